@@ -1,0 +1,84 @@
+#pragma once
+// Dates: a day number, or the empty date. Shown as dd-mm-yyyy (dd-mm-yy where a screen
+// switches the century off), stored in DBF as yyyymmdd.
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+class Date {
+public:
+    Date() = default;  // the empty date
+    // An invalid day, month or year gives the empty date.
+    static Date fromYmd(int year, int month, int day);
+    bool empty() const { return serial_ == 0; }
+    int year() const;   // 0 for the empty date
+    int month() const;
+    int day() const;
+    int dow() const;    // 1 = Sunday ... 7 = Saturday, 0 for the empty date
+    // Days since 1-1-0001 plus one; 0 is the empty date.
+    std::int64_t serial() const { return serial_; }
+    static Date fromSerial(std::int64_t serial);
+
+    Date operator+(long days) const;  // the empty date stays empty
+    Date operator-(long days) const;
+    long operator-(const Date& other) const;  // days between; 0 when either is empty
+    auto operator<=>(const Date&) const = default;
+
+private:
+    std::int64_t serial_ = 0;
+};
+
+// "dd-mm-yyyy" (century) or "dd-mm-yy"; the empty date gives blanks of that width.
+std::string DTOC(const Date& d, bool century = true);
+// Reads "dd-mm-yyyy", "dd-mm-yy" (years below 50 are 20yy, the others 19yy), "d-m-yyyy",
+// with "-", "/" or "." between; anything else, or an impossible date, is the empty date.
+Date CTOD(std::string_view text);
+std::string DTOS(const Date& d);  // "yyyymmdd", eight blanks for the empty date
+Date STOD(std::string_view yyyymmdd);
+inline int Year(const Date& d) { return d.year(); }
+inline int Month(const Date& d) { return d.month(); }
+inline int Day(const Date& d) { return d.day(); }
+inline int DOW(const Date& d) { return d.dow(); }
+std::string CDOW(const Date& d);    // Dutch day name, "maandag"
+std::string CMONTH(const Date& d);  // Dutch month name, "januari"
+std::string DutchMonthName(int month);
+Date BOY(const Date& d);  // first day of the year
+Date EOY(const Date& d);  // last day of the year
+Date BOM(const Date& d);  // first day of the month
+Date EOM(const Date& d);  // last day of the month
+
+// "Today" and the time of day. The program asks the App's clock, never the system clock
+// directly, so tests can set both.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Date today() const = 0;
+    virtual int secondsSinceMidnight() const = 0;
+    std::string time() const;  // "hh:mm:ss"
+};
+
+class SystemClock final : public Clock {
+public:
+    Date today() const override;
+    int secondsSinceMidnight() const override;
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(Date day = Date::fromYmd(2026, 12, 16), int seconds = 10 * 3600)
+        : day_(day), seconds_(seconds) {}
+    Date today() const override { return day_; }
+    int secondsSinceMidnight() const override { return seconds_; }
+    void set(Date day, int seconds = 10 * 3600) { day_ = day; seconds_ = seconds; }
+    void advance(int seconds);
+
+private:
+    Date day_;
+    int seconds_;
+};
+
+}  // namespace zandor
