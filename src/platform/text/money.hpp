@@ -17,7 +17,8 @@ public:
 
     // Decimal text as typed or as an N field holds it: optional blanks, optional sign,
     // digits, optional "." or "," and at most two decimals (further zeros allowed).
-    // Blank text is zero. Anything else is nullopt.
+    // Blank text is zero. Anything else (thousands separators, a third decimal that is not
+    // zero, more than 16 digits before the point) is nullopt.
     static std::optional<Money> parse(std::string_view text);
 
     std::int64_t cents() const { return cents_; }
@@ -33,7 +34,8 @@ public:
     std::string str(int width, int decimals = 2) const;
 
     // amount * numerator / denominator, rounded half away from zero to the cent
-    // (VAT shares, percentages of a fee, commissions).
+    // (VAT shares, percentages of a fee, commissions). Computed in 128 bits; a denominator
+    // of 0 gives zero.
     Money mulDivHalfAway(std::int64_t numerator, std::int64_t denominator) const;
     // amount * numerator / denominator, the fraction of a cent cut off (towards zero).
     Money mulDivTruncated(std::int64_t numerator, std::int64_t denominator) const;
@@ -58,6 +60,8 @@ private:
 struct Rate {
     std::int64_t numerator = 0;
     std::int64_t denominator = 1;
+    // Optional blanks and sign, digits, optional "." or "," and decimals (18 digits at most);
+    // blank text is 0. Held reduced: "9.50" is 19/2.
     static std::optional<Rate> parse(std::string_view text);
     // amount * rate / 100, half away from zero: a percentage of an amount.
     Money percentOfHalfAway(Money amount) const;

@@ -19,7 +19,7 @@ struct Picture {
     bool lettersOnly = false;      // @A
     int scrollWidth = 0;           // @S<n>: the field scrolls in n columns (0 = no scrolling)
     // Template: X any, 9 digit, # digit/sign/blank, A letter, ! any in capitals, N letter or
-    // digit; every other character is a literal.
+    // digit (small x, a and n act as their capitals); every other character is a literal.
     std::string mask;
 
     static Picture parse(std::string_view picture);
@@ -31,8 +31,16 @@ struct Picture {
 };
 
 // TRANSFORM: a value shown through a picture.
+// Text: each template place takes the next character, whatever it is ("!" and @! make it a
+// capital); a literal is shown, and without @R it stands in the place of the character there.
+// A picture without template gives the text (in capitals with @!). @K and @S change nothing.
 std::string Transform(std::string_view text, std::string_view picture);
+// Number: right-aligned in the template's digit places, rounded half away from zero to the
+// places after its ".", a "-" just before the first digit; literals between digits stay, a
+// blank or comma before the number is a blank. A number too wide gives asterisks over the
+// whole width; @Z gives blanks for zero. Without template: Str(number).
 std::string Transform(double number, std::string_view picture);
+// Date: DTOC with @D or without template; another template is applied to the DTOC text.
 std::string Transform(const Date& date, std::string_view picture, bool century = true);
 
 }  // namespace zandor

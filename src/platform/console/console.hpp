@@ -1,0 +1,38 @@
+#pragma once
+// The character console: a 25 x 80 screen, the keyboard, and the back end that shows the one
+// and reads the other (the terminal, or a script in tests).
+#include <memory>
+
+#include "platform/console/backend.hpp"
+#include "platform/console/color.hpp"
+#include "platform/console/keyboard.hpp"
+#include "platform/console/keys.hpp"
+#include "platform/console/screen.hpp"
+
+namespace zandor {
+
+class Console {
+public:
+    explicit Console(std::unique_ptr<Backend> backend);
+    virtual ~Console() = default;
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    Keyboard& keyboard() { return keyboard_; }
+    Backend& backend() { return *backend_; }
+
+    // Shows the screen now (reads do this by themselves before they wait).
+    void refresh();
+
+private:
+    std::unique_ptr<Backend> backend_;
+    Screen screen_;
+    Keyboard keyboard_;
+};
+
+}  // namespace zandor
+
+#include "platform/console/scripted_console.hpp"
+#include "platform/console/terminal_backend.hpp"

@@ -1,0 +1,77 @@
+#include "platform/console/keyboard.hpp"
+
+#include <algorithm>
+
+#include "platform/console/backend.hpp"
+
+namespace zandor {
+
+Keyboard::Keyboard(Backend& backend, std::function<void()> beforeWait)
+    : backend_(backend), beforeWait_(std::move(beforeWait)) {}
+
+int Keyboard::take(double waitSeconds) {
+    int key = 0;
+    if (!stuffed_.empty()) {
+        key = stuffed_.front();
+        stuffed_.pop_front();
+    } else {
+        if (beforeWait_) beforeWait_();
+        key = backend_.readKey(waitSeconds);
+    }
+    if (key != 0) lastKey_ = key;
+    return key;
+}
+
+int Keyboard::inkey() { return take(0); }
+
+int Keyboard::waitKey() { return take(-1); }
+
+int Keyboard::inkey(double seconds) { return seconds <= 0 ? take(-1) : take(seconds); }
+
+void Keyboard::stuff(int key) { stuffed_.push_back(key); }
+
+void Keyboard::stuff(std::initializer_list<int> keys) {
+    for (int k : keys) stuff(k);
+}
+
+void Keyboard::stuff(std::string_view characters) {
+    for (char c : characters) stuff(static_cast<unsigned char>(c));
+}
+
+void Keyboard::clearTypeAhead() {
+    stuffed_.clear();
+    backend_.flushInput();
+}
+
+void Keyboard::sleep(double seconds) {
+    if (beforeWait_) beforeWait_();
+    backend_.sleep(seconds);
+}
+
+void Keyboard::setKey(int key, Handler handler) {
+    if (handler) bindings_[key] = std::move(handler);
+    else bindings_.erase(key);
+}
+
+const Keyboard::Handler* Keyboard::binding(int key) const {
+    auto it = bindings_.find(key);
+    return it == bindings_.end() ? nullptr : &it->second;
+}
+
+void KeyBindingScope::bind(int key, Keyboard::Handler handler) {
+    const bool known = std::any_of(saved_.begin(), saved_.end(),
+                                   [&](const auto& s) { return s.first == key; });
+    if (!known) {
+        const Keyboard::Handler* before = keyboard_.binding(key);
+        saved_.emplace_back(key, before ? *before : Keyboard::Handler{});
+    }
+    keyboard_.setKey(key, std::move(handler));
+}
+
+void KeyBindingScope::clear() {
+    // Newest first, so a key bound twice ends with what it did before the first binding.
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) keyboard_.setKey(it->first, it->second);
+    saved_.clear();
+}
+
+}  // namespace zandor

@@ -1,0 +1,91 @@
+#pragma once
+// The keyboard: INKEY with and without a wait, LASTKEY, the type-ahead queue that KEYBOARD
+// fills, the SETKEY bindings that run a handler while a field is read, and the read settings
+// (insert mode, confirm).
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/console/keys.hpp"
+
+namespace zandor {
+
+class Backend;
+
+class Keyboard {
+public:
+    using Handler = std::function<void()>;
+
+    // `beforeWait` runs before every read of the back end (the console shows the screen).
+    Keyboard(Backend& backend, std::function<void()> beforeWait);
+
+    // INKEY(): the next key, 0 at once when there is none.
+    int inkey();
+    // INKEY(0): waits for a key.
+    int waitKey();
+    // INKEY(n): waits at most n seconds; 0 when no key came.
+    int inkey(double seconds);
+    // LASTKEY() and SETLASTKEY(n). Every key handed out becomes the last key.
+    int lastKey() const { return lastKey_; }
+    void setLastKey(int key) { lastKey_ = key; }
+
+    // KEYBOARD: keys put in front of whatever the user types next.
+    void stuff(int key);
+    void stuff(std::initializer_list<int> keys);
+    void stuff(std::string_view characters);  // code page 850 characters
+    // CLEAR TYPEAHEAD: drops stuffed keys and keys the user typed ahead.
+    void clearTypeAhead();
+    bool hasStuffedKeys() const { return !stuffed_.empty(); }
+
+    // SLEEP(seconds), through the back end (a script only counts the time).
+    void sleep(double seconds);
+
+    // SETKEY. Bindings are meant to be made through a KeyBindingScope, which removes them
+    // again; setKey itself replaces the binding of a key (an empty handler removes it).
+    void setKey(int key, Handler handler);
+    // The handler bound to a key, or nullptr.
+    const Handler* binding(int key) const;
+
+    // READINSERT: typing inserts (true) or overwrites (false, the program's setting).
+    bool insertMode() const { return insert_; }
+    void setInsertMode(bool on) { insert_ = on; }
+    // SET CONFIRM: when off, typing past the end of a field leaves the field.
+    bool confirm() const { return confirm_; }
+    void setConfirm(bool on) { confirm_ = on; }
+
+private:
+    int take(double waitSeconds);
+
+    Backend& backend_;
+    std::function<void()> beforeWait_;
+    std::deque<int> stuffed_;
+    std::map<int, Handler> bindings_;
+    int lastKey_ = 0;
+    bool insert_ = false;
+    bool confirm_ = true;
+};
+
+// Bindings that belong to one form (or other screen): bind() remembers what the key did
+// before; clear() (CLEARFTOETSEN) and the destructor put that back, so a binding never
+// outlives the screen whose variables its handler uses.
+class KeyBindingScope {
+public:
+    explicit KeyBindingScope(Keyboard& keyboard) : keyboard_(keyboard) {}
+    ~KeyBindingScope() { clear(); }
+    KeyBindingScope(const KeyBindingScope&) = delete;
+    KeyBindingScope& operator=(const KeyBindingScope&) = delete;
+
+    void bind(int key, Keyboard::Handler handler);
+    void clear();
+    bool empty() const { return saved_.empty(); }
+
+private:
+    Keyboard& keyboard_;
+    std::vector<std::pair<int, Keyboard::Handler>> saved_;  // key, what it did before
+};
+
+}  // namespace zandor

@@ -1,0 +1,58 @@
+#pragma once
+// The key codes of the program: the numbers the original console gave every key. A key read
+// from the keyboard is an int holding one of these codes or the code of a typed character
+// (code page 850, 32..255). Key::Up and the others convert to int by themselves, so
+// `if (key == Key::Esc)` reads as it should.
+#include <optional>
+
+namespace zandor {
+
+struct Key {
+    enum Code : int {
+        None = 0,
+        Home = 1,
+        PgDn = 3,
+        Right = 4,
+        Up = 5,
+        End = 6,
+        Del = 7,
+        Backspace = 8,
+        Tab = 9,
+        Enter = 13,
+        CtrlN = 14,
+        CtrlQ = 17,  // also the close request and the lost terminal
+        PgUp = 18,
+        Left = 19,
+        Ins = 22,
+        Down = 24,
+        Esc = 27,
+        F1 = 28,
+        Space = 32,
+        F2 = -1,
+        F3 = -2,
+        F4 = -3,
+        F5 = -4,
+        F6 = -5,
+        F7 = -6,
+        F8 = -7,
+        F9 = -8,
+        F10 = -9,
+        F11 = -40,
+        F12 = -41,
+        ShiftTab = 271,
+        AltQ = 272, AltW = 273, AltE = 274, AltR = 275, AltT = 276, AltY = 277, AltU = 278,
+        AltI = 279, AltO = 280, AltP = 281,
+        AltA = 286, AltS = 287, AltD = 288, AltF = 289, AltG = 290, AltH = 291, AltJ = 292,
+        AltK = 293, AltL = 294,
+        AltZ = 300, AltX = 301, AltC = 302, AltV = 303, AltB = 304, AltN = 305, AltM = 306,
+    };
+
+    // Alt with a letter (either case); nothing for other characters.
+    static std::optional<int> alt(char letter);
+    // The letter of an Alt code (capital), or 0.
+    static char altLetter(int code);
+    // A typed character (code page 850, 32..255) rather than a control or function key.
+    static bool isCharacter(int code) { return code >= 32 && code <= 255; }
+};
+
+}  // namespace zandor

@@ -1,0 +1,48 @@
+#include "platform/console/scripted_backend.hpp"
+
+#include "platform/console/screen.hpp"
+#include "platform/console/scripted_console.hpp"
+#include "platform/text/cp850.hpp"
+
+namespace zandor {
+
+void ScriptedBackend::keys(std::initializer_list<int> codes) {
+    keys_.insert(keys_.end(), codes.begin(), codes.end());
+}
+
+void ScriptedBackend::type(std::string_view utf8) {
+    for (char c : utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
+}
+
+void ScriptedBackend::present(const Screen& screen) {
+    last_ = &screen;
+    ++presents_;
+}
+
+int ScriptedBackend::readKey(double waitSeconds) {
+    if (!keys_.empty()) {
+        const int key = keys_.front();
+        keys_.pop_front();
+        emptyWaits_ = 0;
+        return key;
+    }
+    if (waitSeconds == 0) return 0;  // only looking
+    // A wait that ends by itself returns no key; a screen that keeps waiting in vain (a loop
+    // of short waits for a key that never comes) is stopped like an endless wait.
+    if (waitSeconds > 0 && ++emptyWaits_ < MaxEmptyWaits) {
+        slept_ += waitSeconds;
+        return 0;
+    }
+    std::string message = "the script has no more keys, but the screen waits for one";
+    if (last_ != nullptr) {
+        message += " on the screen \"" + last_->rowUtf8(0) + "\" / \"" + last_->rowUtf8(1) + "\":\n";
+        message += last_->snapshotUtf8();
+    }
+    throw ScriptExhausted(message);
+}
+
+ScriptedConsole::ScriptedConsole() : Console(std::make_unique<ScriptedBackend>()) {
+    script_ = static_cast<ScriptedBackend*>(&backend());
+}
+
+}  // namespace zandor

@@ -1,0 +1,35 @@
+#pragma once
+// A console on a ScriptedBackend, for tests: queue keys, run a screen, assert on rows.
+//
+//   ScriptedConsole con;
+//   con.keys({Key::Down, Key::Enter});
+//   con.type("Jansen");
+//   ... run the screen ...
+//   EXPECT_EQ(con.row(3).substr(0, 10), "Naam......");
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/console/console.hpp"
+#include "platform/console/scripted_backend.hpp"
+
+namespace zandor {
+
+class ScriptedConsole : public Console {
+public:
+    ScriptedConsole();
+
+    ScriptedBackend& script() { return *script_; }
+    void keys(std::initializer_list<int> codes) { script_->keys(codes); }
+    void type(std::string_view utf8) { script_->type(utf8); }
+    std::size_t pendingKeys() const { return script_->pending(); }
+
+    // A screen row as UTF-8 (80 characters), and the whole screen (25 rows joined by '\n').
+    std::string row(int screenRow) const { return screen().rowUtf8(screenRow); }
+    std::string snapshot() const { return screen().snapshotUtf8(); }
+
+private:
+    ScriptedBackend* script_;
+};
+
+}  // namespace zandor

@@ -1,0 +1,348 @@
+#include "platform/console/terminal_backend.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <clocale>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/console/keys.hpp"
+#include "platform/console/screen.hpp"
+#include "platform/text/cp850.hpp"
+
+// After the program's headers: curses defines names such as scroll and clear.
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <ncursesw/curses.h>
+
+namespace zandor {
+
+namespace {
+
+// Set by the signal handler, read by the next key read. A signal can only reach the program
+// through a process-wide flag; the handler does nothing else, so a write to the terminal is
+// never cut off halfway.
+volatile std::sig_atomic_t terminalLost = 0;
+
+extern "C" void onHangup(int) { terminalLost = 1; }
+
+// Colour numbers of the notation (N B G BG R RB GR W) as curses numbers them.
+constexpr short CursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+constexpr double EscapeWait = 0.03;  // seconds to wait for the rest of an escape sequence
+constexpr int PollSlice = 200;       // milliseconds between looks at the hang-up flag
+
+int functionKey(int n) {
+    if (n == 1) return Key::F1;
+    if (n >= 2 && n <= 10) return -(n - 1);
+    if (n == 11) return Key::F11;
+    if (n == 12) return Key::F12;
+    return 0;
+}
+
+int fromCursesKey(int k) {
+    switch (k) {
+        case KEY_UP: return Key::Up;
+        case KEY_DOWN: return Key::Down;
+        case KEY_LEFT: return Key::Left;
+        case KEY_RIGHT: return Key::Right;
+        case KEY_HOME: return Key::Home;
+        case KEY_END: return Key::End;
+        case KEY_PPAGE: return Key::PgUp;
+        case KEY_NPAGE: return Key::PgDn;
+        case KEY_IC: return Key::Ins;
+        case KEY_DC: return Key::Del;
+        case KEY_BACKSPACE: return Key::Backspace;
+        case KEY_ENTER: return Key::Enter;
+        case KEY_BTAB: return Key::ShiftTab;
+        default: break;
+    }
+    if (k >= KEY_F(1) && k <= KEY_F(12)) return functionKey(k - KEY_F(0));
+    return 0;
+}
+
+int fromCharacter(wint_t c) {
+    if (c == 127) return Key::Backspace;
+    if (c == '\n' || c == '\r') return Key::Enter;
+    if (c < 128) return static_cast<int>(c);
+    const unsigned char b = unicodeToCp850(static_cast<char32_t>(c));
+    return b == '?' ? 0 : b;
+}
+
+// An escape sequence that curses did not know ("[23~", "OQ", "[Z"), without the Esc.
+int fromSequence(const std::string& s) {
+    if (s.size() == 2 && s[0] == 'O') {
+        if (s[1] >= 'P' && s[1] <= 'S') return functionKey(s[1] - 'P' + 1);
+        if (s[1] == 'H') return Key::Home;
+        if (s[1] == 'F') return Key::End;
+    }
+    if (s.size() < 2 || s[0] != '[') return 0;
+    const char last = s.back();
+    if (last == '~') {
+        const int n = std::atoi(s.c_str() + 1);
+        switch (n) {
+            case 1: case 7: return Key::Home;
+            case 2: return Key::Ins;
+            case 3: return Key::Del;
+            case 4: case 8: return Key::End;
+            case 5: return Key::PgUp;
+            case 6: return Key::PgDn;
+            case 11: case 12: case 13: case 14: case 15: return functionKey(n - 10);
+            case 17: case 18: case 19: case 20: case 21: return functionKey(n - 11);
+            case 23: case 24: return functionKey(n - 12);
+            default: return 0;
+        }
+    }
+    switch (last) {
+        case 'A': return Key::Up;
+        case 'B': return Key::Down;
+        case 'C': return Key::Right;
+        case 'D': return Key::Left;
+        case 'H': return Key::Home;
+        case 'F': return Key::End;
+        case 'Z': return Key::ShiftTab;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+struct TerminalBackend::State {
+    std::vector<Cell> shown;  // what the terminal shows now
+    bool valid = false;       // false: draw everything again
+    std::vector<Cell> last;   // the last screen handed to present, to draw again after a resize
+    int lastCursorRow = 0, lastCursorCol = 0;
+    CursorShape lastCursor = CursorShape::Normal;
+    bool bright16 = false;
+    std::vector<bool> pairReady;
+    struct sigaction oldHup {}, oldTerm {};
+};
+
+TerminalBackend::TerminalBackend() : state_(new State) {
+    struct sigaction sa {};
+    sa.sa_handler = onHangup;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no restart: a waiting read returns and sees the flag
+    sigaction(SIGHUP, &sa, &state_->oldHup);
+    sigaction(SIGTERM, &sa, &state_->oldTerm);
+
+    if (std::setlocale(LC_CTYPE, "") == nullptr || std::strstr(std::setlocale(LC_CTYPE, nullptr), "UTF-8") == nullptr) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    set_escdelay(25);
+    initscr();
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, FALSE);
+    if (has_colors()) {
+        start_color();
+        state_->bright16 = COLORS >= 16 && COLOR_PAIRS > 256;
+        state_->pairReady.assign(static_cast<std::size_t>(state_->bright16 ? 257 : 65), false);
+    }
+    state_->shown.assign(Screen::Rows * Screen::Cols, Cell{});
+}
+
+TerminalBackend::~TerminalBackend() {
+    endwin();
+    sigaction(SIGHUP, &state_->oldHup, nullptr);
+    sigaction(SIGTERM, &state_->oldTerm, nullptr);
+    delete state_;
+}
+
+namespace {
+
+attr_t cursesAttr(const Attr& a, bool bright16, std::vector<bool>& ready) {
+    attr_t out = A_NORMAL;
+    if (a.blink) out |= A_BLINK;
+    if (a.underline) out |= A_UNDERLINE;
+    if (ready.empty()) {  // a terminal without colours: bright and inverse only
+        if (a.fg >= 8) out |= A_BOLD;
+        if ((a.bg & 7) == 7 && (a.fg & 7) != 7) out |= A_REVERSE;
+        return out;
+    }
+    short pair = 0;
+    if (bright16) {
+        pair = static_cast<short>(a.fg * 16 + a.bg + 1);
+        if (!ready[pair]) {
+            init_pair(pair, static_cast<short>(CursesColor[a.fg & 7] + (a.fg & 8)),
+                      static_cast<short>(CursesColor[a.bg & 7] + (a.bg & 8)));
+            ready[pair] = true;
+        }
+    } else {
+        // Eight colours: a bright foreground becomes bold, a bright background plain.
+        pair = static_cast<short>((a.fg & 7) * 8 + (a.bg & 7) + 1);
+        if (!ready[pair]) {
+            init_pair(pair, CursesColor[a.fg & 7], CursesColor[a.bg & 7]);
+            ready[pair] = true;
+        }
+        if (a.fg >= 8) out |= A_BOLD;
+    }
+    return out | static_cast<attr_t>(COLOR_PAIR(pair));
+}
+
+void drawTooSmall() {
+    erase();
+    const std::string msg = TerminalBackend::TooSmallMessage;
+    const int width = COLS > 0 ? COLS : 1;
+    int row = 0;
+    for (std::size_t i = 0; i < msg.size() && row < LINES; i += static_cast<std::size_t>(width), ++row) {
+        mvaddnstr(row, 0, msg.c_str() + i, width);
+    }
+    refresh();
+}
+
+}  // namespace
+
+void TerminalBackend::present(const Screen& screen) {
+    State& s = *state_;
+    s.last.assign(Screen::Rows * Screen::Cols, Cell{});
+    for (int r = 0; r < Screen::Rows; ++r) {
+        for (int c = 0; c < Screen::Cols; ++c) s.last[r * Screen::Cols + c] = screen.at(r, c);
+    }
+    s.lastCursorRow = screen.screenRow();
+    s.lastCursorCol = screen.screenCol();
+    s.lastCursor = screen.cursor();
+    draw();
+}
+
+// Brings the terminal up to the last screen: only the cells that changed, or everything
+// after a resize.
+void TerminalBackend::draw() {
+    State& s = *state_;
+    if (terminalLost || s.last.empty()) return;
+    if (LINES < Screen::Rows || COLS < Screen::Cols) {
+        drawTooSmall();
+        s.valid = false;
+        return;
+    }
+    const int top = (LINES - Screen::Rows) / 2;
+    const int left = (COLS - Screen::Cols) / 2;
+    if (!s.valid) erase();
+    for (int r = 0; r < Screen::Rows; ++r) {
+        for (int c = 0; c < Screen::Cols; ++c) {
+            const Cell& cell = s.last[r * Screen::Cols + c];
+            Cell& shown = s.shown[r * Screen::Cols + c];
+            if (s.valid && shown == cell) continue;
+            shown = cell;
+            wchar_t wc[2] = {static_cast<wchar_t>(cp850ToUnicode(static_cast<unsigned char>(cell.ch))), 0};
+            if (cell.attr.hidden || wc[0] < 32) wc[0] = L' ';
+            cchar_t cc;
+            setcchar(&cc, wc, cursesAttr(cell.attr, s.bright16, s.pairReady), 0, nullptr);
+            mvadd_wch(top + r, left + c, &cc);
+        }
+    }
+    s.valid = true;
+    const int shape = s.lastCursor == CursorShape::Off ? 0 : (s.lastCursor == CursorShape::Normal ? 1 : 2);
+    curs_set(shape);
+    if (s.lastCursorRow >= 0 && s.lastCursorRow < Screen::Rows && s.lastCursorCol >= 0 &&
+        s.lastCursorCol < Screen::Cols) {
+        move(top + s.lastCursorRow, left + s.lastCursorCol);
+    }
+    refresh();
+}
+
+namespace {
+
+bool inputGone() {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// One character or curses key within `ms` milliseconds; false when none came.
+bool nextInput(int ms, wint_t& ch, bool& isKey) {
+    timeout(ms);
+    const int rc = get_wch(&ch);
+    if (rc == ERR) return false;
+    isKey = rc == KEY_CODE_YES;
+    return true;
+}
+
+}  // namespace
+
+int TerminalBackend::readKey(double waitSeconds) {
+    State& s = *state_;
+    double left = waitSeconds;
+    for (;;) {
+        if (terminalLost) return Key::CtrlQ;
+        const int slice = waitSeconds < 0 ? PollSlice
+                          : waitSeconds == 0 ? 0
+                                             : static_cast<int>(std::min(left, PollSlice / 1000.0) * 1000);
+        wint_t ch = 0;
+        bool isKey = false;
+        if (!nextInput(slice, ch, isKey)) {
+            if (terminalLost || inputGone()) {
+                terminalLost = 1;
+                return Key::CtrlQ;
+            }
+            if (waitSeconds == 0) return 0;
+            if (waitSeconds > 0) {
+                left -= PollSlice / 1000.0;
+                if (left <= 0) return 0;
+            }
+            continue;
+        }
+        if (isKey && ch == KEY_RESIZE) {
+            s.valid = false;
+            draw();
+            continue;
+        }
+        if (isKey) {
+            const int key = fromCursesKey(static_cast<int>(ch));
+            if (key != 0) return key;
+            continue;
+        }
+        if (ch != 27) {
+            const int key = fromCharacter(ch);
+            if (key != 0) return key;
+            continue;
+        }
+        // Esc: alone it is Esc; followed at once by a letter it is Alt with that letter;
+        // followed by "[" or "O" it starts a sequence curses did not know.
+        wint_t next = 0;
+        bool nextIsKey = false;
+        if (!nextInput(static_cast<int>(EscapeWait * 1000), next, nextIsKey)) return Key::Esc;
+        if (nextIsKey) {
+            ungetch(static_cast<int>(next));
+            return Key::Esc;
+        }
+        if (next == '[' || next == 'O') {
+            std::string seq(1, static_cast<char>(next));
+            wint_t c = 0;
+            bool k = false;
+            while (seq.size() < 8 && nextInput(static_cast<int>(EscapeWait * 1000), c, k) && !k) {
+                seq += static_cast<char>(c);
+                if (c >= 0x40 && c <= 0x7E && seq.size() > 1) break;
+            }
+            const int key = fromSequence(seq);
+            if (key != 0) return key;
+            continue;
+        }
+        if (next < 128) {
+            if (auto alt = Key::alt(static_cast<char>(next))) return *alt;
+        }
+        unget_wch(static_cast<wchar_t>(next));  // Esc, then a key of its own
+        return Key::Esc;
+    }
+}
+
+void TerminalBackend::sleep(double seconds) {
+    const long ms = static_cast<long>(seconds * 1000);
+    for (long done = 0; done < ms && !terminalLost; done += PollSlice) {
+        const long step = std::min<long>(PollSlice, ms - done);
+        timespec ts{step / 1000, (step % 1000) * 1000000L};
+        nanosleep(&ts, nullptr);
+    }
+}
+
+void TerminalBackend::flushInput() { flushinp(); }
+
+}  // namespace zandor

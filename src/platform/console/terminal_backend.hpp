@@ -1,0 +1,34 @@
+#pragma once
+// The terminal: curses (ncursesw) draws the 25 x 80 cells as UTF-8, centred in a larger
+// terminal, with a Dutch message while the terminal is too small. Keys and escape sequences
+// become the program's key codes (Alt with a letter also as Esc followed by the letter).
+// Losing the terminal (SIGHUP) or a request to stop (SIGTERM) arrives as Ctrl+Q (17) at the
+// next read; the signal itself only sets a flag, so no write is ever cut off halfway.
+#include "platform/console/backend.hpp"
+
+namespace zandor {
+
+class TerminalBackend final : public Backend {
+public:
+    TerminalBackend();
+    ~TerminalBackend() override;
+    TerminalBackend(const TerminalBackend&) = delete;
+    TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+    void present(const Screen& screen) override;
+    int readKey(double waitSeconds) override;
+    void sleep(double seconds) override;
+    void flushInput() override;
+
+    // The message shown while the terminal is smaller than 25 x 80.
+    static constexpr const char* TooSmallMessage =
+        "Het venster is te klein: het programma heeft minstens 80 kolommen en 25 regels nodig.";
+
+private:
+    void draw();
+
+    struct State;
+    State* state_;
+};
+
+}  // namespace zandor

@@ -1,0 +1,143 @@
+#include "platform/docs/export_workbook.hpp"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/docs/atomic_output.hpp"
+#include "platform/docs/file_names.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+namespace {
+
+struct WorkbookCloser {
+    void operator()(lxw_workbook* book) const { workbook_close(book); }
+};
+
+std::string numberFormat(int decimals) {
+    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
+
+}  // namespace
+
+DocResult<std::string> PREPAIREXPORTBESTAND(std::string_view extension, const std::string& folder,
+                                            std::string_view showLetter, std::string_view title,
+                                            const OfferFileName& offer) {
+    std::string name = documentFileName(showLetter, title, extension);
+    if (offer) {
+        std::optional<std::string> answer = offer(name);
+        if (!answer) return DocStatus{DocErrc::cancelled, "Geen bestand aangemaakt."};
+        name = plainFileName(*answer);
+        if (name.empty()) {
+            return DocStatus{DocErrc::cancelled, "Geen geldige bestandsnaam opgegeven."};
+        }
+        if (!hasExtension(name, extension)) name += std::string(extension);
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) || ::access(folder.c_str(), W_OK) != 0) {
+        return DocStatus{DocErrc::cannotCreate, "In de map " + utf8ToCp850(folder) +
+                                                    " kan geen bestand worden gemaakt."};
+    }
+    return pathInFolder(folder, name);
+}
+
+std::string workbookPathOf(const std::string& table) {
+    std::filesystem::path path(table);
+    path.replace_extension(".xlsx");
+    return path.string();
+}
+
+DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColumns,
+                                            const std::vector<ExportTitle>& titles,
+                                            const ExportLayout&) {
+    Database db;
+    if (Status s = db.use(1, table, "EXPORT", {.exclusive = false, .waitSeconds = 5,
+                                              .readOnly = true});
+        !s) {
+        DocErrc code = s.code() == TableErrc::notFound ? DocErrc::notFound : DocErrc::readFailed;
+        return DocStatus{code, s.message()};
+    }
+    WorkArea& area = db.area(1);
+    int columns = std::clamp(nColumns, 0, area.fieldCount());
+    const std::vector<FieldDef>& fields = area.structure();
+
+    std::string target = workbookPathOf(table);
+    AtomicOutput out(target);
+    if (auto s = out.begin(); !s) return s;
+    std::unique_ptr<lxw_workbook, WorkbookCloser> book(workbook_new(out.tempPath().c_str()));
+    if (!book) return DocStatus{DocErrc::cannotCreate, outputStepMessage(target, "openen", 0)};
+    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
+    lxw_format* bold = workbook_add_format(book.get());
+    format_set_bold(bold);
+    lxw_format* dateFormat = workbook_add_format(book.get());
+    format_set_num_format(dateFormat, "dd-mm-yyyy");
+    std::vector<lxw_format*> formats;
+    for (int c = 0; c < columns; ++c) {
+        const FieldDef& field = fields[static_cast<std::size_t>(c)];
+        lxw_format* format = nullptr;
+        if (field.type == 'N') {
+            format = workbook_add_format(book.get());
+            format_set_num_format(format, numberFormat(field.decimals).c_str());
+        } else if (field.type == 'D') {
+            format = dateFormat;
+        }
+        formats.push_back(format);
+        std::string title = static_cast<std::size_t>(c) < titles.size() &&
+                                    !titles[static_cast<std::size_t>(c)].text.empty()
+                                ? titles[static_cast<std::size_t>(c)].text
+                                : field.name;
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), cp850ToUtf8(title).c_str(),
+                               bold);
+        double width = std::min(60, std::max(field.type == 'D' ? 11 : field.length,
+                                             static_cast<int>(title.size())) + 2);
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                             nullptr);
+    }
+
+    lxw_row_t row = 1;
+    Status walk = area.goTop();
+    while (walk && !area.eof()) {
+        for (int c = 0; c < columns; ++c) {
+            auto col = static_cast<lxw_col_t>(c);
+            Value value = area.get(c + 1);
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                std::string trimmed = Trim(*text);
+                if (!trimmed.empty()) {
+                    worksheet_write_string(sheet, row, col, cp850ToUtf8(trimmed).c_str(), nullptr);
+                }
+            } else if (const auto* number = std::get_if<double>(&value)) {
+                if (!Empty(area.text(c + 1))) {
+                    worksheet_write_number(sheet, row, col, *number,
+                                           formats[static_cast<std::size_t>(c)]);
+                }
+            } else if (const auto* date = std::get_if<Date>(&value)) {
+                if (!date->empty()) {
+                    lxw_datetime when = {date->year(), date->month(), date->day(), 0, 0, 0};
+                    worksheet_write_datetime(sheet, row, col, &when, dateFormat);
+                }
+            } else if (const auto* logical = std::get_if<bool>(&value)) {
+                worksheet_write_boolean(sheet, row, col, *logical ? 1 : 0, nullptr);
+            }
+        }
+        ++row;
+        walk = area.skip(1);
+    }
+    if (!walk) return DocStatus{DocErrc::readFailed, walk.message()};
+    db.closeAll();
+
+    lxw_error closed = workbook_close(book.release());
+    if (closed != LXW_NO_ERROR) {
+        return DocStatus{DocErrc::writeFailed,
+                         outputStepMessage(target, "schrijven", 0) + " " + lxw_strerror(closed)};
+    }
+    if (auto s = out.commit(); !s) return s;
+    return target;
+}
+
+}  // namespace zandor

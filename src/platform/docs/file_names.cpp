@@ -1,0 +1,54 @@
+#include "platform/docs/file_names.hpp"
+
+#include <sys/stat.h>
+
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+std::string plainFileName(std::string_view typed) {
+    auto cut = typed.find_last_of("/\\");
+    if (cut != std::string_view::npos) typed.remove_prefix(cut + 1);
+    if (typed.size() >= 2 && typed[1] == ':' && IsAlpha(typed[0])) typed.remove_prefix(2);
+    std::string name;
+    for (char c : typed) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) name += c;
+    }
+    name = AllTrim(name);
+    std::size_t dots = name.find_first_not_of('.');
+    name.erase(0, dots == std::string::npos ? name.size() : dots);
+    return AllTrim(name);
+}
+
+std::string documentFileName(std::string_view showLetter, std::string_view title,
+                             std::string_view extension) {
+    std::string name = std::string(showLetter) + "_" + std::string(title);
+    for (char& c : name) {
+        if (c == '/' || c == '\\') c = '-';
+    }
+    return name + std::string(extension);
+}
+
+std::string freeNumberedTitle(const std::string& folder, std::string_view showLetter,
+                              std::string_view title, std::string_view extension) {
+    for (int n = 1;; ++n) {
+        std::string candidate = std::string(title) + std::to_string(n);
+        std::string path = pathInFolder(folder, documentFileName(showLetter, candidate, extension));
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return candidate;
+    }
+}
+
+std::string pathInFolder(const std::string& folder, std::string_view cp850Name) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + cp850ToUtf8(cp850Name);
+}
+
+bool hasExtension(std::string_view name, std::string_view extension) {
+    if (extension.empty() || name.size() < extension.size()) return extension.empty();
+    return Lower(name.substr(name.size() - extension.size())) == Lower(extension);
+}
+
+}  // namespace zandor

@@ -1,0 +1,154 @@
+#include "platform/docs/rtf.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/text/cp850.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Code page 1252 byte of a code point; 0 where code page 1252 has none.
+unsigned char unicodeToCp1252(char32_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+    struct Pair { char32_t code; unsigned char byte; };
+    static constexpr Pair kHigh[] = {
+        {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
+        {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
+        {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
+        {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
+        {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
+        {0x017E, 0x9E}, {0x0178, 0x9F},
+    };
+    for (const auto& p : kHigh) {
+        if (p.code == u) return p.byte;
+    }
+    return 0;
+}
+
+// What a reader shows for \uN when it cannot use the code point, and what remains readable
+// after the text was put in capitals (an unknown "\U" control word is skipped).
+char standIn(char32_t u) {
+    if (u == 0x2500 || u == 0x2550) return '-';
+    if (u == 0x2502 || u == 0x2551) return '|';
+    if (u >= 0x2500 && u <= 0x257F) return '+';
+    if (u >= 0x2580 && u <= 0x25A0) return '#';
+    if (u == 0x0131) return 'i';
+    if (u == 0x2017) return '_';
+    return '?';
+}
+
+void appendHex(std::string& out, unsigned char byte) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += "\\'";
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0x0F];
+}
+
+}  // namespace
+
+const std::string& RtfSettings::fontPiece() const {
+    return r_lettertype == "T" ? r_lettertype1 : r_lettertype2;
+}
+
+std::string RTFOPMAAK(std::string_view style) {
+    std::string out = "\\plain\\f0";
+    std::size_t pos = 0;
+    if (style.size() >= 2 && std::isdigit(static_cast<unsigned char>(style[0])) &&
+        std::isdigit(static_cast<unsigned char>(style[1]))) {
+        int size = (style[0] - '0') * 10 + (style[1] - '0');
+        if (size > 0) out += "\\fs" + std::to_string(size);
+        pos = 2;
+    }
+    static constexpr const char* kFlags[] = {"\\b", "\\i", "\\ul", "\\caps"};
+    for (int flag = 0; flag < 4 && pos < style.size(); ++flag, ++pos) {
+        char c = style[pos];
+        if (c == 'J' || c == 'j') out += kFlags[flag];
+    }
+    return out + " ";
+}
+
+std::string RTFOPMAAK(const RtfSettings& settings) { return RTFOPMAAK(settings.r_tekst); }
+
+std::string RTFCONVERT(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x80) {
+            out += ch;
+        } else {
+            char32_t u = cp850ToUnicode(c);
+            if (unsigned char b = unicodeToCp1252(u); b != 0) {
+                appendHex(out, b);
+            } else {
+                long n = static_cast<long>(u);
+                if (n > 32767) n -= 65536;  // RTF reads \u as a signed 16-bit number
+                out += "\\u" + std::to_string(n);
+                out += standIn(u);
+            }
+        }
+    }
+    return out;
+}
+
+std::string RTFCONVERTKOPPELTEKEN(std::string_view converted) {
+    std::string out;
+    out.reserve(converted.size());
+    for (char c : converted) {
+        if (c == '-') {
+            out += "\\_";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string RTFPLAIN() { return "\\plain\\f0 "; }
+
+std::string RTFINSPRINGEN(int twips) {
+    return "\\pard\\fi-" + std::to_string(twips) + "\\li" + std::to_string(twips);
+}
+
+int cmToTwips(double cm) { return static_cast<int>(std::lround(cm * 567.0)); }
+int mmToTwips(double mm) { return static_cast<int>(std::lround(mm * 56.666)); }
+
+Paper paperOf(std::string_view r_PapierFormaat) {
+    return r_PapierFormaat == "5" ? Paper::A5 : Paper::A4;
+}
+
+std::string pageSetupString(const PageSetup& page) {
+    int width = page.paper == Paper::A4 ? 11907 : 8381;
+    int height = page.paper == Paper::A4 ? 16839 : 11907;
+    if (page.landscape) std::swap(width, height);
+    auto n = [](int v) { return std::to_string(v); };
+    std::string out = "}\\paperw" + n(width) + "\\paperh" + n(height) + "\\margl" +
+                      n(page.marginLeft) + "\\margr" + n(page.marginRight) + "\\margt" +
+                      n(page.marginTop) + "\\margb" + n(page.marginBottom) +
+                      "\\widowctrl\\hyphhotz" + n(page.hyphenationZone);
+    if (page.footnotes) out += "\\ftnbj\\ftnrestart";
+    if (page.landscape) out += "\\landscape";
+    out += " \\sectd ";
+    if (page.columns > 1) {
+        out += "\\cols" + n(page.columns);
+        if (page.lineBetweenColumns) out += "\\linebetcol";
+        out += "\\colsx" + n(page.columnSpace) + "\\endnhere";
+    }
+    return out;
+}
+
+std::string documentHeader(const RtfPieces& pieces, const RtfSettings& settings,
+                           const std::string& pageSetup, bool footer) {
+    std::string out = pieces.rtf_header1 + RTFCONVERT(settings.fontPiece()) +
+                      pieces.rtf_header2 + pageSetup;
+    if (footer) out += pieces.rtf_voettekst;
+    return out;
+}
+
+}  // namespace zandor

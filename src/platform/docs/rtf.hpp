@@ -1,0 +1,129 @@
+#pragma once
+// The pieces every RTF document of the program is built from: the personal layout settings
+// (`r_`), the shared RTF texts (`rtf_`), the style prefixes, the conversion of data texts and
+// the page set-up strings.
+//
+// A document is: rtf_header1 + font name + rtf_header2 (the header ends inside an open group)
+// + a page set-up string, which closes that group with its first "}", [+ rtf_voettekst];
+// then paragraphs rtf_begin + RTFOPMAAK(style) + text + rtf_eind / rtf_eindkp; then
+// rtf_enddoc. Every text taken from the data passes through RTFCONVERT once.
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+// The personal layout settings, edited by the settings dialog of the library. A style is an
+// optional two-digit font size in half points followed by J/N flags: bold, italic,
+// underline, capitals. The text sizes (r_tekst, r_TekstSmall, r_TekstVerrySmall) are sizes
+// alone, because callers append their own flags to them.
+struct RtfSettings {
+    std::string r_lettertype = "T";  // "T" selects r_lettertype1, anything else r_lettertype2
+    std::string r_lettertype1 = "Times New Roman";
+    std::string r_lettertype2 = "Arial";
+    std::string r_PapierFormaat = "4";  // "4" A4, "5" A5; set by the catalogue, not saved
+    std::string r_TekstCatalogus = "18NNNN";
+    std::string r_show = "32JNNJ";
+    std::string r_diergroep = "28JNNJ";
+    std::string r_ras = "24JNNN";
+    std::string r_Kleur = "20JNNN";
+    std::string r_klas = "20NJNN";
+    std::string r_keurmeester = "20NJNJ";
+    std::string r_kop = "32JNNN";
+    std::string r_koplijsten = "28JNNN";
+    std::string r_subkop = "24JNNN";
+    std::string r_tekst = "20";
+    std::string r_TekstSmall = "18";
+    std::string r_TekstVerrySmall = "16";
+
+    bool operator==(const RtfSettings&) const = default;
+
+    // The font piece of the header: r_lettertype1 when r_lettertype is "T".
+    const std::string& fontPiece() const;
+};
+
+// The shared RTF texts, written by the runs as they are.
+struct RtfPieces {
+    // Code page 1252 (byte 128 is the euro sign), font 0 for text, colours 1 black, 2 red,
+    // 3 blue. The font name goes between header1 and header2; header2 ends inside an open
+    // group that the page set-up string closes.
+    std::string rtf_header1 = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deflang1043"
+                              "{\\fonttbl{\\f0\\fnil\\fcharset0 ";
+    std::string rtf_header2 = ";}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;"
+                              "\\red0\\green0\\blue255;}{\\*\\generator zandor";
+    std::string rtf_voettekst = "{\\footer\\pard\\qr\\plain\\f0\\fs16 "
+                                "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}";
+    std::string rtf_begin = "{";
+    std::string rtf_eind = "\\par}";
+    std::string rtf_eindkp = "\\par}";
+    std::string rtf_normal = "\\plain\\f0 ";
+    std::string rtf_tab = "\\tab ";
+    std::string rtf_regel = "{\\plain\\f0\\fs20 \\par}";
+    std::string rtf_regelkp = "{\\plain\\f0\\fs20 \\par}";
+    std::string rtf_hpg = "\\page ";
+    std::string rtf_kolom = "\\column ";
+    // A framed heading: closed by rtf_eindkp + rtf_enddoc.
+    std::string rtf_omlijningkop = "{\\pard\\brdrt\\brdrs\\brdrw10\\brsp40\\brdrl\\brdrs"
+                                   "\\brdrw10\\brsp80\\brdrb\\brdrs\\brdrw10\\brsp40\\brdrr"
+                                   "\\brdrs\\brdrw10\\brsp80 {";
+    std::string rtf_i = "\\i ";
+    std::string rtf_b = "\\b ";
+    std::string rtf_u = "\\ul ";
+    std::string rtf_du = "\\uldb ";
+    std::string rtf_pagina_secties = "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+    std::string rtf_enddoc = "}";  // closes exactly one group
+};
+
+// The prefix of a style: "24JNNN" -> "\plain\f0\fs24\b ". Two leading digits give the size
+// in half points; then the flags bold, italic, underline, capitals ("J" on). Any other text
+// ("NJNN", "5") gives what it holds: flags without a size, or plain text. The prefix changes
+// character formatting only, never paragraph properties.
+std::string RTFOPMAAK(std::string_view style);
+// The default body style: RTFOPMAAK(r_tekst).
+std::string RTFOPMAAK(const RtfSettings& settings);
+
+// The RTF form of a data text (code page 850), so that it shows as typed: "\", "{" and "}"
+// escaped; every character outside ASCII as \'xx of code page 1252 with lower-case
+// hexadecimal digits (byte 128, the euro sign, as \'80), or \uN followed by a plain stand-in
+// where code page 1252 has no such character. Only ASCII comes out, so the result may be put
+// in capitals: \'EB is read as \'eb.
+std::string RTFCONVERT(std::string_view text);
+// Hyphens in ring marks as non-breaking hyphens; applied after RTFCONVERT.
+std::string RTFCONVERTKOPPELTEKEN(std::string_view converted);
+// Back to plain formatting inside a paragraph.
+std::string RTFPLAIN();
+// A new paragraph with a hanging indent of `twips`: "\pard\fi-1417\li1417"; the caller
+// appends its tab stops.
+std::string RTFINSPRINGEN(int twips);
+
+// ---- page set-up ----
+int cmToTwips(double cm);   // cm x 567, rounded
+int mmToTwips(double mm);   // mm x 56.666, rounded: 4 -> 227
+
+enum class Paper { A4, A5 };
+
+struct PageSetup {
+    Paper paper = Paper::A4;
+    bool landscape = false;      // sizes swapped, "\landscape"
+    int marginLeft = 567;        // twips
+    int marginRight = 567;
+    int marginTop = 567;
+    int marginBottom = 567;
+    int hyphenationZone = 77;    // "\hyphhotz"
+    bool footnotes = true;       // "\ftnbj\ftnrestart"
+    int columns = 1;             // more than one: "\cols", "\colsx", "\endnhere"
+    int columnSpace = 0;         // twips
+    bool lineBetweenColumns = false;
+};
+
+// "}\paperw11907\paperh16839\margl..\margr..\margt..\margb..\widowctrl\hyphhotz77
+//  [\ftnbj\ftnrestart][\landscape] \sectd [\colsN[\linebetcol]\colsxN\endnhere]"
+std::string pageSetupString(const PageSetup& page);
+// The paper of r_PapierFormaat: "5" is A5, anything else A4.
+Paper paperOf(std::string_view r_PapierFormaat);
+
+// The document header in one text: header1, font, header2 and the page set-up string,
+// with the footer when asked.
+std::string documentHeader(const RtfPieces& pieces, const RtfSettings& settings,
+                           const std::string& pageSetup, bool footer = false);
+
+}  // namespace zandor

@@ -1,0 +1,61 @@
+#pragma once
+// The text a field shows while it is being read, and what the editing keys do to it.
+//
+// The buffer has the template's layout: input positions and literals. Texts fill the input
+// positions (with @R only those are stored; without @R the literals are part of the value);
+// numbers are shown through the template and read back with Val once the literals and blanks
+// are gone ("1 234.50" is 1234.5); dates are edited as "dd-mm-yyyy"; logicals as J or N.
+#include <string>
+
+#include "platform/forms/field.hpp"
+
+namespace zandor {
+
+class EditBuffer {
+public:
+    enum class Kind { Text, Number, Date, Logical };
+    enum class Result { Handled, PastEnd, NotMine };
+
+    explicit EditBuffer(const Field& field);
+
+    Kind kind() const { return kind_; }
+    const std::string& buffer() const { return buffer_; }
+    int cursor() const { return cursor_; }
+    bool changed() const { return changed_; }
+
+    // An editing key: a character, Left, Right, Home, End, Backspace, Del. PastEnd: a
+    // character was typed in the last place.
+    Result key(int key, bool insertMode);
+    // Stores the buffer in the value; false (value untouched) when it holds no valid date.
+    bool assign(Value& value) const;
+    // Takes the value up again (after a handler changed it).
+    void reload(const Value& value);
+
+    // The part of the buffer shown in `width` columns (scrolled to the cursor, password
+    // characters as asterisks), and the cursor's column in it.
+    std::string shown(int width, bool masked) const;
+    int shownCursor(int width) const;
+
+private:
+    bool isInput(int i) const;
+    int firstInput() const;
+    int lastInput() const;
+    int nextInput(int i) const;  // -1 when none
+    int prevInput(int i) const;  // -1 when none
+    void clearInputs();
+    void put(char c, bool insertMode);
+    void removeAt(int i);
+    void decimalPoint();
+    std::string stored() const;
+
+    Kind kind_ = Kind::Text;
+    Picture picture_;
+    std::string mask_;
+    std::string buffer_;
+    std::string original_;  // a text value as it was, to keep a tail beyond the template
+    int cursor_ = 0;
+    bool clearPending_ = false;
+    bool changed_ = false;
+};
+
+}  // namespace zandor

@@ -1,0 +1,223 @@
+#include "platform/forms/form.hpp"
+
+#include <algorithm>
+
+#include "platform/forms/edit_buffer.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+Form::Form(Console& con) : con_(con), keys_(con.keyboard()) {}
+
+// --- the table of fields -------------------------------------------------------------------
+
+int Form::add(int row, int col, Value initial, std::string_view picture, Validator valid, int page) {
+    aInputGet_.push_back(std::move(initial));
+    Value& value = aInputGet_.back();
+    fields_.emplace_back(row, col, value, picture, std::move(valid));
+    if (auto* s = std::get_if<std::string>(&value)) {
+        // Texts are padded to the field's width (what the field stores of its template).
+        const Picture p = Picture::parse(picture);
+        long width = static_cast<long>(s->size());
+        if (p.hasMask()) {
+            width = 0;
+            for (std::size_t i = 0; i < p.mask.size(); ++i) {
+                if (!p.literalsNotStored || p.isInputPosition(i)) ++width;
+            }
+        }
+        if (static_cast<long>(s->size()) < width) *s = PADRIGHT(*s, width);
+    }
+    pageOf_.push_back(std::max(1, page));
+    pages_ = std::max(pages_, page);
+    return fieldCount();
+}
+
+Value& Form::value(int n) { return aInputGet_.at(static_cast<std::size_t>(n - 1)); }
+
+Field& Form::field(int n) { return fields_.at(static_cast<std::size_t>(n - 1)); }
+
+std::string Form::text(int n) const { return AllTrim(fields_.at(static_cast<std::size_t>(n - 1)).text()); }
+
+double Form::number(int n) const { return fields_.at(static_cast<std::size_t>(n - 1)).number(); }
+
+Date Form::date(int n) const { return fields_.at(static_cast<std::size_t>(n - 1)).date(); }
+
+int Form::page(int n) const { return pageOf_.at(static_cast<std::size_t>(n - 1)); }
+
+int Form::firstOf(int pageNumber) const {
+    for (int n = 1; n <= fieldCount(); ++n) {
+        if (page(n) == pageNumber) return n;
+    }
+    return 1;
+}
+
+int Form::lastOf(int pageNumber) const {
+    for (int n = fieldCount(); n >= 1; --n) {
+        if (page(n) == pageNumber) return n;
+    }
+    return fieldCount();
+}
+
+// --- painting ------------------------------------------------------------------------------
+
+void Form::label(int row, int col, std::string_view prompt, int width, int pageNumber) {
+    std::string t = width > 0 ? PADRIGHT(prompt, width, '.') + ":" : std::string(prompt);
+    texts_.push_back({row, col, std::move(t), false, pageNumber});
+}
+
+void Form::text(int row, int col, std::string_view t, int pageNumber) {
+    texts_.push_back({row, col, std::string(t), false, pageNumber});
+}
+
+void Form::heading(int row, int col, std::string_view t, int pageNumber) {
+    texts_.push_back({row, col, std::string(t), true, pageNumber});
+}
+
+void Form::hint(std::string_view t, int pageNumber) { hints_[pageNumber] = std::string(t); }
+
+void Form::paintValues(int pageNumber) {
+    Screen& screen = con_.screen();
+    const ColorSet before = screen.colors();
+    if (!valueColor.empty()) screen.setColor(valueColor);
+    for (int n = 1; n <= fieldCount(); ++n) {
+        if (page(n) != pageNumber) continue;
+        field(n).display(screen, screen.colors().standard);
+    }
+    screen.setColors(before);
+}
+
+void Form::paint(int pageNumber) {
+    Screen& screen = con_.screen();
+    if (paintScreen) paintScreen(pageNumber);
+    const ColorSet before = screen.colors();
+    if (!labelColor.empty()) screen.setColor(labelColor);
+    const ColorSet labels = screen.colors();
+    for (const Text& t : texts_) {
+        if (t.page != pageNumber) continue;
+        if (t.heading && !valueColor.empty()) screen.setColor(valueColor);
+        screen.say(t.row, t.col, t.text);
+        screen.setColors(labels);
+    }
+    auto h = hints_.find(pageNumber);
+    if (h != hints_.end()) {
+        screen.clearRect(23, 0, 24, screen.maxCol());
+        screen.say(23, 0, h->second);
+    }
+    screen.setColors(before);
+    paintValues(pageNumber);
+}
+
+// --- keys ----------------------------------------------------------------------------------
+
+void Form::bindKey(int key, Keyboard::Handler handler, int fieldNumber) {
+    fieldKeys_.emplace(fieldNumber, std::make_pair(key, std::move(handler)));
+}
+
+void Form::onSearch(int fieldNumber, std::function<void(int order)> search) {
+    // The search handler opens a pick list: the form's keys go first, and the field is read
+    // again afterwards (with the chosen code, or as it was after Esc in the list).
+    auto run = [this, search](int order) {
+        clearKeys();
+        search(order);
+        READKILL(*this);
+        lGetLoop = true;
+    };
+    bindKey(Key::F4, [run] { run(2); }, fieldNumber);
+    bindKey(Key::F6, [run] { run(1); }, fieldNumber);
+}
+
+void Form::bindFieldKeys(int n) {
+    keys_.clear();
+    keys_.bind(Key::PgDn, [this] { ENDPGDN(*this); });
+    keys_.bind(Key::Up, [this] { UPREAD(*this); });
+    keys_.bind(Key::ShiftTab, [this] { UPREAD(*this); });
+    keys_.bind(Key::Down, [this] { DNREAD(*this); });
+    keys_.bind(Key::Tab, [this] { DNREAD(*this); });
+    if (pages_ > 1 && page(n) > 1) keys_.bind(Key::PgUp, [this] { PAGEUP(*this); });
+    for (int scope : {0, n}) {
+        auto [from, to] = fieldKeys_.equal_range(scope);
+        for (auto it = from; it != to; ++it) keys_.bind(it->second.first, it->second.second);
+    }
+}
+
+// --- the protocol --------------------------------------------------------------------------
+
+int Form::readField(int n) {
+    if (prepareField) prepareField(n);
+    getList.add(field(n));
+    bindFieldKeys(n);
+    return ZDREAD(con_, getList);
+}
+
+bool Form::readFields(int first, int last) {
+    loopFirst = first;
+    loopLast = last;
+    bool left = false;
+    for (nInvoer = first; nInvoer <= last && !left; ++nInvoer) {
+        lGetLoop = true;
+        while (lGetLoop) {
+            nInvoer = std::clamp(nInvoer, first, last);
+            lGetLoop = false;
+            const int key = readField(nInvoer);
+            if (key == Key::Esc && !lGetLoop) {
+                left = true;
+                break;
+            }
+            if (key == Key::PgUp && pages_ > 1) {
+                clearKeys();
+                return true;
+            }
+        }
+    }
+    clearKeys();  // no binding of this form may act on a later screen
+    return !left;
+}
+
+bool Form::run() {
+    for (;;) {
+        nSchermNummer = 1;
+        while (nSchermNummer <= pages_) {
+            const int current = nSchermNummer;
+            paint(current);
+            if (!readFields(firstOf(current), lastOf(current))) return false;
+            if (pages_ > 1 && con_.keyboard().lastKey() == Key::PgUp) continue;
+            if (checkScreen && !checkScreen(current)) continue;
+            ++nSchermNummer;
+        }
+        if (!confirm || confirm()) return true;
+    }
+}
+
+// --- key handlers --------------------------------------------------------------------------
+
+void READKILL(Form& form) {
+    READKILL(form.getList, true);
+    form.getList.clear();
+}
+
+void UPREAD(Form& form) {
+    READKILL(form);
+    form.nInvoer = std::max({1, form.loopFirst, form.nInvoer - 1});
+    form.lGetLoop = true;
+}
+
+void DNREAD(Form& form) {
+    READKILL(form);
+    form.nInvoer = std::min({form.fieldCount(), form.loopLast, form.nInvoer + 1});
+    form.lGetLoop = true;
+}
+
+void ENDPGDN(Form& form) {
+    READKILL(form);
+    form.nInvoer = Form::Ended;
+    form.lGetLoop = false;
+}
+
+void PAGEUP(Form& form) {
+    READKILL(form);
+    form.nSchermNummer = std::max(1, form.nSchermNummer - 1);
+    form.console().keyboard().clearTypeAhead();
+}
+
+}  // namespace zandor

@@ -1,0 +1,140 @@
+#pragma once
+// An input form: its table of fields and the way every input screen of the program is read.
+//
+// A form paints its labels and values, then reads its fields one at a time: for field
+// `nInvoer` it puts one field object in `getList`, binds the movement keys (Up and Shift+Tab
+// to UPREAD, Down and Tab to DNREAD, PgDn to ENDPGDN, PgUp to PAGEUP on the second and later
+// screens) and the form's own keys, and calls ZDREAD. The handlers steer the loop only through
+// `nInvoer` and `lGetLoop`. Esc with `lGetLoop` false leaves the form; Esc inside a handler's
+// own screen (a pick list) leaves `lGetLoop` true, and the field is read again.
+//
+//   Form form(con);
+//   form.label(4, 5, "Naam", 30);
+//   int naam = form.add(4, 37, std::string("Jansen"), "@K " + std::string(30, 'X'));
+//   form.confirm = [&] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+//   if (form.run()) store(form.text(naam));
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/console/console.hpp"
+#include "platform/forms/field.hpp"
+#include "platform/forms/read.hpp"
+
+namespace zandor {
+
+class Form {
+public:
+    // ENDPGDN leaves `nInvoer` here: past every field of every form.
+    static constexpr int Ended = 1000;
+
+    explicit Form(Console& con);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Console& console() { return con_; }
+
+    // --- the table of fields ---------------------------------------------------------------
+    // Adds the next field (numbers 1, 2, ...) and returns its number. Texts are padded with
+    // blanks to the field's width.
+    int add(int row, int col, Value initial, std::string_view picture, Validator valid = {},
+            int page = 1);
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    // aInputGet[n]: the value of field n, and the same read as text, number or date.
+    Value& value(int n);
+    std::string text(int n) const;  // without surrounding blanks
+    double number(int n) const;
+    Date date(int n) const;
+    // The field object of field n (position, picture, validation, masking).
+    Field& field(int n);
+    int page(int n) const;
+    int pageCount() const { return pages_; }
+    // The first and last field of a screen.
+    int firstOf(int page) const;
+    int lastOf(int page) const;
+
+    // --- what is painted -------------------------------------------------------------------
+    // A label: PADRIGHT(prompt, width, '.') + ":" (the prompt alone when width is 0), in the
+    // label colour.
+    void label(int row, int col, std::string_view prompt, int width = 0, int page = 1);
+    // Plain text in the label colour, and a heading in the value colour.
+    void text(int row, int col, std::string_view text, int page = 1);
+    void heading(int row, int col, std::string_view text, int page = 1);
+    // The hint at row 23 (rows 23 and 24 are cleared first).
+    void hint(std::string_view text, int page = 1);
+    // Colour strings for labels (pair 1 of the program) and values (pair 4).
+    // Empty: the colours in force.
+    std::string labelColor;
+    std::string valueColor;
+
+    // --- keys ------------------------------------------------------------------------------
+    // A key bound during the reads of one field (field 0: of every field).
+    void bindKey(int key, Keyboard::Handler handler, int field = 0);
+    // The search handler of a field: F4 calls it with index order 2, F6 with order 1.
+    void onSearch(int field, std::function<void(int order)> search);
+
+    // --- hooks -----------------------------------------------------------------------------
+    std::function<void(int page)> paintScreen;  // title, frame, fixed texts (before labels)
+    std::function<void(int n)> prepareField;    // before each read of field n
+    std::function<bool(int page)> checkScreen;  // end-of-screen checks; false: read again
+    std::function<bool()> confirm;              // the confirmation; false ("Nee"): read again
+
+    // --- the protocol ----------------------------------------------------------------------
+    void paint(int page = 1);        // background, labels, values, hint
+    void paintValues(int page = 1);  // the values in the value colour
+    // One read of field n: the field object in getList, the bindings, ZDREAD. Returns LASTKEY.
+    int readField(int n);
+    // The field loop over fields first..last (clamped to that range). False when the form is
+    // left with Esc.
+    bool readFields(int first, int last);
+    // The whole form: every screen in turn (PgUp goes back a screen), the end-of-screen
+    // checks, the confirmation. True when confirmed, false when left with Esc.
+    bool run();
+
+    // CLEARFTOETSEN: removes the form's key bindings (they are made again before each read).
+    void clearKeys() { keys_.clear(); }
+
+    // The protocol's variables, open to the form's handlers.
+    int nInvoer = 1;
+    bool lGetLoop = false;
+    int nSchermNummer = 1;
+    GetList getList;
+    // The range of the running field loop (DNREAD and UPREAD stay inside it).
+    int loopFirst = 1;
+    int loopLast = Ended;
+
+private:
+    struct Text {
+        int row, col;
+        std::string text;
+        bool heading;
+        int page;
+    };
+    void bindFieldKeys(int n);
+
+    Console& con_;
+    std::deque<Value> aInputGet_;
+    std::deque<Field> fields_;
+    std::vector<int> pageOf_;
+    std::vector<Text> texts_;
+    std::map<int, std::string> hints_;
+    std::multimap<int, std::pair<int, Keyboard::Handler>> fieldKeys_;  // field -> key, handler
+    int pages_ = 1;
+    KeyBindingScope keys_;
+};
+
+// The key handlers of the form protocol. Each ends the running read and empties getList.
+void UPREAD(Form& form);   // nInvoer - 1, not below the loop's first field; lGetLoop true
+void DNREAD(Form& form);   // nInvoer + 1, not beyond the loop's last field; lGetLoop true
+void ENDPGDN(Form& form);  // nInvoer := Form::Ended (1000); lGetLoop false
+// The page handler of multi-screen forms: the screen number one down (not below 1), the
+// type-ahead cleared; nInvoer and lGetLoop unchanged.
+void PAGEUP(Form& form);
+// Removes the form's key bindings; handlers that open a screen of their own call it first.
+inline void CLEARFTOETSEN(Form& form) { form.clearKeys(); }
+// Ends the form's running read and empties its getList.
+void READKILL(Form& form);
+
+}  // namespace zandor

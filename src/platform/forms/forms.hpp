@@ -1,0 +1,6 @@
+#pragma once
+// Input fields and the read, input forms, pick lists and the table browser.
+#include "platform/forms/achoice.hpp"
+#include "platform/forms/field.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/forms/read.hpp"

@@ -1,0 +1,126 @@
+// The work areas of one workstation.
+#include "platform/tables/dbffile.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+namespace {
+
+// "inz" from "/show/inz.dat".
+std::string defaultAlias(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+    if (auto dot = name.find('.'); dot != std::string::npos) name.erase(dot);
+    return Upper(name);
+}
+
+}  // namespace
+
+Database::Database() : ownIo_(std::make_unique<PosixIo>()), io_(ownIo_.get()) {
+    for (int n = 0; n <= kAreas; ++n) areas_.push_back(std::make_unique<WorkArea>(*this, n));
+}
+
+Database::Database(FileIo& io) : io_(&io) {
+    for (int n = 0; n <= kAreas; ++n) areas_.push_back(std::make_unique<WorkArea>(*this, n));
+}
+
+Database::~Database() {
+    // Relations point across areas: close them all before any area goes.
+    closeAll();
+}
+
+Status Database::create(const std::string& path, const std::vector<FieldDef>& fields) {
+    return DbfFile::create(*io_, path, fields);
+}
+
+Status Database::use(int n, const std::string& path, std::string alias, const OpenOptions& options) {
+    if (n < 1 || n > kAreas) return tableError(TableErrc::notOpen, path, "werkgebied " + std::to_string(n));
+    alias = alias.empty() ? defaultAlias(path) : Upper(alias);
+    for (int other = 1; other <= kAreas; ++other) {
+        if (other != n && areas_[static_cast<std::size_t>(other)]->used() &&
+            areas_[static_cast<std::size_t>(other)]->alias() == alias)
+            return tableError(TableErrc::aliasInUse, path, "alias " + alias);
+    }
+    selected_ = n;
+    return areas_[static_cast<std::size_t>(n)]->open(path, std::move(alias), options);
+}
+
+int Database::freeArea() const {
+    for (int n = 1; n <= kAreas; ++n)
+        if (!areas_[static_cast<std::size_t>(n)]->used()) return n;
+    return 0;
+}
+
+WorkArea& Database::area(int n) {
+    return *areas_[static_cast<std::size_t>(n >= 1 && n <= kAreas ? n : 0)];
+}
+
+const WorkArea& Database::area(int n) const {
+    return *areas_[static_cast<std::size_t>(n >= 1 && n <= kAreas ? n : 0)];
+}
+
+namespace {
+template <class Areas>
+int findAlias(const Areas& areas, std::string_view alias) {
+    const std::string wanted = Upper(alias);
+    for (int n = 1; n <= Database::kAreas; ++n) {
+        const auto& area = areas[static_cast<std::size_t>(n)];
+        if (area->used() && area->alias() == wanted) return n;
+    }
+    return 0;
+}
+}  // namespace
+
+WorkArea& Database::area(std::string_view alias) { return area(findAlias(areas_, alias)); }
+const WorkArea& Database::area(std::string_view alias) const { return area(findAlias(areas_, alias)); }
+bool Database::hasAlias(std::string_view alias) const { return findAlias(areas_, alias) != 0; }
+
+Status Database::select(int n) {
+    if (n < 1 || n > kAreas) return tableError(TableErrc::notOpen, {}, "werkgebied " + std::to_string(n));
+    selected_ = n;
+    return {};
+}
+
+Status Database::select(std::string_view alias) {
+    const int n = findAlias(areas_, alias);
+    if (n == 0) return tableError(TableErrc::notOpen, {}, "alias " + std::string(alias));
+    selected_ = n;
+    return {};
+}
+
+Status Database::closeArea(int n) {
+    if (n < 1 || n > kAreas) return {};
+    WorkArea& closing = *areas_[static_cast<std::size_t>(n)];
+    for (auto& other : areas_) {  // relations into the closed area go with it
+        auto& relations = other->relations_;
+        std::erase_if(relations, [&](const WorkArea::Relation& r) { return r.child == &closing; });
+    }
+    return closing.close();
+}
+
+Status Database::closeAll() {
+    Status outcome;
+    for (int n = 1; n <= kAreas; ++n) {
+        if (Status s = closeArea(n); outcome.ok() && !s.ok()) outcome = s;
+    }
+    selected_ = 1;
+    return outcome;
+}
+
+Status Database::commitAll(bool sync) {
+    Status outcome;
+    for (auto& area : areas_) {
+        if (!area->used()) continue;
+        if (Status s = area->commit(sync); outcome.ok() && !s.ok()) outcome = s;
+    }
+    return outcome;
+}
+
+Status Database::unlockAll() {
+    Status outcome;
+    for (auto& area : areas_) {
+        if (Status s = area->unlock(); outcome.ok() && !s.ok()) outcome = s;
+    }
+    return outcome;
+}
+
+}  // namespace zandor

@@ -1,0 +1,99 @@
+#include "platform/tables/fieldcodec.hpp"
+
+#include <cmath>
+#include <variant>
+
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+namespace {
+
+Status wrongType(const FieldDef& field) {
+    return Status(TableErrc::wrongType, "veld " + field.name);
+}
+
+Status tooWide(const FieldDef& field, const std::string& text) {
+    return Status(TableErrc::tooWide, "veld " + field.name + " (" + std::to_string(field.length) + "." +
+                                          std::to_string(field.decimals) + "): " + text);
+}
+
+std::string fitRight(std::string_view text, int length) {
+    std::string out(text.substr(0, static_cast<std::size_t>(length)));
+    out.resize(static_cast<std::size_t>(length), ' ');
+    return out;
+}
+
+}  // namespace
+
+Result<std::string> encodeText(const FieldDef& field, std::string_view value) {
+    if (field.type != 'C') return wrongType(field);
+    return fitRight(value, field.length);
+}
+
+Result<std::string> encodeNumber(const FieldDef& field, double value) {
+    if (field.type != 'N') return wrongType(field);
+    if (!std::isfinite(value)) return tooWide(field, "geen getal");
+    std::string text = Str(value, field.length, field.decimals);
+    if (text.find('*') != std::string::npos || static_cast<int>(text.size()) != field.length)
+        return tooWide(field, Str(value, 30, field.decimals));
+    return text;
+}
+
+Result<std::string> encodeMoney(const FieldDef& field, Money value) {
+    if (field.type != 'N') return wrongType(field);
+    std::string text = value.toString(field.decimals < 2 ? field.decimals : 2);
+    if (field.decimals > 2) text += std::string(static_cast<std::size_t>(field.decimals - 2), '0');
+    if (static_cast<int>(text.size()) > field.length) return tooWide(field, text);
+    return std::string(static_cast<std::size_t>(field.length) - text.size(), ' ') + text;
+}
+
+Result<std::string> encodeDate(const FieldDef& field, Date value) {
+    if (field.type != 'D') return wrongType(field);
+    return DTOS(value);
+}
+
+Result<std::string> encodeLogical(const FieldDef& field, bool value) {
+    if (field.type != 'L') return wrongType(field);
+    return std::string(value ? "T" : "F");
+}
+
+Result<std::string> encodeValue(const FieldDef& field, const Value& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) return encodeText(field, *s);
+    if (const auto* n = std::get_if<double>(&value)) return encodeNumber(field, *n);
+    if (const auto* d = std::get_if<Date>(&value)) return encodeDate(field, *d);
+    return encodeLogical(field, std::get<bool>(value));
+}
+
+double decodeNumber(std::string_view text) { return Val(text); }
+
+Money decodeMoney(std::string_view text) {
+    if (auto exact = Money::parse(text)) return *exact;
+    return Money::cents(std::llround(Round(Val(text) * 100.0, 0)));
+}
+
+Date decodeDate(std::string_view text) { return STOD(text); }
+
+bool decodeLogical(std::string_view text) {
+    return !text.empty() && (text[0] == 'T' || text[0] == 't' || text[0] == 'Y' || text[0] == 'y');
+}
+
+Value decodeValue(const FieldDef& field, std::string_view text) {
+    switch (field.type) {
+    case 'N': return decodeNumber(text);
+    case 'D': return decodeDate(text);
+    case 'L': return decodeLogical(text);
+    default: return std::string(text);
+    }
+}
+
+Value emptyValue(char type) {
+    switch (type) {
+    case 'N': return 0.0;
+    case 'D': return Date();
+    case 'L': return false;
+    default: return std::string();
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,107 @@
+#pragma once
+// The one narrow door through which the table engine reaches the disk: opening, reading,
+// writing, syncing, truncating, byte-range locks, removing files, and the clock the lock waits
+// use. The engine never calls the system directly, so a test can replace the door: FaultyIo
+// makes the Nth call fail (as a full disk or a broken share would) and lets waits pass
+// without sleeping.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/tables/status.hpp"
+
+namespace zandor {
+
+using FileHandle = int;  // -1 is no file
+
+enum class LockKind { read, write };
+enum class LockOutcome { granted, busy, failed };
+
+class FileIo {
+public:
+    virtual ~FileIo() = default;
+
+    // Opens an existing file for reading and writing (or reading only); `create` makes a new,
+    // empty file, replacing an existing one. Errors: notFound, ioFailed.
+    virtual Result<FileHandle> open(const std::string& path, bool writable, bool create) = 0;
+    virtual void close(FileHandle h) = 0;
+    // Reads up to `size` bytes at `offset`; fewer at the end of the file. Errors: ioFailed.
+    virtual Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer,
+                                     std::size_t size) = 0;
+    // Writes all `size` bytes at `offset`. Errors: ioFailed (disk full included).
+    virtual Status write(FileHandle h, std::uint64_t offset, const void* buffer,
+                         std::size_t size) = 0;
+    virtual Status sync(FileHandle h) = 0;
+    virtual Status truncate(FileHandle h, std::uint64_t size) = 0;
+    virtual Result<std::uint64_t> size(FileHandle h) = 0;
+    // An open-file-description byte-range lock (F_OFD_SETLK, or F_OFD_SETLKW when `block`).
+    // Locks of one handle never conflict with each other; locks of two handles do, also
+    // within one process.
+    virtual LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length,
+                             LockKind kind, bool block) = 0;
+    virtual void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) = 0;
+    // Removes a file; a missing file is not an error.
+    virtual Status remove(const std::string& path) = 0;
+    virtual bool exists(const std::string& path) = 0;
+
+    // The clock of lock waits: a wait of n seconds retries until now() has moved n seconds on.
+    virtual std::chrono::steady_clock::time_point now() = 0;
+    virtual void sleepFor(std::chrono::milliseconds pause) = 0;
+};
+
+// The real disk, through POSIX calls.
+class PosixIo : public FileIo {
+public:
+    Result<FileHandle> open(const std::string& path, bool writable, bool create) override;
+    void close(FileHandle h) override;
+    Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer,
+                             std::size_t size) override;
+    Status write(FileHandle h, std::uint64_t offset, const void* buffer,
+                 std::size_t size) override;
+    Status sync(FileHandle h) override;
+    Status truncate(FileHandle h, std::uint64_t size) override;
+    Result<std::uint64_t> size(FileHandle h) override;
+    LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind,
+                     bool block) override;
+    void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) override;
+    Status remove(const std::string& path) override;
+    bool exists(const std::string& path) override;
+    std::chrono::steady_clock::time_point now() override;
+    void sleepFor(std::chrono::milliseconds pause) override;
+};
+
+// For tests: passes every call to the real disk, counts the calls that touch it (open, read,
+// write, sync, truncate, size, lock, remove), and fails call number `failAt` (1-based) and
+// every later one until disarmed, as a full disk or a lost share would. Waits advance a
+// pretend clock instead of sleeping.
+class FaultyIo : public PosixIo {
+public:
+    void failAt(std::uint64_t n) { failAt_ = n; }
+    void disarm() { failAt_ = 0; }
+    std::uint64_t calls() const { return calls_; }
+    bool failing() const { return failAt_ != 0 && calls_ >= failAt_; }
+
+    Result<FileHandle> open(const std::string& path, bool writable, bool create) override;
+    Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer,
+                             std::size_t size) override;
+    Status write(FileHandle h, std::uint64_t offset, const void* buffer,
+                 std::size_t size) override;
+    Status sync(FileHandle h) override;
+    Status truncate(FileHandle h, std::uint64_t size) override;
+    Result<std::uint64_t> size(FileHandle h) override;
+    LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind,
+                     bool block) override;
+    Status remove(const std::string& path) override;
+    std::chrono::steady_clock::time_point now() override;
+    void sleepFor(std::chrono::milliseconds pause) override;
+
+private:
+    bool nextCallFails();
+    std::uint64_t calls_ = 0;
+    std::uint64_t failAt_ = 0;
+    std::chrono::steady_clock::duration pretendTime_{};
+};
+
+}  // namespace zandor

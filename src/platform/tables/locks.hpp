@@ -1,0 +1,51 @@
+#pragma once
+// The lock scheme of the table engine. All locks are open-file-description byte-range locks
+// (F_OFD_SETLK): they belong to one open of a file, so two Database objects in one process
+// lock against each other exactly as two workstations do, and locks of one open never block
+// each other. The ranges lie beyond any real file, so they never stop reading.
+//
+// Invariants (code refers to them by number):
+//
+//  1. Opening a table takes a lock on the open byte of the ".dat" file and keeps it until the
+//     table is closed: a read lock for shared use, a write lock for exclusive use. So a shared
+//     open fails while another holds the table exclusively, and an exclusive open fails while
+//     anybody else has it open.
+//  2. A record lock is a write lock on byte kRecordLockBase + record number. A file lock is a
+//     write lock on kFileLockLength bytes from kRecordLockBase, so it conflicts with every
+//     record lock of another workstation and with its file lock.
+//  3. A workstation may take the file lock of a table while it holds record locks on it (its
+//     own locks never conflict); the file lock then covers them, and releasing it releases them
+//     too. Re-locking a lock already held succeeds.
+//  4. A table opened exclusively needs no record or file locks: every lock call succeeds at
+//     once and records may be written without one.
+//  5. A record of a shared table is written only by the holder of its record lock or of the
+//     file lock.
+//  6. Appending to a shared table happens under the append byte lock (short, held only inside
+//     one engine call): the record count is re-read from the header, the new record number is
+//     record-locked (refused while another holds the file lock), the record and the end mark
+//     are written, then the header count, and then the keys are put into every open index.
+//     Opening an index of a shared table checks it against the record count under the same
+//     lock, so an index that lacks appended records (a crash, or a workstation that appended
+//     without this index open) is rebuilt.
+//  7. An index file is changed only under the write lock of its update byte, and walked only
+//     under a read lock of it (shared tables; both short, inside one engine call). The changer
+//     raises the update counter and sets the "being changed" mark in the header before it
+//     writes pages, and clears the mark after; every reader compares the counter with the one
+//     of its cached pages and drops them when it has moved.
+//  8. For an exclusively opened table the pages and records are cached; the index header gets
+//     the "being changed" mark at the first change and loses it at commit or close. An index
+//     found with the mark set when it is opened is rebuilt.
+//  9. Waiting n seconds means: try, and while refused, pause through the file door and try
+//     again until n seconds of its clock have passed. Internal short locks (invariants 6, 7)
+//     block instead, as they are never held between engine calls.
+#include <cstdint>
+
+namespace zandor::locks {
+
+constexpr std::uint64_t kRecordLockBase = 1'000'000'000;
+constexpr std::uint64_t kFileLockLength = 1'000'000'000;
+constexpr std::uint64_t kOpenByte = 2'000'000'001;
+constexpr std::uint64_t kAppendByte = 2'000'000'002;
+constexpr std::uint64_t kIndexUpdateByte = 2'000'000'003;
+
+}  // namespace zandor::locks

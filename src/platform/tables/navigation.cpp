@@ -1,0 +1,247 @@
+// Moving through a work area: top, bottom, goto, skip, seek, locate and eval. Every move
+// writes the pending changes first, repositions the related children, and skips the records
+// the deleted switch and the filter hide (goto excepted).
+#include <cstring>
+
+#include "platform/tables/dbffile.hpp"
+#include "platform/tables/ntxindex.hpp"
+#include "platform/tables/order.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+std::uint32_t WorkArea::lastRec() const {
+    if (!table_) return 0;
+    std::uint32_t count = table_->count();
+    if (appended_ && recno_ > count) count = recno_;
+    return count;
+}
+
+std::uint32_t WorkArea::recNo() const {
+    if (!table_) return 0;
+    return eof_ ? lastRec() + 1 : recno_;
+}
+
+Status WorkArea::refreshCount() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (Status s = flush(); !s) return s;
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+    lastError_ = {};
+    return {};
+}
+
+Status WorkArea::moveTo(std::uint32_t recno) {
+    if (recno < 1 || recno > table_->count()) {
+        positionAtEof();
+        return {};
+    }
+    if (Status s = table_->read(recno, record_); !s) {
+        positionAtEof();
+        return fail(s);
+    }
+    recno_ = recno;
+    eof_ = false;
+    posKeyKnown_ = false;
+    followRelations();
+    return {};
+}
+
+void WorkArea::positionAtEof() {
+    record_ = table_->blankRecord();
+    recno_ = table_->count() + 1;
+    eof_ = true;
+    posKeyKnown_ = false;
+    followRelations();
+}
+
+bool WorkArea::visible() const {
+    if (db_.deletedHidden() && !record_.empty() && record_[0] == '*') return false;
+    if (filter_.predicate && !filter_.predicate(*this)) return false;
+    return true;
+}
+
+IndexEntry WorkArea::currentEntry() const {
+    const Order* order = controlling();
+    return IndexEntry{posKeyKnown_ ? posKey_ : keyOf(*order), recno_};
+}
+
+Status WorkArea::land(std::optional<IndexEntry> entry, std::uint32_t recno, int direction, bool& landed) {
+    landed = false;
+    const Order* order = controlling();
+    for (;;) {
+        if (order) {
+            if (!entry) return {};
+            if (entry->recno > table_->count()) {
+                if (Status s = table_->refreshCount(); !s) return fail(s);
+                if (entry->recno > table_->count())
+                    return fail(tableError(TableErrc::damaged, order->index->path(),
+                                           "record " + std::to_string(entry->recno) + " bestaat niet"));
+            }
+            if (Status s = moveTo(entry->recno); !s) return s;
+            posKey_ = entry->key;
+            posKeyKnown_ = true;
+        } else {
+            if (recno < 1 || recno > table_->count()) return {};
+            if (Status s = moveTo(recno); !s) return s;
+        }
+        if (visible()) {
+            landed = true;
+            return {};
+        }
+        if (order) {
+            auto next = direction > 0 ? order->index->after(*entry) : order->index->before(*entry);
+            if (!next) return fail(next.status());
+            entry = std::move(next.value());
+        } else {
+            recno = direction > 0 ? recno + 1 : recno - 1;
+        }
+    }
+}
+
+Status WorkArea::toEnd(int direction) {
+    if (Status s = refreshCount(); !s) return s;
+    std::optional<IndexEntry> entry;
+    if (const Order* order = controlling()) {
+        auto end = direction > 0 ? order->index->first() : order->index->last();
+        if (!end) return fail(end.status());
+        entry = std::move(end.value());
+    }
+    bool landed = false;
+    Status s = land(std::move(entry), direction > 0 ? 1 : table_->count(), direction, landed);
+    if (!landed) positionAtEof();
+    bof_ = eof_;
+    return s;
+}
+
+Status WorkArea::goTop() { return toEnd(+1); }
+Status WorkArea::goBottom() { return toEnd(-1); }
+
+Status WorkArea::goTo(std::uint32_t recno) {
+    if (Status s = refreshCount(); !s) return s;
+    bof_ = false;
+    return moveTo(recno);
+}
+
+Status WorkArea::step(int direction, bool& landed) {
+    std::optional<IndexEntry> entry;
+    if (const Order* order = controlling()) {
+        auto next = direction > 0 ? order->index->after(currentEntry()) : order->index->before(currentEntry());
+        if (!next) return fail(next.status());
+        entry = std::move(next.value());
+    }
+    return land(std::move(entry), direction > 0 ? recno_ + 1 : recno_ - 1, direction, landed);
+}
+
+Status WorkArea::skip(long n) {
+    if (Status s = refreshCount(); !s) return s;
+    if (n == 0) return refreshCurrent();
+    bof_ = false;
+    for (long done = 0; done < (n > 0 ? n : -n); ++done) {
+        bool landed = false;
+        if (n > 0) {
+            if (eof_) break;
+            if (Status s = step(+1, landed); !s) return s;
+            if (!landed) {
+                positionAtEof();
+                break;
+            }
+        } else {
+            if (eof_) {
+                if (Status s = toEnd(-1); !s) return s;  // from the end: the last shown record
+                if (eof_) break;
+                continue;
+            }
+            if (Status s = step(-1, landed); !s) return s;
+            if (!landed) {
+                // Before the first shown record: stay on it, with BOF set.
+                if (Status s = toEnd(+1); !s) return s;
+                bof_ = true;
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+bool WorkArea::seek(std::string_view key) {
+    found_ = false;
+    if (!refreshCount()) return false;
+    bof_ = false;
+    const Order* order = controlling();
+    if (!order) {
+        const double recno = Val(key);
+        if (!moveTo(recno >= 1 && recno <= table_->count() ? static_cast<std::uint32_t>(recno) : 0)) return false;
+        found_ = !eof_;
+        return found_;
+    }
+    // Soft seek is off; only the length of the key given is compared.
+    const std::string_view prefix = key.substr(0, static_cast<std::size_t>(order->def.keyLength));
+    auto entry = order->index->lowerBound(prefix);
+    if (!entry) {
+        fail(entry.status());
+        positionAtEof();
+        return false;
+    }
+    std::optional<IndexEntry> candidate = std::move(entry.value());
+    auto matches = [&](const std::string& k) { return std::memcmp(k.data(), prefix.data(), prefix.size()) == 0; };
+    bool landed = false;
+    // The matching keys lie together: the first shown record from the first match decides.
+    if (candidate && matches(candidate->key) && land(std::move(candidate), 0, +1, landed))
+        found_ = landed && matches(posKey_);
+    if (!found_) positionAtEof();
+    return found_;
+}
+
+Status WorkArea::search(bool fromNext) {
+    found_ = false;
+    if (fromNext) {
+        if (Status s = skip(1); !s) return s;
+    }
+    while (!eof_) {
+        if (locateWhile_ && !locateWhile_(*this)) return {};
+        if (!locateFor_ || locateFor_(*this)) {
+            found_ = true;
+            return {};
+        }
+        if (Status s = skip(1); !s) return s;
+    }
+    return {};
+}
+
+bool WorkArea::locate(const std::function<bool(const WorkArea&)>& forCond,
+                      const std::function<bool(const WorkArea&)>& whileCond) {
+    locateFor_ = forCond;
+    locateWhile_ = whileCond;
+    if (!table_) return found_ = false;
+    // With a while condition the search starts at the current record, else at the top.
+    if (!whileCond) {
+        if (!goTop()) return found_ = false;
+    }
+    search(false);
+    return found_;
+}
+
+bool WorkArea::continueLocate() {
+    if (!table_) return found_ = false;
+    search(true);
+    return found_;
+}
+
+Status WorkArea::eval(const std::function<Status(WorkArea&)>& action,
+                      const std::function<bool(const WorkArea&)>& forCond,
+                      const std::function<bool(const WorkArea&)>& whileCond, bool fromTop) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (fromTop) {
+        if (Status s = goTop(); !s) return s;
+    }
+    while (!eof_) {
+        if (whileCond && !whileCond(*this)) break;
+        if (!forCond || forCond(*this)) {
+            if (Status s = action(*this); !s) return s;
+        }
+        if (Status s = skip(1); !s) return s;
+    }
+    return {};
+}
+
+}  // namespace zandor

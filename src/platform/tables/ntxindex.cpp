@@ -1,0 +1,832 @@
+#include "platform/tables/ntxindex.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/tables/bytes.hpp"
+#include "platform/tables/locks.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kSignature = 6;
+constexpr int kKeyTextSize = 256;
+constexpr int kMaxDepth = 64;  // deeper than any real tree: a cycle of pages
+
+int maxKeysFor(int itemSize) {
+    int m = (NtxIndex::kPageSize - 2) / (itemSize + 2) - 1;
+    return m - (m % 2);
+}
+
+}  // namespace
+
+// ---- guards: invariant 7 for shared indexes ----
+
+class NtxIndex::ReadGuard {
+public:
+    explicit ReadGuard(NtxIndex& index) : index_(index) {
+        if (!index_.shared_) return;
+        if (index_.io_.lock(index_.handle_, locks::kIndexUpdateByte, 1, LockKind::read, true) !=
+            LockOutcome::granted) {
+            status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
+            return;
+        }
+        held_ = true;
+        status_ = index_.refresh();
+    }
+    ~ReadGuard() {
+        if (held_) index_.io_.unlock(index_.handle_, locks::kIndexUpdateByte, 1);
+    }
+    const Status& status() const { return status_; }
+
+private:
+    NtxIndex& index_;
+    bool held_ = false;
+    Status status_;
+};
+
+class NtxIndex::WriteGuard {
+public:
+    explicit WriteGuard(NtxIndex& index) : index_(index) {
+        if (index_.failed_) {
+            status_ = tableError(TableErrc::handleFailed, index_.path_);
+            return;
+        }
+        if (!index_.shared_) return;
+        if (index_.io_.lock(index_.handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) !=
+            LockOutcome::granted) {
+            status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
+            return;
+        }
+        held_ = true;
+        status_ = index_.refresh();
+    }
+    ~WriteGuard() {
+        if (held_) index_.io_.unlock(index_.handle_, locks::kIndexUpdateByte, 1);
+    }
+    const Status& status() const { return status_; }
+
+private:
+    NtxIndex& index_;
+    bool held_ = false;
+    Status status_;
+};
+
+// ---- opening and creating ----
+
+Result<std::unique_ptr<NtxIndex>> NtxIndex::open(FileIo& io, const std::string& path, bool shared) {
+    std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, shared));
+    auto handle = io.open(path, true, false);
+    if (!handle) return handle.status();
+    index->handle_ = handle.value();
+    ReadGuard guard(*index);
+    if (!guard.status()) return guard.status();
+    if (!shared) {
+        if (Status s = index->refresh(); !s) return s;
+    }
+    return index;
+}
+
+Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string& path,
+                                                   const IndexShape& shape,
+                                                   std::vector<IndexEntry> entries,
+                                                   std::uint32_t recordCount, bool shared) {
+    std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, shared));
+    if (Status s = index->setShape(shape); !s) return s;
+    auto handle = io.open(path, true, true);
+    if (!handle) return handle.status();
+    index->handle_ = handle.value();
+    if (Status s = index->rebuild(shape, std::move(entries), recordCount); !s) return s;
+    return index;
+}
+
+NtxIndex::~NtxIndex() {
+    if (handle_ >= 0) {
+        if (!shared_ && marked_ && !failed_) flush(false);
+        io_.close(handle_);
+    }
+}
+
+Status NtxIndex::setShape(const IndexShape& shape) {
+    if (shape.keyLength < 1 || shape.keyLength > kMaxKeyLength || shape.keyText.size() >= kKeyTextSize)
+        return tableError(TableErrc::badStructure, path_, "indexsleutel");
+    shape_ = shape;
+    itemSize_ = shape.keyLength + 8;
+    maxKeys_ = maxKeysFor(itemSize_);
+    halfKeys_ = maxKeys_ / 2;
+    return {};
+}
+
+std::string NtxIndex::fit(std::string_view key) const {
+    std::string out(key.substr(0, static_cast<std::size_t>(shape_.keyLength)));
+    out.resize(static_cast<std::size_t>(shape_.keyLength), ' ');
+    return out;
+}
+
+Status NtxIndex::damagedAt(std::uint32_t offset, const std::string& what) const {
+    return tableError(TableErrc::damaged, path_, "indexpagina op positie " + std::to_string(offset) + ": " + what);
+}
+
+Status NtxIndex::failed(Status status) {
+    failed_ = true;
+    cache_.clear();
+    dirty_.clear();
+    freed_.clear();
+    return status;
+}
+
+// ---- the header page ----
+
+Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
+    auto bad = [&](const std::string& what) { return tableError(TableErrc::damaged, path_, "kop: " + what); };
+    if (le16(h + 0) != kSignature) return bad("byte 0, geen indexbestand");
+    IndexShape shape;
+    shape.keyLength = le16(h + 14);
+    shape.decimals = le16(h + 16);
+    const char* text = reinterpret_cast<const char*>(h + 22);
+    const void* nul = std::memchr(text, 0, kKeyTextSize);
+    if (!nul) return bad("byte 22, sleuteltekst zonder einde");
+    shape.keyText.assign(text, static_cast<const char*>(nul));
+    shape.unique = h[278] == 1;
+    if (shape.keyLength < 1 || shape.keyLength > kMaxKeyLength) return bad("byte 14, sleutellengte");
+    if (le16(h + 12) != shape.keyLength + 8) return bad("byte 12, itemgrootte");
+    if (Status s = setShape(shape); !s) return s;
+    if (le16(h + 18) != maxKeys_ || le16(h + 20) != halfKeys_) return bad("byte 18, sleutels per pagina");
+
+    fileEnd_ = fileSize - fileSize % kPageSize;
+    auto pageOk = [&](std::uint32_t offset) {
+        return offset % kPageSize == 0 && offset >= kPageSize && offset + static_cast<std::uint64_t>(kPageSize) <= fileEnd_;
+    };
+    const std::uint32_t root = le32(h + 4);
+    const std::uint32_t freeList = le32(h + 8);
+    if (!pageOk(root)) return bad("byte 4, wortelpagina " + std::to_string(root));
+    if (freeList != 0 && !pageOk(freeList)) return bad("byte 8, vrije pagina " + std::to_string(freeList));
+    const std::uint16_t counter = le16(h + 2);
+    if (counter != counter_ || root != root_) {
+        cache_.clear();  // invariant 7: cached pages of an older state are stale
+        dirty_.clear();
+        freed_.clear();
+    }
+    counter_ = counter;
+    root_ = root;
+    freeList_ = freeList;
+    covered_ = le32(h + 280);
+    return {};
+}
+
+Status NtxIndex::refresh() {
+    unsigned char page[kPageSize];
+    auto got = io_.read(handle_, 0, page, kPageSize);
+    if (!got) return got.status();
+    if (got.value() != static_cast<std::size_t>(kPageSize)) return tableError(TableErrc::damaged, path_, "kop te kort");
+    auto size = io_.size(handle_);
+    if (!size) return size.status();
+    diskMark_ = page[279] == 1;
+    return parseHeader(page, size.value());
+}
+
+std::string NtxIndex::encodeHeader() const {
+    std::string bytes(static_cast<std::size_t>(kPageSize), '\0');
+    auto* h = reinterpret_cast<unsigned char*>(bytes.data());
+    putLe16(h + 0, kSignature);
+    putLe16(h + 2, counter_);
+    putLe32(h + 4, root_);
+    putLe32(h + 8, freeList_);
+    putLe16(h + 12, static_cast<std::uint16_t>(itemSize_));
+    putLe16(h + 14, static_cast<std::uint16_t>(shape_.keyLength));
+    putLe16(h + 16, static_cast<std::uint16_t>(shape_.decimals));
+    putLe16(h + 18, static_cast<std::uint16_t>(maxKeys_));
+    putLe16(h + 20, static_cast<std::uint16_t>(halfKeys_));
+    std::memcpy(h + 22, shape_.keyText.data(), shape_.keyText.size());
+    h[278] = shape_.unique ? 1 : 0;
+    h[279] = marked_ ? 1 : 0;
+    putLe32(h + 280, covered_);
+    return bytes;
+}
+
+Status NtxIndex::writeHeader() {
+    std::string bytes = encodeHeader();
+    if (Status s = io_.write(handle_, 0, bytes.data(), bytes.size()); !s)
+        return failed(tableError(s.code(), path_, s.message()));
+    return {};
+}
+
+Result<bool> NtxIndex::needsRebuild(std::uint32_t recordCount) {
+    WriteGuard guard(*this);
+    Status s = guard.status();
+    if (s.ok() && !shared_) s = refresh();
+    if (!s) {
+        if (s.code() == TableErrc::damaged) return true;
+        return s;
+    }
+    return diskMark_ || covered_ != recordCount;
+}
+
+// ---- pages ----
+
+void NtxIndex::encodeNode(const Node& node, unsigned char* page) const {
+    std::memset(page, 0, kPageSize);
+    putLe16(page, static_cast<std::uint16_t>(node.items.size()));
+    const int slots = 2 + 2 * (maxKeys_ + 1);
+    for (int i = 0; i <= maxKeys_; ++i)
+        putLe16(page + 2 + 2 * i, static_cast<std::uint16_t>(slots + i * itemSize_));
+    for (std::size_t i = 0; i <= node.items.size(); ++i) {
+        unsigned char* slot = page + slots + static_cast<int>(i) * itemSize_;
+        if (i == node.items.size()) {
+            putLe32(slot, node.right);
+            break;
+        }
+        const Item& item = node.items[i];
+        putLe32(slot, item.child);
+        putLe32(slot + 4, item.recno);
+        std::memcpy(slot + 8, item.key.data(), static_cast<std::size_t>(shape_.keyLength));
+    }
+}
+
+Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Node& node) const {
+    const int count = le16(page);
+    if (count > maxKeys_) return damagedAt(offset, "aantal sleutels " + std::to_string(count));
+    const int slotsStart = 2 + 2 * (maxKeys_ + 1);
+    node.items.clear();
+    node.items.reserve(static_cast<std::size_t>(count));
+    bool leaf = true;
+    for (int i = 0; i <= count; ++i) {
+        const int at = le16(page + 2 + 2 * i);
+        if (at < slotsStart || at + itemSize_ > kPageSize) return damagedAt(offset, "itemverwijzing " + std::to_string(i));
+        const unsigned char* slot = page + at;
+        const std::uint32_t child = le32(slot);
+        if (child != 0 && (child % kPageSize != 0 || child < kPageSize || child + static_cast<std::uint64_t>(kPageSize) > fileEnd_))
+            return damagedAt(offset, "onderliggende pagina " + std::to_string(child));
+        if (i == 0) leaf = child == 0;
+        if ((child == 0) != leaf) return damagedAt(offset, "blad en tak door elkaar");
+        if (i == count) {
+            node.right = child;
+            break;
+        }
+        Item item;
+        item.child = child;
+        item.recno = le32(slot + 4);
+        if (item.recno == 0) return damagedAt(offset, "recordnummer 0");
+        item.key.assign(reinterpret_cast<const char*>(slot + 8), static_cast<std::size_t>(shape_.keyLength));
+        if (!node.items.empty()) {
+            const Item& prev = node.items.back();
+            int c = std::memcmp(prev.key.data(), item.key.data(), item.key.size());
+            if (c > 0 || (c == 0 && prev.recno >= item.recno)) return damagedAt(offset, "sleutels niet op volgorde");
+        }
+        node.items.push_back(std::move(item));
+    }
+    return {};
+}
+
+Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
+    if (depth > kMaxDepth) return damagedAt(offset, "kringverwijzing");
+    if (auto it = cache_.find(offset); it != cache_.end()) return &it->second;
+    if (offset % kPageSize != 0 || offset < kPageSize || offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_)
+        return damagedAt(offset, "buiten het bestand");
+    unsigned char page[kPageSize];
+    auto got = io_.read(handle_, offset, page, kPageSize);
+    if (!got) return got.status();
+    if (got.value() != static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
+    Node node;
+    if (Status s = decodeNode(offset, page, node); !s) return s;
+    return &cache_.emplace(offset, std::move(node)).first->second;
+}
+
+Status NtxIndex::writeDirty() {
+    // Pages in offset order, neighbours written together.
+    std::set<std::uint32_t> pages(dirty_.begin(), dirty_.end());
+    for (const auto& [page, next] : freed_) pages.insert(page);
+    std::string run;
+    std::uint32_t runStart = 0;
+    auto writeRun = [&]() -> Status {
+        if (run.empty()) return {};
+        Status s = io_.write(handle_, runStart, run.data(), run.size());
+        run.clear();
+        if (!s) return failed(tableError(s.code(), path_, s.message()));
+        return {};
+    };
+    for (std::uint32_t page : pages) {
+        if (!run.empty() && runStart + run.size() != page) {
+            if (Status s = writeRun(); !s) return s;
+        }
+        if (run.empty()) runStart = page;
+        std::size_t at = run.size();
+        run.resize(at + kPageSize, '\0');
+        auto* bytes = reinterpret_cast<unsigned char*>(run.data() + at);
+        if (auto f = freed_.find(page); f != freed_.end()) {
+            putLe32(bytes, f->second);
+        } else {
+            encodeNode(cache_.at(page), bytes);
+        }
+    }
+    if (Status s = writeRun(); !s) return s;
+    dirty_.clear();
+    freed_.clear();
+    return {};
+}
+
+Result<std::uint32_t> NtxIndex::allocate() {
+    if (freeList_ != 0) {
+        const std::uint32_t page = freeList_;
+        if (auto f = freed_.find(page); f != freed_.end()) {
+            freeList_ = f->second;
+            freed_.erase(f);
+        } else {
+            unsigned char next[4];
+            auto got = io_.read(handle_, page, next, 4);
+            if (!got) return got.status();
+            const std::uint32_t n = got.value() == 4 ? le32(next) : 1;
+            if (n != 0 && (n % kPageSize != 0 || n < kPageSize || n + static_cast<std::uint64_t>(kPageSize) > fileEnd_))
+                return damagedAt(page, "vrije pagina");
+            freeList_ = n;
+        }
+        return page;
+    }
+    const auto page = static_cast<std::uint32_t>(fileEnd_);
+    fileEnd_ += kPageSize;
+    return page;
+}
+
+void NtxIndex::release(std::uint32_t offset) {
+    cache_.erase(offset);
+    dirty_.erase(offset);
+    freed_[offset] = freeList_;
+    freeList_ = offset;
+}
+
+// ---- changes ----
+
+Status NtxIndex::beginChange() {
+    // Invariants 7 and 8: the mark and a new counter reach the disk before any page.
+    if (marked_) return {};
+    ++counter_;
+    marked_ = true;
+    return writeHeader();
+}
+
+Status NtxIndex::endChange(Status outcome) {
+    if (!outcome) {
+        if (outcome.code() != TableErrc::handleFailed) failed(outcome);
+        return outcome;
+    }
+    if (!shared_) return {};
+    if (Status s = writeDirty(); !s) return s;
+    marked_ = false;
+    return writeHeader();
+}
+
+Status NtxIndex::flush(bool sync) {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (marked_) {
+        if (Status s = writeDirty(); !s) return s;
+        marked_ = false;
+        if (Status s = writeHeader(); !s) return s;
+    }
+    if (sync) {
+        if (Status s = io_.sync(handle_); !s) return failed(tableError(s.code(), path_, s.message()));
+    }
+    return {};
+}
+
+int NtxIndex::compare(const Item& item, const IndexEntry& entry) const {
+    int c = std::memcmp(item.key.data(), entry.key.data(), static_cast<std::size_t>(shape_.keyLength));
+    if (c != 0) return c;
+    if (item.recno == entry.recno) return 0;
+    return item.recno < entry.recno ? -1 : 1;
+}
+
+Result<bool> NtxIndex::contains(const IndexEntry& entry) {
+    std::uint32_t page = root_;
+    for (int depth = 0;; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const auto& items = node.value()->items;
+        std::size_t i = 0;
+        while (i < items.size() && compare(items[i], entry) < 0) ++i;
+        if (i < items.size() && compare(items[i], entry) == 0) return true;
+        if (node.value()->leaf()) return false;
+        page = i < items.size() ? items[i].child : node.value()->right;
+    }
+}
+
+Result<std::optional<NtxIndex::Item>> NtxIndex::insertInto(std::uint32_t page, const IndexEntry& entry, int depth) {
+    auto loaded = load(page, depth);
+    if (!loaded) return loaded.status();
+    Node* node = loaded.value();
+    auto pos = std::upper_bound(node->items.begin(), node->items.end(), entry,
+                                [&](const IndexEntry& e, const Item& item) { return compare(item, e) > 0; });
+    std::size_t i = static_cast<std::size_t>(pos - node->items.begin());
+    if (node->leaf()) {
+        node->items.insert(node->items.begin() + static_cast<long>(i), Item{0, entry.recno, entry.key});
+    } else {
+        const std::uint32_t child = i < node->items.size() ? node->items[i].child : node->right;
+        auto split = insertInto(child, entry, depth + 1);
+        if (!split) return split.status();
+        if (!split.value()) return std::optional<Item>();
+        // The child split: its upper half went to a new page, its middle entry comes here.
+        Item middle = std::move(*split.value());
+        const std::uint32_t upper = middle.child;
+        middle.child = child;
+        node->items.insert(node->items.begin() + static_cast<long>(i), std::move(middle));
+        if (i + 1 < node->items.size())
+            node->items[i + 1].child = upper;
+        else
+            node->right = upper;
+    }
+    dirty_.insert(page);
+    if (static_cast<int>(node->items.size()) <= maxKeys_) return std::optional<Item>();
+
+    const std::size_t mid = node->items.size() / 2;
+    Node upperNode;
+    upperNode.items.assign(std::make_move_iterator(node->items.begin() + static_cast<long>(mid) + 1),
+                           std::make_move_iterator(node->items.end()));
+    upperNode.right = node->right;
+    Item middle = std::move(node->items[mid]);
+    node->right = middle.child;
+    node->items.resize(mid);
+    auto upperPage = allocate();
+    if (!upperPage) return upperPage.status();
+    cache_[upperPage.value()] = std::move(upperNode);
+    dirty_.insert(upperPage.value());
+    middle.child = upperPage.value();  // carried up: the page of the upper half
+    return std::optional<Item>(std::move(middle));
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
+    std::optional<IndexEntry> best;
+    std::uint32_t page = root_;
+    for (int depth = 0;; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const auto& items = node.value()->items;
+        std::size_t i = 0;
+        while (i < items.size() && std::memcmp(items[i].key.data(), key.data(), key.size()) < 0) ++i;
+        if (i < items.size()) best = IndexEntry{items[i].key, items[i].recno};
+        if (node.value()->leaf()) break;
+        page = i < items.size() ? items[i].child : node.value()->right;
+    }
+    if (best && best->key == key) return best;
+    return std::optional<IndexEntry>();
+}
+
+Status NtxIndex::insert(const IndexEntry& given) {
+    WriteGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    IndexEntry entry{fit(given.key), given.recno};
+    auto present = contains(entry);
+    if (!present) return endChange(present.status());
+    if (present.value()) return {};
+    if (shape_.unique) {
+        auto same = findKey(entry.key);
+        if (!same) return endChange(same.status());
+        if (same.value()) return {};
+    }
+    if (Status s = beginChange(); !s) return s;
+    covered_ = std::max(covered_, entry.recno);
+    auto split = insertInto(root_, entry, 0);
+    if (!split) return endChange(split.status());
+    if (split.value()) {
+        Node top;
+        Item middle = std::move(*split.value());
+        top.right = middle.child;
+        middle.child = root_;
+        top.items.push_back(std::move(middle));
+        auto page = allocate();
+        if (!page) return endChange(page.status());
+        cache_[page.value()] = std::move(top);
+        dirty_.insert(page.value());
+        root_ = page.value();
+    }
+    return endChange({});
+}
+
+Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
+    auto loaded = load(page, depth);
+    if (!loaded) return loaded.status();
+    Node* node = loaded.value();
+    auto childAt = [&](std::size_t i) { return i < node->items.size() ? node->items[i].child : node->right; };
+    auto setChildAt = [&](std::size_t i, std::uint32_t to) {
+        if (i < node->items.size()) node->items[i].child = to; else node->right = to;
+    };
+    const std::uint32_t childPage = childAt(slot);
+    auto childLoaded = load(childPage, depth + 1);
+    if (!childLoaded) return childLoaded.status();
+    Node* child = childLoaded.value();
+    if (static_cast<int>(child->items.size()) >= halfKeys_) return {};
+
+    Node* left = nullptr;
+    Node* right = nullptr;
+    std::uint32_t leftPage = 0, rightPage = 0;
+    if (slot > 0) {
+        leftPage = childAt(slot - 1);
+        auto l = load(leftPage, depth + 1);
+        if (!l) return l.status();
+        left = l.value();
+    }
+    if (slot < node->items.size()) {
+        rightPage = childAt(slot + 1);
+        auto r = load(rightPage, depth + 1);
+        if (!r) return r.status();
+        right = r.value();
+    }
+    dirty_.insert(page);
+    dirty_.insert(childPage);
+    if (left && static_cast<int>(left->items.size()) > halfKeys_) {  // borrow from the left
+        Item& separator = node->items[slot - 1];
+        child->items.insert(child->items.begin(), Item{left->right, separator.recno, std::move(separator.key)});
+        Item& largest = left->items.back();
+        separator.recno = largest.recno;
+        separator.key = std::move(largest.key);
+        left->right = largest.child;
+        left->items.pop_back();
+        dirty_.insert(leftPage);
+        return {};
+    }
+    if (right && static_cast<int>(right->items.size()) > halfKeys_) {  // borrow from the right
+        Item& separator = node->items[slot];
+        child->items.push_back(Item{child->right, separator.recno, std::move(separator.key)});
+        Item& smallest = right->items.front();
+        separator.recno = smallest.recno;
+        separator.key = std::move(smallest.key);
+        child->right = smallest.child;
+        right->items.erase(right->items.begin());
+        dirty_.insert(rightPage);
+        return {};
+    }
+    if (left) {  // merge the child into its left neighbour
+        Item separator = std::move(node->items[slot - 1]);
+        left->items.push_back(Item{left->right, separator.recno, std::move(separator.key)});
+        for (Item& item : child->items) left->items.push_back(std::move(item));
+        left->right = child->right;
+        node->items.erase(node->items.begin() + static_cast<long>(slot) - 1);
+        setChildAt(slot - 1, leftPage);
+        dirty_.insert(leftPage);
+        release(childPage);
+        return {};
+    }
+    if (right) {  // merge the right neighbour into the child
+        Item separator = std::move(node->items[slot]);
+        child->items.push_back(Item{child->right, separator.recno, std::move(separator.key)});
+        for (Item& item : right->items) child->items.push_back(std::move(item));
+        child->right = right->right;
+        node->items.erase(node->items.begin() + static_cast<long>(slot));
+        setChildAt(slot, childPage);
+        release(rightPage);
+    }
+    return {};
+}
+
+Result<NtxIndex::Item> NtxIndex::removeLargest(std::uint32_t page, int depth) {
+    auto loaded = load(page, depth);
+    if (!loaded) return loaded.status();
+    Node* node = loaded.value();
+    if (node->leaf()) {
+        if (node->items.empty()) return damagedAt(page, "lege pagina");
+        Item item = std::move(node->items.back());
+        node->items.pop_back();
+        dirty_.insert(page);
+        return item;
+    }
+    const std::size_t slot = node->items.size();
+    auto item = removeLargest(node->right, depth + 1);
+    if (!item) return item.status();
+    if (Status s = fixChild(page, slot, depth); !s) return s;
+    return item;
+}
+
+Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, int depth) {
+    auto loaded = load(page, depth);
+    if (!loaded) return loaded.status();
+    Node* node = loaded.value();
+    std::size_t i = 0;
+    while (i < node->items.size() && compare(node->items[i], entry) < 0) ++i;
+    const bool here = i < node->items.size() && compare(node->items[i], entry) == 0;
+    if (here && node->leaf()) {
+        node->items.erase(node->items.begin() + static_cast<long>(i));
+        dirty_.insert(page);
+        return true;
+    }
+    if (node->leaf()) return false;
+    const std::uint32_t child = i < node->items.size() ? node->items[i].child : node->right;
+    if (here) {  // take the largest entry below it in its place
+        auto largest = removeLargest(child, depth + 1);
+        if (!largest) return largest.status();
+        node->items[i].recno = largest.value().recno;
+        node->items[i].key = std::move(largest.value().key);
+        dirty_.insert(page);
+    } else {
+        auto found = removeFrom(child, entry, depth + 1);
+        if (!found) return found;
+        if (!found.value()) return false;
+    }
+    if (Status s = fixChild(page, i, depth); !s) return s;
+    return true;
+}
+
+Status NtxIndex::remove(const IndexEntry& given) {
+    WriteGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    IndexEntry entry{fit(given.key), given.recno};
+    auto present = contains(entry);
+    if (!present) return endChange(present.status());
+    if (!present.value()) return {};
+    if (Status s = beginChange(); !s) return s;
+    auto found = removeFrom(root_, entry, 0);
+    if (!found) return endChange(found.status());
+    auto rootNode = load(root_, 0);
+    if (!rootNode) return endChange(rootNode.status());
+    if (rootNode.value()->items.empty() && !rootNode.value()->leaf()) {
+        const std::uint32_t old = root_;
+        root_ = rootNode.value()->right;
+        release(old);
+    }
+    return endChange({});
+}
+
+// ---- rebuilding ----
+
+Status NtxIndex::rebuild(const IndexShape& shape, std::vector<IndexEntry> entries, std::uint32_t recordCount) {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (Status s = setShape(shape); !s) return s;
+    const bool locking = shared_;
+    if (locking && io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
+        return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    unsigned char old[4];
+    if (auto got = io_.read(handle_, 0, old, 4); got && got.value() == 4 && le16(old) == kSignature)
+        counter_ = static_cast<std::uint16_t>(std::max(counter_, le16(old + 2)));
+    Status s = bulkLoad(std::move(entries), recordCount);
+    if (locking) io_.unlock(handle_, locks::kIndexUpdateByte, 1);
+    return s;
+}
+
+Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordCount) {
+    for (IndexEntry& e : entries) e.key = fit(e.key);
+    std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
+        int c = a.key.compare(b.key);
+        return c != 0 ? c < 0 : a.recno < b.recno;
+    });
+    if (shape_.unique) {
+        auto end = std::unique(entries.begin(), entries.end(),
+                               [](const IndexEntry& a, const IndexEntry& b) { return a.key == b.key; });
+        entries.erase(end, entries.end());
+    }
+
+    // Bottom-up: each level is split into pages of at most maxKeys_ entries, the entry
+    // between two pages going up to the next level, until one page (the root) remains.
+    std::vector<Node> pages;
+    std::vector<Item> level;
+    level.reserve(entries.size());
+    for (IndexEntry& e : entries) level.push_back(Item{0, e.recno, std::move(e.key)});
+    std::vector<std::uint32_t> children(level.size() + 1, 0);
+    auto pageOffset = [](std::size_t n) { return static_cast<std::uint32_t>((n + 1) * kPageSize); };
+    for (;;) {
+        const std::size_t k = level.size();
+        if (static_cast<int>(k) <= maxKeys_) {
+            Node top;
+            for (std::size_t j = 0; j < k; ++j) {
+                level[j].child = children[j];
+                top.items.push_back(std::move(level[j]));
+            }
+            top.right = children[k];
+            pages.push_back(std::move(top));
+            break;
+        }
+        const std::size_t groups = (k + 1 + static_cast<std::size_t>(maxKeys_)) / static_cast<std::size_t>(maxKeys_ + 1);
+        const std::size_t inGroups = k - (groups - 1);
+        std::vector<Item> upper;
+        std::vector<std::uint32_t> upperChildren;
+        std::size_t pos = 0;
+        for (std::size_t g = 0; g < groups; ++g) {
+            const std::size_t count = inGroups / groups + (g < inGroups % groups ? 1 : 0);
+            Node node;
+            for (std::size_t j = 0; j < count; ++j, ++pos) {
+                level[pos].child = children[pos];
+                node.items.push_back(std::move(level[pos]));
+            }
+            node.right = children[pos];
+            upperChildren.push_back(pageOffset(pages.size()));
+            pages.push_back(std::move(node));
+            if (g + 1 < groups) upper.push_back(std::move(level[pos++]));
+        }
+        level = std::move(upper);
+        children = std::move(upperChildren);
+    }
+
+    cache_.clear();
+    dirty_.clear();
+    freed_.clear();
+    root_ = pageOffset(pages.size() - 1);
+    freeList_ = 0;
+    covered_ = recordCount;
+    fileEnd_ = static_cast<std::uint64_t>(pages.size() + 1) * kPageSize;
+    ++counter_;
+    marked_ = true;
+
+    std::string bytes = encodeHeader();
+    bytes.resize(static_cast<std::size_t>(fileEnd_), '\0');
+    for (std::size_t n = 0; n < pages.size(); ++n)
+        encodeNode(pages[n], reinterpret_cast<unsigned char*>(bytes.data()) + pageOffset(n));
+    if (Status s = io_.truncate(handle_, 0); !s) return failed(tableError(s.code(), path_, s.message()));
+    if (Status s = io_.write(handle_, 0, bytes.data(), bytes.size()); !s)
+        return failed(tableError(s.code(), path_, s.message()));
+    marked_ = false;
+    if (Status s = writeHeader(); !s) return s;
+    for (std::size_t n = 0; n < pages.size(); ++n) cache_.emplace(pageOffset(n), std::move(pages[n]));
+    diskMark_ = false;
+    return {};
+}
+
+// ---- walking ----
+
+Result<std::optional<IndexEntry>> NtxIndex::first() {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    std::uint32_t page = root_;
+    for (int depth = 0;; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const Node& n = *node.value();
+        if (n.leaf()) {
+            if (n.items.empty()) return std::optional<IndexEntry>();
+            return std::optional<IndexEntry>(IndexEntry{n.items.front().key, n.items.front().recno});
+        }
+        page = n.items.empty() ? n.right : n.items.front().child;
+    }
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::last() {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    std::uint32_t page = root_;
+    for (int depth = 0;; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const Node& n = *node.value();
+        if (n.leaf()) {
+            if (n.items.empty()) return std::optional<IndexEntry>();
+            return std::optional<IndexEntry>(IndexEntry{n.items.back().key, n.items.back().recno});
+        }
+        page = n.right;
+    }
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::after(const IndexEntry& given) {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    IndexEntry entry{fit(given.key), given.recno};
+    std::optional<IndexEntry> best;
+    std::uint32_t page = root_;
+    for (int depth = 0;; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const Node& n = *node.value();
+        std::size_t i = 0;
+        while (i < n.items.size() && compare(n.items[i], entry) <= 0) ++i;
+        if (i < n.items.size()) best = IndexEntry{n.items[i].key, n.items[i].recno};
+        if (n.leaf()) return best;
+        page = i < n.items.size() ? n.items[i].child : n.right;
+    }
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::before(const IndexEntry& given) {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    IndexEntry entry{fit(given.key), given.recno};
+    std::optional<IndexEntry> best;
+    std::uint32_t page = root_;
+    for (int depth = 0;; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const Node& n = *node.value();
+        std::size_t i = 0;
+        while (i < n.items.size() && compare(n.items[i], entry) < 0) ++i;
+        if (i > 0) best = IndexEntry{n.items[i - 1].key, n.items[i - 1].recno};
+        if (n.leaf()) return best;
+        page = i < n.items.size() ? n.items[i].child : n.right;
+    }
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::lowerBound(std::string_view prefix) {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    prefix = prefix.substr(0, static_cast<std::size_t>(shape_.keyLength));
+    std::optional<IndexEntry> best;
+    std::uint32_t page = root_;
+    for (int depth = 0;; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const Node& n = *node.value();
+        auto below = [&](const Item& item) { return std::memcmp(item.key.data(), prefix.data(), prefix.size()) < 0; };
+        std::size_t lo = 0, hi = n.items.size();
+        while (lo < hi) {
+            std::size_t mid = (lo + hi) / 2;
+            if (below(n.items[mid])) lo = mid + 1; else hi = mid;
+        }
+        if (lo < n.items.size()) best = IndexEntry{n.items[lo].key, n.items[lo].recno};
+        if (n.leaf()) return best;
+        page = lo < n.items.size() ? n.items[lo].child : n.right;
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,171 @@
+#pragma once
+// One NTX index file: a B-tree of (key, record number) entries in 1024-byte pages, ordered by
+// the key bytes and, for equal keys, by record number. Every entry occurs once in the tree;
+// branch pages carry entries too.
+//
+// Header page (offset 0), little-endian:
+//
+//   offset size meaning
+//   0      2    signature: 6
+//   2      2    update counter, raised on every change (invariant 7 of locks.hpp)
+//   4      4    offset of the root page
+//   8      4    offset of the first free page (0 = none); a free page holds the next one's
+//               offset in its first 4 bytes
+//   12     2    item size = key size + 8
+//   14     2    key size
+//   16     2    decimals of a numeric key
+//   18     2    maximum number of keys in a page
+//   20     2    half of that maximum
+//   22     256  key expression text, NUL-terminated
+//   278    1    1 = unique index
+//   279    1    this program: 1 = "being changed" (invariants 7, 8); an index opened with the
+//               mark set is rebuilt
+//   280    4    this program: the highest record number the index has been told about, so
+//               that an index that missed appends is rebuilt (invariant 6)
+//   284    740  unused, zeros
+//
+// Key page:
+//
+//   offset          size              meaning
+//   0               2                 number of keys N
+//   2               2 x (max + 1)     offsets of the item slots from the page start, in key order
+//   2 + 2(max + 1)  (max + 1) x item  item slots
+//
+// An item slot: 4 bytes child page offset (keys below this one; 0 in a leaf), 4 bytes record
+// number, then the key. Slot N carries only the child pointer of the keys above the last key.
+// The maximum is the largest even number of keys for which the page fits in 1024 bytes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/tables/fileio.hpp"
+#include "platform/tables/status.hpp"
+
+namespace zandor {
+
+struct IndexEntry {
+    std::string key;  // exactly the index's key size
+    std::uint32_t recno = 0;
+};
+
+struct IndexShape {
+    std::string keyText;
+    int keyLength = 0;
+    int decimals = 0;
+    bool unique = false;
+    bool operator==(const IndexShape&) const = default;
+};
+
+class NtxIndex {
+public:
+    static constexpr int kPageSize = 1024;
+    static constexpr int kMaxKeyLength = 250;
+
+    // Opens an existing index file; `shared` turns on the locks and counter checks of
+    // invariant 7 (a private or exclusively used index caches freely, invariant 8).
+    // Errors: notFound, damaged (the header), ioFailed.
+    static Result<std::unique_ptr<NtxIndex>> open(FileIo& io, const std::string& path, bool shared);
+    // Creates (or replaces) the file and fills it with `entries` (any order).
+    // Errors: badStructure, ioFailed.
+    static Result<std::unique_ptr<NtxIndex>> create(FileIo& io, const std::string& path,
+                                                    const IndexShape& shape,
+                                                    std::vector<IndexEntry> entries,
+                                                    std::uint32_t recordCount, bool shared);
+    ~NtxIndex();
+
+    const std::string& path() const { return path_; }
+    const IndexShape& shape() const { return shape_; }
+    // Reads the header again under the update lock and tells whether the index must be
+    // rebuilt for a table of `recordCount` records (mark set, or appends missed).
+    Result<bool> needsRebuild(std::uint32_t recordCount);
+    // Replaces every entry, and the shape (a rebuild). Errors: badStructure, ioFailed,
+    // handleFailed.
+    Status rebuild(const IndexShape& shape, std::vector<IndexEntry> entries, std::uint32_t recordCount);
+
+    // Both tolerate repetition: inserting an entry already present, or removing one that is
+    // absent, changes nothing. A unique index keeps only the first entry of a key.
+    // Errors: damaged, ioFailed, handleFailed.
+    Status insert(const IndexEntry& entry);
+    Status remove(const IndexEntry& entry);
+
+    // Walking; nullopt past either end. Errors: damaged, ioFailed.
+    Result<std::optional<IndexEntry>> first();
+    Result<std::optional<IndexEntry>> last();
+    Result<std::optional<IndexEntry>> after(const IndexEntry& entry);
+    Result<std::optional<IndexEntry>> before(const IndexEntry& entry);
+    // The first entry whose key, compared on the length of `prefix` only, is not below it.
+    Result<std::optional<IndexEntry>> lowerBound(std::string_view prefix);
+
+    // Writes cached changes and clears the "being changed" mark (invariant 8); `sync` also
+    // fsyncs. Errors: ioFailed, handleFailed.
+    Status flush(bool sync);
+
+    // Cuts or pads a key to this index's key size.
+    std::string fit(std::string_view key) const;
+
+private:
+    struct Item {
+        std::uint32_t child = 0;
+        std::uint32_t recno = 0;
+        std::string key;
+    };
+    struct Node {
+        std::vector<Item> items;
+        std::uint32_t right = 0;  // child above the last key
+        bool leaf() const { return right == 0; }
+    };
+    class ReadGuard;
+    class WriteGuard;
+
+    NtxIndex(FileIo& io, std::string path, bool shared) : io_(io), path_(std::move(path)), shared_(shared) {}
+    Status parseHeader(const unsigned char* page, std::uint64_t fileSize);
+    std::string encodeHeader() const;
+    void encodeNode(const Node& node, unsigned char* page) const;
+    Status decodeNode(std::uint32_t offset, const unsigned char* page, Node& node) const;
+    Status setShape(const IndexShape& shape);
+    Result<Node*> load(std::uint32_t offset, int depth);
+    Status writeHeader();
+    Status writeDirty();
+    Status refresh();           // shared: re-read the header, drop stale pages
+    Status beginChange();
+    Status endChange(Status outcome);
+    Result<std::uint32_t> allocate();
+    void release(std::uint32_t offset);
+    Status failed(Status status);
+    Status damagedAt(std::uint32_t offset, const std::string& what) const;
+
+    int compare(const Item& item, const IndexEntry& entry) const;
+    Result<std::optional<Item>> insertInto(std::uint32_t page, const IndexEntry& entry, int depth);
+    Result<bool> removeFrom(std::uint32_t page, const IndexEntry& entry, int depth);
+    Result<Item> removeLargest(std::uint32_t page, int depth);
+    Status fixChild(std::uint32_t page, std::size_t slot, int depth);
+    Result<bool> contains(const IndexEntry& entry);
+    Result<std::optional<IndexEntry>> findKey(const std::string& key);
+    Status bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordCount);
+
+    FileIo& io_;
+    std::string path_;
+    bool shared_;
+    FileHandle handle_ = -1;
+    bool failed_ = false;
+    IndexShape shape_;
+    int itemSize_ = 0;
+    int maxKeys_ = 0;
+    int halfKeys_ = 0;
+    std::uint16_t counter_ = 0;
+    std::uint32_t root_ = 0;
+    std::uint32_t freeList_ = 0;
+    std::uint32_t covered_ = 0;
+    bool marked_ = false;        // we have put the "being changed" mark on the disk
+    bool diskMark_ = false;      // the mark as last read from the disk
+    std::uint64_t fileEnd_ = 0;  // where a new page goes
+    std::unordered_map<std::uint32_t, Node> cache_;
+    std::set<std::uint32_t> dirty_;
+    std::unordered_map<std::uint32_t, std::uint32_t> freed_;  // freed page -> next free page
+};
+
+}  // namespace zandor

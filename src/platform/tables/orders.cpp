@@ -1,0 +1,227 @@
+// The order list of a work area: opening, building and rebuilding index files, choosing the
+// controlling order, and keeping every index in step with the records.
+#include "platform/tables/dbffile.hpp"
+#include "platform/tables/ntxindex.hpp"
+#include "platform/tables/order.hpp"
+
+namespace zandor {
+
+namespace {
+
+IndexShape shapeOf(const IndexDef& def) {
+    return IndexShape{def.keyText, def.keyLength, def.decimals, def.unique};
+}
+
+// Holds the append lock of a shared table for one scope (invariant 6).
+class AppendLock {
+public:
+    explicit AppendLock(DbfFile& table) : table_(table), status_(table.lockAppend()) {}
+    ~AppendLock() {
+        if (status_.ok()) table_.unlockAppend();
+    }
+    const Status& status() const { return status_; }
+
+private:
+    DbfFile& table_;
+    Status status_;
+};
+
+}  // namespace
+
+WorkArea::Order* WorkArea::controlling() const {
+    if (order_ < 1 || order_ > static_cast<int>(orders_.size())) return nullptr;
+    return orders_[static_cast<std::size_t>(order_ - 1)].get();
+}
+
+std::string WorkArea::keyOf(const Order& order) const {
+    return order.index->fit(order.def.key ? order.def.key(*this) : std::string());
+}
+
+Status WorkArea::indexInsertCurrent(std::vector<std::string>* keys) {
+    if (keys) keys->clear();
+    for (const auto& order : orders_) {
+        std::string key = keyOf(*order);
+        if (Status s = order->index->insert({key, recno_}); !s) return s;
+        if (order.get() == controlling()) {
+            posKey_ = key;
+            posKeyKnown_ = true;
+        }
+        if (keys) keys->push_back(std::move(key));
+    }
+    return {};
+}
+
+Status WorkArea::indexUpdateCurrent() {
+    for (std::size_t i = 0; i < orders_.size(); ++i) {
+        Order& order = *orders_[i];
+        std::string key = keyOf(order);
+        const bool known = keysKnown_ && i < keysBefore_.size();
+        if (known && key == keysBefore_[i]) continue;
+        if (known) {
+            if (Status s = order.index->remove({keysBefore_[i], recno_}); !s) return s;
+        }
+        if (Status s = order.index->insert({key, recno_}); !s) return s;
+        if (&order == controlling()) {
+            posKey_ = std::move(key);
+            posKeyKnown_ = true;
+        }
+    }
+    return {};
+}
+
+Result<std::vector<IndexEntry>> WorkArea::entriesFor(const IndexDef& def) {
+    // Every record, deleted ones too, is indexed; filters act on the walk, not on the index.
+    const std::uint32_t savedRecno = recno_;
+    const bool savedEof = eof_, savedBof = bof_;
+    const bool follow = !relations_.empty();
+    std::vector<IndexEntry> entries;
+    entries.reserve(table_->count());
+    Status outcome;
+    for (std::uint32_t r = 1; r <= table_->count(); ++r) {
+        if (follow) {
+            outcome = moveTo(r);
+        } else {
+            outcome = table_->read(r, record_);
+            recno_ = r;
+            eof_ = false;
+        }
+        if (!outcome) break;
+        entries.push_back(IndexEntry{def.key ? def.key(*this) : std::string(), r});
+    }
+    if (savedEof) {
+        positionAtEof();
+    } else if (Status s = moveTo(savedRecno); outcome.ok()) {
+        outcome = s;
+    }
+    bof_ = savedBof;
+    posKeyKnown_ = false;
+    if (!outcome) return outcome;
+    return entries;
+}
+
+Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
+    if (!def.key || def.fileName.empty() || def.keyLength < 1 || def.keyLength > NtxIndex::kMaxKeyLength)
+        return fail(tableError(TableErrc::badStructure, def.fileName, "indexdefinitie"));
+    const IndexShape shape = shapeOf(def);
+    const bool shared = !table_->exclusive() && !temporary;
+    FileIo& io = db_.io();
+
+    AppendLock appendLock(*table_);  // invariant 6: the count holds still while we check
+    if (!appendLock.status()) return fail(appendLock.status());
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+
+    std::unique_ptr<NtxIndex> index;
+    bool rebuild = true;
+    if (!temporary && io.exists(def.fileName)) {
+        auto opened = NtxIndex::open(io, def.fileName, shared);
+        if (opened) {
+            index = std::move(opened.value());
+            if (index->shape() == shape) {
+                auto needed = index->needsRebuild(table_->count());
+                if (!needed) return fail(needed.status());
+                rebuild = needed.value();
+            }
+        } else if (opened.status().code() != TableErrc::damaged) {
+            return fail(opened.status());
+        }
+    }
+    if (rebuild) {
+        auto entries = entriesFor(def);
+        if (!entries) return fail(entries.status());
+        if (index) {
+            if (Status s = index->rebuild(shape, std::move(entries.value()), table_->count()); !s) return fail(s);
+        } else {
+            auto created = NtxIndex::create(io, def.fileName, shape, std::move(entries.value()), table_->count(), shared);
+            if (!created) return fail(created.status());
+            index = std::move(created.value());
+        }
+    }
+    auto order = std::make_unique<Order>();
+    order->def = def;
+    order->index = std::move(index);
+    order->temporary = temporary;
+    orders_.push_back(std::move(order));
+    return {};
+}
+
+Status WorkArea::closeOrders() {
+    Status outcome;
+    for (auto& order : orders_) {
+        if (Status s = order->index->flush(false); outcome.ok() && !s.ok()) outcome = s;
+        order->index.reset();
+        if (order->temporary) {
+            // The file may already be gone: a screen may remove it while it is in the list.
+            if (Status s = db_.io().remove(order->def.fileName); outcome.ok() && !s.ok()) outcome = s;
+        }
+    }
+    orders_.clear();
+    order_ = 0;
+    posKeyKnown_ = false;
+    keysKnown_ = false;
+    return outcome;
+}
+
+Status WorkArea::setOrderList(const std::vector<IndexDef>& indexes) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (Status s = flush(); !s) return s;
+    if (Status s = closeOrders(); !s) return fail(s);
+    for (const IndexDef& def : indexes) {
+        if (Status s = openOrder(def, false); !s) return s;
+        if (order_ == 0) order_ = 1;
+    }
+    return {};
+}
+
+Status WorkArea::addOrder(const IndexDef& index, bool temporary) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (Status s = flush(); !s) return s;
+    if (Status s = openOrder(index, temporary); !s) return s;
+    if (orders_.size() == 1) order_ = 1;  // the first order of an empty list leads
+    return {};
+}
+
+Status WorkArea::clearOrders() {
+    if (!table_) return {};
+    if (Status s = flush(); !s) return s;
+    if (Status s = closeOrders(); !s) return fail(s);
+    return {};
+}
+
+Status WorkArea::setOrder(int order) {
+    if (order < 0 || order > static_cast<int>(orders_.size()))
+        return fail(tableError(TableErrc::badStructure, fileName(), "volgorde " + std::to_string(order)));
+    order_ = order;
+    posKeyKnown_ = false;
+    return {};
+}
+
+int WorkArea::orderCount() const { return static_cast<int>(orders_.size()); }
+
+std::string WorkArea::indexKey(int order) const {
+    if (order == 0) order = order_;
+    if (order < 1 || order > static_cast<int>(orders_.size())) return {};
+    return orders_[static_cast<std::size_t>(order - 1)]->def.keyText;
+}
+
+std::string WorkArea::currentKey() const {
+    const Order* order = controlling();
+    return order ? keyOf(*order) : std::string();
+}
+
+Status WorkArea::reindex() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (Status s = flush(); !s) return s;
+    AppendLock appendLock(*table_);
+    if (!appendLock.status()) return fail(appendLock.status());
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+    for (auto& order : orders_) {
+        auto entries = entriesFor(order->def);
+        if (!entries) return fail(entries.status());
+        if (Status s = order->index->rebuild(shapeOf(order->def), std::move(entries.value()), table_->count()); !s)
+            return fail(s);
+    }
+    posKeyKnown_ = false;
+    return {};
+}
+
+}  // namespace zandor

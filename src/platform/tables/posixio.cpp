@@ -1,0 +1,118 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "platform/tables/fileio.hpp"
+
+namespace zandor {
+
+namespace {
+
+Status systemError(const char* what) {
+    return Status(TableErrc::ioFailed, std::string(what) + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+Result<FileHandle> PosixIo::open(const std::string& path, bool writable, bool create) {
+    int flags = O_CLOEXEC | (writable || create ? O_RDWR : O_RDONLY);
+    if (create) flags |= O_CREAT | O_TRUNC;
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        if (errno == ENOENT) return tableError(TableErrc::notFound, path);
+        return tableError(TableErrc::ioFailed, path, std::strerror(errno));
+    }
+    return fd;
+}
+
+void PosixIo::close(FileHandle h) {
+    if (h >= 0) ::close(h);
+}
+
+Result<std::size_t> PosixIo::read(FileHandle h, std::uint64_t offset, void* buffer,
+                                  std::size_t size) {
+    std::size_t done = 0;
+    auto* out = static_cast<char*>(buffer);
+    while (done < size) {
+        ssize_t n = ::pread(h, out + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return systemError("lezen");
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+Status PosixIo::write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) {
+    std::size_t done = 0;
+    const auto* in = static_cast<const char*>(buffer);
+    while (done < size) {
+        ssize_t n = ::pwrite(h, in + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return systemError("schrijven");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+Status PosixIo::sync(FileHandle h) {
+    if (::fsync(h) != 0) return systemError("fsync");
+    return {};
+}
+
+Status PosixIo::truncate(FileHandle h, std::uint64_t size) {
+    if (::ftruncate(h, static_cast<off_t>(size)) != 0) return systemError("inkorten");
+    return {};
+}
+
+Result<std::uint64_t> PosixIo::size(FileHandle h) {
+    struct stat st {};
+    if (::fstat(h, &st) != 0) return systemError("grootte");
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+LockOutcome PosixIo::lock(FileHandle h, std::uint64_t offset, std::uint64_t length,
+                          LockKind kind, bool block) {
+    struct flock fl {};
+    fl.l_type = kind == LockKind::read ? F_RDLCK : F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(offset);
+    fl.l_len = static_cast<off_t>(length);
+    for (;;) {
+        if (::fcntl(h, block ? F_OFD_SETLKW : F_OFD_SETLK, &fl) == 0) return LockOutcome::granted;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EACCES) return LockOutcome::busy;
+        return LockOutcome::failed;
+    }
+}
+
+void PosixIo::unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) {
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(offset);
+    fl.l_len = static_cast<off_t>(length);
+    ::fcntl(h, F_OFD_SETLK, &fl);
+}
+
+Status PosixIo::remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return tableError(TableErrc::ioFailed, path, std::strerror(errno));
+    return {};
+}
+
+bool PosixIo::exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::chrono::steady_clock::time_point PosixIo::now() { return std::chrono::steady_clock::now(); }
+
+void PosixIo::sleepFor(std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); }
+
+}  // namespace zandor

@@ -1,0 +1,69 @@
+// Relations and filters of a work area. After every move of a parent its children seek the
+// parent's key, in the order the relations were set, so that a relation keyed on another
+// child's fields finds that child already in place; a child that moves moves its own
+// children in turn.
+#include "platform/tables/dbffile.hpp"
+#include "platform/tables/order.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+void WorkArea::followRelations() {
+    if (relations_.empty() || followingRelations_) return;
+    followingRelations_ = true;
+    for (const Relation& relation : relations_) relation.child->positionAsChild(relation.key(*this));
+    followingRelations_ = false;
+}
+
+void WorkArea::positionAsChild(const std::string& key) {
+    if (!table_) return;
+    if (controlling()) {
+        seek(key);
+    } else {
+        const double recno = Val(key);
+        goTo(recno >= 1 && recno <= 4e9 ? static_cast<std::uint32_t>(recno) : 0);
+    }
+}
+
+bool WorkArea::reaches(const WorkArea* area) const {
+    for (const Relation& relation : relations_) {
+        if (relation.child == area || relation.child->reaches(area)) return true;
+    }
+    return false;
+}
+
+Status WorkArea::setRelation(int childArea, KeyFunction key, std::string keyText) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    WorkArea& child = db_.area(childArea);
+    if (!child.used() || !key) return fail(tableError(TableErrc::notOpen, {}, "werkgebied " + std::to_string(childArea)));
+    if (&child == this || child.reaches(this))
+        return fail(tableError(TableErrc::badStructure, fileName(), "relatie in een kring"));
+    Relation relation{&child, std::move(key), std::move(keyText)};
+    bool replaced = false;
+    for (Relation& existing : relations_) {
+        if (existing.child == &child) {  // one relation per child: setting it again replaces it
+            existing = relation;
+            replaced = true;
+        }
+    }
+    if (!replaced) relations_.push_back(relation);
+    if (recno_ != 0) child.positionAsChild(relation.key(*this));
+    return {};
+}
+
+Status WorkArea::setRelation(std::string_view childAlias, KeyFunction key, std::string keyText) {
+    if (!db_.hasAlias(childAlias)) return fail(tableError(TableErrc::notOpen, {}, "alias " + std::string(childAlias)));
+    return setRelation(db_.area(childAlias).number(), std::move(key), std::move(keyText));
+}
+
+void WorkArea::clearRelations() { relations_.clear(); }
+
+std::string WorkArea::relationText(int n) const {
+    if (n < 1 || n > static_cast<int>(relations_.size())) return {};
+    return relations_[static_cast<std::size_t>(n - 1)].text;
+}
+
+void WorkArea::setFilter(Filter filter) { filter_ = std::move(filter); }
+void WorkArea::clearFilter() { filter_ = {}; }
+
+}  // namespace zandor

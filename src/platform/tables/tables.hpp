@@ -1,0 +1,359 @@
+#pragma once
+// The table engine: DBF tables (the show's ".dat" files) with NTX index files, reached through
+// numbered work areas with aliases; orders, filters, relations, record and file locks.
+//
+//   Database db;                                         // one per workstation (App)
+//   db.use(1, dir + "/inz.dat", "INZ", {.exclusive = false, .waitSeconds = 2});
+//   WorkArea& inz = db.area("INZ");
+//   inz.setOrderList({{dir + "/inz1.i", "inzcd", [](const WorkArea& a) { return a.text("INZCD"); }, 5}});
+//   if (inz.seek("00012") && inz.lockRecord(inz.recNo(), 2)) inz.putText("NAAM", "Jansen");
+//   db.unlockAll();
+//
+// Every call that can fail returns a Status (or Result<T>) from the closed set in status.hpp.
+// Reading a field never fails: an unknown field or a work area without a table reads as an
+// empty value of the asked type, as a record past the end of file does.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tables/fileio.hpp"
+#include "platform/tables/status.hpp"
+#include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
+#include "platform/text/value.hpp"
+
+namespace zandor {
+
+class Database;
+class WorkArea;
+class DbfFile;
+struct IndexEntry;
+
+// One field of a table structure. Types: 'C' text, 'N' number, 'D' date, 'L' logical,
+// 'M' memo (read only). Names: at most 10 characters of [A-Za-z0-9_], kept in capitals.
+struct FieldDef {
+    std::string name;
+    char type = 'C';
+    int length = 1;
+    int decimals = 0;
+    bool operator==(const FieldDef&) const = default;
+};
+
+// Computes the key bytes of the current record of an area; may read related areas through
+// area.database(). The result is cut or padded with blanks to the index's key length.
+using KeyFunction = std::function<std::string(const WorkArea&)>;
+
+// An index (order) of a table. `keyText` is stored in the index header; the key itself comes
+// from `key`. An index file whose header does not match (key text, key length, unique) is
+// rebuilt when it is opened.
+struct IndexDef {
+    std::string fileName;
+    std::string keyText;
+    KeyFunction key;
+    int keyLength = 10;
+    bool unique = false;  // only the first record with a key is indexed
+    int decimals = 0;     // decimals of a numeric key, kept in the header
+};
+
+// A filter: the predicate decides, the text is what DBFILTER() gives back and what a screen
+// re-establishes a filter from.
+struct Filter {
+    std::string text;
+    std::function<bool(const WorkArea&)> predicate;
+};
+
+struct OpenOptions {
+    bool exclusive = false;  // keep every other workstation out
+    int waitSeconds = 0;     // retry a refused open until this many seconds have passed
+    bool readOnly = false;
+};
+
+// What copyTo() writes.
+enum class CopyScope {
+    allRecords,    // every record in record order, deleted ones with their mark
+    visibleInOrder // the records a walk shows (deleted switch, filter) in the controlling order
+};
+
+class WorkArea {
+public:
+    WorkArea(Database& db, int number);
+    ~WorkArea();
+    WorkArea(const WorkArea&) = delete;
+    WorkArea& operator=(const WorkArea&) = delete;
+
+    // ---- the area ----
+    int number() const { return number_; }
+    const std::string& alias() const { return alias_; }
+    bool used() const;                 // a table is open here
+    bool exclusive() const;            // opened exclusively
+    const std::string& fileName() const;
+    const Database& database() const { return db_; }
+    Database& database() { return db_; }
+    // The last error of a call that returns nothing (field reads) or of a walk; cleared by
+    // every successful move.
+    const Status& lastError() const { return lastError_; }
+
+    // ---- structure ----
+    int fieldCount() const;                            // FCOUNT
+    int fieldPos(std::string_view name) const;         // FIELDPOS, 1-based; 0 when absent
+    std::string fieldName(int pos) const;              // FIELDNAME; "" when absent
+    const std::vector<FieldDef>& structure() const;    // empty when not used
+
+    // ---- reading the current record (empty values past the end or for unknown fields) ----
+    std::string text(std::string_view field) const;    // as stored: code page 850, padded
+    std::string text(int pos) const;
+    double number(std::string_view field) const;       // N field; 0 when blank
+    double number(int pos) const;
+    Money money(std::string_view field) const;         // exactly from the field's text
+    Money money(int pos) const;
+    Date date(std::string_view field) const;
+    Date date(int pos) const;
+    bool logical(std::string_view field) const;        // "T"/"Y" true
+    bool logical(int pos) const;
+    std::string memo(std::string_view field) const;    // text of an M field from the .dbt file
+    Value get(std::string_view field) const;           // by type: C,M text; N double; D Date; L bool
+    Value get(int pos) const;
+
+    // ---- writing the current record ----
+    // All return ok, or notOpen, noRecord (end of file), noSuchField, wrongType, tooWide
+    // (number too wide for the field), notLocked (shared table without the record or file
+    // lock), handleFailed. Text is cut to the field width. Numbers are rounded half away from
+    // zero to the field's decimals. The record reaches the disk, and the indexes follow, when
+    // the area moves, commits or unlocks.
+    Status putText(std::string_view field, std::string_view value);
+    Status putNumber(std::string_view field, double value);
+    Status putMoney(std::string_view field, Money value);
+    Status putDate(std::string_view field, Date value);
+    Status putLogical(std::string_view field, bool value);
+    Status put(std::string_view field, const Value& value);
+    Status put(int pos, const Value& value);
+    Status deleteRecord();   // DBDELETE: the mark "*"
+    Status recall();         // DBRECALL
+    bool deleted() const;    // DELETED()
+
+    // Appends a blank record, makes it current and (shared) locks it; the header's record
+    // count is raised at once. Errors: notOpen, locked (another holds the file lock),
+    // ioFailed, handleFailed.
+    Status appendBlank();
+    // Writes the pending changes of the current record and keeps the indexes in step;
+    // `sync` also asks the system to put them on the disk (fsync). Errors: ioFailed,
+    // handleFailed, damaged (an index page).
+    Status commit(bool sync = false);
+
+    // ---- navigation; each returns the outcome of writing pending changes and of reading ----
+    // Hidden records (deleted while the switch is on, or failing the filter) are skipped by
+    // goTop, goBottom, skip and seek; goTo goes to any record.
+    Status goTop();
+    Status goBottom();
+    Status goTo(std::uint32_t recno);   // beyond the last record: end of file
+    Status skip(long n = 1);
+    // Seeks in the controlling order: soft seek is off, a key shorter than the index key
+    // matches on its own length; a failed seek leaves end of file and found() false. Without
+    // a controlling order the key is a record number in text ("12"). Returns found().
+    bool seek(std::string_view key);
+    bool found() const { return found_; }
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    std::uint32_t recNo() const;      // RECNO: lastRec() + 1 at end of file
+    std::uint32_t lastRec() const;    // LASTREC: deleted records counted
+
+    // Sequential search from the top (LOCATE) and onward from the next record (CONTINUE).
+    // `whileCond`, when given, ends the search at the first record where it is false.
+    bool locate(const std::function<bool(const WorkArea&)>& forCond,
+                const std::function<bool(const WorkArea&)>& whileCond = {});
+    bool continueLocate();
+    // DBEVAL: from the current record (or the top when `fromTop`), for every shown record
+    // while `whileCond` holds, runs `action` where `forCond` holds. The walk stops at the
+    // first error the action returns, and returns it.
+    Status eval(const std::function<Status(WorkArea&)>& action,
+                const std::function<bool(const WorkArea&)>& forCond = {},
+                const std::function<bool(const WorkArea&)>& whileCond = {}, bool fromTop = true);
+
+    // ---- orders ----
+    // ORDLISTCLEAR + ORDLISTADD: opens (builds when missing, rebuilds when its header does not
+    // match or it was left half written) every index and makes the first controlling.
+    // Errors: badStructure, ioFailed, damaged, locked.
+    Status setOrderList(const std::vector<IndexDef>& indexes);
+    // ORDLISTADD of one index after the others; the controlling order does not change.
+    // A temporary index is always built anew over all records and its file is removed when
+    // it leaves the order list or the area closes.
+    Status addOrder(const IndexDef& index, bool temporary = false);
+    Status clearOrders();
+    // ORDSETFOCUS; 0 = record order. Errors: badStructure (no such order).
+    Status setOrder(int order);
+    int order() const { return order_; }
+    int orderCount() const;
+    std::string indexKey(int order = 0) const;  // INDEXKEY; 0 = the controlling order
+    std::string currentKey() const;             // the controlling key of the current record
+    // Rebuilds every index of the order list. Errors: ioFailed, locked.
+    Status reindex();
+
+    // ---- filters ----
+    void setFilter(Filter filter);   // DBSETFILTER; the area is not moved
+    void clearFilter();              // DBCLEARFILTER
+    const std::string& filterText() const { return filter_.text; }  // DBFILTER
+    const Filter& filter() const { return filter_; }
+
+    // ---- relations ----
+    // DBSETRELATION: after every move of this area the child seeks `key` in its controlling
+    // order (a record number when it has none). A relation from this area into a child that
+    // already has one from it replaces it. Errors: notOpen, badStructure (the child is this
+    // area or an ancestor of it).
+    Status setRelation(int childArea, KeyFunction key, std::string keyText);
+    Status setRelation(std::string_view childAlias, KeyFunction key, std::string keyText);
+    void clearRelations();                            // DBCLEARRELATION
+    int relationCount() const { return static_cast<int>(relations_.size()); }
+    std::string relationText(int n) const;            // 1-based; "" when absent
+
+    // ---- locks (see the lock scheme in locks.hpp) ----
+    // Each waits up to waitSeconds (0: one try). A record lock of the same workstation on the
+    // same table does not stop its file lock; re-locking an own lock succeeds.
+    // Errors: notOpen, locked, ioFailed.
+    Status lockRecord(std::uint32_t recno, int waitSeconds = 0);
+    Status lockFile(int waitSeconds = 0);
+    bool isLocked(std::uint32_t recno) const;   // by this area (record or file lock)
+    bool fileLocked() const;
+    // DBUNLOCK: writes pending changes, then releases every lock of this area.
+    Status unlock();
+
+    // ---- whole-table operations ----
+    Status pack();   // drops the deleted records; needs exclusive use. Errors: notExclusive, ioFailed
+    Status zap();    // removes all records; needs exclusive use
+    // Creates `path` with this table's structure and copies records into it.
+    Status copyTo(const std::string& path, CopyScope scope);
+    // Appends the records of the table at `path`, fields matched by name (missing fields
+    // stay empty, over-long text is cut); deleted source records are skipped while the
+    // deleted switch is on. Errors: notFound, damaged, ioFailed, tooWide, inUse.
+    Status appendFrom(const std::string& path);
+
+    // ---- used by Database ----
+    Status open(const std::string& path, std::string alias, const OpenOptions& options);
+    Status close();
+
+private:
+    friend class Database;
+    struct Order;
+    struct Relation {
+        WorkArea* child = nullptr;
+        KeyFunction key;
+        std::string text;
+    };
+
+    // workarea.cpp: fields, writing, appending, locks
+    const FieldDef* fieldAt(int pos) const;
+    int fieldIndex(std::string_view name) const;
+    std::string_view rawField(int index) const;
+    Status putEncoded(int index, const Result<std::string>& encoded);
+    Status beforeChange();
+    Status flush();
+    Status refreshCurrent();
+    Status fail(Status status) const;
+    // navigation.cpp: moving and the walk
+    Status refreshCount();
+    Status moveTo(std::uint32_t recno);
+    void positionAtEof();
+    bool visible() const;
+    Status land(std::optional<IndexEntry> entry, std::uint32_t recno, int direction, bool& landed);
+    Status toEnd(int direction);
+    Status step(int direction, bool& landed);
+    IndexEntry currentEntry() const;
+    Status search(bool fromNext);
+    // relations.cpp
+    void followRelations();
+    void positionAsChild(const std::string& key);
+    bool reaches(const WorkArea* area) const;
+    // orders.cpp
+    Order* controlling() const;
+    Status openOrder(const IndexDef& def, bool temporary);
+    Result<std::vector<IndexEntry>> entriesFor(const IndexDef& def);
+    std::string keyOf(const Order& order) const;
+    Status indexInsertCurrent(std::vector<std::string>* keys);
+    Status indexUpdateCurrent();
+    Status closeOrders();
+
+    Database& db_;
+    int number_;
+    std::string alias_;
+    std::unique_ptr<DbfFile> table_;
+    std::vector<std::unique_ptr<Order>> orders_;
+    int order_ = 0;
+    Filter filter_;
+    std::vector<Relation> relations_;
+    std::string record_;                  // current record, deletion byte first
+    std::uint32_t recno_ = 0;             // lastRec() + 1 at end of file
+    std::string posKey_;                  // key of the current record in the controlling order
+    bool posKeyKnown_ = false;
+    std::vector<std::string> keysBefore_; // index keys of the record before its first change
+    bool keysKnown_ = false;
+    bool dirty_ = false;
+    bool appended_ = false;               // exclusive: the new record is not yet on disk
+    bool eof_ = true;
+    bool bof_ = true;
+    bool found_ = false;
+    bool followingRelations_ = false;
+    std::function<bool(const WorkArea&)> locateFor_;
+    std::function<bool(const WorkArea&)> locateWhile_;
+    mutable Status lastError_;
+};
+
+class Database {
+public:
+    // The engine on the real disk, or on the given door (which must outlive the Database).
+    Database();
+    explicit Database(FileIo& io);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    static constexpr int kAreas = 99;
+
+    // Creates (or replaces) a table file with the given structure, no records.
+    // Errors: badStructure (names, types, lengths), ioFailed.
+    Status create(const std::string& path, const std::vector<FieldDef>& fields);
+
+    // USE / NETUSE: opens `path` in work area `area` (1..99, closing what it held) under
+    // `alias` (the file name without extension, in capitals, when empty) and selects it.
+    // Errors: notFound, damaged, inUse (after the wait), aliasInUse, ioFailed.
+    Status use(int area, const std::string& path, std::string alias = {},
+               const OpenOptions& options = {});
+    // The lowest work area that holds no table (SELECT 0); 0 when all are in use.
+    int freeArea() const;
+
+    // Work area by number (1..99) or alias (case-insensitive). An unknown one gives an
+    // unused area that reads empty values and refuses writes.
+    WorkArea& area(int n);
+    const WorkArea& area(int n) const;
+    WorkArea& area(std::string_view alias);
+    const WorkArea& area(std::string_view alias) const;
+    bool hasAlias(std::string_view alias) const;
+
+    // DBSELECTAREA. Errors: notOpen for an unknown alias (a free number is always selectable).
+    Status select(int n);
+    Status select(std::string_view alias);
+    WorkArea& current() { return area(selected_); }
+    int selected() const { return selected_; }
+
+    Status closeArea(int n);   // DBCLOSEAREA of that area
+    Status closeAll();         // DBCLOSEALL
+    Status commitAll(bool sync = false);  // DBCOMMITALL
+    Status unlockAll();        // DBUNLOCKALL: every lock of every area
+
+    // SET DELETED: deleted records hidden from walks and seeks (on when the engine starts).
+    void setDeletedHidden(bool hidden) { deletedHidden_ = hidden; }
+    bool deletedHidden() const { return deletedHidden_; }
+
+    FileIo& io() { return *io_; }
+
+private:
+    std::unique_ptr<FileIo> ownIo_;
+    FileIo* io_;
+    std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
+    int selected_ = 1;
+    bool deletedHidden_ = true;
+};
+
+}  // namespace zandor

@@ -1,0 +1,348 @@
+// A work area: opening and closing, reading and writing fields of the current record,
+// appending, committing and locking.
+#include <algorithm>
+
+#include "platform/tables/dbffile.hpp"
+#include "platform/tables/fieldcodec.hpp"
+#include "platform/tables/ntxindex.hpp"
+#include "platform/tables/order.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+WorkArea::WorkArea(Database& db, int number) : db_(db), number_(number) {}
+
+WorkArea::~WorkArea() { close(); }
+
+bool WorkArea::used() const { return table_ != nullptr; }
+bool WorkArea::exclusive() const { return table_ && table_->exclusive(); }
+
+const std::string& WorkArea::fileName() const {
+    static const std::string none;
+    return table_ ? table_->path() : none;
+}
+
+Status WorkArea::fail(Status status) const {
+    lastError_ = status;
+    return status;
+}
+
+namespace {
+Status notOpenError(const std::string& alias) {
+    return tableError(TableErrc::notOpen, {}, alias.empty() ? std::string() : "alias " + alias);
+}
+}  // namespace
+
+// ---- opening and closing ----
+
+Status WorkArea::open(const std::string& path, std::string alias, const OpenOptions& options) {
+    if (Status s = close(); !s) return s;
+    auto file = DbfFile::open(db_.io(), path, options);
+    if (!file) return fail(file.status());
+    table_ = std::move(file.value());
+    alias_ = std::move(alias);
+    lastError_ = {};
+    positionAtEof();
+    bof_ = true;
+    return goTop();
+}
+
+Status WorkArea::close() {
+    if (!table_) return {};
+    Status outcome = flush();
+    if (Status s = closeOrders(); outcome.ok() && !s.ok()) outcome = s;
+    table_.reset();  // releases the table's locks (the file is closed)
+    relations_.clear();
+    filter_ = {};
+    alias_.clear();
+    record_.clear();
+    recno_ = 0;
+    eof_ = bof_ = true;
+    found_ = false;
+    dirty_ = appended_ = keysKnown_ = posKeyKnown_ = false;
+    locateFor_ = {};
+    locateWhile_ = {};
+    return outcome;
+}
+
+// ---- structure ----
+
+int WorkArea::fieldCount() const { return table_ ? static_cast<int>(table_->fields().size()) : 0; }
+
+int WorkArea::fieldIndex(std::string_view name) const {
+    if (!table_) return -1;
+    const auto& fields = table_->fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& f = fields[i].name;
+        if (f.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < f.size() && same; ++k) same = UpperChar(name[k]) == f[k];
+        if (same) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int WorkArea::fieldPos(std::string_view name) const { return fieldIndex(name) + 1; }
+
+std::string WorkArea::fieldName(int pos) const {
+    const FieldDef* f = fieldAt(pos);
+    return f ? f->name : std::string();
+}
+
+const std::vector<FieldDef>& WorkArea::structure() const {
+    static const std::vector<FieldDef> none;
+    return table_ ? table_->fields() : none;
+}
+
+const FieldDef* WorkArea::fieldAt(int pos) const {
+    if (!table_ || pos < 1 || pos > fieldCount()) return nullptr;
+    return &table_->fields()[static_cast<std::size_t>(pos - 1)];
+}
+
+std::string_view WorkArea::rawField(int index) const {
+    const FieldDef& f = table_->fields()[static_cast<std::size_t>(index)];
+    return std::string_view(record_).substr(static_cast<std::size_t>(table_->fieldOffset(index)),
+                                            static_cast<std::size_t>(f.length));
+}
+
+// ---- reading ----
+
+std::string WorkArea::text(std::string_view field) const { return text(fieldIndex(field) + 1); }
+std::string WorkArea::text(int pos) const {
+    if (!fieldAt(pos)) return {};
+    return std::string(rawField(pos - 1));
+}
+
+double WorkArea::number(std::string_view field) const { return number(fieldIndex(field) + 1); }
+double WorkArea::number(int pos) const {
+    const FieldDef* f = fieldAt(pos);
+    if (!f || f->type != 'N') return 0.0;
+    return decodeNumber(rawField(pos - 1));
+}
+
+Money WorkArea::money(std::string_view field) const { return money(fieldIndex(field) + 1); }
+Money WorkArea::money(int pos) const {
+    const FieldDef* f = fieldAt(pos);
+    if (!f || f->type != 'N') return Money();
+    return decodeMoney(rawField(pos - 1));
+}
+
+Date WorkArea::date(std::string_view field) const { return date(fieldIndex(field) + 1); }
+Date WorkArea::date(int pos) const {
+    const FieldDef* f = fieldAt(pos);
+    if (!f || f->type != 'D') return Date();
+    return decodeDate(rawField(pos - 1));
+}
+
+bool WorkArea::logical(std::string_view field) const { return logical(fieldIndex(field) + 1); }
+bool WorkArea::logical(int pos) const {
+    const FieldDef* f = fieldAt(pos);
+    if (!f || f->type != 'L') return false;
+    return decodeLogical(rawField(pos - 1));
+}
+
+std::string WorkArea::memo(std::string_view field) const {
+    const int index = fieldIndex(field);
+    if (index < 0 || table_->fields()[static_cast<std::size_t>(index)].type != 'M' || eof_) return {};
+    auto text = table_->memo(rawField(index));
+    if (!text) {
+        fail(text.status());
+        return {};
+    }
+    return text.value();
+}
+
+Value WorkArea::get(std::string_view field) const { return get(fieldIndex(field) + 1); }
+Value WorkArea::get(int pos) const {
+    const FieldDef* f = fieldAt(pos);
+    if (!f) return std::string();
+    if (f->type == 'M') return memo(f->name);
+    return decodeValue(*f, rawField(pos - 1));
+}
+
+bool WorkArea::deleted() const { return table_ && !eof_ && !record_.empty() && record_[0] == '*'; }
+
+// ---- writing ----
+
+Status WorkArea::beforeChange() {
+    if (!table_) return fail(notOpenError(alias_));
+    if (eof_) return fail(tableError(TableErrc::noRecord, table_->path()));
+    if (!table_->isLocked(recno_))  // invariant 5
+        return fail(tableError(TableErrc::notLocked, table_->path(), "record " + std::to_string(recno_)));
+    if (!dirty_ && !appended_ && !keysKnown_) {
+        keysBefore_.clear();
+        for (const auto& order : orders_) keysBefore_.push_back(keyOf(*order));
+        keysKnown_ = true;
+    }
+    return {};
+}
+
+Status WorkArea::putEncoded(int index, const Result<std::string>& encoded) {
+    if (index < 0) return fail(tableError(TableErrc::noSuchField, fileName()));
+    if (!encoded) {
+        return fail(tableError(encoded.status().code(), table_->path(), encoded.status().message()));
+    }
+    if (Status s = beforeChange(); !s) return s;
+    record_.replace(static_cast<std::size_t>(table_->fieldOffset(index)), encoded.value().size(), encoded.value());
+    dirty_ = true;
+    return {};
+}
+
+namespace {
+// Encodes through `encode` when the field exists.
+template <class Encode>
+Result<std::string> encodeAt(const std::vector<FieldDef>& fields, int index, Encode encode) {
+    if (index < 0) return Status(TableErrc::noSuchField, "");
+    return encode(fields[static_cast<std::size_t>(index)]);
+}
+}  // namespace
+
+Status WorkArea::putText(std::string_view field, std::string_view value) {
+    const int i = fieldIndex(field);
+    if (!table_) return fail(notOpenError(alias_));
+    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeText(f, value); }));
+}
+
+Status WorkArea::putNumber(std::string_view field, double value) {
+    const int i = fieldIndex(field);
+    if (!table_) return fail(notOpenError(alias_));
+    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeNumber(f, value); }));
+}
+
+Status WorkArea::putMoney(std::string_view field, Money value) {
+    const int i = fieldIndex(field);
+    if (!table_) return fail(notOpenError(alias_));
+    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeMoney(f, value); }));
+}
+
+Status WorkArea::putDate(std::string_view field, Date value) {
+    const int i = fieldIndex(field);
+    if (!table_) return fail(notOpenError(alias_));
+    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeDate(f, value); }));
+}
+
+Status WorkArea::putLogical(std::string_view field, bool value) {
+    const int i = fieldIndex(field);
+    if (!table_) return fail(notOpenError(alias_));
+    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeLogical(f, value); }));
+}
+
+Status WorkArea::put(std::string_view field, const Value& value) { return put(fieldIndex(field) + 1, value); }
+
+Status WorkArea::put(int pos, const Value& value) {
+    if (!table_) return fail(notOpenError(alias_));
+    const int i = fieldAt(pos) ? pos - 1 : -1;
+    return putEncoded(i, encodeAt(table_->fields(), i, [&](const FieldDef& f) { return encodeValue(f, value); }));
+}
+
+Status WorkArea::deleteRecord() {
+    if (Status s = beforeChange(); !s) return s;
+    record_[0] = '*';
+    dirty_ = true;
+    return {};
+}
+
+Status WorkArea::recall() {
+    if (Status s = beforeChange(); !s) return s;
+    record_[0] = ' ';
+    dirty_ = true;
+    return {};
+}
+
+// ---- appending and committing ----
+
+Status WorkArea::appendBlank() {
+    if (!table_) return fail(notOpenError(alias_));
+    if (Status s = flush(); !s) return s;
+    if (table_->exclusive()) {
+        // Invariant 8: the record reaches the disk when it is flushed, header count with it.
+        recno_ = table_->count() + 1;
+        record_ = table_->blankRecord();
+        appended_ = dirty_ = true;
+    } else {
+        // Invariant 6: record, header count, then the keys, all under the append lock.
+        if (Status s = table_->lockAppend(); !s) return fail(s);
+        std::string blank = table_->blankRecord();
+        auto recno = table_->append(blank);
+        if (!recno) {
+            table_->unlockAppend();
+            return fail(recno.status());
+        }
+        recno_ = recno.value();
+        record_ = std::move(blank);
+        Status indexed = indexInsertCurrent(&keysBefore_);
+        table_->unlockAppend();
+        keysKnown_ = true;
+        if (!indexed) return fail(indexed);
+    }
+    eof_ = bof_ = false;
+    posKeyKnown_ = false;
+    followRelations();
+    return {};
+}
+
+Status WorkArea::flush() {
+    if (!table_ || !dirty_) return {};
+    Status outcome;
+    if (appended_) {
+        auto recno = table_->append(record_);
+        if (recno && recno.value() != recno_) recno = tableError(TableErrc::damaged, table_->path(), "recordnummer bij toevoegen");
+        outcome = recno ? indexInsertCurrent(nullptr) : recno.status();
+        if (!outcome) {
+            // Nothing of the new record stays in view: it is not part of the table.
+            dirty_ = appended_ = keysKnown_ = false;
+            positionAtEof();
+            return fail(outcome);
+        }
+    } else {
+        outcome = table_->write(recno_, record_);
+        if (outcome) outcome = indexUpdateCurrent();
+    }
+    dirty_ = appended_ = keysKnown_ = false;
+    if (!outcome) return fail(outcome);
+    return {};
+}
+
+Status WorkArea::commit(bool sync) {
+    if (!table_) return fail(notOpenError(alias_));
+    if (Status s = flush(); !s) return s;
+    for (auto& order : orders_) {
+        if (Status s = order->index->flush(sync); !s) return fail(s);
+    }
+    if (sync) {
+        if (Status s = table_->sync(); !s) return fail(s);
+    }
+    return {};
+}
+
+// ---- locks ----
+
+Status WorkArea::refreshCurrent() {
+    if (eof_ || dirty_) return {};
+    return moveTo(recno_);
+}
+
+Status WorkArea::lockRecord(std::uint32_t recno, int waitSeconds) {
+    if (!table_) return fail(notOpenError(alias_));
+    if (Status s = table_->lockRecord(recno, waitSeconds); !s) return fail(s);
+    if (recno == recno_) return refreshCurrent();  // read what the last holder wrote
+    return {};
+}
+
+Status WorkArea::lockFile(int waitSeconds) {
+    if (!table_) return fail(notOpenError(alias_));
+    if (Status s = table_->lockFile(waitSeconds); !s) return fail(s);
+    return refreshCurrent();
+}
+
+bool WorkArea::isLocked(std::uint32_t recno) const { return table_ && table_->isLocked(recno); }
+bool WorkArea::fileLocked() const { return table_ && table_->fileLocked(); }
+
+Status WorkArea::unlock() {
+    if (!table_) return {};
+    Status outcome = flush();
+    table_->unlockAll();
+    return outcome;
+}
+
+}  // namespace zandor

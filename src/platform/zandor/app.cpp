@@ -1,0 +1,30 @@
+#include "platform/zandor/app.hpp"
+
+#include <sodium.h>
+
+#include "platform/console/console.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+PasswordHashCost PasswordHashCost::interactive() {
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+PasswordHashCost PasswordHashCost::minimum() {
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordHashCost cost)
+    : dbOwned_(std::make_unique<Database>()),
+      folders(Folders::below(std::move(programFolder))),
+      clock(clockRef),
+      db(*dbOwned_),
+      con(console),
+      show(ShowSettings::defaults()),
+      user(PersonalSettings::defaults(folders)),
+      hashCost(cost) {}
+
+App::~App() = default;
+
+}  // namespace zandor

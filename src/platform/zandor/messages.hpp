@@ -1,0 +1,30 @@
+#pragma once
+// Messages and questions: modal boxes in the middle of the screen. Each puts back the screen
+// (and the colours) as they were; LASTKEY afterwards is the key that closed the box.
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+class App;
+
+// Shows `text` (cLineFeed breaks lines; long lines are wrapped) under an optional title and
+// waits for a key.
+void MEDEDELING(App& app, std::string_view text, std::string_view title = {});
+// The same; false when the box was left with Esc.
+bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title = {});
+
+// A Ja/Nee question; `proposal` 1 proposes "Ja", 2 "Nee". J or N answer at once, Left and
+// Right (or Tab) move between the two, Enter takes the one proposed; Esc means "Nee".
+// True for "Ja".
+bool ANTWOORDJANEE(App& app, std::string_view question, int proposal = 1);
+
+// Asked after Esc during a long run: true = stop the run, false = go on with it. The second
+// argument is accepted for the callers' sake.
+bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
+
+// The one message for a table or file that another workstation holds (a refused NETUSE or
+// LOCKFILE in interactive use). `what` names the table or file as the user knows it.
+void MELDINGINGEBRUIK(App& app, std::string_view what);
+
+}  // namespace zandor

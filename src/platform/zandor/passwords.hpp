@@ -1,0 +1,46 @@
+#pragma once
+// Passwords and the administrator gate.
+//
+// No gate passes on an empty password: asked for the password of a user who has none,
+// PASSWORD first has one set (typed twice) and passes only when that is stored. Passwords are
+// typed masked and never shown, logged or kept beyond the check.
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+class App;
+
+// Asks the password of user n (1-9); true when it was given correctly (or, for a user
+// without one, a new password was set and stored). Esc gives false.
+bool PASSWORD(App& app, int n);
+
+enum class Gate {
+    Short,             // user 9 only; always the administrator's password
+    OptionalPassword,  // user 9 only; the administrator's password (as Short: no empty password passes)
+    Financial,         // users 8 and 9; the current user's own password
+    OwnPassword,       // any user; the current user's own password
+};
+
+// The texts a screen's gate shows; each screen passes its own wording where it differs.
+struct GateTexts {
+    std::string refusal = "U bent niet bevoegd!";
+    std::string wrongPassword = "Fout wachtwoord. U bent niet bevoegd!";
+    std::string title = "Waarschuwing";
+};
+
+// The gate: the number test and then the password; on refusal the message is shown and
+// false returned.
+bool administratorGate(App& app, Gate gate, const GateTexts& texts = {});
+
+// The gate of the finance menu and "Na boeken": everybody passes while the finance-rights
+// file does not exist; when it does, the financial form applies.
+bool financeMenuGate(App& app, const GateTexts& texts = {"U bent niet bevoegd voor dit onderdeel",
+                                                         "Fout wachtwoord. U bent niet bevoegd!",
+                                                         "Waarschuwing"});
+
+// At start: asks which user works (1-9) and that user's password when the user has one.
+// False when the user gave up (Esc, or three wrong passwords).
+bool chooseUserAtStart(App& app);
+
+}  // namespace zandor

@@ -1,0 +1,77 @@
+#pragma once
+// The one definition of every table of a show: number (= work area), alias, file name,
+// caption, fields in their stored order, and the permanent index files with their keys.
+// Creating a show, re-indexing, reorganising, the backup and the tests all read it from here.
+//
+// File names (bare, without folder; the folder is the active show's):
+//
+//   data file    <base>.dat       the code tables keep the names the code files and the
+//                                 Animal Office delivery use: "ras.dat", "subras.dat", ...
+//   index file k <base><k>.i      "ras1.i", "ras2.i"; daybook 3 (table 21): "dagboek31.i"
+//   companion 9  showinf.inf      the further file of table 32 (see schema_tables.cpp)
+//
+// so that every data file matches "*.d??" and every index file "*.i".
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// The key of a permanent index. Some keys read show settings (the catalogue order of the
+// animal groups), so the function gets the App the table is opened for.
+using SchemaKeyFunction = std::string (*)(const App& app, const WorkArea& area);
+
+struct SchemaIndex {
+    std::string keyText;      // stored in the index header
+    SchemaKeyFunction key;
+    int keyLength;
+};
+
+struct SchemaTable {
+    int number = 0;                 // table number = work area, 1..32
+    std::string alias;              // "INZ", "CAT", ..., "DAGBOEK" for every daybook
+    std::string baseName;           // "inz", "ras", "dagboek3", ...
+    std::string caption;            // DBFBESTANDNAAM
+    std::vector<FieldDef> fields;   // in their stored order
+    std::vector<SchemaIndex> indexes;  // index files 1..k, opened in this order
+};
+
+// Tables 1..32 in number order; the lowest and highest number.
+constexpr int kFirstShowTable = 1;
+constexpr int kLastShowTable = 32;
+constexpr int kCatCodeTable = 31;
+constexpr int kDeliveredArea = 80;   // the Animal Office delivery is read in work area 80
+
+const std::vector<SchemaTable>& showTables();
+// The table of number n; nullptr when n is not 1..32.
+const SchemaTable* showTable(int n);
+
+// The index definitions of table n for the engine, in the given folder, with their key
+// functions bound to `app`. Empty for a table without indexes or an unknown number.
+std::vector<IndexDef> schemaIndexDefs(const App& app, int n, const std::string& folder);
+
+// ---- File names ----
+
+// The bare file names: data file (k = 0), index file k (1..4), companion file 9 of table 32.
+// "" for a number or k the show does not have.
+std::string schemaFileName(int n, int k = 0);
+
+// DBFBESTAND(n[, k[, lFolder]]): the file of table n (k = 0), its index file k or the
+// companion file 9 of table 32; with the folder of the active show (the folder of
+// cActiveShowLetter) unless lFolder is false. "" for an unknown table or index.
+std::string DBFBESTAND(const App& app, int n, int k = 0, bool lFolder = true);
+
+// DBFBESTANDNAAM: the caption of a table.
+//   ()               the table whose number is the selected work area (also when it is closed;
+//                    work area 80 is the Animal Office delivery)
+//   (lTitle)         the same: the caption as used in texts (false) or as a subtitle (true)
+//   (true, true, n)  the caption of table n
+std::string DBFBESTANDNAAM(const App& app);
+std::string DBFBESTANDNAAM(const App& app, bool lTitle);
+std::string DBFBESTANDNAAM(const App& app, bool lTitle, bool lByNumber, int n);
+
+}  // namespace zandor

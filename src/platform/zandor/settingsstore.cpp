@@ -1,0 +1,124 @@
+#include "platform/zandor/settingsstore.hpp"
+
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/files.hpp"
+#include "platform/zandor/settingsformat.hpp"
+#include "platform/zandor/settingslock.hpp"
+#include "platform/zandor/systemfiles.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr const char* kShowHeading = "Zandor showinstellingen";
+constexpr const char* kUserHeading = "Zandor persoonlijke instellingen";
+
+SettingsMap readStore(const std::string& file) { return parseSettings(INLEZENFILE(file)); }
+
+bool writeStore(const std::string& file, const SettingsMap& map, const char* heading) {
+    return SCHRIJFFILE(file, formatSettings(map, heading));
+}
+
+std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
+
+}  // namespace
+
+ShowSettings loadShowSettings(const std::string& showFolder) {
+    return showSettingsFromMap(readStore(SHOWSETTINGSFILE(showFolder)));
+}
+
+PersonalSettings loadPersonalSettings(const App& app, int user) {
+    return personalSettingsFromMap(readStore(SYSTEMFILE(app, 10 + user)),
+                                   PersonalSettings::defaults(app.folders));
+}
+
+void loadActiveShowSettings(App& app, const std::string& showFolder) {
+    SettingsMap stored = readStore(SHOWSETTINGSFILE(showFolder));
+    app.show = showSettingsFromMap(stored);
+    app.showStored = toSettingsMap(app.show);
+    app.showStoredFolder = showFolder;
+}
+
+void loadUserSettings(App& app, int user) {
+    app.user = loadPersonalSettings(app, user);
+    app.userStored = toSettingsMap(app.user);
+    app.userStoredFor = user;
+}
+
+bool saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change) {
+    SettingsLock lock(app);
+    if (!lock) return false;
+    const std::string folder = activeShowFolder(app);
+    ShowSettings stored = loadShowSettings(folder);
+    change(stored);
+    stored.rebuildDerived();
+    SettingsMap map = toSettingsMap(stored);
+    if (!writeStore(SHOWSETTINGSFILE(folder), map, kShowHeading)) return false;
+    app.show = stored;
+    app.showStored = std::move(map);
+    app.showStoredFolder = folder;
+    return true;
+}
+
+bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change) {
+    SettingsLock lock(app);
+    if (!lock) return false;
+    const int user = app.session.nUserNummer;
+    PersonalSettings stored = loadPersonalSettings(app, user);
+    change(stored);
+    SettingsMap map = toSettingsMap(stored);
+    if (!writeStore(SYSTEMFILE(app, 10 + user), map, kUserHeading)) return false;
+    app.user = stored;
+    app.userStored = std::move(map);
+    app.userStoredFor = user;
+    return true;
+}
+
+bool INSTELLINGENSHOWBEWAREN(App& app) {
+    const std::string folder = activeShowFolder(app);
+    const std::string file = SHOWSETTINGSFILE(folder);
+    app.show.rebuildDerived();
+    SettingsMap current = toSettingsMap(app.show);
+    SettingsMap merged = app.showStoredFolder == folder && FILEEXISTS(file)
+                             ? applyChanges(app.showStored, current, readStore(file))
+                             : current;
+    // What the file held may be older or newer; read it back through the struct so that
+    // app.show holds exactly what is stored.
+    ShowSettings result = showSettingsFromMap(merged);
+    SettingsMap resultMap = toSettingsMap(result);
+    if (!writeStore(file, resultMap, kShowHeading)) return false;
+    app.show = result;
+    app.showStored = std::move(resultMap);
+    app.showStoredFolder = folder;
+    return true;
+}
+
+bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder) {
+    if (showFolder == activeShowFolder(app)) return INSTELLINGENSHOWBEWAREN(app);
+    app.show.rebuildDerived();
+    return writeStore(SHOWSETTINGSFILE(showFolder), toSettingsMap(app.show), kShowHeading);
+}
+
+bool INSTELLINGENUSERBEWAREN(App& app) {
+    const int user = app.session.nUserNummer;
+    const std::string file = SYSTEMFILE(app, 10 + user);
+    SettingsMap current = toSettingsMap(app.user);
+    bool sameStore = app.userStoredFor == user && FILEEXISTS(file);
+    SettingsMap merged = sameStore ? applyChanges(app.userStored, current, readStore(file)) : current;
+    PersonalSettings result = personalSettingsFromMap(merged, PersonalSettings::defaults(app.folders));
+    SettingsMap resultMap = toSettingsMap(result);
+    if (!writeStore(file, resultMap, kUserHeading)) return false;
+    if (sameStore || app.userStoredFor == user) {
+        app.user = result;
+        app.userStored = std::move(resultMap);
+    }
+    return true;
+}
+
+void VULSHOWGEBONDENINSTELLINGEN(App& app) {
+    app.show = ShowSettings::defaults();
+    // Every setting now counts as changed, so that the following save writes all of them.
+    app.showStored.clear();
+}
+
+}  // namespace zandor

@@ -1,0 +1,61 @@
+#pragma once
+// The settings stores: the show settings in each show's folder, the personal settings per
+// user in system files 11-19; both in the text format of settingsformat.hpp, written
+// atomically (SCHRIJFFILE).
+//
+// Rules of every save:
+//   1. It happens under the settings lock (settingslock.hpp).
+//   2. It reloads the store under that lock and changes only the settings that this
+//      workstation changed, so two workstations never undo each other's settings (the
+//      run-written cKooiNummerVolgende included).
+//   3. The settings in memory change only when the store was written.
+//
+// Screens use saveShowSettings / savePersonalSettings, which do all of it:
+//
+//   if (!saveShowSettings(app, [&](ShowSettings& s) { s.mm_PuntenOpmaak = typed; }))
+//       MEDEDELING(app, "Instellingen zijn niet bewaard.");
+//
+// INSTELLINGENSHOWBEWAREN / INSTELLINGENUSERBEWAREN serve code that holds the lock itself
+// and changed app.show / app.user in memory: they write what differs from the store as it was
+// last loaded or written by this App (rule 2 by difference).
+#include <functional>
+#include <string>
+
+#include "platform/zandor/personalsettings.hpp"
+#include "platform/zandor/showsettings.hpp"
+
+namespace zandor {
+
+class App;
+
+// The settings of the show in `showFolder`; defaults for a show that never saved any.
+ShowSettings loadShowSettings(const std::string& showFolder);
+// The personal settings of user n (1-9); the defaults when that user has none.
+PersonalSettings loadPersonalSettings(const App& app, int user);
+
+// Takes the settings lock, reloads the active show's store, applies `change` to it, writes
+// it and makes it app.show. False, with nothing changed, when the lock cannot be had or the
+// store cannot be written.
+bool saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change);
+// The same for the current user's personal settings.
+bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change);
+
+// The caller holds the settings lock. Writes the show settings that app.show changed since
+// they were loaded into the active show's store; false when it cannot be written.
+bool INSTELLINGENSHOWBEWAREN(App& app);
+// The caller holds the settings lock. Writes all of app.show as the settings of the show in
+// `showFolder` (copying the current show's settings to a new show).
+bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder);
+// The caller holds the settings lock. Writes app.user as the settings of user
+// app.session.nUserNummer (creating system file 10 + n: that user then counts as created).
+// Into the file it was loaded from only the changed settings go; a new file gets them all.
+bool INSTELLINGENUSERBEWAREN(App& app);
+// Every show setting back to its default; a following INSTELLINGENSHOWBEWAREN writes them all.
+void VULSHOWGEBONDENINSTELLINGEN(App& app);
+
+// Makes app.show the settings of the show in `showFolder` (used by LOADSHOW).
+void loadActiveShowSettings(App& app, const std::string& showFolder);
+// Makes app.user the settings of user n (used at start and when switching user).
+void loadUserSettings(App& app, int user);
+
+}  // namespace zandor

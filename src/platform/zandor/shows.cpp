@@ -1,0 +1,150 @@
+#include "platform/zandor/shows.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/console/console.hpp"
+#include "platform/forms/achoice.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/files.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/passwords.hpp"
+#include "platform/zandor/settingsformat.hpp"
+#include "platform/zandor/settingslock.hpp"
+#include "platform/zandor/settingsstore.hpp"
+#include "platform/zandor/systemfiles.hpp"
+#include "platform/zandor/users.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::vector<FieldDef> kShowsStructure = {
+    {"CODE", 'C', 1, 0},
+    {"NAAM", 'C', 30, 0},
+    {"JAAR", 'C', 4, 0},
+};
+
+// Opens the list of shows in a free work area and hands it to `work`; the area is closed and
+// the previously selected area selected again afterwards.
+template <class Work>
+bool withShowsTable(App& app, bool exclusive, Work&& work) {
+    Database& db = app.db;
+    const int previous = db.selected();
+    const int area = db.freeArea();
+    if (area == 0) return false;
+    Status opened = db.use(area, SYSTEMFILE(app, 3), "SHOWLIST", {.exclusive = exclusive, .waitSeconds = 3});
+    bool ok = opened.ok() && work(db.area(area));
+    db.closeArea(area);
+    db.select(previous);
+    return ok;
+}
+
+}  // namespace
+
+std::vector<ShowEntry> readShows(App& app) {
+    std::vector<ShowEntry> shows;
+    if (!FILEEXISTS(SYSTEMFILE(app, 3))) return shows;
+    withShowsTable(app, false, [&](WorkArea& table) {
+        for (table.goTop(); !table.eof(); table.skip()) {
+            if (Empty(table.text("CODE"))) continue;
+            shows.push_back({table.text("CODE"), table.text("NAAM"), table.text("JAAR")});
+        }
+        return true;
+    });
+    return shows;
+}
+
+ShowsList CREATESHOWS(App& app) {
+    const std::string list = SYSTEMFILE(app, 3);
+    if (FILEEXISTS(list)) return ShowsList::present;
+    SettingsLock lock(app);
+    if (FILEEXISTS(list)) return ShowsList::present;  // made meanwhile by another workstation
+    if (!lock) return ShowsList::failed;
+
+    const std::string year = std::to_string(app.clock.today().year());
+    const std::string folder = app.folders.showFolder('A');
+    if (DIRMAKE(folder) != 0) return ShowsList::failed;
+    ShowSettings first = loadShowSettings(folder);
+    first.mm_cShowNaam = "Nieuwe show";
+    first.mm_cShowJaar = year;
+    if (!SCHRIJFFILE(SHOWSETTINGSFILE(folder), formatSettings(toSettingsMap(first), "Zandor showinstellingen")))
+        return ShowsList::failed;
+
+    // The table is made under a temporary name and renamed, so that no workstation ever
+    // sees half a list.
+    const std::string making = list + ".nieuw";
+    if (!app.db.create(making, kShowsStructure).ok()) return ShowsList::failed;
+    bool filled = false;
+    {
+        Database& db = app.db;
+        const int previous = db.selected();
+        const int area = db.freeArea();
+        if (area != 0 && db.use(area, making, "SHOWNEW", {.exclusive = true}).ok()) {
+            WorkArea& table = db.area(area);
+            filled = table.appendBlank().ok() && table.putText("CODE", "A").ok() &&
+                     table.putText("NAAM", first.mm_cShowNaam).ok() && table.putText("JAAR", year).ok() &&
+                     table.commit(true).ok();
+            db.closeArea(area);
+        }
+        db.select(previous);
+    }
+    if (!filled || std::rename(making.c_str(), list.c_str()) != 0) {
+        std::remove(making.c_str());
+        return ShowsList::failed;
+    }
+    return ShowsList::created;
+}
+
+void activateShow(App& app, char letter) {
+    app.session.cActiveShowLetter = std::string(1, letter);
+    app.folders.cMapDataShow = app.folders.showFolder(letter);
+    DIRMAKE(app.folders.cMapDataShow);
+    loadActiveShowSettings(app, app.folders.cMapDataShow);
+}
+
+bool LOADSHOW(App& app) {
+    std::vector<ShowEntry> shows = readShows(app);
+    if (shows.empty()) return false;
+
+    std::vector<std::string> lines;
+    int start = 1;
+    for (std::size_t i = 0; i < shows.size(); ++i) {
+        lines.push_back(" " + shows[i].code + " \xB3 " + PADRIGHT(shows[i].naam, 30) + " " + shows[i].jaar + " ");
+        if (shows[i].code == app.session.cActiveShowLetter) start = static_cast<int>(i) + 1;
+    }
+    BEELDSCHERM(app, "Show kiezen", "Selecteren show");
+    Screen& screen = app.con.screen();
+    screen.say(23, 0, PadR(Session::cTekstAfbreken + "  Enter=Selecteren", Screen::Cols));
+    const int rows = std::min<int>(static_cast<int>(lines.size()), 15);
+    const int top = 4, left = 18, width = 42;
+    KLEUR(app, 2);
+    screen.box(top, left, top + rows + 1, left + width + 1, FrameDouble);
+    screen.say(top, left + 2, " Shows ");
+    int chosen = ACHOICE(app.con, top + 1, left + 1, top + rows, left + width, lines, {}, BrowseInAchoice, start);
+    KLEUR(app, 1);
+    if (chosen <= 0 || chosen > static_cast<int>(shows.size())) return false;
+    activateShow(app, shows[static_cast<std::size_t>(chosen - 1)].code[0]);
+    return true;
+}
+
+bool ALG_RUN(App& app) {
+    DIRMAKE(app.folders.cMapTemp);
+    loadUserNames(app);
+    if (!chooseUserAtStart(app)) return false;
+    return true;
+}
+
+void ALG_RTF(App& app) { app.rtf = RtfPieces{}; }
+
+int QUITPROGRAM(App& app, int reason) {
+    app.db.unlockAll();
+    app.db.closeAll();
+    app.session.quitRequested = true;
+    return reason;
+}
+
+}  // namespace zandor

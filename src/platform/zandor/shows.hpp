@@ -1,0 +1,52 @@
+#pragma once
+// The list of shows and the start and end of a program run.
+//
+// The list of shows is system file 3, "shows.dat": a table of one record per show, rows in
+// the order the shows were added, no index.
+//
+//   field  type  width  meaning
+//   CODE   C     1      the show letter ("Z" is the demo show)
+//   NAAM   C     30     the show's name
+//   JAAR   C     4      the show's year
+//
+// A show's tables and settings lie in its folder, Folders::showFolder(letter).
+#include <string>
+#include <vector>
+
+namespace zandor {
+
+class App;
+
+struct ShowEntry {
+    std::string code;
+    std::string naam;
+    std::string jaar;
+};
+
+// The shows of the list, in order; empty when the list is missing or cannot be read.
+std::vector<ShowEntry> readShows(App& app);
+
+enum class ShowsList { present, created, failed };
+// CREATESHOWS: makes the list of shows when it is missing, with a first show "A" ("Nieuwe
+// show", this year) and that show's folder and settings. Made under the settings lock.
+ShowsList CREATESHOWS(App& app);
+
+// LOADSHOW: lets the user choose a show from the list and makes it the active show. False
+// when none was chosen (Esc, or an empty list).
+bool LOADSHOW(App& app);
+// Makes show `letter` the active show: cActiveShowLetter, cMapDataShow (made when missing)
+// and its settings.
+void activateShow(App& app, char letter);
+
+// ALG_RUN: prepares the general settings of a run: the temporary folder, the users, the user
+// who works (asked) and that user's personal settings. False when no user was chosen.
+bool ALG_RUN(App& app);
+// ALG_RTF: the RTF pieces.
+void ALG_RTF(App& app);
+
+// QUITPROGRAM: releases every lock, closes every table and asks the main loop to end
+// (session.quitRequested; menus leave at once). Returns the exit status for the main program:
+// the argument (0 for a normal end).
+int QUITPROGRAM(App& app, int reason = 0);
+
+}  // namespace zandor

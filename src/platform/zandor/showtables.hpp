@@ -1,0 +1,9 @@
+#pragma once
+// The show's tables and what the whole program asks of them: the schema of every table with
+// its file names and captions, opening, locks, appends and maintenance, entry numbers,
+// temporary indexes, look-ups and pick lists, validators, and the texts of codes.
+#include "platform/zandor/codes.hpp"
+#include "platform/zandor/numbers.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/validators.hpp"

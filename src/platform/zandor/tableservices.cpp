@@ -1,0 +1,346 @@
+// Opening, locks, appends, commits and whole-table maintenance (tableservices.hpp).
+#include "platform/zandor/tableservices.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/schema.hpp"
+
+namespace zandor {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Selects the caller's work area again when a function is done with areas of its own.
+class KeepSelection {
+public:
+    explicit KeepSelection(App& app) : app_(app), area_(app.db.selected()) {}
+    ~KeepSelection() { (void)app_.db.select(area_); }
+    KeepSelection(const KeepSelection&) = delete;
+    KeepSelection& operator=(const KeepSelection&) = delete;
+
+private:
+    App& app_;
+    int area_;
+};
+
+// Shows deleted records for the duration of a walk that must see them.
+class ShowDeleted {
+public:
+    explicit ShowDeleted(Database& db) : db_(db), hidden_(db.deletedHidden()) { db.setDeletedHidden(false); }
+    ~ShowDeleted() { db_.setDeletedHidden(hidden_); }
+    ShowDeleted(const ShowDeleted&) = delete;
+    ShowDeleted& operator=(const ShowDeleted&) = delete;
+
+private:
+    Database& db_;
+    bool hidden_;
+};
+
+std::string withSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+Status failedFor(int n, const Status& cause) {
+    const SchemaTable* table = showTable(n);
+    const std::string caption = table ? table->caption : "tabel " + std::to_string(n);
+    return Status(cause.code(), caption + ": " + cause.message());
+}
+
+// What rule 2 needs to give a closed table back to its work area as it was.
+struct OpenState {
+    int area = 0;
+    std::string path;
+    std::string alias;
+    bool exclusive = false;
+    int orderCount = 0;
+    int order = 0;
+    std::uint32_t recno = 0;
+    Filter filter;
+};
+
+// Closes area n when it holds `path`; returns how to open it again.
+std::optional<OpenState> closeOwnOpen(App& app, int n, const std::string& path) {
+    WorkArea& area = app.db.area(n);
+    if (!area.used() || area.fileName() != path) return std::nullopt;
+    OpenState state{n, path, area.alias(), area.exclusive(), area.orderCount(), area.order(),
+                    area.recNo(), area.filter()};
+    (void)area.close();
+    return state;
+}
+
+Status reopen(App& app, int n, const OpenState& state) {
+    KeepSelection keep(app);
+    Status s = app.db.use(state.area, state.path, state.alias, {.exclusive = state.exclusive});
+    if (!s.ok()) return s;
+    WorkArea& area = app.db.area(state.area);
+    auto defs = schemaIndexDefs(app, n, folderOf(state.path));
+    if (defs.size() > static_cast<std::size_t>(state.orderCount))
+        defs.resize(static_cast<std::size_t>(state.orderCount));  // the files it had before
+    if (!defs.empty()) {
+        s = area.setOrderList(defs);
+        if (!s.ok()) return s;
+    }
+    if (!state.filter.text.empty() || state.filter.predicate) area.setFilter(state.filter);
+    s = area.setOrder(state.order);
+    if (!s.ok()) return s;
+    return area.goTo(state.recno);
+}
+
+// Opens `path` exclusively in a free work area.
+Result<int> openExclusiveSomewhere(App& app, const std::string& path) {
+    const int free = app.db.freeArea();
+    if (free == 0) return tableError(TableErrc::notOpen, path, "geen vrij werkgebied");
+    Status s = app.db.use(free, path, "ZNDMAINT" + std::to_string(free), {.exclusive = true});
+    if (!s.ok()) return s;
+    return free;
+}
+
+// Rebuilds the index files of table n in `folder` from the table taken exclusively.
+Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
+    const auto defs = schemaIndexDefs(app, n, folder);
+    if (defs.empty()) return {};
+    KeepSelection keep(app);
+    auto area = openExclusiveSomewhere(app, folder + schemaFileName(n));
+    if (!area.ok()) return area.status();
+    for (const auto& def : defs) (void)app.db.io().remove(def.fileName);
+    Status s = app.db.area(area.value()).setOrderList(defs);
+    Status closed = app.db.closeArea(area.value());
+    return s.ok() ? closed : s;
+}
+
+std::string activeShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1)); }
+
+}  // namespace
+
+// ---- opening ------------------------------------------------------------------------------
+
+bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const std::string& alias) {
+    int area = app.db.selected();
+    if (area < 1) area = app.db.freeArea();
+    return app.db.use(area, file, alias, {.exclusive = lExclusive, .waitSeconds = nWait}).ok();
+}
+
+Status setShowOrders(App& app, int n, int count) {
+    auto defs = schemaIndexDefs(app, n, activeShowFolder(app));
+    if (count >= 0 && static_cast<std::size_t>(count) < defs.size()) defs.resize(static_cast<std::size_t>(count));
+    if (defs.empty()) return app.db.current().clearOrders();
+    return app.db.current().setOrderList(defs);
+}
+
+Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    Status s = app.db.use(n, DBFBESTAND(app, n), alias.empty() ? table->alias : alias,
+                          {.exclusive = exclusive, .waitSeconds = waitSeconds});
+    if (!s.ok()) return s;
+    return setShowOrders(app, n, indexCount);
+}
+
+int NETFOPEN(App& app, const std::string& file, bool lExclusive) {
+    FileIo& io = app.db.io();
+    auto opened = io.open(file, true, false);
+    if (!opened.ok() && opened.status().code() == TableErrc::notFound) opened = io.open(file, true, true);
+    if (!opened.ok()) return -1;
+    const FileHandle h = opened.value();
+    const LockKind kind = lExclusive ? LockKind::write : LockKind::read;
+    if (io.lock(h, 0, 0, kind, false) != LockOutcome::granted) {
+        io.close(h);
+        return -1;
+    }
+    return h;
+}
+
+void FCLOSE(App& app, int handle) {
+    if (handle < 0) return;
+    app.db.io().unlock(handle, 0, 0);
+    app.db.io().close(handle);
+}
+
+// ---- locks, appends, commit ---------------------------------------------------------------
+
+bool LOCKRECORD(App& app, int nWait) {
+    WorkArea& area = app.db.current();
+    if (!area.used() || area.eof()) return false;
+    return area.lockRecord(area.recNo(), nWait).ok();
+}
+
+bool LOCKFILE(App& app, int nWait) {
+    WorkArea& area = app.db.current();
+    return area.used() && area.lockFile(nWait).ok();
+}
+
+bool TOEVOEGENRECORD(App& app, int nWait) {
+    WorkArea& area = app.db.current();
+    if (!area.used()) return false;
+    FileIo& io = app.db.io();
+    const auto deadline = io.now() + std::chrono::seconds(nWait);
+    while (true) {
+        const Status s = area.appendBlank();
+        if (s.ok()) return true;
+        if (s.code() != TableErrc::locked || io.now() >= deadline) break;
+        io.sleepFor(250ms);
+    }
+    (void)area.goTo(area.lastRec() + 1);  // rule 1: nothing current to write into
+    return false;
+}
+
+bool VEILIG(App& app) { return app.db.commitAll(app.user.m_VeiligAan == "J").ok(); }
+
+void DBUNLOCKALL(App& app) { (void)app.db.unlockAll(); }
+
+// ---- creating a show's tables -------------------------------------------------------------
+
+namespace {
+
+Status createOne(App& app, int n, bool withIndexes, const std::string& folder) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    const std::string path = folder + schemaFileName(n);
+    Status s = app.db.create(path, table->fields);
+    if (!s.ok() || !withIndexes) return s;
+    s = rebuildIndexFiles(app, n, folder);
+    if (!s.ok() || n != kLastShowTable) return s;
+
+    // Table 32: the version record and its companion file.
+    KeepSelection keep(app);
+    auto area = openExclusiveSomewhere(app, path);
+    if (!area.ok()) return area.status();
+    WorkArea& info = app.db.area(area.value());
+    s = info.appendBlank();
+    if (s.ok()) s = info.putText("SLEUTEL", "versie");
+    if (s.ok()) s = info.putText("WAARDE", Session::cShowVersieNr);
+    if (s.ok()) s = info.commit(true);
+    const Status closed = app.db.closeArea(area.value());
+    if (!s.ok()) return s;
+    if (!closed.ok()) return closed;
+
+    const std::string companion = folder + schemaFileName(n, 9);
+    const std::string text = "versie=" + Session::cShowVersieNr + "\n";
+    auto file = app.db.io().open(companion, true, true);
+    if (!file.ok()) return file.status();
+    s = app.db.io().write(file.value(), 0, text.data(), text.size());
+    if (s.ok()) s = app.db.io().sync(file.value());
+    app.db.io().close(file.value());
+    return s;
+}
+
+}  // namespace
+
+Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder) {
+    const std::string dir = withSeparator(folder);
+    if (n != kAllShowTables) return createOne(app, n, lIndexes, dir);
+    for (const auto& table : showTables()) {
+        Status s = createOne(app, table.number, true, dir);
+        if (!s.ok()) return failedFor(table.number, s);
+    }
+    return {};
+}
+
+// ---- re-indexing and reorganising ---------------------------------------------------------
+
+Status herindexeren(App& app, int n) {
+    if (n == kAllShowTables) {
+        Status first;
+        for (const auto& table : showTables()) {
+            Status s = herindexeren(app, table.number);
+            if (!s.ok() && first.ok()) first = s;
+        }
+        return first;
+    }
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    if (table->indexes.empty()) return {};
+    const std::string path = DBFBESTAND(app, n);
+    const auto own = closeOwnOpen(app, n, path);
+    Status s = rebuildIndexFiles(app, n, folderOf(path));
+    if (own) {
+        const Status back = reopen(app, n, *own);
+        if (s.ok()) s = back;
+    }
+    return s.ok() ? s : failedFor(n, s);
+}
+
+bool HERINDEXEREN(App& app, int n) { return herindexeren(app, n).ok(); }
+
+namespace {
+
+// Copies every record of `from` (deleted ones included, with their mark) in its controlling
+// order into the empty table `to`.
+Status copyInOrder(App& app, WorkArea& from, WorkArea& to) {
+    ShowDeleted showDeleted(app.db);
+    Status s = from.goTop();
+    const int fields = from.fieldCount();
+    while (s.ok() && !from.eof()) {
+        s = to.appendBlank();
+        for (int pos = 1; s.ok() && pos <= fields; ++pos) s = to.put(pos, from.get(pos));
+        if (s.ok() && from.deleted()) s = to.deleteRecord();
+        if (s.ok()) s = from.skip(1);
+    }
+    if (s.ok()) s = to.commit(true);
+    return s;
+}
+
+Status rewriteInOrder(App& app, int n, const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string temporary = folder + showTable(n)->baseName + ".reo";
+    KeepSelection keep(app);
+
+    auto source = openExclusiveSomewhere(app, path);
+    if (!source.ok()) return source.status();
+    WorkArea& from = app.db.area(source.value());
+    Status s = from.setOrderList(schemaIndexDefs(app, n, folder));
+    if (s.ok()) s = app.db.create(temporary, from.structure());
+    std::optional<int> target;
+    if (s.ok()) {
+        auto opened = openExclusiveSomewhere(app, temporary);
+        if (opened.ok()) target = opened.value(); else s = opened.status();
+    }
+    if (s.ok()) s = copyInOrder(app, from, app.db.area(*target));
+    if (target) {
+        const Status closed = app.db.closeArea(*target);
+        if (s.ok()) s = closed;
+    }
+    const Status closed = app.db.closeArea(source.value());
+    if (s.ok()) s = closed;
+    if (s.ok()) {
+        std::error_code ec;
+        std::filesystem::rename(temporary, path, ec);
+        if (ec) s = tableError(TableErrc::ioFailed, path, ec.message());
+        // The old index files point at the old record numbers: away with them at once, so
+        // that nothing can open them with the new table (the next open builds them anew).
+        if (s.ok())
+            for (const auto& def : schemaIndexDefs(app, n, folder)) (void)app.db.io().remove(def.fileName);
+    }
+    if (!s.ok()) (void)app.db.io().remove(temporary);
+    return s;
+}
+
+}  // namespace
+
+Status reorganiseren(App& app, int n) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    const std::string path = DBFBESTAND(app, n);
+    const auto own = closeOwnOpen(app, n, path);
+    Status s = rewriteInOrder(app, n, path);
+    if (s.ok()) s = rebuildIndexFiles(app, n, folderOf(path));
+    if (own) {
+        const Status back = reopen(app, n, *own);
+        if (s.ok()) s = back;
+    }
+    return s.ok() ? s : failedFor(n, s);
+}
+
+bool REORGANISEREN(App& app, int n) { return reorganiseren(app, n).ok(); }
+
+}  // namespace zandor

@@ -1,0 +1,80 @@
+#pragma once
+// Opening, locking, appending and committing the show's tables, and the maintenance of whole
+// tables: creating a show's tables, re-indexing and reorganising.
+//
+// All work on the current work area of app.db unless said otherwise. Functions that use a
+// work area of their own for a moment select the caller's area again before they return.
+//
+// Rules every function here keeps:
+//  1. A failed append leaves nothing half written and no record current: the area is at end
+//     of file, so a caller that does not test the result writes nowhere.
+//  2. Maintenance of a whole table (re-index, reorganise) takes the table exclusively; when
+//     this workstation itself has the table open in its work area, it is closed for the
+//     moment and opened again afterwards (shared or exclusive as it was, with its index files,
+//     its order and record); another workstation that has it open makes the work fail.
+//  3. A reorganised table is written to a temporary file in the show folder, synced, and only
+//     then renamed over the table; on failure the temporary file is removed and the table is
+//     as it was.
+#include <string>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// NETUSE(file, lExclusive, nWait[, alias]): opens `file` in the current work area, shared or
+// exclusively, retrying up to nWait seconds; true when it is open. Shows no message. An empty
+// alias is the file's name.
+bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const std::string& alias = {});
+
+// Opens show table n in work area n under its alias (or `alias` when given, e.g. "SHOWGROEP")
+// with its first `indexCount` index files (all when negative) and order 1 controlling, and
+// selects it. Status of the first step that failed.
+Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount = -1,
+                     const std::string& alias = {});
+// The permanent index files of show table n, first `count` of them (all when negative), as
+// the current area's order list (ORDLISTCLEAR + ORDLISTADD of DBFBESTAND(n, 1..k)).
+Status setShowOrders(App& app, int n, int count = -1);
+
+// NETFOPEN(file, true): opens a file exclusively as a lock (no table, just the file; it is
+// made when missing). A handle of 0 or more on success, -1 when another has it open
+// exclusively or it cannot be opened. Released with FCLOSE.
+int NETFOPEN(App& app, const std::string& file, bool lExclusive);
+void FCLOSE(App& app, int handle);
+
+// LOCKRECORD(nWait): locks the current record of the current table, waiting up to nWait
+// seconds; false when refused or when there is no current record (end of file). Re-locking
+// an own lock succeeds.
+bool LOCKRECORD(App& app, int nWait = 0);
+// LOCKFILE(nWait): locks the current table as a whole; false when given up.
+bool LOCKFILE(App& app, int nWait = 0);
+// TOEVOEGENRECORD(nWait): appends a blank record to the current table, makes it current and
+// locked; retries while another workstation holds the file lock, up to nWait seconds.
+// False on failure, with end of file current (rule 1).
+bool TOEVOEGENRECORD(App& app, int nWait = 0);
+// VEILIG(): commits the writes of every area; with the personal setting m_VeiligAan "J" also
+// has the system put them on the disk (fsync). False when a write failed.
+bool VEILIG(App& app);
+// DBUNLOCKALL(): releases every lock of every area.
+void DBUNLOCKALL(App& app);
+
+// SHOWCREATEDBF(n, lIndexes, folder): creates table n of a show, empty, with its fields in
+// their fixed order, in `folder` (a separator is added when missing); with lIndexes also its
+// index files (and for table 32 its companion file). n = 99 creates every table of a show
+// with index files. An existing file is replaced. Status of the first failure.
+constexpr int kAllShowTables = 99;
+Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder);
+
+// HERINDEXEREN(n): rebuilds every index file of table n of the active show (99: of every
+// table) from the table taken exclusively (rule 2). The Status names the table that failed.
+Status herindexeren(App& app, int n);
+bool HERINDEXEREN(App& app, int n);
+
+// REORGANISEREN(n): rewrites table n of the active show in its order 1 (record order when it
+// has no index), records marked as deleted kept with their mark, and makes new index files
+// (rules 2, 3). The Status names the table that failed.
+Status reorganiseren(App& app, int n);
+bool REORGANISEREN(App& app, int n);
+
+}  // namespace zandor

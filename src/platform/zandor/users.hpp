@@ -1,0 +1,69 @@
+#pragma once
+// Users 1-9: names, passwords, and who is "In gebruik".
+//
+// The users file (system file 10) holds per user a name and, when the user has a password, a
+// salted slow hash of it (libsodium crypto_pwhash_str, Argon2id): never the password itself,
+// nor anything it could be recovered from. Its lines, in the settings format:
+//
+//   naam<n>       = "Jansen"                 the name, at most 11 characters
+//   wachtwoord<n> = "$argon2id$v=19$m=..."   the hash; missing or "" = no password
+//
+// The file is written only under the settings lock, atomically, after reloading it, so two
+// workstations never undo each other's changes.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+class App;
+struct PasswordHashCost;
+
+struct UserEntry {
+    std::string naam;            // at most 11 characters, no padding
+    std::string wachtwoordHash;  // "" when the user has no password
+    bool heeftWachtwoord() const { return !wachtwoordHash.empty(); }
+};
+
+class UsersFile {
+public:
+    std::array<UserEntry, 9> users;  // user n is users[n - 1]
+
+    // Reads the users file; a missing or unreadable file reads as nine users without name
+    // or password.
+    static UsersFile load(const App& app);
+    // Writes the whole file atomically; false when that fails. The caller holds the lock.
+    bool write(const App& app) const;
+
+    // The name of user n (1-9), cut to 11 characters and trimmed.
+    void setName(int n, std::string_view name);
+    // Sets the password of user n; an empty password (blanks only) removes it. False when
+    // hashing failed (then nothing changed).
+    bool setPassword(int n, std::string_view password, const PasswordHashCost& cost);
+    // True when user n has a password and `password` is it.
+    bool verify(int n, std::string_view password) const;
+};
+
+// Takes the settings lock, reloads the users file, applies `change`, writes it and brings the
+// session's names and password flags up to date. False, changing nothing, when the lock
+// cannot be had or the file cannot be written.
+bool saveUsers(App& app, const std::function<void(UsersFile&)>& change);
+
+// Fills app.session.aUserNaam (each padded to 11) and aUserHeeftWachtwoord from the file.
+void loadUserNames(App& app);
+
+// User n (1-9) counts as created ("In gebruik") when its settings file exists.
+bool userCreated(const App& app, int n);
+
+// Makes user n the current user of this program run (cUserNummer, nUserNummer) and loads
+// that user's personal settings.
+void switchUser(App& app, int n);
+
+// The finance-rights file: when it exists only users 8 and 9 pass the finance menu.
+bool financeRightsActive(const App& app);
+// Switches the finance rights on or off (an administrator action; the caller applies the
+// gate). Under the settings lock; false when the lock cannot be had or the file not changed.
+bool setFinanceRights(App& app, bool on);
+
+}  // namespace zandor

@@ -1,0 +1,20 @@
+#pragma once
+// The shared library the whole program calls: the App, the frame, messages and menus,
+// settings, users and passwords, shows, stamps and file helpers.
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/files.hpp"
+#include "platform/zandor/folders.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/menu.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/passwords.hpp"
+#include "platform/zandor/personalsettings.hpp"
+#include "platform/zandor/session.hpp"
+#include "platform/zandor/settingsformat.hpp"
+#include "platform/zandor/settingslock.hpp"
+#include "platform/zandor/settingsstore.hpp"
+#include "platform/zandor/shows.hpp"
+#include "platform/zandor/showsettings.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/systemfiles.hpp"
+#include "platform/zandor/users.hpp"

@@ -1,0 +1,178 @@
+// RTF pieces, conversion, styles and page set-up strings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "docs/rtf_decode.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+namespace {
+
+using testing::decodeRtfText;
+
+TEST(RtfConvert, EscapesSpecialsAndLettersOfCodePage850) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a{b}c\\d", "a\\{b\\}c\\\\d"},
+        {"Financi\xc3\xable"_cp, "Financi\\'eble"},
+        {std::string(1, '\x80'), "\\'80"},          // byte 128 is the euro sign
+        {"\xc3\x9f\xc3\x89"_cp, "\\'df\\'c9"},      // sharp s, E acute
+        {std::string(1, '\xff'), "\\'a0"},          // the no-break space of the marks
+        {std::string(1, '\xc4'), "\\u9472-"},       // box line: no code page 1252 byte
+        {std::string(1, '\xd5'), "\\u305i"},        // dotless i
+        {"plain text 123", "plain text 123"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RTFCONVERT(c.in), c.out) << "input: " << cp850ToUtf8(c.in);
+    }
+}
+
+// Every byte of code page 850 reads back as the character it stands for, and the converted
+// text still reads the same after it was put in capitals (the judge line does that).
+TEST(RtfConvert, ReadsBackAsTypedAlsoInCapitals) {
+    for (int b = 32; b < 256; ++b) {
+        std::string in(1, static_cast<char>(b));
+        std::string rtf = RTFCONVERT(in);
+        for (char c : rtf) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "byte " << b;
+        bool ok = false;
+        std::u32string plain = decodeRtfText(rtf, ok);
+        ASSERT_TRUE(ok) << "byte " << b;
+        EXPECT_EQ(plain, std::u32string(1, cp850ToUnicode(static_cast<unsigned char>(b))))
+            << "byte " << b;
+        if (b >= 128 && rtf.rfind("\\'", 0) == 0) {
+            std::u32string capitals = decodeRtfText(Upper(rtf), ok);
+            ASSERT_TRUE(ok) << "byte " << b;
+            EXPECT_EQ(capitals, plain) << "byte " << b;
+        }
+    }
+}
+
+TEST(RtfConvert, PairSignBecomesNonBreakingHyphen) {
+    EXPECT_EQ(RTFCONVERTKOPPELTEKEN(RTFCONVERT("NL-23-{x}")), "NL\\_23\\_\\{x\\}");
+}
+
+TEST(RtfOpmaak, StyleStringsGiveCharacterFormattingOnly) {
+    struct Case {
+        const char* style;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"24JNNN", "\\plain\\f0\\fs24\\b "},   {"20NJNN", "\\plain\\f0\\fs20\\i "},
+        {"24JJJJ", "\\plain\\f0\\fs24\\b\\i\\ul\\caps "},
+        {"NJNN", "\\plain\\f0\\i "},            {"18NJNNN", "\\plain\\f0\\fs18\\i "},
+        {"04", "\\plain\\f0\\fs4 "},            {"5", "\\plain\\f0 "},
+        {"", "\\plain\\f0 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RTFOPMAAK(c.style), c.prefix) << "style " << c.style;
+        EXPECT_EQ(RTFOPMAAK(c.style).find("\\pard"), std::string::npos) << c.style;
+    }
+    RtfSettings settings;
+    EXPECT_EQ(RTFOPMAAK(settings), RTFOPMAAK(settings.r_tekst));
+    EXPECT_EQ(RTFOPMAAK(settings.r_tekst + "NJNN"), "\\plain\\f0\\fs20\\i ");
+}
+
+TEST(RtfPageSetup, StringsByteForByte) {
+    struct Case {
+        const char* name;
+        PageSetup page;
+        const char* expected;
+    };
+    PageSetup catalogue{.marginLeft = 1015, .marginRight = 1015, .marginTop = 1416,
+                        .marginBottom = 1416, .hyphenationZone = 1, .columns = 2,
+                        .columnSpace = 225, .lineBetweenColumns = true};
+    PageSetup addresses{.landscape = true, .footnotes = false};
+    PageSetup selection{.footnotes = false};
+    PageSetup letter{.marginLeft = 1416, .marginRight = 1416, .marginTop = 1416,
+                     .marginBottom = 850};
+    PageSetup saleCards{.columns = 2, .columnSpace = 850};
+    PageSetup a5{.paper = Paper::A5, .footnotes = false};
+    PageSetup a5Landscape{.paper = Paper::A5, .landscape = true, .footnotes = false};
+    const Case cases[] = {
+        {"catalogue", catalogue,
+         "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl"
+         "\\hyphhotz1\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx225\\endnhere"},
+        {"address list", addresses,
+         "}\\paperw16839\\paperh11907\\margl567\\margr567\\margt567\\margb567\\widowctrl"
+         "\\hyphhotz77\\landscape \\sectd "},
+        {"selection list", selection,
+         "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt567\\margb567\\widowctrl"
+         "\\hyphhotz77 \\sectd "},
+        {"letter", letter,
+         "}\\paperw11907\\paperh16839\\margl1416\\margr1416\\margt1416\\margb850\\widowctrl"
+         "\\hyphhotz77\\ftnbj\\ftnrestart \\sectd "},
+        {"sale cards", saleCards,
+         "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt567\\margb567\\widowctrl"
+         "\\hyphhotz77\\ftnbj\\ftnrestart \\sectd \\cols2\\colsx850\\endnhere"},
+        {"A5", a5,
+         "}\\paperw8381\\paperh11907\\margl567\\margr567\\margt567\\margb567\\widowctrl"
+         "\\hyphhotz77 \\sectd "},
+        {"A5 landscape", a5Landscape,
+         "}\\paperw11907\\paperh8381\\margl567\\margr567\\margt567\\margb567\\widowctrl"
+         "\\hyphhotz77\\landscape \\sectd "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pageSetupString(c.page), c.expected) << c.name;
+}
+
+TEST(RtfPageSetup, TwipsOfMillimetresAndCentimetres) {
+    EXPECT_EQ(mmToTwips(2), 113);
+    EXPECT_EQ(mmToTwips(4), 227);
+    EXPECT_EQ(mmToTwips(20), 1133);
+    EXPECT_EQ(cmToTwips(2.5), 1418);
+    EXPECT_EQ(paperOf("5"), Paper::A5);
+    EXPECT_EQ(paperOf("4"), Paper::A4);
+}
+
+// Group depth through a text; -1 when a "}" closes a group that is not open.
+int depthAfter(std::string_view rtf, int depth = 0) {
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;  // an escaped character or the first letter of a control word
+        } else if (rtf[i] == '{') {
+            ++depth;
+        } else if (rtf[i] == '}' && --depth < 0) {
+            return -1;
+        }
+    }
+    return depth;
+}
+
+TEST(RtfPieces, HeaderEndsInsideAGroupThatThePageSetupCloses) {
+    RtfPieces pieces;
+    RtfSettings settings;
+    std::string header = pieces.rtf_header1 + settings.fontPiece() + pieces.rtf_header2;
+    EXPECT_NE(header.find("\\ansicpg1252"), std::string::npos);
+    EXPECT_NE(header.find("\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"),
+              std::string::npos);  // colour 2 red, 3 blue
+    EXPECT_NE(header.find("{\\f0"), std::string::npos);
+    EXPECT_EQ(depthAfter(header), 2);
+    EXPECT_EQ(depthAfter(pageSetupString({})), -1);  // starts with the closing brace
+    EXPECT_EQ(pieces.rtf_enddoc, "}");
+
+    std::string document = documentHeader(pieces, settings, pageSetupString({}), true) +
+                           pieces.rtf_begin + RTFOPMAAK("24JNNN") + "Titel" + pieces.rtf_eindkp +
+                           pieces.rtf_omlijningkop + RTFOPMAAK(settings.r_kop) + "Kader" +
+                           pieces.rtf_eindkp + pieces.rtf_enddoc + pieces.rtf_regel +
+                           pieces.rtf_begin + RTFOPMAAK(settings) + "a" + pieces.rtf_normal +
+                           pieces.rtf_tab + pieces.rtf_pagina_secties + pieces.rtf_eind +
+                           pieces.rtf_hpg + pieces.rtf_enddoc;
+    EXPECT_EQ(depthAfter(document), 0);
+}
+
+TEST(RtfPieces, FontChoiceAndHangingIndent) {
+    RtfSettings settings;
+    settings.r_lettertype = "T";
+    EXPECT_EQ(settings.fontPiece(), settings.r_lettertype1);
+    settings.r_lettertype = "A";
+    EXPECT_EQ(settings.fontPiece(), settings.r_lettertype2);
+    EXPECT_EQ(RTFINSPRINGEN(1417), "\\pard\\fi-1417\\li1417");
+}
+
+}  // namespace
+}  // namespace zandor

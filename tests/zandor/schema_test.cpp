@@ -1,0 +1,133 @@
+// A new show from the schema: every table with its fields and index files, file names that
+// the code files and backups rely on, and tables another DBF reader can read.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "showtables_fixture.hpp"
+
+namespace zandor {
+namespace {
+
+using testing::ShowTest;
+
+TEST_F(ShowTest, NewShowHoldsEveryTableWithItsIndexes) {
+    for (const SchemaTable& table : showTables()) {
+        SCOPED_TRACE("table " + std::to_string(table.number) + " " + table.alias);
+        EXPECT_TRUE(std::filesystem::exists(DBFBESTAND(app(), table.number)));
+        WorkArea& area = open(table.number);
+        EXPECT_EQ(area.alias(), table.alias);
+        EXPECT_EQ(area.lastRec(), table.number == kLastShowTable ? 1u : 0u);
+        ASSERT_EQ(area.structure().size(), table.fields.size());
+        for (std::size_t i = 0; i < table.fields.size(); ++i) {
+            FieldDef expected = table.fields[i];
+            expected.name = Upper(expected.name);
+            EXPECT_EQ(area.structure()[i], expected) << "field " << i + 1;
+        }
+        ASSERT_EQ(area.orderCount(), static_cast<int>(table.indexes.size()));
+        for (std::size_t k = 1; k <= table.indexes.size(); ++k) {
+            EXPECT_TRUE(std::filesystem::exists(DBFBESTAND(app(), table.number, static_cast<int>(k))));
+            EXPECT_EQ(area.indexKey(static_cast<int>(k)), table.indexes[k - 1].keyText);
+        }
+        (void)app().db.closeArea(table.number);
+    }
+    EXPECT_TRUE(std::filesystem::exists(DBFBESTAND(app(), 32, 9)));
+}
+
+TEST_F(ShowTest, FileNamesAndMasks) {
+    // The names the code files of the DATA folder and the Animal Office delivery use.
+    const std::pair<int, const char*> fixed[] = {
+        {3, "ras.dat"},    {30, "subras.dat"}, {4, "kleur.dat"},  {5, "klas.dat"},
+        {6, "keurm.dat"},  {7, "epvast.dat"},  {9, "speccl.dat"}, {11, "land.dat"},
+        {28, "groep.dat"}, {29, "subshow.dat"}, {1, "inz.dat"},   {2, "cat.dat"},
+    };
+    for (const auto& [n, name] : fixed) EXPECT_EQ(DBFBESTAND(app(), n, 0, false), name) << n;
+
+    std::set<std::string> names;
+    for (const SchemaTable& table : showTables()) {
+        const std::string data = DBFBESTAND(app(), table.number, 0, false);
+        EXPECT_EQ(data.substr(data.size() - 4, 2), ".d") << data;   // "*.d??"
+        EXPECT_TRUE(names.insert(data).second) << data;
+        for (int k = 1; k <= static_cast<int>(table.indexes.size()); ++k) {
+            const std::string index = DBFBESTAND(app(), table.number, k, false);
+            EXPECT_EQ(index.substr(index.size() - 2), ".i") << index;  // "*.i"
+            EXPECT_TRUE(names.insert(index).second) << index;
+        }
+        EXPECT_EQ(DBFBESTAND(app(), table.number, static_cast<int>(table.indexes.size()) + 1), "");
+    }
+    const std::string companion = DBFBESTAND(app(), 32, 9, false);
+    EXPECT_TRUE(names.insert(companion).second);
+    EXPECT_NE(companion.substr(companion.size() - 2), ".i");
+
+    EXPECT_EQ(DBFBESTAND(app(), 2, 3), showFolder() + "cat3.i");
+    EXPECT_EQ(DBFBESTAND(app(), 32, 9), showFolder() + companion);
+    EXPECT_EQ(DBFBESTAND(app(), 33), "");
+    EXPECT_EQ(DBFBESTAND(app(), 1, 4), "");
+    // The demo show is reached by shadowing the letter.
+    app().session.cActiveShowLetter = "Z";
+    EXPECT_EQ(DBFBESTAND(app(), 3), app().folders.showFolder('Z') + "ras.dat");
+}
+
+TEST_F(ShowTest, CaptionsOfTheSelectedAreaAndByNumber) {
+    ASSERT_TRUE(app().db.select(29).ok());
+    EXPECT_EQ(DBFBESTANDNAAM(app(), false), "Showgroepen");
+    EXPECT_EQ(DBFBESTANDNAAM(app(), true), "Showgroepen");
+    ASSERT_TRUE(app().db.select(21).ok());
+    EXPECT_EQ(DBFBESTANDNAAM(app()), "Dagboek 3");     // also while the area is closed
+    ASSERT_TRUE(app().db.select(kDeliveredArea).ok());
+    EXPECT_EQ(DBFBESTANDNAAM(app()), "Animal Office bestand");
+    EXPECT_EQ(DBFBESTANDNAAM(app(), true, true, 30), "Variëteiten"_cp);
+    for (int n = 1; n <= 31; ++n) EXPECT_FALSE(DBFBESTANDNAAM(app(), true, true, n).empty()) << n;
+}
+
+// Another DBF reader (python3-dbfread) reads every table of a new show, with a record in
+// each, field names and values as written.
+TEST_F(ShowTest, IndependentReaderReadsEveryTable) {
+    if (std::system("python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 with dbfread is not installed";
+    for (const SchemaTable& table : showTables()) {
+        open(table.number);
+        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(app().db.current().putText(table.fields[0].type == 'C' ? table.fields[0].name : table.fields[1].name, "x").ok());
+        ASSERT_TRUE(VEILIG(app()));
+    }
+    ASSERT_TRUE(app().db.closeAll().ok());
+
+    const std::string script = folder + "read.py";
+    std::ofstream(script) << "import sys, glob, os\n"
+                             "from dbfread import DBF\n"
+                             "for path in sorted(glob.glob(sys.argv[1] + '*.dat')):\n"
+                             "    t = DBF(path, encoding='cp850', char_decode_errors='strict')\n"
+                             "    rows = list(t)\n"
+                             "    print(os.path.basename(path), len(t.field_names), len(rows), ','.join(t.field_names))\n";
+    const std::string out = folder + "read.txt";
+    ASSERT_EQ(std::system(("python3 " + script + " " + showFolder() + " >" + out + " 2>&1").c_str()), 0)
+        << std::ifstream(out).rdbuf();
+    std::ifstream in(out);
+    std::string line;
+    int tables = 0;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name, fieldNames;
+        std::size_t fields = 0, rows = 0;
+        words >> name >> fields >> rows >> fieldNames;
+        const SchemaTable* table = nullptr;
+        for (const auto& t : showTables())
+            if (t.baseName + ".dat" == name) table = &t;
+        ASSERT_NE(table, nullptr) << line;
+        EXPECT_EQ(fields, table->fields.size()) << line;
+        EXPECT_EQ(rows, table->number == kLastShowTable ? 2u : 1u) << line;
+        EXPECT_EQ(fieldNames.substr(0, fieldNames.find(',')), Upper(table->fields[0].name)) << line;
+        ++tables;
+    }
+    EXPECT_EQ(tables, kLastShowTable);
+}
+
+}  // namespace
+}  // namespace zandor
