@@ -45,7 +45,8 @@ Size lineBreakLength(std::string_view s, Size i) {
     return c == '\n' ? 1 : 0;
 }
 
-// The lines of `text` wrapped at `width`, as [start, end) ranges.
+// Hands the lines of `text` wrapped at `width` to `visit` as [start, end) ranges, in order,
+// until `visit` returns false.
 template <typename Visit>
 void wrapLines(std::string_view text, Size width, Visit visit) {
     Size pos = 0;
