@@ -63,6 +63,12 @@ TEST(Screen, SaveAndRestoreARegion) {
     s.say(1, 0, "anders");
     s.restore(saved);
     EXPECT_EQ(s.text(1, 0, 10), "hoofdregel");
+
+    // A finished row copied one row up, colours included.
+    s.say(9, 0, "kooi 12", Attr{5, 7});
+    s.restore(s.save(9, 0, 9, 55), 8, 0);
+    EXPECT_EQ(s.text(8, 0, 8), "kooi 12 ");
+    EXPECT_EQ(s.cell(8, 0).attr, (Attr{5, 7}));
 }
 
 TEST(Screen, WindowsHaveInnerCoordinatesAndRestoreWhatLayBeneath) {

@@ -30,6 +30,7 @@ void runDemo(const char* outPath) {
         s.clear();
         s.box(2, 5, 6, 40, FrameDouble);
         s.say(3, 7, utf8ToCp850("Financiële Variëteiten"));
+        s.say(4, 7, "\x10 pijl");
         s.box(8, 5, 8, 40);
         std::ofstream out(outPath);
         int row = 10;
@@ -77,28 +78,49 @@ bool eventually(F done) {
     return done();
 }
 
+// The demo running in a tmux server of its own, on a terminal of the given size.
+class TmuxDemo {
+public:
+    TmuxDemo(const std::string& name, int width, int height) {
+        char self[4096];
+        const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+        self[len > 0 ? len : 0] = 0;
+        const char* tmp = std::getenv("ZANDOR_TEST_TMP");
+        const std::string dir = tmp ? tmp : "/tmp";
+        run("mkdir -p '" + dir + "'");
+        const std::string id = name + "-" + std::to_string(getpid());
+        keysFile_ = dir + "/" + id + ".keys";
+        tmux_ = "LC_ALL=C.UTF-8 tmux -u -L " + id + " -f /dev/null ";
+        run(tmux_ + "new-session -d -s demo -x " + std::to_string(width) + " -y " + std::to_string(height) +
+            " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ZANDOR_CONSOLE_DEMO='" + keysFile_ +
+            "' '" + self + "'\"");
+    }
+    ~TmuxDemo() {
+        run(tmux_ + "kill-server 2>/dev/null");
+        std::remove(keysFile_.c_str());
+    }
+    std::string pane() { return run(tmux_ + "capture-pane -p -t demo"); }
+    void tmux(const std::string& command) { run(tmux_ + command); }
+    // The codes the demo received, one a line.
+    std::string keys() { return readFile(keysFile_); }
+
+private:
+    std::string tmux_;
+    std::string keysFile_;
+};
+
+bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
 TEST(TerminalBackend, KeysAndCharactersThroughARealTerminal) {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(len, 0);
-    self[len] = 0;
-    const char* tmp = std::getenv("ZANDOR_TEST_TMP");
-    const std::string dir = tmp ? tmp : "/tmp";
-    run("mkdir -p '" + dir + "'");
-    const std::string id = "zandor-console-" + std::to_string(getpid());
-    const std::string outFile = dir + "/" + id + ".keys";
-    const std::string tmux = "LC_ALL=C.UTF-8 tmux -u -L " + id + " -f /dev/null ";
+    if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    TmuxDemo demo("zandor-console", 100, 30);
+    ASSERT_TRUE(eventually([&] { return demo.pane().find("Variëteiten") != std::string::npos; })) << demo.pane();
 
-    run(tmux + "new-session -d -s demo -x 100 -y 30 \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 "
-              "ZANDOR_CONSOLE_DEMO='" + outFile + "' '" + self + "'\"");
-    auto pane = [&] { return run(tmux + "capture-pane -p -t demo"); };
-    ASSERT_TRUE(eventually([&] { return pane().find("Variëteiten") != std::string::npos; })) << pane();
-
-    const std::string screen = pane();
+    const std::string screen = demo.pane();
     EXPECT_NE(screen.find("╔═══"), std::string::npos) << screen;
     EXPECT_NE(screen.find("║ Financiële Variëteiten"), std::string::npos) << screen;
     EXPECT_NE(screen.find("────"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("║ ► pijl"), std::string::npos) << screen;
     // 25 x 80 centred in 100 x 30: the box's corner at terminal row 2 + 2, column 5 + 10.
     std::vector<std::string> lines;
     std::stringstream ss(screen);
@@ -106,18 +128,25 @@ TEST(TerminalBackend, KeysAndCharactersThroughARealTerminal) {
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[4].find("╔"), 15u) << lines[4];
 
-    const std::string keys = "M-w F11 F12 BTab Up PageDown F2 F1 Enter C-n Escape";
-    run(tmux + "send-keys -t demo " + keys);
-    run(tmux + "send-keys -t demo -l 'é'");
+    demo.tmux("send-keys -t demo M-w F11 F12 BTab Up PageDown F2 F1 Enter C-n Escape");
+    demo.tmux("send-keys -t demo -l 'é'");
     const std::string expected = "273\n-40\n-41\n271\n5\n3\n-1\n28\n13\n14\n27\n130\n";
-    EXPECT_TRUE(eventually([&] { return readFile(outFile) == expected; })) << readFile(outFile);
-    EXPECT_TRUE(eventually([&] { return pane().find("Toets: 130") != std::string::npos; })) << pane();
+    EXPECT_TRUE(eventually([&] { return demo.keys() == expected; })) << demo.keys();
+    EXPECT_TRUE(eventually([&] { return demo.pane().find("Toets: 130") != std::string::npos; })) << demo.pane();
 
     // Closing the terminal reaches the program as key 17, and it ends normally.
-    run(tmux + "kill-session -t demo");
-    EXPECT_TRUE(eventually([&] { return readFile(outFile) == expected + "17\n"; })) << readFile(outFile);
-    run(tmux + "kill-server 2>/dev/null");
-    std::remove(outFile.c_str());
+    demo.tmux("kill-session -t demo");
+    EXPECT_TRUE(eventually([&] { return demo.keys() == expected + "17\n"; })) << demo.keys();
+}
+
+TEST(TerminalBackend, ATooSmallTerminalGetsAMessageUntilItGrows) {
+    if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    TmuxDemo demo("zandor-small", 70, 20);
+    EXPECT_TRUE(eventually([&] { return demo.pane().find("te klein") != std::string::npos; })) << demo.pane();
+    demo.tmux("resize-window -t demo -x 80 -y 25");
+    EXPECT_TRUE(eventually([&] { return demo.pane().find("Variëteiten") != std::string::npos; })) << demo.pane();
+    demo.tmux("send-keys -t demo C-q");
+    EXPECT_TRUE(eventually([&] { return demo.keys() == "17\n"; })) << demo.keys();
 }
 
 }  // namespace

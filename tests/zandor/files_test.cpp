@@ -17,7 +17,7 @@ int filesIn(const std::string& folder) {
 }
 
 TEST(Files, WriteIsExactAndReplacesWholeFile) {
-    std::string folder = testing::scratchFolder("files");
+    std::string folder = coretest::scratchFolder("files");
     std::string file = folder + "DFT_Resolutie.sys";
     EXPECT_EQ(INLEZENFILE(file), "");  // missing reads as empty
     ASSERT_TRUE(SCHRIJFFILE(file, "0.750,0.600"));
@@ -28,7 +28,7 @@ TEST(Files, WriteIsExactAndReplacesWholeFile) {
 }
 
 TEST(Files, FailedWriteLeavesOldContent) {
-    std::string folder = testing::scratchFolder("files");
+    std::string folder = coretest::scratchFolder("files");
     std::string file = folder + "a.txt";
     ASSERT_TRUE(SCHRIJFFILE(file, "oud"));
     EXPECT_FALSE(SCHRIJFFILE(folder + "missing/a.txt", "nieuw"));
@@ -39,7 +39,7 @@ TEST(Files, FailedWriteLeavesOldContent) {
 }
 
 TEST(Files, TempFilesAreUniqueAndMade) {
-    std::string folder = testing::scratchFolder("files");
+    std::string folder = coretest::scratchFolder("files");
     std::string a = TEMPFILE(folder, "ntx");
     std::string b = TEMPFILE(folder, ".ntx");
     ASSERT_FALSE(a.empty());
@@ -50,7 +50,7 @@ TEST(Files, TempFilesAreUniqueAndMade) {
 }
 
 TEST(Files, DeleteByMaskMakeAndCopy) {
-    std::string folder = testing::scratchFolder("files");
+    std::string folder = coretest::scratchFolder("files");
     for (const char* name : {"Adftsys.dat", "Bdftsys.dat", "dftusr1.sys", "keep.dat"})
         ASSERT_TRUE(SCHRIJFFILE(folder + name, name));
     EXPECT_EQ(FILEDELETE(folder + "?dftsys.dat"), 2);

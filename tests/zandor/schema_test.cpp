@@ -89,15 +89,18 @@ TEST_F(ShowTest, CaptionsOfTheSelectedAreaAndByNumber) {
 // Another DBF reader (python3-dbfread) reads every table of a new show, with a record in
 // each, field names and values as written.
 TEST_F(ShowTest, IndependentReaderReadsEveryTable) {
-    if (std::system("python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 with dbfread is not installed";
+    std::string python;
+    for (const char* candidate : {"python3", "/usr/bin/python3"})
+        if (python.empty() && std::system((std::string(candidate) + " -c 'import dbfread' >/dev/null 2>&1").c_str()) == 0)
+            python = candidate;
+    if (python.empty()) GTEST_SKIP() << "python3 with dbfread is not installed";
     for (const SchemaTable& table : showTables()) {
         open(table.number);
         ASSERT_TRUE(TOEVOEGENRECORD(app()));
         ASSERT_TRUE(app().db.current().putText(table.fields[0].type == 'C' ? table.fields[0].name : table.fields[1].name, "x").ok());
         ASSERT_TRUE(VEILIG(app()));
+        ASSERT_TRUE(app().db.closeArea(table.number).ok());  // the daybooks share one alias
     }
-    ASSERT_TRUE(app().db.closeAll().ok());
 
     const std::string script = folder + "read.py";
     std::ofstream(script) << "import sys, glob, os\n"
@@ -107,7 +110,7 @@ TEST_F(ShowTest, IndependentReaderReadsEveryTable) {
                              "    rows = list(t)\n"
                              "    print(os.path.basename(path), len(t.field_names), len(rows), ','.join(t.field_names))\n";
     const std::string out = folder + "read.txt";
-    ASSERT_EQ(std::system(("python3 " + script + " " + showFolder() + " >" + out + " 2>&1").c_str()), 0)
+    ASSERT_EQ(std::system((python + " " + script + " " + showFolder() + " >" + out + " 2>&1").c_str()), 0)
         << std::ifstream(out).rdbuf();
     std::ifstream in(out);
     std::string line;

@@ -35,7 +35,7 @@ TEST(Stamps, TimeCodesRoundTripAndSort) {
 }
 
 TEST(Stamps, NeverStampedIsNoRealStampAndShowsBlank) {
-    testing::Workstation w(testing::scratchFolder("stamps"));
+    coretest::Workstation w(coretest::scratchFolder("stamps"));
     std::string stamp = STAMP(w.app);
     EXPECT_EQ(stamp.size(), 4u);
     EXPECT_NE(stamp, kNeverStamped);

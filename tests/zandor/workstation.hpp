@@ -1,5 +1,6 @@
 #pragma once
-// Test fixture: a scratch program folder and workstations on it. Each Workstation is one
+// Test fixture of the library core (namespace coretest, apart from the show-table tests'
+// fixture): a scratch program folder and workstations on it. Each Workstation is one
 // App with its own scripted console and a fixed clock; two on one folder are two
 // workstations working on the same files.
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include "platform/console/console.hpp"
 #include "platform/zandor/zandor.hpp"
 
-namespace zandor::testing {
+namespace zandor::coretest {
 
 inline std::string scratchFolder(const std::string& name) {
     static std::atomic<int> counter{0};
@@ -51,4 +52,4 @@ struct ShowFolder : ::testing::Test {
     }
 };
 
-}  // namespace zandor::testing
+}  // namespace zandor::coretest

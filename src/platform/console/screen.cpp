@@ -201,6 +201,16 @@ void Screen::restore(const SavedRegion& region) {
     }
 }
 
+void Screen::restore(const SavedRegion& region, int top, int left) {
+    const Area a = area();
+    const int width = region.right - region.left + 1;
+    for (std::size_t i = 0; i < region.cells.size() && width > 0; ++i) {
+        const int r = a.originRow + top + static_cast<int>(i) / width;
+        const int c = a.originCol + left + static_cast<int>(i) % width;
+        put(r, c, region.cells[i].ch, region.cells[i].attr);
+    }
+}
+
 Cell Screen::cell(int row, int col) const {
     const Area a = area();
     const int r = a.originRow + row, c = a.originCol + col;

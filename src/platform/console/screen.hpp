@@ -63,7 +63,10 @@ public:
     void setPos(int row, int col);  // SETPOS / DEVPOS
     int row() const { return row_; }
     int col() const { return col_; }
-    void setCursor(CursorShape shape) { cursor_ = shape; }  // SETCURSOR
+    void setCursor(CursorShape shape) {  // SETCURSOR
+        cursor_ = shape;
+        ++version_;
+    }
     CursorShape cursor() const { return cursor_; }
 
     // --- boxes, clearing, scrolling --------------------------------------------------------
@@ -81,6 +84,8 @@ public:
     SavedRegion save(int top, int left, int bottom, int right) const;
     SavedRegion saveAll() const { return save(0, 0, maxRow(), maxCol()); }
     void restore(const SavedRegion& region);
+    // RESTSCREEN at another place: the saved cells with their top-left corner at top, left.
+    void restore(const SavedRegion& region, int top, int left);
     Cell cell(int row, int col) const;  // a blank cell outside the window
     // `length` characters from a position (the rest of the row when negative).
     std::string text(int row, int col = 0, int length = -1) const;

@@ -41,6 +41,11 @@ int ScriptedBackend::readKey(double waitSeconds) {
     throw ScriptExhausted(message);
 }
 
+std::string ScriptedConsole::cells(int screenRow, int col, int length) const {
+    return cp850ToUtf8(screen().rowText(screenRow).substr(static_cast<std::size_t>(col),
+                                                           static_cast<std::size_t>(length)));
+}
+
 ScriptedConsole::ScriptedConsole() : Console(std::make_unique<ScriptedBackend>()) {
     script_ = static_cast<ScriptedBackend*>(&backend());
 }

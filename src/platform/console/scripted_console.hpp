@@ -27,6 +27,8 @@ public:
     // A screen row as UTF-8 (80 characters), and the whole screen (25 rows joined by '\n').
     std::string row(int screenRow) const { return screen().rowUtf8(screenRow); }
     std::string snapshot() const { return screen().snapshotUtf8(); }
+    // `length` characters of a screen row from column `col`, as UTF-8.
+    std::string cells(int screenRow, int col, int length) const;
 
 private:
     ScriptedBackend* script_;

@@ -1,5 +1,6 @@
 #include "platform/console/terminal_backend.hpp"
 
+#include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -35,6 +36,20 @@ extern "C" void onHangup(int) { terminalLost = 1; }
 // Colour numbers of the notation (N B G BG R RB GR W) as curses numbers them.
 constexpr short CursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// What the console showed for the bytes below 32: the pictures of the PC character set.
+constexpr char32_t LowGlyphs[32] = {
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
+};
+
+wchar_t glyph(const Cell& cell) {
+    const auto byte = static_cast<unsigned char>(cell.ch);
+    if (cell.attr.hidden) return L' ';
+    return static_cast<wchar_t>(byte < 32 ? LowGlyphs[byte] : cp850ToUnicode(byte));
+}
 
 constexpr double EscapeWait = 0.03;  // seconds to wait for the rest of an escape sequence
 constexpr int PollSlice = 200;       // milliseconds between looks at the hang-up flag
@@ -123,6 +138,8 @@ struct TerminalBackend::State {
     bool bright16 = false;
     std::vector<bool> pairReady;
     struct sigaction oldHup {}, oldTerm {};
+    const Screen* presented = nullptr;
+    std::uint64_t presentedVersion = 0;
 };
 
 TerminalBackend::TerminalBackend() : state_(new State) {
@@ -133,7 +150,8 @@ TerminalBackend::TerminalBackend() : state_(new State) {
     sigaction(SIGHUP, &sa, &state_->oldHup);
     sigaction(SIGTERM, &sa, &state_->oldTerm);
 
-    if (std::setlocale(LC_CTYPE, "") == nullptr || std::strstr(std::setlocale(LC_CTYPE, nullptr), "UTF-8") == nullptr) {
+    // The terminal speaks UTF-8: the user's locale when it does, C.UTF-8 otherwise.
+    if (std::setlocale(LC_CTYPE, "") == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
     set_escdelay(25);
@@ -180,7 +198,8 @@ attr_t cursesAttr(const Attr& a, bool bright16, std::vector<bool>& ready) {
     } else {
         // Eight colours: a bright foreground becomes bold, a bright background plain.
         pair = static_cast<short>((a.fg & 7) * 8 + (a.bg & 7) + 1);
-        if (!ready[pair]) {
+        if (pair >= COLOR_PAIRS) pair = 0;  // a terminal with fewer pairs: its default colours
+        if (pair != 0 && !ready[pair]) {
             init_pair(pair, CursesColor[a.fg & 7], CursesColor[a.bg & 7]);
             ready[pair] = true;
         }
@@ -204,6 +223,10 @@ void drawTooSmall() {
 
 void TerminalBackend::present(const Screen& screen) {
     State& s = *state_;
+    // Programs look for a key once per record in long runs; nothing to do when nothing changed.
+    if (s.valid && s.presented == &screen && s.presentedVersion == screen.version()) return;
+    s.presented = &screen;
+    s.presentedVersion = screen.version();
     s.last.assign(Screen::Rows * Screen::Cols, Cell{});
     for (int r = 0; r < Screen::Rows; ++r) {
         for (int c = 0; c < Screen::Cols; ++c) s.last[r * Screen::Cols + c] = screen.at(r, c);
@@ -233,8 +256,7 @@ void TerminalBackend::draw() {
             Cell& shown = s.shown[r * Screen::Cols + c];
             if (s.valid && shown == cell) continue;
             shown = cell;
-            wchar_t wc[2] = {static_cast<wchar_t>(cp850ToUnicode(static_cast<unsigned char>(cell.ch))), 0};
-            if (cell.attr.hidden || wc[0] < 32) wc[0] = L' ';
+            wchar_t wc[2] = {glyph(cell), 0};
             cchar_t cc;
             setcchar(&cc, wc, cursesAttr(cell.attr, s.bright16, s.pairReady), 0, nullptr);
             mvadd_wch(top + r, left + c, &cc);

@@ -51,6 +51,15 @@ AtomicOutput::~AtomicOutput() { abandon(); }
 
 DocStatus AtomicOutput::begin() {
     abandon();
+    // Only a regular file (or a link) is ever replaced: a rename over a device or a pipe
+    // would put a plain file in its place.
+    struct stat existing {};
+    if (::lstat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+        !S_ISLNK(existing.st_mode)) {
+        return {DocErrc::cannotCreate, "Het bestand " + utf8ToCp850(target_) +
+                                           " is niet gemaakt: er staat iets anders dan een "
+                                           "bestand onder die naam."};
+    }
     std::string pattern = folderOf(target_) + "/." + baseOf(target_) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

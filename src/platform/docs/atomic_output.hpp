@@ -22,7 +22,8 @@ public:
     AtomicOutput(const AtomicOutput&) = delete;
     AtomicOutput& operator=(const AtomicOutput&) = delete;
 
-    // Makes the (empty) temporary file beside the target. Errors: cannotCreate.
+    // Makes the (empty) temporary file beside the target. Errors: cannotCreate (also when
+    // the target exists and is no regular file: a folder, device or pipe is never replaced).
     DocStatus begin();
     // Syncs the temporary file, renames it over the target and syncs the folder.
     // Errors: notFound (the temporary file vanished), syncFailed, renameFailed. On an

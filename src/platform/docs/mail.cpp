@@ -1,9 +1,6 @@
 #include "platform/docs/mail.hpp"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -115,6 +112,9 @@ MailResult failedMail(DocErrc code, std::string message) {
 
 MailResult writeToOutbox(const MailSettings& settings, const MailMessage& message,
                          std::time_t now) {
+    if (settings.outboxFolder.empty()) {
+        return failedMail(DocErrc::cannotCreate, "Er is geen map voor de uitgaande mail.");
+    }
     std::error_code ec;
     std::filesystem::create_directories(settings.outboxFolder, ec);
     std::string recipient = plainFileName(headerSafe(message.to));
@@ -282,6 +282,12 @@ std::string mailtoUri(std::string_view to, std::string_view cc, std::string_view
     add("subject", headerSafe(subject));
     add("body", body);
     return uri;
+}
+
+OpenOutcome SHELLOPENMAIL(std::string_view to, std::string_view cc, std::string_view bcc,
+                          std::string_view subject, std::string_view body,
+                          std::string_view searchPath) {
+    return openForUser(mailtoUri(to, cc, bcc, subject, body), searchPath);
 }
 
 }  // namespace zandor

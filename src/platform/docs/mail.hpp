@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/docs/docstatus.hpp"
+#include "platform/docs/launcher.hpp"
 
 namespace zandor {
 
@@ -70,5 +71,11 @@ MailResult deliverMail(const MailSettings& settings, const MailMessage& message,
 // "mailto:to?cc=..&bcc=..&subject=..&body=.." with every part percent-encoded as UTF-8.
 std::string mailtoUri(std::string_view to, std::string_view cc, std::string_view bcc,
                       std::string_view subject, std::string_view body);
+
+// A new message in the user's own mail program, through xdg-open with the mailto: address;
+// notOpened where there is none (the caller then shows the address).
+OpenOutcome SHELLOPENMAIL(std::string_view to, std::string_view cc, std::string_view bcc,
+                          std::string_view subject, std::string_view body,
+                          std::string_view searchPath = environmentPath());
 
 }  // namespace zandor

@@ -45,6 +45,10 @@ DocResult<Sheet> readCsv(const std::string& path);
 // An unreadable range gives no rows.
 std::vector<std::vector<CellValue>> GETCELLDATAARRAY(const Sheet& sheet, std::string_view range);
 
+// Ends the spreadsheet program the importers used to start. Workbooks are read here in
+// process, so there is nothing to end.
+inline void KILLEXCEL() {}
+
 // Column letters to number and back: "A" 1, "AM" 39; 0 for no letters.
 int columnNumber(std::string_view letters);
 std::string columnLetters(int column);

@@ -144,7 +144,16 @@ TLtZip& TLtZip::Release() {
         zip_discard(hZip);
         output_->abandon();
     } else {
-        // libzip removes an archive without items; an empty archive is still an archive.
+        // libzip removes an archive without items; an empty archive is still an archive:
+        // the end-of-central-directory record alone.
+        //
+        // | Offset | Size | Meaning                                   | Here        |
+        // |--------|------|-------------------------------------------|-------------|
+        // | 0      | 4    | signature "PK\5\6"                        | 50 4B 05 06 |
+        // | 4      | 2+2  | number of this disk, disk of the directory| 0, 0        |
+        // | 8      | 2+2  | entries on this disk, entries in total    | 0, 0        |
+        // | 12     | 4+4  | size and offset of the central directory  | 0, 0        |
+        // | 20     | 2    | length of the comment                     | 0           |
         struct stat st {};
         if (::stat(output_->tempPath().c_str(), &st) != 0) {
             static constexpr char kEmptyZip[22] = {'P', 'K', 5, 6};
@@ -189,13 +198,16 @@ bool TLtZip::AddFile(const std::string& cDstName, const std::string& cSrc) {
 
 bool TLtZip::AddStr(const std::string& cDstName, std::string_view cStr) {
     requireOpen();
-    void* copy = std::malloc(cStr.empty() ? 1 : cStr.size());
-    if (copy == nullptr) {
-        nLastError = ZIP_ER_MEMORY;
-        return false;
+    void* copy = nullptr;
+    if (!cStr.empty()) {
+        copy = std::malloc(cStr.size());
+        if (copy == nullptr) {
+            nLastError = ZIP_ER_MEMORY;
+            return false;
+        }
+        std::memcpy(copy, cStr.data(), cStr.size());
     }
-    if (!cStr.empty()) std::memcpy(copy, cStr.data(), cStr.size());
-    zip_source_t* source = zip_source_buffer(hZip, copy, cStr.size(), 1);
+    zip_source_t* source = zip_source_buffer(hZip, copy, cStr.size(), copy != nullptr ? 1 : 0);
     if (source == nullptr) {
         std::free(copy);
         return recordFailure();
@@ -570,6 +582,7 @@ bool Tl_UnzipFile(const std::string& cZipFile, const std::string& cTargetDir,
     if (!fs::is_regular_file(cZipFile, ec)) return false;
     std::unique_ptr<TLtUnZip> reader = TLtUnZip::Open(cZipFile);
     if (!reader || !reader->AllOk) return false;
+    Sy_TestMap(target);
     reader->SetBaseDir(target);
     std::optional<std::vector<ZipListRow>> items = reader->ListItems();
     if (!items) {
@@ -596,6 +609,8 @@ bool Tl_UnzipFile(const std::string& cZipFile, const std::string& cTargetDir,
         if (Sy_Fcopy(temp, path)) {
             struct stat st {};
             if (::stat(temp.c_str(), &st) == 0) setModifyTime(path, st.st_mtime);
+        } else {
+            result = false;  // the file is missing from the folder: that is no success
         }
         ::unlink(temp.c_str());
     }

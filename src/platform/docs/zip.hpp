@@ -180,8 +180,9 @@ private:
 bool Tl_ZipCreate(const std::string& cZipFile, const std::vector<std::string>& aFiles,
                   bool lDirs = true,
                   const std::function<void(const std::string&)>& mededeling = {});
-// Unpacks every file item under its bare name into the target folder, through the
-// temporary file cMapTemp + "Unzip.tmp"; each file keeps the item's time. An archive with
+// Unpacks every file item under its bare name into the target folder (made when missing),
+// through the temporary file cMapTemp + "Unzip.tmp"; each file keeps the item's time. A file
+// that cannot be put in place makes the result false; the unpacking goes on. An archive with
 // any name that would leave the folder is refused as a whole: nothing is unpacked.
 bool Tl_UnzipFile(const std::string& cZipFile, const std::string& cTargetDir,
                   const std::string& cMapTemp);

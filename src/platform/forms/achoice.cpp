@@ -107,6 +107,8 @@ int ACHOICE(Console& con, int top, int left, int bottom, int right, const std::v
             case Key::PgDn: list.moveTo(list.current() + height, 1); break;
             case Key::Home: list.moveTo(0, 1); break;
             case Key::End: list.moveTo(list.count() - 1, -1); break;
+            case Key::CtrlQ:  // the close request ends every list
+                return 0;
             default: {
                 const AChoiceAnswer answer = handler ? handler(key, list.current() + 1)
                                                      : BrowseInAchoice(key, list.current() + 1);

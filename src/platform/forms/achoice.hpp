@@ -3,7 +3,7 @@
 // it can be chosen; the list ends at the first empty text. Up, Down, PgUp, PgDn, Home and
 // End move over the choosable lines and scroll; every other key goes to the handler, which
 // says whether it chooses the line, leaves the list or goes on. Returns the number (1-based)
-// of the chosen line, or 0 when left (LASTKEY 27 after Esc). When no line can be chosen the
+// of the chosen line, or 0 when left (LASTKEY 27 after Esc, 17 after the close request). When no line can be chosen the
 // list still waits for a key, then returns 0.
 #include <functional>
 #include <string>

@@ -11,7 +11,7 @@ Field::Field(int row, int col, Value& value, std::string_view picture, Validator
 
 std::string Field::text() const {
     if (const auto* s = std::get_if<std::string>(value_)) return *s;
-    if (const auto* n = std::get_if<double>(value_)) return AllTrim(Str(*n, 20, 6));
+    if (const auto* n = std::get_if<double>(value_)) return Transform(*n, pictureText_);
     if (const auto* d = std::get_if<Date>(value_)) return DTOC(*d);
     return std::get<bool>(*value_) ? "J" : "N";
 }

@@ -33,12 +33,15 @@ public:
 
     int row() const { return row_; }
     int col() const { return col_; }
+    // Forms that read line by line put the field on the current line.
+    void setPosition(int row, int col) { row_ = row; col_ = col; }
     Value& value() { return *value_; }
     const Value& value() const { return *value_; }
     const Picture& picture() const { return picture_; }
     const std::string& pictureText() const { return pictureText_; }
 
-    // The value read as a text, number or date (a text field's number is Val of its text).
+    // The value read as a text (a number as its picture shows it), number or date (a text
+    // field's number is Val of its text).
     std::string text() const;
     double number() const;
     Date date() const;

@@ -154,13 +154,16 @@ bool Form::readFields(int first, int last) {
     loopFirst = first;
     loopLast = last;
     bool left = false;
-    for (nInvoer = first; nInvoer <= last && !left; ++nInvoer) {
+    // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test
+    // "equals 1000" as well as those that test "1000 or more".
+    for (nInvoer = first; nInvoer <= last && !left; nInvoer = nInvoer >= Ended ? nInvoer : nInvoer + 1) {
         lGetLoop = true;
         while (lGetLoop) {
             nInvoer = std::clamp(nInvoer, first, last);
             lGetLoop = false;
             const int key = readField(nInvoer);
-            if (key == Key::Esc && !lGetLoop) {
+            // The close request (17) leaves the form even from inside a handler's screen.
+            if ((key == Key::Esc && !lGetLoop) || key == Key::CtrlQ) {
                 left = true;
                 break;
             }

@@ -6,7 +6,8 @@
 // to UPREAD, Down and Tab to DNREAD, PgDn to ENDPGDN, PgUp to PAGEUP on the second and later
 // screens) and the form's own keys, and calls ZDREAD. The handlers steer the loop only through
 // `nInvoer` and `lGetLoop`. Esc with `lGetLoop` false leaves the form; Esc inside a handler's
-// own screen (a pick list) leaves `lGetLoop` true, and the field is read again.
+// own screen (a pick list) leaves `lGetLoop` true, and the field is read again. The close
+// request (Ctrl+Q, 17) leaves the form wherever it comes.
 //
 //   Form form(con);
 //   form.label(4, 5, "Naam", 30);

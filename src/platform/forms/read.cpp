@@ -33,6 +33,7 @@ Leave editField(Console& con, Field& field, GetList& list) {
         Leave leave;
         switch (key) {
             case Key::Esc:
+            case Key::CtrlQ:  // the close request: the program is to end
                 return Leave::Escape;
             case Key::Enter:
             case Key::Tab:
@@ -60,7 +61,10 @@ Leave editField(Console& con, Field& field, GetList& list) {
         }
         // Leaving with an exit key: store, then the validation decides.
         if (buffer.changed() && !buffer.assign(field.value())) continue;  // no valid date
-        if (!field.validate()) {
+        const bool valid = field.validate();
+        // A validation may open a pick list that ends the read itself.
+        if (list.killed()) return Leave::Killed;
+        if (!valid) {
             buffer.reload(field.value());
             continue;
         }

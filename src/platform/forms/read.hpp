@@ -9,7 +9,8 @@
 //    previous one, each after the field's validation passed; Enter on the last field, PgDn
 //    and PgUp end the read after the validation passed; Up on the first and Down on the last
 //    field stay where they are;
-//  - Esc ends the read at once: no validation, the field's value is left as it was;
+//  - Esc ends the read at once: no validation, the field's value is left as it was; so does
+//    Ctrl+Q (17), the close request of the window or a lost terminal;
 //  - typing past the end of the field leaves it like Enter when SET CONFIRM is off;
 //  - Left, Right, Home, End move, Backspace and Del delete, Ins switches insert mode.
 // The value holds what was typed when the read ends (Esc excepted) and the getList is empty

@@ -12,6 +12,7 @@ namespace zandor {
 
 std::uint32_t WorkArea::lastRec() const {
     if (!table_) return 0;
+    if (Status s = table_->refreshCount(); !s) fail(s);  // other workstations append
     std::uint32_t count = table_->count();
     if (appended_ && recno_ > count) count = recno_;
     return count;

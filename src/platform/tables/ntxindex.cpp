@@ -26,7 +26,7 @@ int maxKeysFor(int itemSize) {
 class NtxIndex::ReadGuard {
 public:
     explicit ReadGuard(NtxIndex& index) : index_(index) {
-        if (!index_.shared_) return;
+        if (!index_.shared_ || index_.locked_) return;  // changing: the write lock covers reading
         if (index_.io_.lock(index_.handle_, locks::kIndexUpdateByte, 1, LockKind::read, true) !=
             LockOutcome::granted) {
             status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
@@ -36,33 +36,6 @@ public:
         status_ = index_.refresh();
     }
     ~ReadGuard() {
-        if (held_) index_.io_.unlock(index_.handle_, locks::kIndexUpdateByte, 1);
-    }
-    const Status& status() const { return status_; }
-
-private:
-    NtxIndex& index_;
-    bool held_ = false;
-    Status status_;
-};
-
-class NtxIndex::WriteGuard {
-public:
-    explicit WriteGuard(NtxIndex& index) : index_(index) {
-        if (index_.failed_) {
-            status_ = tableError(TableErrc::handleFailed, index_.path_);
-            return;
-        }
-        if (!index_.shared_) return;
-        if (index_.io_.lock(index_.handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) !=
-            LockOutcome::granted) {
-            status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
-            return;
-        }
-        held_ = true;
-        status_ = index_.refresh();
-    }
-    ~WriteGuard() {
         if (held_) index_.io_.unlock(index_.handle_, locks::kIndexUpdateByte, 1);
     }
     const Status& status() const { return status_; }
@@ -213,9 +186,10 @@ Status NtxIndex::writeHeader() {
 }
 
 Result<bool> NtxIndex::needsRebuild(std::uint32_t recordCount) {
-    WriteGuard guard(*this);
-    Status s = guard.status();
-    if (s.ok() && !shared_) s = refresh();
+    if (shared_ && io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
+        return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    Status s = refresh();
+    if (shared_) io_.unlock(handle_, locks::kIndexUpdateByte, 1);
     if (!s) {
         if (s.code() == TableErrc::damaged) return true;
         return s;
@@ -357,23 +331,48 @@ void NtxIndex::release(std::uint32_t offset) {
 
 // ---- changes ----
 
-Status NtxIndex::beginChange() {
-    // Invariants 7 and 8: the mark and a new counter reach the disk before any page.
-    if (marked_) return {};
+Status NtxIndex::beginChanges() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (shared_) {
+        // Invariant 7: under the update lock, on the latest state, the mark goes first.
+        if (io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
+            return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+        locked_ = true;
+        Status s = refresh();
+        if (s) {
+            ++counter_;
+            marked_ = true;
+            s = writeHeader();
+        }
+        if (!s) {
+            io_.unlock(handle_, locks::kIndexUpdateByte, 1);
+            locked_ = false;
+        }
+        return s;
+    }
+    if (marked_) return {};  // invariant 8: marked until the next flush
     ++counter_;
     marked_ = true;
     return writeHeader();
 }
 
-Status NtxIndex::endChange(Status outcome) {
-    if (!outcome) {
-        if (outcome.code() != TableErrc::handleFailed) failed(outcome);
-        return outcome;
+Status NtxIndex::endChanges(bool keep) {
+    Status s;
+    if (!keep) {
+        if (!failed_) failed(tableError(TableErrc::ioFailed, path_));
+        s = tableError(TableErrc::handleFailed, path_);
+    } else if (shared_ && locked_) {
+        s = writeDirty();
+        if (s) {
+            marked_ = false;
+            s = writeHeader();
+        }
     }
-    if (!shared_) return {};
-    if (Status s = writeDirty(); !s) return s;
-    marked_ = false;
-    return writeHeader();
+    if (locked_) {
+        io_.unlock(handle_, locks::kIndexUpdateByte, 1);
+        locked_ = false;
+    }
+    return s;
 }
 
 Status NtxIndex::flush(bool sync) {
@@ -471,21 +470,19 @@ Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
 }
 
 Status NtxIndex::insert(const IndexEntry& given) {
-    WriteGuard guard(*this);
-    if (!guard.status()) return guard.status();
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
     IndexEntry entry{fit(given.key), given.recno};
+    covered_ = std::max(covered_, entry.recno);
     auto present = contains(entry);
-    if (!present) return endChange(present.status());
+    if (!present) return present.status();
     if (present.value()) return {};
     if (shape_.unique) {
         auto same = findKey(entry.key);
-        if (!same) return endChange(same.status());
+        if (!same) return same.status();
         if (same.value()) return {};
     }
-    if (Status s = beginChange(); !s) return s;
-    covered_ = std::max(covered_, entry.recno);
     auto split = insertInto(root_, entry, 0);
-    if (!split) return endChange(split.status());
+    if (!split) return split.status();
     if (split.value()) {
         Node top;
         Item middle = std::move(*split.value());
@@ -493,12 +490,12 @@ Status NtxIndex::insert(const IndexEntry& given) {
         middle.child = root_;
         top.items.push_back(std::move(middle));
         auto page = allocate();
-        if (!page) return endChange(page.status());
+        if (!page) return page.status();
         cache_[page.value()] = std::move(top);
         dirty_.insert(page.value());
         root_ = page.value();
     }
-    return endChange({});
+    return {};
 }
 
 Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
@@ -625,23 +622,21 @@ Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, i
 }
 
 Status NtxIndex::remove(const IndexEntry& given) {
-    WriteGuard guard(*this);
-    if (!guard.status()) return guard.status();
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
     IndexEntry entry{fit(given.key), given.recno};
     auto present = contains(entry);
-    if (!present) return endChange(present.status());
+    if (!present) return present.status();
     if (!present.value()) return {};
-    if (Status s = beginChange(); !s) return s;
     auto found = removeFrom(root_, entry, 0);
-    if (!found) return endChange(found.status());
+    if (!found) return found.status();
     auto rootNode = load(root_, 0);
-    if (!rootNode) return endChange(rootNode.status());
+    if (!rootNode) return rootNode.status();
     if (rootNode.value()->items.empty() && !rootNode.value()->leaf()) {
         const std::uint32_t old = root_;
         root_ = rootNode.value()->right;
         release(old);
     }
-    return endChange({});
+    return {};
 }
 
 // ---- rebuilding ----

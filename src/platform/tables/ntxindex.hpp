@@ -86,6 +86,13 @@ public:
     // handleFailed.
     Status rebuild(const IndexShape& shape, std::vector<IndexEntry> entries, std::uint32_t recordCount);
 
+    // Changes happen between beginChanges() and endChanges() (invariants 7, 8): begin takes
+    // the update lock of a shared index and puts the "being changed" mark on the disk; end
+    // writes the changed pages, clears the mark and releases the lock. endChanges(false), after
+    // a failure, leaves the mark (the index is rebuilt when next opened) and refuses further
+    // changes. Errors: ioFailed, handleFailed.
+    Status beginChanges();
+    Status endChanges(bool keep);
     // Both tolerate repetition: inserting an entry already present, or removing one that is
     // absent, changes nothing. A unique index keeps only the first entry of a key.
     // Errors: damaged, ioFailed, handleFailed.
@@ -119,7 +126,6 @@ private:
         bool leaf() const { return right == 0; }
     };
     class ReadGuard;
-    class WriteGuard;
 
     NtxIndex(FileIo& io, std::string path, bool shared) : io_(io), path_(std::move(path)), shared_(shared) {}
     Status parseHeader(const unsigned char* page, std::uint64_t fileSize);
@@ -131,8 +137,6 @@ private:
     Status writeHeader();
     Status writeDirty();
     Status refresh();           // shared: re-read the header, drop stale pages
-    Status beginChange();
-    Status endChange(Status outcome);
     Result<std::uint32_t> allocate();
     void release(std::uint32_t offset);
     Status failed(Status status);
@@ -152,6 +156,7 @@ private:
     bool shared_;
     FileHandle handle_ = -1;
     bool failed_ = false;
+    bool locked_ = false;  // holding the update lock between beginChanges and endChanges
     IndexShape shape_;
     int itemSize_ = 0;
     int maxKeys_ = 0;

@@ -1,5 +1,7 @@
 // The order list of a work area: opening, building and rebuilding index files, choosing the
 // controlling order, and keeping every index in step with the records.
+#include <algorithm>
+
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/order.hpp"
@@ -37,35 +39,45 @@ std::string WorkArea::keyOf(const Order& order) const {
     return order.index->fit(order.def.key ? order.def.key(*this) : std::string());
 }
 
-Status WorkArea::indexInsertCurrent(std::vector<std::string>* keys) {
-    if (keys) keys->clear();
-    for (const auto& order : orders_) {
-        std::string key = keyOf(*order);
-        if (Status s = order->index->insert({key, recno_}); !s) return s;
-        if (order.get() == controlling()) {
-            posKey_ = key;
-            posKeyKnown_ = true;
+Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool appending) {
+    // The keys first: a key function may read other work areas.
+    std::vector<std::string> keys;
+    for (const auto& order : orders_) keys.push_back(keyOf(*order));
+    // Invariants 7 and 8: every index carries its mark before the record changes. Shared
+    // indexes are locked in the order of their file names, so that no two workstations wait
+    // for each other.
+    std::vector<std::size_t> sequence(orders_.size());
+    for (std::size_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
+    std::sort(sequence.begin(), sequence.end(), [&](std::size_t x, std::size_t y) {
+        return orders_[x]->index->path() < orders_[y]->index->path();
+    });
+    std::vector<std::size_t> begun;
+    for (std::size_t i : sequence) {
+        if (Status s = orders_[i]->index->beginChanges(); !s) {
+            for (std::size_t b : begun) orders_[b]->index->endChanges(true);  // nothing changed yet
+            return s;
         }
-        if (keys) keys->push_back(std::move(key));
+        begun.push_back(i);
     }
-    return {};
-}
-
-Status WorkArea::indexUpdateCurrent() {
-    for (std::size_t i = 0; i < orders_.size(); ++i) {
-        Order& order = *orders_[i];
-        std::string key = keyOf(order);
-        const bool known = keysKnown_ && i < keysBefore_.size();
-        if (known && key == keysBefore_[i]) continue;
-        if (known) {
-            if (Status s = order.index->remove({keysBefore_[i], recno_}); !s) return s;
-        }
-        if (Status s = order.index->insert({key, recno_}); !s) return s;
-        if (&order == controlling()) {
-            posKey_ = std::move(key);
-            posKeyKnown_ = true;
-        }
+    Status outcome = writeRecord();
+    for (std::size_t i = 0; outcome && i < orders_.size(); ++i) {
+        NtxIndex& index = *orders_[i]->index;
+        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
+        if (known && keys[i] == keysBefore_[i]) continue;
+        if (known) outcome = index.remove({keysBefore_[i], recno_});
+        if (outcome) outcome = index.insert({keys[i], recno_});
     }
+    for (std::size_t b : begun) {
+        Status ended = orders_[b]->index->endChanges(outcome.ok());
+        if (outcome.ok() && !ended.ok()) outcome = ended;
+    }
+    if (!outcome) return outcome;
+    if (controlling()) {
+        posKey_ = keys[static_cast<std::size_t>(order_ - 1)];
+        posKeyKnown_ = true;
+    }
+    keysBefore_ = std::move(keys);
+    keysKnown_ = true;
     return {};
 }
 

@@ -271,8 +271,7 @@ private:
     Status openOrder(const IndexDef& def, bool temporary);
     Result<std::vector<IndexEntry>> entriesFor(const IndexDef& def);
     std::string keyOf(const Order& order) const;
-    Status indexInsertCurrent(std::vector<std::string>* keys);
-    Status indexUpdateCurrent();
+    Status writeWithKeys(const std::function<Status()>& writeRecord, bool appending);
     Status closeOrders();
 
     Database& db_;

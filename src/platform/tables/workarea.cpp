@@ -254,26 +254,26 @@ Status WorkArea::recall() {
 Status WorkArea::appendBlank() {
     if (!table_) return fail(notOpenError(alias_));
     if (Status s = flush(); !s) return s;
+    record_ = table_->blankRecord();
     if (table_->exclusive()) {
         // Invariant 8: the record reaches the disk when it is flushed, header count with it.
         recno_ = table_->count() + 1;
-        record_ = table_->blankRecord();
         appended_ = dirty_ = true;
+        keysKnown_ = false;
     } else {
         // Invariant 6: record, header count, then the keys, all under the append lock.
         if (Status s = table_->lockAppend(); !s) return fail(s);
-        std::string blank = table_->blankRecord();
-        auto recno = table_->append(blank);
-        if (!recno) {
-            table_->unlockAppend();
-            return fail(recno.status());
-        }
-        recno_ = recno.value();
-        record_ = std::move(blank);
-        Status indexed = indexInsertCurrent(&keysBefore_);
+        Status appended = writeWithKeys([&]() -> Status {
+            auto recno = table_->append(record_);
+            if (!recno) return recno.status();
+            recno_ = recno.value();
+            return {};
+        }, true);
         table_->unlockAppend();
-        keysKnown_ = true;
-        if (!indexed) return fail(indexed);
+        if (!appended) {
+            positionAtEof();
+            return fail(appended);
+        }
     }
     eof_ = bof_ = false;
     posKeyKnown_ = false;
@@ -285,21 +285,21 @@ Status WorkArea::flush() {
     if (!table_ || !dirty_) return {};
     Status outcome;
     if (appended_) {
-        auto recno = table_->append(record_);
-        if (recno && recno.value() != recno_) recno = tableError(TableErrc::damaged, table_->path(), "recordnummer bij toevoegen");
-        outcome = recno ? indexInsertCurrent(nullptr) : recno.status();
-        if (!outcome) {
-            // Nothing of the new record stays in view: it is not part of the table.
-            dirty_ = appended_ = keysKnown_ = false;
-            positionAtEof();
-            return fail(outcome);
-        }
+        outcome = writeWithKeys([&]() -> Status {
+            auto recno = table_->append(record_);
+            if (!recno) return recno.status();
+            if (recno.value() != recno_) return tableError(TableErrc::damaged, table_->path(), "recordnummer bij toevoegen");
+            return {};
+        }, true);
     } else {
-        outcome = table_->write(recno_, record_);
-        if (outcome) outcome = indexUpdateCurrent();
+        outcome = writeWithKeys([&] { return table_->write(recno_, record_); }, false);
     }
+    const bool lostAppend = appended_ && !outcome;
     dirty_ = appended_ = keysKnown_ = false;
-    if (!outcome) return fail(outcome);
+    if (!outcome) {
+        if (lostAppend) positionAtEof();  // the new record is not part of the table
+        return fail(outcome);
+    }
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/lookups.hpp"
 
 namespace zandor {
 
@@ -19,22 +20,9 @@ constexpr int kVrkArea = 10;
 constexpr int kLandArea = 11;
 constexpr int kVarieteitArea = 30;
 
-// The text of `field` in the record of area n whose `keyField` holds `key`: the current record
-// when it is that one (as a relation leaves it), else sought in `order` (the code order),
-// which leaves the area on the found record as a relation would; its order is kept.
 std::string relatedText(const App& app, int n, std::string_view keyField, std::string_view key,
                         std::string_view field, int keyOrder = 1) {
-    WorkArea& area = app.db.area(n);
-    if (!area.used() || Empty(key)) return {};
-    const int width = static_cast<int>(area.text(keyField).size());
-    const std::string wanted = PadR(key, width > 0 ? width : static_cast<long>(key.size()));
-    if (!area.eof() && area.text(keyField) == wanted) return area.text(field);
-    const int order = area.order();
-    if (!area.setOrder(keyOrder).ok()) return {};
-    const bool found = area.seek(wanted) && area.text(keyField) == wanted;
-    std::string value = found ? area.text(field) : std::string();
-    (void)area.setOrder(order);
-    return value;
+    return relatedFieldText(app, n, keyOrder, keyField, key, field);
 }
 
 std::string currentEntryGroup(const App& app) { return Left(app.db.area(kCatArea).text("RASCD"), 2); }

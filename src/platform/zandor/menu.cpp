@@ -31,7 +31,8 @@ Attr standardOf(const App& app, int n) {
 
 char hotLetterOf(const MenuItem& item) {
     if (item.hotLetter < 1 || item.hotLetter > static_cast<int>(item.text.size())) return 0;
-    return UpperChar(item.text[static_cast<std::size_t>(item.hotLetter - 1)]);
+    char letter = UpperChar(item.text[static_cast<std::size_t>(item.hotLetter - 1)]);
+    return letter == ' ' ? 0 : letter;
 }
 
 // Where and how wide the menu box stands.

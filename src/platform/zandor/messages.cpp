@@ -80,6 +80,7 @@ bool ANTWOORDJANEE(App& app, std::string_view question, int proposal) {
 }
 
 bool EXITPROGRAMMA(App& app, std::string_view what, int) {
+    app.con.keyboard().clearTypeAhead();  // keys typed during the run answer nothing
     return ANTWOORDJANEE(app, "Wilt u stoppen met " + AllTrim(what), 2);
 }
 

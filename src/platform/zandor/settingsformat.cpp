@@ -101,7 +101,11 @@ struct Reader {
         if (auto* s = find(key)) v = unquoteSettingText(*s);
     }
     void operator()(const std::string& key, int& v) {
-        if (auto* s = find(key)) v = static_cast<int>(Val(unquoteSettingText(*s)));
+        // The file is untrusted: a number beyond the range of an int keeps the default.
+        if (auto* s = find(key)) {
+            double d = Val(unquoteSettingText(*s));
+            if (d >= -2147483648.0 && d <= 2147483647.0) v = static_cast<int>(d);
+        }
     }
     void operator()(const std::string& key, double& v) {
         if (auto* s = find(key)) v = Val(unquoteSettingText(*s));

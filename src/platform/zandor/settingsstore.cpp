@@ -46,6 +46,7 @@ void loadUserSettings(App& app, int user) {
 }
 
 bool saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change) {
+    if (activeShowFolder(app).empty()) return false;  // no show chosen yet
     SettingsLock lock(app);
     if (!lock) return false;
     const std::string folder = activeShowFolder(app);
@@ -76,6 +77,7 @@ bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>
 
 bool INSTELLINGENSHOWBEWAREN(App& app) {
     const std::string folder = activeShowFolder(app);
+    if (folder.empty()) return false;  // no show chosen yet
     const std::string file = SHOWSETTINGSFILE(folder);
     app.show.rebuildDerived();
     SettingsMap current = toSettingsMap(app.show);
@@ -96,6 +98,7 @@ bool INSTELLINGENSHOWBEWAREN(App& app) {
 bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder) {
     if (showFolder == activeShowFolder(app)) return INSTELLINGENSHOWBEWAREN(app);
     app.show.rebuildDerived();
+    if (DIRMAKE(showFolder) != 0) return false;
     return writeStore(SHOWSETTINGSFILE(showFolder), toSettingsMap(app.show), kShowHeading);
 }
 
@@ -108,7 +111,7 @@ bool INSTELLINGENUSERBEWAREN(App& app) {
     PersonalSettings result = personalSettingsFromMap(merged, PersonalSettings::defaults(app.folders));
     SettingsMap resultMap = toSettingsMap(result);
     if (!writeStore(file, resultMap, kUserHeading)) return false;
-    if (sameStore || app.userStoredFor == user) {
+    if (app.userStoredFor == user) {  // the baseline follows the store it came from
         app.user = result;
         app.userStored = std::move(resultMap);
     }

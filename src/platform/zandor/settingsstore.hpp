@@ -34,8 +34,8 @@ ShowSettings loadShowSettings(const std::string& showFolder);
 PersonalSettings loadPersonalSettings(const App& app, int user);
 
 // Takes the settings lock, reloads the active show's store, applies `change` to it, writes
-// it and makes it app.show. False, with nothing changed, when the lock cannot be had or the
-// store cannot be written.
+// it and makes it app.show. False, with nothing changed, when no show is active, the lock
+// cannot be had or the store cannot be written.
 bool saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change);
 // The same for the current user's personal settings.
 bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change);
@@ -44,7 +44,8 @@ bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>
 // they were loaded into the active show's store; false when it cannot be written.
 bool INSTELLINGENSHOWBEWAREN(App& app);
 // The caller holds the settings lock. Writes all of app.show as the settings of the show in
-// `showFolder` (copying the current show's settings to a new show).
+// `showFolder` (copying the current show's settings to a new show); the folder is made when
+// missing.
 bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder);
 // The caller holds the settings lock. Writes app.user as the settings of user
 // app.session.nUserNummer (creating system file 10 + n: that user then counts as created).

@@ -3,7 +3,9 @@
 // its file names and captions, opening, locks, appends and maintenance, entry numbers,
 // temporary indexes, look-ups and pick lists, validators, and the texts of codes.
 #include "platform/zandor/codes.hpp"
+#include "platform/zandor/lookups.hpp"
 #include "platform/zandor/numbers.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tempindex.hpp"
 #include "platform/zandor/validators.hpp"

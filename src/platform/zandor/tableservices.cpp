@@ -7,38 +7,13 @@
 
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
 
 namespace zandor {
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Selects the caller's work area again when a function is done with areas of its own.
-class KeepSelection {
-public:
-    explicit KeepSelection(App& app) : app_(app), area_(app.db.selected()) {}
-    ~KeepSelection() { (void)app_.db.select(area_); }
-    KeepSelection(const KeepSelection&) = delete;
-    KeepSelection& operator=(const KeepSelection&) = delete;
-
-private:
-    App& app_;
-    int area_;
-};
-
-// Shows deleted records for the duration of a walk that must see them.
-class ShowDeleted {
-public:
-    explicit ShowDeleted(Database& db) : db_(db), hidden_(db.deletedHidden()) { db.setDeletedHidden(false); }
-    ~ShowDeleted() { db_.setDeletedHidden(hidden_); }
-    ShowDeleted(const ShowDeleted&) = delete;
-    ShowDeleted& operator=(const ShowDeleted&) = delete;
-
-private:
-    Database& db_;
-    bool hidden_;
-};
 
 std::string withSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -164,6 +139,17 @@ void FCLOSE(App& app, int handle) {
     if (handle < 0) return;
     app.db.io().unlock(handle, 0, 0);
     app.db.io().close(handle);
+}
+
+bool NETTESTFILE(App& app, const std::string& path) {
+    FileIo& io = app.db.io();
+    if (!io.exists(path)) return true;
+    auto opened = io.open(path, true, false);
+    if (!opened.ok()) return false;
+    const bool free = io.lock(opened.value(), 0, 0, LockKind::write, false) == LockOutcome::granted;
+    if (free) io.unlock(opened.value(), 0, 0);
+    io.close(opened.value());
+    return free;
 }
 
 // ---- locks, appends, commit ---------------------------------------------------------------

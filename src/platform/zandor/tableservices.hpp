@@ -43,6 +43,10 @@ Status setShowOrders(App& app, int n, int count = -1);
 int NETFOPEN(App& app, const std::string& file, bool lExclusive);
 void FCLOSE(App& app, int handle);
 
+// NETTESTFILE(path): false when the file exists and cannot be opened for writing because
+// another program or workstation holds it; true for a free or missing file.
+bool NETTESTFILE(App& app, const std::string& path);
+
 // LOCKRECORD(nWait): locks the current record of the current table, waiting up to nWait
 // seconds; false when refused or when there is no current record (end of file). Re-locking
 // an own lock succeeds.

@@ -34,9 +34,9 @@ UsersFile UsersFile::load(const App& app) {
     SettingsMap map = parseSettings(INLEZENFILE(SYSTEMFILE(app, 10)));
     for (int n = 1; n <= 9; ++n) {
         file.setName(n, valueOf(map, key("naam", n)));
-        std::string hash = valueOf(map, key("wachtwoord", n));
-        // Only a well-formed hash counts; anything else would never verify.
-        file.users[n - 1].wachtwoordHash = hash.rfind("$argon2", 0) == 0 ? hash : std::string();
+        // A damaged hash still counts as a password (one that never verifies): reading it as
+        // "no password" would let anybody set a new one.
+        file.users[n - 1].wachtwoordHash = AllTrim(valueOf(map, key("wachtwoord", n)));
     }
     return file;
 }

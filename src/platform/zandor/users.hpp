@@ -57,7 +57,8 @@ void loadUserNames(App& app);
 bool userCreated(const App& app, int n);
 
 // Makes user n the current user of this program run (cUserNummer, nUserNummer) and loads
-// that user's personal settings.
+// that user's personal settings. (Creating user n from the current settings: set
+// nUserNummer/cUserNummer and call INSTELLINGENUSERBEWAREN first, then switch.)
 void switchUser(App& app, int n);
 
 // The finance-rights file: when it exists only users 8 and 9 pass the finance menu.

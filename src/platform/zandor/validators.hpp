@@ -100,4 +100,14 @@ bool ZoekLand(App& app, std::string_view code, int nMode = 1);
 std::string KleurCodeGroep(const App& app, std::string_view group);
 inline std::string KLEURCODEGROEP(const App& app, std::string_view group) { return KleurCodeGroep(app, group); }
 
+// ---- Direct debits ----------------------------------------------------------------------
+
+// INCBETAALREGELGOED(): with FIN (work area 13) on a fee record and INZ (work area 1) on its
+// member (sought when it is not), true when the item can be collected: an amount above 0,
+// a mandate "D" or "E" with its identifier and date, a valid IBAN and a BIC.
+bool INCBETAALREGELGOED(App& app);
+// INCINFOOPDRACHTGEVERGOED(): true when the show's creditor data are complete (name, a valid
+// IBAN, BIC and creditor identifier); otherwise says so with MEDEDELING.
+bool INCINFOOPDRACHTGEVERGOED(App& app);
+
 }  // namespace zandor

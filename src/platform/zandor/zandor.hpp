@@ -1,6 +1,26 @@
 #pragma once
-// The shared library the whole program calls: the App, the frame, messages and menus,
-// settings, users and passwords, shows, stamps and file helpers.
+// The shared library the whole program calls. A map, in the order a newcomer needs it:
+//
+//   app.hpp            the App every screen takes: folders, clock, tables, console,
+//                      show and personal settings, session, RTF pieces
+//   session.hpp        current user and show, menu history, the shared constants (ja, nee,
+//                      cLineFeed, cLetters, cFrames, status texts)
+//   frame.hpp          BEELDSCHERM, KLEUR, CENTREER, KOPBALK
+//   messages.hpp       MEDEDELING, MEDEDELINGMETESC, ANTWOORDJANEE, EXITPROGRAMMA,
+//                      MELDINGINGEBRUIK (the one "in use by another workstation" message)
+//   menu.hpp           Menu, GETMENU, MENUKEUSHISTMIN1, runMenu (the menu protocol)
+//   showsettings.hpp   ShowSettings: every mm_ setting and setting array, with defaults
+//   personalsettings.hpp  PersonalSettings: every m_ and r_ setting
+//   settingsstore.hpp  loading and saving them (saveShowSettings, INSTELLINGENSHOWBEWAREN, ...)
+//   settingsformat.hpp the readable key = value format of the stores
+//   settingslock.hpp   the settings lock (system file 1)
+//   systemfiles.hpp    SYSTEMFILE(n) and the other files of the program folder
+//   users.hpp          names and password hashes of users 1-9, finance rights
+//   passwords.hpp      PASSWORD, the administrator gate, the user asked at start
+//   shows.hpp          the list of shows, CREATESHOWS, LOADSHOW, ALG_RUN, QUITPROGRAM
+//   stamps.hpp         DATUMTOCODE, TIJDTOCODE, CODETODATUM, CODETOTIJD
+//   files.hpp          INLEZENFILE, SCHRIJFFILE (atomic), TEMPFILE, FILEDELETE, DIRMAKE, ...
+//   showtables.hpp     the show's tables and the services on them
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/files.hpp"
 #include "platform/zandor/folders.hpp"
@@ -18,3 +38,6 @@
 #include "platform/zandor/stamps.hpp"
 #include "platform/zandor/systemfiles.hpp"
 #include "platform/zandor/users.hpp"
+
+// The show's tables and the services on them.
+#include "platform/zandor/showtables.hpp"

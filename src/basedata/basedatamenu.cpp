@@ -1,0 +1,172 @@
+// The base-data menus: "Opvragen bestand" of the code tables (OH), the judges and staff
+// (MEEWERK), and the per-table submenu (OHSubMenu).
+#include "basedata/basedata.hpp"
+
+#include "basedata/codetables.hpp"
+#include "basedata/screens.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/menu.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kHelpPrefix = "Onderhoud en overzichten van het bestand ";
+
+// The caption of the table in the selected work area, or "" when none is open there.
+std::string openCaption(App& app) { return app.db.current().used() ? DBFBESTANDNAAM(app, false) : ""; }
+
+// Opens code table n shared (5 seconds) with its index files in its work area and selects it.
+bool openCodeTable(App& app, int n) {
+    const std::string alias = n == kSubshowTable ? "SHOWGROEP" : "";
+    return openShowTable(app, n, false, 5, -1, alias).ok();
+}
+
+// Opens the table of the use checks (entries or exhibitors) without index files, and selects
+// the code table again. False when it could not be opened.
+bool openUseCheckTable(App& app, int codeTable, int useTable) {
+    const bool opened = openShowTable(app, useTable, false, 5, 0).ok();
+    (void)app.db.select(codeTable);
+    return opened;
+}
+
+// The table whose codes the use check of `codeTable` reads first, opened beside it by the menus.
+int useCheckTableOf(int codeTable) {
+    switch (codeTable) {
+        case kRasTable: case kVarieteitTable: case kKleurTable: case kKlasTable: case kSubshowTable:
+        case kKeurmTable:
+            return kCatTable;
+        case kSpcTable: case kMeewTable:
+            return kInzTable;
+        default:
+            return 0;
+    }
+}
+
+// Opens the code table of a menu item with what goes with it; false when it failed (the menu
+// is then shown again, without a message).
+bool openForItem(App& app, int table) {
+    if (table == kRasTable || table == kGroepTable) {
+        if (!openCodeTable(app, kRasTable)) return false;
+        if (!openCodeTable(app, kGroepTable)) {
+            (void)app.db.closeAll();
+            return false;
+        }
+        if (table == kRasTable) {
+            (void)app.db.select(kRasTable);
+            (void)app.db.area(kRasTable).setRelation(
+                kGroepTable, [](const WorkArea& a) { return a.text("GROEPCD"); }, "RAS->groepcd");
+            (void)finishPendingShift(app);
+        }
+    } else {
+        if (!openCodeTable(app, table)) return false;
+        if (table == kKleurTable) (void)finishPendingShift(app);
+    }
+    const int useTable = useCheckTableOf(table);
+    return useTable == 0 || openUseCheckTable(app, table, useTable);
+}
+
+// One pass of OH or MEEWERK after the choice: open and run the submenu.
+void runTableItem(App& app, int table) {
+    if (!openForItem(app, table)) return;
+    OHSubMenu(app);
+    MENUKEUSHISTMIN1(app);
+}
+
+}  // namespace
+
+void OH(App& app) {
+    struct Item {
+        std::string text;
+        int table;
+        int hotLetter;
+    };
+    const std::vector<Item> items = {
+        {"Showgroepen", kSubshowTable, 1},
+        {"Rassen", kRasTable, 1},
+        {"Variëteiten"_cp, kVarieteitTable, 3},
+        {"Kleuren", kKleurTable, 1},
+        {"Klassen", kKlasTable, 3},
+        {"Verenigingen", kSpcTable, 1},
+        {"Landen", kLandTable, 1},
+        {"Groepen voor puntenkeuring pelsdieren", kGroepTable, 1},
+    };
+    int nMenuKeus = 1;
+    while (!app.session.quitRequested) {
+        Menu menu;
+        for (const Item& item : items) menu.add(item.text, kHelpPrefix + Lower(item.text), {}, item.hotLetter);
+        menu.add("Inlezen nieuwe codebestanden",
+                 "Inlezen nieuw bestand rassen, variëteiten, kleuren, klassen of 7pos groepen"_cp);
+        menu.add("Einde", "Terug naar opstartmenu");
+        BEELDSCHERM(app, "Opvragen bestand ", openCaption(app), true);
+        GETMENU(app, menu, nMenuKeus);
+        (void)app.db.closeAll();
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
+        if (nMenuKeus == 9) {
+            // Reading new code files belongs to the code-file import, which is not part of
+            // this program yet; the item only returns to the menu.
+            (void)app.db.closeAll();
+            MENUKEUSHISTMIN1(app);
+            continue;
+        }
+        runTableItem(app, items[static_cast<std::size_t>(nMenuKeus - 1)].table);
+    }
+}
+
+void MEEWERK(App& app) {
+    int nMenuKeus = 1;
+    while (!app.session.quitRequested) {
+        Menu menu;
+        menu.add("Keurmeesters", kHelpPrefix + "keurmeesters");
+        menu.add("Medewerkers", kHelpPrefix + "medewerkers/vervoerders");
+        menu.add("Inlezen nieuwe codebestand keurmeesters", "Nieuwe bestanden inlezen van keurmeesters");
+        menu.add("Einde", "Terug naar opstartmenu");
+        BEELDSCHERM(app, "Opvragen bestand", openCaption(app), true);
+        GETMENU(app, menu, nMenuKeus);
+        (void)app.db.closeAll();
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
+        if (nMenuKeus == 3) {
+            // Reading a new list of judges belongs to the code-file import (not built yet).
+            MENUKEUSHISTMIN1(app);
+            continue;
+        }
+        runTableItem(app, nMenuKeus == 1 ? kKeurmTable : kMeewTable);
+    }
+}
+
+void OHSubMenu(App& app) {
+    int nMenuKeus = 1;
+    while (!app.session.quitRequested) {
+        const std::string caption = DBFBESTANDNAAM(app, false);
+        Menu menu;
+        menu.add("Invoeren van " + caption, "Invoeren / wijzigen en bladeren gegevens van " + caption,
+                 [&] { OHa(app); });
+        menu.add("Bladeren en wijzigen " + caption, "Bladeren en wijzigen van gegevens van " + caption,
+                 [&] { OHb(app); });
+        menu.add("Afdrukselectie " + caption, "Selecteren van af te drukken " + caption, [&] {
+            if (app.db.selected() == kGroepTable)
+                MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
+            else
+                Ohc(app);
+        });
+        menu.add("Overzichten, etiketten en export", "Aanmaken lijsten, etiketten en export van " + caption,
+                 [] { /* the lists, labels and exports of the code tables are not part of this program yet */ });
+        menu.add("Systeemfuncties", "Ongedaan maken verwijderingen / tussenvoegen ruimte in codelijst",
+                 [&] { Ohz(app); });
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Submenu", openCaption(app), true);
+        GETMENU(app, menu, nMenuKeus);
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
+        const int table = app.db.selected();
+        menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
+        (void)app.db.select(table);
+        MENUKEUSHISTMIN1(app);
+    }
+    if (app.db.selected() == kLandTable) LOADLAND(app);
+}
+
+}  // namespace zandor

@@ -1,0 +1,121 @@
+// The code browser: the order menu (OHbBrowse) and the browse of a code table in code or name
+// order (OHbBrowseSub), as the submenu, the entry form's F2 and the undo-deletions view run it.
+#include "basedata/codetables.hpp"
+#include "basedata/screens.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/menu.hpp"
+#include "platform/zandor/schema.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The filter of the name order of breeds, colours and classes: withdrawn names ("*") hidden;
+// in the undo-deletions view also every record that is not deleted.
+Filter nameOrderFilter(int table, bool undo) {
+    const std::string alias = table == kRasTable ? "RAS" : table == kKleurTable ? "KLEUR" : "KLAS";
+    const std::string field = nameFieldOf(table);
+    const std::string visible = "\"*\" != Left(" + alias + "->" + Lower(field) + ",1)";
+    Filter filter;
+    filter.text = undo ? "Deleted() .and. " + visible : visible;
+    filter.predicate = [field, undo](const WorkArea& a) {
+        return (!undo || a.deleted()) && Left(a.text(field), 1) != "*";
+    };
+    return filter;
+}
+
+void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
+    const int table = app.db.selected();
+    WorkArea& area = app.db.current();
+    const Filter before = area.filter();
+    if (order == 2 && (table == kRasTable || table == kKleurTable || table == kKlasTable))
+        area.setFilter(nameOrderFilter(table, kind == BrowseKind::undo));
+    (void)area.goTop();
+
+    if (kind == BrowseKind::invoeren) {
+        browser.cBrowseProcedure = {};
+        browser.enterMovesDown = true;
+    } else {
+        browser.enterMovesDown = false;
+        browser.cBrowseProcedure = [&app, &browser, table] {
+            OHaEdit(app, CodeFormMode::wijzigen);
+            (void)app.db.select(table);
+            browser.nRet = 2;
+        };
+    }
+    browser.cBrowseDelete = [&app, &browser] { OHbDelete(app, browser); };
+    browser.cBrowseScreen2 = [&app, &browser] { OHbScreen2(app, browser); };
+    browser.cBrowseInsert = {};
+    browser.cBrowseJaNee = {};
+    browser.cBrowseWijzig = {};
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+    browser.mail = hasMailAddress(table) ? Browser::Routine([&app] { OHbMail(app); }) : Browser::Routine();
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.lBrowseChange = true;
+    browser.title = "Bladerscherm";
+    browser.caption = DBFBESTANDNAAM(app, true);
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    setCodeBrowseLayout(app, browser);
+    browser.search = [&app, &browser] { return OHbZoekGet(app, browser); };
+    browser.paintHints = [&app, &browser, kind, table] {
+        Screen& screen = app.con.screen();
+        screen.clearRect(23, 0, 24, 79);
+        screen.say(23, 0, Session::cTekstAfbreken + "  /zoeken  " +
+                              (kind != BrowseKind::invoeren ? "ENTER=Wijzigen  " : "") + "DEL=Verwijderen  F10=Schermtype " +
+                              (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        if (hasMailAddress(table)) screen.say(24, 0, "F12=E-mail");
+    };
+    browser.run();
+    (void)area.setOrder(1);
+    if (before.predicate || !before.text.empty()) area.setFilter(before);
+    else area.clearFilter();
+}
+
+}  // namespace
+
+void OHbBrowse(App& app, BrowseKind kind) {
+    Screen& screen = app.con.screen();
+    const int table = app.db.selected();
+    int window = 0;
+    if (kind == BrowseKind::invoeren) {
+        window = screen.wopen(0, 0, 24, 79, true);
+        screen.setCursor(CursorShape::Off);
+    }
+    Browser browser(app.con, app.db.current());
+    browser.nBrowseVeldNummer = 1;
+    const std::string title = kind == BrowseKind::invoeren ? "Invoeren" : "Bladeren";
+    int nMenuKeus = 1;
+    for (;;) {
+        const std::string caption = DBFBESTANDNAAM(app, false);
+        if (table != kGroepTable) {
+            Menu menu;
+            menu.add("Op volgorde van code", "Bladeren op volgorde van code " + caption, {}, 17);
+            menu.add("Op volgorde van naam", "Bladeren op volgorde van naam " + caption, {}, 17);
+            menu.add("Einde", std::string("Terug naar ") + (kind == BrowseKind::invoeren ? "invoeren" : "vorig menu"));
+            BEELDSCHERM(app, title, caption, true);
+            GETMENU(app, menu, nMenuKeus, kind == BrowseKind::invoeren);
+            if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
+            MENUKEUSHISTMIN1(app);
+        }
+        BEELDSCHERM(app, title, caption);
+        (void)app.db.current().setOrder(nMenuKeus);
+        OHbBrowseSub(app, browser, kind, nMenuKeus);
+        if (kind == BrowseKind::invoeren) break;
+        if (table == kGroepTable && app.con.keyboard().lastKey() == Key::Esc) break;
+    }
+    if (window != 0) {
+        screen.wclose(window);
+        screen.setCursor(CursorShape::Normal);
+    }
+}
+
+void OHb(App& app) {
+    (void)app.db.current().setOrder(1);
+    OHbBrowse(app, BrowseKind::wijzigen);
+}
+
+}  // namespace zandor

@@ -1,0 +1,162 @@
+// Deleting and undeleting a code from the code browser and the print selection (OHbDelete).
+//
+// The rules, all kept under locks so that two workstations cannot get round them:
+//  1. Show groups 10, 20, 30 and 90 are never deleted or undeleted here.
+//  2. A code is deleted only while no live record of any table that refers to it holds it
+//     (codetables.hpp, referencesTo). The record is locked, re-read and checked to be
+//     unchanged, and every referring table is locked as a whole from its scan to the
+//     deletion, so that no use can be added between the check and the deletion.
+//  3. A record is undeleted only while no live record of its table holds its code, checked
+//     under the lock of the whole table, so that a code never becomes live twice.
+#include <vector>
+
+#include "basedata/codetables.hpp"
+#include "basedata/screens.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace {
+
+bool isProtectedShowGroup(const std::string& code) {
+    return code == "10" || code == "20" || code == "30" || code == "90";
+}
+
+void restoreFilter(WorkArea& area, const Filter& filter) {
+    if (filter.predicate || !filter.text.empty()) area.setFilter(filter);
+    else area.clearFilter();
+}
+
+// True when a live record other than the current one holds `code` in order 1.
+bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
+    const Filter filter = area.filter();
+    const int order = area.order();
+    const bool hidden = app.db.deletedHidden();
+    area.clearFilter();
+    (void)area.setOrder(1);
+    app.db.setDeletedHidden(true);
+    const bool held = area.seek(code);
+    app.db.setDeletedHidden(hidden);
+    (void)area.setOrder(order);
+    restoreFilter(area, filter);
+    return held;
+}
+
+void undelete(App& app, Browser& browser, WorkArea& area, int table) {
+    if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
+    if (!LOCKFILE(app, 3)) return;
+    const auto recno = area.recNo();
+    const std::string code = area.text(keyFieldOf(table));
+    const bool taken = codeHeldByLiveRecord(app, area, code);
+    (void)area.goTo(recno);
+    if (taken) {
+        (void)area.unlock();
+        MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
+        return;
+    }
+    bool done = false;
+    if (area.deleted() && area.recall().ok() && area.putText("CHECK", STAMP(app)).ok()) done = area.commit().ok();
+    (void)area.unlock();
+    VEILIG(app);
+    if (done) browser.nRet = 2;
+}
+
+// Scans `other` for a live record that holds `code` in one of `fields`.
+bool holdsCode(WorkArea& other, const std::vector<std::string>& fields, const std::string& code) {
+    for (Status st = other.goTop(); st.ok() && !other.eof(); st = other.skip(1)) {
+        if (other.deleted()) continue;
+        for (const std::string& field : fields)
+            if (other.text(field) == code) return true;
+    }
+    return false;
+}
+
+void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
+    if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
+    KeepSelection keep(app);
+    const auto recno = area.recNo();
+    const std::string code = area.text(keyFieldOf(table));
+    if (!LOCKRECORD(app, 3)) return;
+    (void)area.goTo(recno);  // read what the last holder of the lock wrote
+    if (area.eof() || area.deleted() || area.text(keyFieldOf(table)) != code) {
+        (void)area.unlock();
+        return;
+    }
+
+    Screen& screen = app.con.screen();
+    std::vector<int> opened;
+    std::vector<int> locked;
+    int blockedBy = 0;
+    bool inUse = false;
+    const int window = screen.wopen(23, 0, 24, 79, true);
+    for (const CodeReference& reference : referencesTo(table)) {
+        WorkArea& other = app.db.area(reference.table);
+        if (!other.used()) {
+            if (!openShowTable(app, reference.table, false, 5, 0).ok()) {
+                blockedBy = reference.table;
+                break;
+            }
+            opened.push_back(reference.table);
+        }
+        if (!other.lockFile(3).ok()) {
+            blockedBy = reference.table;
+            break;
+        }
+        locked.push_back(reference.table);
+        screen.say(0, 0, PadR(scanProgressText(reference.table), 80));
+        if (holdsCode(other, reference.fields, code)) {
+            MEDEDELING(app, inUseMessage(reference.table), "Attentie");
+            inUse = true;
+            break;
+        }
+    }
+    screen.wclose(window);
+
+    bool deleted = false;
+    if (!inUse && blockedBy == 0) {
+        deleted = area.deleteRecord().ok() && area.putText("CHECK", STAMP(app)).ok() && area.commit().ok();
+    }
+    (void)area.unlock();
+    for (int n : locked) (void)app.db.area(n).unlock();
+    for (int n : opened) (void)app.db.closeArea(n);
+    (void)app.db.select(table);
+    (void)area.goTo(recno);
+    VEILIG(app);
+    if (blockedBy != 0) MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy));
+    if (deleted) browser.nRet = 2;
+}
+
+}  // namespace
+
+void OHbDelete(App& app, Browser& browser) {
+    WorkArea& area = app.db.current();
+    const int table = app.db.selected();
+    if (area.eof()) return;
+
+    // The row under the cursor, highlighted while the question is asked.
+    Screen& screen = app.con.screen();
+    if (!browser.aVeld.empty()) {
+        const std::size_t set = static_cast<std::size_t>(std::min<int>(browser.nBrowseVeldNummer,
+                                                                        static_cast<int>(browser.aVeld.size())) - 1);
+        const int row = screen.row();
+        KLEUR(app, 4);
+        if (browser.aVeld[set]) screen.say(row, browser.nBrowseScrType - 1, browser.aVeld[set](area));
+        KLEUR(app, 1);
+    }
+
+    if (table == kSubshowTable && isProtectedShowGroup(area.text("SUBSHOWCD"))) {
+        MEDEDELING(app, "Codes 10, 20, 30 en 90 mogen NIET worden verwijderd", "Attentie");
+        return;
+    }
+    if (area.deleted()) undelete(app, browser, area, table);
+    else deleteInUseChecked(app, browser, area, table);
+}
+
+}  // namespace zandor

@@ -1,0 +1,486 @@
+// The code form (OHaEdit) and its look-up (OHaGoodNr) and reset (OHaNieuwNr).
+#include "basedata/codeform.hpp"
+
+#include <algorithm>
+
+#include "basedata/codetables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/codes.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/lookups.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/validators.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The column where a split-code form shows the name of the animal group.
+int groupNameColumn(int table) {
+    switch (table) {
+        case kRasTable: return 36;
+        case kKlasTable: return 43;
+        default: return 34;
+    }
+}
+
+}  // namespace
+
+CodeForm::CodeForm(App& app, CodeFormMode mode)
+    : app_(app), area_(app.db.current()), table_(app.db.selected()), mode_(mode), form_(app.con) {
+    n_ = area_.fieldCount();
+    nMaxInvoer_ = std::max(0, n_ - 3 + (isSplitCodeTable(table_) ? 1 : 0));
+    tail_.assign(static_cast<std::size_t>(std::max(0, n_ - nMaxInvoer_)), std::string());
+    OHaPrepairGet();
+    bindKeys();
+    bindSearches();
+}
+
+std::string& CodeForm::el(int k) {
+    if (k <= nMaxInvoer_) return std::get<std::string>(form_.value(k));
+    return tail_.at(static_cast<std::size_t>(k - nMaxInvoer_ - 1));
+}
+
+void CodeForm::setEl(int k, const std::string& value) {
+    if (k <= nMaxInvoer_) {
+        const int width = form_.field(k).pictureText() == "@!" ? static_cast<int>(value.size())
+                                                                : form_.field(k).width();
+        el(k) = PADRIGHT(value, width);
+    } else {
+        el(k) = value;
+    }
+}
+
+int CodeForm::stampElement() const { return isSplitCodeTable(table_) ? n_ - 1 : n_ - 2; }
+
+// --- keys ------------------------------------------------------------------------------------
+
+void CodeForm::bindKeys() {
+    form_.bindKey(Key::F2, [this] {
+        if (mode_ != CodeFormMode::invoeren) return;
+        READKILL(form_);
+        form_.lGetLoop = true;
+        form_.clearKeys();
+        OHbBrowse(app_, BrowseKind::invoeren);
+        (void)app_.db.select(table_);
+        (void)area_.setOrder(1);
+    });
+    const auto newRecord = [this] {
+        if (!lNieuw_) OHaNieuwNr();
+    };
+    form_.bindKey(Key::F8, newRecord);
+    form_.bindKey(Key::CtrlN, newRecord);
+    form_.bindKey(Key::F12, [this] {
+        if (mode_ != CodeFormMode::invoeren && hasMailAddress(table_) && !lNieuw_ && !Empty(el(9)))
+            mailAddress(app_, el(9));
+    });
+}
+
+void CodeForm::bindSearches() {
+    // OHaZoek: the pick list of the element being read; F4 by name (order 2), F6 by code.
+    auto pickInTable = [this](int k, int table, bool byKeyOnly, int mode, auto groupOf) {
+        form_.onSearch(k, [this, k, table, byKeyOnly, mode, groupOf](int order) {
+            std::string target = el(k);
+            if (ZOEKOPINDBF(app_, table, "", byKeyOnly ? 1 : order, target, mode, groupOf())) setEl(k, target);
+        });
+    };
+    auto none = [] { return std::string(); };
+    auto pickCountry = [this](int k) {
+        form_.onSearch(k, [this, k](int) {
+            std::string target = el(k);
+            if (ZOEKOPINARRAY(app_, "aLand", "", "", target)) setEl(k, target);
+        });
+    };
+    if (isSplitCodeTable(table_)) {
+        form_.onSearch(1, [this](int) {
+            std::string target = el(1);
+            if (ZOEKOPINARRAY(app_, "aDiergroep", "", "", target)) setEl(1, target);
+        });
+        const bool colour = table_ == kKleurTable;
+        form_.onSearch(2, [this, colour](int order) {
+            std::string target = el(2);
+            const std::string group = colour ? KleurCodeGroep(app_, groupForm(el(1))) : groupForm(el(1));
+            if (ZOEKOPINDBF(app_, table_, "", order, target, colour ? 0 : 4, group)) setEl(2, JUSTLEFT(target));
+            ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
+        });
+        if (table_ == kRasTable) pickInTable(6, kGroepTable, true, kPickPlain, none);
+        return;
+    }
+    switch (table_) {
+        case kKeurmTable: case kSpcTable: case kMeewTable:
+            pickInTable(1, table_, false, kPickPlain, none);
+            pickCountry(6);
+            break;
+        case kLandTable:
+            pickInTable(1, table_, false, kPickPlain, none);
+            break;
+        case kGroepTable: case kSubshowTable:
+            pickInTable(1, table_, true, kPickPlain, none);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- loading, the look-up and the reset ------------------------------------------------------
+
+void CodeForm::loadCurrentRecord() {
+    loaded_.clear();
+    for (int i = 1; i <= n_; ++i) loaded_.push_back(area_.text(i));
+    if (isSplitCodeTable(table_)) {
+        setEl(1, Left(loaded_[0], 2));
+        setEl(2, JUSTLEFT(SubStr(loaded_[0], 3)));
+        for (int k = 3; k <= n_; ++k) setEl(k, loaded_[static_cast<std::size_t>(k - 2)]);
+    } else {
+        setEl(1, JUSTLEFT(loaded_[0]));
+        for (int k = 2; k <= n_; ++k) setEl(k, loaded_[static_cast<std::size_t>(k - 1)]);
+    }
+    if (table_ == kGroepTable)
+        for (int k = 5; k <= 17; k += 2) setEl(k, JUSTLEFT(el(k)));
+    nOudRecno_ = area_.recNo();
+    nDelRecno_ = 0;
+    lNieuw_ = false;
+}
+
+void CodeForm::paintStamp(int row, int col) {
+    Screen& screen = app_.con.screen();
+    screen.say(row, col, Space(25));
+    const std::string& stamp = el(stampElement());
+    if (!lNieuw_ && !isEmptyStamp(stamp)) screen.say(row, col, STAMPTEKST(stamp));
+}
+
+void CodeForm::paintLoaded() {
+    if (table_ == kRasTable) {
+        if (Empty(el(6))) app_.con.screen().say(16, 37, Space(40));
+        else ZOEKINDBF(app_, kGroepTable, 2, storedCode(kGroepTable, el(6)), 1, 16, 37, 4);
+    }
+}
+
+bool CodeForm::OHaGoodNr(std::string key, bool stampOnRow3) {
+    const int order = area_.order();
+    (void)area_.setOrder(1);
+    if (!isSplitCodeTable(table_)) key = storedCode(table_, key);
+    const bool result = !AllTrim(key).empty();
+    if (result) {
+        const int row = stampOnRow3 ? 3 : 2;
+        const int col = stampOnRow3 ? 40 : 35;
+        KLEUR(app_, 4);
+        if (area_.seek(key)) {
+            loadCurrentRecord();
+            paintStamp(row, col);
+            form_.paintValues();
+            paintLoaded();
+        } else {
+            {
+                ShowDeleted showDeleted(app_.db);
+                nDelRecno_ = area_.seek(key) ? area_.recNo() : 0;
+            }
+            lNieuw_ = true;
+            paintStamp(row, col);
+        }
+        KLEUR(app_, 1);
+    }
+    (void)area_.setOrder(order);
+    return result;
+}
+
+void CodeForm::OHaNieuwNr() {
+    form_.clearKeys();
+    READKILL(form_);
+    form_.lGetLoop = true;
+    lNieuw_ = true;
+    form_.nInvoer = 1;
+    nDelRecno_ = 0;
+    for (int k = 1; k <= nMaxInvoer_; ++k) setEl(k, "");
+    const bool split = isSplitCodeTable(table_);
+    if (split) setEl(1, app_.user.m_DefaultDierGroep);
+    if (table_ == kRasTable) setEl(7, Session::nee);
+    if (table_ == kKlasTable) setEl(7, "1");
+    if (table_ == kLandTable) setEl(3, Session::nee);
+    setEl(stampElement(), kNeverStamped);
+    setEl(stampElement() + 1, Session::nee);
+    if (!split) setEl(n_, Session::nee);
+    loaded_.clear();
+
+    Screen& screen = app_.con.screen();
+    if (table_ == kRasTable) screen.say(16, 37, Space(40));
+    KLEUR(app_, 4);
+    if (table_ == kKeurmTable) paintStamp(2, 35);
+    else paintStamp(3, 40);
+    form_.paintValues();
+    if (split) ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
+    KLEUR(app_, 1);
+}
+
+// --- the passes --------------------------------------------------------------------------------
+
+void CodeForm::paintPass() {
+    Screen& screen = app_.con.screen();
+    KLEUR(app_, 4);
+    const std::string label = "Vorige mutatie d.d.";
+    if (table_ == kKeurmTable) {
+        screen.say(2, 5, PADRIGHT(label, 27, '.') + ":");
+        paintStamp(2, 35);
+    } else {
+        screen.say(3, 5, PADRIGHT(label, 32, '.') + ":");
+        paintStamp(3, 40);
+    }
+    form_.paintValues();
+    paintLoaded();
+    KLEUR(app_, 1);
+    screen.clearRect(23, 0, 24, 79);
+    screen.say(23, 0, Session::cTekstAfbreken + (mode_ == CodeFormMode::invoeren ? "  F2=Bladeren" : "") +
+                          "  F4=Zoeken op naam  F6=Zoeken op code  PgDn=Klaar");
+}
+
+void CodeForm::paintHintRow24() {
+    std::string hint;
+    if (!lNieuw_) hint = "F8=Nieuwe " + DBFBESTANDNAAM(app_, false);
+    if (mode_ != CodeFormMode::invoeren && hasMailAddress(table_) && !lNieuw_ && !Empty(el(9)))
+        hint += "  F12=E-mail";
+    app_.con.screen().say(24, 0, PADRIGHT(hint, 80));
+}
+
+std::string CodeForm::clean(const std::string& s, int width) const {
+    return PADRIGHT(CHARREM(app_.show.mm_NietToegestaneTekens, s), width);
+}
+
+bool CodeForm::completeAndPrepare() {
+    auto below1 = [this](int k) { return Val(el(k)) < 1; };
+    auto cleanTo = [this](int width, std::initializer_list<int> elements) {
+        for (int k : elements) setEl(k, clean(el(k), width));
+    };
+    switch (table_) {
+        case kRasTable:
+            if (below1(1) || below1(2) || Empty(el(3)) || Empty(el(7))) return false;
+            setEl(2, numberForm(el(2), 4));
+            cleanTo(40, {3});
+            return true;
+        case kKleurTable:
+            if (below1(1) || below1(2) || Empty(el(3))) return false;
+            setEl(2, numberForm(el(2), 4));
+            cleanTo(40, {3});
+            return true;
+        case kKlasTable:
+            if (below1(1) || below1(2) || Empty(el(3))) return false;
+            setEl(2, numberForm(el(2), 2));
+            cleanTo(20, {3, 5});
+            return true;
+        case kKeurmTable: case kMeewTable:
+            if (below1(1) || Empty(el(2))) return false;
+            setEl(1, numberForm(el(1), 4));
+            cleanTo(30, {2, 3, 5});
+            return true;
+        case kSpcTable:
+            if (below1(1) || Empty(el(2))) return false;
+            setEl(1, numberForm(el(1), 4));
+            cleanTo(50, {2});
+            cleanTo(30, {3, 5, 10});
+            return true;
+        case kLandTable:
+            if (Empty(el(1)) || Empty(el(2)) || Empty(el(3))) return false;
+            setEl(1, storedCode(kLandTable, el(1)));
+            cleanTo(23, {2});
+            return true;
+        case kGroepTable: {
+            if (Empty(el(1)) || Empty(el(2))) return false;
+            for (int k = 4; k <= 17; ++k)
+                if (Empty(el(k))) return false;
+            int total = 0;
+            for (int k = 5; k <= 17; k += 2) total += static_cast<int>(Round(Val(el(k)), 0));
+            if (total != 100) {
+                MEDEDELING(app_, "Totaal punten is" + Str(total, 4) + ". Dit moet 100 zijn.", "Waarschuwing");
+                return false;
+            }
+            setEl(1, numberForm(el(1), 3));
+            cleanTo(23, {2});
+            setEl(3, numberForm(el(3), 1));
+            for (int k = 5; k <= 17; k += 2) setEl(k, JUSTRIGHT(el(k)));
+            return true;
+        }
+        case kSubshowTable:
+            // The code is tested here too: PgDn leaves the form without the code's validation.
+            if (below1(1)) return false;
+            setEl(1, numberForm(el(1), 2));
+            return true;
+        case kVarieteitTable:
+            if (below1(1) || below1(2)) return false;
+            setEl(2, numberForm(el(2), 2));
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string CodeForm::keyForSave() {
+    if (isSplitCodeTable(table_)) return el(1) + JUSTRIGHT(el(2));
+    return storedCode(table_, el(1));
+}
+
+bool CodeForm::recordAsLoaded(WorkArea& area) const {
+    if (area.eof() || area.deleted() || static_cast<int>(loaded_.size()) != n_) return false;
+    for (int i = 1; i <= n_; ++i)
+        if (area.text(i) != loaded_[static_cast<std::size_t>(i - 1)]) return false;
+    return true;
+}
+
+bool CodeForm::save() {
+    if (!LOCKFILE(app_, 5)) return false;
+    const std::string key = keyForSave();
+    bool appended = false;
+    if (lNieuw_) {
+        (void)area_.setOrder(1);
+        if (area_.seek(key)) {
+            (void)area_.unlock();
+            MEDEDELING(app_, "Dit codenummmer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer.",
+                       "Attentie");
+            return false;
+        }
+        bool recalled = false;
+        if (nDelRecno_ != 0) {
+            ShowDeleted showDeleted(app_.db);
+            (void)area_.goTo(nDelRecno_);
+            // Brought back only while it is still deleted and still holds this code.
+            if (!area_.eof() && area_.deleted() && area_.text(keyFieldOf(table_)) == key)
+                recalled = area_.recall().ok();
+        }
+        if (!recalled) {
+            if (!TOEVOEGENRECORD(app_, 3)) {
+                (void)area_.unlock();
+                return false;
+            }
+            appended = true;
+        }
+    } else {
+        (void)area_.goTo(nOudRecno_);
+        if (!recordAsLoaded(area_)) {
+            const bool gone = area_.eof() || area_.deleted();
+            (void)area_.unlock();
+            MEDEDELING(app_,
+                       gone ? "Deze code is zojuist door een ander verwijderd. Bij opslaan wordt een nieuw record gemaakt."
+                            : "Deze gegevens zijn zojuist door een ander gewijzigd. De nieuwe gegevens worden getoond.",
+                       "Attentie");
+            if (gone) {
+                lNieuw_ = true;
+                nDelRecno_ = area_.eof() ? 0 : nOudRecno_;
+            } else {
+                loadCurrentRecord();
+            }
+            return false;
+        }
+    }
+
+    Status st;
+    if (isSplitCodeTable(table_)) {
+        st = area_.put(1, el(1) + el(2));
+        for (int i = 3; i <= n_ && st.ok(); ++i) st = area_.put(i - 1, el(i));
+        if (appended && st.ok()) st = area_.put(n_, Session::nee);
+    } else {
+        for (int i = 1; i <= n_ && st.ok(); ++i) st = area_.put(i, el(i));
+    }
+    if (st.ok()) st = area_.putText("CHECK", STAMP(app_));
+    if (st.ok()) st = area_.commit();
+    (void)area_.unlock();
+    const bool committed = VEILIG(app_);
+    if (!st.ok() || !committed) {
+        MEDEDELING(app_, "De gegevens konden niet worden opgeslagen: " + st.message(), "Helaas");
+        return false;
+    }
+    return true;
+}
+
+bool CodeForm::run() {
+    if (!isCodeTable(table_) || form_.fieldCount() != nMaxInvoer_) return false;
+    Screen& screen = app_.con.screen();
+    const bool changeMode = mode_ != CodeFormMode::invoeren;
+    const int orderBefore = area_.order();
+    int window = 0;
+    if (mode_ == CodeFormMode::wijzigen && (area_.eof() || area_.recNo() > area_.lastRec())) return false;
+    if (changeMode) window = screen.wopen(0, 0, 24, 79, true);
+
+    BEELDSCHERM(app_, mode_ == CodeFormMode::invoeren ? "Invoeren" : "Wijzigen", DBFBESTANDNAAM(app_, false));
+    KLEUR(app_, 1);
+    form_.paint(1);
+    (void)area_.setOrder(1);
+    lNieuw_ = true;
+    nDelRecno_ = 0;
+    nStart_ = 1;
+    if (mode_ == CodeFormMode::wijzigen) {
+        loadCurrentRecord();
+        if (isSplitCodeTable(table_))
+            ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
+        nStart_ = isSplitCodeTable(table_) ? 3 : 2;
+    } else {
+        OHaNieuwNr();
+    }
+    form_.lGetLoop = false;
+    if (mode_ == CodeFormMode::wijzigen) nOudRecno_ = area_.recNo();
+
+    for (;;) {
+        paintPass();
+        const int first = nStart_ > 0 ? nStart_ : 1;
+        form_.loopFirst = 1;
+        form_.loopLast = nMaxInvoer_;
+        bool escaped = false;
+        for (form_.nInvoer = first; form_.nInvoer <= nMaxInvoer_ && !escaped; ++form_.nInvoer) {
+            nStart_ = 0;
+            form_.lGetLoop = true;
+            while (form_.lGetLoop) {
+                form_.lGetLoop = false;
+                form_.nInvoer = std::clamp(form_.nInvoer, 1, nMaxInvoer_);
+                paintHintRow24();
+                const int key = form_.readField(form_.nInvoer);
+                if (key == Key::Esc && !form_.lGetLoop) {
+                    escaped = true;
+                    break;
+                }
+                if (table_ == kGroepTable) {
+                    KLEUR(app_, 4);
+                    screen.say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));
+                    KLEUR(app_, 1);
+                }
+                if (isSplitCodeTable(table_)) setEl(1, groupForm(el(1)));
+            }
+        }
+        form_.clearKeys();
+        if (escaped) break;
+        if (isSplitCodeTable(table_)) {
+            setEl(1, groupForm(el(1)));
+            if (table_ == kKleurTable) setEl(1, KleurCodeGroep(app_, el(1)));
+        }
+        if (!completeAndPrepare()) continue;
+        const std::string question = std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
+        if (!ANTWOORDJANEE(app_, question, 1)) continue;
+        if (!save()) continue;
+        saved_ = true;
+        screen.clearRect(24, 0, 24, 79);
+        if (changeMode) break;
+        OHaNieuwNr();
+        form_.lGetLoop = false;
+    }
+    form_.clearKeys();
+    if (changeMode) {
+        (void)area_.setOrder(orderBefore);
+        screen.wclose(window);
+    }
+    return saved_;
+}
+
+// --- the entry points ----------------------------------------------------------------------------
+
+bool OHaEdit(App& app, CodeFormMode mode) {
+    CodeForm form(app, mode);
+    return form.run();
+}
+
+void OHa(App& app) {
+    (void)app.db.current().setOrder(1);
+    OHaEdit(app, CodeFormMode::invoeren);
+}
+
+}  // namespace zandor

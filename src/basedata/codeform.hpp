@@ -1,0 +1,80 @@
+#pragma once
+// The code form (OHaEdit): one record of the code table in the selected work area, entered or
+// changed on a full screen, with its layout (OHaPrepairGet), the look-up of a typed code
+// (OHaGoodNr) and the blank values of a new record (OHaNieuwNr).
+//
+// Elements: element k is field k of the table, except in the split-code tables (RAS, KLEUR,
+// KLAS, VARIETEIT), where element 1 is the animal group, element 2 the number and element
+// k >= 3 field k - 1 (the table's last field has no element). Elements 1..nMaxInvoer are the
+// form's fields; the stamp, the print mark and the work flag follow them.
+//
+// Saving keeps these rules, all under the lock of the whole table:
+//  1. a new code is sought again; taken in the meantime, it is reported and not stored twice;
+//  2. a deleted record with the code is brought back only while it is still deleted and still
+//     holds that code; otherwise a record is appended;
+//  3. a changed record is written only when it is still as it was loaded; when another
+//     workstation changed or deleted it meanwhile, that is reported and the record is loaded
+//     again, so no change of the other is overwritten unseen.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "basedata/screens.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class CodeForm {
+public:
+    CodeForm(App& app, CodeFormMode mode);
+    CodeForm(const CodeForm&) = delete;
+    CodeForm& operator=(const CodeForm&) = delete;
+
+    // Runs the form; true when at least one record was saved.
+    bool run();
+
+    // OHaGoodNr: looks up a code key (Code keys of the look-up); loads the record when found,
+    // otherwise goes on as a new record (remembering a deleted record with the key). False
+    // only for an empty code.
+    bool OHaGoodNr(std::string key, bool stampOnRow3 = true);
+    // OHaNieuwNr: the blank values of a new record.
+    void OHaNieuwNr();
+
+private:
+    std::string& el(int k);
+    void setEl(int k, const std::string& value);
+    int stampElement() const;
+    void OHaPrepairGet();
+    void addElement(int labelRow, const std::string& label, int labelWidth, int row, int col,
+                    const std::string& picture, Validator valid = {});
+    void bindKeys();
+    void bindSearches();
+    void loadCurrentRecord();
+    void paintStamp(int row, int col);
+    void paintPass();
+    void paintLoaded();
+    void paintHintRow24();
+    bool completeAndPrepare();
+    bool save();
+    bool recordAsLoaded(WorkArea& area) const;
+    std::string keyForSave();
+    std::string clean(const std::string& s, int width) const;
+
+    App& app_;
+    WorkArea& area_;
+    int table_;
+    CodeFormMode mode_;
+    int n_ = 0;            // fields of the table
+    int nMaxInvoer_ = 0;   // elements on the form
+    Form form_;
+    std::vector<std::string> tail_;          // elements nMaxInvoer+1 .. n (index 0 = nMaxInvoer+1)
+    std::vector<std::string> loaded_;        // the record's fields as loaded
+    bool lNieuw_ = true;
+    std::uint32_t nOudRecno_ = 0;
+    std::uint32_t nDelRecno_ = 0;
+    int nStart_ = 1;
+    bool saved_ = false;
+};
+
+}  // namespace zandor

@@ -1,0 +1,82 @@
+#pragma once
+// The ten code tables of a show as the base-data screens see them: which table a work area
+// holds, how its codes are typed and stored, and which other tables hold its codes.
+//
+// Code formats (stored form):
+//   SUBSHOW, SPC, KEURM, MEEW, GROEP   the number right-justified, blank-filled ("0150" -> " 150")
+//   RAS, KLEUR                         group (2 digits, zero-filled) + number right-justified in 4
+//   KLAS, VARIETEIT                    group (2 digits, zero-filled) + number right-justified in 2
+//   LAND                               upper case, left-justified ("nl" -> "NL ")
+// KLEUR is stored under the colour group of the animal group (KLEURCODEGROEP), not the
+// animal group itself.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandor {
+
+class App;
+
+// Table numbers (= work areas) of the code tables and of the tables that hold their codes.
+enum CodeTableNumber : int {
+    kInzTable = 1,
+    kCatTable = 2,
+    kRasTable = 3,
+    kKleurTable = 4,
+    kKlasTable = 5,
+    kKeurmTable = 6,
+    kEpvTable = 7,
+    kEpiTable = 8,
+    kSpcTable = 9,
+    kLandTable = 11,
+    kMeewTable = 12,
+    kGroepTable = 28,
+    kSubshowTable = 29,
+    kVarieteitTable = 30,
+};
+
+// One of the ten code tables.
+bool isCodeTable(int table);
+// RAS, KLEUR, KLAS, VARIETEIT: the code is an animal group followed by a number.
+bool isSplitCodeTable(int table);
+// Width of the number part of a split code (4 for breeds and colours, 2 for classes and
+// varieties); the width of the whole code for the other tables.
+int codeNumberWidth(int table);
+// The name of the key field ("RASCD") and of the name field ("RAS", "NAAM", "LAND").
+std::string keyFieldOf(int table);
+std::string nameFieldOf(int table);
+// The table has an e-mail address (judges, clubs, staff).
+bool hasMailAddress(int table);
+
+// The group form of a typed animal group: right-justified, leading blanks made "0" ("1 " -> "01").
+std::string groupForm(std::string_view group);
+// The number form: leading "0" made blanks, then right-justified in `width` ("0012" -> "  12").
+std::string numberForm(std::string_view number, int width);
+// The stored code of a one-field code as typed: countries left-justified in capitals,
+// every other table in the number form of its width.
+std::string storedCode(int table, std::string_view typed);
+// The stored code of a split code from its group (already the colour group for colours)
+// and its typed number.
+std::string storedSplitCode(int table, std::string_view group, std::string_view number);
+
+// A field of another table that holds codes of a code table.
+struct CodeReference {
+    int table;                        // the table that holds the code
+    std::vector<std::string> fields;  // any of these fields holding the code is a use
+};
+// Every table that holds codes of `table`, in the order the use check scans them. Countries
+// are held by exhibitors, judges, clubs and staff; clubs by exhibitors and honour prizes.
+const std::vector<CodeReference>& referencesTo(int table);
+
+// "Deze code is gebruikt in het ...bestand. Verwijderen is niet toegestaan!" and the
+// progress text of the scan, per scanned table.
+std::string inUseMessage(int scannedTable);
+std::string scanProgressText(int scannedTable);
+
+// The empty stamp of a record that no screen saved.
+bool isEmptyStamp(std::string_view check);
+
+// LOADLAND: the shared country list (app.session.aLand) from LAND, when it is open.
+void LOADLAND(App& app);
+
+}  // namespace zandor

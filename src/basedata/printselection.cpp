@@ -1,0 +1,4 @@
+#include "basedata/screens.hpp"
+namespace zandor {
+void Ohc(App& app) { (void)app; }
+}  // namespace zandor

@@ -1,0 +1,59 @@
+#pragma once
+// The routines of the base-data screens that call one another. Every routine works on the
+// code table of the selected work area (app.db.selected()) and returns with it selected.
+#include <functional>
+#include <string_view>
+
+#include "platform/zandor/app.hpp"
+
+namespace zandor {
+
+class Browser;
+
+// The per-table submenu "Submenu": enter, browse, print selection, lists, system functions.
+void OHSubMenu(App& app);
+
+// --- the code form ---------------------------------------------------------------------------
+enum class CodeFormMode {
+    invoeren,   // entry: record after record until Esc
+    wijzigen,   // change the current record; the form ends after one save
+    nieuw,      // as wijzigen, but starting on a new, empty record (insert of the print selection)
+};
+// OHa: the form in entry mode on index order 1.
+void OHa(App& app);
+// OHaEdit: the code form on the selected table. True when a record was saved.
+bool OHaEdit(App& app, CodeFormMode mode);
+
+// --- the code browser ------------------------------------------------------------------------
+enum class BrowseKind {
+    wijzigen,   // from the submenu: ENTER opens the form
+    invoeren,   // from the entry form's F2: ENTER moves down, the browse runs once
+    undo,       // the undo-deletions view: deleted records only
+};
+// OHb: browse and change from the submenu.
+void OHb(App& app);
+// OHbBrowse: the order menu and the browse.
+void OHbBrowse(App& app, BrowseKind kind);
+
+// The hooks the code browser and the print selection share.
+void OHbScreen2(App& app, Browser& browser);      // the detail pane
+bool OHbZoekGet(App& app, Browser& browser);      // the search before every run
+void OHbDelete(App& app, Browser& browser);       // delete or undelete the row
+void OHbMail(App& app);                           // F12: mail the row's address
+// A new message to `address` in the user's mail program (F12 of forms and browsers).
+void mailAddress(App& app, std::string_view address);
+// The layouts of the code browser: the detail boxes and the list column of screen type 2,
+// and the column sets of screen type 1 with their headings.
+void setDetailBoxes(App& app, Browser& browser);
+void setCodeBrowseLayout(App& app, Browser& browser);
+
+// --- print selection and system functions -----------------------------------------------------
+void Ohc(App& app);
+void Ohz(App& app);
+void Ohza(App& app);
+void Ohzb(App& app);
+// Completes a shift of codes that was broken off (see systemfunctions.cpp); true when
+// nothing is left pending.
+bool finishPendingShift(App& app);
+
+}  // namespace zandor

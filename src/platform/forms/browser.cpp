@@ -1,0 +1,159 @@
+#include "platform/forms/browser.hpp"
+
+#include <algorithm>
+
+#include "platform/text/chartools.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr char Line = '\xC4';
+
+// A column cut or filled to the width of the list.
+Column padded(Column column, int width) {
+    return [column = std::move(column), width](const WorkArea& a) { return PADRIGHT(column ? column(a) : "", width); };
+}
+
+}  // namespace
+
+Browser::Browser(Console& con, WorkArea& area) : con_(con), area_(area) {}
+
+void BrowseF10Toets(Browser& browser) {
+    browser.nBrowseScrType = browser.nBrowseScrType == 1 ? 2 : 1;
+    browser.lBrowseChange = true;
+    browser.endRun();
+}
+
+// --- the layout of a screen type ------------------------------------------------------------
+
+void Browser::rebuildLayout() {
+    Screen& screen = con_.screen();
+    screen.clearRect(2, 0, 21, 79);
+    screen.setPos(2, 0);
+    aVeld.clear();
+    aVeldNaam.clear();
+    if (nBrowseScrType == 2) {
+        screen.box(2, 0, 21, 40, cFrames);
+        screen.say(2, 2, EXPAND(title, 1, Line));
+        if (!caption.empty()) screen.say(21, 2, EXPAND(caption, 1, Line));
+        if (layoutType2) layoutType2();
+        int top = 2;
+        for (std::size_t i = 0; i < detailBoxes.size(); ++i) {
+            const DetailBox& box = detailBoxes[i];
+            screen.box(top, 44, box.bottom, 79, i == 0 ? cFrames : cFramesb);
+            screen.say(top, 46, EXPAND(box.label, 1, Line));
+            top = box.bottom;
+        }
+        for (Column& c : aVeld) c = padded(std::move(c), type2Width);
+    } else {
+        if (layoutType1) layoutType1();
+        for (Column& c : aVeld) c = padded(std::move(c), 80);
+    }
+    lBrowseChange = false;
+}
+
+// --- one run ----------------------------------------------------------------------------------
+
+BrowseReply Browser::callRoutine(const Routine& routine) {
+    if (!routine) return BrowseReply::Continue;  // a hook left empty ignores its key
+    nRet = 1;
+    const Routine copy = routine;  // the routine may change the hooks
+    copy();
+    const bool repaint = nRet == 2;
+    if (endRun_) return BrowseReply::Abort;
+    if (cBrowseScreen2 && !repaint) cBrowseScreen2();
+    return repaint ? BrowseReply::Refresh : BrowseReply::Continue;
+}
+
+BrowseReply Browser::onKey(int key) {
+    const bool onRow = !area_.eof();
+    switch (key) {
+        case Key::Esc:
+        case '/':
+            return BrowseReply::Abort;
+        case Key::Enter:
+            if (enterMovesDown) {
+                con_.keyboard().stuff(Key::Down);
+                return BrowseReply::Continue;
+            }
+            if (!cBrowseProcedure) return BrowseReply::Abort;  // a pick list: the caller takes the row
+            return onRow ? callRoutine(cBrowseProcedure) : BrowseReply::Continue;
+        case 'J': case 'j': case 'N': case 'n':
+            return onRow ? callRoutine(cBrowseJaNee) : BrowseReply::Continue;
+        case Key::Del:
+            return onRow ? callRoutine(cBrowseDelete) : BrowseReply::Continue;
+        case Key::Ins:
+        case Key::F9:
+            return callRoutine(cBrowseInsert);
+        case Key::AltW:
+            return onRow ? callRoutine(cBrowseWijzig) : BrowseReply::Continue;
+        case Key::F10:
+            return callRoutine(cBrowseF10);
+        case Key::F12:
+            return onRow ? callRoutine(mail) : BrowseReply::Continue;
+        case Key::Left:
+        case Key::Right: {
+            // Type 1: the previous or next column set.
+            if (nBrowseScrType != 1 || aVeld.size() < 2) return BrowseReply::Continue;
+            const int count = static_cast<int>(aVeld.size());
+            nBrowseVeldNummer = std::clamp(nBrowseVeldNummer + (key == Key::Right ? 1 : -1), 1, count);
+            resumeSameRow_ = true;  // the run starts again with the other set and its heading
+            return BrowseReply::Abort;
+        }
+        default:
+            return BrowseReply::Continue;
+    }
+}
+
+int Browser::runPass() {
+    for (;;) {
+        endRun_ = false;
+        resumeSameRow_ = false;
+        nBrowseVeldNummer = std::clamp(nBrowseVeldNummer, 1, std::max<int>(1, static_cast<int>(aVeld.size())));
+        BrowseView view;
+        if (nBrowseScrType == 2) {
+            view = {type2Top, 1, type2Bottom, 39, aVeld.empty() ? Column{} : aVeld.front(), "", ""};
+        } else {
+            const std::size_t n = static_cast<std::size_t>(nBrowseVeldNummer - 1);
+            view = {type1Top, 0, type1Bottom, 79, n < aVeld.size() ? aVeld[n] : Column{},
+                    n < aVeldNaam.size() ? aVeldNaam[n] : std::string(" "), ""};
+        }
+        const int key = runPass(view);
+        if (!resumeSameRow_) return key;
+    }
+}
+
+int Browser::runPass(const BrowseView& view) {
+    endRun_ = false;
+    return DBEDIT(con_, area_, view, [this](BrowseMode mode, int k) {
+        if (mode == BrowseMode::Idle) {
+            if (cBrowseScreen2) cBrowseScreen2();
+            return BrowseReply::Continue;
+        }
+        return onKey(k);
+    });
+}
+
+void Browser::run() {
+    const Filter startFilter = area_.filter();
+    area_.goTop();
+    nBrowseScrTypeOud = nBrowseScrType;
+    lBrowseChange = true;
+    for (;;) {
+        if (lBrowseChange) rebuildLayout();
+        if (search) {
+            if (!search()) break;
+        }
+        if (paintHints) paintHints();
+        const int key = runPass();
+        if (key == Key::CtrlQ) break;  // the close request: no search prompt
+        if (key == Key::Esc && !search) break;
+        if (key == Key::Enter && !cBrowseProcedure && !enterMovesDown) break;  // a pick list chose
+    }
+    if (area_.orderCount() > 0) area_.setOrder(1);
+    if (startFilter.predicate || !startFilter.text.empty()) area_.setFilter(startFilter);
+    else area_.clearFilter();
+}
+
+}  // namespace zandor

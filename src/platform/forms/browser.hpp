@@ -1,0 +1,109 @@
+#pragma once
+// The browse protocol: a browser over a work area with two screen types, hooks for its keys
+// and a detail pane.
+//
+// Screen type 2: a narrow list (rows 3..20, columns 1..39) in a box with the detail boxes
+// beside it; type 1: the whole width (rows 2..20) with a heading, one column set at a time
+// (Left and Right page through the sets). A run of the table browser (runPass) ends on Esc,
+// on "/" (the set-up then shows its search), on F10 after BrowseF10Toets (the layout is
+// rebuilt), and on Enter when Enter has no routine (a pick list: LASTKEY 13).
+//
+// Keys: Enter -> cBrowseProcedure (or the next row when enterMovesDown); J j N n ->
+// cBrowseJaNee; Del -> cBrowseDelete; Ins and F9 -> cBrowseInsert; Alt+W -> cBrowseWijzig;
+// F10 -> cBrowseF10; F12 -> mail. A hook left empty ignores its key. A routine finds the area
+// on the row under the cursor, ROW() on its screen row; it sets nRet to 2 to have every row
+// read again. After every move and every routine the detail hook cBrowseScreen2 runs.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/console/console.hpp"
+#include "platform/forms/dbedit.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class Browser {
+public:
+    using Routine = std::function<void()>;
+
+    Browser(Console& con, WorkArea& area);
+
+    Console& console() { return con_; }
+    WorkArea& area() { return area_; }
+
+    // --- hooks -----------------------------------------------------------------------------
+    Routine cBrowseProcedure;      // Enter; empty: Enter ends the run with LASTKEY 13
+    bool enterMovesDown = false;   // "down": Enter goes to the next row and runs nothing
+    Routine cBrowseJaNee;
+    Routine cBrowseDelete;
+    Routine cBrowseInsert;
+    Routine cBrowseWijzig;
+    Routine cBrowseScreen2;        // the detail pane
+    Routine cBrowseF10;            // BrowseF10Toets in browsers with two screen types
+    Routine mail;                  // F12
+
+    // --- the set-up ------------------------------------------------------------------------
+    // Fill aVeld (type 2: the one list column) or aVeld and aVeldNaam (type 1: the column
+    // sets and their headings).
+    std::function<void()> layoutType2;
+    std::function<void()> layoutType1;
+    // Called before every run: positions the area (its prompt after Esc or "/"); false ends
+    // the browse. Without it Esc ends the browse.
+    std::function<bool()> search;
+    std::function<void()> paintHints;  // the hint line(s) at rows 23 and 24
+
+    // Type 2 frame: the list box (rows 2..21, columns 0..40) with `title` on its top border
+    // and `caption` under it, the detail boxes between columns 44 and 79, each from the row
+    // where the previous one ends, down to its `bottom` row, its label on its top border.
+    struct DetailBox {
+        std::string label;
+        int bottom;
+    };
+    std::string title = "Bladerscherm";
+    std::string caption;
+    std::vector<DetailBox> detailBoxes;
+    std::string cFrames{FrameSingle};
+    std::string cFramesb{FrameSingle};
+    // The rectangles of the two types (some browsers use fewer rows).
+    int type1Top = 2, type1Bottom = 20;
+    int type2Top = 3, type2Bottom = 20;
+    int type2Width = 39;
+
+    // --- state, open to the routines -------------------------------------------------------
+    int nBrowseScrType = 1;
+    int nBrowseScrTypeOud = 1;
+    bool lBrowseChange = true;
+    int nBrowseVeldNummer = 1;
+    int nRet = 1;
+    bool lBeeldHerschrijven = true;
+    std::vector<Column> aVeld;
+    std::vector<std::string> aVeldNaam;
+
+    // --- running ---------------------------------------------------------------------------
+    // One run of the table browser in the current screen type. Returns LASTKEY.
+    int runPass();
+    // One run in a rectangle of the caller's (a pick list in a window of a form), with the
+    // same keys and hooks.
+    int runPass(const BrowseView& view);
+    // The set-up loop: rebuild the layout when lBrowseChange, search, hints, run; until the
+    // search (or Esc) ends it. Afterwards order 1 and the filter of the start are back.
+    void run();
+    // Ends the running pass after the current key (BrowseF10Toets).
+    void endRun() { endRun_ = true; }
+
+private:
+    void rebuildLayout();
+    BrowseReply onKey(int key);
+    BrowseReply callRoutine(const Routine& routine);
+
+    Console& con_;
+    WorkArea& area_;
+    bool endRun_ = false;
+    bool resumeSameRow_ = false;  // a pass ended only to show another column set
+};
+
+// The F10 routine: the other screen type, the layout to be rebuilt, the run ended.
+void BrowseF10Toets(Browser& browser);
+
+}  // namespace zandor

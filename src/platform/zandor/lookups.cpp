@@ -1,0 +1,255 @@
+#include "platform/zandor/lookups.hpp"
+
+#include <algorithm>
+
+#include "platform/console/console.hpp"
+#include "platform/forms/achoice.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/grouplist.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kCatArea = 2;
+constexpr int kLandArea = 11;
+
+// Writes `text` at row/column in colour pair n and puts the colours back as they were.
+void sayInColour(App& app, int row, int col, const std::string& text, int colour) {
+    Screen& screen = app.con.screen();
+    const ColorSet saved = screen.colors();
+    KLEUR(app, colour);
+    screen.say(row, col, text);
+    screen.setColors(saved);
+}
+
+// Seeks `key` in order `order` of area n, keeping its controlling order.
+bool seekIn(WorkArea& area, std::string_view key, int order) {
+    if (!area.used() || key.empty()) return false;
+    const int before = area.order();
+    if (!area.setOrder(order).ok()) return false;
+    const bool found = area.seek(key);
+    (void)area.setOrder(before);
+    return found;
+}
+
+// The animal groups of a groups text: "01,03,11", or the numbers written together ("010311").
+GroupList groupsOf(std::string_view text) {
+    const std::string t = AllTrim(text);
+    const bool together = t.find(',') == std::string::npos && t.size() > 2 && t.size() % 2 == 0 &&
+                          CHARONLY("0123456789", t) == t;
+    if (!together) return GroupList::parse(t);
+    std::string listed;
+    for (std::size_t i = 0; i < t.size(); i += 2) listed += (i ? "," : "") + t.substr(i, 2);
+    return GroupList::parse(listed);
+}
+
+std::string entryCode(int number, int width) { return width == 1 ? Str(number, 1) : StrZero(number, width); }
+
+// Where a pick list shows `lines` with `title`; returns the chosen line (1-based) or 0.
+int pickList(App& app, const std::string& title, const std::vector<std::string>& lines, int start) {
+    std::size_t widest = title.size() + 4;
+    for (const auto& line : lines) widest = std::max(widest, line.size());
+    const int width = static_cast<int>(std::min<std::size_t>(widest, 74)) + 2;
+    const int top = 3, bottom = 20, right = 78, left = right - width - 1;
+    Screen& screen = app.con.screen();
+    const auto saved = screen.save(top, left, bottom, right);
+    const ColorSet colours = screen.colors();
+    KLEUR(app, 2);
+    screen.clearRect(top, left, bottom, right);
+    screen.box(top, left, bottom, right);
+    if (!title.empty()) screen.say(top, left + 2, Left(title, width - 2));
+    KLEUR(app, 1);
+    const int chosen = ACHOICE(app.con, top + 1, left + 1, bottom - 1, right - 1, lines, {},
+                               BrowseInAchoice, std::max(start, 1));
+    screen.setColors(colours);
+    screen.restore(saved);
+    return chosen;
+}
+
+}  // namespace
+
+std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_view keyField,
+                             std::string_view key, std::string_view field) {
+    WorkArea& area = app.db.area(n);
+    if (!area.used() || Empty(key)) return {};
+    const long width = static_cast<long>(area.text(keyField).size());
+    const std::string wanted = PadR(key, width > 0 ? width : static_cast<long>(key.size()));
+    if (!area.eof() && area.text(keyField) == wanted) return area.text(field);
+    if (!seekIn(area, wanted, keyOrder) || area.text(keyField) != wanted) return {};
+    return area.text(field);
+}
+
+bool ZOEKINDBF(App& app, int nArea, int /*nField*/, std::string_view cKey, int nOrder) {
+    KeepSelection keep(app);
+    return seekIn(app.db.area(nArea), cKey, nOrder);
+}
+
+bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder, int nRow, int nCol,
+               int nColour, int nWidth) {
+    KeepSelection keep(app);
+    WorkArea& area = app.db.area(nArea);
+    const bool found = seekIn(area, cKey, nOrder);
+    const long width = nWidth > 0 ? nWidth : static_cast<long>(area.text(nField).size());
+    const std::string shown = found ? area.text(nField) : std::string();
+    if (width > 0) sayInColour(app, nRow, nCol, PADRIGHT(shown, width), nColour);
+    return found;
+}
+
+std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder) {
+    KeepSelection keep(app);
+    WorkArea& area = app.db.area(nArea);
+    return seekIn(area, cKey, nOrder) ? area.text(nField) : std::string();
+}
+
+std::vector<ArrayEntry> settingsArray(App& app, std::string_view arrayName) {
+    const std::string name = Lower(arrayName);
+    std::vector<ArrayEntry> entries;
+    auto addAll = [&](const auto& array, int codeWidth, auto textOf) {
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const std::string text = textOf(array[i]);
+            if (!Empty(text)) entries.push_back({entryCode(static_cast<int>(i) + 1, codeWidth), text});
+        }
+    };
+    const ShowSettings& s = app.show;
+    if (name == "adiergroep") addAll(s.aDiergroep, 2, [](const std::string& t) { return t; });
+    else if (name == "aepsoort") addAll(s.aEpSoort, 2, [](const NaamAfkorting& e) { return e.naam; });
+    else if (name == "abond") addAll(s.aBond, 1, [](const NaamAfkorting& e) { return e.naam; });
+    else if (name == "abtw") addAll(s.aBtw, 1, [](const std::string& t) { return t; });
+    else if (name == "ajournaalnaam") {
+        for (std::size_t d = 0; d < s.aJournaalNaam.size(); ++d)
+            if (!Empty(s.aJournaalNaam[d])) entries.push_back({std::to_string(d), s.aJournaalNaam[d]});
+    } else if (name == "aland") {
+        WorkArea& land = app.db.area(kLandArea);
+        if (land.used()) {
+            KeepSelection keep(app);
+            const int order = land.order();
+            const auto recno = land.recNo();
+            (void)land.setOrder(1);
+            for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
+                entries.push_back({Trim(land.text("LANDCD")), Trim(land.text("LAND"))});
+            (void)land.setOrder(order);
+            (void)land.goTo(recno);
+        }
+    }
+    return entries;
+}
+
+bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, int nRow, int nCol,
+                 int nColour) {
+    const std::string name = Lower(cArrayName);
+    const std::string code = AllTrim(cCode);
+    if (code.empty()) return name == "abtw";
+    std::string wanted;
+    if (name == "aland") {
+        wanted = Upper(code);
+    } else {
+        if (CHARONLY("0123456789", code) != code) return false;
+        const int number = static_cast<int>(Val(code));
+        wanted = name == "ajournaalnaam" ? std::to_string(number - 1)
+                                         : entryCode(number, name == "abond" || name == "abtw" ? 1 : 2);
+    }
+    for (const ArrayEntry& entry : settingsArray(app, cArrayName)) {
+        if (entry.code != wanted) continue;
+        sayInColour(app, nRow, nCol, entry.text, nColour);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+struct PickLine {
+    std::string line;
+    std::string code;  // the record's first field as stored
+    std::uint32_t recno;
+};
+
+// What a chosen code becomes in the target, by area and mode (the table in lookups.hpp).
+std::string pickedValue(int area, int mode, bool limited, const std::string& code) {
+    if (area == kCatArea) return Left(code, 5);
+    const bool numberOnly = mode == 3 || mode == 4 || (mode == 0 && limited);
+    if (!numberOnly) return code;
+    const std::string number = SubStr(code, 3);
+    return area == 5 ? number : AllTrim(number);
+}
+
+}  // namespace
+
+bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::string& target, int nMode,
+                 std::string_view cGroups, std::string* second) {
+    KeepSelection keep(app);
+    WorkArea& area = app.db.area(nArea);
+    if (!area.used()) return false;
+    const int order = area.order();
+    const auto recno = area.recNo();
+
+    const GroupList groups = groupsOf(cGroups);
+    const bool limited = !Empty(cGroups) && nArea != kCatArea;
+    std::vector<PickLine> lines;
+    (void)area.setOrder(nOrder);
+    for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) {
+        const std::string code = area.text(1);
+        const std::string name = area.fieldCount() > 1 ? area.text(2) : std::string();
+        if (Left(AllTrim(name), 1) == "*") continue;
+        if (limited) {
+            const std::string prefix = Left(code, 2);
+            const bool keepIt = nMode == 0 ? prefix == PADLEFT(AllTrim(cGroups), 2, '0') : groups.contains(prefix);
+            if (!keepIt) continue;
+        }
+        std::string line = PADRIGHT(AllTrim(code), 8) + " " + Trim(name);
+        if (nArea == kCatArea)
+            line = area.text("KOOI") + "  " + area.text("INZCD") + "  " + area.text("RASCD") + " " + area.text("KLASCD");
+        lines.push_back({line, code, area.recNo()});
+    }
+    std::vector<std::string> texts;
+    int start = 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        texts.push_back(lines[i].line);
+        if (!Empty(target) && AllTrim(pickedValue(nArea, nMode, limited, lines[i].code)) == AllTrim(target))
+            start = static_cast<int>(i) + 1;
+    }
+    const std::string title = cTitle.empty() ? showTable(nArea) ? showTable(nArea)->caption : "" : std::string(cTitle);
+    const int chosen = texts.empty() ? 0 : pickList(app, title, texts, start);
+    (void)area.setOrder(nOrder);
+    if (chosen == 0) {
+        (void)area.setOrder(order);
+        (void)area.goTo(recno);
+        return false;
+    }
+    const PickLine& picked = lines[static_cast<std::size_t>(chosen - 1)];
+    const std::string& code = picked.code;
+    (void)area.goTo(picked.recno);  // the table stays on the chosen record
+    std::string value = pickedValue(nArea, nMode, limited, code);
+    if (!target.empty() && value.size() < target.size()) value = PADRIGHT(value, static_cast<long>(target.size()));
+    target = value;
+    if (nArea == kCatArea && nMode == 4 && second != nullptr) *second = Right(code, 1);
+    (void)area.setOrder(order);
+    app.con.keyboard().setLastKey(13);
+    return true;
+}
+
+bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitle, std::string_view cStart,
+                   std::string& target) {
+    const auto entries = settingsArray(app, cArrayName);
+    std::vector<std::string> texts;
+    const std::string startCode = AllTrim(Empty(cStart) ? std::string_view(target) : cStart);
+    int start = 1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        texts.push_back(PADRIGHT(entries[i].code, 3) + " " + entries[i].text);
+        if (!startCode.empty() && entries[i].code == startCode) start = static_cast<int>(i) + 1;
+    }
+    if (texts.empty()) return false;
+    const int chosen = pickList(app, std::string(cTitle), texts, start);
+    if (chosen == 0) return false;
+    target = entries[static_cast<std::size_t>(chosen - 1)].code;
+    app.con.keyboard().setLastKey(13);
+    return true;
+}
+
+}  // namespace zandor

@@ -1,0 +1,89 @@
+#pragma once
+// Look-ups of codes in the show's tables and in the setting arrays, as the validations of the
+// forms call them, and the pick lists behind F4 and F6.
+//
+// A table look-up seeks in the given order of the table in a work area; the table is left on
+// the found record (at end of file when not found), its controlling order is the one it had,
+// and the work area that was selected is selected again.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandor {
+
+class App;
+
+// The text of `field` of the record whose `keyField` holds `key` in work area n: the current
+// record when it already is that one (as a relation leaves it), else sought in order
+// `keyOrder`, which leaves the area on the found record. "" when not found or not open.
+std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_view keyField,
+                             std::string_view key, std::string_view field);
+
+// ZOEKINDBF(nArea, nField, cKey, nOrder): true when cKey is found in order nOrder of the
+// table in work area nArea (a key shorter than the index key matches on its own length).
+bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder);
+// ZOEKINDBF(..., nRow, nCol, nColour[, nWidth]): the same, and shows field nField of the
+// found record at row/column in colour pair nColour, filled or cut to nWidth (the field's
+// width when 0). When the key is not found, that place is blanked.
+bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder, int nRow,
+               int nCol, int nColour, int nWidth = 0);
+
+// ZOEKVELDINDBF(nArea, nField, cKey, nOrder): the text of field nField of the record found,
+// as stored; "" when not found.
+std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder);
+
+// The entries of a setting array that look-ups and pick lists know, by name (case does not
+// matter): "aDiergroep" (codes "01".."18"), "aEpSoort" ("01".."18"), "aBond" ("1", "2"),
+// "aBtw" ("1".."6"), "aJournaalNaam" (the daybooks "0".."9") and "aLand" (the countries of
+// LAND, work area 11). Entries without text are left out.
+struct ArrayEntry {
+    std::string code;
+    std::string text;
+};
+std::vector<ArrayEntry> settingsArray(App& app, std::string_view arrayName);
+
+// ZOEKINARRAY(cArrayName, cCode, nRow, nCol, nColour): true when cCode names an entry of the
+// array, and then shows its text at row/column in the colour. The code is read as the
+// entry's number ("01", " 1" and "1" are entry 1) for the numbered arrays; "aJournaalNaam"
+// entry n is daybook n - 1; "aLand" compares the country code in capitals. An empty code
+// passes for "aBtw" (no VAT code) and shows nothing.
+bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, int nRow, int nCol,
+                 int nColour);
+
+// ZOEKOPINDBF: a pick list of the table in work area nArea, in order nOrder, with the title
+// cTitle (the table's caption when empty). The chosen record's code goes into `target`
+// (LASTKEY 13); after Esc `target` is unchanged and the table is back on its record. The
+// table's order and the selected work area are as before.
+//
+// The list and what goes into the target, by nMode (the seventh argument) and cGroups:
+//
+//   nMode            cGroups          list                         into target
+//   kPickPlain (-1)  -                every record                 the code as stored (*)
+//   0                colour group     colours of that group        the colour number, left-aligned
+//   1                -                every record                 the code as stored (*)
+//   1                groups list      records of those groups      the code as stored
+//   2                animal group     breeds of that group         the code as stored
+//   3                animal group     breeds of that group         the number without group,
+//                                                                  left-aligned
+//   4                animal group     breeds, varieties, classes   the number without group:
+//                    (areas 3/30/5)   of that group                left-aligned; a class as
+//                                                                  stored (right-aligned)
+//   4                - (area 2)       the entries by cage          the cage number (5) into
+//                                                                  target, its letter into
+//                                                                  `second`
+//
+//   (*) for CAT (area 2) the cage number without its letter.
+// A groups list is "01,03,11", or group numbers written together ("010311"). The code of a
+// record is its first field; records whose second field begins with "*" are left out. The
+// value is filled to the width `target` had when it was not empty.
+constexpr int kPickPlain = -1;
+bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::string& target,
+                 int nMode = kPickPlain, std::string_view cGroups = {}, std::string* second = nullptr);
+
+// ZOEKOPINARRAY(cArrayName, cTitle, cStart, target): a pick list of a setting array (see
+// settingsArray); it starts on the entry whose code is cStart (or target's value when cStart
+// is empty). The chosen code goes into `target`; after Esc it is unchanged.
+bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitle,
+                   std::string_view cStart, std::string& target);
+
+}  // namespace zandor

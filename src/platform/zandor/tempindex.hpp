@@ -1,0 +1,39 @@
+#pragma once
+// Temporary indexes: INDEXTIJDELIJK and its numbered types.
+//
+// Each type is a row order that some list, browse or run needs on one table (CAT, INZ, EPI,
+// VRK, MUT, REK, or a table of the Animal Office delivery). The key reads the current record
+// and, where the order is by exhibitor name, postcode, class sequence or cage size, the
+// related record of INZ, KLAS, RAS or CAT (work areas 1, 5, 3, 2), which it seeks in their code
+// order when a relation has not already put them on it. Tables that are not open make those
+// parts of the key blank.
+//
+// Keys that put "points descending" use the value of `punten` (the first number of a pair
+// "93/95"); pair entries are in the order like any other entry, and the lists that must leave
+// them out test `punten` for "/" themselves.
+#include <string>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+struct TempIndexOptions {
+    std::string cSpeciaalclub;  // type 10: the club whose members come first
+    std::string cSplitsen;      // type 16: "G" within a show group by animal group, "B" by federation
+};
+
+// The definition of temporary index type nType for the current work area, its file `cFile`.
+// Errors: badStructure for an unknown type or when the current table lacks the type's fields.
+Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile,
+                              const TempIndexOptions& options = {});
+
+// INDEXTIJDELIJK(nType, @cFile[, options]): builds temporary index nType on the current work
+// area into the file cFile (a new name from TEMPFILE(cMapTemp, "i") when cFile is empty; the
+// name used is written back) and adds it after the table's own index files as a temporary
+// order. Returns its order number (5 on CAT); the controlling order is not changed. The file
+// is removed when the order leaves the list or the area is closed.
+Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIndexOptions& options = {});
+
+}  // namespace zandor

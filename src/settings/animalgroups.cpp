@@ -1,0 +1,173 @@
+// Animal groups and federations: the names and abbreviations of the eighteen animal groups,
+// the names of the two federations, and the federation of each group.
+#include <array>
+
+#include "settings/screenkit.hpp"
+#include "settings/settings.hpp"
+
+namespace zandor {
+
+using namespace settings;
+
+namespace {
+
+// The fixed names of the groups, shown beside the names the show gives them.
+const std::array<const char*, kAnimalGroups> kSystemNames = {
+    "Konijnen",          "Kaninchen (EE)",    "Cavia's",
+    "Kleine knaagdieren", "Sierduiven",        "Hoenders",
+    "Dwerghoenders",      "Parkvogels",        "Kleine siervogels",
+    "Oorspronkelijke duiven", "Oorspronkelijke watervogels", "Gedomesticeerde watervogels",
+    "Serama's",           "Spiegel der fokkerij", "Leeg",
+    "Leeg",               "Leeg",              "Leeg",
+};
+
+const std::string kNamesTitle = "Namen diergroepen";
+const std::string kSubtitle = "Instellingen diergroep/bond";
+
+}  // namespace
+
+void SYSc_baa(App& app) {
+    Screen& screen = app.con.screen();
+    BEELDSCHERM(app, kNamesTitle, kSubtitle);
+    MEDEDELING(app,
+               "Met deze menukeuze kunt u aan de diergroepen een eigen (buitenlandse) naam geven. Breng bij "
+               "Nederlandse benamingen bij voorkeur geen veranderingen aan in de groepen 1 t/m 14!",
+               "Info");
+
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) {
+        BEELDSCHERM(app, kNamesTitle, kSubtitle);
+        screen.say(3, 0, "Groep Systeemnaam");
+        screen.say(3, 35, "Uw benaming");
+        screen.say(3, 65, "Afkorting");
+        for (int g = 1; g <= kAnimalGroups; ++g) {
+            screen.say(g + 3, 0, groupCode(g));
+            screen.say(g + 3, 6, PADRIGHT(kSystemNames[g - 1], 27));
+        }
+        statusLine(app, Session::cTekstPagedown);
+        screen.say(24, 0, PADRIGHT("02 Kaninchen (EE) en 07 dwerghoenders mogen niet verplaatst worden!", 80));
+    };
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        form.add(g + 3, 35, PADRIGHT(app.show.aDiergroep[g - 1], 27), "@K !" + std::string(26, 'X'), notEmpty());
+    }
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        form.add(g + 3, 65, app.show.aDiergroepAfkorting[g - 1], "@K !X", notEmpty());
+    }
+
+    while (readForm(form)) {
+        if (!adminGate(app, kWrongPasswordA)) return;
+        if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
+        saveShow(app, [&](ShowSettings& s) {
+            for (int g = 1; g <= kAnimalGroups; ++g) {
+                s.aDiergroep[g - 1] = form.text(g);
+                s.aDiergroepAfkorting[g - 1] = form.text(kAnimalGroups + g);
+            }
+        });
+        return;
+    }
+}
+
+void SYSc_bab(App& app) {
+    Screen& screen = app.con.screen();
+    const bool belgian = app.session.cLandOrganisatie == "B";
+
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) {
+        BEELDSCHERM(app, "Namen bonden etc.", kSubtitle);
+        screen.say(5, 0, "Code Gereserveerd voor   Naam bond (sectie)       Afkorting van de bondsnaam");
+        screen.say(6, 0, Session::cStreep);
+        screen.say(7, 5, belgian ? "1    Bond 1 (VIVFN)" : "1    KLN");
+        screen.say(8, 5, belgian ? "2    Bond 2" : "2    NBS");
+        statusLine(app, Session::cTekstPagedown);
+    };
+    const std::string namePicture = "@K !" + std::string(22, 'X');
+    const std::string shortPicture = "@K !" + std::string(8, 'X');
+    form.add(7, 25, app.show.aBond[0].naam, namePicture, notEmpty());
+    form.add(8, 25, app.show.aBond[1].naam, namePicture, notEmpty());
+    form.add(7, 50, app.show.aBond[0].afkorting, shortPicture, notEmpty());
+    form.add(8, 50, app.show.aBond[1].afkorting, shortPicture, notEmpty());
+
+    while (readForm(form)) {
+        if (!adminGate(app, kWrongPasswordA)) return;
+        if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
+        saveShow(app, [&](ShowSettings& s) {
+            for (int n = 1; n <= 2; ++n) {
+                s.aBond[n - 1].naam = form.text(n);
+                s.aBond[n - 1].afkorting = form.text(n + 2);
+            }
+        });
+        return;
+    }
+}
+
+namespace {
+
+// The name of the federation typed in each field, beside it; blank where none is typed.
+void showFederationNames(App& app, Form& form) {
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const std::string code = form.text(g);
+        const std::string name = code == "1" || code == "2" ? BOND(app, code) : std::string();
+        sayInColour(app, 4, g + 3, 46, PADRIGHT(name, 33));
+    }
+}
+
+// The pick list of the two federations (F4 and F6): the chosen code goes into field n.
+void SYSc_bacZoek(App& app, Form& form, int n) {
+    Screen& screen = app.con.screen();
+    const SavedRegion saved = screen.save(9, 44, 14, 79);
+    const ColorSet before = screen.colors();
+    screen.setColor(app.show.aKleur[1]);
+    screen.clearRect(9, 44, 14, 79);
+    screen.box(9, 44, 14, 79, FrameDouble);
+    std::vector<std::string> lines;
+    for (int code = 1; code <= 2; ++code) {
+        lines.push_back(PADRIGHT(std::to_string(code) + "  " + app.show.aBond[code - 1].naam, 32));
+    }
+    const std::string current = form.text(n);
+    const int chosen = ACHOICE(app.con, 11, 46, 12, 77, lines, {}, BrowseInAchoice, current == "2" ? 2 : 1);
+    screen.setColors(before);
+    screen.restore(saved);
+    if (chosen > 0) form.value(n) = std::to_string(chosen);
+}
+
+}  // namespace
+
+void SYSc_bac(App& app) {
+    Screen& screen = app.con.screen();
+    auto paintBackground = [&] {
+        BEELDSCHERM(app, kNamesTitle, kSubtitle);
+        screen.say(3, 0, "Diergroep");
+        screen.say(3, 12, "Uw benaming");
+        screen.say(3, 42, "Bond");
+        for (int g = 1; g <= kAnimalGroups; ++g) {
+            screen.say(g + 3, 0, groupCode(g));
+            screen.say(g + 3, 12, PADRIGHT(app.show.aDiergroep[g - 1], 27));
+        }
+    };
+    paintBackground();
+    if (!adminGate(app, kWrongPasswordB)) return;
+
+    Form form(app.con);
+    useSettingsColours(app, form);
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const int n = form.add(g + 3, 42, app.show.aDiergroepBond[g - 1], "9", oneOf("12"));
+        form.onSearch(n, [&app, &form, n](int) { SYSc_bacZoek(app, form, n); });
+    }
+    form.paintScreen = [&](int) {
+        paintBackground();
+        statusLine(app, Session::cTekstZoekF4F6);
+    };
+    form.prepareField = [&](int) { showFederationNames(app, form); };
+
+    while (readForm(form)) {
+        if (!ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2)) continue;
+        saveShow(app, [&](ShowSettings& s) {
+            for (int g = 1; g <= kAnimalGroups; ++g) s.aDiergroepBond[g - 1] = form.text(g);
+        });
+        return;
+    }
+}
+
+}  // namespace zandor

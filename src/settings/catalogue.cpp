@@ -1,0 +1,142 @@
+// Catalogue settings: the order of the animal groups in the catalogue, and the groups whose
+// marks are printed in the catalogue and on the judging lists and cards.
+#include <set>
+
+#include "settings/screenkit.hpp"
+#include "settings/settings.hpp"
+
+namespace zandor {
+
+using namespace settings;
+
+namespace {
+
+const std::string kSubtitle = "Instellingen catalogus";
+
+// The typed order numbers are 01 to 18, each once. (Their total being 171 is not enough:
+// 01, 01, 04 ... adds up as well and leaves two groups in one place.)
+bool isCatalogueOrder(const Form& form) {
+    std::set<int> places;
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const int place = static_cast<int>(form.number(g));
+        if (place < 1 || place > kAnimalGroups) return false;
+        places.insert(place);
+    }
+    return static_cast<int>(places.size()) == kAnimalGroups;
+}
+
+// The groups of a mark text: "X" followed by the two-digit numbers, each closed by a comma.
+// A text without the leading "X" reads the same.
+GroupList markedGroups(const std::string& marks) {
+    std::string list = AllTrim(marks);
+    if (!list.empty() && list[0] == 'X') list.erase(0, 1);
+    return GroupList::parse(list);
+}
+
+// The mark text of fields first .. first + 17 (J: the group is marked).
+std::string markText(const Form& form, int first) {
+    std::string text = "X";
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        if (form.text(first + g - 1) == Session::ja) text += groupCode(g) + ",";
+    }
+    return text;
+}
+
+}  // namespace
+
+void SYSc_bba(App& app) {
+    Screen& screen = app.con.screen();
+    auto paintBackground = [&] {
+        BEELDSCHERM(app, "Volgorde diergroepen", kSubtitle);
+        screen.say(3, 0, "Met deze menukeuze kunt u uw de");
+        screen.say(4, 0, "volgorde van de diergroepen in");
+        screen.say(5, 0, "de catalogus aanpassen. Gebruik");
+        screen.say(6, 0, "hiervoor de cijfers 01 - 18.");
+        screen.say(8, 0, "Deze volgorde wordt gebruikt bij:");
+        screen.say(10, 0, "-  bladeren catalogus uitgezonderd");
+        screen.say(11, 0, "   op volgorde van keurmeester");
+        screen.say(13, 0, "-  afdrukken proefcatalogus en");
+        screen.say(14, 0, "   de definitieve catalogus.");
+        verticalLine(app, 40, 2, 21);
+        for (int g = 1; g <= kAnimalGroups; ++g) {
+            screen.say(g + 2, 45, PADRIGHT(app.show.aDiergroep[g - 1], 23, '.') + ":");
+        }
+        statusLine(app, Session::cTekstPagedown);
+    };
+    paintBackground();
+    if (!adminGate(app, kWrongPasswordA)) return;
+
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) { paintBackground(); };
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        form.add(g + 2, 72, app.show.aDiergroepVolgordeCat[g - 1], "@K 99",
+                 [](Field& f) { return Len(AllTrim(f.text())) > 1; });
+    }
+
+    while (readForm(form)) {
+        if (!isCatalogueOrder(form)) {
+            MEDEDELING(app, "Een of meerdere diergroepen dubbel vermeld?");
+            continue;
+        }
+        if (!ANTWOORDJANEE(app, "Is deze volgorde juist", 2)) continue;
+        const bool saved = saveShow(app, [&](ShowSettings& s) {
+            for (int g = 1; g <= kAnimalGroups; ++g) {
+                s.aDiergroepVolgordeCat[g - 1] = REPLLEFT(JUSTRIGHT(form.text(g)), '0');
+            }
+        }, "Gegevens zijn niet bewaard.");
+        if (!saved) return;
+        // The catalogue's indexes hold the order: they are rebuilt at once.
+        if (!HERINDEXEREN(app, 2)) {
+            MEDEDELING(app,
+                       "U MOET(!) het catalogusbestand indexeren. Doe dit nu alsnog met "
+                       "Systeembeheer/HerIndexereneren. Andere gebruikers MOETEN terug naar het opstartmenu!",
+                       "Belangrijk");
+        }
+        app.db.closeAll();
+        return;
+    }
+}
+
+void SYSc_bbc(App& app) {
+    Screen& screen = app.con.screen();
+    BEELDSCHERM(app, "Merken afdrukken", kSubtitle);
+    screen.say(3, 2, "Met deze menukeuze kunt u aangeven bij welke diergroepen in de catalogus");
+    screen.say(4, 2, "en op de beoordelingskaart/keurlijst de merken moeten worden afgedrukt.");
+    screen.say(5, 2, "Dit is o.a. voor afwijkende shows met internationale klassen etc.");
+    screen.say(7, 2, "De standaardinstelling is dat de merken alleen bij groep 01 en 02");
+    screen.say(8, 2, "(konijnen) in de catalogus en overige lijsten worden afgedrukt.");
+    if (!adminGate(app, kWrongPasswordA)) return;
+    MEDEDELING(app, "Info gelezen?");
+
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) {
+        BEELDSCHERM(app, "Merken afdrukken", kSubtitle);
+        screen.say(3, 2, "Groep " + PADRIGHT("Uw benaming", 24) + "Merk in catalogus Merk op keurlijst/beoord.kaart");
+        for (int g = 1; g <= kAnimalGroups; ++g) {
+            screen.say(g + 3, 2, groupCode(g));
+            screen.say(g + 3, 8, PADRIGHT(app.show.aDiergroep[g - 1], 23));
+        }
+        statusLine(app, Session::cTekstPagedown);
+    };
+    const GroupList inCatalogue = markedGroups(app.show.mm_MerkInCatalogus);
+    const GroupList onLists = markedGroups(app.show.mm_MerkAfdrukkenOverig);
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        form.add(g + 3, 32, inCatalogue.contains(g) ? Session::ja : Session::nee, "!", oneOf("JN"));
+    }
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        form.add(g + 3, 50, onLists.contains(g) ? Session::ja : Session::nee, "!", oneOf("JN"));
+    }
+
+    while (readForm(form)) {
+        if (!ANTWOORDJANEE(app, "Juiste diergroepen op Ja of Nee gezet", 2)) continue;
+        saveShow(app, [&](ShowSettings& s) {
+            s.mm_MerkInCatalogus = markText(form, 1);
+            s.mm_MerkAfdrukkenOverig = markText(form, kAnimalGroups + 1);
+        }, "De gegevens zijn niet bewaard.");
+        return;
+    }
+}
+
+}  // namespace zandor

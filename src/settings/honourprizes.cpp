@@ -1,0 +1,105 @@
+// Honour-prize settings: the show's own names and abbreviations of the eighteen kinds of
+// honour prizes, and the two switches of the honour-prize lists and money prizes.
+#include <array>
+
+#include "settings/screenkit.hpp"
+#include "settings/settings.hpp"
+
+namespace zandor {
+
+using namespace settings;
+
+namespace {
+
+const std::string kSubtitle = "Instellingen ereprijzen";
+
+// The standard names of the kinds, shown beside the show's own names.
+const std::array<const char*, kAnimalGroups> kStandardKinds = {
+    "Hoofdereprijzen", "Ereprijzen",      "Rasprijzen",       "Bondsprijzen", "Keurmeestersprijzen",
+    "Clubprijzen",     "Jeugdprijzen",    "Extra prijzen",    "Diverse prijzen", "KLN 400",
+    "NBS R-prijs",     "Leeg",            "Leeg",             "Leeg",         "Predikaatprijzen",
+    "Leeg",            "Leeg",            "Leeg",
+};
+
+}  // namespace
+
+void sysc_bda(App& app) {
+    Screen& screen = app.con.screen();
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) {
+        BEELDSCHERM(app, "Soorten ereprijzen", kSubtitle);
+        screen.say(2, 0, "Code  " + PADRIGHT("Standaard benaming", 23) + PADRIGHT("Uw benaming", 27) + "Afkorting");
+        screen.say(3, 0, Session::cStreep);
+        for (int k = 1; k <= kAnimalGroups; ++k) {
+            sayInColour(app, 4, k + 3, 0, Str(k, 2));
+            screen.say(k + 3, 6, kStandardKinds[k - 1]);
+        }
+        screen.clearRect(23, 0, 24, 79);
+        screen.say(23, 0, Session::cTekstPagedown);
+    };
+    for (int k = 1; k <= kAnimalGroups; ++k) {
+        const NaamAfkorting& kind = app.show.aEpSoort[k - 1];
+        form.add(k + 3, 29, PADRIGHT(kind.naam, 22), "@K !" + std::string(22, 'X'));
+        form.add(k + 3, 56, PADRIGHT(kind.afkorting, 5), "@K! XXXXX");
+    }
+
+    while (readForm(form)) {
+        if (!adminGate(app, kWrongPasswordA)) return;
+        if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
+        const bool saved = saveShow(app, [&](ShowSettings& s) {
+            for (int k = 1; k <= kAnimalGroups; ++k) {
+                s.aEpSoort[k - 1].naam = form.text(2 * k - 1);
+                s.aEpSoort[k - 1].afkorting = form.text(2 * k);
+            }
+        });
+        if (!saved) continue;  // the form again, with the values as typed
+        app.db.closeAll();
+        app.db.select(1);
+        return;
+    }
+}
+
+void SYSc_bdb(App& app) {
+    Screen& screen = app.con.screen();
+    auto paintBackground = [&] {
+        BEELDSCHERM(app, "Overige instellingen EP", kSubtitle);
+        screen.say(4, 0, "Het is mogelijk om in overzichten");
+        screen.say(5, 0, "van ereprijzen voor de ereprijscode");
+        screen.say(6, 0, "de afkorting van de diergroep (voor");
+        screen.say(7, 0, "ereprijzen) te plaatsen.");
+        screen.say(9, 0, "U kunt het uitbetalen van geldprijzen");
+        screen.say(10, 0, "die door de organisatie worden");
+        screen.say(11, 0, "uitgekeerd, tijdens de show blokkeren.");
+        screen.say(13, 0, "U kunt deze prijzen dan na afLoop van");
+        screen.say(14, 0, "de tentoonstelling via de bank");
+        screen.say(15, 0, "uitbetalen.");
+        verticalLine(app, 40, 2, 21);
+    };
+    paintBackground();
+    if (!adminGate(app, kWrongPasswordB)) return;
+
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) {
+        paintBackground();
+        screen.say(7, 42, "Afkorting voor de ereprijscode");
+        screen.say(8, 42, PADRIGHT("plaatsen (j/n)", 25, '.') + ":");
+        screen.say(10, 42, "Geldprijzen tijdens de tentoonstelling");
+        screen.say(11, 42, PADRIGHT("per kas uitbetalen (j/n)", 25, '.') + ":");
+        statusLine(app, Session::cTekstPagedown);
+    };
+    form.add(8, 70, app.show.mm_EpAfkortingAan, "!", oneOf("JN"));
+    form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
+
+    while (readForm(form)) {
+        if (!ANTWOORDJANEE(app, "Is dit juist ingevoerd", 2)) continue;
+        const bool saved = saveShow(app, [&](ShowSettings& s) {
+            s.mm_EpAfkortingAan = form.text(1);
+            s.mm_EpPerKasUitbetalen = form.text(2);
+        });
+        if (saved) return;
+    }
+}
+
+}  // namespace zandor

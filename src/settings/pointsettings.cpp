@@ -1,0 +1,59 @@
+// Points and predicates per animal group: whether a group is judged with points, gets a
+// predicate as well, may have half points, and has pairs in one cage.
+#include "settings/screenkit.hpp"
+#include "settings/settings.hpp"
+
+namespace zandor {
+
+using namespace settings;
+
+void SYSc_bca(App& app) {
+    Screen& screen = app.con.screen();
+    BEELDSCHERM(app, "Punten in catalogus", "Instellingen punten");
+    MEDEDELING(app,
+               "Met deze menukeuze kunt u per diergroep de verschillende "
+               "mogelijkheden opgeven. Dit wordt bij invoeren en afdrukken gebruikt. "
+               "In beginsel is nu bij iedere diergroep de punten (het eindtotaal) "
+               "van toepassing. Koppels is alleen voor watervogels (twee "
+               "individueel te keuren dieren in één kooi op één nummer)."_cp,
+               "Info");
+
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) {
+        BEELDSCHERM(app, "Punten in catalogus", "Instellingen punten");
+        screen.say(2, 2, "Groep " + PADRIGHT("Uw benaming", 30) + "Punten    Ook predi-  Halve  Koppels");
+        screen.say(3, 2, Space(36) + "gebruiken kaat        punten");
+        for (int g = 1; g <= kAnimalGroups; ++g) {
+            screen.say(g + 3, 2, groupCode(g));
+            screen.say(g + 3, 8, PADRIGHT(app.show.aDiergroep[g - 1], 23));
+        }
+        statusLine(app, Session::cTekstPagedown);
+    };
+    const ShowSettings& s = app.show;
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const auto i = static_cast<std::size_t>(g - 1);
+        form.add(g + 3, 38, s.aCatPunten[i], "!", oneOf("JN"));
+        form.add(g + 3, 48, s.aCatPredikaat[i], "!", oneOf("JN"));
+        form.add(g + 3, 60, s.aCatHalvePunten[i], "!", oneOf("JN"));
+        form.add(g + 3, 67, s.aCatKoppel[i], "!", oneOf("JN"));
+    }
+
+    while (readForm(form)) {
+        if (!adminGate(app, kWrongPasswordA)) return;
+        if (!ANTWOORDJANEE(app, "Juiste groepen op Ja of Nee gezet", 2)) continue;
+        // A save that could not take the lock says so, as the other points screens do.
+        saveShow(app, [&](ShowSettings& stored) {
+            for (int g = 1; g <= kAnimalGroups; ++g) {
+                const auto i = static_cast<std::size_t>(g - 1);
+                stored.aCatPunten[i] = form.text(4 * g - 3);
+                stored.aCatPredikaat[i] = form.text(4 * g - 2);
+                stored.aCatHalvePunten[i] = form.text(4 * g - 1);
+                stored.aCatKoppel[i] = form.text(4 * g);
+            }
+        });
+        return;
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,73 @@
+// Sales commission and costs: who pays the commission, its percentage, the rounding step of
+// sale prices and the cost of a sale card.
+#include <cmath>
+
+#include "settings/screenkit.hpp"
+#include "settings/settings.hpp"
+
+namespace zandor {
+
+using namespace settings;
+
+namespace {
+
+Money toMoney(double amount) { return Money::cents(std::llround(amount * 100.0)); }
+
+}  // namespace
+
+void SYSc_bgb(App& app) {
+    Screen& screen = app.con.screen();
+    Form form(app.con);
+    useSettingsColours(app, form);
+    form.paintScreen = [&](int) {
+        BEELDSCHERM(app, "Systeem verkoopprovisie", "Instellingen show");
+        const std::pair<int, const char*> explanation[] = {
+            {3, "U kunt de provisie berekenen aan de"}, {4, "verkoper of de koper."},
+            {6, "Indien u de provisie berekent aan de"}, {7, "koper, wordt in de catalogus en op"},
+            {8, "de verkoopkaart de prijs inclusief"},   {9, "provisie afgedrukt om verwarring"},
+            {10, "bij de koper te voorkomen."},          {12, "Om problemen met wisselgeld te"},
+            {13, "voorkomen, kan de prijs inclusief"},   {14, "provisie of - bij het heffen van de"},
+            {15, "provisie van de verkoper - de netto"}, {16, "uit te betalen verkoopprijs worden"},
+            {17, "afgerond op Eur 0.05 of hoger."},
+        };
+        for (const auto& [row, text] : explanation) screen.say(row, 0, text);
+        verticalLine(app, 40, 2, 21);
+        statusLine(app, Session::cTekstPagedown);
+        screen.say(5, 42, "Provisie bereken aan (K)oper");
+        screen.say(6, 42, PADRIGHT("of aan de (V)erkoper", 27, '.') + ":");
+        screen.say(8, 42, PADRIGHT("Provisie (percentage)", 27, '.') + ":");
+        screen.say(10, 42, PADRIGHT("Afronding op", 27, '.') + ":");
+        screen.say(12, 42, PADRIGHT("Kosten verkoopkaart", 27, '.') + ":");
+    };
+    const ShowSettings& s = app.show;
+    form.add(6, 72, s.mm_VrkPrijsSysteem, "!", oneOf("VK"));
+    form.add(8, 72, s.mm_VrkPrijsProvisie, "99.99", [](Field& f) { return f.number() >= 0; });
+    // Prices are rounded to this step: without one nothing can be rounded, so a step below
+    // 0.05 is refused with the reason.
+    form.add(10, 72, s.mm_VrkPrijsAfronden.toDouble(), "9.99", [&app](Field& f) {
+        if (toMoney(f.number()) >= Money::cents(5)) return true;
+        MEDEDELING(app, "Afronding opgeven!", "Attentie");
+        return false;
+    });
+    form.add(12, 72, s.mm_VerkoopKosten.toDouble(), "99.99", [](Field& f) { return f.number() >= 0; });
+
+    while (readForm(form)) {
+        if (form.text(1) == "V") {
+            MEDEDELING(app, "Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen.");
+        }
+        if (Round(form.number(2), 2) != 10.0) {
+            MEDEDELING(app, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");
+        }
+        if (!ANTWOORDJANEE(app, "Is deze keuze juist", 2)) continue;
+        if (!adminGate(app, kWrongPasswordA)) return;
+        saveShow(app, [&](ShowSettings& stored) {
+            stored.mm_VrkPrijsSysteem = form.text(1);
+            stored.mm_VrkPrijsProvisie = Round(form.number(2), 2);
+            stored.mm_VrkPrijsAfronden = toMoney(form.number(3));
+            stored.mm_VerkoopKosten = toMoney(form.number(4));
+        });
+        return;
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,188 @@
+// The demo show (letter Z): filled with a copy of the data files of the active show, or
+// removed. Both work on whole files and need every table of the show for themselves; both
+// hold the settings lock while they work.
+#include <filesystem>
+
+#include "platform/forms/read.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "startup/screenparts.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr char kDemoLetter = 'Z';
+constexpr int kTestedTables = Session::nMaxDbfShow - 2;  // the tables opened as a test of use
+
+const std::string kExperiments = "De demonstratiebestandbestanden zijn bedoeld voor \"experimenten\" of om";
+const std::string kNovices = "onervaren Zandorgebruikers ervaring op te laten doen met het programma.";
+
+// Shows the question and reads the one-letter answer into `cVraag`; false after Esc.
+bool readAnswer(App& app, int row, const std::string& question, Value& cVraag) {
+    Screen& screen = app.con.screen();
+    screen.say(row, 5, question);
+    GetList list;
+    list.add(Field(row, 5 + Len(question) + 1, cVraag, "@! A"));
+    const CursorShape cursor = screen.cursor();
+    screen.setCursor(CursorShape::Normal);
+    ZDREAD(app.con, list);
+    screen.setCursor(cursor);
+    return app.con.keyboard().lastKey() != Key::Esc && app.con.keyboard().lastKey() != Key::CtrlQ;
+}
+
+std::string answerOf(const Value& cVraag) { return std::get<std::string>(cVraag); }
+
+void busy(App& app, const std::string& text) {
+    KLEUR(app, 7);
+    app.con.screen().say(23, 0, CENTREER(text, 80));
+    KLEUR(app, 1);
+}
+
+// Opens the file of table n exclusively in work area n (waiting up to 2 seconds) and closes
+// it again: true when nobody else has it open. Not found counts as a failure too.
+Status tryExclusive(App& app, int n, const std::string& file) {
+    Status s = app.db.use(n, file, {}, {.exclusive = true, .waitSeconds = 2});
+    app.db.closeArea(n);
+    return s;
+}
+
+}  // namespace
+
+void SYSb(App& app) {
+    runMenu(app, "Demonstratiebestanden", "", [&] {
+        Menu menu;
+        menu.add("Aanmaken demobestand", "Huidige tentoonstelling copiëren naar het demobestand"_cp,
+                 [&] { SYSb_a(app); });
+        menu.add("Verwijderen demobestand", "Het demobestand leegmaken / ruimte op schijf vrijmaken",
+                 [&] { SYSb_b(app); });
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    });
+}
+
+void SYSb_a(App& app) {
+    BEELDSCHERM(app, "Aanmaken", "Demonstratiebestanden");
+    Screen& screen = app.con.screen();
+    const std::vector<std::string> text = {kExperiments, kNovices,
+                                           "Om de praktijksituatie zo dicht mogelijk te benaderen, kunt U de",
+                                           "bestanden van de huidige tentoonstelling copiëren naar de"_cp,
+                                           "demonstratiebestanden. Ook de instellingen worden overgenomen.",
+                                           "Eventueel aanwezige demonstratiebestanden worden overschreven!"};
+    for (std::size_t i = 0; i < text.size(); ++i) screen.say(3 + static_cast<int>(i), 5, text[i]);
+    screen.say(23, 0, Session::cTekstAfbreken);
+
+    if (app.session.cActiveShowLetter == std::string(1, kDemoLetter)) {
+        MEDEDELING(app, "Aanmaken van demonstratiebestanden mag niet in het demonstratiebestand worden uitgevoerd.",
+                   "Waarschuwing");
+        return;
+    }
+    Value cVraag = Session::nee;
+    for (;;) {
+        if (!readAnswer(app, 12, "Demonstratiebestanden aanmaken? ", cVraag)) return;
+        if (answerOf(cVraag) != Session::ja) return;
+        if (ANTWOORDJANEE(app, "U wilt demonstratiebestanden aanmaken", 2)) break;
+    }
+
+    SettingsLock lock(app);
+    screen.say(23, 0, PadR(Session::cTekstMoment, 80));
+    if (!lock) return;
+
+    const std::string demo = app.folders.showFolder(kDemoLetter);
+    if (DIRMAKE(demo) != 0) {
+        app.db.closeAll();
+        return;
+    }
+    bool lTemp = false;
+    for (int n = 1; n <= kTestedTables; ++n) {
+        const std::string file = demo + schemaFileName(n);
+        if (!FILEEXISTS(file)) continue;
+        if (!tryExclusive(app, n, file).ok()) {
+            app.db.closeAll();
+            return;
+        }
+        lTemp = true;
+    }
+    if (lTemp && !ANTWOORDJANEE(app, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2)) return;
+
+    busy(app, "*** Bezig met aanmaken van demonstratiebestanden ***");
+
+    // Every table of the active show must be free, and is then copied under the same name.
+    std::vector<std::pair<std::string, std::string>> copies;  // from, to
+    for (int n = 1; n <= Session::nMaxDbfShow; ++n) {
+        const std::string file = DBFBESTAND(app, n);
+        const Status free = tryExclusive(app, n, file);
+        if (!free.ok()) {
+            app.db.closeAll();
+            if (free.code() != TableErrc::inUse)
+                MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, n) +
+                                    " kan niet worden gekopieerd." + Session::cLineFeed + free.message() +
+                                    Session::cLineFeed + "De demonstratiebestanden zijn niet aangemaakt.",
+                           "Fout");
+            return;
+        }
+        copies.emplace_back(file, demo + schemaFileName(n));
+    }
+    copies.emplace_back(DBFBESTAND(app, Session::nMaxDbfShow, 9),
+                        demo + schemaFileName(Session::nMaxDbfShow, 9));
+
+    FILEDELETE(demo + "*.i");
+    FILEDELETE(demo + "*.d??");
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (FILECOPY(copies[i].first, copies[i].second)) continue;
+        const int n = std::min(static_cast<int>(i) + 1, Session::nMaxDbfShow);
+        MEDEDELING(app, "Het kopiëren van "_cp + DBFBESTANDNAAM(app, true, true, n) + " (" +
+                            std::filesystem::path(copies[i].first).filename().string() + ") is mislukt." +
+                            Session::cLineFeed + "De demonstratiebestanden zijn niet volledig.",
+                   "Fout");
+        return;
+    }
+    lock.release();
+    MEDEDELING(app, "Klaar!");
+}
+
+void SYSb_b(App& app) {
+    BEELDSCHERM(app, "Verwijderen", "Demonstratiebestanden");
+    Screen& screen = app.con.screen();
+    const std::vector<std::string> text = {kExperiments, kNovices,
+                                           "Wilt U de informatie in de demonstratie bestanden bewaren, maak dan",
+                                           "eerst een backup!"};
+    for (std::size_t i = 0; i < text.size(); ++i) screen.say(3 + static_cast<int>(i), 5, text[i]);
+    screen.say(23, 0, Session::cTekstAfbreken);
+
+    if (!administratorGate(app, Gate::Short)) return;
+    if (app.session.cActiveShowLetter == std::string(1, kDemoLetter)) {
+        MEDEDELING(app,
+                   "U zit nu in het demobestand. Verwijderen demonstratiebestanden mag niet vanuit het "
+                   "demonstratiebestand worden uitgevoerd.",
+                   "Waarschuwing");
+        return;
+    }
+    Value cVraag = Session::nee;
+    for (;;) {
+        if (!readAnswer(app, 10, "Demonstratiebestanden verwijderen? ", cVraag)) return;
+        if (answerOf(cVraag) == Session::nee) return;
+        if (!ANTWOORDJANEE(app, "U wilt de demonstratiebestanden verwijderen", 2)) return;
+        if (ANTWOORDJANEE(app, "Zeker weten", 2)) break;
+    }
+    busy(app, "*** Bezig met verwijderen van demonstratiebestanden ***");
+
+    SettingsLock lock(app);
+    if (!lock) return;
+    const std::string demo = app.folders.showFolder(kDemoLetter);
+    for (int n = 1; n <= kTestedTables; ++n) {
+        if (!tryExclusive(app, n, demo + schemaFileName(n)).ok()) {
+            app.db.closeAll();
+            return;
+        }
+    }
+    app.db.closeAll();
+    FILEDELETE(demo + "*.i");
+    FILEDELETE(demo + "*.d??");
+    DIRREMOVE(demo);
+}
+
+}  // namespace zandor

@@ -1,0 +1,78 @@
+// The main menu ("Hoofdmenu"): one pass per choice; after every branch the menu history drops
+// the branch's level and every table is closed, so that each branch starts with none open.
+// "Einde" and Esc offer the choice of another show; choosing none ends the program.
+#include "platform/text/cp850.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/settings.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor {
+
+MainBranches MainBranches::standard() {
+    MainBranches b;
+    b.Vp = b.TT = b.Ep = b.GRB = b.MEEWERK = b.OH = b.IMPortAO = b.backup = notYetAvailable;
+    b.SYS = zandor::SYS;
+    return b;
+}
+
+namespace {
+
+// One item of the main menu: its routine and the name the running branch is known by
+// (empty: the item's text).
+struct MainItem {
+    std::string module;
+    const std::function<void(App&)>* routine;
+};
+
+}  // namespace
+
+void mainMenu(App& app, const MainBranches& branches) {
+    const std::vector<MainItem> items = {
+        {"Leden/inzenders", &branches.Vp},
+        {"", &branches.TT},
+        {"", &branches.Ep},
+        {"Fin. administratie", &branches.GRB},
+        {"Keurmeesters/medewerkers", &branches.MEEWERK},
+        {"Stamgegevens", &branches.OH},
+        {"", &branches.IMPortAO},
+        {"", &branches.SYS},
+        {"", &branches.backup},
+    };
+    int nMenuKeus = 1;
+    while (!app.session.quitRequested) {
+        app.session.cModule = "Show";
+        Menu menu;
+        menu.add("Vraagprogramma / leden / inzenders",
+                 "Toevoegen en selecteren van inzenders etc. tevens voor ledenadministratie");
+        menu.add("Tentoonstelling", "Alle voor de tentoonstelling relevante werkzaamheden.");
+        menu.add("Ereprijzen", "Ereprijzen voor keurmeesters, inzenders, bonden en verenigingen", {}, 4);
+        menu.add("Financiële administratie"_cp, "Inschrijfgelden, incasso, boekhouding en btw");
+        menu.add("Keurmeesters / medewerkers",
+                 "Onderhoud en overzichten van keurmeesters en medewerkers/vervoerders");
+        menu.add("Rassen, kleuren, klassen, verenigingen etc.",
+                 "Ook showgroepen, varieteiten, landen, groepen voor puntenkeuringen en inlezen");
+        menu.add("Import uit Animal Office",
+                 "Importeren van gegevens uit het inschrijvingssyteem van Animal Office");
+        menu.add("Beheer en instellingen", "Algemene beheerfuncties en instellingen");
+        menu.add("Backup/restore", "Maken van een veiligheidskopie en terugzetten van een kopie", {}, 3);
+        menu.add("Einde", "Selecteren andere show of einde programma");
+
+        BEELDSCHERM(app, "Hoofdmenu", "", true);
+        GETMENU(app, menu, nMenuKeus, true);
+        if (app.session.quitRequested) return;
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) {
+            if (!LOADSHOW(app)) return;
+            nMenuKeus = 1;
+            continue;
+        }
+        const MainItem& item = items[static_cast<std::size_t>(nMenuKeus - 1)];
+        app.session.cModule =
+            item.module.empty() ? menu.items[static_cast<std::size_t>(nMenuKeus - 1)].text : item.module;
+        if (*item.routine) (*item.routine)(app);
+        MENUKEUSHISTMIN1(app);
+        app.db.unlockAll();
+        app.db.closeAll();
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,159 @@
+// Re-indexing ("Herindexeren") and reorganising ("Reorganiseren") the tables of the active
+// show, one chosen table or all of them. The work itself is the library's; these screens
+// choose the tables, ask, and report a table that could not be done.
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "startup/screenparts.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kReindexTables = Session::nMaxDbfShow - 2;  // CATCODE and table 32 go with "all"
+constexpr int kReorganiseTables = Session::nMaxDbfShow - 1;
+
+// The pick list: one line per table ("1".."9", then "B" for table 10 and on), then "A" for
+// all tables and "0" to leave.
+std::vector<std::string> tableLines(const App& app, int lastTable) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= lastTable; ++n) {
+        const char key = n <= 9 ? static_cast<char>('0' + n) : static_cast<char>(56 + n);
+        lines.push_back(std::string(1, key) + "\xB3" + DBFBESTANDNAAM(app, true, true, n));
+    }
+    lines.push_back("A\xB3" "Alle bestanden");
+    lines.push_back("0\xB3" "Einde");
+    return lines;
+}
+
+std::string captionOf(const std::string& line) { return PADRIGHT(SubStr(line, 3, 26), 25); }
+
+void showChoice(App& app, const std::string& caption) {
+    KLEUR(app, 4);
+    app.con.screen().say(6, 45, "Uw keuze: " + caption);
+    KLEUR(app, 1);
+}
+
+void reportFailure(App& app, const std::string& what, const Status& status) {
+    MEDEDELING(app, what + Session::cLineFeed + status.message(), "Fout");
+}
+
+struct PickLayout {
+    int top, bottom, listBottom;
+    std::string keyHelp;
+};
+
+// Shows the pick list and returns the chosen line; 0 after Esc. `nMenuKeus` is where the
+// bar starts and becomes the line chosen.
+int pickTable(App& app, const std::vector<std::string>& lines, const PickLayout& layout, int& nMenuKeus) {
+    Screen& screen = app.con.screen();
+    screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken, 80));
+    screen.say(24, 0, PADRIGHT(layout.keyHelp, 80));
+    PickWindow window(app, layout.top, 45, layout.bottom, 76, "Bestanden", 2);
+    nMenuKeus = pickLine(app, 0, 0, layout.listBottom, 31, lines, {}, nMenuKeus);
+    return nMenuKeus;
+}
+
+// CATCODE holds at least two records; each record added gets `nummer` "!!!".
+void repairCatCode(App& app) {
+    app.db.select(kCatCodeTable);
+    if (!NETUSE(app, DBFBESTAND(app, kCatCodeTable), true, 5, "CATCODE")) return;
+    WorkArea& catcode = app.db.area(kCatCodeTable);
+    while (catcode.lastRec() < 2) {
+        if (!TOEVOEGENRECORD(app, 5) || !catcode.putText("NUMMER", "!!!").ok() || !catcode.commit().ok()) {
+            MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, kCatCodeTable) +
+                                " kon niet worden aangevuld.", "Fout");
+            break;
+        }
+    }
+    app.db.closeArea(kCatCodeTable);
+}
+
+}  // namespace
+
+void SYSaa(App& app) {
+    BEELDSCHERM(app, "Herindexeren", "");
+    paintExplanation(app, 0,
+                     {{3, "Herindexeren is het opnieuw maken"},
+                      {4, "van hulpbestanden, die het eigenlijke"},
+                      {5, "bestand in een bepaalde volgorde"},
+                      {6, "toegankelijk maken."},
+                      {8, "Het is noodzakelijk dit uit te voeren,"},
+                      {9, "wanneer U foutmeldingen over indexen"},
+                      {10, "krijgt of wanneer U buiten het"},
+                      {11, "programma om in de bestanden heeft"},
+                      {12, "gemuteerd."}});
+    const std::vector<std::string> lines = tableLines(app, kReindexTables);
+    const int all = kReindexTables + 1;
+    const PickLayout layout{4, 19, 13, "Enter=Selecteren    Gebruik: PgUp, PgDn of cursortoetsen"};
+    int nMenuKeus = 1;
+    for (;;) {
+        const int chosen = pickTable(app, lines, layout, nMenuKeus);
+        if (chosen == 0 || chosen > all) return;
+        const std::string caption = captionOf(lines[static_cast<std::size_t>(chosen - 1)]);
+        showChoice(app, caption);
+        if (ANTWOORDJANEE(app, AllTrim(caption) + " herindexeren", 2)) {
+            const Status done = herindexeren(app, chosen == all ? kAllShowTables : chosen);
+            if (!done.ok()) reportFailure(app, "Herindexeren is mislukt.", done);
+        }
+        if (chosen == all) return;
+        nMenuKeus = chosen;
+    }
+}
+
+void SYSab(App& app) {
+    BEELDSCHERM(app, "Reorganiseren", "");
+    paintExplanation(app, 0,
+                     {{3, "Bij reorganiseren worden de regels"},
+                      {4, "in het bestand op fysieke volgorde"},
+                      {5, "van de code geplaatst."},
+                      {6, "Bovendien worden nieuwe hulpbestanden"},
+                      {7, "aangemaakt."},
+                      {9, "Hierdoor wordt het opvragen van"},
+                      {10, "gegevens bij grote bestanden"},
+                      {11, "versneld."},
+                      {13, "Verwijderde gegevens blijven"},
+                      {14, "in de bestanden aanwezig!"},
+                      {16, "Het is verstandig om eerst een"},
+                      {17, "een backup te maken. Het programma"},
+                      {18, "controleert de vrije diskruimte doch"},
+                      {19, "de actie is dermate ingrijpend, dat"},
+                      {20, "voorzorgsmaatregelen niet overbodig"},
+                      {21, "zijn."}});
+    if (!ANTWOORDJANEE(app, "Heeft U een backup gemaakt", 2)) return;
+    if (!administratorGate(app, Gate::Short)) return;
+
+    const std::vector<std::string> lines = tableLines(app, kReorganiseTables);
+    const int all = kReorganiseTables + 1;
+    const PickLayout layout{3, 20, 15, "Enter=Selecteren    Gebruik: PgUp, PgDn en cursortoetsen"};
+    int nMenuKeus = 1;
+    for (;;) {
+        const int chosen = pickTable(app, lines, layout, nMenuKeus);
+        if (chosen == 0 || chosen > all) return;
+        const std::string caption = captionOf(lines[static_cast<std::size_t>(chosen - 1)]);
+        showChoice(app, caption);
+        const bool yes = ANTWOORDJANEE(app, AllTrim(caption) + " reorganiseren", 2);
+        if (chosen == all) {
+            if (!yes) return;
+            for (int n = 1; n <= kReindexTables; ++n) {
+                const Status done = reorganiseren(app, n);
+                if (!done.ok()) {
+                    reportFailure(app, "Reorganiseren is afgebroken bij " + DBFBESTANDNAAM(app, true, true, n) +
+                                           "; de bestanden daarna zijn niet gereorganiseerd.", done);
+                    break;
+                }
+            }
+            repairCatCode(app);
+            return;
+        }
+        if (yes) {
+            const Status done = reorganiseren(app, chosen);
+            if (!done.ok()) reportFailure(app, "Reorganiseren is mislukt.", done);
+        }
+        nMenuKeus = chosen;
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,293 @@
+// The personal settings: the menu "Instellingen gebruiker" and the two-screen form
+// "Persoonlijke inst.". The text folder and the backup target are folders (the backup target
+// mostly the mount point of a stick).
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/forms/achoice.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/codes.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/validators.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "startup/screenparts.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kShowGroups = 29;
+const std::string kTitle = "Persoonlijke inst.";
+const std::string kSubtitle = "Instellingen gebruiker";
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// An absolute folder name; the backup target may also be left empty.
+bool isFolderName(const std::string& typed) { return Left(AllTrim(typed), 1) == "/"; }
+bool isBackupTarget(const std::string& typed) {
+    const std::string folder = AllTrim(typed);
+    if (folder.empty()) return true;
+    std::error_code ec;
+    return isFolderName(folder) && (!std::filesystem::exists(folder, ec) || std::filesystem::is_directory(folder, ec));
+}
+
+// True when both folders lie on one disk (the backup would not leave the machine's disk).
+bool sameDisk(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+// The code of a show group as the table holds it: leading zeros made blanks, right-justified
+// ("05" and "5 " both become " 5").
+std::string showGroupCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
+
+class PersonalForm {
+public:
+    explicit PersonalForm(App& app) : app_(app), form_(app.con) {}
+
+    void build();
+    bool VasteInstellingenScherm1();
+    bool VasteInstellingenScherm2();
+    void store();
+    int screen() const { return form_.nSchermNummer; }
+
+private:
+    // Field 6: the animal group, shown with its name at row 15, column 53.
+    bool lookUpGroup(const std::string& typed) {
+        const int g = animalGroupNumber(REPLLEFT(JUSTRIGHT(typed), '0'));
+        const std::string name = g > 0 ? app_.show.aDiergroep[static_cast<std::size_t>(g - 1)] : std::string();
+        showName(15, 53, 79 - 53, name);
+        return g > 0 && !Empty(name);
+    }
+    // Field 8: the show group in table 29, shown with its name at row 20, column 53.
+    bool lookUpShowGroup(const std::string& typed) {
+        WorkArea& subshow = app_.db.area(kShowGroups);
+        subshow.setOrder(1);
+        const bool found = !Empty(typed) && subshow.seek(showGroupCode(typed));
+        showName(20, 53, 79 - 53, found ? subshow.text("NAAM") : std::string());
+        return found;
+    }
+    void showName(int row, int col, int width, const std::string& name) {
+        Screen& screen = app_.con.screen();
+        const ColorSet before = screen.colors();
+        KLEUR(app_, 4);
+        screen.say(row, col, PADRIGHT(name, width));
+        screen.setColors(before);
+    }
+    void pickGroup(int n);
+    void pickShowGroup(int n, int order);
+    void paintPage(int page);
+
+    App& app_;
+    Form form_;
+};
+
+void PersonalForm::paintPage(int page) {
+    BEELDSCHERM(app_, kTitle, kSubtitle);
+    KLEUR(app_, 1);
+    app_.con.screen().say(2, 0, "Scherm " + std::to_string(page) + " van 2");
+}
+
+void PersonalForm::build() {
+    const PersonalSettings& m = app_.user;
+    form_.labelColor = app_.show.aKleur[0];
+    form_.valueColor = app_.show.aKleur[3];
+    form_.paintScreen = [this](int page) { paintPage(page); };
+    auto text = [](Field& f) { return f.text(); };
+
+    form_.heading(4, 0, "Tekstbestanden");
+    form_.label(5, 5, "Map voor Wordbestanden (/...):");
+    form_.add(6, 5, PADRIGHT(AllTrim(m.m_map_tekst), 50), "@K " + std::string(50, 'X'),
+              [text](Field& f) { return isFolderName(text(f)); });
+    form_.heading(7, 0, "Scherm");
+    form_.label(8, 5, "Scherm in menu's automatisch blank maken bij");
+    form_.label(9, 5, "geen activiteit na .. minuten (0 = nee)", 55);
+    form_.add(9, 62, m.m_ScreenSaverTime, "999.99", [](Field& f) { return f.number() >= 0; });
+    form_.heading(10, 0, "Veiligheidsprocedures");
+    form_.label(11, 5, "Netwerk/beveiligen tegen stroomuitval (j/n)", 55);
+    form_.add(11, 62, m.m_VeiligAan, "!", [text](Field& f) { return At(text(f), "JN") > 0 && Len(text(f)) == 1; });
+    form_.label(12, 5, "Map voor backuppen (stick)", 24);
+    form_.add(12, 32, PADRIGHT(m.m_BackupDrive, 60), "@KS46 " + std::string(60, 'X'),
+              [text](Field& f) { return isBackupTarget(text(f)); });
+    form_.label(13, 5, "Bestanden blokkeren tijdens printen", 55);
+    form_.add(13, 62, m.m_LockBestand, "!", [text](Field& f) { return At(text(f), "JN") > 0 && Len(text(f)) == 1; });
+    form_.heading(14, 0, "Standaard adviseren");
+    form_.label(15, 5, "Standaard diergroep  (01-18)", 43);
+    form_.add(15, 50, PADRIGHT(m.m_DefaultDierGroep, 2), "@K 99",
+              [this](Field& f) { return lookUpGroup(std::get<std::string>(f.value())); });
+    form_.label(16, 5, "Standaard diergroepen bij overzichten in TT (bijv. 01,02,03 etc.):");
+    form_.add(18, 5, PADRIGHT(m.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+              [text](Field& f) { return Len(CHARONLY("1234567890,", text(f))) > 1; });
+    form_.label(20, 5, "Standaard showgroep  (1-99)", 43);
+    form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
+              [this](Field& f) { return lookUpShowGroup(std::get<std::string>(f.value())); });
+    form_.hint(Session::cTekstAfbreken + "   F4/F6=Zoeken  PgDn=Volgend scherm");
+
+    form_.heading(4, 0, "Instelling E-mail voor de F12 toets", 2);
+    form_.label(5, 5, "Standaard CC", 30, 2);
+    form_.add(5, 37, PADRIGHT(m.m_Cc, 40), "@K " + std::string(40, 'X'),
+              [this, text](Field& f) { return GoodMail(app_, text(f)); }, 2);
+    form_.label(6, 5, "Standaard BCC", 30, 2);
+    form_.add(6, 37, PADRIGHT(m.m_Bcc, 40), "@K " + std::string(40, 'X'),
+              [this, text](Field& f) { return GoodMail(app_, text(f)); }, 2);
+    form_.hint(Session::cTekstAfbreken + "  PgUp=Vorig scherm  PgDn=Klaar met invoeren", 2);
+
+    form_.onSearch(6, [this](int) { pickGroup(6); });
+    form_.onSearch(8, [this](int order) { pickShowGroup(8, order); });
+    bindCloseRequest(app_, form_);
+}
+
+// VasteInstellingenZoek on field 6: the animal groups that have a name.
+void PersonalForm::pickGroup(int n) {
+    std::vector<std::string> lines, codes;
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const std::string& name = app_.show.aDiergroep[static_cast<std::size_t>(g - 1)];
+        if (Empty(name)) continue;
+        codes.push_back(StrZero(g, 2));
+        lines.push_back(codes.back() + " " + name);
+    }
+    if (lines.empty()) return;
+    PickWindow window(app_, 3, 40, 22, 76, "Diergroepen", 1);
+    const int chosen = pickLine(app_, 0, 0, 17, 34, lines);
+    if (chosen > 0) form_.value(n) = codes[static_cast<std::size_t>(chosen - 1)];
+}
+
+// VasteInstellingenZoek on field 8: the show groups by name (F4) or by code (F6).
+void PersonalForm::pickShowGroup(int n, int order) {
+    WorkArea& subshow = app_.db.area(kShowGroups);
+    subshow.setOrder(order);
+    std::vector<std::string> lines, codes;
+    for (subshow.goTop(); !subshow.eof(); subshow.skip()) {
+        codes.push_back(subshow.text("SUBSHOWCD"));
+        lines.push_back(codes.back() + " " + subshow.text("NAAM"));
+    }
+    subshow.setOrder(1);
+    if (lines.empty()) return;
+    PickWindow window(app_, 3, 40, 22, 76, "Showgroepen", 1);
+    const int chosen = pickLine(app_, 0, 0, 17, 34, lines);
+    if (chosen > 0) form_.value(n) = codes[static_cast<std::size_t>(chosen - 1)];
+}
+
+bool PersonalForm::VasteInstellingenScherm1() {
+    form_.paint(1);
+    lookUpGroup(std::get<std::string>(form_.value(6)));
+    lookUpShowGroup(std::get<std::string>(form_.value(8)));
+    if (!form_.readFields(1, 8)) {
+        app_.db.closeAll();
+        return false;
+    }
+    if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
+
+    form_.value(6) = REPLLEFT(JUSTRIGHT(std::get<std::string>(form_.value(6))), '0');
+
+    // Groups of two digits, each but the last followed by a comma.
+    const std::string groups = AllTrim(CHARONLY("1234567890,", form_.text(7)));
+    for (long i = 1; i <= Len(groups) / 3; ++i) {
+        if (SubStr(groups, i * 3, 1) != ",") {
+            const std::string& lf = Session::cLineFeed;
+            MEDEDELING(app_,
+                       "Diergroepen niet goed ingevuld. " + lf +
+                           "Moet zijn twee cijfers + een komma. Bijvoorbeeld 01,05,11,12" + lf +
+                           "Achter het laatste getal geen komma en 1 aanvullen tot 01, 2 tot 02 etc.",
+                       "Foute invoer");
+            return true;
+        }
+    }
+
+    std::string folder = withSeparator(form_.text(1));
+    folder.pop_back();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
+        MEDEDELING(app_, "Map " + folder + " kan niet worden aangemaakt. Gegevens zijn niet bewaard.", "Fout");
+        app_.db.closeAll();
+        return false;
+    }
+
+    const std::string backup = form_.text(4);
+    if (!backup.empty() && std::filesystem::is_directory(backup, ec) && sameDisk(backup, app_.folders.cMapMain))
+        MEDEDELING(app_,
+                   "U heeft de schijf van het programma (" + backup +
+                       ") als backupstation opgegeven. Dat is niet de bedoeling. Doorgaan is voor eigen risico.",
+                   "GEVAARLIJK");
+    form_.nSchermNummer = 2;
+    return true;
+}
+
+bool PersonalForm::VasteInstellingenScherm2() {
+    for (;;) {
+        form_.paint(2);
+        if (!form_.readFields(9, 10)) {
+            app_.db.closeAll();
+            return false;
+        }
+        if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
+        if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2)) {
+            form_.nSchermNummer = 3;
+            return true;
+        }
+    }
+}
+
+void PersonalForm::store() {
+    const bool saved = savePersonalSettings(app_, [this](PersonalSettings& m) {
+        m.m_map_tekst = withSeparator(form_.text(1));
+        m.m_ScreenSaverTime = form_.number(2);
+        m.m_VeiligAan = form_.text(3);
+        m.m_BackupDrive = form_.text(4);
+        m.m_LockBestand = form_.text(5);
+        m.m_DefaultDierGroep = std::get<std::string>(form_.value(6));
+        m.m_DefaultGroepen = form_.text(7);
+        m.m_ShowGroep = std::get<std::string>(form_.value(8));
+        m.m_Cc = form_.text(9);
+        m.m_Bcc = form_.text(10);
+    });
+    if (!saved) MEDEDELING(app_, "NIET bewaard!", "Attentie");
+}
+
+}  // namespace
+
+void SYSc_a(App& app) {
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    runMenu(app, "Submenu", kSubtitle, [&] {
+        Menu menu;
+        menu.add("Persoonlijke instellingen", "Wijzigen van vaste gebruikersinstellingen",
+                 [&] { VasteInstellingen(app); });
+        menu.add("Aanmaken van een nieuwe gebruikersinstelling",
+                 "Een nieuwe gebruiker aanmaken voor meerdere soorten vaste instellingen", [&] { SYSc_ae(app); });
+        menu.add("Toegangsnaam en wachtwoord aanpassen",
+                 std::string("Aanpassen van ") +
+                     (app.session.cUserNummer == "9" ? "alle namen en wachtwoorden" : "Uw naam en wachtwoord"),
+                 [&] { SYSc_af(app); });
+        menu.add("Verwijderen van een gebruikersinstelling", "Een gebruiker(sinstelling) verwijderen",
+                 [&] { SYSc_ag(app); });
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    }, options);
+}
+
+void VasteInstellingen(App& app) {
+    if (!openShowTable(app, kShowGroups, false, 5, 2, "SUBSHOW").ok()) {
+        MEDEDELING(app,
+                   "Het wijzigen van de instellingen wordt afgebroken omdat het bestand van de showgroepen niet "
+                   "kon worden geopend.");
+        return;
+    }
+    PersonalForm form(app);
+    form.build();
+    while (form.screen() != 3) {
+        const bool goOn = form.screen() == 1 ? form.VasteInstellingenScherm1() : form.VasteInstellingenScherm2();
+        if (!goOn) return;
+    }
+    form.store();
+    app.db.closeAll();
+}
+
+}  // namespace zandor

@@ -1,0 +1,57 @@
+#include "startup/screenparts.hpp"
+
+#include "platform/forms/achoice.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/session.hpp"
+
+namespace zandor {
+
+void paintExplanation(App& app, int col, const Explanation& lines) {
+    Screen& screen = app.con.screen();
+    for (const auto& [row, text] : lines) screen.say(row, col, text);
+    screen.box(2, 40, 21, 40, FrameSingle);
+}
+
+PickWindow::PickWindow(App& app, int top, int left, int bottom, int right, const std::string& title,
+                       int titleCol)
+    : app_(app), colours_(app.con.screen().colors()) {
+    Screen& screen = app.con.screen();
+    KLEUR(app, 2);
+    handle_ = screen.wopen(top, left, bottom, right, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, titleCol, EXPAND(title, 1, '\xC4'));
+    app.con.keyboard().clearTypeAhead();
+}
+
+PickWindow::~PickWindow() { close(); }
+
+void PickWindow::close() {
+    if (handle_ == 0) return;
+    app_.con.screen().wclose(handle_);
+    app_.con.screen().setColors(colours_);
+    handle_ = 0;
+}
+
+int pickLine(App& app, int top, int left, int bottom, int right, const std::vector<std::string>& lines,
+             const std::vector<bool>& selectable, int start) {
+    auto handler = [&app](int key, int item) {
+        if (key == Key::CtrlQ) {
+            app.session.quitRequested = true;
+            return AChoiceAnswer::Abort;
+        }
+        return BrowseInAchoice(key, item);
+    };
+    return ACHOICE(app.con, top, left, bottom, right, lines, selectable, handler, start);
+}
+
+void bindCloseRequest(App& app, Form& form) {
+    form.bindKey(Key::CtrlQ, [&app, &form] {
+        app.session.quitRequested = true;
+        READKILL(form);
+        form.lGetLoop = true;
+        app.con.keyboard().stuff(Key::Esc);
+    });
+}
+
+}  // namespace zandor

@@ -1,0 +1,114 @@
+// The start of the program: clean-up of files of older versions, the settings of the run,
+// the list of shows and the choice of a show; then the main menu.
+#include <filesystem>
+#include <vector>
+
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Old show-bound settings files: a show letter followed by "dftsys.dat". True when one was
+// found (and deleted).
+bool removeOldShowSettings(const App& app) {
+    bool lVerwijder = false;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::string file = app.folders.cMapMain + std::string(1, letter) + "dftsys.dat";
+        if (FILEEXISTS(file)) {
+            std::filesystem::remove(file);
+            lVerwijder = true;
+        }
+    }
+    return lVerwijder;
+}
+
+void removeOldUserSettings(const App& app) {
+    for (int n = 1; n <= 9; ++n) FILEDELETE(app.folders.cMapMain + "dftusr" + std::to_string(n) + ".sys");
+    FILEDELETE(app.folders.cMapMain + "dftrtf.sys");
+}
+
+// The files that older versions left behind, in the order they are removed. Names with a
+// folder lie below the program folder.
+std::vector<std::string> obsoleteFiles(const App& app) {
+    std::vector<std::string> aVerwijder = {
+        "GRB.exe", "ep.exe", "ee.exe", "pkzip.exe", "pkunzip.exe", "config.nt", "fbmodel.jpg",
+        "fkmodel.jpg", "handleid.doc", "backup.bat", "restore.bat", "autoexec.nt", "dftcol.sys",
+        "dftprn.sys", "dftetik.sys", "dosbox.cfg", "dosbox2.cfg", "icoon.ico", "tekst.bat"};
+    for (int n = 1; n <= 12; ++n) aVerwijder.push_back("help_" + std::to_string(n) + ".sys");
+    for (const char* name : {"comm.exe", "dbu.exe", "zandor.ico", "zandor.pif", "browser.exe",
+                             "pk250dos.exe", "word.bat", "tekst/leeg.txt", "backup/leeg.txt",
+                             "incasso/leeg.txt", "tempmap/leeg.txt", "show.exe", "zip2exe.exe",
+                             "a.bat", "s.bat", "model.jpg"})
+        aVerwijder.push_back(name);
+    for (int n = 1; n <= 9; ++n) aVerwijder.push_back("dftusr" + std::to_string(n) + ".sys");
+    for (const char* name : {"dftrtf.sys", "netbackup.bat", "netbackup1.bat", "netbackup2.bat",
+                             "snelkop.bat", "dftcolor.sys", "dfterror.sys", "data/aepvast.dat",
+                             "data/akeurm.dat", "data/aklas.dat", "data/akleur.dat", "data/aland.dat",
+                             "data/aras.dat", "data/agrbrub.dat", "data/agroep.dat"})
+        aVerwijder.push_back(name);
+    for (std::string& name : aVerwijder) name = HUIDIGPAD(app) + name;
+    aVerwijder.push_back(SYSTEMFILE(app, 2));
+    return aVerwijder;
+}
+
+void removeObsoleteFiles(const App& app) {
+    for (const std::string& file : obsoleteFiles(app)) {
+        if (FILEEXISTS(file) && !std::filesystem::is_directory(file)) FILEDELETE(file);
+    }
+    const std::string vdos = HUIDIGPAD(app) + "vDos";
+    if (std::filesystem::is_directory(vdos)) DIRREMOVE(vdos);
+}
+
+// The way to the form of the show data, one menu per line.
+std::string firstStartMessage() {
+    const std::string& lf = Session::cLineFeed;
+    return "Maak eerst de gegevens van de show compleet bij de instellingen van de show. U komt daar "
+           "via de volgende menukeuzes:" +
+           lf + "8  Beheer en instellingen" + lf + "1  Showinstellingen" + lf + "7  Overige showinstellingen" +
+           lf + "1  Gegevens van de show, secretaris en incasso";
+}
+
+}  // namespace
+
+void notYetAvailable(App& app) {
+    MEDEDELING(app, "Dit onderdeel van het programma is nog niet beschikbaar.", "Attentie");
+}
+
+bool startUp(App& app) {
+    app.session.cModule = "Show";
+
+    const bool lVerwijder = removeOldShowSettings(app);
+    if (lVerwijder) removeOldUserSettings(app);
+
+    if (!ALG_RUN(app)) return false;
+    ALG_RTF(app);
+
+    if (lVerwijder)
+        MEDEDELING(app,
+                   "De showgebonden instellingen van alle shows zijn verwijderd en ook de RTF-instellingen. "
+                   "Verder zijn de aanwezige gebruikersinstellingen verwijderd. U moet alle instellingen nalopen!",
+                   "Waarschuwing");
+
+    removeObsoleteFiles(app);
+
+    switch (CREATESHOWS(app)) {
+        case ShowsList::present: break;
+        case ShowsList::created: MEDEDELING(app, firstStartMessage()); break;
+        case ShowsList::failed:
+            MEDEDELING(app, "De lijst met shows kon niet worden aangemaakt. Het programma wordt beëindigd."_cp,
+                       "Fout");
+            return false;
+    }
+    return !app.session.quitRequested && LOADSHOW(app);
+}
+
+int Main(App& app, const MainBranches& branches) {
+    if (startUp(app)) mainMenu(app, branches);
+    return QUITPROGRAM(app);
+}
+
+}  // namespace zandor

@@ -1,0 +1,191 @@
+// The users 1 to 9: creating a user's settings (and switching to it), their names and
+// passwords, and deleting a user's settings. User 9 is the administrator and is never
+// deleted. Passwords are kept by the library as salted hashes: the form never shows one, and
+// a password field left empty keeps the password the user has.
+#include <filesystem>
+
+#include "platform/forms/form.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "startup/screenparts.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kNameWidth = 11;
+const std::string kBar = "\xB3";
+const std::string kPickHint = Session::cTekstAfbreken + " ENTER=Selecteren";
+
+std::string digit(int n) { return std::to_string(n); }
+
+}  // namespace
+
+void SYSc_ae(App& app) {
+    BEELDSCHERM(app, "Aanmaken gebruikers", "Instellerlingen gebruiker");
+    paintExplanation(app, 3,
+                     {{3, "Met de gebruikersinstelling"},
+                      {4, "wordt de vaste instellerlingen en"},
+                      {5, "de printerkeuze bedoeld. Met"},
+                      {6, "name in netwerken of bij meerdere"},
+                      {7, "tentoonstellingen is het nood-"},
+                      {8, "zakelijk uit meerdere standaard-"},
+                      {9, "instellingen te kunnen kiezen."},
+                      {11, "Bij het opstarten van het"},
+                      {12, "programma kunt U dan een"},
+                      {13, "gebruiker(-sinstelling) kiezen."},
+                      {15, "Bij wijzigingen in de vaste"},
+                      {16, "instellingen of printer wordt"},
+                      {17, "de gebruikersinstelling"},
+                      {18, "aangepast."}});
+    app.con.screen().say(23, 0, kPickHint);
+
+    std::vector<std::string> aGebruiker;
+    std::vector<bool> aFlag;
+    int nTeller = 0;
+    for (int n = 1; n <= 9; ++n) {
+        const bool free = !userCreated(app, n);
+        aFlag.push_back(free);
+        aGebruiker.push_back(digit(n) + kBar + (free ? "Gebruiker  " + digit(n) : std::string("In gebruik ")));
+        nTeller += free ? 1 : 0;
+    }
+    if (nTeller == 0) {
+        MEDEDELING(app, "Alle gebruikers zijn al aangemaakt");
+        return;
+    }
+    if (!administratorGate(app, Gate::Short)) return;
+
+    int n = 0;
+    {
+        PickWindow window(app, 6, 48, 16, 72, "Gebruiker", 1);
+        while (n == 0) {
+            const int picked = pickLine(app, 0, 3, 8, 17, aGebruiker, aFlag);
+            if (picked == 0) return;
+            if (ANTWOORDJANEE(app, "Gebruiker " + digit(picked) + " aanmaken", 2)) n = picked;
+        }
+    }
+
+    SettingsLock lock(app);
+    if (!lock) return;
+    const bool switchTo = ANTWOORDJANEE(app, "Overschakelen naar gebruiker " + digit(n), 2);
+    // The settings in memory, those of the user who works now, become user n's settings.
+    Session& session = app.session;
+    const std::string ownNumber = session.cUserNummer;
+    const int ownUser = session.nUserNummer;
+    session.cUserNummer = digit(n);
+    session.nUserNummer = n;
+    const bool written = INSTELLINGENUSERBEWAREN(app);
+    if (!written || !switchTo) {
+        session.cUserNummer = ownNumber;
+        session.nUserNummer = ownUser;
+    }
+    lock.release();
+    if (!written) {
+        MEDEDELING(app, "Gebruiker " + digit(n) + " is niet aangemaakt: de instellingen konden niet worden bewaard.",
+                   "Attentie");
+        return;
+    }
+    if (switchTo) switchUser(app, n);
+}
+
+void SYSc_af(App& app) {
+    BEELDSCHERM(app, "Toegangsnaam en wachtwoord", "Instellingen gebruiker");
+    paintExplanation(app, 3,
+                     {{3, "In plaats van Gebruiker ?"},
+                      {4, "kan een korte naam van 11"},
+                      {5, "tekens worden opgegeven."},
+                      {7, "Het wachtwoord kan door u"},
+                      {8, "worden gebruikt om de"},
+                      {9, "toegang tot het programma"},
+                      {10, "te regelen. Ook dit is 11"},
+                      {11, "tekens lang."}});
+    Screen& screen = app.con.screen();
+    screen.say(5, 42, "Nummer Naam" + Space(8) + "Wachtwoord");
+    for (int n = 1; n <= 9; ++n) screen.say(6 + n, 42, digit(n));
+
+    if (!administratorGate(app, Gate::OwnPassword)) return;
+
+    const int own = app.session.nUserNummer;
+    const bool all = app.session.cUserNummer == "9";
+    Form form(app.con);
+    form.labelColor = app.show.aKleur[0];
+    form.valueColor = app.show.aKleur[3];
+    form.hint(PadR(Session::cTekstPagedown, 80));
+    std::vector<std::pair<int, int>> fields;  // user, name field (the password field follows)
+    for (int n = 1; n <= 9; ++n) {
+        if (!all && n != own) continue;
+        const int name = form.add(6 + n, 49, app.session.aUserNaam[static_cast<std::size_t>(n - 1)],
+                                  "@K " + std::string(kNameWidth, 'X'));
+        const int password = form.add(6 + n, 61, std::string(kNameWidth, ' '), "@K " + std::string(kNameWidth, 'X'));
+        form.field(password).masked();
+        fields.emplace_back(n, name);
+    }
+    bindCloseRequest(app, form);
+    form.confirm = [&] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2); };
+    if (!form.run()) return;
+
+    screen.say(23, 0, PadR("Gegevens worden bewaard", 80));
+    bool hashed = true;
+    const bool saved = saveUsers(app, [&](UsersFile& file) {
+        for (const auto& [n, name] : fields) {
+            file.setName(n, form.text(name));
+            const std::string password = form.text(name + 1);
+            if (!password.empty()) hashed = file.setPassword(n, password, app.hashCost) && hashed;
+        }
+    });
+    if (!saved || !hashed) MEDEDELING(app, "NIET bewaard!", "Attentie");
+}
+
+void SYSc_ag(App& app) {
+    BEELDSCHERM(app, "Verwijderen gebruikers", "Instellingen gebruiker");
+    paintExplanation(app, 3,
+                     {{3, "Met de gebruikersinstelling"},
+                      {4, "wordt de vaste instellingen en"},
+                      {5, "de printerkeuze bedoeld."},
+                      {8, "Indien een gebruiker(sinstelling)"},
+                      {9, "overbodig is geworden, kan deze"},
+                      {10, "hier worden verwijderd."}});
+    app.con.screen().say(23, 0, kPickHint);
+
+    if (app.session.cUserNummer != "9") {
+        MEDEDELING(app, "U bent niet bevoegd!", "Waarschuwing");
+        return;
+    }
+    std::vector<std::string> aGebruiker;
+    std::vector<bool> aFlag;
+    int nTeller = 0;
+    for (int n = 1; n <= 8; ++n) {
+        const bool exists = userCreated(app, n);
+        aFlag.push_back(exists);
+        aGebruiker.push_back(digit(n) + kBar +
+                             (exists ? app.session.aUserNaam[static_cast<std::size_t>(n - 1)] : "Niet in gebruik "));
+        nTeller += exists ? 1 : 0;
+    }
+    if (nTeller == 0) {
+        MEDEDELING(app, "Geen gebruikers aanwezig (1-8) die kunnen worden verwijderd!", "Attentie");
+        return;
+    }
+    int n = 0;
+    {
+        PickWindow window(app, 6, 48, 15, 72, "Gebruiker", 1);
+        n = pickLine(app, 0, 3, 7, 17, aGebruiker, aFlag);
+    }
+    if (n < 1 || n > 8) return;
+    if (!PASSWORD(app, 9)) {
+        MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");
+        return;
+    }
+    if (!ANTWOORDJANEE(app, "Gebruiker " + AllTrim(app.session.aUserNaam[static_cast<std::size_t>(n - 1)]) +
+                                " verwijderen", 2))
+        return;
+
+    SettingsLock lock(app);
+    if (!lock) return;
+    std::error_code ec;
+    std::filesystem::remove(SYSTEMFILE(app, 10 + n), ec);
+    std::filesystem::remove(app.folders.cMapMain + "UserInstellingen" + digit(n) + ".dbt", ec);
+}
+
+}  // namespace zandor

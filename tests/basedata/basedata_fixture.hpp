@@ -1,0 +1,109 @@
+#pragma once
+// A workstation (App) on a fresh program folder with an empty show "T", for the tests of the
+// base-data screens: open a code table as the menus do, fill it, queue keys, run a screen.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "basedata/codetables.hpp"
+#include "basedata/screens.hpp"
+#include "platform/console/console.hpp"
+#include "platform/text/date.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/stamps.hpp"
+
+namespace zandor::basedatatest {
+
+inline std::string uniqueFolder(const std::string& stem) {
+    static std::atomic<int> counter{0};
+    const char* base = std::getenv("ZANDOR_TEST_TMP");
+    std::string root = base ? base : ZANDOR_BINARY_DIR "/testtmp";
+    std::string folder = root + "/basedata_" + stem + "_" + std::to_string(::getpid()) + "_" +
+                         std::to_string(counter++) + "/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// One workstation on `programFolder`, working on show T.
+struct Workstation {
+    explicit Workstation(const std::string& programFolder)
+        : app(programFolder, clock, con, PasswordHashCost::minimum()) {
+        app.session.cActiveShowLetter = "T";
+        app.folders.cMapDataShow = app.folders.showFolder('T');
+        std::filesystem::create_directories(app.folders.cMapDataShow);
+        std::filesystem::create_directories(app.folders.cMapTemp);
+    }
+    FixedClock clock{Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60};
+    ScriptedConsole con;
+    App app;
+
+    // Opens table n shared in its work area with its index files (no index files when
+    // `indexes` is 0) and selects it.
+    WorkArea& open(int n, int indexes = -1) {
+        const std::string alias = n == kSubshowTable ? "SHOWGROEP" : "";
+        const Status s = openShowTable(app, n, false, 0, indexes, alias);
+        EXPECT_TRUE(s.ok()) << s.message();
+        return app.db.area(n);
+    }
+    // Appends a record with the given field texts; the selected work area stays as it was.
+    std::uint32_t append(int n, std::initializer_list<std::pair<const char*, std::string>> values) {
+        const int selected = app.db.selected();
+        WorkArea& area = app.db.area(n);
+        EXPECT_TRUE(app.db.select(n).ok());
+        EXPECT_TRUE(TOEVOEGENRECORD(app));
+        for (const auto& [field, value] : values) {
+            const Status s = area.putText(field, value);
+            EXPECT_TRUE(s.ok()) << field << ": " << s.message();
+        }
+        EXPECT_TRUE(area.commit().ok());
+        const auto recno = area.recNo();
+        DBUNLOCKALL(app);
+        (void)app.db.select(selected);
+        return recno;
+    }
+    void keys(std::initializer_list<int> codes) { con.keys(codes); }
+    void type(const std::string& text) { con.type(text); }
+    // Types a value and leaves the field with Enter.
+    void enter(const std::string& text) {
+        con.type(text);
+        con.keys({Key::Enter});
+    }
+};
+
+class BaseDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = uniqueFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ws = std::make_unique<Workstation>(folder);
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
+    }
+    App& app() { return ws->app; }
+    Workstation& one() { return *ws; }
+    std::unique_ptr<Workstation> another() { return std::make_unique<Workstation>(folder); }
+
+    // The stored values of one field of every live record of table n, in code order.
+    std::vector<std::string> codes(int n) {
+        WorkArea& area = app().db.area(n);
+        std::vector<std::string> result;
+        const int order = area.order();
+        (void)area.setOrder(1);
+        for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1))
+            result.push_back(area.text(keyFieldOf(n)));
+        (void)area.setOrder(order);
+        return result;
+    }
+
+    std::string folder;
+    std::unique_ptr<Workstation> ws;
+};
+
+}  // namespace zandor::basedatatest

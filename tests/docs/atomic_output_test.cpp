@@ -1,0 +1,66 @@
+// Output files appear whole or not at all, and a failure names its step.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "docs/scratch.hpp"
+#include "platform/docs/atomic_output.hpp"
+
+namespace zandor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::scratchFolder;
+using testing::writeFile;
+
+std::size_t filesIn(const std::string& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+    return n;
+}
+
+TEST(AtomicOutput, ReplacesTheTargetOnlyWhenComplete) {
+    std::string folder = scratchFolder();
+    writeFile(folder + "A_Export.xlsx", "old");
+    {
+        AtomicOutput out(folder + "A_Export.xlsx");
+        ASSERT_TRUE(out.begin());
+        writeFile(out.tempPath(), "half");
+        EXPECT_EQ(readFile(folder + "A_Export.xlsx"), "old");
+    }  // not committed: dropped
+    EXPECT_EQ(readFile(folder + "A_Export.xlsx"), "old");
+    EXPECT_EQ(filesIn(folder), 1u);
+
+    ASSERT_TRUE(writeFileAtomically(folder + "A_Export.xlsx", "new"));
+    EXPECT_EQ(readFile(folder + "A_Export.xlsx"), "new");
+    EXPECT_EQ(filesIn(folder), 1u);
+}
+
+TEST(AtomicOutput, FailuresNameTheStepAndLeaveNoTemporaryFile) {
+    std::string folder = scratchFolder();
+    DocStatus created = writeFileAtomically(folder + "missing/file.xml", "x");
+    EXPECT_EQ(created.code(), DocErrc::cannotCreate);
+    EXPECT_NE(created.message().find("aanmaken tijdelijk bestand mislukt"), std::string::npos)
+        << created.message();
+    EXPECT_EQ(filesIn(folder), 0u);
+}
+
+// Something that is not a file under the target name (a folder, a pipe, a device) is never
+// replaced by a plain file.
+TEST(AtomicOutput, OnlyRegularFilesAreReplaced) {
+    std::string folder = scratchFolder();
+    fs::create_directories(folder + "folder.xml");
+    ASSERT_EQ(::mkfifo((folder + "pipe.xml").c_str(), 0600), 0);
+    for (const char* name : {"folder.xml", "pipe.xml"}) {
+        DocStatus status = writeFileAtomically(folder + name, "x");
+        EXPECT_EQ(status.code(), DocErrc::cannotCreate) << name;
+        EXPECT_FALSE(fs::is_regular_file(folder + name)) << name;
+    }
+    EXPECT_EQ(filesIn(folder), 2u);
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,128 @@
+// Exports: a DBF export table made with the table engine becomes a workbook whose cells read
+// back right.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docs/scratch.hpp"
+#include "platform/docs/export_workbook.hpp"
+#include "platform/docs/workbook.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/cp850.hpp"
+
+namespace zandor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::scratchFolder;
+
+std::string show(const CellValue& v) {
+    if (isEmptyCell(v)) return "<empty>";
+    if (auto* s = std::get_if<std::string>(&v)) return cp850ToUtf8(*s);
+    if (auto* d = std::get_if<double>(&v)) return std::to_string(*d);
+    if (auto* d = std::get_if<Date>(&v)) return DTOC(*d);
+    return std::get<bool>(v) ? "true" : "false";
+}
+
+std::vector<std::string> row(const Sheet& sheet, int r) {
+    std::vector<std::string> out;
+    auto cells = GETCELLDATAARRAY(sheet, "A" + std::to_string(r) + ":F" + std::to_string(r));
+    for (const auto& v : cells[0]) out.push_back(show(v));
+    return out;
+}
+
+// The export table of a run, filled as the export mechanism does: area 91, exclusive.
+void makeExportTable(const std::string& path) {
+    Database db;
+    ASSERT_TRUE(db.create(path, {{"EPCODE", 'C', 6}, {"EPCODE2", 'N', 5}, {"EPTEKST", 'C', 52},
+                                 {"BEDRAG", 'N', 8, 2}, {"DATUM", 'D', 8}, {"GELD", 'L', 1}}));
+    ASSERT_TRUE(db.use(91, path, "", {.exclusive = true, .waitSeconds = 5}));
+    WorkArea& area = db.area(91);
+    struct Row {
+        const char* code;
+        double number;
+        std::string text;
+        std::optional<double> amount;
+        Date date;
+        bool money;
+    };
+    const Row rows[] = {
+        {"00123A", 123, "Beste Hollander {\xc3\xa9\xc3\xa9n}"_cp, 12.5, Date::fromYmd(2026, 10, 31), true},
+        {"00124", 124, "", std::nullopt, Date(), false},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(area.appendBlank());
+        ASSERT_TRUE(area.putText("EPCODE", r.code));
+        ASSERT_TRUE(area.putNumber("EPCODE2", r.number));
+        ASSERT_TRUE(area.putText("EPTEKST", r.text));
+        if (r.amount) {
+            ASSERT_TRUE(area.putNumber("BEDRAG", *r.amount));
+        }
+        ASSERT_TRUE(area.putDate("DATUM", r.date));
+        ASSERT_TRUE(area.putLogical("GELD", r.money));
+    }
+    ASSERT_TRUE(db.closeAll());
+}
+
+TEST(Export, TableBecomesAWorkbookWithTitlesNumbersAndDates) {
+    std::string folder = scratchFolder();
+    auto table = PREPAIREXPORTBESTAND(".dbf", folder, "A", "EP Basisbestand export");
+    ASSERT_TRUE(table) << table.status().message();
+    EXPECT_EQ(table.value(), folder + "A_EP Basisbestand export.dbf");
+    makeExportTable(table.value());
+
+    auto book = EXCELBESTANDAANMAKEN(table.value(), 6,
+                                     {"EPnummer", {"EPnummer zonder a-nummer"}, "EP omschrijving",
+                                      {"Totaal", ""}},
+                                     {.n2 = 2, .n3 = 2, .lFlag = true});
+    ASSERT_TRUE(book) << book.status().message();
+    EXPECT_EQ(book.value(), folder + "A_EP Basisbestand export.xlsx");
+
+    auto read = readWorkbook(book.value());
+    ASSERT_TRUE(read) << read.status().message();
+    const Sheet& sheet = read.value();
+    EXPECT_EQ(row(sheet, 1), (std::vector<std::string>{"EPnummer", "EPnummer zonder a-nummer",
+                                                       "EP omschrijving", "Totaal", "DATUM",
+                                                       "GELD"}));
+    EXPECT_EQ(row(sheet, 2), (std::vector<std::string>{"00123A", "123.000000",
+                                                       "Beste Hollander {\xc3\xa9\xc3\xa9n}",
+                                                       "12.500000", "31-10-2026", "true"}));
+    EXPECT_EQ(row(sheet, 3), (std::vector<std::string>{"00124", "124.000000", "<empty>",
+                                                       "<empty>", "<empty>", "false"}));
+    EXPECT_EQ(sheet.lastRow(), 3);
+}
+
+TEST(Export, ColumnCountAloneAndFieldNamesAsHeadings) {
+    std::string folder = scratchFolder();
+    std::string table = folder + "A_EP Bondsprijzen.dbf";
+    makeExportTable(table);
+    auto book = EXCELBESTANDAANMAKEN(table, 2);
+    ASSERT_TRUE(book) << book.status().message();
+    auto read = readWorkbook(book.value());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(row(read.value(), 1), (std::vector<std::string>{"EPCODE", "EPCODE2", "<empty>",
+                                                              "<empty>", "<empty>", "<empty>"}));
+}
+
+TEST(Export, FailuresLeaveNoWorkbook) {
+    std::string folder = scratchFolder();
+    auto missing = EXCELBESTANDAANMAKEN(folder + "none.dbf", 3);
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(fs::exists(folder + "none.xlsx"));
+
+    auto cancelled = PREPAIREXPORTBESTAND(".dbf", folder, "A", "Export",
+                                          [](const std::string&) { return std::optional<std::string>(); });
+    EXPECT_EQ(cancelled.status().code(), DocErrc::cancelled);
+    auto noFolder = PREPAIREXPORTBESTAND(".dbf", folder + "missing/", "A", "Export");
+    EXPECT_EQ(noFolder.status().code(), DocErrc::cannotCreate);
+    auto typed = PREPAIREXPORTBESTAND(".dat", folder, "A", "Rassen",
+                                      [](const std::string&) { return std::optional<std::string>("../rassen"); });
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed.value(), folder + "rassen.dat");
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,109 @@
+// Label sheets: the three calling points of a label run and the row counter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "docs/libreoffice.hpp"
+#include "docs/scratch.hpp"
+#include "platform/docs/labelcode.hpp"
+#include "platform/docs/rtf.hpp"
+
+namespace zandor {
+namespace {
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
+    return n;
+}
+
+TEST(LabelCode, FirstCallOpensARowOfEqualCellsOverThePage) {
+    struct Case {
+        int across;
+        int marginMm;
+        const char* cells;
+        const char* height;  // (16839 - 2 x margin) / 7, margin = mm x 56.666 rounded
+    };
+    const Case cases[] = {
+        {2, 4, "\\cellx5953\\clvertalc\\cellx11907", "\\trrh-2340"},
+        {3, 4, "\\cellx3969\\clvertalc\\cellx7938\\clvertalc\\cellx11907", "\\trrh-2340"},
+        {3, 20, "\\cellx3969\\clvertalc\\cellx7938\\clvertalc\\cellx11907", "\\trrh-2081"},
+    };
+    for (const auto& c : cases) {
+        LabelSheet sheet;
+        std::string code = LABELCODE(sheet, c.across, c.marginMm);
+        EXPECT_EQ(code.find("\\row"), std::string::npos) << c.across;
+        EXPECT_EQ(code.rfind("\\trowd", 0), 0u) << code;
+        EXPECT_NE(code.find(c.cells), std::string::npos) << code;
+        EXPECT_NE(code.find(c.height), std::string::npos) << code;
+        EXPECT_NE(code.find("\\intbl"), std::string::npos) << code;
+        EXPECT_EQ(sheet.nAantalRijen, 1);
+    }
+}
+
+// A run as the crate labels make it: 2 across, exhibitors with 3, 1 and 12 cells. Each
+// exhibitor starts a new row; a partial row is filled with " \cell" before the call.
+std::string labelRun(LabelSheet& sheet, int& rowsEnded) {
+    std::string document;
+    int label = 0;
+    auto endRow = [&] {
+        document += LABELCODE(sheet, 2, 4);
+        ++rowsEnded;
+        sheet.nAantalNaastElkaar = 0;
+    };
+    for (int cells : {3, 1, 12}) {
+        if (sheet.nAantalRijen < 1 && sheet.nAantalNaastElkaar < 1) document += LABELCODE(sheet, 2, 4);
+        for (int i = 0; i < cells; ++i) {
+            document += "Label " + std::to_string(++label) + "\\cell ";
+            if (++sheet.nAantalNaastElkaar == 2) endRow();
+        }
+        if (sheet.nAantalNaastElkaar > 0) {
+            document += " \\cell";
+            endRow();
+        }
+    }
+    return document;
+}
+
+TEST(LabelCode, RunOfRowsAcrossPages) {
+    LabelSheet sheet;
+    int rowsEnded = 0;
+    std::string document = labelRun(sheet, rowsEnded);
+    // rows: [3 cells -> 2 rows] [1 -> 1 row] [12 -> 6 rows] = 9 rows; the 8th starts page 2
+    EXPECT_EQ(rowsEnded, 9);
+    EXPECT_EQ(count(document, "\\row "), 9);
+    EXPECT_EQ(count(document, "\\trowd"), 10);  // the last one opens the row after the run
+    EXPECT_EQ(sheet.nAantalRijen, 3);            // rows begun on page 2: 8, 9 and the open one
+    EXPECT_EQ(count(document, "\\cell "), 16);
+}
+
+// Opt-in: LibreOffice shows the sheet as nine rows of two labels on two pages; the row the
+// last call opened holds nothing and does not appear.
+TEST(LabelCode, LibreOfficeShowsTheLabelRows) {
+    std::string soffice = findProgram("soffice", environmentPath());
+    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    LabelSheet sheet;
+    int rowsEnded = 0;
+    RtfPieces pieces;
+    std::string document =
+        documentHeader(pieces, RtfSettings{},
+                       "}\\paperw11907\\paperh16839\\margl0\\margr0\\margt227\\margb0\\widowctrl"
+                       "\\hyphhotz77 \\sectd ") +
+        labelRun(sheet, rowsEnded) + pieces.rtf_enddoc;
+    std::string path = testing::scratchFolder() + "A_Keuring Kistlabels.rtf";
+    testing::writeFile(path, document);
+    std::string html;  // with every run of white space made one blank
+    for (char c : testing::readFile(testing::convertWithLibreOffice(soffice, path, "html", ".html"))) {
+        bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+        if (!blank || html.empty() || html.back() != ' ') html += blank ? ' ' : c;
+    }
+    EXPECT_EQ(count(html, "<tr"), 9);
+    auto first = html.find("Label 1<");
+    auto last = html.find("Label 16<");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_NE(last, std::string::npos);
+    EXPECT_LT(first, last);
+}
+
+}  // namespace
+}  // namespace zandor

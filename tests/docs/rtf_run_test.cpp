@@ -1,0 +1,229 @@
+// Document runs: file naming, the offered name, writes and their failures, break-off, and a
+// sample document read back (by LibreOffice where it is installed).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "docs/libreoffice.hpp"
+#include "docs/rtf_decode.hpp"
+#include "docs/scratch.hpp"
+#include "platform/docs/launcher.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_run.hpp"
+#include "platform/docs/file_names.hpp"
+#include "platform/text/cp850.hpp"
+
+namespace zandor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::scratchFolder;
+
+std::size_t filesIn(const std::string& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+    return n;
+}
+
+TEST(RtfRun, NamesTheDocumentAfterLetterAndTitleInTheTextFolder) {
+    std::string folder = scratchFolder();
+    RtfRun run;
+    run.cBestand = "Financi\xc3\xable lijst/overzicht"_cp;
+    std::string offered;
+    ASSERT_TRUE(run.PREPAIRPRINTTOFILE(folder, "A", [&](const std::string& name) {
+        offered = name;
+        return std::optional<std::string>(name);
+    }));
+    EXPECT_EQ(offered, "A_Financi\xc3\xable lijst-overzicht.rtf"_cp);
+    EXPECT_EQ(run.path(), folder + "A_Financi\xc3\xable lijst-overzicht.rtf");
+    EXPECT_NE(run.nHandle(), 0);
+    EXPECT_TRUE(run.RTFWRITE("{\\rtf1 x}"));
+    EXPECT_TRUE(run.FCLOSE());
+    EXPECT_EQ(run.nHandle(), 0);
+    EXPECT_EQ(readFile(folder + "A_Financi\xc3\xable lijst-overzicht.rtf"), "{\\rtf1 x}");
+}
+
+TEST(RtfRun, TypedNamesStayOnePlainNameInsideTheFolder) {
+    struct Case {
+        const char* typed;
+        const char* file;  // empty: no document
+    };
+    const Case cases[] = {
+        {"Mijn lijst", "Mijn lijst.rtf"},
+        {"lijst.RTF", "lijst.RTF"},
+        {"../../evil", "evil.rtf"},
+        {"/etc/passwd", "passwd.rtf"},
+        {"C:\\Documenten\\brief", "brief.rtf"},
+        {"C:brief", "brief.rtf"},
+        {"..", ""},
+        {"   ", ""},
+    };
+    for (const auto& c : cases) {
+        std::string folder = scratchFolder();
+        RtfRun run;
+        run.cBestand = "Lijst";
+        bool opened = run.PREPAIRPRINTTOFILE(folder, "B", [&](const std::string&) {
+            return std::optional<std::string>(c.typed);
+        });
+        run.FCLOSE();
+        if (*c.file == '\0') {
+            EXPECT_FALSE(opened) << c.typed;
+            EXPECT_EQ(filesIn(folder), 0u) << c.typed;
+        } else {
+            EXPECT_TRUE(opened) << c.typed;
+            EXPECT_EQ(run.path(), folder + c.file) << c.typed;
+            EXPECT_TRUE(fs::exists(folder + c.file)) << c.typed;
+            EXPECT_EQ(filesIn(folder), 1u) << c.typed;
+        }
+    }
+}
+
+TEST(RtfRun, CancelledNameOpensNothing) {
+    std::string folder = scratchFolder();
+    RtfRun run;
+    run.cBestand = "CAT Lijst keurmeesters";
+    EXPECT_FALSE(run.PREPAIRPRINTTOFILE(folder, "A", [](const std::string&) {
+        return std::optional<std::string>();
+    }));
+    EXPECT_EQ(run.nHandle(), 0);
+    EXPECT_EQ(run.lastError().code(), DocErrc::cancelled);
+    EXPECT_FALSE(run.RTFWRITE("x"));
+    EXPECT_EQ(filesIn(folder), 0u);
+}
+
+TEST(RtfRun, FreeNumberKeepsEarlierDocuments) {
+    std::string folder = scratchFolder();
+    testing::writeFile(folder + "A_Verkoopkaarten1.rtf", "old");
+    EXPECT_EQ(freeNumberedTitle(folder, "A", "Verkoopkaarten", ".rtf"), "Verkoopkaarten2");
+}
+
+// A full disk: the write reports failure and the output refuses everything after it.
+TEST(RtfRun, FailedWriteIsReportedAndLaterWritesRefused) {
+    RtfRun run;
+    ASSERT_TRUE(run.PREPAIRPRINTFILE("/dev/full"));
+    EXPECT_FALSE(run.RTFWRITE("{\\rtf1 "));
+    EXPECT_EQ(run.lastError().code(), DocErrc::writeFailed);
+    EXPECT_FALSE(run.RTFWRITE("more"));
+    EXPECT_FALSE(run.FCLOSE());
+}
+
+TEST(RtfRun, UnwritableFolderOpensNothing) {
+    RtfRun run;
+    run.cBestand = "Lijst";
+    EXPECT_FALSE(run.PREPAIRPRINTTOFILE(scratchFolder() + "missing/", "A", {}));
+    EXPECT_EQ(run.lastError().code(), DocErrc::cannotCreate);
+}
+
+TEST(RtfRun, AttachmentFileIsReplaced) {
+    std::string folder = scratchFolder();
+    RtfRun run;
+    run.cBestand = folder + "Opgave voor de keurmeester.rtf";
+    ASSERT_TRUE(run.PREPAIRRTFBESTAND());
+    run.RTFWRITE("first card, long text");
+    run.FCLOSE();
+    ASSERT_TRUE(run.PREPAIRRTFBESTAND());
+    run.RTFWRITE("second");
+    run.FCLOSE();
+    EXPECT_EQ(readFile(run.cBestand), "second");
+}
+
+// XML files appear whole: nothing under the name until the close, nothing at all after a
+// failed write or a break-off.
+TEST(RtfRun, XmlFileAppearsOnlyWhenComplete) {
+    std::string folder = scratchFolder();
+    RtfRun run;
+    run.cBestand = folder + "Incasso.xml";
+    ASSERT_TRUE(run.PREPAIRXMLBESTAND());
+    ASSERT_TRUE(run.RTFWRITE("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
+    EXPECT_FALSE(fs::exists(run.cBestand));
+    ASSERT_TRUE(run.FCLOSE());
+    EXPECT_EQ(readFile(run.cBestand), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    EXPECT_EQ(filesIn(folder), 1u);
+
+    RtfRun broken;
+    broken.cBestand = folder + "Betalingen.xml";
+    ASSERT_TRUE(broken.PREPAIRXMLBESTAND());
+    broken.RTFWRITE("<Document>");
+    broken.abandon();
+    EXPECT_FALSE(fs::exists(broken.cBestand));
+    EXPECT_EQ(filesIn(folder), 1u);
+}
+
+// The sample run: data with "{", "}", "\", "e diaeresis" and the euro sign.
+std::string writeSampleRun(const std::string& folder, std::string& path) {
+    RtfPieces pieces;
+    RtfSettings settings;
+    RtfRun run;
+    run.cBestand = "Proef";
+    EXPECT_TRUE(run.PREPAIRPRINTTOFILE(folder, "A", {}));
+    path = run.path();
+    std::string data = "a{b}c\\d Financi\xc3\xable \xe2\x82\xac 5"_cp;
+    EXPECT_TRUE(run.RTFWRITE(documentHeader(pieces, settings, pageSetupString({}))));
+    EXPECT_TRUE(run.RTFWRITE(pieces.rtf_begin + RTFOPMAAK(settings) + RTFCONVERT(data) +
+                             pieces.rtf_eind));
+    EXPECT_TRUE(run.RTFWRITE(pieces.rtf_enddoc));
+    EXPECT_TRUE(run.FCLOSE());
+    return data;
+}
+
+TEST(RtfRun, SampleDocumentHoldsTheDataAsTyped) {
+    std::string folder = scratchFolder();
+    std::string path;
+    std::string data = writeSampleRun(folder, path);
+    std::string rtf = readFile(path);
+    EXPECT_NE(rtf.find("a\\{b\\}c\\\\d Financi\\'eble \\'80 5"), std::string::npos) << rtf;
+    auto begin = rtf.find("a\\{");
+    auto end = rtf.find("\\par}", begin);
+    bool ok = false;
+    std::u32string shown = testing::decodeRtfText(rtf.substr(begin, end - begin), ok);
+    ASSERT_TRUE(ok);
+    std::u32string typed;
+    for (char c : data) typed += cp850ToUnicode(static_cast<unsigned char>(c));
+    EXPECT_EQ(shown, typed);
+}
+
+// Opt-in: LibreOffice reads the sample document back as typed.
+TEST(RtfRun, LibreOfficeReadsTheSampleAsTyped) {
+    std::string soffice = findProgram("soffice", environmentPath());
+    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    std::string folder = scratchFolder();
+    std::string path;
+    std::string data = writeSampleRun(folder, path);
+    std::string converted =
+        testing::convertWithLibreOffice(soffice, path, "txt:Text (encoded):UTF8", ".txt");
+    ASSERT_FALSE(converted.empty());
+    std::string text = readFile(converted);
+    EXPECT_NE(text.find(cp850ToUtf8(data)), std::string::npos) << text;
+}
+
+// Opt-in: every shared piece in use; LibreOffice shows the texts and nothing of the control
+// words (a piece without its delimiter would eat the text after it or show as text).
+TEST(RtfRun, LibreOfficeShowsEveryPieceCleanly) {
+    std::string soffice = findProgram("soffice", environmentPath());
+    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    RtfPieces p;
+    RtfSettings s;
+    std::string d = documentHeader(p, s, pageSetupString({}), true);
+    d += p.rtf_omlijningkop + RTFOPMAAK(s.r_kop) + "Kader" + p.rtf_eindkp + p.rtf_enddoc;
+    d += p.rtf_regelkp + RTFINSPRINGEN(1417) + "\\tqr\\tx1275\\tx1417\\tqr\\tx4761";
+    d += p.rtf_begin + RTFOPMAAK(s.r_tekst + "JNNN") + "Naam" + p.rtf_normal + p.rtf_tab +
+         RTFOPMAAK("20NJNN") + "Waarde" + p.rtf_eind;
+    d += p.rtf_begin + RTFOPMAAK(s) + p.rtf_b + "vet" + p.rtf_normal + " " + p.rtf_i + "schuin" +
+         RTFPLAIN() + " " + p.rtf_u + p.rtf_tab + p.rtf_normal + p.rtf_du + p.rtf_tab + p.rtf_eind;
+    d += p.rtf_regel + p.rtf_hpg + p.rtf_begin + "{\\f0\\cf2 rood}" + p.rtf_eind + p.rtf_kolom +
+         p.rtf_enddoc;
+    std::string path = scratchFolder() + "A_Stukken.rtf";
+    testing::writeFile(path, d);
+    std::string converted =
+        testing::convertWithLibreOffice(soffice, path, "txt:Text (encoded):UTF8", ".txt");
+    ASSERT_FALSE(converted.empty());
+    std::string text = readFile(converted);
+    if (text.rfind("\xef\xbb\xbf", 0) == 0) text.erase(0, 3);
+    EXPECT_EQ(text, "Kader\n\nNaam\tWaarde\nvet schuin \t\t\n\nrood\n\n") << text;
+}
+
+}  // namespace
+}  // namespace zandor

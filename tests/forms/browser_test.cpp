@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/forms/forms.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+namespace {
+
+// A table of 30 records, codes "R01".."R30", in code order, browsed on a scripted console.
+class BrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* env = std::getenv("ZANDOR_TEST_TMP");
+        std::filesystem::path base = env && *env ? env : std::filesystem::path(ZANDOR_BINARY_DIR) / "testtmp";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = base / "forms" / (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / "codes.dat").string();
+        ASSERT_TRUE(db.create(path, {{"CODE", 'C', 3, 0}, {"NAAM", 'C', 20, 0}}).ok());
+        ASSERT_TRUE(db.use(1, path, "CODES", {.exclusive = true}).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList({{(dir / "code.i").string(), "code",
+                                     [](const WorkArea& w) { return w.text("CODE"); }, 3}})
+                        .ok());
+        for (int i = 1; i <= 30; ++i) {
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.putText("CODE", "R" + StrZero(i, 2)).ok());
+            ASSERT_TRUE(a.putText("NAAM", "Naam " + std::to_string(i)).ok());
+        }
+        ASSERT_TRUE(a.commit().ok());
+        a.goTop();
+    }
+
+    WorkArea& area() { return db.area(1); }
+    std::string code() { return Trim(area().text("CODE")); }
+
+    // A browser in screen type 2 whose detail hook notes the code of every row it is shown.
+    Browser& browser(int type = 2) {
+        b = std::make_unique<Browser>(con, area());
+        b->nBrowseScrType = type;
+        b->layoutType2 = [this] { b->aVeld = {[](const WorkArea& w) { return w.text("CODE") + " " + w.text("NAAM"); }}; };
+        b->layoutType1 = [this] {
+            b->aVeld = {[](const WorkArea& w) { return w.text("CODE"); }, [](const WorkArea& w) { return w.text("NAAM"); }};
+            b->aVeldNaam = {"Code", "Naam"};
+        };
+        b->cBrowseScreen2 = [this] { details.push_back(code()); };
+        b->cBrowseF10 = [this] { BrowseF10Toets(*b); };
+        if (type == 2) b->layoutType2();  // for the tests that run a single pass
+        return *b;
+    }
+
+    std::filesystem::path dir;
+    Database db;
+    ScriptedConsole con;
+    std::unique_ptr<Browser> b;
+    std::vector<std::string> details;
+};
+
+TEST_F(BrowserTest, MovesThroughTheRowsAndShowsTheDetailsOfEach) {
+    Browser& br = browser();
+    con.keys({Key::Down, Key::Down, Key::Up, Key::End, Key::Home, Key::PgDn, Key::Esc});
+    br.run();
+    EXPECT_EQ(details, (std::vector<std::string>{"R01", "R02", "R03", "R02", "R30", "R01", "R19"}));
+    // A page on from the first row: the rows stay filled, so R19 stands lower down.
+    EXPECT_EQ(con.cells(3, 1, 12), "R13 Naam 13 ");
+    EXPECT_EQ(con.cells(9, 1, 12), "R19 Naam 19 ");
+    EXPECT_EQ(con.cells(20, 1, 12), "R30 Naam 30 ");
+    EXPECT_EQ(con.cells(2, 0, 28), "┌─B─l─a─d─e─r─s─c─h─e─r─m───");
+    EXPECT_EQ(con.cells(2, 40, 6), "┐     ");
+}
+
+TEST_F(BrowserTest, EveryKeyRunsItsHook) {
+    Browser& br = browser();
+    std::vector<std::string> calls;
+    auto note = [&](std::string what) {
+        return [&, what] { calls.push_back(what + ":" + code() + "@" + std::to_string(con.screen().row())); };
+    };
+    br.cBrowseProcedure = note("enter");
+    br.cBrowseJaNee = note("jn");
+    br.cBrowseDelete = note("del");
+    br.cBrowseInsert = note("ins");
+    br.cBrowseWijzig = note("wijzig");
+    br.mail = note("mail");
+    con.keys({Key::Down, Key::Enter, 'J', 'n', Key::Del, Key::Ins, Key::F9, Key::AltW, Key::F12, 'x', '/'});
+    EXPECT_EQ(br.runPass(), '/');
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter:R02@4", "jn:R02@4", "jn:R02@4", "del:R02@4", "ins:R02@4",
+                                               "ins:R02@4", "wijzig:R02@4", "mail:R02@4"}));
+    // The details after the move and after every routine.
+    EXPECT_EQ(details.size(), 2u + 8u);
+}
+
+TEST_F(BrowserTest, EmptyHooksIgnoreTheirKeysAndDownMovesOn) {
+    Browser& br = browser();
+    br.enterMovesDown = true;
+    con.keys({Key::Del, 'J', Key::Enter, Key::Enter, Key::Esc});
+    EXPECT_EQ(br.runPass(), Key::Esc);
+    EXPECT_EQ(code(), "R03");
+}
+
+TEST_F(BrowserTest, ADeletedRowLeavesAtOnceWhenTheRoutineAsksARepaint) {
+    Browser& br = browser();
+    br.cBrowseDelete = [&] {
+        ASSERT_TRUE(area().deleteRecord().ok());
+        br.nRet = 2;
+    };
+    con.keys({Key::Down, Key::Del, Key::Esc});
+    br.runPass();
+    EXPECT_EQ(con.cells(4, 1, 3), "R03") << con.snapshot();
+    EXPECT_EQ(code(), "R03");
+    EXPECT_EQ(details.back(), "R03");
+}
+
+TEST_F(BrowserTest, TheCloseRequestEndsTheBrowseWithoutASearch) {
+    Browser& br = browser();
+    int searches = 0;
+    br.search = [&] { return ++searches < 10; };
+    con.keys({Key::Down, Key::CtrlQ});
+    br.run();
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(con.keyboard().lastKey(), Key::CtrlQ);
+}
+
+TEST_F(BrowserTest, ARoutineThatStuffsDownMovesTheCursor) {
+    Browser& br = browser();
+    br.cBrowseJaNee = [&] {
+        con.keyboard().clearTypeAhead();
+        con.keyboard().stuff(Key::Down);
+    };
+    con.keys({'j', 'j', Key::Esc});
+    br.runPass();
+    EXPECT_EQ(code(), "R03");
+}
+
+TEST_F(BrowserTest, F10SwitchesTheScreenTypeWithoutASearchPrompt) {
+    Browser& br = browser(1);
+    std::vector<std::string> searches;
+    std::vector<int> sets;
+    br.search = [&] {
+        sets.push_back(br.nBrowseVeldNummer);
+        if (br.nBrowseScrTypeOud != br.nBrowseScrType) {
+            br.nBrowseScrTypeOud = br.nBrowseScrType;
+            searches.push_back("no prompt");
+            return true;
+        }
+        searches.push_back("prompt");
+        return con.keyboard().waitKey() != Key::Esc;
+    };
+    // Type 1, column set 2 (Right), F10 to type 2, F10 back to type 1, Esc, Esc in the prompt.
+    con.keys({Key::Enter, Key::Right, Key::F10});  // Enter answers the first prompt
+    con.keys({Key::F10});
+    con.keys({Key::Esc, Key::Esc});
+    br.run();
+    EXPECT_EQ(searches, (std::vector<std::string>{"prompt", "no prompt", "no prompt", "prompt"}));
+    EXPECT_EQ(br.nBrowseScrType, 1);
+    // Right showed set 2; type 2 has one column, so the set is 1 there and after.
+    EXPECT_EQ(sets, (std::vector<int>{1, 2, 1, 1}));
+    EXPECT_EQ(con.cells(2, 0, 5), "Code ");
+    EXPECT_EQ(con.cells(3, 0, 3), "───");
+    EXPECT_EQ(con.cells(4, 0, 10), "R01       ");
+}
+
+TEST_F(BrowserTest, TheFilterDecidesWhichRowsAreShownAndComesBack) {
+    area().setFilter({"even", [](const WorkArea& w) { return static_cast<int>(Val(w.text("CODE").substr(1))) % 2 == 0; }});
+    Browser& br = browser();
+    br.search = [&] {
+        area().setFilter({"tot tien", [](const WorkArea& w) { return Val(w.text("CODE").substr(1)) <= 10; }});
+        area().goTop();
+        return con.keyboard().lastKey() != Key::Esc;
+    };
+    con.keys({Key::Down, Key::End, Key::Esc});
+    br.run();
+    EXPECT_EQ(details, (std::vector<std::string>{"R01", "R02", "R10"}));
+    EXPECT_EQ(con.cells(12, 1, 3), "R10");
+    EXPECT_EQ(con.cells(13, 1, 3), "   ");
+    EXPECT_EQ(area().filterText(), "even");
+}
+
+TEST_F(BrowserTest, APickListInAWindowEndsOnEnterOnTheChosenRow) {
+    const SavedRegion before = con.screen().saveAll();
+    con.screen().wopen(2, 16, 21, 79);
+    con.screen().wbox(FrameSingle);
+    Browser pick(con, area());  // every hook empty: Enter ends the run
+    const int last = con.screen().maxRow();
+    BrowseView view{0, 0, last, con.screen().maxCol(), [](const WorkArea& w) { return w.text("NAAM"); }, "Rassen",
+                    "ESC=Afbreken/Zoeken ENTER=Selecteren"};
+    con.keys({Key::Down, Key::Del, 'J', Key::F10, Key::Down, Key::Enter});
+    EXPECT_EQ(pick.runPass(view), Key::Enter);
+    EXPECT_EQ(code(), "R03");
+    EXPECT_EQ(con.cells(3, 17, 7), "Rassen ");
+    EXPECT_EQ(con.cells(4, 16, 4), "│───");
+    EXPECT_EQ(con.cells(5, 17, 7), "Naam 1 ");
+    EXPECT_EQ(con.cells(19, 17, 3), "───");
+    EXPECT_EQ(con.cells(20, 17, 20), "ESC=Afbreken/Zoeken ");
+    con.screen().wclose();
+    EXPECT_EQ(con.screen().save(0, 0, 24, 79).cells, before.cells);
+}
+
+}  // namespace
+}  // namespace zandor

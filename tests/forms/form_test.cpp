@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms.hpp"
+
+namespace zandor {
+namespace {
+
+// A form of three text fields of five characters on rows 4..6, with a record of which field
+// every read was on.
+struct ThreeFields : ::testing::Test {
+    ScriptedConsole con;
+    Form form{con};
+    std::vector<int> reads;
+
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) {
+            form.label(4 + i, 2, "Veld " + std::to_string(i + 1), 20);
+            form.add(4 + i, 30, std::string("abc"), "@K XXXXX");
+        }
+        form.prepareField = [&](int n) { reads.push_back(n); };
+    }
+};
+
+TEST_F(ThreeFields, PaintsLabelsAndValuesPadded) {
+    form.paint();
+    EXPECT_EQ(con.row(4).substr(2, 33), "Veld 1..............:       abc  ");
+    EXPECT_EQ(std::get<std::string>(form.value(1)), "abc  ");
+}
+
+TEST_F(ThreeFields, UpOnTheFirstAndDownOnTheLastReadThatFieldAgain) {
+    con.keys({Key::Up, Key::Down, Key::Down, Key::Down, Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(reads, (std::vector<int>{1, 1, 2, 3, 3}));
+    EXPECT_EQ(form.nInvoer, 4);
+}
+
+TEST_F(ThreeFields, PgDnEndsTheLoopAt1000WithoutValidating) {
+    int validations = 0;
+    form.field(1).validator([&](Field&) { ++validations; return false; });
+    con.type("xy");
+    con.keys({Key::PgDn});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(form.nInvoer, 1000);
+    EXPECT_FALSE(form.lGetLoop);
+    EXPECT_EQ(validations, 0);
+    EXPECT_EQ(form.text(1), "xy") << "the element holds what was typed";
+}
+
+TEST_F(ThreeFields, EnterOnTheLastFieldEndsTheLoop) {
+    con.keys({Key::Enter, Key::Enter, Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(reads, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ThreeFields, EscLeavesTheForm) {
+    con.keys({Key::Enter});
+    con.type("zz");
+    con.keys({Key::Esc});
+    EXPECT_FALSE(form.readFields(1, 3));
+    EXPECT_EQ(form.text(2), "abc");
+}
+
+TEST_F(ThreeFields, EscInAPickListReadsTheFieldAgain) {
+    int searches = 0;
+    form.onSearch(2, [&](int order) {
+        ++searches;
+        EXPECT_EQ(order, 2);
+        // The form's keys are gone while the pick list runs.
+        EXPECT_EQ(con.keyboard().binding(Key::Up), nullptr);
+        EXPECT_EQ(ACHOICE(con, 10, 10, 12, 30, {"een", "twee"}), 0);
+    });
+    con.keys({Key::Enter, Key::F4, Key::Esc});  // Esc in the pick list
+    con.keys({Key::Enter, Key::F4, Key::Enter});  // F4 means nothing on field 3
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(reads, (std::vector<int>{1, 2, 2, 3}));
+}
+
+TEST_F(ThreeFields, ASearchPutsTheChosenCodeInTheField) {
+    form.onSearch(1, [&](int order) {
+        EXPECT_EQ(order, 1);
+        const int chosen = ACHOICE(con, 10, 10, 12, 30, {"AAA", "BBB", "CCC"}, {}, BrowseInAchoice, 2);
+        if (chosen > 0) form.value(1) = std::string(chosen == 2 ? "BBB  " : "?");
+    });
+    con.keys({Key::F6, Key::Enter, Key::Enter, Key::PgDn});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(form.text(1), "BBB");
+    EXPECT_EQ(reads, (std::vector<int>{1, 1, 2}));
+}
+
+TEST_F(ThreeFields, TheCloseRequestLeavesTheFormEvenFromAPickList) {
+    form.onSearch(2, [&](int) { EXPECT_EQ(ACHOICE(con, 10, 10, 12, 30, {"een"}), 0); });
+    con.keys({Key::Enter, Key::F4, Key::CtrlQ});
+    EXPECT_FALSE(form.readFields(1, 3));
+    EXPECT_EQ(con.keyboard().lastKey(), Key::CtrlQ);
+    EXPECT_EQ(reads, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ThreeFields, DownClampsToTheLoopsOwnRange) {
+    // A loop over fields 1..2 of a three-field form: Down on 2 reads 2 again.
+    con.keys({Key::Down, Key::Down, Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 2));
+    EXPECT_EQ(reads, (std::vector<int>{1, 2, 2}));
+}
+
+TEST_F(ThreeFields, NoBindingOutlivesTheForm) {
+    form.bindKey(Key::F8, [] {});
+    form.confirm = [&] {
+        EXPECT_EQ(con.keyboard().binding(Key::Up), nullptr) << "the question runs without the form's keys";
+        EXPECT_EQ(con.keyboard().binding(Key::F8), nullptr);
+        return true;
+    };
+    con.keys({Key::PgDn});
+    EXPECT_TRUE(form.run());
+    for (int key : {Key::Up, Key::Down, Key::Tab, Key::ShiftTab, Key::PgDn, Key::PgUp, Key::F8}) {
+        EXPECT_EQ(con.keyboard().binding(key), nullptr) << key;
+    }
+}
+
+TEST_F(ThreeFields, NeeAtTheConfirmationReadsAgainWithTheTypedValues) {
+    int asked = 0;
+    form.confirm = [&] { return ++asked == 2; };
+    con.type("new");
+    con.keys({Key::PgDn});
+    con.keys({Key::PgDn});
+    EXPECT_TRUE(form.run());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(form.text(1), "new");
+    EXPECT_EQ(con.row(4).substr(30, 5), "new  ");
+}
+
+TEST(Form, AFormInAWindowAsAWholeScreen) {
+    ScriptedConsole con;
+    con.screen().say(0, 0, "Hoofdmenu");
+    con.screen().wopen(4, 10, 9, 50, true);
+    con.screen().wbox(FrameDouble);
+    Form form(con);
+    form.text(-1, 2, " Gebruiker ");
+    form.label(0, 1, "Naam", 12);
+    form.label(1, 1, "Wachtwoord", 12);
+    form.label(2, 1, "Bedrag", 12);
+    form.label(3, 1, "Datum", 12);
+    const int name = form.add(0, 15, std::string("Piet"), "@K XXXXXXXXXX");
+    const int password = form.add(1, 15, std::string("geheim"), "@K XXXXXXXXXX");
+    form.field(password).masked();
+    form.add(2, 15, 1234.5, "@K 9 999.99");
+    form.add(3, 15, Date::fromYmd(2023, 5, 6), "@D");
+    con.keys({Key::PgDn});
+    EXPECT_TRUE(form.run());
+    EXPECT_EQ(form.text(name), "Piet");
+    std::vector<std::string> expected(25, std::string(80, ' '));
+    expected[0] = "Hoofdmenu" + std::string(71, ' ');
+    const std::string window[] = {
+        "╔══ Gebruiker ══════════════════════════╗",
+        "║ Naam........: Piet                    ║",
+        "║ Wachtwoord..: ******                  ║",
+        "║ Bedrag......: 1 234.50                ║",
+        "║ Datum.......: 06-05-2023              ║",
+        "╚═══════════════════════════════════════╝",
+    };
+    for (int i = 0; i < 6; ++i) expected[4 + i] = std::string(10, ' ') + window[i] + std::string(29, ' ');
+    std::string joined;
+    for (int r = 0; r < 25; ++r) joined += (r ? "\n" : "") + expected[r];
+    EXPECT_EQ(con.snapshot(), joined) << con.snapshot();
+    con.screen().wclose();
+    EXPECT_EQ(con.cells(4, 10, 5), "     ");
+}
+
+TEST(Form, TwoScreensWithPgUpAndPgDn) {
+    ScriptedConsole con;
+    Form form(con);
+    for (int n = 1; n <= 10; ++n) form.add(2 + n, 40, std::string("x"), "@K X", {}, n <= 8 ? 1 : 2);
+    std::vector<int> reads;
+    form.prepareField = [&](int n) { reads.push_back(n); };
+    std::vector<int> painted;
+    form.paintScreen = [&](int page) {
+        painted.push_back(page);
+        con.screen().clear();
+    };
+    // Screen 1: PgDn. Screen 2: Up on field 9 stays, PgUp back to screen 1, PgDn, PgDn.
+    con.keys({Key::PgDn, Key::Up, Key::PgUp, Key::PgDn, Key::Enter, Key::Enter});
+    EXPECT_TRUE(form.run());
+    EXPECT_EQ(painted, (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(reads, (std::vector<int>{1, 9, 9, 1, 9, 10}));
+    EXPECT_EQ(form.pageCount(), 2);
+}
+
+TEST(Form, PgUpOnTheFirstScreenShowsItAgain) {
+    ScriptedConsole con;
+    Form form(con);
+    form.add(3, 40, std::string("x"), "@K X", {}, 1);
+    form.add(4, 40, std::string("x"), "@K X", {}, 1);
+    form.add(3, 40, std::string("x"), "@K X", {}, 2);
+    std::vector<int> reads;
+    form.prepareField = [&](int n) { reads.push_back(n); };
+    con.keys({Key::Enter, Key::PgUp, Key::Enter, Key::Enter, Key::Esc});
+    EXPECT_FALSE(form.run());
+    EXPECT_EQ(reads, (std::vector<int>{1, 2, 1, 2, 3}));
+}
+
+TEST(Form, EndOfScreenChecksReadTheScreenAgain) {
+    ScriptedConsole con;
+    Form form(con);
+    const int code = form.add(3, 40, std::string("   "), "@K 999");
+    int checks = 0;
+    form.checkScreen = [&](int) {
+        ++checks;
+        return !form.text(code).empty();
+    };
+    con.keys({Key::Enter});
+    con.type("12");
+    con.keys({Key::Enter});
+    EXPECT_TRUE(form.run());
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(form.text(code), "12");
+}
+
+}  // namespace
+}  // namespace zandor

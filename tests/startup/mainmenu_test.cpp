@@ -1,0 +1,112 @@
+// The main menu: hot letters, the name of the running branch, reopening on the item used,
+// Esc as "Einde", and no table open when the menu is shown again.
+#include "startup_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+class MainMenu : public ShowFixture {
+protected:
+    struct Call {
+        std::string branch, module;
+        int historyLevels;
+    };
+    std::vector<Call> calls;
+
+    std::function<void(App&)> record(std::string branch) {
+        return [this, branch](App& a) { calls.push_back({branch, a.session.cModule, a.session.nMKHistorieAantal}); };
+    }
+    MainBranches recording() {
+        MainBranches b;
+        b.Vp = record("Vp");
+        b.TT = record("TT");
+        b.Ep = record("Ep");
+        b.GRB = record("GRB");
+        b.MEEWERK = record("MEEWERK");
+        b.OH = record("OH");
+        b.IMPortAO = record("IMPortAO");
+        b.SYS = record("SYS");
+        b.backup = record("backup");
+        return b;
+    }
+};
+
+TEST_F(MainMenu, HotLettersChooseTheirBranchUnderItsModuleName) {
+    // "p" Ereprijzen, "c" Backup/restore, "B" Beheer, "4", Esc = Einde, Esc in the list of shows.
+    ws.type("pcB4");
+    ws.keys({Key::Esc, Key::Esc});
+    mainMenu(app(), recording());
+    expectAllKeysUsed();
+    ASSERT_EQ(calls.size(), 4u);
+    const Call expected[] = {{"Ep", "Ereprijzen", 1},
+                             {"backup", "Backup/restore", 1},
+                             {"SYS", "Beheer en instellingen", 1},
+                             {"GRB", "Fin. administratie", 1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(calls[i].branch, expected[i].branch) << i;
+        EXPECT_EQ(calls[i].module, expected[i].module) << i;
+        EXPECT_EQ(calls[i].historyLevels, 1) << i;
+    }
+    EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+    EXPECT_EQ(app().session.cModule, "Show");
+    EXPECT_TRUE(ws.saw("Hoofdmenu"));
+    EXPECT_TRUE(ws.saw("Toevoegen en selecteren van inzenders etc. tevens voor ledenadministratie"));
+}
+
+TEST_F(MainMenu, ReopensOnTheItemUsedAndOnItemOneAfterAnotherShow) {
+    // "6" OH, Enter = OH again; "E" Einde, Enter chooses show A again; Enter = item 1.
+    ws.type("6");
+    ws.keys({Key::Enter});
+    ws.type("E");
+    ws.keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc});
+    mainMenu(app(), recording());
+    expectAllKeysUsed();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].branch, "OH");
+    EXPECT_EQ(calls[0].module, "Stamgegevens");
+    EXPECT_EQ(calls[1].branch, "OH");
+    EXPECT_EQ(calls[2].branch, "Vp");
+    EXPECT_EQ(calls[2].module, "Leden/inzenders");
+}
+
+TEST_F(MainMenu, EveryTableIsClosedAndUnlockedAfterABranch) {
+    MainBranches b = recording();
+    b.TT = [](App& a) {
+        ASSERT_TRUE(openShowTable(a, 3, false, 0).ok());
+        ASSERT_TRUE(TOEVOEGENRECORD(a));  // left locked
+    };
+    bool open = true;
+    b.Ep = [&open](App& a) {
+        open = false;
+        for (int n = 1; n <= 32; ++n) open = open || a.db.area(n).used();
+    };
+    ws.type("23");
+    ws.keys({Key::Esc, Key::Esc});
+    mainMenu(app(), b);
+    expectAllKeysUsed();
+    EXPECT_FALSE(open);
+    // The record appended is on disk and nobody holds a lock on it.
+    Station other{folder};
+    activateShow(other.app, 'A');
+    ASSERT_TRUE(openShowTable(other.app, 3, true, 0).ok());
+    EXPECT_EQ(other.app.db.area(3).lastRec(), 1u);
+}
+
+TEST_F(MainMenu, BranchesNotBuiltYetSaySo) {
+    ws.type("1");
+    ws.keys({Key::Enter, Key::Esc, Key::Esc});
+    mainMenu(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Dit onderdeel van het programma is nog niet beschikbaar."));
+}
+
+TEST_F(MainMenu, CloseRequestEndsTheLoopWithoutAskingForAShow) {
+    ws.keys({Key::CtrlQ});
+    mainMenu(app(), recording());  // LOADSHOW would wait for a key that does not come
+    expectAllKeysUsed();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(app().session.quitRequested);
+}
+
+}  // namespace
+}  // namespace zandor::testing

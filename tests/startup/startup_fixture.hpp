@@ -1,0 +1,115 @@
+#pragma once
+// Test fixture of the start-up screens: a scratch program folder and a workstation on it
+// whose console records the screen the user saw at every key, so that a test can ask
+// afterwards which messages were shown.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/console/console.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor::testing {
+
+inline std::string scratchFolder() {
+    static std::atomic<int> counter{0};
+    const char* base = std::getenv("ZANDOR_TEST_TMP");
+    std::filesystem::path root = base ? base : ZANDOR_BINARY_DIR "/testtmp";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    std::filesystem::path folder = root / ("startup_" + name + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+}
+
+// Keys queued beforehand; every key handed out first records the screen as it stood. A
+// wait with no key left fails the test at once.
+class RecordingBackend final : public Backend {
+public:
+    std::deque<int> keys;
+    std::vector<std::string> seen;
+
+    void present(const Screen& screen) override { last_ = &screen; }
+    int readKey(double waitSeconds) override {
+        if (keys.empty()) {
+            if (waitSeconds >= 0 && ++emptyPolls_ < 1000) return 0;
+            throw ScriptExhausted("no keys left; the screen:\n" + (last_ ? last_->snapshotUtf8() : std::string()));
+        }
+        seen.push_back(last_ ? last_->snapshotUtf8() : std::string());
+        const int key = keys.front();
+        keys.pop_front();
+        return key;
+    }
+    void sleep(double) override {}
+
+private:
+    const Screen* last_ = nullptr;
+    int emptyPolls_ = 0;
+};
+
+struct Station {
+    explicit Station(const std::string& folder)
+        : console(std::make_unique<RecordingBackend>()),
+          backend(static_cast<RecordingBackend&>(console.backend())),
+          app(folder, clock, console, PasswordHashCost::minimum()) {}
+
+    // Keys: key codes, and texts typed character by character.
+    Station& keys(std::initializer_list<int> codes) {
+        backend.keys.insert(backend.keys.end(), codes);
+        return *this;
+    }
+    Station& type(std::string_view utf8) {
+        for (unsigned char c : utf8ToCp850(utf8)) backend.keys.push_back(c);
+        return *this;
+    }
+    std::size_t pending() const { return backend.keys.size(); }
+    // Whether any recorded screen held the text (UTF-8).
+    bool saw(std::string_view text) const {
+        for (const std::string& s : backend.seen)
+            if (s.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::string lastSeen() const { return backend.seen.empty() ? std::string() : backend.seen.back(); }
+
+    FixedClock clock{Date::fromYmd(2026, 12, 16), 10 * 3600};
+    Console console;
+    RecordingBackend& backend;
+    App app;
+};
+
+// A program folder with show "A" in its list, active, with all its tables; the workstation
+// is user 9 with the password "geheim".
+class ShowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(CREATESHOWS(app()), ShowsList::created);
+        activateShow(app(), 'A');
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.cMapDataShow).ok());
+        ASSERT_TRUE(saveUsers(app(), [&](UsersFile& f) { f.setPassword(9, "geheim", app().hashCost); }));
+    }
+    App& app() { return ws.app; }
+    void actAs(int user) {
+        app().session.nUserNummer = user;
+        app().session.cUserNummer = std::to_string(user);
+    }
+    // Leaves every key used: a test whose keys were not all read went another way.
+    void expectAllKeysUsed() { EXPECT_EQ(ws.pending(), 0u) << ws.lastSeen(); }
+
+    std::string folder = scratchFolder();
+    Station ws{folder};
+};
+
+}  // namespace zandor::testing

@@ -1,0 +1,164 @@
+// Users 1-9: creating, naming, giving a password and deleting, and the administrator gate.
+#include <filesystem>
+
+#include "startup_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Users : public ShowFixture {
+protected:
+    UsersFile stored() { return UsersFile::load(app()); }
+};
+
+TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
+    // Create user 4 without switching to it.
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Enter});
+    ws.type("JN");
+    SYSc_ae(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(userCreated(app(), 4));
+    EXPECT_EQ(app().session.cUserNummer, "9");
+
+    // The administrator names user 4 and gives it a password; the empty password field of
+    // user 9 keeps that password.
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down});
+    ws.type("Jansen");
+    ws.keys({Key::Down});
+    ws.type("wacht4");
+    ws.keys({Key::PgDn});
+    ws.type("J");
+    SYSc_af(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(stored().users[3].naam, "Jansen");
+    EXPECT_TRUE(stored().verify(4, "wacht4"));
+    EXPECT_TRUE(stored().verify(9, "geheim"));
+    EXPECT_EQ(AllTrim(app().session.aUserNaam[3]), "Jansen");
+    // The file holds hashes, never the passwords themselves.
+    const std::string file = INLEZENFILE(SYSTEMFILE(app(), 10));
+    EXPECT_EQ(file.find("wacht4"), std::string::npos);
+    EXPECT_EQ(file.find("geheim"), std::string::npos);
+
+    // User 4 renames itself with its own password; only its own row is on the form.
+    actAs(4);
+    ws.type("wacht4");
+    ws.keys({Key::Enter});
+    ws.type("Piet");
+    ws.keys({Key::Enter, Key::Enter});
+    ws.type("J");
+    SYSc_af(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(stored().users[3].naam, "Piet");
+    EXPECT_TRUE(stored().verify(4, "wacht4"));
+    EXPECT_TRUE(stored().verify(9, "geheim"));
+
+    // The administrator deletes user 4: the settings go, name and password stay.
+    actAs(9);
+    ws.keys({Key::Enter});
+    ws.type("geheim");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    SYSc_ag(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Gebruiker Piet verwijderen"));
+    EXPECT_FALSE(userCreated(app(), 4));
+    EXPECT_EQ(stored().users[3].naam, "Piet");
+}
+
+TEST_F(Users, SwitchingToTheNewUserTakesItsRightsAtOnce) {
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Enter});
+    ws.type("JJ");
+    SYSc_ae(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(app().session.cUserNummer, "4");
+    EXPECT_EQ(app().session.nUserNummer, 4);
+
+    ws.keys({Key::Enter});
+    SYSc_ag(app());
+    EXPECT_TRUE(ws.saw("U bent niet bevoegd!"));
+    expectAllKeysUsed();
+}
+
+TEST_F(Users, GateRefusals) {
+    struct Case {
+        const char* name;
+        int user;
+        std::function<void(App&)> routine;
+        std::function<void(Station&)> keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"create as user 4", 4, SYSc_ae, [](Station& s) { s.keys({Key::Enter}); }, "U bent niet bevoegd!"},
+        {"delete as user 4", 4, SYSc_ag, [](Station& s) { s.keys({Key::Enter}); }, "U bent niet bevoegd!"},
+        {"remove demo as user 4", 4, SYSb_b, [](Station& s) { s.keys({Key::Enter}); }, "U bent niet bevoegd!"},
+        {"reorganise as user 4", 4, SYSab, [](Station& s) { s.type("J"); s.keys({Key::Enter}); },
+         "U bent niet bevoegd!"},
+        {"wrong administrator password", 9, SYSc_ae,
+         [](Station& s) { s.type("fout"); s.keys({Key::Enter, Key::Enter}); }, "Fout wachtwoord. U bent niet bevoegd!"},
+        {"wrong own password", 9, SYSc_af,
+         [](Station& s) { s.type("fout"); s.keys({Key::Enter, Key::Enter}); }, "Fout wachtwoord. U bent niet bevoegd!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ws.backend.seen.clear();
+        actAs(c.user);
+        c.keys(ws);
+        c.routine(app());
+        EXPECT_TRUE(ws.saw(c.shown));
+        expectAllKeysUsed();
+        for (int n = 1; n <= 9; ++n) EXPECT_FALSE(userCreated(app(), n)) << n;
+    }
+}
+
+TEST_F(Users, NoBackupNoRefusal) {
+    actAs(4);
+    ws.type("N");
+    SYSab(app());
+    expectAllKeysUsed();
+    EXPECT_FALSE(ws.saw("bevoegd"));
+}
+
+TEST_F(Users, GateNeverPassesOnAnEmptyAdministratorPassword) {
+    ASSERT_TRUE(saveUsers(app(), [&](UsersFile& f) { f.setPassword(9, "", app().hashCost); }));
+    // Asked to set a password first; Esc there refuses.
+    ws.keys({Key::Esc, Key::Enter});
+    SYSc_ae(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Er is nog geen wachtwoord"));
+    EXPECT_TRUE(ws.saw("Fout wachtwoord. U bent niet bevoegd!"));
+    EXPECT_FALSE(userCreated(app(), 1));
+}
+
+TEST_F(Users, NothingToDeleteAndNothingToCreate) {
+    ws.keys({Key::Enter});
+    SYSc_ag(app());
+    EXPECT_TRUE(ws.saw("Geen gebruikers aanwezig (1-8) die kunnen worden verwijderd!"));
+
+    for (int n = 1; n <= 9; ++n) ASSERT_TRUE(SCHRIJFFILE(SYSTEMFILE(app(), 10 + n), ""));
+    ws.keys({Key::Enter});
+    actAs(4);  // the count comes before the gate
+    SYSc_ae(app());
+    EXPECT_TRUE(ws.saw("Alle gebruikers zijn al aangemaakt"));
+    EXPECT_FALSE(ws.saw("bevoegd"));
+    expectAllKeysUsed();
+}
+
+TEST_F(Users, UserEightPassesTheFinancialGateWithItsOwnPassword) {
+    ASSERT_TRUE(saveUsers(app(), [&](UsersFile& f) { f.setPassword(8, "acht", app().hashCost); }));
+    actAs(8);
+    ws.type("acht");
+    ws.keys({Key::Enter});
+    EXPECT_TRUE(administratorGate(app(), Gate::Financial));
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Enter});
+    EXPECT_FALSE(administratorGate(app(), Gate::Financial));
+    expectAllKeysUsed();
+}
+
+}  // namespace
+}  // namespace zandor::testing

@@ -1,0 +1,236 @@
+// The DBF layout as written and read, field values, and files of other tools.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/text/cp850.hpp"
+#include "tablefixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+unsigned le32At(const std::string& b, std::size_t at) {
+    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
+           static_cast<unsigned char>(b[at + 2]) << 16 | static_cast<unsigned>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+class DbfFormat : public TableTest {};
+
+TEST_F(DbfFormat, WrittenLayoutFollowsTheDbaseThreeHeader) {
+    Database db;
+    makeTable(db, {{"000012", "Jansen"}, {"000013", "Financi\xC3\xABle"_cp}});
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.seek("000012"));
+    ASSERT_TRUE(a.putMoney("BEDRAG", Money::cents(1250)).ok());
+    ASSERT_TRUE(a.putDate("DATUM", Date::fromYmd(2026, 3, 9)).ok());
+    ASSERT_TRUE(a.putLogical("ACTIEF", true).ok());
+    ASSERT_TRUE(a.deleteRecord().ok());
+    ASSERT_TRUE(db.closeAll().ok());
+
+    const std::string b = readFile(file("show.dat"));
+    const std::size_t header = 32 + 5 * 32 + 1, record = 1 + 6 + 30 + 9 + 8 + 1;
+    ASSERT_EQ(b.size(), header + 2 * record + 1);
+    EXPECT_EQ(static_cast<unsigned char>(b[0]), 0x03);
+    EXPECT_EQ(le32At(b, 4), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(b[8]) | static_cast<unsigned char>(b[9]) << 8, static_cast<int>(header));
+    EXPECT_EQ(static_cast<unsigned char>(b[10]) | static_cast<unsigned char>(b[11]) << 8, static_cast<int>(record));
+    EXPECT_EQ(b.substr(32, 11), std::string("CODE\0\0\0\0\0\0\0", 11));
+    EXPECT_EQ(b[32 + 11], 'C');
+    EXPECT_EQ(b[32 + 16], 6);
+    EXPECT_EQ(b[96 + 11], 'N');  // BEDRAG N9.2
+    EXPECT_EQ(b[96 + 16], 9);
+    EXPECT_EQ(b[96 + 17], 2);
+    EXPECT_EQ(static_cast<unsigned char>(b[header - 1]), 0x0D);
+    EXPECT_EQ(b.substr(header, record), "*000012" + PadR("Jansen", 30) + "    12.50" + "20260309" + "T");
+    EXPECT_EQ(b.substr(header + record, 7 + 10), " 000013Financi\x89le");  // code page 850
+    EXPECT_EQ(static_cast<unsigned char>(b.back()), 0x1A);
+}
+
+TEST_F(DbfFormat, NumbersAreRoundedOrRefused) {
+    Database db;
+    ASSERT_TRUE(db.create(file("n.dat"), {{"N50", 'N', 5, 0}, {"N62", 'N', 6, 2}, {"N41", 'N', 4, 1}, {"N92", 'N', 9, 2}}).ok());
+    ASSERT_TRUE(db.use(1, file("n.dat"), "", {.exclusive = true}).ok());
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.appendBlank().ok());
+    EXPECT_EQ(a.text("N92"), "         ");  // an empty number is blanks
+    struct Case {
+        const char* field;
+        double value;
+        const char* stored;  // nullptr: refused as too wide
+    } cases[] = {
+        {"N50", 2.5, "    3"},     {"N50", -2.5, "   -3"},  {"N62", 0.125, "  0.13"}, {"N62", -0.125, " -0.13"},
+        {"N50", 99999, "99999"},   {"N50", 100000, nullptr}, {"N41", 99.9, "99.9"},  {"N41", -99.9, nullptr},
+        {"N41", 99.96, nullptr},   {"N92", 1234.5, "  1234.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+        const std::string before = a.text(c.field);
+        Status s = a.putNumber(c.field, c.value);
+        if (c.stored) {
+            ASSERT_TRUE(s.ok()) << s.message();
+            EXPECT_EQ(a.text(c.field), c.stored);
+        } else {
+            EXPECT_EQ(s.code(), TableErrc::tooWide);
+            EXPECT_NE(s.message().find(c.field), std::string::npos) << s.message();
+            EXPECT_EQ(a.text(c.field), before);  // nothing stored
+        }
+    }
+    // Money goes in and out exactly.
+    ASSERT_TRUE(a.putMoney("N92", Money::cents(-1234567)).ok());
+    EXPECT_EQ(a.text("N92"), "-12345.67");
+    EXPECT_EQ(a.putMoney("N92", Money::cents(123456789)).code(), TableErrc::tooWide);
+    ASSERT_TRUE(a.putMoney("N92", Money::cents(1999999999 / 20)).ok());
+    EXPECT_EQ(a.money("N92"), Money::cents(1999999999 / 20));
+    EXPECT_EQ(a.put("N92", Value(std::string("x"))).code(), TableErrc::wrongType);
+    EXPECT_EQ(a.putText("NOPE", "x").code(), TableErrc::noSuchField);
+}
+
+TEST_F(DbfFormat, FieldsByNameAndPosition) {
+    Database db;
+    WorkArea& a = makeTable(db, {{"1", "Jansen"}});
+    ASSERT_TRUE(a.goTop().ok());
+    EXPECT_EQ(a.fieldCount(), 5);
+    EXPECT_EQ(a.fieldPos("naam"), 2);
+    EXPECT_EQ(a.fieldName(3), "BEDRAG");
+    EXPECT_EQ(a.text("Naam"), a.text(2));
+    ASSERT_TRUE(a.put(3, Value(12.5)).ok());
+    ASSERT_TRUE(a.put("DATUM", Value(Date::fromYmd(2024, 2, 29))).ok());
+    EXPECT_EQ(std::get<double>(a.get(3)), 12.5);
+    EXPECT_EQ(std::get<Date>(a.get("datum")), Date::fromYmd(2024, 2, 29));
+    EXPECT_EQ(std::get<std::string>(a.get(1)), "1     ");
+    EXPECT_EQ(a.text("NOPE"), "");
+    EXPECT_EQ(db.area("nobody").text("NAAM"), "");  // an unused area reads empty
+}
+
+TEST_F(DbfFormat, InterruptedAppendsAreReadAsTheHeaderSays) {
+    {
+        Database db;
+        makeTable(db, {{"1", "a"}, {"2", "b"}, {"3", "c"}});
+    }
+    std::string b = readFile(file("show.dat"));
+    ASSERT_EQ(static_cast<unsigned char>(b.back()), 0x1A);
+
+    // Without the end mark, and with a header count below the records present.
+    std::string cut = b.substr(0, b.size() - 1);
+    cut[4] = 2;
+    writeFile(file("show.dat"), cut);
+    {
+        Database db;
+        ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = true}).ok());
+        WorkArea& a = db.area(1);
+        EXPECT_EQ(a.lastRec(), 2u);
+        ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());  // rebuilt: it knew three records
+        EXPECT_FALSE(a.seek("3"));
+        ASSERT_TRUE(a.appendBlank().ok());  // the next append takes the third place
+        ASSERT_TRUE(a.putText("CODE", "4").ok());
+        ASSERT_TRUE(a.commit().ok());
+        EXPECT_EQ(a.lastRec(), 3u);
+        EXPECT_TRUE(a.seek("4"));
+    }
+    // A header count above the records present is refused, naming the file.
+    b = readFile(file("show.dat"));
+    b[4] = 9;
+    writeFile(file("show.dat"), b);
+    Database db;
+    Status s = db.use(1, file("show.dat"));
+    EXPECT_EQ(s.code(), TableErrc::damaged);
+    EXPECT_NE(s.message().find("show.dat"), std::string::npos) << s.message();
+}
+
+// ---- other tools ----
+
+std::string python() {
+    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+        std::string probe = std::string(candidate) + " -c 'import dbfread, dbf' >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0) return candidate;
+    }
+    return {};
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+TEST_F(DbfFormat, IndependentReaderReadsOurFiles) {
+    const std::string py = python();
+    if (py.empty()) GTEST_SKIP() << "python3 with dbfread and dbf is not installed";
+    {
+        Database db;
+        WorkArea& a = makeTable(db, {{"000012", "Financi\xC3\xABle"}, {"000013", "Jansen"}, {"000014", "weg"}});
+        ASSERT_TRUE(a.seek("000012"));
+        ASSERT_TRUE(a.putText("NAAM", "Financi\xC3\xABle"_cp).ok());
+        ASSERT_TRUE(a.putMoney("BEDRAG", Money::cents(-1999)).ok());
+        ASSERT_TRUE(a.putDate("DATUM", Date::fromYmd(2026, 12, 16)).ok());
+        ASSERT_TRUE(a.putLogical("ACTIEF", true).ok());
+        ASSERT_TRUE(a.seek("000014"));
+        ASSERT_TRUE(a.deleteRecord().ok());
+    }
+    const std::string script =
+        "import dbfread\n"
+        "t = dbfread.DBF('" + file("show.dat") + "', encoding='cp850', load=True)\n"
+        "for r in t.records: print('|'.join(str(r[f]) for f in ['CODE','NAAM','BEDRAG','DATUM','ACTIEF']))\n"
+        "print('deleted', len(t.deleted), t.deleted[0]['CODE'])\n";
+    writeFile(file("read.py"), script);
+    EXPECT_EQ(run(py + " " + file("read.py") + " 2>&1"),
+              "000012|Financi\xC3\xABle|-19.99|2026-12-16|True\n"
+              "000013|Jansen|None|None|None\n"
+              "deleted 1 000014\n");
+}
+
+TEST_F(DbfFormat, ReadsATableWrittenByAnotherTool) {
+    const std::string py = python();
+    if (py.empty()) GTEST_SKIP() << "python3 with dbfread and dbf is not installed";
+    const std::string script =
+        "import dbf, datetime\n"
+        "t = dbf.Table('" + file("ander.dbf") + "', 'CODE C(6); NAAM C(20); BEDRAG N(9,2); DATUM D; ACTIEF L; NOTITIE M',"
+        " codepage='cp850', dbf_type='db3')\n"
+        "t.open(dbf.READ_WRITE)\n"
+        "t.append(('A1', 'Caf\\u00e9 de Kroon', 12.5, datetime.date(2025, 4, 30), True, 'Lange tekst'))\n"
+        "t.append(('B2', 'Weg', -3, None, False, ''))\n"
+        "dbf.delete(t[1])\n"
+        "t.close()\n";
+    writeFile(file("write.py"), script);
+    ASSERT_EQ(run(py + " " + file("write.py") + " 2>&1"), "");
+
+    Database db;
+    ASSERT_TRUE(db.use(1, file("ander.dbf")).ok());
+    WorkArea& a = db.area("ANDER");
+    db.setDeletedHidden(false);
+    ASSERT_TRUE(a.goTop().ok());
+    EXPECT_EQ(a.lastRec(), 2u);
+    EXPECT_EQ(a.text("CODE"), "A1    ");
+    EXPECT_EQ(Trim(a.text("NAAM")), "Caf\xC3\xA9 de Kroon"_cp);
+    EXPECT_EQ(a.money("BEDRAG"), Money::cents(1250));
+    EXPECT_EQ(a.date("DATUM"), Date::fromYmd(2025, 4, 30));
+    EXPECT_TRUE(a.logical("ACTIEF"));
+    EXPECT_EQ(a.memo("NOTITIE"), "Lange tekst");
+    EXPECT_FALSE(a.deleted());
+    ASSERT_TRUE(a.skip(1).ok());
+    EXPECT_TRUE(a.deleted());
+    EXPECT_EQ(a.number("BEDRAG"), -3.0);
+    EXPECT_TRUE(a.date("DATUM").empty());
+    EXPECT_FALSE(a.logical("ACTIEF"));
+    db.setDeletedHidden(true);
+    ASSERT_TRUE(a.goTop().ok());
+    ASSERT_TRUE(a.skip(1).ok());
+    EXPECT_TRUE(a.eof());
+}
+
+}  // namespace
+}  // namespace zandor::testing

@@ -1,0 +1,165 @@
+// For every N up to the end of a workload of appends, replaces and deletes, the Nth call to
+// the disk fails (as a full disk would). Opened again on the real disk, the table holds every
+// record committed before the failure, and its indexes agree with it.
+#include <map>
+
+#include "tablefixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+struct Row {
+    std::string code, name;
+    bool deleted = false;
+    bool operator==(const Row&) const = default;
+};
+using Rows = std::vector<Row>;
+
+// One step of the workload: changes the table and the expected rows alike.
+using Step = std::function<Status(WorkArea&, Rows&)>;
+
+Status lockAndGo(WorkArea& a, std::uint32_t recno) {
+    if (Status s = a.goTo(recno); !s) return s;
+    return a.lockRecord(recno);
+}
+
+std::vector<Step> workload() {
+    std::vector<Step> steps;
+    auto append = [](std::string code, std::string name) {
+        return [=](WorkArea& a, Rows& rows) -> Status {
+            rows.push_back({code, name});
+            if (Status s = a.appendBlank(); !s) return s;
+            if (Status s = a.putText("CODE", code); !s) return s;
+            return a.putText("NAAM", name);
+        };
+    };
+    auto replace = [](std::uint32_t recno, std::string code) {
+        return [=](WorkArea& a, Rows& rows) -> Status {
+            if (Status s = lockAndGo(a, recno); !s) return s;
+            rows[recno - 1].code = code;
+            return a.putText("CODE", code);
+        };
+    };
+    auto mark = [](std::uint32_t recno, bool deleted) {
+        return [=](WorkArea& a, Rows& rows) -> Status {
+            if (Status s = lockAndGo(a, recno); !s) return s;
+            rows[recno - 1].deleted = deleted;
+            return deleted ? a.deleteRecord() : a.recall();
+        };
+    };
+    steps.push_back(append("K1", "Kees"));
+    steps.push_back(replace(2, "B9"));
+    steps.push_back(append("K2", "Anna"));
+    steps.push_back(mark(3, true));
+    steps.push_back(append("K3", "Piet"));
+    steps.push_back(replace(6, "A0"));
+    steps.push_back(mark(3, false));
+    steps.push_back(append("K4", "Bert"));
+    steps.push_back(mark(1, true));
+    steps.push_back(replace(8, "C5"));
+    return steps;
+}
+
+Rows startRows() { return {{"A1", "Jan"}, {"A2", "Els"}, {"A3", "Tom"}, {"A4", "Ria"}}; }
+
+class FaultInjection : public TableTest, public ::testing::WithParamInterface<bool> {
+protected:
+    std::vector<IndexDef> indexes() { return {codeIndex(dir), nameIndex(dir)}; }
+
+    // Puts the starting table (and its indexes) in place.
+    void prepare() {
+        for (const char* f : {"show.dat", "code.i", "naam.i"}) std::filesystem::remove(file(f));
+        Database db;
+        ASSERT_TRUE(db.create(file("show.dat"), showFields()).ok());
+        ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = true}).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList(indexes()).ok());
+        for (const Row& r : startRows()) {
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.putText("CODE", r.code).ok());
+            ASSERT_TRUE(a.putText("NAAM", r.name).ok());
+        }
+    }
+
+    // Runs the workload through `io`, each step committed; returns the rows as committed
+    // before the first failure and as they would be after the failing step.
+    std::pair<Rows, Rows> runWorkload(FileIo& io) {
+        Rows committed = startRows();
+        Database db(io);
+        if (!db.use(1, file("show.dat"), "", {.exclusive = GetParam()}).ok()) return {committed, committed};
+        WorkArea& a = db.area(1);
+        if (!a.setOrderList(indexes()).ok()) return {committed, committed};
+        int number = 0;
+        for (const Step& step : workload()) {
+            Rows next = committed;
+            Status s = step(a, next);
+            if (s) s = a.commit(++number % 3 == 0);  // with fsync now and then
+            if (s) s = a.unlock();
+            if (!s) return {committed, next};
+            committed = next;
+        }
+        return {committed, committed};
+    }
+};
+
+TEST_P(FaultInjection, EveryCommittedRecordSurvivesAFailingCall) {
+    prepare();
+    FaultyIo counting;
+    auto all = runWorkload(counting);
+    ASSERT_EQ(all.first.size(), startRows().size() + 4);  // the workload itself succeeds
+    const std::uint64_t calls = counting.calls();
+    ASSERT_GT(calls, 20u);
+
+    for (std::uint64_t n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(calls));
+        prepare();
+        std::pair<Rows, Rows> expected;
+        {
+            FaultyIo faulty;
+            faulty.failAt(n);
+            expected = runWorkload(faulty);
+        }  // the failed workstation is gone, with its locks
+        const Rows& before = expected.first;
+        const Rows& after = expected.second;
+
+        Database db;
+        ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = GetParam()}).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList(indexes()).ok());
+        db.setDeletedHidden(false);
+        const std::uint32_t count = a.lastRec();
+        ASSERT_TRUE(count == before.size() || count == after.size()) << count;
+        Rows actual;
+        for (std::uint32_t r = 1; r <= count; ++r) {
+            ASSERT_TRUE(a.goTo(r).ok());
+            Row row{Trim(a.text("CODE")), Trim(a.text("NAAM")), a.deleted()};
+            const bool asBefore = r <= before.size() && row == before[r - 1];
+            const bool asAfter = r <= after.size() && row == after[r - 1];
+            const bool blankNew = r > before.size() && row == Row{};  // an append cut short
+            ASSERT_TRUE(asBefore || asAfter || blankNew) << "record " << r << ": " << row.code << " " << row.name;
+            actual.push_back(row);
+        }
+        // Each order walks exactly the records, in key order.
+        for (int order = 1; order <= 2; ++order) {
+            SCOPED_TRACE("order " + std::to_string(order));
+            std::multimap<std::string, std::uint32_t> want;
+            for (std::uint32_t r = 1; r <= actual.size(); ++r)
+                want.insert({order == 1 ? PadR(actual[r - 1].code, 6) : PadR(Upper(actual[r - 1].name), 30), r});
+            ASSERT_TRUE(a.setOrder(order).ok());
+            std::vector<std::uint32_t> walked, wanted;
+            for (const auto& [k, r] : want) wanted.push_back(r);
+            ASSERT_TRUE(a.goTop().ok());
+            while (!a.eof()) {
+                walked.push_back(a.recNo());
+                ASSERT_TRUE(a.skip(1).ok());
+            }
+            ASSERT_EQ(walked, wanted);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FaultInjection, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "exclusive" : "shared"; });
+
+}  // namespace
+}  // namespace zandor::testing

@@ -1,0 +1,105 @@
+// Look-ups in tables and setting arrays, and the pick lists behind F4 and F6.
+#include <gtest/gtest.h>
+
+#include "platform/console/keys.hpp"
+#include "platform/text/xbase.hpp"
+#include "showtables_fixture.hpp"
+
+namespace zandor {
+namespace {
+
+using testing::ShowTest;
+
+class LookupTest : public ShowTest {
+protected:
+    void SetUp() override {
+        ShowTest::SetUp();
+        open(3);
+        for (auto [code, name] : {std::pair{"03  12", "Vlaamse reus"}, {"01   5", "Hollander"},
+                                  {"03   2", "*Oud ras"}, {"03   7", "Alaska"}})
+            append(3, {{"RASCD", std::string(code)}, {"RAS", std::string(name)}});
+        open(2);
+        append(2, {{"KOOI", std::string("   12A")}, {"INZCD", std::string("    1")}});
+        append(2, {{"KOOI", std::string("    4 ")}, {"INZCD", std::string("    2")}});
+        ASSERT_TRUE(app().db.select(2).ok());   // the form's own area
+    }
+    ScriptedConsole& con() { return ws->console; }
+};
+
+TEST_F(LookupTest, ZoekInDbfFindsShowsAndKeepsTheCallersState) {
+    WorkArea& ras = app().db.area(3);
+    ASSERT_TRUE(ras.setOrder(2).ok());
+    EXPECT_TRUE(ZOEKINDBF(app(), 3, 2, "01   5", 1, 5, 10, 4, 20));
+    EXPECT_EQ(app().db.selected(), 2);
+    EXPECT_EQ(ras.order(), 2);
+    EXPECT_EQ(Trim(ras.text("RAS")), "Hollander");                 // left on the found record
+    EXPECT_EQ(con().row(5).substr(10, 21), "Hollander            ");
+
+    EXPECT_FALSE(ZOEKINDBF(app(), 3, 2, "18   1", 1, 5, 10, 4, 20));
+    EXPECT_EQ(con().row(5).substr(10, 21), std::string(21, ' '));  // the old name is gone
+    EXPECT_TRUE(ras.eof());
+    EXPECT_FALSE(ZOEKINDBF(app(), 3, 2, "", 1));                    // an empty key finds nothing
+    EXPECT_FALSE(ZOEKINDBF(app(), 12, 2, "   1", 1));              // a closed area
+    EXPECT_EQ(Trim(ZOEKVELDINDBF(app(), 3, 2, "03   7", 1)), "Alaska");
+    EXPECT_EQ(ZOEKVELDINDBF(app(), 3, 2, "09   9", 1), "");
+}
+
+TEST_F(LookupTest, ZoekInArrayReadsCodesAsTheFormsPassThem) {
+    struct Case {
+        const char* array;
+        const char* code;
+        bool known;
+        const char* shown;
+    } cases[] = {
+        {"aDiergroep", "01", true, "Konijnen"},
+        {"aDiergroep", " 1", true, "Konijnen"},
+        {"aDiergroep", "3", true, "Cavia's"},
+        {"aDiergroep", "19", false, ""},
+        {"aDiergroep", "", false, ""},
+        {"aDiergroep", "0103", false, ""},
+        {"aBtw", "", true, ""},                       // no VAT code passes
+        {"aBtw", "7", false, ""},
+        {"aJournaalNaam", " 1", true, "Onbekend"},    // entry 1 is daybook 0
+        {"aJournaalNaam", "11", false, ""},
+        {"aEpSoort", "02", true, "Bondsprijs"},
+    };
+    for (const auto& c : cases) {
+        app().con.screen().say(7, 0, std::string(40, ' '));
+        EXPECT_EQ(ZOEKINARRAY(app(), c.array, c.code, 7, 0, 4), c.known) << c.array << " \"" << c.code << '"';
+        EXPECT_EQ(Trim(app().con.screen().text(7, 0, 40)), c.shown) << c.array << " \"" << c.code << '"';
+    }
+}
+
+TEST_F(LookupTest, PickListPutsTheChosenCodeInItsForm) {
+    std::string target = "      ";
+    con().keys({Key::Down, Key::Enter});                // in code order: 01 5, 03 7, 03 12
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 3, "", 1, target));
+    EXPECT_EQ(target, "03   7");
+    EXPECT_EQ(app().db.selected(), 2);
+    EXPECT_EQ(app().con.keyboard().lastKey(), 13);
+
+    std::string number = "    ";
+    con().keys({Key::Down, Key::Enter});                // group 03 only, the number alone
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 3, "", 1, number, 3, "03"));
+    EXPECT_EQ(number, "12  ");
+
+    std::string kept = "01   5";
+    con().keys({Key::Down, Key::Esc});
+    EXPECT_FALSE(ZOEKOPINDBF(app(), 3, "", 1, kept));
+    EXPECT_EQ(kept, "01   5");
+
+    std::string cage, letter;                           // entries by cage: number and letter apart
+    con().keys({Key::Down, Key::Enter});
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 2, "", 3, cage, 4, "", &letter));
+    EXPECT_EQ(cage, "   12");
+    EXPECT_EQ(letter, "A");
+    EXPECT_EQ(app().db.area(2).recNo(), 1u);            // CAT on the chosen entry
+
+    std::string group = "  ";
+    con().keys({Key::Down, Key::Down, Key::Enter});
+    EXPECT_TRUE(ZOEKOPINARRAY(app(), "aDiergroep", "", "", group));
+    EXPECT_EQ(group, "03");
+}
+
+}  // namespace
+}  // namespace zandor

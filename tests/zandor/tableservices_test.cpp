@@ -1,0 +1,186 @@
+// Locks and appends between two workstations, re-indexing and reorganising a show with
+// deleted records, and the entry numbers of CATCODE.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/text/xbase.hpp"
+#include "showtables_fixture.hpp"
+
+namespace zandor {
+namespace {
+
+using testing::ShowTest;
+using testing::Workstation;
+
+class TableServicesTest : public ShowTest {
+protected:
+    Workstation& second() {
+        if (!other) other = std::make_unique<Workstation>(folder);
+        return *other;
+    }
+    std::unique_ptr<Workstation> other;
+
+    // Breeds appended in this physical order; the codes marked with '*' are then deleted.
+    void breeds(std::initializer_list<const char*> codes) {
+        open(3);
+        for (const char* code : codes) {
+            const bool deleted = code[0] == '*';
+            append(3, {{"RASCD", std::string(code + (deleted ? 1 : 0))}, {"RAS", std::string("Ras ") + code}});
+            if (deleted) {
+                ASSERT_TRUE(LOCKRECORD(app()));
+                ASSERT_TRUE(app().db.area(3).deleteRecord().ok());
+                DBUNLOCKALL(app());
+            }
+        }
+        ASSERT_TRUE(VEILIG(app()));
+    }
+
+    // The codes of RAS in record order, deleted ones with a leading '*'.
+    std::vector<std::string> physicalOrder() {
+        std::vector<std::string> codes;
+        Database& db = app().db;
+        const bool hidden = db.deletedHidden();
+        db.setDeletedHidden(false);
+        WorkArea& ras = db.area(3);
+        for (std::uint32_t r = 1; r <= ras.lastRec(); ++r) {
+            EXPECT_TRUE(ras.goTo(r).ok());
+            codes.push_back((ras.deleted() ? "*" : "") + AllTrim(ras.text("RASCD")));
+        }
+        db.setDeletedHidden(hidden);
+        return codes;
+    }
+};
+
+TEST_F(TableServicesTest, FailedAppendLeavesNoTraceAndNothingCurrent) {
+    open(3);
+    append(3, {{"RASCD", std::string("030012")}});
+    ASSERT_TRUE(app().db.area(3).goTop().ok());
+
+    Workstation& ws2 = second();
+    ASSERT_TRUE(openShowTable(ws2.app, 3, false, 0).ok());
+    ASSERT_TRUE(LOCKFILE(ws2.app));
+
+    ASSERT_TRUE(app().db.select(3).ok());
+    EXPECT_FALSE(TOEVOEGENRECORD(app(), 0));
+    WorkArea& ras = app().db.area(3);
+    EXPECT_TRUE(ras.eof());                      // no record left current to overwrite
+    EXPECT_EQ(ras.lastRec(), 1u);
+    EXPECT_FALSE(ras.putText("RAS", "overschreven").ok());
+    DBUNLOCKALL(ws2.app);
+
+    EXPECT_TRUE(TOEVOEGENRECORD(app(), 0));     // free again: the append works
+    EXPECT_EQ(ras.lastRec(), 2u);
+    EXPECT_TRUE(LOCKRECORD(app(), 0));          // re-locking the own appended record
+}
+
+TEST_F(TableServicesTest, LocksBetweenTwoWorkstations) {
+    open(9);
+    append(9, {{"SPECCD", std::string("1398")}});
+    ASSERT_TRUE(app().db.area(9).goTop().ok());
+    Workstation& ws2 = second();
+    ASSERT_TRUE(openShowTable(ws2.app, 9, false, 0).ok());
+    ASSERT_TRUE(ws2.app.db.area(9).goTop().ok());
+
+    ASSERT_TRUE(LOCKRECORD(app(), 0));
+    EXPECT_FALSE(LOCKRECORD(ws2.app, 0));
+    EXPECT_FALSE(LOCKFILE(ws2.app, 0));
+    DBUNLOCKALL(app());
+    EXPECT_TRUE(LOCKFILE(ws2.app, 0));
+    EXPECT_FALSE(LOCKRECORD(app(), 0));
+    DBUNLOCKALL(ws2.app);
+
+    ASSERT_TRUE(app().db.area(9).goTo(2).ok());   // end of file: nothing to lock
+    EXPECT_FALSE(LOCKRECORD(app(), 0));
+}
+
+TEST_F(TableServicesTest, NetfopenIsAnExclusiveFileLock) {
+    const std::string file = folder + "lock.lck";
+    const int h = NETFOPEN(app(), file, true);
+    ASSERT_GE(h, 0);
+    EXPECT_LT(NETFOPEN(second().app, file, true), 0);
+    FCLOSE(app(), h);
+    const int h2 = NETFOPEN(second().app, file, true);
+    EXPECT_GE(h2, 0);
+    FCLOSE(second().app, h2);
+
+    // A table that another workstation has open cannot be taken this way.
+    ASSERT_TRUE(openShowTable(second().app, 3, false, 0).ok());
+    EXPECT_LT(NETFOPEN(app(), DBFBESTAND(app(), 3), true), 0);
+}
+
+TEST_F(TableServicesTest, ReorganiseWritesCodeOrderAndKeepsDeletedRecords) {
+    breeds({"030012", "*010001", "020005", "010002", "*030001"});
+    ASSERT_TRUE(app().db.area(3).goTo(3).ok());      // the area stays open and positioned
+
+    const Status s = reorganiseren(app(), 3);
+    ASSERT_TRUE(s.ok()) << s.message();
+    EXPECT_EQ(physicalOrder(),
+              (std::vector<std::string>{"*010001", "010002", "020005", "*030001", "030012"}));
+
+    // Opened again as it was, and its indexes fit the new record numbers.
+    WorkArea& ras = app().db.area(3);
+    EXPECT_TRUE(ras.used());
+    EXPECT_EQ(ras.orderCount(), 2);
+    ASSERT_TRUE(ras.setOrder(1).ok());
+    ASSERT_TRUE(ras.seek("020005"));
+    EXPECT_EQ(ras.recNo(), 3u);
+    ASSERT_TRUE(ras.setOrder(2).ok());
+    ASSERT_TRUE(ras.seek("03RAS 030012"));
+    EXPECT_EQ(ras.recNo(), 5u);
+    EXPECT_FALSE(std::filesystem::exists(showFolder() + "ras.reo"));
+}
+
+TEST_F(TableServicesTest, ReindexRebuildsDamagedIndexesAndNamesTheTableOnFailure) {
+    breeds({"030012", "*010001", "020005"});
+    ASSERT_TRUE(app().db.closeAll().ok());
+    // Damage both index files of RAS.
+    for (int k = 1; k <= 2; ++k) std::filesystem::resize_file(DBFBESTAND(app(), 3, k), 100);
+
+    ASSERT_TRUE(HERINDEXEREN(app(), kAllShowTables));
+    WorkArea& ras = open(3);
+    ASSERT_TRUE(ras.seek("020005"));
+    EXPECT_EQ(ras.recNo(), 3u);
+
+    // Another workstation has the table open: no exclusive use, and the table is named.
+    ASSERT_TRUE(openShowTable(second().app, 3, false, 0).ok());
+    const Status s = herindexeren(app(), 3);
+    EXPECT_FALSE(s.ok());
+    EXPECT_NE(s.message().find("Rassen"), std::string::npos) << s.message();
+    EXPECT_FALSE(REORGANISEREN(app(), 3));
+    EXPECT_TRUE(app().db.area(3).used());           // own open given back after the failure
+}
+
+TEST_F(TableServicesTest, EntryNumbersFromCatcode) {
+    WorkArea& code = open(kCatCodeTable);
+    EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "");       // not two records yet
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(code.putText("NUMMER", "!!!").ok());
+    }
+    ASSERT_TRUE(LOCKFILE(app()));
+    EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "!!!\"");
+    EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "!!!#");
+    DBUNLOCKALL(app());
+    EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "");       // without the caller's lock nothing is given
+
+    // The counter carries from record 1 into record 2.
+    ASSERT_TRUE(code.goTo(1).ok());
+    ASSERT_TRUE(LOCKFILE(app()));
+    ASSERT_TRUE(code.putText("NUMMER", "~~~").ok());
+    EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "\"!!!");
+    ASSERT_TRUE(code.goTo(2).ok());
+    EXPECT_EQ(code.text("NUMMER"), "!!\"");
+    ASSERT_TRUE(code.goTo(1).ok());
+    EXPECT_EQ(code.text("NUMMER"), "!!!");
+    // A blank record reads as zero, never below "!!!".
+    ASSERT_TRUE(code.putText("NUMMER", "").ok());
+    ASSERT_TRUE(code.goTo(2).ok());
+    ASSERT_TRUE(code.putText("NUMMER", "").ok());
+    EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "!!!\"");
+    DBUNLOCKALL(app());
+}
+
+}  // namespace
+}  // namespace zandor
