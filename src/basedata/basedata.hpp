@@ -11,3 +11,12 @@ void OH(App& app);
 void MEEWERK(App& app);
 
 }  // namespace zandor
+
+namespace zandor {
+
+// OHcKopBalk: colours the "W" of the header bar's "Wijzigen" at row 1, column 15: colour 3
+// while a browse of a table whose change key works (exhibitors, breeds, colours, judges,
+// clubs, staff, fee records) waits for keys (p1 true), colour 8 otherwise. Returns "".
+std::string OHcKopBalk(App& app, bool p1);
+
+}  // namespace zandor

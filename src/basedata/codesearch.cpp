@@ -81,9 +81,9 @@ bool OHbZoekGet(App& app, Browser& browser) {
     std::string wanted;
     if (split) {
         const std::string typed2 = std::get<std::string>(second);
-        wanted = groupForm(typed1) + (byName ? AllTrim(typed2) : numberForm(typed2, codeNumberWidth(table)));
+        wanted = groupForm(typed1) + (byName ? Upper(AllTrim(typed2)) : numberForm(typed2, codeNumberWidth(table)));
     } else if (table == kLandTable || byName) {
-        wanted = AllTrim(typed1);
+        wanted = Upper(AllTrim(typed1));
     } else {
         wanted = numberForm(typed1, codeNumberWidth(table));
     }

@@ -1,4 +1,343 @@
+// The print selection of a code table (Ohc): marking codes for the lists, labels and mailings
+// one by one in a selection browse (OHcAfdrukSel) or all at once (OHcJaNee).
+#include "basedata/basedata.hpp"
+#include "basedata/codetables.hpp"
 #include "basedata/screens.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/forms/read.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/codes.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/menu.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/tableservices.hpp"
+
 namespace zandor {
-void Ohc(App& app) { (void)app; }
+
+namespace {
+
+using Text = std::string;
+Text f(const WorkArea& a, const char* field) { return a.text(field); }
+Text mark(const WorkArea& a) { return (a.text("AFDRUK") == Session::ja ? "Ja" : "- ") + Chr(179); }
+
+// The list column of screen type 2.
+Column selectionColumn(const App& app, int table) {
+    const App* p = &app;
+    switch (table) {
+        case kRasTable:
+            return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + Space(3) + f(a, "RAS"); };
+        case kKleurTable:
+            return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLEURCD"), 3, 4)) + Space(3) + f(a, "KLEUR"); };
+        case kKlasTable:
+            return [](const WorkArea& a) {
+                return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLASCD"), 3, 2)) + Space(4) + f(a, "KLAS") + Space(2) + f(a, "KLASKORT");
+            };
+        case kKeurmTable: case kSpcTable: case kMeewTable: case kSubshowTable: {
+            const Text key = keyFieldOf(table);
+            const int gap = table == kSubshowTable ? 1 : 3;
+            return [key, gap](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(a.text(key)) + Space(gap) + f(a, "NAAM"); };
+        }
+        case kLandTable:
+            return [](const WorkArea& a) { return mark(a) + " " + f(a, "LANDCD") + " " + f(a, "LAND"); };
+        case kVarieteitTable:
+            return [p](const WorkArea& a) {
+                const Text code = f(a, "SUBRASCD");
+                return mark(a) + " " + GROEP(*p, Left(code, 2), 4) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) + "  " + f(a, "NAAM");
+            };
+        default:
+            return {};
+    }
+}
+
+// The views of screen type 1 and their headings.
+void selectionSets(const App& app, int table, std::vector<Column>& columns, std::vector<std::string>& headings) {
+    const App* p = &app;
+    auto add = [&](Column c, Text heading) {
+        columns.push_back(std::move(c));
+        headings.push_back(std::move(heading));
+    };
+    switch (table) {
+        case kRasTable:
+            add([p](const WorkArea& a) {
+                const Text code = f(a, "RASCD");
+                return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(2) +
+                       JUSTLEFT(SubStr(code, 3, 4)) + Space(1) + f(a, "RAS") + Space(1) + f(a, "KOOIMAAT");
+            }, "Afdrukken Diergroep" + Space(18) + "Rascode en naam" + Space(14) + "Kooimaat");
+            break;
+        case kKleurTable:
+            add([p](const WorkArea& a) {
+                const Text code = f(a, "KLEURCD");
+                return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(3) +
+                       JUSTLEFT(SubStr(code, 3, 4)) + Space(1) + f(a, "KLEUR");
+            }, "Afdrukken Diergroep" + Space(19) + "Kleurcode en naam");
+            break;
+        case kKlasTable:
+            add([p](const WorkArea& a) {
+                const Text code = f(a, "KLASCD");
+                return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(3) +
+                       JUSTLEFT(SubStr(code, 3, 2)) + Space(3) + f(a, "KLAS") + Space(2) + PADRIGHT(f(a, "KLASKORT"), 10) +
+                       f(a, "AANTAL");
+            }, "Afdrukken Diergroep" + Space(19) + "Klassecode en naam Afkorting Aantal/nummer");
+            break;
+        case kKeurmTable: {
+            auto j = [](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "KEURMCD")); };
+            add([j](const WorkArea& a) {
+                return j(a) + Space(1) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) +
+                       PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "LAND");
+            }, "Afdrukken Naam" + Space(19) + "Adres" + Space(16) + "Plaats en land");
+            add([j](const WorkArea& a) {
+                return j(a) + Space(1) + PADRIGHT(f(a, "NAAM"), 30) + Space(1) + f(a, "TELEFOON") + Space(1) + f(a, "MOBIEL");
+            }, "Afdrukken Naam" + Space(26) + "Telefoon      Mobiel");
+            add([j](const WorkArea& a) { return j(a) + Space(2) + PADRIGHT(f(a, "NAAM"), 30) + Space(1) + f(a, "EMAIL"); },
+                "Afdrukken Naam" + Space(27) + "E-mail");
+            add([j](const WorkArea& a) { return j(a) + Space(2) + PADRIGHT(f(a, "NAAM"), 30) + Space(1) + f(a, "NOTE"); },
+                "Afdrukken Naam" + Space(27) + "Notitie");
+            add([j](const WorkArea& a) {
+                Text t = j(a) + Space(2) + PADRIGHT(f(a, "NAAM"), 23) + Space(2);
+                const int groups[] = {1, 2, 3, 4, 5, 6, 10, 7, 11, 8, 9};
+                for (std::size_t i = 0; i < std::size(groups); ++i)
+                    t += (i ? Space(3) : Text()) + a.text("BEVOEGD" + std::to_string(groups[i]));
+                return t;
+            }, "Afdrukken Naam" + Space(20) + "Ko  Ca  Kk  Ho  Dw  Sv  Od  oW  gW  Sd  Ov");
+            break;
+        }
+        case kSpcTable: {
+            auto s = [](const WorkArea& a) {
+                return mark(a) + Space(1) + JUSTLEFT(f(a, "SPECCD")) + PADRIGHT(f(a, "NAAM"), 23) + Space(1);
+            };
+            add([s](const WorkArea& a) {
+                return s(a) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) + PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "LAND");
+            }, "Afdrukken Naam" + Space(18) + "Adres" + Space(16) + "Plaats en land");
+            add([s](const WorkArea& a) {
+                return s(a) + f(a, "POSTCD") + Space(1) + PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "TELEFOON");
+            }, "Afdrukken Naam" + Space(18) + "Postcode en plaats" + Space(14) + "Telefoon");
+            add([s](const WorkArea& a) {
+                return s(a) + PADRIGHT(f(a, "SECRET"), 23) + Space(1) + f(a, "TELEFOON") + Space(1) + f(a, "MOBIEL");
+            }, "Afdrukken Naam" + Space(18) + "Secretaris" + Space(14) + "Telefoon      Mobiel");
+            break;
+        }
+        case kLandTable:
+            add([p](const WorkArea& a) {
+                return mark(a) + Space(1) + f(a, "LANDCD") + Space(3) + f(a, "LAND") + Space(3) + TAALTEKST(*p);
+            }, "Afdrukken Naam" + Space(22) + "Taal");
+            break;
+        case kMeewTable: {
+            auto m = [](const WorkArea& a) { return mark(a) + JUSTLEFT(f(a, "RELACD")) + Space(1); };
+            add([m](const WorkArea& a) {
+                return m(a) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) +
+                       PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "LAND");
+            }, "Afdrukken/Naam" + Space(18) + "Adres" + Space(16) + "Plaats en land");
+            add([m](const WorkArea& a) {
+                return m(a) + f(a, "NAAM") + Space(1) + f(a, "TELEFOON") + Space(1) + f(a, "MOBIEL");
+            }, "Afdrukken/Naam" + Space(25) + "Telefoon      Mobiel");
+            add([m](const WorkArea& a) { return m(a) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + f(a, "EMAIL"); },
+                "Afdrukken/Naam" + Space(18) + "E-mail");
+            add([m](const WorkArea& a) { return m(a) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + f(a, "NOTE"); },
+                "Afdrukken/Naam" + Space(18) + "Opmerking");
+            break;
+        }
+        case kSubshowTable:
+            add([](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "SUBSHOWCD")) + " " + f(a, "NAAM"); },
+                "Afdrukken Code" + Space(18) + "Naam");
+            break;
+        case kVarieteitTable:
+            add([p](const WorkArea& a) {
+                const Text code = f(a, "SUBRASCD");
+                return mark(a) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) +
+                       "  " + f(a, "NAAM");
+            }, "Afdrukken Diergroep" + Space(10) + "Code en naam");
+            break;
+        default:
+            break;
+    }
+}
+
+// The J/N and ENTER toggle of the mark: ENTER reverses it, J sets yes and N no; the cursor
+// then goes to the next row.
+void SelectieAfdrukkenJN(App& app, Browser& browser) {
+    WorkArea& area = app.db.current();
+    if (area.eof()) return;
+    const int key = app.con.keyboard().lastKey();
+    std::string next;
+    if (key == Key::Enter) next = area.text("AFDRUK") == Session::ja ? Session::nee : Session::ja;
+    else if (key == 'J' || key == 'j') next = Session::ja;
+    else if (key == 'N' || key == 'n') next = Session::nee;
+    else return;
+    if (!LOCKRECORD(app, 3)) return;
+    const bool written = area.putText("AFDRUK", next).ok() && area.commit().ok();
+    (void)area.unlock();
+    if (!written) return;
+    browser.nRet = 2;
+    app.con.keyboard().clearTypeAhead();
+    app.con.keyboard().stuff(Key::Down);
+}
+
+// Alt+W: the record under the cursor changed in the code form (breeds, colours, judges,
+// clubs and staff), the cursor kept on it in the chosen order.
+void OHcWijzig(App& app, Browser& browser) {
+    WorkArea& area = app.db.current();
+    const int table = app.db.selected();
+    if (area.eof()) return;
+    OHcKopBalk(app, false);
+    if (table == kRasTable || table == kKleurTable || table == kKeurmTable || table == kSpcTable ||
+        table == kMeewTable) {
+        const auto recno = area.recNo();
+        const int order = area.order();
+        (void)area.setOrder(1);
+        OHaEdit(app, CodeFormMode::wijzigen);
+        (void)app.db.select(table);
+        (void)area.setOrder(order);
+        (void)area.goTo(recno);
+        browser.nRet = 2;
+    }
+    OHcKopBalk(app, true);
+}
+
+// Ins: a new code through the code form, which opens on a new, empty record and closes after
+// its save (also on an empty table).
+void OHcInsert(App& app, Browser& browser) {
+    const int table = app.db.selected();
+    WorkArea& area = app.db.current();
+    const int order = area.order();
+    const auto recno = area.recNo();
+    const bool saved = OHaEdit(app, CodeFormMode::nieuw);
+    (void)app.db.select(table);
+    (void)area.setOrder(order);
+    if (!saved) (void)area.goTo(recno);
+    browser.nRet = 2;
+}
+
+void OHcAfdrukSel(App& app, Browser& browser) {
+    const int table = app.db.selected();
+    WorkArea& area = app.db.current();
+    const std::string caption = DBFBESTANDNAAM(app, false);
+    BEELDSCHERM(app, "Afdrukselectie", DBFBESTANDNAAM(app, true));
+    browser.cBrowseProcedure = [&app, &browser] { SelectieAfdrukkenJN(app, browser); };
+    browser.cBrowseJaNee = browser.cBrowseProcedure;
+    browser.enterMovesDown = false;
+    browser.cBrowseDelete = [&app, &browser] { OHbDelete(app, browser); };
+    browser.cBrowseScreen2 = [&app, &browser] { OHbScreen2(app, browser); };
+    browser.cBrowseWijzig = [&app, &browser] { OHcWijzig(app, browser); };
+    browser.cBrowseInsert = [&app, &browser] { OHcInsert(app, browser); };
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+    browser.mail = hasMailAddress(table) ? Browser::Routine([&app] { OHbMail(app); }) : Browser::Routine();
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.lBrowseChange = true;
+    browser.title = "Selectiescherm";
+    browser.caption = DBFBESTANDNAAM(app, true);
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    setDetailBoxes(app, browser);
+    browser.layoutType2 = [&app, &browser, table] { browser.aVeld = {selectionColumn(app, table)}; };
+    browser.layoutType1 = [&app, &browser, table] { selectionSets(app, table, browser.aVeld, browser.aVeldNaam); };
+    browser.search = [&app, &browser] {
+        OHcKopBalk(app, false);
+        return OHbZoekGet(app, browser);
+    };
+    browser.paintHints = [&app, &browser, table, caption] {
+        OHcKopBalk(app, true);
+        Screen& screen = app.con.screen();
+        screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken + "  /zoeken   ENTER=(Niet-)Selecteren   J=Ja  N=nee   F10=Schermtype " +
+                                       (browser.nBrowseScrType == 2 ? "(1)" : "(2)"), 80));
+        screen.say(24, 0, PADRIGHT("DEL=Verwijderen   Insert=Toevoegen nieuwe " + caption +
+                                       (hasMailAddress(table) ? "  F12=E-mail" : ""), 80));
+    };
+    KLEUR(app, 8);
+    app.con.screen().say(1, 15, "Wijzigen");
+    KLEUR(app, 1);
+    (void)area.goTop();
+    browser.run();
+    OHcKopBalk(app, false);
+    VEILIG(app);
+    (void)area.setOrder(1);
+}
+
+// Sets the mark of every code to the answer J or N, after two questions.
+void OHcJaNee(App& app) {
+    WorkArea& area = app.db.current();
+    const std::string caption = DBFBESTANDNAAM(app, false);
+    Screen& screen = app.con.screen();
+    BEELDSCHERM(app, "Selectie Ja/Nee", DBFBESTANDNAAM(app, true));
+    screen.say(4, 5, "U kunt de selectie van alle " + Trim(caption));
+    screen.say(5, 5, "op Ja of Nee laten zetten.");
+    screen.say(7, 5, "Wees attent, herstel is niet mogelijk!");
+    screen.say(12, 5, PADRIGHT("Alles op (J)a of op (N)ee zetten", 60, '.') + ":");
+    Value cVraag = Session::ja;
+    for (;;) {
+        screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken + "  PgDn=Klaar", 80));
+        GetList getList;
+        getList.add(Field(12, 70, cVraag, "!", [](Field& field) {
+            const std::string v = field.text();
+            return v == "J" || v == "N";
+        }));
+        screen.setCursor(CursorShape::Normal);
+        const int key = ZDREAD(app.con, getList);
+        screen.setCursor(CursorShape::Off);
+        if (key == Key::Esc) return;
+        const bool yes = std::get<std::string>(cVraag) == Session::ja;
+        if (!ANTWOORDJANEE(app, std::string("Wilt U alles door ") + (yes ? "Ja" : "Nee") + " vervangen", 2)) continue;
+        if (!ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2)) continue;
+        break;
+    }
+    if (!LOCKFILE(app, 3)) return;
+    KLEUR(app, 7);
+    screen.say(21, 0, CENTREER("*** Bezig met selecteren " + AllTrim(caption) + " ***", 80));
+    KLEUR(app, 1);
+    (void)area.setOrder(0);
+    screen.clearRect(23, 0, 23, 79);
+    screen.setPos(23, 0);
+    const std::string value = std::get<std::string>(cVraag);
+    Status st = area.eval([&value](WorkArea& a) { return a.putText("AFDRUK", value); });
+    if (st.ok()) st = area.commit();
+    (void)area.unlock();
+    VEILIG(app);
+    (void)area.setOrder(1);
+    if (!st.ok()) MEDEDELING(app, "De selectie is niet volledig opgeslagen: " + st.message(), "Helaas");
+}
+
+}  // namespace
+
+std::string OHcKopBalk(App& app, bool p1) {
+    Screen& screen = app.con.screen();
+    if (screen.maxRow() > 23) {
+        const int area = app.db.selected();
+        const bool works = area == 1 || area == 3 || area == 4 || area == 6 || area == 9 || area == 12 || area == 13;
+        KLEUR(app, p1 && works ? 3 : 8);
+        screen.say(1, 15, "W");
+        KLEUR(app, 1);
+    }
+    return {};
+}
+
+void Ohc(App& app) {
+    WorkArea& area = app.db.current();
+    Browser browser(app.con, area);
+    browser.nBrowseVeldNummer = 1;
+    (void)area.setOrder(1);
+    int nMenuKeus = 1;
+    while (!app.session.quitRequested) {
+        const std::string caption = DBFBESTANDNAAM(app, false);
+        const std::string help = AllTrim(DBFBESTANDNAAM(app, true)) + " selecteren voor afdrukken";
+        Menu menu;
+        menu.add("Selecteren in volgorde van code van " + caption, help, {}, 28);
+        menu.add("Selecteren in volgorde van naam van " + caption, help, {}, 28);
+        menu.add("Selectie van alle " + AllTrim(caption) + " op Ja/Nee zetten",
+                 "Alle " + Trim(caption) + " (niet) selecteren voor afdrukken", {}, 14);
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Afdrukselectie", DBFBESTANDNAAM(app, true), true);
+        GETMENU(app, menu, nMenuKeus, true, 3, 5, 60);
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
+        if (nMenuKeus == 3) {
+            OHcJaNee(app);
+        } else {
+            (void)area.setOrder(nMenuKeus);
+            (void)area.goTop();
+            OHcAfdrukSel(app, browser);
+        }
+        MENUKEUSHISTMIN1(app);
+    }
+}
+
 }  // namespace zandor

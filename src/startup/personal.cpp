@@ -81,6 +81,16 @@ private:
         screen.say(row, col, PADRIGHT(name, width));
         screen.setColors(before);
     }
+    // PgDn and the movement keys leave a field without its validation: every field of the
+    // screen is checked once more before the screen is done.
+    bool allValid(int first, int last) {
+        for (int n = first; n <= last; ++n) {
+            if (form_.field(n).validate()) continue;
+            MEDEDELING(app_, "Niet alle gegevens zijn juist ingevuld.", "Foute invoer");
+            return false;
+        }
+        return true;
+    }
     void pickGroup(int n);
     void pickShowGroup(int n, int order);
     void paintPage(int page);
@@ -183,7 +193,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
         app_.db.closeAll();
         return false;
     }
-    if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
+    if (app_.con.keyboard().lastKey() == Key::PgUp || !allValid(1, 8)) return true;
 
     form_.value(6) = REPLLEFT(JUSTRIGHT(std::get<std::string>(form_.value(6))), '0');
 
@@ -228,6 +238,7 @@ bool PersonalForm::VasteInstellingenScherm2() {
             return false;
         }
         if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
+        if (!allValid(9, 10)) continue;
         if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2)) {
             form_.nSchermNummer = 3;
             return true;

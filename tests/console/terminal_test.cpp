@@ -101,6 +101,7 @@ public:
     }
     std::string pane() { return run(tmux_ + "capture-pane -p -t demo"); }
     void tmux(const std::string& command) { run(tmux_ + command); }
+    std::string tmuxOutput(const std::string& command) { return run(tmux_ + command); }
     // The codes the demo received, one a line.
     std::string keys() { return readFile(keysFile_); }
 
@@ -121,6 +122,9 @@ TEST(TerminalBackend, KeysAndCharactersThroughARealTerminal) {
     EXPECT_NE(screen.find("║ Financiële Variëteiten"), std::string::npos) << screen;
     EXPECT_NE(screen.find("────"), std::string::npos) << screen;
     EXPECT_NE(screen.find("║ ► pijl"), std::string::npos) << screen;
+    // The colours reach the terminal: "W+/B" is a blue background.
+    const std::string coloured = demo.tmuxOutput("capture-pane -p -e -t demo");
+    EXPECT_NE(coloured.find("44m"), std::string::npos) << coloured;
     // 25 x 80 centred in 100 x 30: the box's corner at terminal row 2 + 2, column 5 + 10.
     std::vector<std::string> lines;
     std::stringstream ss(screen);

@@ -179,6 +179,34 @@ TEST_F(BrowserTest, TheFilterDecidesWhichRowsAreShownAndComesBack) {
     EXPECT_EQ(area().filterText(), "even");
 }
 
+TEST_F(BrowserTest, TheDetailsSeeTheRelatedRecordOfTheRowUnderTheCursor) {
+    // A related table with a description per code: painting the rows moves the area over
+    // every row, yet the detail pane must see the child of the row under the cursor.
+    const std::string path = (dir / "omschr.dat").string();
+    ASSERT_TRUE(db.create(path, {{"CODE", 'C', 3, 0}, {"OMSCHR", 'C', 10, 0}}).ok());
+    ASSERT_TRUE(db.use(2, path, "OMSCHR", {.exclusive = true}).ok());
+    WorkArea& child = db.area(2);
+    ASSERT_TRUE(child.setOrderList({{(dir / "omschr.i").string(), "code",
+                                     [](const WorkArea& w) { return w.text("CODE"); }, 3}})
+                    .ok());
+    for (int i = 1; i <= 30; ++i) {
+        ASSERT_TRUE(child.appendBlank().ok());
+        ASSERT_TRUE(child.putText("CODE", "R" + StrZero(i, 2)).ok());
+        ASSERT_TRUE(child.putText("OMSCHR", "Omschr " + std::to_string(i)).ok());
+    }
+    ASSERT_TRUE(child.commit().ok());
+    ASSERT_TRUE(area().setRelation(2, [](const WorkArea& w) { return w.text("CODE"); }, "code").ok());
+    db.select(1);
+    area().goTop();
+
+    Browser& br = browser();
+    std::vector<std::string> seen;
+    br.cBrowseScreen2 = [&] { seen.push_back(Trim(child.text("OMSCHR"))); };
+    con.keys({Key::Down, Key::PgDn, Key::Esc});
+    br.run();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Omschr 1", "Omschr 2", "Omschr 20"}));
+}
+
 TEST_F(BrowserTest, APickListInAWindowEndsOnEnterOnTheChosenRow) {
     const SavedRegion before = con.screen().saveAll();
     con.screen().wopen(2, 16, 21, 79);

@@ -52,6 +52,7 @@ TEST(Read, EachPictureKindTyped) {
         {"@K 9 999.99", 1234.5, chars("12.5"), 12.5},
         {"@K 9 999.99", 1234.5, {}, 1234.5},
         {"99 999", 0.0, chars("-12"), -12.0},
+        {"9 999.99", 1234.5, {Key::Right, Key::Right, Key::Backspace}, 134.5},  // the 2 goes
         {"@K 999.99", 7.0, chars(".25"), 0.25},
         {"@D", Date{}, chars("01022024"), Date::fromYmd(2024, 2, 1)},
         {"@K 99", Date::fromYmd(2023, 5, 6), chars("31122023"), Date::fromYmd(2023, 12, 31)},

@@ -59,7 +59,7 @@ TEST_F(AnimalGroups, FederationLabelsFollowTheCountryOfTheOrganiser) {
         SYSc_bab(app());
         const bool belgian = std::string(country) == "B";
         EXPECT_EQ(con().row(7).substr(5, 19), belgian ? "1    Bond 1 (VIVFN)" : "1    KLN           ") << country;
-        EXPECT_EQ(con().row(8).substr(5, 11), belgian ? "2    Bond 2" : "2    NBS    ") << country;
+        EXPECT_EQ(con().row(8).substr(5, 11), belgian ? "2    Bond 2" : "2    NBS   ") << country;
     }
 }
 

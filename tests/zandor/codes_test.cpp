@@ -65,6 +65,8 @@ TEST_F(CodesTest, AnimalGroupsAsCallersPassThem) {
     EXPECT_EQ(KLEURCODEGROEP(app(), "7"), "07");
 }
 
+// Regression: a rounding step of 0 (a show whose sale settings were never filled in) made the
+// price computation divide by zero. Now a step of 0 or less means no rounding.
 TEST_F(CodesTest, SalePricesNeverDivideByAZeroStep) {
     struct Case {
         const char* system;
@@ -156,6 +158,47 @@ TEST_F(CodesTest, ValidatorsShowTheirFaultAndEmptyPasses) {
     con().keys({Key::Enter});
     EXPECT_FALSE(ZoekLand(app(), "XX", 1));
     EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+TEST_F(CodesTest, DebitItemsAreCompleteEnoughToCollect) {
+    struct Case {
+        const char* what;
+        const char* field;
+        Value value;
+        bool collectable;
+    } cases[] = {
+        {"complete", "NAAM", std::string("Jansen, P."), true},
+        {"no amount", "INCBEDRAG", 0.0, false},
+        {"no mandate", "INCMACHT", std::string("N"), false},
+        {"one-off mandate", "INCMACHT", std::string("E"), true},
+        {"no mandate id", "MANDAAT", std::string(""), false},
+        {"no mandate date", "INCDATUM", Date(), false},
+        {"wrong IBAN", "BGNR", std::string("NL91ABNA0417164301"), false},
+        {"old number", "BGNR", std::string("417164300"), false},
+        {"no BIC", "BIC", std::string(""), false},
+    };
+    open(1);
+    open(13);
+    for (const auto& c : cases) {
+        append(1, {{"INZCD", std::string("    7")}, {"INCMACHT", std::string("D")},
+                   {"MANDAAT", std::string("7-20260101")}, {"INCDATUM", Date::fromYmd(2026, 1, 1)},
+                   {"BGNR", std::string("NL91ABNA0417164300")}, {"BIC", std::string("ABNANL2A")}});
+        append(13, {{"INZCD", std::string("    7")}, {"INCBEDRAG", 12.5}});
+        WorkArea& table = app().db.area(std::string_view(c.field) == "INCBEDRAG" ? 13 : 1);
+        ASSERT_TRUE(app().db.select(table.number()).ok());
+        ASSERT_TRUE(LOCKRECORD(app()));
+        ASSERT_TRUE(table.put(c.field, c.value).ok()) << c.what;
+        DBUNLOCKALL(app());
+        ASSERT_TRUE(app().db.select(13).ok());
+        EXPECT_EQ(INCBETAALREGELGOED(app()), c.collectable) << c.what;
+        // Next case on fresh records: delete these.
+        for (int n : {1, 13}) {
+            ASSERT_TRUE(app().db.select(n).ok());
+            ASSERT_TRUE(LOCKRECORD(app()));
+            ASSERT_TRUE(app().db.area(n).deleteRecord().ok());
+            DBUNLOCKALL(app());
+        }
+    }
 }
 
 }  // namespace

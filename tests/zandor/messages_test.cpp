@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "workstation.hpp"
 
 namespace zandor {
@@ -110,6 +112,24 @@ TEST_F(Messages, FrameColoursAndCentring) {
     EXPECT_EQ(w.con.row(1).substr(0, 18), " Kleurinstellingen");
     EXPECT_EQ(w.con.row(1).substr(56), "Universele instellingen ");
     EXPECT_EQ(w.con.row(24), std::string(80, ' '));  // no menu history without the flag
+
+    KOPBALK(app, true);
+    EXPECT_THAT(w.con.row(1), HasSubstr("Enter=Kiezen  Esc=Terug"));
+    EXPECT_EQ(w.con.screen().at(1, 1).attr, ColorSet::parse(app.show.aKleur[2]).standard);  // lit "Enter"
+}
+
+TEST(TerminalSession, TrueOverSsh) {
+    const char* saved = std::getenv("SSH_CONNECTION");
+    std::string keep = saved ? saved : "";
+    ::unsetenv("SSH_CONNECTION");
+    const char* tty = std::getenv("SSH_TTY");
+    std::string keepTty = tty ? tty : "";
+    ::unsetenv("SSH_TTY");
+    EXPECT_FALSE(ISTERMINALSESSION());
+    ::setenv("SSH_CONNECTION", "10.0.0.2 51000 10.0.0.1 22", 1);
+    EXPECT_TRUE(ISTERMINALSESSION());
+    if (saved) ::setenv("SSH_CONNECTION", keep.c_str(), 1); else ::unsetenv("SSH_CONNECTION");
+    if (tty) ::setenv("SSH_TTY", keepTty.c_str(), 1);
 }
 
 }  // namespace

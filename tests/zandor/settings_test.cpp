@@ -121,6 +121,13 @@ TEST_F(ShowFolder, SaveWithoutTheLockChangesNothing) {
     EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Weer"; }));
     SettingsLock mine(one.app);
     EXPECT_LT(NETFOPEN(two->app, SYSTEMFILE(two->app, 1), true), 0);
+
+    // Within one workstation the lock nests: a save during a run that holds it goes ahead,
+    // and the lock stays until the run lets go.
+    EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Genest"; }));
+    EXPECT_FALSE(SettingsLock(two->app).held());
+    mine.release();
+    EXPECT_TRUE(SettingsLock(two->app).held());
 }
 
 TEST_F(ShowFolder, SettingsLockHeldByAnotherProcess) {
@@ -210,6 +217,17 @@ TEST_F(ShowFolder, PersonalSettingsPerUserWithRtfSettings) {
     }
     EXPECT_TRUE(userCreated(app, 4));
     EXPECT_EQ(loadPersonalSettings(app, 4).m_DefaultGroepen, "01,05");
+
+    // No user number outside 1-9 has a settings file: 10 + 0 would be the users file.
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setName(1, "Een"); }));
+    const std::string users = INLEZENFILE(SYSTEMFILE(app, 10));
+    app.session.nUserNummer = 0;
+    {
+        SettingsLock lock(app);
+        EXPECT_FALSE(INSTELLINGENUSERBEWAREN(app));
+    }
+    EXPECT_FALSE(savePersonalSettings(app, [](PersonalSettings&) {}));
+    EXPECT_EQ(INLEZENFILE(SYSTEMFILE(app, 10)), users);
 }
 
 }  // namespace

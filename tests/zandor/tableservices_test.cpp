@@ -53,6 +53,9 @@ protected:
     }
 };
 
+// Regression: several screens do not test TOEVOEGENRECORD and write the fields right after
+// it. When the append failed, the record that was current before stayed current and was
+// overwritten. Now a failed append leaves end of file, so those writes go nowhere.
 TEST_F(TableServicesTest, FailedAppendLeavesNoTraceAndNothingCurrent) {
     open(3);
     append(3, {{"RASCD", std::string("030012")}});
@@ -97,10 +100,13 @@ TEST_F(TableServicesTest, LocksBetweenTwoWorkstations) {
 
 TEST_F(TableServicesTest, NetfopenIsAnExclusiveFileLock) {
     const std::string file = folder + "lock.lck";
+    EXPECT_TRUE(NETTESTFILE(app(), file));              // missing: free
     const int h = NETFOPEN(app(), file, true);
     ASSERT_GE(h, 0);
     EXPECT_LT(NETFOPEN(second().app, file, true), 0);
+    EXPECT_FALSE(NETTESTFILE(second().app, file));      // in use by the other workstation
     FCLOSE(app(), h);
+    EXPECT_TRUE(NETTESTFILE(second().app, file));
     const int h2 = NETFOPEN(second().app, file, true);
     EXPECT_GE(h2, 0);
     FCLOSE(second().app, h2);
@@ -130,6 +136,23 @@ TEST_F(TableServicesTest, ReorganiseWritesCodeOrderAndKeepsDeletedRecords) {
     ASSERT_TRUE(ras.seek("03RAS 030012"));
     EXPECT_EQ(ras.recNo(), 5u);
     EXPECT_FALSE(std::filesystem::exists(showFolder() + "ras.reo"));
+
+    // Every table of the show can be reorganised, those without index files too.
+    for (int n = 1; n <= kCatCodeTable; ++n) {
+        const Status each = reorganiseren(app(), n);
+        EXPECT_TRUE(each.ok()) << n << ": " << each.message();
+    }
+}
+
+TEST_F(TableServicesTest, OneTableCreatedInAnotherFolder) {
+    const std::string data = folder + "DATA/";
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(SHOWCREATEDBF(app(), 28, false, data).ok());
+    EXPECT_TRUE(std::filesystem::exists(data + "groep.dat"));
+    EXPECT_FALSE(std::filesystem::exists(data + "groep1.i"));
+    ASSERT_TRUE(app().db.use(80, data + "groep.dat", "GROEPNIEUW").ok());
+    EXPECT_EQ(app().db.area(80).structure().size(), showTable(28)->fields.size());
+    EXPECT_FALSE(SHOWCREATEDBF(app(), 33, false, data).ok());
 }
 
 TEST_F(TableServicesTest, ReindexRebuildsDamagedIndexesAndNamesTheTableOnFailure) {

@@ -52,13 +52,13 @@ protected:
     void entry(const char* kooi, const char* show, const char* breed, const char* variety, const char* colour,
                const char* klas, const char* inz, const char* judge, const char* points, const char* coll,
                const char* sys) {
-        static int number = 0;
         append(2, {{"KOOI", std::string(kooi)}, {"SUBSHOWCD", std::string(show)}, {"RASCD", std::string(breed)},
                    {"SUBRASCD", std::string(variety)}, {"KLEURCD", std::string(colour)},
                    {"KLASCD", std::string(klas)}, {"INZCD", std::string(inz)}, {"KEURMCD", std::string(judge)},
                    {"PUNTEN", std::string(points)}, {"MARKCOLL", std::string(coll)},
-                   {"SYSSELECT", std::string(sys)}, {"NUMMER", std::to_string(++number)}});
+                   {"SYSSELECT", std::string(sys)}, {"NUMMER", std::to_string(++entries)}});
     }
+    int entries = 0;
 
     // Builds type nType on area n and returns the record numbers in its order.
     std::vector<std::uint32_t> orderOf(int n, int nType, const TempIndexOptions& options = {}) {
@@ -100,6 +100,12 @@ TEST_F(TempIndexTest, EachTypeGivesTheOrderItsListsNeed) {
         {2, 21, {4, 2, 6, 1, 3, 5}},    // group, judge (none first), breed
         {2, 38, {4, 2, 6, 1, 3, 5}},    // group, cage size of the breed
         {2, 43, {2, 6, 4, 3, 1, 5}},    // group, exhibitor, points highest first
+        {2, 1, {3, 1, 5, 2, 6, 4}},     // show group, breed, class number, exhibitor
+        {2, 26, {2, 3, 6, 1, 5, 4}},    // exhibitor, collection mark
+        {2, 28, {2, 6, 3, 1, 5, 4}},    // show group, collection mark, group, exhibitor
+        {2, 45, {2, 6, 3, 1, 5, 4}},    // show group, breed, exhibitor, points highest first
+        {2, 27, {4, 2, 6, 1, 3, 5}},    // judge (none first), group
+        {2, 51, {3, 2, 6, 5, 1, 4}},    // exhibitor, cage
         {1, 10, {2, 1, 3}, {.cSpeciaalclub = "1398"}},  // club members first, by name
         {1, 10, {2, 3, 1}, {.cSpeciaalclub = "12"}},    // no members: by name
         {1, 47, {1, 3, 2}},             // date first entered

@@ -178,14 +178,20 @@ TerminalBackend::~TerminalBackend() {
 
 namespace {
 
-attr_t cursesAttr(const Attr& a, bool bright16, std::vector<bool>& ready) {
+// The curses attributes and colour pair of a cell's colour.
+struct CursesLook {
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+};
+
+CursesLook cursesLook(const Attr& a, bool bright16, std::vector<bool>& ready) {
     attr_t out = A_NORMAL;
     if (a.blink) out |= A_BLINK;
     if (a.underline) out |= A_UNDERLINE;
     if (ready.empty()) {  // a terminal without colours: bright and inverse only
         if (a.fg >= 8) out |= A_BOLD;
         if ((a.bg & 7) == 7 && (a.fg & 7) != 7) out |= A_REVERSE;
-        return out;
+        return {out, 0};
     }
     short pair = 0;
     if (bright16) {
@@ -205,7 +211,7 @@ attr_t cursesAttr(const Attr& a, bool bright16, std::vector<bool>& ready) {
         }
         if (a.fg >= 8) out |= A_BOLD;
     }
-    return out | static_cast<attr_t>(COLOR_PAIR(pair));
+    return {out, pair};
 }
 
 void drawTooSmall() {
@@ -258,7 +264,8 @@ void TerminalBackend::draw() {
             shown = cell;
             wchar_t wc[2] = {glyph(cell), 0};
             cchar_t cc;
-            setcchar(&cc, wc, cursesAttr(cell.attr, s.bright16, s.pairReady), 0, nullptr);
+            const CursesLook look = cursesLook(cell.attr, s.bright16, s.pairReady);
+            setcchar(&cc, wc, look.attrs, look.pair, nullptr);
             mvadd_wch(top + r, left + c, &cc);
         }
     }

@@ -110,9 +110,12 @@ void EditBuffer::clearInputs() {
 }
 
 void EditBuffer::removeAt(int i) {
-    // The input characters after i move one place to the left; the last becomes blank.
+    // The input characters after i move one place to the left; the last becomes blank. In a
+    // number the whole part and the decimals stay on their own side of the point.
+    const auto point = static_cast<int>(mask_.find('.'));
+    const int limit = kind_ == Kind::Number && point >= 0 && i < point ? point : static_cast<int>(mask_.size());
     int j = i;
-    for (int next = nextInput(j); next >= 0; j = next, next = nextInput(next)) buffer_[j] = buffer_[next];
+    for (int next = nextInput(j); next >= 0 && next < limit; j = next, next = nextInput(next)) buffer_[j] = buffer_[next];
     if (j >= 0) buffer_[j] = ' ';
     changed_ = true;
 }

@@ -154,9 +154,8 @@ bool Form::readFields(int first, int last) {
     loopFirst = first;
     loopLast = last;
     bool left = false;
-    // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test
-    // "equals 1000" as well as those that test "1000 or more".
-    for (nInvoer = first; nInvoer <= last && !left; nInvoer = nInvoer >= Ended ? nInvoer : nInvoer + 1) {
+    nInvoer = first;
+    while (nInvoer <= last && !left) {
         lGetLoop = true;
         while (lGetLoop) {
             nInvoer = std::clamp(nInvoer, first, last);
@@ -172,6 +171,9 @@ bool Form::readFields(int first, int last) {
                 return true;
             }
         }
+        // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test
+        // "equals 1000" as well as for those that test "1000 or more".
+        if (nInvoer < Ended) ++nInvoer;
     }
     clearKeys();  // no binding of this form may act on a later screen
     return !left;

@@ -19,6 +19,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/console/console.hpp"
 #include "platform/forms/field.hpp"
@@ -88,7 +90,8 @@ public:
     // One read of field n: the field object in getList, the bindings, ZDREAD. Returns LASTKEY.
     int readField(int n);
     // The field loop over fields first..last (clamped to that range). False when the form is
-    // left with Esc.
+    // left with Esc (or the close request). After PgDn nInvoer is 1000, after Enter on the
+    // last field last + 1.
     bool readFields(int first, int last);
     // The whole form: every screen in turn (PgUp goes back a screen), the end-of-screen
     // checks, the confirmation. True when confirmed, false when left with Esc.

@@ -105,4 +105,90 @@ Status WorkArea::appendFrom(const std::string& path) {
     return {};
 }
 
+namespace {
+
+// The values of one delimited line.
+std::vector<std::string> splitDelimited(std::string_view line, char separator) {
+    std::vector<std::string> values;
+    std::size_t at = 0;
+    while (at <= line.size()) {
+        std::string value;
+        if (at < line.size() && line[at] == '"') {
+            const std::size_t close = line.find('"', at + 1);
+            const std::size_t end = close == std::string_view::npos ? line.size() : close;
+            value = std::string(line.substr(at + 1, end - at - 1));
+            at = line.find(separator, end);
+        } else {
+            const std::size_t end = line.find(separator, at);
+            value = std::string(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+            at = end;
+        }
+        values.push_back(std::move(value));
+        if (at == std::string_view::npos) break;
+        ++at;
+    }
+    return values;
+}
+
+}  // namespace
+
+Status WorkArea::appendDelimited(const std::string& path, char separator) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (separator == 0) separator = ',';
+    FileIo& io = db_.io();
+    auto handle = io.open(path, false, false);
+    if (!handle) return fail(handle.status());
+    std::string text;
+    Status outcome;
+    for (std::uint64_t offset = 0;;) {
+        char chunk[65536];
+        auto got = io.read(handle.value(), offset, chunk, sizeof chunk);
+        if (!got) { outcome = got.status(); break; }
+        text.append(chunk, got.value());
+        offset += got.value();
+        if (got.value() < sizeof chunk) break;
+    }
+    io.close(handle.value());
+    if (!outcome) return fail(outcome);
+
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line == "\x1A") continue;
+        const std::vector<std::string> values = splitDelimited(line, separator);
+        // Every value is converted before the record is appended: a bad line adds nothing.
+        std::vector<std::pair<int, std::string>> encodedValues;
+        for (std::size_t i = 0; i < values.size() && i < table_->fields().size(); ++i) {
+            const FieldDef& field = table_->fields()[i];
+            const std::string& value = values[i];
+            Result<std::string> encoded = std::string();
+            switch (field.type) {
+            case 'C': encoded = encodeText(field, value); break;
+            case 'N':
+                if (value.find_first_not_of(' ') == std::string::npos) continue;
+                encoded = encodeNumber(field, decodeNumber(value));
+                break;
+            case 'D': encoded = encodeDate(field, decodeDate(value)); break;
+            case 'L': encoded = encodeLogical(field, decodeLogical(value)); break;
+            default: continue;
+            }
+            if (!encoded)
+                return fail(tableError(encoded.status().code(), path,
+                                       "regel " + std::to_string(lineNumber) + ", " + encoded.status().message()));
+            encodedValues.push_back({static_cast<int>(i), std::move(encoded.value())});
+        }
+        if (Status s = appendBlank(); !s) return s;
+        for (auto& [index, encoded] : encodedValues) {
+            if (Status s = putEncoded(index, Result<std::string>(std::move(encoded))); !s) return s;
+        }
+        if (Status s = flush(); !s) return s;
+    }
+    return {};
+}
+
 }  // namespace zandor

@@ -130,6 +130,7 @@ Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& pa
 
 DbfFile::~DbfFile() {
     if (handle_ >= 0) {
+        if (!failed_) flushWrites();
         unlockAll();
         io_.close(handle_);  // releases the open byte too
     }
@@ -249,14 +250,40 @@ Status DbfFile::failed(Status status) {
     return tableError(status.code(), path_, status.message());
 }
 
+void DbfFile::markWritten(std::uint32_t recno) {
+    if (firstUnwritten_ == 0 || recno < firstUnwritten_) firstUnwritten_ = recno;
+    if (recno > lastUnwritten_) lastUnwritten_ = recno;
+}
+
+Status DbfFile::flushWrites() {
+    if (!exclusive_ || firstUnwritten_ == 0) return {};
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    // Invariant 8: the records first, with the end mark when they reach the end, then the count.
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const std::uint32_t last = std::min(lastUnwritten_, count_);
+    if (firstUnwritten_ <= last) {
+        std::string bytes = image_.substr((firstUnwritten_ - 1) * length, (last - firstUnwritten_ + 1) * length);
+        if (last == count_) bytes += kEndOfFile;
+        const std::uint64_t offset = static_cast<std::uint64_t>(headerLength_) + (firstUnwritten_ - 1) * static_cast<std::uint64_t>(length);
+        if (Status s = io_.write(handle_, offset, bytes.data(), bytes.size()); !s) return failed(s);
+    }
+    if (Status s = writeCount(); !s) return s;
+    firstUnwritten_ = lastUnwritten_ = 0;
+    return {};
+}
+
 Status DbfFile::write(std::uint32_t recno, const std::string& record) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (readOnly_) return tableError(TableErrc::ioFailed, path_, "alleen lezen geopend");
     if (recno < 1 || recno > count_ || record.size() != static_cast<std::size_t>(recordLength_))
         return tableError(TableErrc::noRecord, path_, "record " + std::to_string(recno));
+    if (exclusive_) {  // invariant 8: written at the next commit
+        image_.replace(static_cast<std::size_t>(recno - 1) * record.size(), record.size(), record);
+        markWritten(recno);
+        return {};
+    }
     const std::uint64_t offset = static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
     if (Status s = io_.write(handle_, offset, record.data(), record.size()); !s) return failed(s);
-    if (exclusive_) image_.replace(static_cast<std::size_t>(recno - 1) * record.size(), record.size(), record);
     return {};
 }
 
@@ -288,9 +315,13 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     // Invariant 6 (the caller holds the append lock of a shared table).
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
-    if (!exclusive_) {
-        if (Status s = lockRecord(recno, 0); !s) return s;
+    if (exclusive_) {  // invariant 8: written at the next commit
+        image_ += record;
+        count_ = recno;
+        markWritten(recno);
+        return recno;
     }
+    if (Status s = lockRecord(recno, 0); !s) return s;
     std::string bytes = record;
     bytes += kEndOfFile;
     const std::uint64_t offset = static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
@@ -300,7 +331,6 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
         count_ = recno - 1;
         return s;
     }
-    if (exclusive_) image_ += record;
     return recno;
 }
 
@@ -308,6 +338,7 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
     if (count > count_) return tableError(TableErrc::noRecord, path_);
+    if (Status s = flushWrites(); !s) return s;
     count_ = count;
     image_.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(recordLength_));
     if (Status s = writeCount(); !s) return s;
@@ -320,6 +351,7 @@ Status DbfFile::truncateTo(std::uint32_t count) {
 Status DbfFile::sync() {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (readOnly_) return {};
+    if (Status s = flushWrites(); !s) return s;
     if (Status s = io_.sync(handle_); !s) return failed(s);
     return {};
 }

@@ -70,6 +70,9 @@ public:
     // holds the new record's lock (shared use). Returns the new record number.
     // Errors: locked, handleFailed, ioFailed.
     Result<std::uint32_t> append(const std::string& record);
+    // Exclusive use: writes the records changed or appended since the last call, then the
+    // header count (invariant 8). Errors: ioFailed, handleFailed.
+    Status flushWrites();
     // Keeps the first `count` records (pack, zap). Needs exclusive use.
     Status truncateTo(std::uint32_t count);
     Status sync();
@@ -92,6 +95,7 @@ private:
     Status readHeader();
     Status writeCount();
     Status failed(Status status);
+    void markWritten(std::uint32_t recno);
     Status waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds);
 
     FileIo& io_;
@@ -106,7 +110,9 @@ private:
     int recordLength_ = 0;
     std::uint32_t count_ = 0;
     unsigned char stamp_[3] = {0, 1, 1};
-    std::string image_;  // exclusive use: the record area, kept in step with the file
+    std::string image_;  // exclusive use: the record area, ahead of the file until flushWrites
+    std::uint32_t firstUnwritten_ = 0;  // records changed in image_ and not yet written; 0: none
+    std::uint32_t lastUnwritten_ = 0;
     std::set<std::uint32_t> recordLocks_;
     bool fileLocked_ = false;
 };

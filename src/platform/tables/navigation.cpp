@@ -126,7 +126,10 @@ Status WorkArea::goTo(std::uint32_t recno) {
 Status WorkArea::step(int direction, bool& landed) {
     std::optional<IndexEntry> entry;
     if (const Order* order = controlling()) {
-        auto next = direction > 0 ? order->index->after(currentEntry()) : order->index->before(currentEntry());
+        // The current entry lends its key for the step, and gets it back.
+        IndexEntry here = posKeyKnown_ ? IndexEntry{std::move(posKey_), recno_} : currentEntry();
+        auto next = direction > 0 ? order->index->after(here) : order->index->before(here);
+        posKey_ = std::move(here.key);
         if (!next) return fail(next.status());
         entry = std::move(next.value());
     }

@@ -103,10 +103,50 @@ Status NtxIndex::damagedAt(std::uint32_t offset, const std::string& what) const 
 
 Status NtxIndex::failed(Status status) {
     failed_ = true;
-    cache_.clear();
-    dirty_.clear();
+    dropAll();
     freed_.clear();
     return status;
+}
+
+// ---- the page cache ----
+
+NtxIndex::Node* NtxIndex::cachedPage(std::uint32_t offset) {
+    const std::size_t slot = offset / kPageSize;
+    return slot < pages_.size() ? pages_[slot].get() : nullptr;
+}
+
+NtxIndex::Node& NtxIndex::store(std::uint32_t offset, Node node) {
+    const std::size_t slot = offset / kPageSize;
+    if (slot >= pages_.size()) {
+        pages_.resize(slot + 1);
+        dirtyFlags_.resize(slot + 1, 0);
+    }
+    pages_[slot] = std::make_unique<Node>(std::move(node));
+    return *pages_[slot];
+}
+
+void NtxIndex::markDirty(std::uint32_t offset) {
+    const std::size_t slot = offset / kPageSize;
+    ++generation_;
+    if (dirtyFlags_[slot]) return;
+    dirtyFlags_[slot] = 1;
+    dirtyList_.push_back(offset);
+}
+
+void NtxIndex::drop(std::uint32_t offset) {
+    const std::size_t slot = offset / kPageSize;
+    if (slot < pages_.size()) {
+        pages_[slot].reset();
+        dirtyFlags_[slot] = 0;
+    }
+    ++generation_;
+}
+
+void NtxIndex::dropAll() {
+    pages_.clear();
+    dirtyFlags_.clear();
+    dirtyList_.clear();
+    ++generation_;
 }
 
 // ---- the header page ----
@@ -137,8 +177,7 @@ Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
     if (freeList != 0 && !pageOk(freeList)) return bad("byte 8, vrije pagina " + std::to_string(freeList));
     const std::uint16_t counter = le16(h + 2);
     if (counter != counter_ || root != root_) {
-        cache_.clear();  // invariant 7: cached pages of an older state are stale
-        dirty_.clear();
+        dropAll();  // invariant 7: cached pages of an older state are stale
         freed_.clear();
     }
     counter_ = counter;
@@ -149,13 +188,19 @@ Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
 }
 
 Status NtxIndex::refresh() {
-    unsigned char page[kPageSize];
-    auto got = io_.read(handle_, 0, page, kPageSize);
+    constexpr std::size_t kHeaderUsed = 284;
+    unsigned char page[kPageSize] = {};
+    auto got = io_.read(handle_, 0, page, kHeaderUsed);
     if (!got) return got.status();
-    if (got.value() != static_cast<std::size_t>(kPageSize)) return tableError(TableErrc::damaged, path_, "kop te kort");
+    if (got.value() != kHeaderUsed) return tableError(TableErrc::damaged, path_, "kop te kort");
+    diskMark_ = page[279] == 1;
+    if (fileEnd_ != 0 && le16(page + 2) == counter_ && le32(page + 4) == root_ && le32(page + 8) == freeList_) {
+        covered_ = le32(page + 280);  // nothing changed since our last look
+        return {};
+    }
     auto size = io_.size(handle_);
     if (!size) return size.status();
-    diskMark_ = page[279] == 1;
+    if (size.value() < static_cast<std::uint64_t>(kPageSize)) return tableError(TableErrc::damaged, path_, "kop te kort");
     return parseHeader(page, size.value());
 }
 
@@ -255,7 +300,7 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
 
 Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (depth > kMaxDepth) return damagedAt(offset, "kringverwijzing");
-    if (auto it = cache_.find(offset); it != cache_.end()) return &it->second;
+    if (Node* cached = cachedPage(offset)) return cached;
     if (offset % kPageSize != 0 || offset < kPageSize || offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_)
         return damagedAt(offset, "buiten het bestand");
     unsigned char page[kPageSize];
@@ -264,13 +309,17 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (got.value() != static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
     Node node;
     if (Status s = decodeNode(offset, page, node); !s) return s;
-    return &cache_.emplace(offset, std::move(node)).first->second;
+    return &store(offset, std::move(node));
 }
 
 Status NtxIndex::writeDirty() {
     // Pages in offset order, neighbours written together.
-    std::set<std::uint32_t> pages(dirty_.begin(), dirty_.end());
-    for (const auto& [page, next] : freed_) pages.insert(page);
+    std::vector<std::uint32_t> pages;
+    for (std::uint32_t page : dirtyList_)
+        if (dirtyFlags_[page / kPageSize]) pages.push_back(page);
+    for (const auto& [page, next] : freed_) pages.push_back(page);
+    std::sort(pages.begin(), pages.end());
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
     std::string run;
     std::uint32_t runStart = 0;
     auto writeRun = [&]() -> Status {
@@ -291,11 +340,12 @@ Status NtxIndex::writeDirty() {
         if (auto f = freed_.find(page); f != freed_.end()) {
             putLe32(bytes, f->second);
         } else {
-            encodeNode(cache_.at(page), bytes);
+            encodeNode(*cachedPage(page), bytes);
         }
     }
     if (Status s = writeRun(); !s) return s;
-    dirty_.clear();
+    for (std::uint32_t page : dirtyList_) dirtyFlags_[page / kPageSize] = 0;
+    dirtyList_.clear();
     freed_.clear();
     return {};
 }
@@ -323,8 +373,7 @@ Result<std::uint32_t> NtxIndex::allocate() {
 }
 
 void NtxIndex::release(std::uint32_t offset) {
-    cache_.erase(offset);
-    dirty_.erase(offset);
+    drop(offset);
     freed_[offset] = freeList_;
     freeList_ = offset;
 }
@@ -395,32 +444,61 @@ int NtxIndex::compare(const Item& item, const IndexEntry& entry) const {
     return item.recno < entry.recno ? -1 : 1;
 }
 
+std::size_t NtxIndex::lowerIndex(const Node& node, const IndexEntry& entry) const {
+    std::size_t lo = 0, hi = node.items.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (compare(node.items[mid], entry) < 0) lo = mid + 1; else hi = mid;
+    }
+    return lo;
+}
+
+std::size_t NtxIndex::upperIndex(const Node& node, const IndexEntry& entry) const {
+    std::size_t lo = 0, hi = node.items.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (compare(node.items[mid], entry) <= 0) lo = mid + 1; else hi = mid;
+    }
+    return lo;
+}
+
+std::size_t NtxIndex::prefixIndex(const Node& node, std::string_view prefix) const {
+    std::size_t lo = 0, hi = node.items.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (std::memcmp(node.items[mid].key.data(), prefix.data(), prefix.size()) < 0) lo = mid + 1; else hi = mid;
+    }
+    return lo;
+}
+
 Result<bool> NtxIndex::contains(const IndexEntry& entry) {
     std::uint32_t page = root_;
     for (int depth = 0;; ++depth) {
         auto node = load(page, depth);
         if (!node) return node.status();
-        const auto& items = node.value()->items;
-        std::size_t i = 0;
-        while (i < items.size() && compare(items[i], entry) < 0) ++i;
-        if (i < items.size() && compare(items[i], entry) == 0) return true;
-        if (node.value()->leaf()) return false;
-        page = i < items.size() ? items[i].child : node.value()->right;
+        const Node& n = *node.value();
+        const std::size_t i = lowerIndex(n, entry);
+        if (i < n.items.size() && compare(n.items[i], entry) == 0) return true;
+        if (n.leaf()) return false;
+        page = i < n.items.size() ? n.items[i].child : n.right;
     }
 }
 
-Result<std::optional<NtxIndex::Item>> NtxIndex::insertInto(std::uint32_t page, const IndexEntry& entry, int depth) {
+Result<std::optional<NtxIndex::Item>> NtxIndex::insertInto(std::uint32_t page, const IndexEntry& entry, int depth,
+                                                           bool& present) {
     auto loaded = load(page, depth);
     if (!loaded) return loaded.status();
     Node* node = loaded.value();
-    auto pos = std::upper_bound(node->items.begin(), node->items.end(), entry,
-                                [&](const IndexEntry& e, const Item& item) { return compare(item, e) > 0; });
-    std::size_t i = static_cast<std::size_t>(pos - node->items.begin());
+    const std::size_t i = lowerIndex(*node, entry);
+    if (i < node->items.size() && compare(node->items[i], entry) == 0) {
+        present = true;
+        return std::optional<Item>();
+    }
     if (node->leaf()) {
-        node->items.insert(node->items.begin() + static_cast<long>(i), Item{0, entry.recno, entry.key});
+        node->items.insert(node->items.begin() + static_cast<long>(i), Item{0, entry.recno, KeyBytes(entry.key)});
     } else {
         const std::uint32_t child = i < node->items.size() ? node->items[i].child : node->right;
-        auto split = insertInto(child, entry, depth + 1);
+        auto split = insertInto(child, entry, depth + 1, present);
         if (!split) return split.status();
         if (!split.value()) return std::optional<Item>();
         // The child split: its upper half went to a new page, its middle entry comes here.
@@ -433,7 +511,7 @@ Result<std::optional<NtxIndex::Item>> NtxIndex::insertInto(std::uint32_t page, c
         else
             node->right = upper;
     }
-    dirty_.insert(page);
+    markDirty(page);
     if (static_cast<int>(node->items.size()) <= maxKeys_) return std::optional<Item>();
 
     const std::size_t mid = node->items.size() / 2;
@@ -446,8 +524,8 @@ Result<std::optional<NtxIndex::Item>> NtxIndex::insertInto(std::uint32_t page, c
     node->items.resize(mid);
     auto upperPage = allocate();
     if (!upperPage) return upperPage.status();
-    cache_[upperPage.value()] = std::move(upperNode);
-    dirty_.insert(upperPage.value());
+    store(upperPage.value(), std::move(upperNode));
+    markDirty(upperPage.value());
     middle.child = upperPage.value();  // carried up: the page of the upper half
     return std::optional<Item>(std::move(middle));
 }
@@ -458,12 +536,11 @@ Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
     for (int depth = 0;; ++depth) {
         auto node = load(page, depth);
         if (!node) return node.status();
-        const auto& items = node.value()->items;
-        std::size_t i = 0;
-        while (i < items.size() && std::memcmp(items[i].key.data(), key.data(), key.size()) < 0) ++i;
-        if (i < items.size()) best = IndexEntry{items[i].key, items[i].recno};
-        if (node.value()->leaf()) break;
-        page = i < items.size() ? items[i].child : node.value()->right;
+        const Node& n = *node.value();
+        const std::size_t i = prefixIndex(n, key);
+        if (i < n.items.size()) best = IndexEntry{n.items[i].key, n.items[i].recno};
+        if (n.leaf()) break;
+        page = i < n.items.size() ? n.items[i].child : n.right;
     }
     if (best && best->key == key) return best;
     return std::optional<IndexEntry>();
@@ -473,15 +550,13 @@ Status NtxIndex::insert(const IndexEntry& given) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     IndexEntry entry{fit(given.key), given.recno};
     covered_ = std::max(covered_, entry.recno);
-    auto present = contains(entry);
-    if (!present) return present.status();
-    if (present.value()) return {};
     if (shape_.unique) {
         auto same = findKey(entry.key);
         if (!same) return same.status();
         if (same.value()) return {};
     }
-    auto split = insertInto(root_, entry, 0);
+    bool present = false;
+    auto split = insertInto(root_, entry, 0, present);
     if (!split) return split.status();
     if (split.value()) {
         Node top;
@@ -491,8 +566,8 @@ Status NtxIndex::insert(const IndexEntry& given) {
         top.items.push_back(std::move(middle));
         auto page = allocate();
         if (!page) return page.status();
-        cache_[page.value()] = std::move(top);
-        dirty_.insert(page.value());
+        store(page.value(), std::move(top));
+        markDirty(page.value());
         root_ = page.value();
     }
     return {};
@@ -527,8 +602,8 @@ Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
         if (!r) return r.status();
         right = r.value();
     }
-    dirty_.insert(page);
-    dirty_.insert(childPage);
+    markDirty(page);
+    markDirty(childPage);
     if (left && static_cast<int>(left->items.size()) > halfKeys_) {  // borrow from the left
         Item& separator = node->items[slot - 1];
         child->items.insert(child->items.begin(), Item{left->right, separator.recno, std::move(separator.key)});
@@ -537,7 +612,7 @@ Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
         separator.key = std::move(largest.key);
         left->right = largest.child;
         left->items.pop_back();
-        dirty_.insert(leftPage);
+        markDirty(leftPage);
         return {};
     }
     if (right && static_cast<int>(right->items.size()) > halfKeys_) {  // borrow from the right
@@ -548,7 +623,7 @@ Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
         separator.key = std::move(smallest.key);
         child->right = smallest.child;
         right->items.erase(right->items.begin());
-        dirty_.insert(rightPage);
+        markDirty(rightPage);
         return {};
     }
     if (left) {  // merge the child into its left neighbour
@@ -558,7 +633,7 @@ Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
         left->right = child->right;
         node->items.erase(node->items.begin() + static_cast<long>(slot) - 1);
         setChildAt(slot - 1, leftPage);
-        dirty_.insert(leftPage);
+        markDirty(leftPage);
         release(childPage);
         return {};
     }
@@ -582,7 +657,7 @@ Result<NtxIndex::Item> NtxIndex::removeLargest(std::uint32_t page, int depth) {
         if (node->items.empty()) return damagedAt(page, "lege pagina");
         Item item = std::move(node->items.back());
         node->items.pop_back();
-        dirty_.insert(page);
+        markDirty(page);
         return item;
     }
     const std::size_t slot = node->items.size();
@@ -601,7 +676,7 @@ Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, i
     const bool here = i < node->items.size() && compare(node->items[i], entry) == 0;
     if (here && node->leaf()) {
         node->items.erase(node->items.begin() + static_cast<long>(i));
-        dirty_.insert(page);
+        markDirty(page);
         return true;
     }
     if (node->leaf()) return false;
@@ -611,7 +686,7 @@ Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, i
         if (!largest) return largest.status();
         node->items[i].recno = largest.value().recno;
         node->items[i].key = std::move(largest.value().key);
-        dirty_.insert(page);
+        markDirty(page);
     } else {
         auto found = removeFrom(child, entry, depth + 1);
         if (!found) return found;
@@ -656,23 +731,32 @@ Status NtxIndex::rebuild(const IndexShape& shape, std::vector<IndexEntry> entrie
 }
 
 Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordCount) {
-    for (IndexEntry& e : entries) e.key = fit(e.key);
-    std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
-        int c = a.key.compare(b.key);
-        return c != 0 ? c < 0 : a.recno < b.recno;
+    // The keys side by side in one block, sorted through a list of positions.
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    std::string keys(entries.size() * length, ' ');
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        std::memcpy(keys.data() + n * length, entries[n].key.data(), std::min(length, entries[n].key.size()));
+    std::vector<std::uint32_t> sorted(entries.size());
+    for (std::size_t n = 0; n < sorted.size(); ++n) sorted[n] = static_cast<std::uint32_t>(n);
+    const char* base = keys.data();
+    std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t x, std::uint32_t y) {
+        int c = std::memcmp(base + x * length, base + y * length, length);
+        return c != 0 ? c < 0 : entries[x].recno < entries[y].recno;
     });
     if (shape_.unique) {
-        auto end = std::unique(entries.begin(), entries.end(),
-                               [](const IndexEntry& a, const IndexEntry& b) { return a.key == b.key; });
-        entries.erase(end, entries.end());
+        auto end = std::unique(sorted.begin(), sorted.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return std::memcmp(base + x * length, base + y * length, length) == 0;
+        });
+        sorted.erase(end, sorted.end());
     }
 
     // Bottom-up: each level is split into pages of at most maxKeys_ entries, the entry
     // between two pages going up to the next level, until one page (the root) remains.
     std::vector<Node> pages;
     std::vector<Item> level;
-    level.reserve(entries.size());
-    for (IndexEntry& e : entries) level.push_back(Item{0, e.recno, std::move(e.key)});
+    level.reserve(sorted.size());
+    for (std::uint32_t n : sorted)
+        level.push_back(Item{0, entries[n].recno, KeyBytes(std::string_view(base + n * length, length))});
     std::vector<std::uint32_t> children(level.size() + 1, 0);
     auto pageOffset = [](std::size_t n) { return static_cast<std::uint32_t>((n + 1) * kPageSize); };
     for (;;) {
@@ -708,8 +792,7 @@ Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordC
         children = std::move(upperChildren);
     }
 
-    cache_.clear();
-    dirty_.clear();
+    dropAll();
     freed_.clear();
     root_ = pageOffset(pages.size() - 1);
     freeList_ = 0;
@@ -727,101 +810,141 @@ Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordC
         return failed(tableError(s.code(), path_, s.message()));
     marked_ = false;
     if (Status s = writeHeader(); !s) return s;
-    for (std::size_t n = 0; n < pages.size(); ++n) cache_.emplace(pageOffset(n), std::move(pages[n]));
+    for (std::size_t n = 0; n < pages.size(); ++n) store(pageOffset(n), std::move(pages[n]));
     diskMark_ = false;
     return {};
 }
 
 // ---- walking ----
+//
+// The cursor remembers the path to the last entry handed out, so that stepping to the next
+// or previous entry costs a page or two instead of a descent from the root. Any change of
+// the cached pages makes it stale.
 
-Result<std::optional<IndexEntry>> NtxIndex::first() {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
+std::optional<IndexEntry> NtxIndex::current() {
+    const auto& [page, slot] = cursor_.back();
+    const Item& item = cachedPage(page)->items[slot];
+    cursorGeneration_ = generation_;
+    return IndexEntry{item.key, item.recno};
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::settleForward() {
+    // The top step's slot is a gap: the entry after it, or up to the first ancestor with one.
+    while (!cursor_.empty()) {
+        const auto& [page, slot] = cursor_.back();
+        if (slot < cachedPage(page)->items.size()) return current();
+        cursor_.pop_back();
+    }
+    cursorGeneration_ = ~std::uint64_t{0};
+    return std::optional<IndexEntry>();
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::settleBackward() {
+    // The top step's slot is a gap: the entry before it, or up to the first ancestor with one.
+    while (!cursor_.empty()) {
+        auto& [page, slot] = cursor_.back();
+        if (slot > 0) {
+            --slot;
+            return current();
+        }
+        cursor_.pop_back();
+    }
+    cursorGeneration_ = ~std::uint64_t{0};
+    return std::optional<IndexEntry>();
+}
+
+Status NtxIndex::descendEdge(std::uint32_t page, bool leftmost) {
+    for (int depth = static_cast<int>(cursor_.size());; ++depth) {
+        auto node = load(page, depth);
+        if (!node) return node.status();
+        const Node& n = *node.value();
+        cursor_.push_back({page, leftmost ? 0 : n.items.size()});
+        if (n.leaf()) return {};
+        page = leftmost ? (n.items.empty() ? n.right : n.items.front().child) : n.right;
+    }
+}
+
+template <class Bound>
+Status NtxIndex::descendBy(Bound bound) {
+    cursor_.clear();
     std::uint32_t page = root_;
     for (int depth = 0;; ++depth) {
         auto node = load(page, depth);
         if (!node) return node.status();
         const Node& n = *node.value();
-        if (n.leaf()) {
-            if (n.items.empty()) return std::optional<IndexEntry>();
-            return std::optional<IndexEntry>(IndexEntry{n.items.front().key, n.items.front().recno});
-        }
-        page = n.items.empty() ? n.right : n.items.front().child;
+        const std::size_t i = bound(n);
+        cursor_.push_back({page, i});
+        if (n.leaf()) return {};
+        page = i < n.items.size() ? n.items[i].child : n.right;
     }
+}
+
+bool NtxIndex::cursorAt(const IndexEntry& entry) const {
+    if (cursorGeneration_ != generation_ || cursor_.empty()) return false;
+    const auto& [page, slot] = cursor_.back();
+    const Node* node = const_cast<NtxIndex*>(this)->cachedPage(page);
+    return node && slot < node->items.size() && compare(node->items[slot], entry) == 0;
+}
+
+Result<std::optional<IndexEntry>> NtxIndex::first() {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    cursor_.clear();
+    if (Status s = descendEdge(root_, true); !s) return s;
+    return settleForward();
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::last() {
     ReadGuard guard(*this);
     if (!guard.status()) return guard.status();
-    std::uint32_t page = root_;
-    for (int depth = 0;; ++depth) {
-        auto node = load(page, depth);
-        if (!node) return node.status();
-        const Node& n = *node.value();
-        if (n.leaf()) {
-            if (n.items.empty()) return std::optional<IndexEntry>();
-            return std::optional<IndexEntry>(IndexEntry{n.items.back().key, n.items.back().recno});
-        }
-        page = n.right;
-    }
+    cursor_.clear();
+    if (Status s = descendEdge(root_, false); !s) return s;
+    return settleBackward();
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::after(const IndexEntry& given) {
     ReadGuard guard(*this);
     if (!guard.status()) return guard.status();
-    IndexEntry entry{fit(given.key), given.recno};
-    std::optional<IndexEntry> best;
-    std::uint32_t page = root_;
-    for (int depth = 0;; ++depth) {
-        auto node = load(page, depth);
-        if (!node) return node.status();
-        const Node& n = *node.value();
-        std::size_t i = 0;
-        while (i < n.items.size() && compare(n.items[i], entry) <= 0) ++i;
-        if (i < n.items.size()) best = IndexEntry{n.items[i].key, n.items[i].recno};
-        if (n.leaf()) return best;
-        page = i < n.items.size() ? n.items[i].child : n.right;
+    if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return after(IndexEntry{fit(given.key), given.recno});
+    const IndexEntry& entry = given;
+    if (cursorAt(entry)) {
+        auto& [page, slot] = cursor_.back();
+        const Node& node = *cachedPage(page);
+        ++slot;  // the gap after the current entry
+        if (!node.leaf()) {
+            const std::uint32_t child = slot < node.items.size() ? node.items[slot].child : node.right;
+            if (Status s = descendEdge(child, true); !s) return s;
+        }
+        return settleForward();
     }
+    if (Status s = descendBy([&](const Node& n) { return upperIndex(n, entry); }); !s) return s;
+    return settleForward();
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::before(const IndexEntry& given) {
     ReadGuard guard(*this);
     if (!guard.status()) return guard.status();
-    IndexEntry entry{fit(given.key), given.recno};
-    std::optional<IndexEntry> best;
-    std::uint32_t page = root_;
-    for (int depth = 0;; ++depth) {
-        auto node = load(page, depth);
-        if (!node) return node.status();
-        const Node& n = *node.value();
-        std::size_t i = 0;
-        while (i < n.items.size() && compare(n.items[i], entry) < 0) ++i;
-        if (i > 0) best = IndexEntry{n.items[i - 1].key, n.items[i - 1].recno};
-        if (n.leaf()) return best;
-        page = i < n.items.size() ? n.items[i].child : n.right;
+    if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return before(IndexEntry{fit(given.key), given.recno});
+    const IndexEntry& entry = given;
+    if (cursorAt(entry)) {
+        auto& [page, slot] = cursor_.back();
+        const Node& node = *cachedPage(page);
+        if (!node.leaf()) {
+            const std::uint32_t child = node.items[slot].child;  // the gap before the current entry
+            if (Status s = descendEdge(child, false); !s) return s;
+        }
+        return settleBackward();
     }
+    if (Status s = descendBy([&](const Node& n) { return lowerIndex(n, entry); }); !s) return s;
+    return settleBackward();
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::lowerBound(std::string_view prefix) {
     ReadGuard guard(*this);
     if (!guard.status()) return guard.status();
     prefix = prefix.substr(0, static_cast<std::size_t>(shape_.keyLength));
-    std::optional<IndexEntry> best;
-    std::uint32_t page = root_;
-    for (int depth = 0;; ++depth) {
-        auto node = load(page, depth);
-        if (!node) return node.status();
-        const Node& n = *node.value();
-        auto below = [&](const Item& item) { return std::memcmp(item.key.data(), prefix.data(), prefix.size()) < 0; };
-        std::size_t lo = 0, hi = n.items.size();
-        while (lo < hi) {
-            std::size_t mid = (lo + hi) / 2;
-            if (below(n.items[mid])) lo = mid + 1; else hi = mid;
-        }
-        if (lo < n.items.size()) best = IndexEntry{n.items[lo].key, n.items[lo].recno};
-        if (n.leaf()) return best;
-        page = lo < n.items.size() ? n.items[lo].child : n.right;
-    }
+    if (Status s = descendBy([&](const Node& n) { return prefixIndex(n, prefix); }); !s) return s;
+    return settleForward();
 }
 
 }  // namespace zandor

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
+#include "platform/tables/keybytes.hpp"
 #include "platform/tables/status.hpp"
 
 namespace zandor {
@@ -118,7 +119,7 @@ private:
     struct Item {
         std::uint32_t child = 0;
         std::uint32_t recno = 0;
-        std::string key;
+        KeyBytes key;
     };
     struct Node {
         std::vector<Item> items;
@@ -134,6 +135,11 @@ private:
     Status decodeNode(std::uint32_t offset, const unsigned char* page, Node& node) const;
     Status setShape(const IndexShape& shape);
     Result<Node*> load(std::uint32_t offset, int depth);
+    Node* cachedPage(std::uint32_t offset);
+    Node& store(std::uint32_t offset, Node node);
+    void markDirty(std::uint32_t offset);
+    void drop(std::uint32_t offset);
+    void dropAll();
     Status writeHeader();
     Status writeDirty();
     Status refresh();           // shared: re-read the header, drop stale pages
@@ -143,7 +149,19 @@ private:
     Status damagedAt(std::uint32_t offset, const std::string& what) const;
 
     int compare(const Item& item, const IndexEntry& entry) const;
-    Result<std::optional<Item>> insertInto(std::uint32_t page, const IndexEntry& entry, int depth);
+    std::size_t lowerIndex(const Node& node, const IndexEntry& entry) const;  // first >= entry
+    std::size_t upperIndex(const Node& node, const IndexEntry& entry) const;  // first > entry
+    std::size_t prefixIndex(const Node& node, std::string_view prefix) const;
+    std::optional<IndexEntry> current();
+    Result<std::optional<IndexEntry>> settleForward();
+    Result<std::optional<IndexEntry>> settleBackward();
+    Status descendEdge(std::uint32_t page, bool leftmost);
+    template <class Bound>
+    Status descendBy(Bound bound);
+    bool cursorAt(const IndexEntry& entry) const;
+    // The entry goes into the subtree at `page`; returns the entry carried up when the page
+    // split (its child the new upper page), and sets `present` when it was there already.
+    Result<std::optional<Item>> insertInto(std::uint32_t page, const IndexEntry& entry, int depth, bool& present);
     Result<bool> removeFrom(std::uint32_t page, const IndexEntry& entry, int depth);
     Result<Item> removeLargest(std::uint32_t page, int depth);
     Status fixChild(std::uint32_t page, std::size_t slot, int depth);
@@ -168,8 +186,15 @@ private:
     bool marked_ = false;        // we have put the "being changed" mark on the disk
     bool diskMark_ = false;      // the mark as last read from the disk
     std::uint64_t fileEnd_ = 0;  // where a new page goes
-    std::unordered_map<std::uint32_t, Node> cache_;
-    std::set<std::uint32_t> dirty_;
+    // The page cache, by offset / 1024, and the pages changed since they were written.
+    std::vector<std::unique_ptr<Node>> pages_;
+    std::vector<char> dirtyFlags_;
+    std::vector<std::uint32_t> dirtyList_;
+    std::uint64_t generation_ = 0;  // raised by every change of the cache: cursors go stale
+    // Where the last walk ended: the path from the root, each step a page and a slot (the
+    // child slot taken; for the last step the current entry).
+    std::vector<std::pair<std::uint32_t, std::size_t>> cursor_;
+    std::uint64_t cursorGeneration_ = ~std::uint64_t{0};
     std::unordered_map<std::uint32_t, std::uint32_t> freed_;  // freed page -> next free page
 };
 

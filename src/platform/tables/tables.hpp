@@ -229,6 +229,11 @@ public:
     // stay empty, over-long text is cut); deleted source records are skipped while the
     // deleted switch is on. Errors: notFound, damaged, ioFailed, tooWide, inUse.
     Status appendFrom(const std::string& path);
+    // APPEND FROM ... DELIMITED: one record per line, the values in field order separated by
+    // `separator` (a comma when 0), text values optionally between double quotes, dates as
+    // yyyymmdd, logicals T/F; over-long text is cut, missing values stay empty.
+    // Errors: notFound, ioFailed, tooWide (naming the line).
+    Status appendDelimited(const std::string& path, char separator = ',');
 
     // ---- used by Database ----
     Status open(const std::string& path, std::string alias, const OpenOptions& options);

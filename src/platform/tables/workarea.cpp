@@ -50,6 +50,7 @@ Status WorkArea::open(const std::string& path, std::string alias, const OpenOpti
 Status WorkArea::close() {
     if (!table_) return {};
     Status outcome = flush();
+    if (Status s = table_->flushWrites(); outcome.ok() && !s.ok()) outcome = s;
     if (Status s = closeOrders(); outcome.ok() && !s.ok()) outcome = s;
     table_.reset();  // releases the table's locks (the file is closed)
     relations_.clear();
@@ -75,8 +76,12 @@ int WorkArea::fieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& f = fields[i].name;
         if (f.size() != name.size()) continue;
+        // Field names are ASCII in capitals.
         bool same = true;
-        for (std::size_t k = 0; k < f.size() && same; ++k) same = UpperChar(name[k]) == f[k];
+        for (std::size_t k = 0; k < f.size() && same; ++k) {
+            const char c = name[k];
+            same = (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == f[k];
+        }
         if (same) return static_cast<int>(i);
     }
     return -1;
@@ -306,11 +311,10 @@ Status WorkArea::flush() {
 Status WorkArea::commit(bool sync) {
     if (!table_) return fail(notOpenError(alias_));
     if (Status s = flush(); !s) return s;
+    // The records reach the disk before the indexes lose their "being changed" mark.
+    if (Status s = sync ? table_->sync() : table_->flushWrites(); !s) return fail(s);
     for (auto& order : orders_) {
         if (Status s = order->index->flush(sync); !s) return fail(s);
-    }
-    if (sync) {
-        if (Status s = table_->sync(); !s) return fail(s);
     }
     return {};
 }

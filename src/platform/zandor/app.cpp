@@ -1,6 +1,7 @@
 #include "platform/zandor/app.hpp"
 
 #include <sodium.h>
+#include <unistd.h>
 
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
@@ -25,6 +26,8 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
       user(PersonalSettings::defaults(folders)),
       hashCost(cost) {}
 
-App::~App() = default;
+App::~App() {
+    if (settingsLock.fd >= 0) ::close(settingsLock.fd);
+}
 
 }  // namespace zandor

@@ -21,6 +21,7 @@
 #include "platform/zandor/personalsettings.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/settingsformat.hpp"
+#include "platform/zandor/settingslock.hpp"
 #include "platform/zandor/showsettings.hpp"
 
 namespace zandor {
@@ -69,6 +70,9 @@ public:
     std::string showStoredFolder;
     SettingsMap userStored;
     int userStoredFor = 0;
+
+    // Held by SettingsLock objects of this App.
+    SettingsLockState settingsLock;
 };
 
 // HUIDIGPAD(): the program folder with a closing separator.

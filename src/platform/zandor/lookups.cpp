@@ -80,7 +80,8 @@ std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_vi
     if (!area.used() || Empty(key)) return {};
     const long width = static_cast<long>(area.text(keyField).size());
     const std::string wanted = PadR(key, width > 0 ? width : static_cast<long>(key.size()));
-    if (!area.eof() && area.text(keyField) == wanted) return area.text(field);
+    const bool hiddenHere = app.db.deletedHidden() && area.deleted();
+    if (!area.eof() && !hiddenHere && area.text(keyField) == wanted) return area.text(field);
     if (!seekIn(area, wanted, keyOrder) || area.text(keyField) != wanted) return {};
     return area.text(field);
 }

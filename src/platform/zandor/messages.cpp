@@ -12,7 +12,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kMaxTextWidth = 66;
+constexpr int kMaxTextWidth = 74;  // the box then takes 78 of the 80 columns
 
 Attr standardOf(const App& app, int n) {
     return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).standard;

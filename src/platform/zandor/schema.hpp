@@ -65,10 +65,11 @@ std::string schemaFileName(int n, int k = 0);
 // cActiveShowLetter) unless lFolder is false. "" for an unknown table or index.
 std::string DBFBESTAND(const App& app, int n, int k = 0, bool lFolder = true);
 
-// DBFBESTANDNAAM: the caption of a table.
+// DBFBESTANDNAAM: the caption of a table ("Rassen", "Dagboek 3"), one text that serves menu
+// items, sentences, titles and subtitles alike.
 //   ()               the table whose number is the selected work area (also when it is closed;
 //                    work area 80 is the Animal Office delivery)
-//   (lTitle)         the same: the caption as used in texts (false) or as a subtitle (true)
+//   (lTitle)         the same (the flag is accepted for the callers' sake)
 //   (true, true, n)  the caption of table n
 std::string DBFBESTANDNAAM(const App& app);
 std::string DBFBESTANDNAAM(const App& app, bool lTitle);

@@ -250,7 +250,7 @@ std::vector<SchemaTable> buildTables() {
                        N("budgetkj", 9), N("budgetlj", 9), N("bedragvj", 13, 2), N("bedraglj", 13, 2),
                        C("check", 4), C("afdruk", 1), C("sysselect", 1)});
         t.indexes = {{"REKNR", FIELD_KEY("REKNR"), 4},
-                     {"UPPER(NAAM)", UPPER_KEY("NAAM"), 25},
+                     {"NAAM", FIELD_KEY("NAAM"), 25},  // sought with the name as typed
                      {"RUBRIEK+REKNR", +[](const App&, const WorkArea& a) { return a.text("RUBRIEK") + a.text("REKNR"); }, 7}};
     }
     {   // 16 RUB: account groups

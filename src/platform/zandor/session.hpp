@@ -35,7 +35,12 @@ struct Session {
     // The current user: "1".."9" ("9" the administrator), the same as a number.
     std::string cUserNummer = "9";
     int nUserNummer = 9;
-    std::array<std::string, 9> aUserNaam{};        // 11 characters each, blank when none
+    // Names of users 1-9, 11 characters each, blank when none (filled from the users file).
+    std::array<std::string, 9> aUserNaam = [] {
+        std::array<std::string, 9> names;
+        names.fill(std::string(11, ' '));
+        return names;
+    }();
     std::array<bool, 9> aUserHeeftWachtwoord{};   // user n has a password (hashes stay in the users file)
 
     std::string cActiveShowLetter;  // letter of the active show, "" before LOADSHOW

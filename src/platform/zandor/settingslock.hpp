@@ -4,7 +4,9 @@
 // long runs (demo show, copying a show, year-end) hold it for their whole duration.
 //
 // It is an open-file-description lock on the whole file, so two App objects in one process
-// exclude each other as two workstations do, and a crashed program releases it.
+// exclude each other as two workstations do, and a crashed program releases it. Within one
+// App it nests: a save made while a long run of the same App holds the lock goes ahead, and
+// the lock is released when the outermost holder lets go.
 //
 //   SettingsLock lock(app);
 //   if (!lock) { MEDEDELING(app, "Instellingen zijn niet bewaard."); return; }
@@ -18,19 +20,26 @@ class App;
 class SettingsLock {
 public:
     // Tries once; does not wait.
-    explicit SettingsLock(const App& app);
+    explicit SettingsLock(App& app);
     ~SettingsLock();
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;
     SettingsLock(SettingsLock&& other) noexcept;
     SettingsLock& operator=(SettingsLock&&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return app_ != nullptr; }
     explicit operator bool() const { return held(); }
     void release();
 
 private:
-    int fd_ = -1;
+    App* app_ = nullptr;  // set while this object holds (a level of) the lock
+};
+
+// What an App knows of its settings lock: the open file that holds it and how many
+// SettingsLock objects share it.
+struct SettingsLockState {
+    int fd = -1;
+    int depth = 0;
 };
 
 }  // namespace zandor

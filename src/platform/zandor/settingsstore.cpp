@@ -21,6 +21,9 @@ bool writeStore(const std::string& file, const SettingsMap& map, const char* hea
 
 std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
 
+// Only users 1-9 have a settings file (10 + n would otherwise name the users file itself).
+bool validUser(int n) { return n >= 1 && n <= 9; }
+
 }  // namespace
 
 ShowSettings loadShowSettings(const std::string& showFolder) {
@@ -28,6 +31,7 @@ ShowSettings loadShowSettings(const std::string& showFolder) {
 }
 
 PersonalSettings loadPersonalSettings(const App& app, int user) {
+    if (!validUser(user)) return PersonalSettings::defaults(app.folders);
     return personalSettingsFromMap(readStore(SYSTEMFILE(app, 10 + user)),
                                    PersonalSettings::defaults(app.folders));
 }
@@ -62,9 +66,10 @@ bool saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change
 }
 
 bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change) {
+    const int user = app.session.nUserNummer;
+    if (!validUser(user)) return false;
     SettingsLock lock(app);
     if (!lock) return false;
-    const int user = app.session.nUserNummer;
     PersonalSettings stored = loadPersonalSettings(app, user);
     change(stored);
     SettingsMap map = toSettingsMap(stored);
@@ -104,6 +109,7 @@ bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder) {
 
 bool INSTELLINGENUSERBEWAREN(App& app) {
     const int user = app.session.nUserNummer;
+    if (!validUser(user)) return false;
     const std::string file = SYSTEMFILE(app, 10 + user);
     SettingsMap current = toSettingsMap(app.user);
     bool sameStore = app.userStoredFor == user && FILEEXISTS(file);

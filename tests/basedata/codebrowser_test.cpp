@@ -1,0 +1,194 @@
+// The code browser in both orders, deleting with the use checks, and undeleting.
+#include <functional>
+
+#include "basedata_fixture.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor::basedatatest {
+namespace {
+
+// Runs a screen until the queued keys are used up, and gives the screen at that moment.
+std::string screenWhenKeysRunOut(Workstation& w, const std::function<void()>& screen) {
+    try {
+        screen();
+    } catch (const ScriptExhausted&) {
+        return w.con.snapshot();
+    }
+    ADD_FAILURE() << "the screen ended before its keys ran out";
+    return {};
+}
+
+class BreedBrowse : public BaseDataTest {
+protected:
+    void SetUp() override {
+        BaseDataTest::SetUp();
+        one().open(kRasTable);
+        one().open(kGroepTable);
+        one().append(kRasTable, {{"RASCD", "01   1"}, {"RAS", "Ancona"}});
+        one().append(kRasTable, {{"RASCD", "01   2"}, {"RAS", "*Oud ras"}});
+        one().append(kRasTable, {{"RASCD", "01   3"}, {"RAS", "Barnevelder"}});
+        ASSERT_TRUE(app().db.select(kRasTable).ok());
+    }
+};
+
+TEST_F(BreedBrowse, CodeOrderShowsWithdrawnBreeds) {
+    for (int type : {1, 2}) {
+        app().user.m_BladerschermType = type;
+        one().keys({'1', Key::Enter, Key::Enter});  // code order; the search as proposed
+        const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+        EXPECT_NE(shown.find("Ancona"), std::string::npos) << "type " << type << "\n" << shown;
+        EXPECT_NE(shown.find("*Oud ras"), std::string::npos) << "type " << type << "\n" << shown;
+        EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << "type " << type << "\n" << shown;
+        app().db.current().clearFilter();
+    }
+}
+
+TEST_F(BreedBrowse, NameOrderHidesWithdrawnBreeds) {
+    for (int type : {1, 2}) {
+        app().user.m_BladerschermType = type;
+        one().keys({'2', Key::Enter, Key::Enter});  // name order; the search as proposed
+        const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+        EXPECT_NE(shown.find("Ancona"), std::string::npos) << "type " << type << "\n" << shown;
+        EXPECT_EQ(shown.find("Oud ras"), std::string::npos) << "type " << type << "\n" << shown;
+        EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << "type " << type << "\n" << shown;
+        app().db.current().clearFilter();
+    }
+}
+
+TEST_F(BreedBrowse, LeavingTheBrowseRestoresCodeOrderWithoutFilter) {
+    one().keys({'2', Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    OHb(app());
+    WorkArea& ras = app().db.area(kRasTable);
+    EXPECT_EQ(ras.order(), 1);
+    EXPECT_TRUE(ras.filterText().empty());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+// --- deleting and undeleting ----------------------------------------------------------------------
+
+struct DeleteCase {
+    const char* name;
+    int table;
+    std::string code;                                  // the code deleted
+    std::function<void(Workstation&)> otherRecords;    // what else the show holds
+    bool deleted;                                      // whether the deletion goes through
+};
+
+class Deletion : public BaseDataTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+// Deletes the record with `code` from the code table through the browse's delete routine.
+void deleteThroughBrowse(Workstation& w, int table, const std::string& code, std::initializer_list<int> keys) {
+    ASSERT_TRUE(w.app.db.select(table).ok());
+    WorkArea& area = w.app.db.area(table);
+    ASSERT_TRUE(area.setOrder(1).ok());
+    if (!area.seek(code)) {
+        w.app.db.setDeletedHidden(false);
+        ASSERT_TRUE(area.seek(code)) << code;
+    }
+    w.keys(keys);
+    Browser browser(w.con, area);
+    OHbDelete(w.app, browser);
+    w.app.db.setDeletedHidden(true);
+}
+
+bool liveCode(App& app, int table, const std::string& code) {
+    WorkArea& area = app.db.area(table);
+    (void)area.setOrder(1);
+    return area.seek(code);
+}
+
+TEST_P(Deletion, CodeInUseIsNotDeleted) {
+    const DeleteCase& c = GetParam();
+    one().open(c.table);
+    one().append(c.table, {{keyFieldOf(c.table).c_str(), c.code}, {nameFieldOf(c.table).c_str(), "Te verwijderen"}});
+    c.otherRecords(one());
+    // "Wilt U deze echt verwijderen": J; a refusal's message waits for a key.
+    if (c.deleted) deleteThroughBrowse(one(), c.table, c.code, {'J'});
+    else deleteThroughBrowse(one(), c.table, c.code, {'J', Key::Enter});
+    EXPECT_EQ(liveCode(app(), c.table, c.code), !c.deleted) << c.name;
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << c.name;
+    EXPECT_EQ(app().db.selected(), c.table) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UseChecks, Deletion,
+    ::testing::Values(
+        DeleteCase{"unused breed", kRasTable, "01  12", [](Workstation&) {}, true},
+        DeleteCase{"breed of a live entry", kRasTable, "01  12",
+                   [](Workstation& w) { w.open(kCatTable); w.append(kCatTable, {{"RASCD", "01  12"}}); }, false},
+        DeleteCase{"breed of a deleted entry only", kRasTable, "01  12",
+                   [](Workstation& w) {
+                       WorkArea& cat = w.open(kCatTable);
+                       ASSERT_TRUE(cat.goTo(w.append(kCatTable, {{"RASCD", "01  12"}})).ok());
+                       ASSERT_TRUE(cat.lockRecord(cat.recNo()).ok() && cat.deleteRecord().ok() && cat.unlock().ok());
+                   },
+                   true},
+        DeleteCase{"breed of an honour prize", kRasTable, "01  12",
+                   [](Workstation& w) { w.open(kEpiTable); w.append(kEpiTable, {{"RASCD", "01  12"}}); }, false},
+        DeleteCase{"club as third club of an exhibitor", kSpcTable, "  12",
+                   [](Workstation& w) { w.open(kInzTable); w.append(kInzTable, {{"SPC3", "  12"}}); }, false},
+        DeleteCase{"club donating an honour prize", kSpcTable, "  12",
+                   [](Workstation& w) { w.open(kEpvTable); w.append(kEpvTable, {{"SPECCD", "  12"}}); }, false},
+        DeleteCase{"points-card group of a breed", kGroepTable, "311",
+                   [](Workstation& w) { w.open(kRasTable); w.append(kRasTable, {{"RASCD", "01   1"}, {"GROEPCD", "311"}}); },
+                   false},
+        DeleteCase{"country of an exhibitor", kLandTable, "NL ",
+                   [](Workstation& w) { w.open(kInzTable); w.append(kInzTable, {{"LAND", "NL "}}); }, false},
+        DeleteCase{"unused country", kLandTable, "NL ", [](Workstation&) {}, true},
+        DeleteCase{"carrier of an exhibitor", kMeewTable, "   7",
+                   [](Workstation& w) { w.open(kInzTable); w.append(kInzTable, {{"RELACD", "   7"}}); }, false},
+        DeleteCase{"judge of an entry", kKeurmTable, " 150",
+                   [](Workstation& w) { w.open(kCatTable); w.append(kCatTable, {{"KEURMCD", " 150"}}); }, false},
+        DeleteCase{"unused show group 21", kSubshowTable, "21", [](Workstation&) {}, true}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
+        return n;
+    });
+
+TEST_F(BaseDataTest, ProtectedShowGroupsAreNeitherDeletedNorUndeleted) {
+    WorkArea& area = one().open(kSubshowTable);
+    for (const std::string code : {"10", "20", "30", "90"}) {
+        one().append(kSubshowTable, {{"SUBSHOWCD", code}, {"NAAM", "Beschermd"}});
+        deleteThroughBrowse(one(), kSubshowTable, code, {Key::Enter});  // only the message
+        EXPECT_TRUE(liveCode(app(), kSubshowTable, code)) << code;
+    }
+    // Marked deleted by another screen, show group 20 is not brought back here either.
+    ASSERT_TRUE(liveCode(app(), kSubshowTable, "20"));
+    ASSERT_TRUE(area.lockRecord(area.recNo()).ok() && area.deleteRecord().ok() && area.unlock().ok());
+    deleteThroughBrowse(one(), kSubshowTable, "20", {Key::Enter});
+    EXPECT_FALSE(liveCode(app(), kSubshowTable, "20"));
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+TEST_F(BaseDataTest, DeletedCodeIsBroughtBackWithAStamp) {
+    WorkArea& area = one().open(kKlasTable);
+    one().append(kKlasTable, {{"KLASCD", "03 5"}, {"KLAS", "Oude man"}, {"CHECK", kNeverStamped}});
+    ASSERT_TRUE(liveCode(app(), kKlasTable, "03 5"));
+    ASSERT_TRUE(area.lockRecord(area.recNo()).ok() && area.deleteRecord().ok() && area.unlock().ok());
+    deleteThroughBrowse(one(), kKlasTable, "03 5", {'J'});  // "Verwijdering ongedaan maken"
+    ASSERT_TRUE(liveCode(app(), kKlasTable, "03 5"));
+    EXPECT_EQ(area.text("CHECK"), STAMP(app()));
+}
+
+// Undeleting never makes a code live twice.
+TEST_F(BaseDataTest, UndeleteIsRefusedWhileAnotherRecordHoldsTheCode) {
+    WorkArea& area = one().open(kKlasTable);
+    const auto old = one().append(kKlasTable, {{"KLASCD", "03 5"}, {"KLAS", "Oud"}});
+    ASSERT_TRUE(area.goTo(old).ok());
+    ASSERT_TRUE(area.lockRecord(old).ok() && area.deleteRecord().ok() && area.unlock().ok());
+    one().append(kKlasTable, {{"KLASCD", "03 5"}, {"KLAS", "Nieuw"}});
+    app().db.setDeletedHidden(false);
+    ASSERT_TRUE(area.goTo(old).ok());
+    one().keys({'J', Key::Enter});  // the question, then the refusal
+    Browser browser(one().con, area);
+    OHbDelete(app(), browser);
+    app().db.setDeletedHidden(true);
+    ASSERT_TRUE(area.goTo(old).ok());
+    EXPECT_TRUE(area.deleted());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest

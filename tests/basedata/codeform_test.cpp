@@ -1,0 +1,226 @@
+// The code form: codes stored in their formats, the completeness rules, the points total of
+// the seven-position groups, and saving against another workstation.
+#include <functional>
+
+#include "basedata_fixture.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor::basedatatest {
+namespace {
+
+struct StoredCodeCase {
+    const char* name;
+    int table;
+    std::function<void(Workstation&)> keys;  // the fields of one record, up to the field loop's end
+    std::string stored;
+    bool animalOffice = false;
+};
+
+class StoredCodes : public BaseDataTest, public ::testing::WithParamInterface<StoredCodeCase> {};
+
+TEST_P(StoredCodes, CodeIsStoredInItsFormat) {
+    const StoredCodeCase& c = GetParam();
+    app().show.mm_cAnimalOffice = c.animalOffice ? "J" : "N";
+    app().show.rebuildDerived();
+    one().open(c.table);
+    c.keys(one());
+    one().keys({'J', Key::Esc});  // confirm the save, then leave the next, empty record
+    OHaEdit(app(), CodeFormMode::invoeren);
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << c.name;
+    EXPECT_EQ(codes(c.table), std::vector<std::string>{c.stored}) << c.name;
+    WorkArea& area = app().db.area(c.table);
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_NE(area.text("CHECK"), kNeverStamped) << c.name;
+    EXPECT_EQ(area.text("AFDRUK"), "N") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, StoredCodes,
+    ::testing::Values(
+        StoredCodeCase{"breed 12 of group 1", kRasTable,
+                       [](Workstation& w) { w.enter("1"); w.enter("12"); w.enter("Barnevelder"); w.keys({Key::PgDn}); },
+                       "01  12"},
+        StoredCodeCase{"breed 0012 of group 1", kRasTable,
+                       [](Workstation& w) { w.enter("1"); w.enter("0012"); w.enter("Barnevelder"); w.keys({Key::PgDn}); },
+                       "01  12"},
+        StoredCodeCase{"judge 0150", kKeurmTable,
+                       [](Workstation& w) { w.enter("0150"); w.enter("Jansen"); w.keys({Key::PgDn}); }, " 150"},
+        StoredCodeCase{"judge 150", kKeurmTable,
+                       [](Workstation& w) { w.enter("150"); w.enter("Jansen"); w.keys({Key::PgDn}); }, " 150"},
+        StoredCodeCase{"country nl", kLandTable,
+                       [](Workstation& w) { w.enter("nl"); w.enter("Nederland"); w.keys({Key::PgDn}); }, "NL "},
+        StoredCodeCase{"colour of dwarf fowl without Animal Office", kKleurTable,
+                       [](Workstation& w) { w.enter("7"); w.enter("5"); w.enter("Wit"); w.keys({Key::PgDn}); },
+                       "06   5"},
+        StoredCodeCase{"colour of dwarf fowl with Animal Office", kKleurTable,
+                       [](Workstation& w) { w.enter("7"); w.enter("5"); w.enter("Wit"); w.keys({Key::PgDn}); },
+                       "07   5", true},
+        StoredCodeCase{"class 5 of group 3", kKlasTable,
+                       [](Workstation& w) { w.enter("3"); w.enter("5"); w.enter("Oude man"); w.enter("om"); w.keys({Key::PgDn}); },
+                       "03 5"},
+        StoredCodeCase{"show group 5", kSubshowTable,
+                       [](Workstation& w) { w.enter("5"); w.enter("Jeugd"); w.enter("JGD"); }, " 5"},
+        StoredCodeCase{"variety 3 of group 2", kVarieteitTable,
+                       [](Workstation& w) { w.enter("2"); w.enter("3"); w.enter("Zwart"); w.keys({Key::PgDn}); }, "02 3"},
+        StoredCodeCase{"club 12", kSpcTable,
+                       [](Workstation& w) { w.enter("12"); w.enter("Club"); w.keys({Key::PgDn}); }, "  12"},
+        StoredCodeCase{"staff 0007", kMeewTable,
+                       [](Workstation& w) { w.enter("0007"); w.enter("Pietersen"); w.keys({Key::PgDn}); }, "   7"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
+        return n;
+    });
+
+// Typing the code of an existing record changes that record; no second record is made.
+TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
+    one().open(kKeurmTable);
+    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", kNeverStamped}, {"AFDRUK", "J"}});
+    one().enter("150");
+    one().enter("Pietersen");
+    one().keys({Key::PgDn, 'J', Key::Esc});
+    OHaEdit(app(), CodeFormMode::invoeren);
+    WorkArea& area = app().db.area(kKeurmTable);
+    EXPECT_EQ(codes(kKeurmTable), std::vector<std::string>{" 150"});
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_EQ(Trim(area.text("NAAM")), "Pietersen");
+    EXPECT_EQ(area.text("AFDRUK"), "J");  // the print mark loaded with the record is kept
+}
+
+// A new code that exists only as a deleted record brings that record back.
+TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
+    WorkArea& area = one().open(kSubshowTable);
+    const auto recno = one().append(kSubshowTable, {{"SUBSHOWCD", " 5"}, {"NAAM", "Oud"}});
+    ASSERT_TRUE(area.goTo(recno).ok());
+    ASSERT_TRUE(LOCKRECORD(app()));
+    ASSERT_TRUE(area.deleteRecord().ok());
+    DBUNLOCKALL(app());
+    one().enter("5");
+    one().enter("Nieuw");
+    one().enter("NW");
+    one().keys({'J', Key::Esc});
+    OHaEdit(app(), CodeFormMode::invoeren);
+    EXPECT_EQ(area.lastRec(), 1u);
+    ASSERT_TRUE(area.goTo(recno).ok());
+    EXPECT_FALSE(area.deleted());
+    EXPECT_EQ(Trim(area.text("NAAM")), "Nieuw");
+}
+
+// A class typed with number 0 passes its entry but is not saved; the next pass starts.
+TEST_F(BaseDataTest, IncompleteRecordIsNotSaved) {
+    one().open(kKlasTable);
+    one().enter("3");
+    one().enter("0");
+    one().enter("Oude man");
+    one().enter("OM");
+    one().keys({Key::PgDn, Key::Esc});  // refused without a question; Esc in the next pass
+    OHaEdit(app(), CodeFormMode::invoeren);
+    EXPECT_TRUE(codes(kKlasTable).empty());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+void typeGroup(Workstation& w, std::initializer_list<const char*> points) {
+    w.enter("311");
+    w.enter("Konijnen");
+    w.enter("1");
+    int p = 1;
+    for (const char* value : points) {
+        w.enter("Positie " + std::to_string(p++));
+        w.enter(value);
+    }
+}
+
+TEST_F(BaseDataTest, PointsCardGroupIsSavedWhenItsMaximaTotal100) {
+    WorkArea& area = one().open(kGroepTable);
+    typeGroup(one(), {"20", "20", "20", "20", "10", "5", "5"});
+    one().keys({'J', Key::Esc});
+    OHaEdit(app(), CodeFormMode::invoeren);
+    EXPECT_EQ(codes(kGroepTable), std::vector<std::string>{"311"});
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_EQ(area.text("PTPOS1"), "20");
+    EXPECT_EQ(area.text("PTPOS6"), " 5");  // right-justified in two characters
+}
+
+TEST_F(BaseDataTest, PointsCardGroupWhoseMaximaMissTheTotalIsRefused) {
+    one().open(kGroepTable);
+    typeGroup(one(), {"20", "20", "20", "20", "5", "5", "5"});
+    // "Totaal punten is  95. Dit moet 100 zijn." waits for a key; then Esc in the next pass.
+    one().keys({Key::Enter, Key::Esc});
+    OHaEdit(app(), CodeFormMode::invoeren);
+    EXPECT_TRUE(codes(kGroepTable).empty());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+// A code that another workstation saved between the look-up and the save is not stored twice.
+TEST_F(BaseDataTest, CodeTakenMeanwhileByAnotherWorkstationIsReported) {
+    one().open(kKeurmTable);
+    auto other = another();
+    other->open(kKeurmTable);
+    app().con.keyboard().setKey(Key::F11, [&] {
+        other->append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Ander"}});
+    });
+    one().enter("150");
+    one().type("Jansen");
+    one().keys({Key::F11, Key::Enter, Key::PgDn, 'J'});
+    one().keys({Key::Enter});  // the message "Dit codenummmer is zojuist door een ander gebruikt! ..."
+    one().keys({Key::Esc});
+    OHaEdit(app(), CodeFormMode::invoeren);
+    app().con.keyboard().setKey(Key::F11, {});
+    EXPECT_EQ(codes(kKeurmTable), std::vector<std::string>{" 150"});
+    WorkArea& area = app().db.area(kKeurmTable);
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_EQ(Trim(area.text("NAAM")), "Ander");
+}
+
+// A change is not written over a record that another workstation changed after it was loaded.
+TEST_F(BaseDataTest, ChangeOfAnotherWorkstationIsNotOverwritten) {
+    WorkArea& area = one().open(kMeewTable);
+    const auto recno = one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Eerst"}});
+    auto other = another();
+    WorkArea& theirs = other->open(kMeewTable);
+    app().con.keyboard().setKey(Key::F11, [&] {
+        ASSERT_TRUE(theirs.goTo(recno).ok());
+        ASSERT_TRUE(theirs.lockRecord(recno).ok());
+        ASSERT_TRUE(theirs.putText("NAAM", "Ander").ok());
+        ASSERT_TRUE(theirs.unlock().ok());
+    });
+    ASSERT_TRUE(area.goTo(recno).ok());
+    one().type("Mijn naam");
+    one().keys({Key::F11, Key::PgDn, 'J'});
+    one().keys({Key::Enter});  // the message that another changed the record
+    one().keys({Key::Esc});
+    OHaEdit(app(), CodeFormMode::wijzigen);
+    app().con.keyboard().setKey(Key::F11, {});
+    ASSERT_TRUE(area.goTo(recno).ok());
+    EXPECT_EQ(Trim(area.text("NAAM")), "Ander");
+    EXPECT_EQ(area.lastRec(), 1u);
+}
+
+// A deleted record that another workstation brought back under another code is not reused:
+// the new code gets a record of its own.
+TEST_F(BaseDataTest, DeletedRecordNoLongerDeletedIsNotOverwritten) {
+    WorkArea& area = one().open(kSpcTable);
+    const auto recno = one().append(kSpcTable, {{"SPECCD", "  12"}, {"NAAM", "Oud"}});
+    ASSERT_TRUE(area.goTo(recno).ok());
+    ASSERT_TRUE(LOCKRECORD(app()));
+    ASSERT_TRUE(area.deleteRecord().ok());
+    DBUNLOCKALL(app());
+    auto other = another();
+    WorkArea& theirs = other->open(kSpcTable);
+    app().con.keyboard().setKey(Key::F11, [&] {
+        ASSERT_TRUE(theirs.goTo(recno).ok());
+        ASSERT_TRUE(theirs.lockRecord(recno).ok());
+        ASSERT_TRUE(theirs.recall().ok());
+        ASSERT_TRUE(theirs.putText("SPECCD", "  13").ok());
+        ASSERT_TRUE(theirs.unlock().ok());
+    });
+    one().enter("12");
+    one().type("Nieuw");
+    one().keys({Key::F11, Key::PgDn, 'J', Key::Esc});
+    OHaEdit(app(), CodeFormMode::invoeren);
+    app().con.keyboard().setKey(Key::F11, {});
+    EXPECT_EQ(codes(kSpcTable), (std::vector<std::string>{"  12", "  13"}));
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest

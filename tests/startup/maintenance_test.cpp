@@ -1,0 +1,219 @@
+// Re-indexing and reorganising the show's tables, and the demo show.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "startup_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+ino_t inodeOf(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class Maintenance : public ShowFixture {
+protected:
+    void SetUp() override {
+        ShowFixture::SetUp();
+        // Breeds typed out of code order; one of them deleted.
+        ASSERT_TRUE(openShowTable(app(), 3, false, 0).ok());
+        for (const char* code : {"060003", "060002", "060001"}) {
+            ASSERT_TRUE(TOEVOEGENRECORD(app()));
+            ASSERT_TRUE(app().db.area(3).putText("RASCD", code).ok());
+            if (std::string(code) == "060002") {
+                ASSERT_TRUE(app().db.area(3).deleteRecord().ok());
+            }
+            ASSERT_TRUE(app().db.area(3).commit().ok());
+        }
+        app().db.closeAll();
+    }
+    std::string file(int n, int k = 0) { return DBFBESTAND(app(), n, k); }
+    // The breed codes in record order, deleted ones marked with "*".
+    std::vector<std::string> breedsOnDisk() {
+        std::vector<std::string> codes;
+        Station reader{folder};
+        activateShow(reader.app, 'A');
+        EXPECT_TRUE(reader.app.db.use(3, file(3), "RAS").ok());
+        WorkArea& ras = reader.app.db.area(3);
+        for (std::uint32_t r = 1; r <= ras.lastRec(); ++r) {
+            ras.goTo(r);
+            codes.push_back((ras.deleted() ? "*" : "") + ras.text("RASCD"));
+        }
+        return codes;
+    }
+    void reorganiseAll(std::initializer_list<int> after = {}) {
+        ws.type("J");
+        ws.type("geheim");
+        ws.keys({Key::Enter, Key::End, Key::Up, Key::Enter});
+        ws.type("J");
+        ws.keys(after);
+        SYSab(app());
+    }
+    int countSeen(std::string_view text) {
+        int n = 0;
+        for (const std::string& s : ws.backend.seen) n += s.find(text) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(Maintenance, ReindexingOneTableReturnsToTheListOnThatTable) {
+    ASSERT_TRUE(fs::remove(file(3, 1)));
+    ws.keys({Key::Down, Key::Down, Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter});  // the bar is still on "Rassen"
+    ws.type("N");
+    ws.keys({Key::Esc});
+    SYSaa(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(fs::exists(file(3, 1)));
+    EXPECT_TRUE(ws.saw("Uw keuze: Rassen"));
+    EXPECT_EQ(countSeen("Rassen herindexeren"), 2);
+    EXPECT_FALSE(ws.saw("mislukt"));
+}
+
+TEST_F(Maintenance, ReindexListHasThirtyTablesThenAllAndEndAndAllLeavesTheScreen) {
+    ws.keys({Key::End, Key::Up, Key::Enter});
+    ws.type("N");
+    SYSaa(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Alle bestanden herindexeren"));
+    EXPECT_TRUE(ws.saw("V\xE2\x94\x82"));   // table 30
+    EXPECT_FALSE(ws.saw("W\xE2\x94\x82"));  // table 31 is not offered alone
+}
+
+TEST_F(Maintenance, ReindexFailureNamesTheTable) {
+    Station other{folder};
+    activateShow(other.app, 'A');
+    ASSERT_TRUE(openShowTable(other.app, 3, false, 0).ok());
+    ws.keys({Key::Down, Key::Down, Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter, Key::Esc});
+    SYSaa(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Herindexeren is mislukt."));
+    EXPECT_TRUE(ws.saw("ras.dat"));
+}
+
+TEST_F(Maintenance, ReorganisingAllPutsRecordsInCodeOrderKeepsDeletedOnesAndFillsCatcode) {
+    reorganiseAll();
+    expectAllKeysUsed();
+    const std::vector<std::string> expected = {"060001", "*060002", "060003"};
+    EXPECT_EQ(breedsOnDisk(), expected);
+    EXPECT_TRUE(fs::exists(file(3, 1)));
+
+    ASSERT_TRUE(app().db.use(31, file(31), "CATCODE").ok());
+    WorkArea& catcode = app().db.area(31);
+    ASSERT_EQ(catcode.lastRec(), 2u);
+    for (std::uint32_t r = 1; r <= 2; ++r) {
+        catcode.goTo(r);
+        EXPECT_EQ(catcode.text("NUMMER"), "!!!") << r;
+    }
+}
+
+TEST_F(Maintenance, CatcodeRepairAddsOnlyWhatIsMissing) {
+    for (std::uint32_t existing : {1u, 3u}) {
+        SCOPED_TRACE(existing);
+        ASSERT_TRUE(SHOWCREATEDBF(app(), 31, true, app().folders.cMapDataShow).ok());
+        ASSERT_TRUE(app().db.use(31, file(31), "CATCODE", {.exclusive = true}).ok());
+        for (std::uint32_t i = 0; i < existing; ++i) {
+            ASSERT_TRUE(app().db.area(31).appendBlank().ok());
+            ASSERT_TRUE(app().db.area(31).putText("NUMMER", "123").ok());
+        }
+        app().db.closeAll();
+        reorganiseAll();
+        expectAllKeysUsed();
+        ASSERT_TRUE(app().db.use(31, file(31), "CATCODE").ok());
+        EXPECT_EQ(app().db.area(31).lastRec(), std::max(existing, 2u));
+        app().db.closeAll();
+    }
+}
+
+TEST_F(Maintenance, ReorganisingStopsAtATableInUseSaysWhichAndStillRepairsCatcode) {
+    Station other{folder};
+    activateShow(other.app, 'A');
+    ASSERT_TRUE(openShowTable(other.app, 12, false, 0).ok());
+    const ino_t before11 = inodeOf(file(11)), before13 = inodeOf(file(13));
+    reorganiseAll({Key::Enter});
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Reorganiseren is afgebroken bij Medewerkers"));
+    EXPECT_NE(inodeOf(file(11)), before11);
+    EXPECT_EQ(inodeOf(file(13)), before13);
+    ASSERT_TRUE(app().db.use(31, file(31), "CATCODE").ok());
+    EXPECT_EQ(app().db.area(31).lastRec(), 2u);
+}
+
+TEST_F(Maintenance, DemoShowIsCopiedReplacedAndRemoved) {
+    const std::string demo = app().folders.showFolder('Z');
+    ws.type("J");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter});  // "Klaar!"
+    SYSb_a(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Klaar!"));
+    EXPECT_EQ(fs::file_size(demo + "ras.dat"), fs::file_size(file(3)));
+    EXPECT_TRUE(fs::exists(demo + "showinf.inf"));
+    EXPECT_FALSE(fs::exists(demo + "ras1.i"));
+
+    // Old demo files: asked before they are replaced.
+    ws.backend.seen.clear();
+    ws.type("J");
+    ws.keys({Key::Enter});
+    ws.type("JJ");
+    ws.keys({Key::Enter});
+    SYSb_a(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Er zijn oude demonstratiebestanden aanwezig. Verwijderen"));
+    EXPECT_TRUE(ws.saw("Klaar!"));
+
+    // Removing: the gate, the answer, two confirmations.
+    ws.type("geheim");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter});
+    ws.type("JJ");
+    SYSb_b(app());
+    expectAllKeysUsed();
+    EXPECT_FALSE(fs::exists(demo));
+}
+
+TEST_F(Maintenance, DemoCopyThatFailsNamesTheFileAndSaysNoKlaar) {
+    ASSERT_TRUE(fs::remove(file(32, 9)));
+    ws.type("J");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter});
+    SYSb_a(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("showinf.inf"));
+    EXPECT_FALSE(ws.saw("Klaar!"));
+}
+
+TEST_F(Maintenance, DemoShowCannotBeMadeOrRemovedFromInsideIt) {
+    activateShow(app(), 'Z');
+    ws.keys({Key::Enter});
+    SYSb_a(app());
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Enter});
+    SYSb_b(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Aanmaken van demonstratiebestanden mag niet in het demonstratiebestand"));
+    EXPECT_TRUE(ws.saw("U zit nu in het demobestand."));
+    EXPECT_FALSE(fs::exists(app().folders.showFolder('Z') + "ras.dat"));
+}
+
+TEST_F(Maintenance, AnswerNeeOrEscLeavesTheDemoAlone) {
+    ws.keys({Key::Enter});  // the proposed "N"
+    SYSb_a(app());
+    ws.keys({Key::Esc});
+    SYSb_a(app());
+    expectAllKeysUsed();
+    EXPECT_FALSE(fs::exists(app().folders.showFolder('Z')));
+}
+
+}  // namespace
+}  // namespace zandor::testing

@@ -1,0 +1,155 @@
+// The personal settings form: two screens, the end-of-screen checks, the confirmation and
+// the store.
+#include <filesystem>
+
+#include "startup_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Personal : public ShowFixture {
+protected:
+    void SetUp() override {
+        ShowFixture::SetUp();
+        ASSERT_TRUE(openShowTable(app(), 29, false, 0).ok());
+        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        WorkArea& subshow = app().db.area(29);
+        ASSERT_TRUE(subshow.putText("SUBSHOWCD", " 1").ok());
+        ASSERT_TRUE(subshow.putText("NAAM", "Grote hoenders").ok());
+        ASSERT_TRUE(subshow.commit().ok());
+        app().db.closeAll();
+
+        PersonalSettings& m = app().user;
+        m.m_map_tekst = folder + "tekst/";
+        m.m_BackupDrive = "";
+        m.m_DefaultDierGroep = "01";
+        m.m_DefaultGroepen = "01,02,03";
+        m.m_ShowGroep = " 1";
+        m.m_Cc = "";
+        m.m_Bcc = "";
+        before = m;
+    }
+    void down(int times) {
+        for (int i = 0; i < times; ++i) ws.keys({Key::Down});
+    }
+    PersonalSettings stored() { return loadPersonalSettings(app(), 9); }
+    PersonalSettings before;
+};
+
+TEST_F(Personal, TypedSettingsAreCheckedStoredAndTheFolderIsMade) {
+    ws.type(folder + "docs");
+    ws.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    ws.type("5");
+    ws.keys({Key::Enter});
+    ws.type("01,02,");
+    ws.keys({Key::Enter, Key::Enter});
+    ws.type("cc@club.nl");
+    ws.keys({Key::Enter, Key::Enter});
+    ws.type("J");
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+
+    EXPECT_TRUE(ws.saw("Grote hoenders"));
+    EXPECT_TRUE(fs::is_directory(folder + "docs"));
+    for (const PersonalSettings& m : {app().user, stored()}) {
+        EXPECT_EQ(m.m_map_tekst, folder + "docs/");
+        EXPECT_EQ(m.m_DefaultDierGroep, "05");
+        EXPECT_EQ(m.m_DefaultGroepen, "01,02,");
+        EXPECT_EQ(m.m_ShowGroep, " 1");
+        EXPECT_EQ(m.m_Cc, "cc@club.nl");
+    }
+    EXPECT_FALSE(app().db.area(29).used());
+}
+
+TEST_F(Personal, RefusalsKeepTheFormOnScreenOneAndStoreNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Station&)> keys;
+        const char* shown;  // "" when the refusal shows nothing
+    };
+    const std::string docs = folder + "docs";
+    const Case cases[] = {
+        {"groups without two digits", [&](Station& s) { down(6); s.type("1,2,3"); s.keys({Key::PgDn, Key::Enter}); },
+         "Diergroepen niet goed ingevuld."},
+        {"folder without a leading slash", [](Station& s) { s.type("docs"); s.keys({Key::Enter, Key::PgDn}); },
+         "Niet alle gegevens zijn juist ingevuld."},
+        {"unknown animal group", [&](Station& s) { down(5); s.type("19"); s.keys({Key::Enter, Key::PgDn}); },
+         "Niet alle gegevens zijn juist ingevuld."},
+        {"show group not in the table", [&](Station& s) { down(7); s.type("7"); s.keys({Key::Enter, Key::PgDn}); },
+         "Niet alle gegevens zijn juist ingevuld."},
+        {"empty show group", [&](Station& s) { down(7); s.keys({Key::Del, Key::Del, Key::Enter, Key::PgDn}); },
+         "Niet alle gegevens zijn juist ingevuld."},
+        {"backup target is a file", [&](Station& s) { down(3); s.type(docs + ".txt"); s.keys({Key::Enter, Key::PgDn}); },
+         "Niet alle gegevens zijn juist ingevuld."},
+    };
+    ASSERT_TRUE(SCHRIJFFILE(docs + ".txt", "x"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ws.backend.seen.clear();
+        c.keys(ws);
+        ws.keys({Key::Enter});  // the message
+        ws.keys({Key::Esc});
+        VasteInstellingen(app());
+        expectAllKeysUsed();
+        EXPECT_TRUE(ws.saw(c.shown));
+        EXPECT_FALSE(ws.saw("Scherm 2 van 2"));
+        EXPECT_EQ(app().user, before);
+        EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
+    }
+}
+
+TEST_F(Personal, BackupFolderOnTheProgramDiskIsWarnedAboutAndStored) {
+    fs::create_directories(folder + "stick");
+    down(3);
+    ws.type(folder + "stick");
+    ws.keys({Key::PgDn, Key::Enter, Key::PgDn});
+    ws.type("J");
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("GEVAARLIJK"));
+    EXPECT_EQ(stored().m_BackupDrive, folder + "stick");
+}
+
+TEST_F(Personal, PageUpKeepsWhatWasTypedAndNeeKeepsScreenTwo) {
+    ws.keys({Key::PgDn});
+    ws.type("x@club.nl");
+    ws.keys({Key::PgUp, Key::PgDn, Key::PgDn});
+    ws.type("N");
+    ws.keys({Key::PgDn});
+    ws.type("J");
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(stored().m_Cc, "x@club.nl");
+}
+
+TEST_F(Personal, EscOnScreenTwoLeavesEverythingAsItWas) {
+    ws.type(folder + "ander");
+    ws.keys({Key::PgDn});
+    ws.type("x@club.nl");
+    ws.keys({Key::Esc});
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(app().user, before);
+    EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
+}
+
+TEST_F(Personal, FailedSaveSaysSoAndKeepsTheSettingsInMemory) {
+    Station other{folder};
+    SettingsLock held(other.app);
+    ASSERT_TRUE(held);
+    ws.keys({Key::PgDn});
+    ws.type("x@club.nl");
+    ws.keys({Key::PgDn});
+    ws.type("J");
+    ws.keys({Key::Enter});
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("NIET bewaard!"));
+    EXPECT_EQ(app().user, before);
+    EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
+}
+
+}  // namespace
+}  // namespace zandor::testing
