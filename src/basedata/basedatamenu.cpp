@@ -109,7 +109,6 @@ void OH(App& app) {
         if (nMenuKeus == 9) {
             // Reading new code files belongs to the code-file import, which is not part of
             // this program yet; the item only returns to the menu.
-            (void)app.db.closeAll();
             MENUKEUSHISTMIN1(app);
             continue;
         }
@@ -166,7 +165,7 @@ void OHSubMenu(App& app) {
         (void)app.db.select(table);
         MENUKEUSHISTMIN1(app);
     }
-    if (app.db.selected() == kLandTable) LOADLAND(app);
+    if (app.db.selected() == kLandTable) loadCountryList(app);
 }
 
 }  // namespace zandor

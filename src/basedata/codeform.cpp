@@ -83,13 +83,12 @@ void CodeForm::bindKeys() {
 
 void CodeForm::bindSearches() {
     // OHaZoek: the pick list of the element being read; F4 by name (order 2), F6 by code.
-    auto pickInTable = [this](int k, int table, bool byKeyOnly, int mode, auto groupOf) {
-        form_.onSearch(k, [this, k, table, byKeyOnly, mode, groupOf](int order) {
+    auto pickInTable = [this](int k, int table, bool byKeyOnly) {
+        form_.onSearch(k, [this, k, table, byKeyOnly](int order) {
             std::string target = el(k);
-            if (ZOEKOPINDBF(app_, table, "", byKeyOnly ? 1 : order, target, mode, groupOf())) setEl(k, target);
+            if (ZOEKOPINDBF(app_, table, "", byKeyOnly ? 1 : order, target)) setEl(k, target);
         });
     };
-    auto none = [] { return std::string(); };
     auto pickCountry = [this](int k) {
         form_.onSearch(k, [this, k](int) {
             std::string target = el(k);
@@ -108,19 +107,19 @@ void CodeForm::bindSearches() {
             if (ZOEKOPINDBF(app_, table_, "", order, target, colour ? 0 : 4, group)) setEl(2, JUSTLEFT(target));
             ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
         });
-        if (table_ == kRasTable) pickInTable(6, kGroepTable, true, kPickPlain, none);
+        if (table_ == kRasTable) pickInTable(6, kGroepTable, true);
         return;
     }
     switch (table_) {
         case kKeurmTable: case kSpcTable: case kMeewTable:
-            pickInTable(1, table_, false, kPickPlain, none);
+            pickInTable(1, table_, false);
             pickCountry(6);
             break;
         case kLandTable:
-            pickInTable(1, table_, false, kPickPlain, none);
+            pickInTable(1, table_, false);
             break;
         case kGroepTable: case kSubshowTable:
-            pickInTable(1, table_, true, kPickPlain, none);
+            pickInTable(1, table_, true);
             break;
         default:
             break;

@@ -125,7 +125,7 @@ std::string scanProgressText(int scannedTable) {
 
 bool isEmptyStamp(std::string_view check) { return check == kNeverStamped; }
 
-void LOADLAND(App& app) {
+void loadCountryList(App& app) {
     WorkArea& land = app.db.area(kLandTable);
     if (!land.used()) return;
     const int order = land.order();

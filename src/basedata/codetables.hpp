@@ -76,7 +76,8 @@ std::string scanProgressText(int scannedTable);
 // The empty stamp of a record that no screen saved.
 bool isEmptyStamp(std::string_view check);
 
-// LOADLAND: the shared country list (app.session.aLand) from LAND, when it is open.
-void LOADLAND(App& app);
+// The shared country list (app.session.aLand) read again from LAND, when it is open. Stands in
+// for the library's LOADLAND, which the library does not offer yet.
+void loadCountryList(App& app);
 
 }  // namespace zandor

@@ -1,3 +1,4 @@
+// F12 of the code forms and browsers: a new message to the address of the record.
 #include "basedata/codetables.hpp"
 #include "basedata/screens.hpp"
 #include "platform/docs/launcher.hpp"

@@ -162,6 +162,7 @@ void SYSc_bac(App& app) {
     form.prepareField = [&](int) { showFederationNames(app, form); };
 
     while (readForm(form)) {
+        showFederationNames(app, form);
         if (!ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2)) continue;
         saveShow(app, [&](ShowSettings& s) {
             for (int g = 1; g <= kAnimalGroups; ++g) s.aDiergroepBond[g - 1] = form.text(g);

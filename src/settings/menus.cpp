@@ -1,6 +1,7 @@
 // The menus of the show settings. Each is its table of items; runMenu does the menu protocol
 // (paint, read the choice, run the item, release the locks, drop the history level).
 #include "platform/text/text.hpp"
+#include "platform/zandor/rtfsettings.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
 
@@ -31,11 +32,11 @@ void SYSc_b(App& app) {
               "Bij welke diergroep van toepassing, omrekentabellen en opmaak puntenpredikaat",
               [&app] { SYSc_bc(app); }, 14);
         m.add("Instellingen ereprijzen", "Gebruik afkorting en uitbetaling geldprijzen", [&app] { SYSc_bd(app); });
-        // The financial show settings and the RTF layout dialog are not part of this folder;
-        // their items stay in place and do nothing until those screens exist.
+        // The financial show settings are a screen of their own that does not exist yet: the
+        // item keeps its place and does nothing until then.
         m.add("Financiële instellingen"_cp, "Inschrijfgelden / namen \"dagboeken\"");
         m.add("Word-instellingen (opmaak Wordbestanden)",
-              "RTF-instellingen voor opmaak van de catalogus en andere overzichten");
+              "RTF-instellingen voor opmaak van de catalogus en andere overzichten", [&app] { RTFINSTELLING(app); });
         m.add("Overige showinstellingen",
               "Secretaris, verkoopprovisie etc., taal, toegestane tekens en klasse viertallen",
               [&app] { SYSc_bg(app); });

@@ -44,10 +44,6 @@ bool saveShow(App& app, const std::function<void(ShowSettings&)>& change, const 
 
 std::string groupCode(int g) { return StrZero(g, 2); }
 
-}  // namespace zandor::settings
-
-namespace zandor::settings {
-
 int firstInvalid(Form& form) {
     for (int n = 1; n <= form.fieldCount(); ++n) {
         if (!form.field(n).validate()) return n;

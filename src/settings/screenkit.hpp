@@ -45,10 +45,6 @@ bool saveShow(App& app, const std::function<void(ShowSettings&)>& change,
 // The two digits of animal group g (1-18): "01".."18".
 std::string groupCode(int g);
 
-}  // namespace zandor::settings
-
-namespace zandor::settings {
-
 // The first field whose check fails, 0 when all pass.
 int firstInvalid(Form& form);
 // Paints the form and reads its fields from the first; false when it was left with Esc.

@@ -27,11 +27,16 @@ bool readAnswer(App& app, int row, const std::string& question, Value& cVraag) {
     screen.say(row, 5, question);
     GetList list;
     list.add(Field(row, 5 + Len(question) + 1, cVraag, "@! A"));
+    KeyBindingScope keys(app.con.keyboard());
+    keys.bind(Key::CtrlQ, [&] {  // the close request leaves the question as Esc does
+        app.session.quitRequested = true;
+        READKILL(list);
+    });
     const CursorShape cursor = screen.cursor();
     screen.setCursor(CursorShape::Normal);
     ZDREAD(app.con, list);
     screen.setCursor(cursor);
-    return app.con.keyboard().lastKey() != Key::Esc && app.con.keyboard().lastKey() != Key::CtrlQ;
+    return app.con.keyboard().lastKey() != Key::Esc && !app.session.quitRequested;
 }
 
 std::string answerOf(const Value& cVraag) { return std::get<std::string>(cVraag); }

@@ -3,14 +3,16 @@
 // "Einde" and Esc offer the choice of another show; choosing none ends the program.
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "settings/settings.hpp"
+#include "basedata/basedata.hpp"
 #include "startup/startup.hpp"
 
 namespace zandor {
 
 MainBranches MainBranches::standard() {
     MainBranches b;
-    b.Vp = b.TT = b.Ep = b.GRB = b.MEEWERK = b.OH = b.IMPortAO = b.backup = notYetAvailable;
+    b.Vp = b.TT = b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.MEEWERK = zandor::MEEWERK;
+    b.OH = zandor::OH;
     b.SYS = zandor::SYS;
     return b;
 }

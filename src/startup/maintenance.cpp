@@ -52,7 +52,7 @@ int pickTable(App& app, const std::vector<std::string>& lines, const PickLayout&
     screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken, 80));
     screen.say(24, 0, PADRIGHT(layout.keyHelp, 80));
     PickWindow window(app, layout.top, 45, layout.bottom, 76, "Bestanden", 2);
-    nMenuKeus = pickLine(app, 0, 0, layout.listBottom, 31, lines, {}, nMenuKeus);
+    nMenuKeus = pickLine(app, 0, 0, layout.listBottom, app.con.screen().maxCol(), lines, {}, nMenuKeus);
     return nMenuKeus;
 }
 

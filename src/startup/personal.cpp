@@ -5,11 +5,9 @@
 
 #include <filesystem>
 
-#include "platform/forms/achoice.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/validators.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -21,6 +19,8 @@ namespace zandor {
 namespace {
 
 constexpr int kShowGroups = 29;
+// Folder names are longer on this system than drive-letter paths: the fields scroll.
+constexpr int kFolderWidth = 120;
 const std::string kTitle = "Persoonlijke inst.";
 const std::string kSubtitle = "Instellingen gebruiker";
 
@@ -61,25 +61,11 @@ public:
 private:
     // Field 6: the animal group, shown with its name at row 15, column 53.
     bool lookUpGroup(const std::string& typed) {
-        const int g = animalGroupNumber(REPLLEFT(JUSTRIGHT(typed), '0'));
-        const std::string name = g > 0 ? app_.show.aDiergroep[static_cast<std::size_t>(g - 1)] : std::string();
-        showName(15, 53, 79 - 53, name);
-        return g > 0 && !Empty(name);
+        return ZOEKINARRAY(app_, "aDiergroep", REPLLEFT(JUSTRIGHT(typed), '0'), 15, 53, 4);
     }
     // Field 8: the show group in table 29, shown with its name at row 20, column 53.
     bool lookUpShowGroup(const std::string& typed) {
-        WorkArea& subshow = app_.db.area(kShowGroups);
-        subshow.setOrder(1);
-        const bool found = !Empty(typed) && subshow.seek(showGroupCode(typed));
-        showName(20, 53, 79 - 53, found ? subshow.text("NAAM") : std::string());
-        return found;
-    }
-    void showName(int row, int col, int width, const std::string& name) {
-        Screen& screen = app_.con.screen();
-        const ColorSet before = screen.colors();
-        KLEUR(app_, 4);
-        screen.say(row, col, PADRIGHT(name, width));
-        screen.setColors(before);
+        return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, showGroupCode(typed), 1, 20, 53, 4, 79 - 53);
     }
     // PgDn and the movement keys leave a field without its validation: every field of the
     // screen is checked once more before the screen is done.
@@ -110,31 +96,31 @@ void PersonalForm::build() {
     form_.labelColor = app_.show.aKleur[0];
     form_.valueColor = app_.show.aKleur[3];
     form_.paintScreen = [this](int page) { paintPage(page); };
-    auto text = [](Field& f) { return f.text(); };
+    const Validator yesNo = [](Field& f) { return f.text() == Session::ja || f.text() == Session::nee; };
 
     form_.heading(4, 0, "Tekstbestanden");
     form_.label(5, 5, "Map voor Wordbestanden (/...):");
-    form_.add(6, 5, PADRIGHT(AllTrim(m.m_map_tekst), 50), "@K " + std::string(50, 'X'),
-              [text](Field& f) { return isFolderName(text(f)); });
+    form_.add(6, 5, PADRIGHT(AllTrim(m.m_map_tekst), kFolderWidth), "@KS50 " + std::string(kFolderWidth, 'X'),
+              [](Field& f) { return isFolderName(f.text()); });
     form_.heading(7, 0, "Scherm");
     form_.label(8, 5, "Scherm in menu's automatisch blank maken bij");
     form_.label(9, 5, "geen activiteit na .. minuten (0 = nee)", 55);
     form_.add(9, 62, m.m_ScreenSaverTime, "999.99", [](Field& f) { return f.number() >= 0; });
     form_.heading(10, 0, "Veiligheidsprocedures");
     form_.label(11, 5, "Netwerk/beveiligen tegen stroomuitval (j/n)", 55);
-    form_.add(11, 62, m.m_VeiligAan, "!", [text](Field& f) { return At(text(f), "JN") > 0 && Len(text(f)) == 1; });
-    form_.label(12, 5, "Map voor backuppen (stick)", 24);
-    form_.add(12, 32, PADRIGHT(m.m_BackupDrive, 60), "@KS46 " + std::string(60, 'X'),
-              [text](Field& f) { return isBackupTarget(text(f)); });
+    form_.add(11, 62, m.m_VeiligAan, "!", yesNo);
+    form_.label(12, 5, "Map voor backuppen (stick)", 26);
+    form_.add(12, 33, PADRIGHT(m.m_BackupDrive, kFolderWidth), "@KS45 " + std::string(kFolderWidth, 'X'),
+              [](Field& f) { return isBackupTarget(f.text()); });
     form_.label(13, 5, "Bestanden blokkeren tijdens printen", 55);
-    form_.add(13, 62, m.m_LockBestand, "!", [text](Field& f) { return At(text(f), "JN") > 0 && Len(text(f)) == 1; });
+    form_.add(13, 62, m.m_LockBestand, "!", yesNo);
     form_.heading(14, 0, "Standaard adviseren");
     form_.label(15, 5, "Standaard diergroep  (01-18)", 43);
     form_.add(15, 50, PADRIGHT(m.m_DefaultDierGroep, 2), "@K 99",
               [this](Field& f) { return lookUpGroup(std::get<std::string>(f.value())); });
     form_.label(16, 5, "Standaard diergroepen bij overzichten in TT (bijv. 01,02,03 etc.):");
     form_.add(18, 5, PADRIGHT(m.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-              [text](Field& f) { return Len(CHARONLY("1234567890,", text(f))) > 1; });
+              [](Field& f) { return Len(CHARONLY("1234567890,", f.text())) > 1; });
     form_.label(20, 5, "Standaard showgroep  (1-99)", 43);
     form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
               [this](Field& f) { return lookUpShowGroup(std::get<std::string>(f.value())); });
@@ -143,10 +129,10 @@ void PersonalForm::build() {
     form_.heading(4, 0, "Instelling E-mail voor de F12 toets", 2);
     form_.label(5, 5, "Standaard CC", 30, 2);
     form_.add(5, 37, PADRIGHT(m.m_Cc, 40), "@K " + std::string(40, 'X'),
-              [this, text](Field& f) { return GoodMail(app_, text(f)); }, 2);
+              [this](Field& f) { return GoodMail(app_, f.text()); }, 2);
     form_.label(6, 5, "Standaard BCC", 30, 2);
     form_.add(6, 37, PADRIGHT(m.m_Bcc, 40), "@K " + std::string(40, 'X'),
-              [this, text](Field& f) { return GoodMail(app_, text(f)); }, 2);
+              [this](Field& f) { return GoodMail(app_, f.text()); }, 2);
     form_.hint(Session::cTekstAfbreken + "  PgUp=Vorig scherm  PgDn=Klaar met invoeren", 2);
 
     form_.onSearch(6, [this](int) { pickGroup(6); });
@@ -154,35 +140,13 @@ void PersonalForm::build() {
     bindCloseRequest(app_, form_);
 }
 
-// VasteInstellingenZoek on field 6: the animal groups that have a name.
+// VasteInstellingenZoek: the pick lists of fields 6 and 8 (F4 by name, F6 by code).
 void PersonalForm::pickGroup(int n) {
-    std::vector<std::string> lines, codes;
-    for (int g = 1; g <= kAnimalGroups; ++g) {
-        const std::string& name = app_.show.aDiergroep[static_cast<std::size_t>(g - 1)];
-        if (Empty(name)) continue;
-        codes.push_back(StrZero(g, 2));
-        lines.push_back(codes.back() + " " + name);
-    }
-    if (lines.empty()) return;
-    PickWindow window(app_, 3, 40, 22, 76, "Diergroepen", 1);
-    const int chosen = pickLine(app_, 0, 0, 17, 34, lines);
-    if (chosen > 0) form_.value(n) = codes[static_cast<std::size_t>(chosen - 1)];
+    ZOEKOPINARRAY(app_, "aDiergroep", "", "", std::get<std::string>(form_.value(n)));
 }
 
-// VasteInstellingenZoek on field 8: the show groups by name (F4) or by code (F6).
 void PersonalForm::pickShowGroup(int n, int order) {
-    WorkArea& subshow = app_.db.area(kShowGroups);
-    subshow.setOrder(order);
-    std::vector<std::string> lines, codes;
-    for (subshow.goTop(); !subshow.eof(); subshow.skip()) {
-        codes.push_back(subshow.text("SUBSHOWCD"));
-        lines.push_back(codes.back() + " " + subshow.text("NAAM"));
-    }
-    subshow.setOrder(1);
-    if (lines.empty()) return;
-    PickWindow window(app_, 3, 40, 22, 76, "Showgroepen", 1);
-    const int chosen = pickLine(app_, 0, 0, 17, 34, lines);
-    if (chosen > 0) form_.value(n) = codes[static_cast<std::size_t>(chosen - 1)];
+    ZOEKOPINDBF(app_, kShowGroups, "", order, std::get<std::string>(form_.value(n)));
 }
 
 bool PersonalForm::VasteInstellingenScherm1() {

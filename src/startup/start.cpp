@@ -5,6 +5,7 @@
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
 
@@ -97,7 +98,13 @@ bool startUp(App& app) {
 
     switch (CREATESHOWS(app)) {
         case ShowsList::present: break;
-        case ShowsList::created: MEDEDELING(app, firstStartMessage()); break;
+        case ShowsList::created:
+            // The first show gets its (empty) tables at once, so that every screen finds them.
+            if (const Status made = SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('A')); !made.ok())
+                MEDEDELING(app, "De bestanden van de eerste show konden niet worden aangemaakt." + Session::cLineFeed +
+                                    made.message(), "Fout");
+            MEDEDELING(app, firstStartMessage());
+            break;
         case ShowsList::failed:
             MEDEDELING(app, "De lijst met shows kon niet worden aangemaakt. Het programma wordt beëindigd."_cp,
                        "Fout");

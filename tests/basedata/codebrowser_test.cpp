@@ -27,7 +27,7 @@ protected:
         one().open(kGroepTable);
         one().append(kRasTable, {{"RASCD", "01   1"}, {"RAS", "Ancona"}});
         one().append(kRasTable, {{"RASCD", "01   2"}, {"RAS", "*Oud ras"}});
-        one().append(kRasTable, {{"RASCD", "01   3"}, {"RAS", "Barnevelder"}});
+        one().append(kRasTable, {{"RASCD", "01   3"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
         ASSERT_TRUE(app().db.select(kRasTable).ok());
     }
 };
@@ -188,6 +188,48 @@ TEST_F(BaseDataTest, UndeleteIsRefusedWhileAnotherRecordHoldsTheCode) {
     ASSERT_TRUE(area.goTo(old).ok());
     EXPECT_TRUE(area.deleted());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest
+
+namespace zandor::basedatatest {
+namespace {
+
+// ENTER on a row opens the code form on that record; the change shows in the browse at once.
+TEST_F(BreedBrowse, EnterChangesTheRecordUnderTheCursor) {
+    app().user.m_BladerschermType = 2;
+    // Code order; the search for breed 3; ENTER; the name; PgDn and Ja.
+    one().keys({'1', Key::Enter});
+    one().enter("3");
+    one().keys({Key::Enter});
+    one().type("Brahma");
+    one().keys({Key::PgDn, 'J'});
+    const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    EXPECT_NE(shown.find("3      Brahma"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Wijzigen"), std::string::npos) << shown;
+    app().db.current().clearFilter();
+    WorkArea& ras = app().db.area(kRasTable);
+    (void)ras.setOrder(1);
+    ASSERT_TRUE(ras.seek("01   3"));
+    EXPECT_EQ(Trim(ras.text("RAS")), "Brahma");
+    EXPECT_NE(ras.text("CHECK"), kNeverStamped);
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest
+
+namespace zandor::basedatatest {
+namespace {
+
+// F10 rebuilds the browse in the other screen type at once, without the search window.
+TEST_F(BreedBrowse, F10SwitchesTheScreenTypeWithoutSearching) {
+    app().user.m_BladerschermType = 1;
+    one().keys({'1', Key::Enter, Key::Enter, Key::F10});
+    const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    EXPECT_NE(shown.find("B─l─a─d─e─r─s─c─h─e─r─m"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("F10=Schermtype (1)"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Z─o─e─k─e─n"), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -224,3 +224,61 @@ TEST_F(BaseDataTest, DeletedRecordNoLongerDeletedIsNotOverwritten) {
 
 }  // namespace
 }  // namespace zandor::basedatatest
+
+namespace zandor::basedatatest {
+namespace {
+
+// A judge found by its code shows its stamp on row 2 from column 35 and offers F8; a new
+// record shows no stamp and no F8.
+TEST_F(BaseDataTest, FoundJudgeShowsItsStampAndOffersANewRecord) {
+    one().open(kKeurmTable);
+    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", STAMP(app())}});
+    one().enter("150");
+    try {
+        OHaEdit(app(), CodeFormMode::invoeren);
+        ADD_FAILURE() << "the form ended";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(one().con.row(2).substr(35, 16), "16-12-2026 10:30");
+    EXPECT_EQ(one().con.row(24).substr(0, 22), "F8=Nieuwe Keurmeesters");
+    EXPECT_EQ(one().con.row(4).substr(35, 6), "Jansen");
+
+    one().enter("150");
+    one().keys({Key::F8});  // a new record: the stamp and the hint go
+    try {
+        OHaEdit(app(), CodeFormMode::invoeren);
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(one().con.row(2).substr(35, 25), std::string(25, ' '));
+    EXPECT_EQ(one().con.row(24), std::string(80, ' '));
+}
+
+TEST_F(BaseDataTest, MakingRoomIsOnlyForBreedsAndColours) {
+    one().open(kKlasTable);
+    one().keys({'2', Key::Enter, Key::Esc});  // the refusal, then leave the menu
+    Ohz(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(app().db.selected(), kKlasTable);
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest
+
+namespace zandor::basedatatest {
+namespace {
+
+// F6 on the code entry picks a code from the list in code order; the look-up then loads it.
+TEST_F(BaseDataTest, PickedCodeIsLoadedForChange) {
+    one().open(kKeurmTable);
+    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}});
+    one().keys({Key::F6, Key::Enter, Key::Enter});  // the list, its first line, leave the entry
+    try {
+        OHaEdit(app(), CodeFormMode::invoeren);
+        ADD_FAILURE() << "the form ended";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(one().con.row(4).substr(35, 6), "Jansen") << one().con.snapshot();
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest

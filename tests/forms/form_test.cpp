@@ -103,6 +103,10 @@ TEST_F(ThreeFields, DownClampsToTheLoopsOwnRange) {
     EXPECT_EQ(reads, (std::vector<int>{1, 2, 2}));
 }
 
+// Symptom: Up pressed in the confirmation question (or in any screen after the form) ran the
+// form's UPREAD on a form that was no longer reading. Cause: bindings are process-wide and the
+// form left them in force. Fix: the form's bindings belong to it and go when its field loop
+// ends.
 TEST_F(ThreeFields, NoBindingOutlivesTheForm) {
     form.bindKey(Key::F8, [] {});
     form.confirm = [&] {

@@ -74,6 +74,27 @@ TEST(Read, EachPictureKindTyped) {
     }
 }
 
+// Symptom: a postcode of eight characters read through a picture of seven lost its last
+// character, even when the user only pressed Enter. Cause: the edit buffer has the template's
+// width and was stored back whole. Fix: a field stores only when it was edited, and keeps the
+// part of the value beyond its template.
+TEST(Read, AValueLongerThanItsTemplateKeepsItsTail) {
+    const TypedCase cases[] = {
+        {"@K! XXXXXXX", std::string("1234 AB9"), {}, std::string("1234 AB9")},
+        {"@K! XXXXXXX", std::string("1234 AB9"), chars("5678 cd"), std::string("5678 CD9")},
+    };
+    for (const auto& c : cases) {
+        ScriptedConsole con;
+        for (int k : c.keys) con.keys({k});
+        con.keys({Key::Enter});
+        Value v = c.initial;
+        GetList list;
+        list.add(Field(5, 10, v, c.picture));
+        ZDREAD(con, list);
+        EXPECT_EQ(show(v), show(c.expected)) << c.picture << " with " << c.keys.size() << " keys";
+    }
+}
+
 TEST(Read, InsertModeScrollingAndShownForm) {
     ScriptedConsole con;
     con.keyboard().setInsertMode(true);

@@ -63,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointsLayoutRefusals,
                              return n;
                          });
 
+TEST_F(PointsLayout, PromptsAndValuesStandWhereTheyBelong) {
+    ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) { s.mm_PuntenOpmaak = "AV2586"; }));
+    password();
+    con().keys({Key::Esc});
+    SYSc_bcc(app());
+    EXPECT_EQ(con().cells(5).substr(40), "\xB3 (A)chter de punten...........:    A   ");
+    EXPECT_EQ(con().cells(8).substr(42, 34), "(A)chter het predikaat.......:    ");
+    EXPECT_EQ(con().cells(8).substr(76, 1), "V");
+    EXPECT_EQ(con().cells(10).substr(42), "Maximum klassering 1e etc....:    25  ");
+    EXPECT_EQ(con().cells(12).substr(76, 2), "86");
+    EXPECT_EQ(con().cells(7).substr(2, 28), "Achter de punten -->  94 ZG1");
+}
+
 TEST_F(PointsLayout, NotTheAdministratorSeesNoField) {
     becomeUser(3);
     con().keys({Key::Enter});  // the refusal

@@ -65,6 +65,9 @@ public:
     }
     void forget() { backend_->shown.clear(); }
     std::string row(int n) const { return screen().rowUtf8(n); }
+    std::string snapshot() const { return screen().snapshotUtf8(); }
+    // A row as the screen holds it (code page 850): one byte per column.
+    std::string cells(int n) const { return screen().rowText(n); }
 
 private:
     RecordingBackend* backend_;

@@ -108,5 +108,36 @@ TEST_F(MainMenu, CloseRequestEndsTheLoopWithoutAskingForAShow) {
     EXPECT_TRUE(app().session.quitRequested);
 }
 
+
+class Management : public ShowFixture {};
+
+TEST_F(Management, YearEndHelpShowsTheNextYearAndTheShowYear) {
+    struct Case {
+        const char* year;
+        const char* help;
+    } cases[] = {{"2026", "Bestanden omzetten naar het jaar 2027 of 2026"},
+                 {"", "Bestanden omzetten naar het jaar    1 of "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        ws.backend.seen.clear();
+        app().show.mm_cShowJaar = c.year;
+        ws.keys({Key::Down, Key::Down, Key::Esc});
+        SYS(app());
+        expectAllKeysUsed();
+        EXPECT_TRUE(ws.saw(c.help));
+    }
+}
+
+TEST_F(Management, SubmenuHotLetterBChoosesTheExtraBackupAndEscReturnsToNineItems) {
+    ws.type("4b");
+    ws.keys({Key::Enter, Key::Esc, Key::Esc});
+    SYS(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("HerIndexereneren/reorganiseren"));
+    EXPECT_TRUE(ws.saw("Dit onderdeel van het programma is nog niet beschikbaar."));
+    EXPECT_NE(ws.lastSeen().find("Overig"), std::string::npos);  // back in the menu of nine
+    EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+}
+
 }  // namespace
 }  // namespace zandor::testing

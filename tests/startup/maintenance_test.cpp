@@ -206,12 +206,18 @@ TEST_F(Maintenance, DemoShowCannotBeMadeOrRemovedFromInsideIt) {
     EXPECT_FALSE(fs::exists(app().folders.showFolder('Z') + "ras.dat"));
 }
 
-TEST_F(Maintenance, AnswerNeeOrEscLeavesTheDemoAlone) {
+TEST_F(Maintenance, AnswerNeeEscOrCloseRequestLeavesTheDemoAlone) {
     ws.keys({Key::Enter});  // the proposed "N"
     SYSb_a(app());
     ws.keys({Key::Esc});
     SYSb_a(app());
     expectAllKeysUsed();
+    EXPECT_FALSE(fs::exists(app().folders.showFolder('Z')));
+
+    ws.keys({Key::CtrlQ});
+    SYSb_a(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(app().session.quitRequested);
     EXPECT_FALSE(fs::exists(app().folders.showFolder('Z')));
 }
 

@@ -151,5 +151,30 @@ TEST_F(Personal, FailedSaveSaysSoAndKeepsTheSettingsInMemory) {
     EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
 }
 
+
+TEST_F(Personal, CloseRequestLeavesTheFormAndAsksTheProgramToEnd) {
+    ws.type(folder + "ander");
+    ws.keys({Key::CtrlQ});
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(app().session.quitRequested);
+    EXPECT_EQ(app().user, before);
+    EXPECT_FALSE(app().db.area(29).used());
+}
+
+
+TEST_F(Personal, SearchKeysPickTheAnimalGroupAndTheShowGroup) {
+    app().user.m_ShowGroep = "  ";
+    down(5);
+    ws.keys({Key::F4, Key::Down, Key::Down, Key::Down, Key::Down, Key::Enter});
+    down(2);
+    ws.keys({Key::F6, Key::Enter, Key::PgDn, Key::PgDn});
+    ws.type("J");
+    VasteInstellingen(app());
+    expectAllKeysUsed();
+    EXPECT_EQ(stored().m_DefaultDierGroep, "05");
+    EXPECT_EQ(stored().m_ShowGroep, " 1");
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -160,5 +160,27 @@ TEST_F(Users, UserEightPassesTheFinancialGateWithItsOwnPassword) {
     expectAllKeysUsed();
 }
 
+
+TEST_F(Users, CreatingAndDeletingUserEightLeavesTheFinanceRightsAlone) {
+    ASSERT_TRUE(setFinanceRights(app(), true));
+    ws.type("geheim");
+    ws.keys({Key::Enter});
+    for (int i = 0; i < 7; ++i) ws.keys({Key::Down});
+    ws.keys({Key::Enter});
+    ws.type("JN");
+    SYSc_ae(app());
+    ASSERT_TRUE(userCreated(app(), 8));
+    EXPECT_TRUE(financeRightsActive(app()));
+
+    ws.keys({Key::Enter});
+    ws.type("geheim");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    SYSc_ag(app());
+    expectAllKeysUsed();
+    EXPECT_FALSE(userCreated(app(), 8));
+    EXPECT_TRUE(financeRightsActive(app()));
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -45,6 +45,25 @@ TEST_F(Locks, RecordAndFileLocksConflictBetweenWorkstations) {
     EXPECT_TRUE(b.lockFile().ok());
 }
 
+// A refused append (another workstation holds the file lock) used to leave the indexes
+// refusing every later change: it counted as a failed write. It changes nothing now.
+TEST_F(Locks, AppendRefusedByAFileLockLeavesTheTableUsable) {
+    Database one, two;
+    WorkArea& a = openShared(one);
+    WorkArea& b = openShared(two);
+    ASSERT_TRUE(b.lockFile().ok());
+    EXPECT_EQ(a.appendBlank().code(), TableErrc::locked);
+    EXPECT_TRUE(a.eof());
+    EXPECT_EQ(a.putText("CODE", "X").code(), TableErrc::noRecord);
+    EXPECT_EQ(a.lastRec(), 3u);
+    ASSERT_TRUE(two.unlockAll().ok());
+    ASSERT_TRUE(a.appendBlank().ok());
+    ASSERT_TRUE(a.putText("CODE", "X").ok());
+    ASSERT_TRUE(a.unlock().ok());
+    EXPECT_EQ(a.lastRec(), 4u);
+    EXPECT_TRUE(b.seek("X"));
+}
+
 TEST_F(Locks, WritingASharedRecordNeedsItsLock) {
     Database one;
     WorkArea& a = openShared(one);

@@ -138,10 +138,10 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
             SCOPED_TRACE("full walk in order " + std::to_string(order));
             ASSERT_TRUE(a.setOrder(order).ok());
             std::vector<std::uint32_t> got;
-            ASSERT_TRUE(a.goTop().ok());
+            ASSERT_TRUE(a.goTop().ok()) << a.lastError().message();
             while (!a.eof()) {
                 got.push_back(a.recNo());
-                ASSERT_TRUE(a.skip(1).ok());
+                ASSERT_TRUE(a.skip(1).ok()) << a.lastError().message();
             }
             ASSERT_EQ(got, model.walk(order));
         }

@@ -16,7 +16,7 @@ std::vector<std::string> walkCodes(WorkArea& a) {
     return codes;
 }
 
-TEST_F(Navigation, SeekRulesOfTheOriginalEngine) {
+TEST_F(Navigation, SeekRulesSoftSeekOffShortKeysOnTheirLength) {
     Database db;
     WorkArea& a = makeTable(db, {{"12345", "Jansen"}, {"12345A", "Pietersen"}, {"20000", "Klaassen"}, {"9", "Negen"}});
     struct Case {

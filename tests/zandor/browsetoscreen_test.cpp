@@ -39,7 +39,6 @@ struct CountingList : doctest::DocumentsTest {
 };
 
 TEST_F(CountingList, EachPageIsMadeOnceAndEarlierPagesComeFromCopies) {
-    app.con.screen().say(23, 0, "status van het scherm eronder");
     w.con.keys({Key::PgDn, Key::PgUp});
     try {
         BROWSETOSCREEN(app, list(3));
@@ -54,6 +53,8 @@ TEST_F(CountingList, EachPageIsMadeOnceAndEarlierPagesComeFromCopies) {
 
     calls.clear();
     total = 0;
+    app.con.screen().clearRect(22, 0, 24, 79);
+    app.con.screen().say(23, 0, "status van het scherm eronder");
     w.con.keys({Key::PgDn, Key::PgDn, Key::PgUp, Key::Home, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::Esc});
     EXPECT_EQ(BROWSETOSCREEN(app, list(3)), 3);
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));  // never again after the last page

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/console/keys.hpp"
 #include "platform/text/xbase.hpp"
 #include "showtables_fixture.hpp"
 
@@ -171,7 +172,9 @@ TEST_F(TableServicesTest, ReindexRebuildsDamagedIndexesAndNamesTheTableOnFailure
     const Status s = herindexeren(app(), 3);
     EXPECT_FALSE(s.ok());
     EXPECT_NE(s.message().find("Rassen"), std::string::npos) << s.message();
+    ws->console.keys({Key::Enter});
     EXPECT_FALSE(REORGANISEREN(app(), 3));
+    EXPECT_EQ(ws->console.pendingKeys(), 0u);       // the user was told
     EXPECT_TRUE(app().db.area(3).used());           // own open given back after the failure
 }
 

@@ -49,6 +49,7 @@ Status WorkArea::copyTo(const std::string& path, CopyScope scope) {
             if (Status s = table_->read(r, record); !s) return fail(s);
             if (auto appended = out.append(record); !appended) return fail(appended.status());
         }
+        if (Status s = out.flushWrites(); !s) return fail(s);
         return {};
     }
     const std::uint32_t savedRecno = recno_;
@@ -59,6 +60,7 @@ Status WorkArea::copyTo(const std::string& path, CopyScope scope) {
         if (outcome) outcome = skip(1);
     }
     if (savedEof) positionAtEof(); else moveTo(savedRecno);
+    if (outcome) outcome = out.flushWrites();
     if (!outcome) return fail(outcome);
     return {};
 }

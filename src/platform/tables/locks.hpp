@@ -32,9 +32,11 @@
 //     raises the update counter and sets the "being changed" mark in the header before it
 //     writes pages, and clears the mark after; every reader compares the counter with the one
 //     of its cached pages and drops them when it has moved.
-//  8. For an exclusively opened table the pages and records are cached; the index header gets
-//     the "being changed" mark at the first change and loses it at commit or close. An index
-//     found with the mark set when it is opened is rebuilt.
+//  8. For an exclusively opened table the records and index pages are cached and reach the
+//     disk at commit or close: first the records (and the end mark), then the header count,
+//     then the index pages. The index header gets the "being changed" mark before the first
+//     change and loses it only after its pages are written. An index found with the mark set
+//     when it is opened is rebuilt; a crash loses only what was not committed.
 //  9. Waiting n seconds means: try, and while refused, pause through the file door and try
 //     again until n seconds of its clock have passed. Internal short locks (invariants 6, 7)
 //     block instead, as they are never held between engine calls.

@@ -246,29 +246,28 @@ Result<bool> NtxIndex::needsRebuild(std::uint32_t recordCount) {
 
 void NtxIndex::encodeNode(const Node& node, unsigned char* page) const {
     std::memset(page, 0, kPageSize);
-    putLe16(page, static_cast<std::uint16_t>(node.items.size()));
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    putLe16(page, static_cast<std::uint16_t>(node.size()));
     const int slots = 2 + 2 * (maxKeys_ + 1);
     for (int i = 0; i <= maxKeys_; ++i)
         putLe16(page + 2 + 2 * i, static_cast<std::uint16_t>(slots + i * itemSize_));
-    for (std::size_t i = 0; i <= node.items.size(); ++i) {
+    for (std::size_t i = 0; i <= node.size(); ++i) {
         unsigned char* slot = page + slots + static_cast<int>(i) * itemSize_;
-        if (i == node.items.size()) {
-            putLe32(slot, node.right);
-            break;
-        }
-        const Item& item = node.items[i];
-        putLe32(slot, item.child);
-        putLe32(slot + 4, item.recno);
-        std::memcpy(slot + 8, item.key.data(), static_cast<std::size_t>(shape_.keyLength));
+        putLe32(slot, node.children[i]);
+        if (i == node.size()) break;
+        putLe32(slot + 4, node.recnos[i]);
+        std::memcpy(slot + 8, node.keys.data() + i * length, length);
     }
 }
 
 Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Node& node) const {
     const int count = le16(page);
     if (count > maxKeys_) return damagedAt(offset, "aantal sleutels " + std::to_string(count));
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
     const int slotsStart = 2 + 2 * (maxKeys_ + 1);
-    node.items.clear();
-    node.items.reserve(static_cast<std::size_t>(count));
+    node = Node();
+    node.children.clear();
+    node.keys.reserve(static_cast<std::size_t>(count) * length);
     bool leaf = true;
     for (int i = 0; i <= count; ++i) {
         const int at = le16(page + 2 + 2 * i);
@@ -279,21 +278,17 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
             return damagedAt(offset, "onderliggende pagina " + std::to_string(child));
         if (i == 0) leaf = child == 0;
         if ((child == 0) != leaf) return damagedAt(offset, "blad en tak door elkaar");
-        if (i == count) {
-            node.right = child;
-            break;
+        node.children.push_back(child);
+        if (i == count) break;
+        const std::uint32_t recno = le32(slot + 4);
+        if (recno == 0) return damagedAt(offset, "recordnummer 0");
+        const char* key = reinterpret_cast<const char*>(slot + 8);
+        if (i > 0) {
+            int c = std::memcmp(node.keys.data() + (static_cast<std::size_t>(i) - 1) * length, key, length);
+            if (c > 0 || (c == 0 && node.recnos.back() >= recno)) return damagedAt(offset, "sleutels niet op volgorde");
         }
-        Item item;
-        item.child = child;
-        item.recno = le32(slot + 4);
-        if (item.recno == 0) return damagedAt(offset, "recordnummer 0");
-        item.key.assign(reinterpret_cast<const char*>(slot + 8), static_cast<std::size_t>(shape_.keyLength));
-        if (!node.items.empty()) {
-            const Item& prev = node.items.back();
-            int c = std::memcmp(prev.key.data(), item.key.data(), item.key.size());
-            if (c > 0 || (c == 0 && prev.recno >= item.recno)) return damagedAt(offset, "sleutels niet op volgorde");
-        }
-        node.items.push_back(std::move(item));
+        node.keys.append(key, length);
+        node.recnos.push_back(recno);
     }
     return {};
 }
@@ -437,38 +432,123 @@ Status NtxIndex::flush(bool sync) {
     return {};
 }
 
-int NtxIndex::compare(const Item& item, const IndexEntry& entry) const {
-    int c = std::memcmp(item.key.data(), entry.key.data(), static_cast<std::size_t>(shape_.keyLength));
+std::string_view NtxIndex::keyAt(const Node& node, std::size_t i) const {
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    return std::string_view(node.keys.data() + i * length, length);
+}
+
+void NtxIndex::insertAt(Node& node, std::size_t i, std::string_view key, std::uint32_t recno, std::uint32_t leftChild) const {
+    node.keys.insert(i * static_cast<std::size_t>(shape_.keyLength), key);
+    node.recnos.insert(node.recnos.begin() + static_cast<long>(i), recno);
+    node.children.insert(node.children.begin() + static_cast<long>(i), leftChild);
+}
+
+void NtxIndex::eraseAt(Node& node, std::size_t i) const {
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    node.keys.erase(i * length, length);
+    node.recnos.erase(node.recnos.begin() + static_cast<long>(i));
+    node.children.erase(node.children.begin() + static_cast<long>(i));
+}
+
+void NtxIndex::setEntry(Node& node, std::size_t i, std::string_view key, std::uint32_t recno) const {
+    node.keys.replace(i * static_cast<std::size_t>(shape_.keyLength), key.size(), key);
+    node.recnos[i] = recno;
+}
+
+namespace {
+
+// Byte order comparison of two keys of `length` bytes; the first eight bytes, which nearly
+// always decide, are compared as one big-endian number.
+inline int compareKeys(const char* a, const char* b, std::size_t length) {
+    if (length >= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+        return std::memcmp(a + 8, b + 8, length - 8);
+    }
+    return std::memcmp(a, b, length);
+}
+
+}  // namespace
+
+int NtxIndex::compare(const Node& node, std::size_t i, const IndexEntry& entry) const {
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    int c = compareKeys(node.keys.data() + i * length, entry.key.data(), length);
     if (c != 0) return c;
-    if (item.recno == entry.recno) return 0;
-    return item.recno < entry.recno ? -1 : 1;
+    if (node.recnos[i] == entry.recno) return 0;
+    return node.recnos[i] < entry.recno ? -1 : 1;
 }
 
 std::size_t NtxIndex::lowerIndex(const Node& node, const IndexEntry& entry) const {
-    std::size_t lo = 0, hi = node.items.size();
+    std::size_t lo = 0, hi = node.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (compare(node.items[mid], entry) < 0) lo = mid + 1; else hi = mid;
+        if (compare(node, mid, entry) < 0) lo = mid + 1; else hi = mid;
     }
     return lo;
 }
 
 std::size_t NtxIndex::upperIndex(const Node& node, const IndexEntry& entry) const {
-    std::size_t lo = 0, hi = node.items.size();
+    std::size_t lo = 0, hi = node.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (compare(node.items[mid], entry) <= 0) lo = mid + 1; else hi = mid;
+        if (compare(node, mid, entry) <= 0) lo = mid + 1; else hi = mid;
     }
     return lo;
 }
 
 std::size_t NtxIndex::prefixIndex(const Node& node, std::string_view prefix) const {
-    std::size_t lo = 0, hi = node.items.size();
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    std::size_t lo = 0, hi = node.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (std::memcmp(node.items[mid].key.data(), prefix.data(), prefix.size()) < 0) lo = mid + 1; else hi = mid;
+        if (std::memcmp(node.keys.data() + mid * length, prefix.data(), prefix.size()) < 0) lo = mid + 1; else hi = mid;
     }
     return lo;
+}
+
+Result<std::optional<NtxIndex::Carried>> NtxIndex::insertInto(std::uint32_t page, const IndexEntry& entry, int depth,
+                                                              bool& present) {
+    auto loaded = load(page, depth);
+    if (!loaded) return loaded.status();
+    Node* node = loaded.value();
+    const std::size_t i = lowerIndex(*node, entry);
+    if (i < node->size() && compare(*node, i, entry) == 0) {
+        present = true;
+        return std::optional<Carried>();
+    }
+    if (node->leaf()) {
+        insertAt(*node, i, entry.key, entry.recno, 0);
+    } else {
+        const std::uint32_t child = node->children[i];
+        auto split = insertInto(child, entry, depth + 1, present);
+        if (!split) return split.status();
+        if (!split.value()) return std::optional<Carried>();
+        // The child split: its upper half went to a new page, its middle entry comes here.
+        const Carried& middle = *split.value();
+        insertAt(*node, i, middle.key, middle.recno, child);
+        node->children[i + 1] = middle.upperPage;
+    }
+    markDirty(page);
+    if (static_cast<int>(node->size()) <= maxKeys_) return std::optional<Carried>();
+
+    const std::size_t mid = node->size() / 2;
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    Node upper;
+    upper.keys = node->keys.substr((mid + 1) * length);
+    upper.recnos.assign(node->recnos.begin() + static_cast<long>(mid) + 1, node->recnos.end());
+    upper.children.assign(node->children.begin() + static_cast<long>(mid) + 1, node->children.end());
+    Carried middle{std::string(keyAt(*node, mid)), node->recnos[mid], 0};
+    node->keys.resize(mid * length);
+    node->recnos.resize(mid);
+    node->children.resize(mid + 1);  // the middle entry's lower child stays as the last one
+    auto upperPage = allocate();
+    if (!upperPage) return upperPage.status();
+    store(upperPage.value(), std::move(upper));
+    markDirty(upperPage.value());
+    middle.upperPage = upperPage.value();
+    return std::optional<Carried>(std::move(middle));
 }
 
 Result<bool> NtxIndex::contains(const IndexEntry& entry) {
@@ -478,56 +558,10 @@ Result<bool> NtxIndex::contains(const IndexEntry& entry) {
         if (!node) return node.status();
         const Node& n = *node.value();
         const std::size_t i = lowerIndex(n, entry);
-        if (i < n.items.size() && compare(n.items[i], entry) == 0) return true;
+        if (i < n.size() && compare(n, i, entry) == 0) return true;
         if (n.leaf()) return false;
-        page = i < n.items.size() ? n.items[i].child : n.right;
+        page = n.children[i];
     }
-}
-
-Result<std::optional<NtxIndex::Item>> NtxIndex::insertInto(std::uint32_t page, const IndexEntry& entry, int depth,
-                                                           bool& present) {
-    auto loaded = load(page, depth);
-    if (!loaded) return loaded.status();
-    Node* node = loaded.value();
-    const std::size_t i = lowerIndex(*node, entry);
-    if (i < node->items.size() && compare(node->items[i], entry) == 0) {
-        present = true;
-        return std::optional<Item>();
-    }
-    if (node->leaf()) {
-        node->items.insert(node->items.begin() + static_cast<long>(i), Item{0, entry.recno, KeyBytes(entry.key)});
-    } else {
-        const std::uint32_t child = i < node->items.size() ? node->items[i].child : node->right;
-        auto split = insertInto(child, entry, depth + 1, present);
-        if (!split) return split.status();
-        if (!split.value()) return std::optional<Item>();
-        // The child split: its upper half went to a new page, its middle entry comes here.
-        Item middle = std::move(*split.value());
-        const std::uint32_t upper = middle.child;
-        middle.child = child;
-        node->items.insert(node->items.begin() + static_cast<long>(i), std::move(middle));
-        if (i + 1 < node->items.size())
-            node->items[i + 1].child = upper;
-        else
-            node->right = upper;
-    }
-    markDirty(page);
-    if (static_cast<int>(node->items.size()) <= maxKeys_) return std::optional<Item>();
-
-    const std::size_t mid = node->items.size() / 2;
-    Node upperNode;
-    upperNode.items.assign(std::make_move_iterator(node->items.begin() + static_cast<long>(mid) + 1),
-                           std::make_move_iterator(node->items.end()));
-    upperNode.right = node->right;
-    Item middle = std::move(node->items[mid]);
-    node->right = middle.child;
-    node->items.resize(mid);
-    auto upperPage = allocate();
-    if (!upperPage) return upperPage.status();
-    store(upperPage.value(), std::move(upperNode));
-    markDirty(upperPage.value());
-    middle.child = upperPage.value();  // carried up: the page of the upper half
-    return std::optional<Item>(std::move(middle));
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
@@ -538,9 +572,9 @@ Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
         if (!node) return node.status();
         const Node& n = *node.value();
         const std::size_t i = prefixIndex(n, key);
-        if (i < n.items.size()) best = IndexEntry{n.items[i].key, n.items[i].recno};
+        if (i < n.size()) best = IndexEntry{std::string(keyAt(n, i)), n.recnos[i]};
         if (n.leaf()) break;
-        page = i < n.items.size() ? n.items[i].child : n.right;
+        page = n.children[i];
     }
     if (best && best->key == key) return best;
     return std::optional<IndexEntry>();
@@ -559,11 +593,11 @@ Status NtxIndex::insert(const IndexEntry& given) {
     auto split = insertInto(root_, entry, 0, present);
     if (!split) return split.status();
     if (split.value()) {
+        const Carried& middle = *split.value();
         Node top;
-        Item middle = std::move(*split.value());
-        top.right = middle.child;
-        middle.child = root_;
-        top.items.push_back(std::move(middle));
+        top.keys = middle.key;
+        top.recnos.push_back(middle.recno);
+        top.children = {root_, middle.upperPage};
         auto page = allocate();
         if (!page) return page.status();
         store(page.value(), std::move(top));
@@ -577,115 +611,112 @@ Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
     auto loaded = load(page, depth);
     if (!loaded) return loaded.status();
     Node* node = loaded.value();
-    auto childAt = [&](std::size_t i) { return i < node->items.size() ? node->items[i].child : node->right; };
-    auto setChildAt = [&](std::size_t i, std::uint32_t to) {
-        if (i < node->items.size()) node->items[i].child = to; else node->right = to;
-    };
-    const std::uint32_t childPage = childAt(slot);
+    const std::uint32_t childPage = node->children[slot];
     auto childLoaded = load(childPage, depth + 1);
     if (!childLoaded) return childLoaded.status();
     Node* child = childLoaded.value();
-    if (static_cast<int>(child->items.size()) >= halfKeys_) return {};
+    if (static_cast<int>(child->size()) >= halfKeys_) return {};
 
     Node* left = nullptr;
     Node* right = nullptr;
     std::uint32_t leftPage = 0, rightPage = 0;
     if (slot > 0) {
-        leftPage = childAt(slot - 1);
+        leftPage = node->children[slot - 1];
         auto l = load(leftPage, depth + 1);
         if (!l) return l.status();
         left = l.value();
     }
-    if (slot < node->items.size()) {
-        rightPage = childAt(slot + 1);
+    if (slot < node->size()) {
+        rightPage = node->children[slot + 1];
         auto r = load(rightPage, depth + 1);
         if (!r) return r.status();
         right = r.value();
     }
     markDirty(page);
     markDirty(childPage);
-    if (left && static_cast<int>(left->items.size()) > halfKeys_) {  // borrow from the left
-        Item& separator = node->items[slot - 1];
-        child->items.insert(child->items.begin(), Item{left->right, separator.recno, std::move(separator.key)});
-        Item& largest = left->items.back();
-        separator.recno = largest.recno;
-        separator.key = std::move(largest.key);
-        left->right = largest.child;
-        left->items.pop_back();
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    if (left && static_cast<int>(left->size()) > halfKeys_) {  // borrow from the left
+        const std::size_t last = left->size() - 1;
+        insertAt(*child, 0, keyAt(*node, slot - 1), node->recnos[slot - 1], left->children.back());
+        setEntry(*node, slot - 1, keyAt(*left, last), left->recnos[last]);
+        left->keys.resize(last * length);
+        left->recnos.pop_back();
+        left->children.pop_back();  // the last entry's lower child is the right edge now
         markDirty(leftPage);
         return {};
     }
-    if (right && static_cast<int>(right->items.size()) > halfKeys_) {  // borrow from the right
-        Item& separator = node->items[slot];
-        child->items.push_back(Item{child->right, separator.recno, std::move(separator.key)});
-        Item& smallest = right->items.front();
-        separator.recno = smallest.recno;
-        separator.key = std::move(smallest.key);
-        child->right = smallest.child;
-        right->items.erase(right->items.begin());
+    if (right && static_cast<int>(right->size()) > halfKeys_) {  // borrow from the right
+        child->keys.append(keyAt(*node, slot));
+        child->recnos.push_back(node->recnos[slot]);
+        child->children.push_back(right->children.front());
+        setEntry(*node, slot, keyAt(*right, 0), right->recnos.front());
+        eraseAt(*right, 0);
         markDirty(rightPage);
         return {};
     }
     if (left) {  // merge the child into its left neighbour
-        Item separator = std::move(node->items[slot - 1]);
-        left->items.push_back(Item{left->right, separator.recno, std::move(separator.key)});
-        for (Item& item : child->items) left->items.push_back(std::move(item));
-        left->right = child->right;
-        node->items.erase(node->items.begin() + static_cast<long>(slot) - 1);
-        setChildAt(slot - 1, leftPage);
+        left->keys.append(keyAt(*node, slot - 1));
+        left->keys.append(child->keys);
+        left->recnos.push_back(node->recnos[slot - 1]);
+        left->recnos.insert(left->recnos.end(), child->recnos.begin(), child->recnos.end());
+        left->children.insert(left->children.end(), child->children.begin(), child->children.end());
+        eraseAt(*node, slot - 1);
+        node->children[slot - 1] = leftPage;
         markDirty(leftPage);
         release(childPage);
         return {};
     }
     if (right) {  // merge the right neighbour into the child
-        Item separator = std::move(node->items[slot]);
-        child->items.push_back(Item{child->right, separator.recno, std::move(separator.key)});
-        for (Item& item : right->items) child->items.push_back(std::move(item));
-        child->right = right->right;
-        node->items.erase(node->items.begin() + static_cast<long>(slot));
-        setChildAt(slot, childPage);
+        child->keys.append(keyAt(*node, slot));
+        child->keys.append(right->keys);
+        child->recnos.push_back(node->recnos[slot]);
+        child->recnos.insert(child->recnos.end(), right->recnos.begin(), right->recnos.end());
+        child->children.insert(child->children.end(), right->children.begin(), right->children.end());
+        eraseAt(*node, slot);
+        node->children[slot] = childPage;
         release(rightPage);
     }
     return {};
 }
 
-Result<NtxIndex::Item> NtxIndex::removeLargest(std::uint32_t page, int depth) {
+Result<IndexEntry> NtxIndex::removeLargest(std::uint32_t page, int depth) {
     auto loaded = load(page, depth);
     if (!loaded) return loaded.status();
     Node* node = loaded.value();
     if (node->leaf()) {
-        if (node->items.empty()) return damagedAt(page, "lege pagina");
-        Item item = std::move(node->items.back());
-        node->items.pop_back();
+        if (node->size() == 0) return damagedAt(page, "lege pagina");
+        const std::size_t last = node->size() - 1;
+        IndexEntry entry{std::string(keyAt(*node, last)), node->recnos[last]};
+        node->keys.resize(last * static_cast<std::size_t>(shape_.keyLength));
+        node->recnos.pop_back();
+        node->children.pop_back();
         markDirty(page);
-        return item;
+        return entry;
     }
-    const std::size_t slot = node->items.size();
-    auto item = removeLargest(node->right, depth + 1);
-    if (!item) return item.status();
+    const std::size_t slot = node->size();
+    auto entry = removeLargest(node->children.back(), depth + 1);
+    if (!entry) return entry.status();
     if (Status s = fixChild(page, slot, depth); !s) return s;
-    return item;
+    return entry;
 }
 
 Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, int depth) {
     auto loaded = load(page, depth);
     if (!loaded) return loaded.status();
     Node* node = loaded.value();
-    std::size_t i = 0;
-    while (i < node->items.size() && compare(node->items[i], entry) < 0) ++i;
-    const bool here = i < node->items.size() && compare(node->items[i], entry) == 0;
+    const std::size_t i = lowerIndex(*node, entry);
+    const bool here = i < node->size() && compare(*node, i, entry) == 0;
     if (here && node->leaf()) {
-        node->items.erase(node->items.begin() + static_cast<long>(i));
+        eraseAt(*node, i);
         markDirty(page);
         return true;
     }
     if (node->leaf()) return false;
-    const std::uint32_t child = i < node->items.size() ? node->items[i].child : node->right;
+    const std::uint32_t child = node->children[i];
     if (here) {  // take the largest entry below it in its place
         auto largest = removeLargest(child, depth + 1);
         if (!largest) return largest.status();
-        node->items[i].recno = largest.value().recno;
-        node->items[i].key = std::move(largest.value().key);
+        setEntry(*node, i, largest.value().key, largest.value().recno);
         markDirty(page);
     } else {
         auto found = removeFrom(child, entry, depth + 1);
@@ -699,16 +730,13 @@ Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, i
 Status NtxIndex::remove(const IndexEntry& given) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     IndexEntry entry{fit(given.key), given.recno};
-    auto present = contains(entry);
-    if (!present) return present.status();
-    if (!present.value()) return {};
     auto found = removeFrom(root_, entry, 0);
     if (!found) return found.status();
     auto rootNode = load(root_, 0);
     if (!rootNode) return rootNode.status();
-    if (rootNode.value()->items.empty() && !rootNode.value()->leaf()) {
+    if (rootNode.value()->size() == 0 && !rootNode.value()->leaf()) {
         const std::uint32_t old = root_;
-        root_ = rootNode.value()->right;
+        root_ = rootNode.value()->children.front();
         release(old);
     }
     return {};
@@ -753,40 +781,36 @@ Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordC
     // Bottom-up: each level is split into pages of at most maxKeys_ entries, the entry
     // between two pages going up to the next level, until one page (the root) remains.
     std::vector<Node> pages;
-    std::vector<Item> level;
-    level.reserve(sorted.size());
-    for (std::uint32_t n : sorted)
-        level.push_back(Item{0, entries[n].recno, KeyBytes(std::string_view(base + n * length, length))});
+    std::vector<std::uint32_t> level = std::move(sorted);  // entries, by their place in `entries`
     std::vector<std::uint32_t> children(level.size() + 1, 0);
     auto pageOffset = [](std::size_t n) { return static_cast<std::uint32_t>((n + 1) * kPageSize); };
+    auto pageOf = [&](std::size_t from, std::size_t count) {
+        Node node;
+        node.keys.reserve(count * length);
+        for (std::size_t j = from; j < from + count; ++j) {
+            node.keys.append(base + level[j] * length, length);
+            node.recnos.push_back(entries[level[j]].recno);
+        }
+        node.children.assign(children.begin() + static_cast<long>(from), children.begin() + static_cast<long>(from + count + 1));
+        return node;
+    };
     for (;;) {
         const std::size_t k = level.size();
         if (static_cast<int>(k) <= maxKeys_) {
-            Node top;
-            for (std::size_t j = 0; j < k; ++j) {
-                level[j].child = children[j];
-                top.items.push_back(std::move(level[j]));
-            }
-            top.right = children[k];
-            pages.push_back(std::move(top));
+            pages.push_back(pageOf(0, k));
             break;
         }
         const std::size_t groups = (k + 1 + static_cast<std::size_t>(maxKeys_)) / static_cast<std::size_t>(maxKeys_ + 1);
         const std::size_t inGroups = k - (groups - 1);
-        std::vector<Item> upper;
+        std::vector<std::uint32_t> upper;
         std::vector<std::uint32_t> upperChildren;
         std::size_t pos = 0;
         for (std::size_t g = 0; g < groups; ++g) {
             const std::size_t count = inGroups / groups + (g < inGroups % groups ? 1 : 0);
-            Node node;
-            for (std::size_t j = 0; j < count; ++j, ++pos) {
-                level[pos].child = children[pos];
-                node.items.push_back(std::move(level[pos]));
-            }
-            node.right = children[pos];
             upperChildren.push_back(pageOffset(pages.size()));
-            pages.push_back(std::move(node));
-            if (g + 1 < groups) upper.push_back(std::move(level[pos++]));
+            pages.push_back(pageOf(pos, count));
+            pos += count;
+            if (g + 1 < groups) upper.push_back(level[pos++]);
         }
         level = std::move(upper);
         children = std::move(upperChildren);
@@ -823,16 +847,16 @@ Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordC
 
 std::optional<IndexEntry> NtxIndex::current() {
     const auto& [page, slot] = cursor_.back();
-    const Item& item = cachedPage(page)->items[slot];
+    const Node& node = *cachedPage(page);
     cursorGeneration_ = generation_;
-    return IndexEntry{item.key, item.recno};
+    return IndexEntry{std::string(keyAt(node, slot)), node.recnos[slot]};
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::settleForward() {
     // The top step's slot is a gap: the entry after it, or up to the first ancestor with one.
     while (!cursor_.empty()) {
         const auto& [page, slot] = cursor_.back();
-        if (slot < cachedPage(page)->items.size()) return current();
+        if (slot < cachedPage(page)->size()) return current();
         cursor_.pop_back();
     }
     cursorGeneration_ = ~std::uint64_t{0};
@@ -858,9 +882,9 @@ Status NtxIndex::descendEdge(std::uint32_t page, bool leftmost) {
         auto node = load(page, depth);
         if (!node) return node.status();
         const Node& n = *node.value();
-        cursor_.push_back({page, leftmost ? 0 : n.items.size()});
+        cursor_.push_back({page, leftmost ? 0 : n.size()});
         if (n.leaf()) return {};
-        page = leftmost ? (n.items.empty() ? n.right : n.items.front().child) : n.right;
+        page = leftmost ? n.children.front() : n.children.back();
     }
 }
 
@@ -875,7 +899,7 @@ Status NtxIndex::descendBy(Bound bound) {
         const std::size_t i = bound(n);
         cursor_.push_back({page, i});
         if (n.leaf()) return {};
-        page = i < n.items.size() ? n.items[i].child : n.right;
+        page = n.children[i];
     }
 }
 
@@ -883,7 +907,7 @@ bool NtxIndex::cursorAt(const IndexEntry& entry) const {
     if (cursorGeneration_ != generation_ || cursor_.empty()) return false;
     const auto& [page, slot] = cursor_.back();
     const Node* node = const_cast<NtxIndex*>(this)->cachedPage(page);
-    return node && slot < node->items.size() && compare(node->items[slot], entry) == 0;
+    return node && slot < node->size() && compare(*node, slot, entry) == 0;
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::first() {
@@ -912,8 +936,7 @@ Result<std::optional<IndexEntry>> NtxIndex::after(const IndexEntry& given) {
         const Node& node = *cachedPage(page);
         ++slot;  // the gap after the current entry
         if (!node.leaf()) {
-            const std::uint32_t child = slot < node.items.size() ? node.items[slot].child : node.right;
-            if (Status s = descendEdge(child, true); !s) return s;
+            if (Status s = descendEdge(node.children[slot], true); !s) return s;
         }
         return settleForward();
     }
@@ -929,9 +952,8 @@ Result<std::optional<IndexEntry>> NtxIndex::before(const IndexEntry& given) {
     if (cursorAt(entry)) {
         auto& [page, slot] = cursor_.back();
         const Node& node = *cachedPage(page);
-        if (!node.leaf()) {
-            const std::uint32_t child = node.items[slot].child;  // the gap before the current entry
-            if (Status s = descendEdge(child, false); !s) return s;
+        if (!node.leaf()) {  // the gap before the current entry
+            if (Status s = descendEdge(node.children[slot], false); !s) return s;
         }
         return settleBackward();
     }

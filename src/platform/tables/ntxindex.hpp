@@ -43,7 +43,6 @@
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
-#include "platform/tables/keybytes.hpp"
 #include "platform/tables/status.hpp"
 
 namespace zandor {
@@ -116,15 +115,21 @@ public:
     std::string fit(std::string_view key) const;
 
 private:
-    struct Item {
-        std::uint32_t child = 0;
-        std::uint32_t recno = 0;
-        KeyBytes key;
-    };
+    // A page in memory: its keys side by side, their record numbers, and the child pages
+    // around them (children[i] holds the keys below entry i, the last one those above the
+    // last entry; all 0 in a leaf).
     struct Node {
-        std::vector<Item> items;
-        std::uint32_t right = 0;  // child above the last key
-        bool leaf() const { return right == 0; }
+        std::string keys;
+        std::vector<std::uint32_t> recnos;
+        std::vector<std::uint32_t> children{0};
+        std::size_t size() const { return recnos.size(); }
+        bool leaf() const { return children.back() == 0; }
+    };
+    // An entry carried up out of a page that split, with the page of the upper half.
+    struct Carried {
+        std::string key;
+        std::uint32_t recno = 0;
+        std::uint32_t upperPage = 0;
     };
     class ReadGuard;
 
@@ -148,7 +153,11 @@ private:
     Status failed(Status status);
     Status damagedAt(std::uint32_t offset, const std::string& what) const;
 
-    int compare(const Item& item, const IndexEntry& entry) const;
+    std::string_view keyAt(const Node& node, std::size_t i) const;
+    void insertAt(Node& node, std::size_t i, std::string_view key, std::uint32_t recno, std::uint32_t leftChild) const;
+    void eraseAt(Node& node, std::size_t i) const;
+    void setEntry(Node& node, std::size_t i, std::string_view key, std::uint32_t recno) const;
+    int compare(const Node& node, std::size_t i, const IndexEntry& entry) const;
     std::size_t lowerIndex(const Node& node, const IndexEntry& entry) const;  // first >= entry
     std::size_t upperIndex(const Node& node, const IndexEntry& entry) const;  // first > entry
     std::size_t prefixIndex(const Node& node, std::string_view prefix) const;
@@ -161,9 +170,9 @@ private:
     bool cursorAt(const IndexEntry& entry) const;
     // The entry goes into the subtree at `page`; returns the entry carried up when the page
     // split (its child the new upper page), and sets `present` when it was there already.
-    Result<std::optional<Item>> insertInto(std::uint32_t page, const IndexEntry& entry, int depth, bool& present);
+    Result<std::optional<Carried>> insertInto(std::uint32_t page, const IndexEntry& entry, int depth, bool& present);
     Result<bool> removeFrom(std::uint32_t page, const IndexEntry& entry, int depth);
-    Result<Item> removeLargest(std::uint32_t page, int depth);
+    Result<IndexEntry> removeLargest(std::uint32_t page, int depth);
     Status fixChild(std::uint32_t page, std::size_t slot, int depth);
     Result<bool> contains(const IndexEntry& entry);
     Result<std::optional<IndexEntry>> findKey(const std::string& key);

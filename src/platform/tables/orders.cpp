@@ -60,6 +60,9 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         begun.push_back(i);
     }
     Status outcome = writeRecord();
+    // A record refused without touching the disk (a lock held by another) changes nothing.
+    const TableErrc code = outcome.code();
+    const bool untouched = code == TableErrc::locked || code == TableErrc::noRecord || code == TableErrc::notLocked;
     for (std::size_t i = 0; outcome && i < orders_.size(); ++i) {
         NtxIndex& index = *orders_[i]->index;
         const bool known = !appending && keysKnown_ && i < keysBefore_.size();
@@ -68,7 +71,7 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         if (outcome) outcome = index.insert({keys[i], recno_});
     }
     for (std::size_t b : begun) {
-        Status ended = orders_[b]->index->endChanges(outcome.ok());
+        Status ended = orders_[b]->index->endChanges(outcome.ok() || untouched);
         if (outcome.ok() && !ended.ok()) outcome = ended;
     }
     if (!outcome) return outcome;

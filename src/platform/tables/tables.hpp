@@ -135,9 +135,10 @@ public:
     Status recall();         // DBRECALL
     bool deleted() const;    // DELETED()
 
-    // Appends a blank record, makes it current and (shared) locks it; the header's record
-    // count is raised at once. Errors: notOpen, locked (another holds the file lock),
-    // ioFailed, handleFailed.
+    // Appends a blank record, makes it current and (shared) locks it. For a shared table the
+    // record and the header's record count are written at once, so other workstations see
+    // it; an exclusive table writes both at commit or close. Errors: notOpen, locked (another
+    // holds the file lock), ioFailed, handleFailed.
     Status appendBlank();
     // Writes the pending changes of the current record and keeps the indexes in step;
     // `sync` also asks the system to put them on the disk (fsync). Errors: ioFailed,

@@ -268,6 +268,14 @@ Status WorkArea::appendBlank() {
     } else {
         // Invariant 6: record, header count, then the keys, all under the append lock.
         if (Status s = table_->lockAppend(); !s) return fail(s);
+        // The new record's lock first: refused while another holds the file lock.
+        Status reserved = table_->refreshCount();
+        if (reserved) reserved = table_->lockRecord(table_->count() + 1, 0);
+        if (!reserved) {
+            table_->unlockAppend();
+            positionAtEof();
+            return fail(reserved);
+        }
         Status appended = writeWithKeys([&]() -> Status {
             auto recno = table_->append(record_);
             if (!recno) return recno.status();

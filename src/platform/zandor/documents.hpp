@@ -12,5 +12,6 @@
 #include "platform/docs/docs.hpp"
 #include "platform/zandor/browsetoscreen.hpp"
 #include "platform/zandor/documents_run.hpp"
+#include "platform/zandor/documents_viewer.hpp"
 #include "platform/zandor/mailrun.hpp"
 #include "platform/zandor/rtfsettings.hpp"

@@ -215,7 +215,8 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
         if (!Empty(target) && AllTrim(pickedValue(nArea, nMode, limited, lines[i].code)) == AllTrim(target))
             start = static_cast<int>(i) + 1;
     }
-    const std::string title = cTitle.empty() ? showTable(nArea) ? showTable(nArea)->caption : "" : std::string(cTitle);
+    std::string title(cTitle);
+    if (title.empty() && showTable(nArea) != nullptr) title = showTable(nArea)->caption;
     const int chosen = texts.empty() ? 0 : pickList(app, title, texts, start);
     (void)area.setOrder(nOrder);
     if (chosen == 0) {

@@ -41,7 +41,7 @@ int VRAAGWAITNEXTMAIL(App& app, int proposal) {
         ModalBox box(app, 46, 3, 2, "Pauze tussen de mails");
         Screen& screen = box.screen();
         screen.say(0, 1, "Wachten na iedere mail (seconden):");
-        screen.say(2, 1, "Enter=Akkoord  Esc=Afbreken");
+        screen.say(2, 1, "Enter=Akkoord  Esc=Voorgestelde pauze");
         GetList list;
         list.add(Field(0, 37, seconds, "@K 999.9", [](Field& f) { return f.number() >= 0; }));
         screen.setCursor(CursorShape::Normal);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 
@@ -256,7 +257,17 @@ Status herindexeren(App& app, int n) {
     return s.ok() ? s : failedFor(n, s);
 }
 
-bool HERINDEXEREN(App& app, int n) { return herindexeren(app, n).ok(); }
+namespace {
+
+// Most callers do not look at the result of the maintenance calls, so the user is told here.
+bool reportedOutcome(App& app, const char* what, const Status& s) {
+    if (!s.ok()) MEDEDELING(app, std::string(what) + " is mislukt." + Session::cLineFeed + s.message(), "Fout");
+    return s.ok();
+}
+
+}  // namespace
+
+bool HERINDEXEREN(App& app, int n) { return reportedOutcome(app, "Herindexeren", herindexeren(app, n)); }
 
 namespace {
 
@@ -327,6 +338,6 @@ Status reorganiseren(App& app, int n) {
     return s.ok() ? s : failedFor(n, s);
 }
 
-bool REORGANISEREN(App& app, int n) { return reorganiseren(app, n).ok(); }
+bool REORGANISEREN(App& app, int n) { return reportedOutcome(app, "Reorganiseren", reorganiseren(app, n)); }
 
 }  // namespace zandor

@@ -71,13 +71,14 @@ constexpr int kAllShowTables = 99;
 Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder);
 
 // HERINDEXEREN(n): rebuilds every index file of table n of the active show (99: of every
-// table) from the table taken exclusively (rule 2). The Status names the table that failed.
+// table) from the table taken exclusively (rule 2). The Status names the table that failed;
+// HERINDEXEREN also tells the user (title "Fout"), as most callers ignore its result.
 Status herindexeren(App& app, int n);
 bool HERINDEXEREN(App& app, int n);
 
 // REORGANISEREN(n): rewrites table n of the active show in its order 1 (record order when it
 // has no index), records marked as deleted kept with their mark, and makes new index files
-// (rules 2, 3). The Status names the table that failed.
+// (rules 2, 3). The Status names the table that failed; REORGANISEREN also tells the user.
 Status reorganiseren(App& app, int n);
 bool REORGANISEREN(App& app, int n);
 

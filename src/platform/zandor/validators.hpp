@@ -89,9 +89,9 @@ bool GOODMAILNOMESSAGE(std::string_view address);
 
 // ---- Countries and colour groups --------------------------------------------------------
 
-// ZoekLand(code, 1): true when the country code (compared trimmed, in capitals) is in the
-// show's list of countries `aLand`; a blank code passes. With nMode 1 an unknown code is
-// reported with MEDEDELING; with any other mode the check is quiet.
+// ZoekLand(code, 1): true when the country code (compared trimmed, in capitals) is a country
+// of LAND (work area 11 when open there, else the active show's file); a blank code passes.
+// With nMode 1 an unknown code is reported with MEDEDELING; any other mode is quiet.
 bool ZoekLand(App& app, std::string_view code, int nMode = 1);
 
 // KleurCodeGroep / KLEURCODEGROEP: the two-digit colour group of an animal group ("07", " 7"

@@ -21,6 +21,7 @@
 //   stamps.hpp         DATUMTOCODE, TIJDTOCODE, CODETODATUM, CODETOTIJD
 //   files.hpp          INLEZENFILE, SCHRIJFFILE (atomic), TEMPFILE, FILEDELETE, DIRMAKE, ...
 //   showtables.hpp     the show's tables and the services on them
+//   documents.hpp      document runs, BROWSETOSCREEN, RTFINSTELLING, mail, the text viewer
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/files.hpp"
 #include "platform/zandor/folders.hpp"
@@ -41,3 +42,6 @@
 
 // The show's tables and the services on them.
 #include "platform/zandor/showtables.hpp"
+
+// Documents, paged screen lists, mail and the text viewer.
+#include "platform/zandor/documents.hpp"

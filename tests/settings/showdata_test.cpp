@@ -1,0 +1,147 @@
+// Show, secretary and direct-debit data (SYSc_bga).
+#include "settings_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+class ShowData : public SettingsTest {
+protected:
+    // Every field filled in, so that PgDn can end the form.
+    void completeSettings() {
+        ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) {
+            s.mm_cShowNaam = "Zandorshow";
+            s.mm_cShowNaamKort = "Zandor";
+            s.mm_cShowPlaats = "Assen";
+            s.mm_cShowJaar = "2026";
+            s.mm_cShowSecretaris = "Jansen";
+            s.mm_cShowAdres = "Dorpsstraat 1";
+            s.mm_cShowPostcode = "1234AB";
+            s.mm_cShowPlaatsSecretaris = "Assen";
+        }));
+    }
+    ShowEntry listed(const std::string& letter) {
+        for (const ShowEntry& e : readShows(app())) {
+            if (AllTrim(e.code) == letter) return e;
+        }
+        return {};
+    }
+};
+
+TEST_F(ShowData, EveryFieldIsSavedAndTheListOfShowsFollowsNameAndYear) {
+    const std::string oldYear = app().show.mm_cShowJaar;
+    password();
+    fields({"zandorshow 2027", "zandor", "assen", "2027", "jansen", "dorpsstraat 1", "1234ab", "assen",
+            "0592-123456", "nl91abna0417164300"});
+    con().keys({Key::Enter});  // the proposed BIC is kept
+    fields({"nl00zzz123456780000", "1500", "100", "250"});
+    con().keys({Key::Enter});  // the year-change message
+    con().type("J");
+    SYSc_bga(app());
+
+    const ShowSettings s = stored();
+    EXPECT_EQ(s.mm_cShowNaam, "Zandorshow 2027");
+    EXPECT_EQ(s.mm_cShowNaamKort, "Zandor");
+    EXPECT_EQ(s.mm_cShowJaar, "2027");
+    EXPECT_EQ(s.mm_cShowPostcode, "1234AB");
+    EXPECT_EQ(s.mm_cShowTelefoon, "0592-123456");
+    EXPECT_EQ(s.mm_cShowBank, "NL91ABNA0417164300");
+    EXPECT_EQ(s.mm_cShowBic, BICCODE("NL91ABNA0417164300"));
+    EXPECT_FALSE(s.mm_cShowBic.empty());
+    EXPECT_EQ(s.mm_cShowIncVergunning, "NL00ZZZ123456780000");
+    EXPECT_EQ(s.mm_nShowIncMaxBedrag, 1500);
+    EXPECT_EQ(s.mm_nShowIncMaxPosten, 100);
+    EXPECT_EQ(s.mm_nShowIncMaxPerPost, 250);
+    EXPECT_EQ(AllTrim(listed("A").naam), "Zandorshow 2027");
+    EXPECT_EQ(listed("A").jaar, "2027");
+    ASSERT_NE(oldYear, "2027");
+    EXPECT_TRUE(con().showed("Let op: u hebt het jaartal gewijzigd."));
+    EXPECT_TRUE(con().showed("8  Beheer en instellingen"));
+    EXPECT_TRUE(con().showed("3  Volledige jaarafsluiting"));
+}
+
+TEST_F(ShowData, AnUnchangedYearGivesNoWarning) {
+    completeSettings();
+    password();
+    con().keys({Key::PgDn});
+    con().type("J");
+    SYSc_bga(app());
+    EXPECT_FALSE(con().showed("jaartal gewijzigd"));
+}
+
+TEST_F(ShowData, AYearOfThreeDigitsIsRefused) {
+    completeSettings();
+    password();
+    fields({"Zandorshow", "Zandor", "Assen", "202"});
+    con().keys({Key::Home});
+    fields({"2026"});
+    con().keys({Key::PgDn});
+    con().type("J");
+    SYSc_bga(app());
+    EXPECT_EQ(stored().mm_cShowJaar, "2026");
+}
+
+// Regression: user 8 was let through only with the administrator's password. User 8 has a
+// password of his own and passes with it.
+TEST_F(ShowData, UserEightPassesWithHisOwnPassword) {
+    completeSettings();
+    becomeUser(8);
+    password("acht");
+    fields({"Show van acht"});
+    con().keys({Key::PgDn});
+    con().type("J");
+    SYSc_bga(app());
+    EXPECT_EQ(stored().mm_cShowNaam, "Show van acht");
+}
+
+TEST_F(ShowData, UserEightIsRefusedWithTheAdministratorsPassword) {
+    completeSettings();
+    becomeUser(8);
+    password(kAdminPassword);
+    con().keys({Key::Enter});
+    SYSc_bga(app());
+    EXPECT_TRUE(con().showed("Fout wachtwoord. U bent niet bevoegd!"));
+}
+
+TEST_F(ShowData, OtherUsersSeeOnlyThePrompts) {
+    completeSettings();
+    becomeUser(7);
+    con().keys({Key::Enter});
+    SYSc_bga(app());
+    EXPECT_TRUE(con().showed("U bent niet bevoegd!"));
+    EXPECT_TRUE(con().showed("Naam van de tentoonstelling"));
+    EXPECT_EQ(AllTrim(con().row(3).substr(40)), "") << con().row(3);  // no value shown
+}
+
+TEST_F(ShowData, AShowMissingFromTheListKeepsItsSettings) {
+    activateShow(app(), 'B');  // a show folder that the list of shows does not know
+    const ShowSettings before = loadShowSettings(app().folders.showFolder('B'));
+    password();
+    fields({"Andere show", "Ander", "Assen", "2026", "Jansen", "Dorpsstraat 1", "1234AB", "Assen"});
+    con().keys({Key::PgDn});
+    if (before.mm_cShowJaar != "2026") con().keys({Key::Enter});
+    con().type("J");
+    con().keys({Key::Enter});  // the warning
+    SYSc_bga(app());
+    EXPECT_TRUE(con().showed("Show niet gevonden."));
+    EXPECT_EQ(loadShowSettings(app().folders.showFolder('B')), before);
+    EXPECT_EQ(app().show.mm_cShowNaam, before.mm_cShowNaam);
+}
+
+TEST_F(ShowData, ALockHeldElsewhereSavesNothing) {
+    completeSettings();
+    const std::string listedBefore = listed("A").naam;
+    auto other = another();
+    SettingsLock held(other->app);
+    password();
+    fields({"Nieuwe naam"});
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter});
+    SYSc_bga(app());
+    EXPECT_TRUE(con().showed("Instellingen zijn niet bewaard."));
+    EXPECT_EQ(stored().mm_cShowNaam, "Zandorshow");
+    EXPECT_EQ(listed("A").naam, listedBefore);
+}
+
+}  // namespace
+}  // namespace zandor::testing

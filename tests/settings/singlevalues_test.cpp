@@ -1,0 +1,153 @@
+// The single-value show settings (SYSc_bgc, SYSc_bgd, SYSc_bge, SYSc_bgh, SYSc_bgi).
+#include "settings_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+class SingleValues : public SettingsTest {
+protected:
+    // Show A's class table with the given classes (code, description).
+    void classes(const std::vector<std::pair<std::string, std::string>>& rows) {
+        makeShowTables();
+        ASSERT_TRUE(openShowTable(app(), 5, false, 0).ok());
+        WorkArea& klas = app().db.area(5);
+        for (const auto& [code, name] : rows) {
+            ASSERT_TRUE(klas.appendBlank().ok());
+            ASSERT_TRUE(klas.putText("KLASCD", code).ok());
+            ASSERT_TRUE(klas.putText("KLAS", name).ok());
+        }
+        ASSERT_TRUE(klas.commit().ok());
+        app().db.closeAll();
+    }
+};
+
+TEST_F(SingleValues, AnimalOfficeSwitchRebuildsTheColourGroups) {
+    for (const char* answer : {"J", "N"}) {
+        password();
+        fields({answer});
+        con().type("J");
+        SYSc_bgc(app());
+        const ShowSettings s = stored();
+        EXPECT_EQ(s.mm_cAnimalOffice, answer);
+        EXPECT_EQ(app().show.aDiergroepKleurCd[6], std::string(answer) == "J" ? "07" : "06") << answer;
+        EXPECT_EQ(app().show.aDiergroepKleurCd[5], "06");
+        EXPECT_EQ(KLEURCODEGROEP(app(), "07"), std::string(answer) == "J" ? "07" : "06");
+    }
+}
+
+TEST_F(SingleValues, EscAndNeeThenEscLeaveTheSwitch) {
+    const ShowSettings before = stored();
+    password();
+    con().keys({Key::Esc});
+    SYSc_bgc(app());
+    password();
+    fields({"J"});
+    con().type("N");
+    con().keys({Key::Esc});
+    SYSc_bgc(app());
+    EXPECT_EQ(stored(), before);
+}
+
+// Regression: commas were taken out of the forbidden characters, blanks were not, so a
+// blank typed between two characters made every name and address lose its blanks when
+// saved. Blanks are now taken out like commas.
+TEST_F(SingleValues, CommasAndBlanksAreNeverForbiddenCharacters) {
+    password();
+    con().type("~, $");
+    con().keys({Key::Del, Key::Del, Key::Del, Key::Del, Key::Del});  // what was left of the old value
+    con().keys({Key::Enter});
+    con().type("J");
+    SYSc_bgd(app());
+    EXPECT_EQ(stored().mm_NietToegestaneTekens, "~$");
+}
+
+TEST_F(SingleValues, NothingButBlanksOrCommasIsRefused) {
+    ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) { s.mm_NietToegestaneTekens = "#"; }));
+    password();
+    fields({" "});                          // the "#" typed over: nothing left
+    con().keys({Key::Enter, Key::Home});    // the message; the field again
+    fields({","});                          // a comma alone is nothing either
+    con().keys({Key::Enter, Key::Home});
+    fields({"~"});
+    con().type("J");
+    SYSc_bgd(app());
+    EXPECT_TRUE(con().showed("Vul minimaal 1 teken in. Bijvoorbeeld: ~ of $"));
+    EXPECT_EQ(stored().mm_NietToegestaneTekens, "~");
+}
+
+TEST_F(SingleValues, TheClassOfFoursMustExistInGroup02) {
+    classes({{"0210", "Viertallen"}, {"02 5", "Vijf"}});
+    password();
+    fields({"11"});             // no class 11 in group 02: the cursor stays
+    con().keys({Key::Home});
+    fields({"10"});
+    con().type("J");            // "Is deze keuze juist", Ja proposed
+    SYSc_bge(app());
+    EXPECT_EQ(stored().mm_ViertalInKlasse, "10");
+    EXPECT_TRUE(con().showed("Viertallen"));
+    EXPECT_FALSE(app().db.area(5).used());  // the class table was closed again
+}
+
+TEST_F(SingleValues, AOneDigitClassIsRightJustified) {
+    classes({{"02 5", "Vijf"}});
+    password();
+    fields({"5"});
+    con().type("J");
+    SYSc_bge(app());
+    EXPECT_EQ(stored().mm_ViertalInKlasse, " 5");
+}
+
+TEST_F(SingleValues, TheClassOfPairsShowsBothWaterfowlGroups) {
+    classes({{"1120", "Koppels OW"}});
+    password();
+    fields({"20"});
+    con().type("J");
+    SYSc_bgi(app());
+    EXPECT_EQ(stored().mm_KoppelInKlasse, "20");
+    EXPECT_TRUE(con().showed("OW: Koppels OW"));
+    EXPECT_TRUE(con().showed("GW: Niet aanwezig"));
+}
+
+TEST_F(SingleValues, APairsClassUnknownToBothGroupsCanBeSaved) {
+    classes({});
+    password();
+    fields({"33"});
+    con().type("J");
+    SYSc_bgi(app());
+    EXPECT_EQ(stored().mm_KoppelInKlasse, "33");
+}
+
+TEST_F(SingleValues, TheCollectionMarkMayNotBeBlank) {
+    password();
+    fields({" "});
+    con().keys({Key::Home});
+    fields({"*"});
+    con().type("J");
+    SYSc_bgh(app());
+    EXPECT_EQ(stored().mm_cCollectieMarkering, "*");
+}
+
+TEST_F(SingleValues, OtherUsersNeverSeeTheValue) {
+    becomeUser(1);
+    con().keys({Key::Enter});
+    SYSc_bgh(app());
+    EXPECT_TRUE(con().showed("U bent niet bevoegd!"));
+    EXPECT_FALSE(con().showed("Markering collecties met:"));
+}
+
+TEST_F(SingleValues, ALockHeldElsewhereKeepsTheOldValue) {
+    auto other = another();
+    SettingsLock held(other->app);
+    const std::string before = stored().mm_cCollectieMarkering;
+    password();
+    fields({before == "#" ? "@" : "#"});
+    con().type("J");
+    con().keys({Key::Enter});
+    SYSc_bgh(app());
+    EXPECT_TRUE(con().showed("Instellingen zijn niet bewaard."));
+    EXPECT_EQ(app().show.mm_cCollectieMarkering, before);
+    EXPECT_EQ(stored().mm_cCollectieMarkering, before);
+}
+
+}  // namespace
+}  // namespace zandor::testing

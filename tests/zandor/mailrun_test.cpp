@@ -1,0 +1,121 @@
+// Mail for the screens: where mail goes, the pause question, the pacing of a run, and the
+// mail key that opens the user's own mail program.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "documents_fixture.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using doctest::readFile;
+
+struct Mail : doctest::DocumentsTest {};
+
+TEST_F(Mail, SendmailWhenInstalledElseTheOutboxBelowTheTextFolder) {
+    MailSettings none = mailSettings(app, folder + "geen-sendmail");
+    EXPECT_EQ(none.sendmailPath, "");
+    EXPECT_EQ(none.outboxFolder, tekst + "Postvak UIT/");
+
+    const std::string bin = fakeProgram("sendmail");
+    EXPECT_EQ(mailSettings(app, bin + "sendmail").sendmailPath, bin + "sendmail");
+}
+
+TEST_F(Mail, PauseIsAskedInSecondsAndGivenInHundredths) {
+    w.con.keys({Key::Enter});
+    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 200), 200);
+    w.con.type("3.5");
+    w.con.keys({Key::Enter});
+    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 200), 350);
+    w.con.type("7");
+    w.con.keys({Key::Esc});
+    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 150), 150);
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+}
+
+TEST_F(Mail, RunPausesAfterEveryMailAndLongAfterEvery91) {
+    std::vector<double> waits;
+    MailRun run(app, 250, [&](double seconds) { waits.push_back(seconds); });
+    int longPauses = 0;
+    for (int mail = 1; mail <= 183; ++mail) {
+        const std::size_t before = waits.size();
+        run.beforeMail();
+        if (waits.size() > before) {
+            ++longPauses;
+            EXPECT_EQ(waits.back(), 300.0);
+            EXPECT_TRUE(mail == 92 || mail == 183) << "long pause before mail " << mail;
+        }
+        EXPECT_THAT(w.con.row(23), HasSubstr(Session::cTekstAfbreken));
+        run.afterMail();
+        EXPECT_EQ(waits.back(), 2.5);
+    }
+    EXPECT_EQ(longPauses, 2);
+
+    // Without a sleep of its own the run waits through the console (the script counts).
+    MailRun console(app, 100);
+    console.afterMail();
+    EXPECT_EQ(w.con.script().slept(), 1.0);
+}
+
+TEST_F(Mail, EachRecipientGetsItsOwnAttachmentInTheOutbox) {
+    MailRun run(app, 0);
+    const std::string attachment = tekst + "Afhaalkaart.rtf";
+    for (const std::string who : {"een", "twee", "drie"}) {
+        std::ofstream(attachment, std::ios::trunc) << "kaart van " << who;
+        run.beforeMail();
+        EXPECT_TRUE(run.send(who + "@club.nl", "Afhaalkaart van Show", "Beste " + who, attachment));
+        run.afterMail();
+    }
+    EXPECT_EQ(run.inOutbox(), 3);
+    int messages = 0;
+    for (const auto& entry : fs::directory_iterator(tekst + "Postvak UIT/")) {
+        const std::string eml = readFile(entry.path().string());
+        for (const std::string who : {"een", "twee", "drie"}) {
+            if (eml.find("To: " + who + "@club.nl") == std::string::npos) continue;
+            ++messages;
+            EXPECT_THAT(eml, HasSubstr(base64("kaart van " + who))) << who;
+        }
+    }
+    EXPECT_EQ(messages, 3);
+
+    std::string shown = shownWhileWaiting([&] { run.report(); });
+    EXPECT_THAT(shown, HasSubstr("3 mails staan klaar"));
+    EXPECT_THAT(shown, HasSubstr("Postvak UIT"));
+
+    // A missing attachment is no mail at all.
+    EXPECT_FALSE(MAILWITHOUTLOOK(app, "vier@club.nl", "Onderwerp", "", tekst + "ontbreekt.rtf"));
+}
+
+TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {
+    const std::string table = folder + "kmeester.dat";
+    ASSERT_TRUE(app.db.create(table, {{"NAAM", 'C', 20}, {"EMAIL", 'C', 40}}));
+    ASSERT_TRUE(app.db.use(6, table, "KM"));
+    ASSERT_TRUE(app.db.select(6));
+    WorkArea& judges = app.db.area(6);
+    ASSERT_TRUE(judges.appendBlank());
+    ASSERT_TRUE(judges.putText("EMAIL", "  keurmeester@club.nl"));
+    ASSERT_TRUE(judges.commit());
+    app.user.m_Cc = "cc@club.nl  ";
+    app.show.mm_cShowNaam = "Zandshow  ";
+
+    std::string shown = shownWhileWaiting([&] { MAILINBROWSE(app, ""); });
+    EXPECT_THAT(shown, HasSubstr("keurmeester@club.nl"));
+
+    const std::string bin = fakeProgram("xdg-open");
+    MAILINBROWSE(app, bin);
+    EXPECT_EQ(argumentsOf("xdg-open"), "mailto:keurmeester@club.nl?cc=cc%40club.nl&subject=Zandshow%3A\n");
+
+    ASSERT_TRUE(judges.putText("EMAIL", ""));
+    fs::remove(bin + "xdg-open.args");
+    MAILINBROWSE(app, bin);  // no address: nothing at all
+    EXPECT_FALSE(fs::exists(bin + "xdg-open.args"));
+}
+
+}  // namespace
+}  // namespace zandor
