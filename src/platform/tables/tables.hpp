@@ -140,9 +140,10 @@ public:
     // it; an exclusive table writes both at commit or close. Errors: notOpen, locked (another
     // holds the file lock), ioFailed, handleFailed.
     Status appendBlank();
-    // Writes the pending changes of the current record and keeps the indexes in step;
-    // `sync` also asks the system to put them on the disk (fsync). Errors: ioFailed,
-    // handleFailed, damaged (an index page).
+    // Writes the pending changes of the current record and keeps the indexes in step; for an
+    // exclusive table also the records and index pages it holds in memory. `sync` also asks
+    // the system to put them on the disk (fsync). Errors: ioFailed, handleFailed, damaged (an
+    // index page).
     Status commit(bool sync = false);
 
     // ---- navigation; each returns the outcome of writing pending changes and of reading ----

@@ -12,7 +12,7 @@ struct PersonalSettings {
     std::string m_map_tekst;           // folder of the documents, ends in a separator
     double m_ScreenSaverTime = 0;      // minutes without a key in a menu; 0 = never
     std::string m_VeiligAan = "N";
-    std::string m_BackupDrive = "A";
+    std::string m_BackupDrive;  // a folder (a mount point for a stick); empty until chosen
     std::string m_LockBestand = "N";
     std::string m_DefaultDierGroep = "01";
     std::string m_DefaultGroepen = "01,02,03";
