@@ -107,8 +107,7 @@ void OH(App& app) {
         (void)app.db.closeAll();
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 9) {
-            // Reading new code files belongs to the code-file import, which is not part of
-            // this program yet; the item only returns to the menu.
+            notYetAvailable(app);
             MENUKEUSHISTMIN1(app);
             continue;
         }
@@ -129,7 +128,7 @@ void MEEWERK(App& app) {
         (void)app.db.closeAll();
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 3) {
-            // Reading a new list of judges belongs to the code-file import (not built yet).
+            notYetAvailable(app);
             MENUKEUSHISTMIN1(app);
             continue;
         }
@@ -153,7 +152,7 @@ void OHSubMenu(App& app) {
                 Ohc(app);
         });
         menu.add("Overzichten, etiketten en export", "Aanmaken lijsten, etiketten en export van " + caption,
-                 [] { /* the lists, labels and exports of the code tables are not part of this program yet */ });
+                 [&] { notYetAvailable(app); });
         menu.add("Systeemfuncties", "Ongedaan maken verwijderingen / tussenvoegen ruimte in codelijst",
                  [&] { Ohz(app); });
         menu.add("Einde", "Terug naar vorig menu");

@@ -32,9 +32,8 @@ void SYSc_b(App& app) {
               "Bij welke diergroep van toepassing, omrekentabellen en opmaak puntenpredikaat",
               [&app] { SYSc_bc(app); }, 14);
         m.add("Instellingen ereprijzen", "Gebruik afkorting en uitbetaling geldprijzen", [&app] { SYSc_bd(app); });
-        // The financial show settings are a screen of their own that does not exist yet: the
-        // item keeps its place and does nothing until then.
-        m.add("Financiële instellingen"_cp, "Inschrijfgelden / namen \"dagboeken\"");
+        m.add("Financiële instellingen"_cp, "Inschrijfgelden / namen \"dagboeken\"",
+              [&app] { notYetAvailable(app); });
         m.add("Word-instellingen (opmaak Wordbestanden)",
               "RTF-instellingen voor opmaak van de catalogus en andere overzichten", [&app] { RTFINSTELLING(app); });
         m.add("Overige showinstellingen",

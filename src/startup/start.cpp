@@ -75,10 +75,6 @@ std::string firstStartMessage() {
 
 }  // namespace
 
-void notYetAvailable(App& app) {
-    MEDEDELING(app, "Dit onderdeel van het programma is nog niet beschikbaar.", "Attentie");
-}
-
 bool startUp(App& app) {
     app.session.cModule = "Show";
 

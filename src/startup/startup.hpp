@@ -51,9 +51,6 @@ void mainMenu(App& app, const MainBranches& branches = MainBranches::standard())
 // returns the exit status.
 int Main(App& app, const MainBranches& branches = MainBranches::standard());
 
-// The message for a part of the program that is not built yet.
-void notYetAvailable(App& app);
-
 // ---- Management -------------------------------------------------------------------------------
 
 void SYS(App& app);    // "Beheer en instellingen"

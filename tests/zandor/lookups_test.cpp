@@ -95,6 +95,14 @@ TEST_F(LookupTest, PickListPutsTheChosenCodeInItsForm) {
     EXPECT_EQ(letter, "A");
     EXPECT_EQ(app().db.area(2).recNo(), 1u);            // CAT on the chosen entry
 
+    open(4);                                            // colours of the colour group of 07
+    for (const char* code : {"06   1", "06   2", "07   1"})
+        append(4, {{"KLEURCD", std::string(code)}, {"KLEUR", std::string("Kleur ") + code}});
+    std::string colour(8, ' ');
+    con().keys({Key::Down, Key::Down, Key::Enter});     // only two lines: the last is 06 2
+    EXPECT_TRUE(ZOEKOPINDBF(app(), 4, "", 1, colour, 0, KLEURCODEGROEP(app(), "07")));
+    EXPECT_EQ(colour, "2       ");
+
     std::string group = "  ";
     con().keys({Key::Down, Key::Down, Key::Enter});
     EXPECT_TRUE(ZOEKOPINARRAY(app(), "aDiergroep", "", "", group));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "platform/console/keys.hpp"
@@ -206,6 +207,29 @@ TEST_F(TableServicesTest, EntryNumbersFromCatcode) {
     ASSERT_TRUE(code.putText("NUMMER", "").ok());
     EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "!!!\"");
     DBUNLOCKALL(app());
+}
+
+TEST_F(TableServicesTest, TwoWorkstationsNeverGetTheSameEntryNumber) {
+    WorkArea& code = open(kCatCodeTable);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(code.putText("NUMMER", "!!!").ok());
+    }
+    ASSERT_TRUE(VEILIG(app()));
+    DBUNLOCKALL(app());
+    Workstation& ws2 = second();
+    ASSERT_TRUE(openShowTable(ws2.app, kCatCodeTable, false, 0).ok());
+
+    std::set<std::string> given;
+    for (int i = 0; i < 6; ++i) {
+        App& turn = i % 2 == 0 ? app() : ws2.app;
+        ASSERT_TRUE(LOCKFILE(turn));
+        const std::string number = INVOERNUMMERCAT(turn, 1);
+        ASSERT_TRUE(VEILIG(turn));
+        DBUNLOCKALL(turn);
+        EXPECT_EQ(number.size(), 4u);
+        EXPECT_TRUE(given.insert(number).second) << "given twice: " << number;
+    }
 }
 
 }  // namespace

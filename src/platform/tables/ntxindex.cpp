@@ -63,14 +63,14 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::open(FileIo& io, const std::string& 
 
 Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string& path,
                                                    const IndexShape& shape,
-                                                   std::vector<IndexEntry> entries,
+                                                   const IndexEntryBlock& entries,
                                                    std::uint32_t recordCount, bool shared) {
     std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, shared));
     if (Status s = index->setShape(shape); !s) return s;
     auto handle = io.open(path, true, true);
     if (!handle) return handle.status();
     index->handle_ = handle.value();
-    if (Status s = index->rebuild(shape, std::move(entries), recordCount); !s) return s;
+    if (Status s = index->rebuild(shape, entries, recordCount); !s) return s;
     return index;
 }
 
@@ -744,39 +744,57 @@ Status NtxIndex::remove(const IndexEntry& given) {
 
 // ---- rebuilding ----
 
-Status NtxIndex::rebuild(const IndexShape& shape, std::vector<IndexEntry> entries, std::uint32_t recordCount) {
+Status NtxIndex::rebuild(const IndexShape& shape, const IndexEntryBlock& entries, std::uint32_t recordCount) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (Status s = setShape(shape); !s) return s;
+    if (entries.keyLength() != static_cast<std::size_t>(shape.keyLength))
+        return tableError(TableErrc::badStructure, path_, "indexsleutel");
     const bool locking = shared_;
     if (locking && io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
         return tableError(TableErrc::ioFailed, path_, "vergrendelen");
     unsigned char old[4];
     if (auto got = io_.read(handle_, 0, old, 4); got && got.value() == 4 && le16(old) == kSignature)
         counter_ = static_cast<std::uint16_t>(std::max(counter_, le16(old + 2)));
-    Status s = bulkLoad(std::move(entries), recordCount);
+    Status s = bulkLoad(entries, recordCount);
     if (locking) io_.unlock(handle_, locks::kIndexUpdateByte, 1);
     return s;
 }
 
-Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordCount) {
-    // The keys side by side in one block, sorted through a list of positions.
+Status NtxIndex::bulkLoad(const IndexEntryBlock& entries, std::uint32_t recordCount) {
+    // Sorted through a list of positions, each with the first eight key bytes as one number
+    // that decides nearly every comparison without touching the keys.
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
-    std::string keys(entries.size() * length, ' ');
-    for (std::size_t n = 0; n < entries.size(); ++n)
-        std::memcpy(keys.data() + n * length, entries[n].key.data(), std::min(length, entries[n].key.size()));
-    std::vector<std::uint32_t> sorted(entries.size());
-    for (std::size_t n = 0; n < sorted.size(); ++n) sorted[n] = static_cast<std::uint32_t>(n);
-    const char* base = keys.data();
-    std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t x, std::uint32_t y) {
-        int c = std::memcmp(base + x * length, base + y * length, length);
-        return c != 0 ? c < 0 : entries[x].recno < entries[y].recno;
+    struct Sortable {
+        std::uint64_t head;
+        std::uint32_t recno;
+        std::uint32_t position;
+    };
+    std::vector<Sortable> sortables(entries.size());
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        unsigned char head[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        std::memcpy(head, entries.key(n), std::min<std::size_t>(length, 8));
+        std::uint64_t value = 0;
+        for (unsigned char byte : head) value = value << 8 | byte;
+        sortables[n] = Sortable{value, entries.recno(n), static_cast<std::uint32_t>(n)};
+    }
+    const std::size_t tail = length > 8 ? length - 8 : 0;
+    auto compareTails = [&](const Sortable& x, const Sortable& y) {
+        return tail == 0 ? 0 : std::memcmp(entries.key(x.position) + 8, entries.key(y.position) + 8, tail);
+    };
+    std::sort(sortables.begin(), sortables.end(), [&](const Sortable& x, const Sortable& y) {
+        if (x.head != y.head) return x.head < y.head;
+        const int c = compareTails(x, y);
+        return c != 0 ? c < 0 : x.recno < y.recno;
     });
     if (shape_.unique) {
-        auto end = std::unique(sorted.begin(), sorted.end(), [&](std::uint32_t x, std::uint32_t y) {
-            return std::memcmp(base + x * length, base + y * length, length) == 0;
+        auto end = std::unique(sortables.begin(), sortables.end(), [&](const Sortable& x, const Sortable& y) {
+            return x.head == y.head && compareTails(x, y) == 0;
         });
-        sorted.erase(end, sorted.end());
+        sortables.erase(end, sortables.end());
     }
+    std::vector<std::uint32_t> sorted(sortables.size());
+    for (std::size_t n = 0; n < sorted.size(); ++n) sorted[n] = sortables[n].position;
+    sortables = {};
 
     // Bottom-up: each level is split into pages of at most maxKeys_ entries, the entry
     // between two pages going up to the next level, until one page (the root) remains.
@@ -787,9 +805,10 @@ Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordC
     auto pageOf = [&](std::size_t from, std::size_t count) {
         Node node;
         node.keys.reserve(count * length);
+        node.recnos.reserve(count);
         for (std::size_t j = from; j < from + count; ++j) {
-            node.keys.append(base + level[j] * length, length);
-            node.recnos.push_back(entries[level[j]].recno);
+            node.keys.append(entries.key(level[j]), length);
+            node.recnos.push_back(entries.recno(level[j]));
         }
         node.children.assign(children.begin() + static_cast<long>(from), children.begin() + static_cast<long>(from + count + 1));
         return node;
@@ -845,36 +864,45 @@ Status NtxIndex::bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordC
 // or previous entry costs a page or two instead of a descent from the root. Any change of
 // the cached pages makes it stale.
 
-std::optional<IndexEntry> NtxIndex::current() {
+void NtxIndex::current(IndexEntry& out) {
     const auto& [page, slot] = cursor_.back();
     const Node& node = *cachedPage(page);
     cursorGeneration_ = generation_;
-    return IndexEntry{std::string(keyAt(node, slot)), node.recnos[slot]};
+    out.key.assign(keyAt(node, slot));
+    out.recno = node.recnos[slot];
 }
 
-Result<std::optional<IndexEntry>> NtxIndex::settleForward() {
+bool NtxIndex::settleForward(IndexEntry& out) {
     // The top step's slot is a gap: the entry after it, or up to the first ancestor with one.
     while (!cursor_.empty()) {
         const auto& [page, slot] = cursor_.back();
-        if (slot < cachedPage(page)->size()) return current();
+        if (slot < cachedPage(page)->size()) {
+            current(out);
+            return true;
+        }
         cursor_.pop_back();
     }
     cursorGeneration_ = ~std::uint64_t{0};
-    return std::optional<IndexEntry>();
+    return false;
 }
 
-Result<std::optional<IndexEntry>> NtxIndex::settleBackward() {
+bool NtxIndex::settleBackward(IndexEntry& out) {
     // The top step's slot is a gap: the entry before it, or up to the first ancestor with one.
     while (!cursor_.empty()) {
         auto& [page, slot] = cursor_.back();
         if (slot > 0) {
             --slot;
-            return current();
+            current(out);
+            return true;
         }
         cursor_.pop_back();
     }
     cursorGeneration_ = ~std::uint64_t{0};
-    return std::optional<IndexEntry>();
+    return false;
+}
+
+std::optional<IndexEntry> NtxIndex::found(bool settled, IndexEntry& out) {
+    return settled ? std::optional<IndexEntry>(std::move(out)) : std::nullopt;
 }
 
 Status NtxIndex::descendEdge(std::uint32_t page, bool leftmost) {
@@ -915,7 +943,8 @@ Result<std::optional<IndexEntry>> NtxIndex::first() {
     if (!guard.status()) return guard.status();
     cursor_.clear();
     if (Status s = descendEdge(root_, true); !s) return s;
-    return settleForward();
+    IndexEntry out;
+    return found(settleForward(out), out);
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::last() {
@@ -923,42 +952,53 @@ Result<std::optional<IndexEntry>> NtxIndex::last() {
     if (!guard.status()) return guard.status();
     cursor_.clear();
     if (Status s = descendEdge(root_, false); !s) return s;
-    return settleBackward();
+    IndexEntry out;
+    return found(settleBackward(out), out);
+}
+
+Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
+    IndexEntry out{std::move(entry.key), entry.recno};  // the key buffer goes round
+    bool settled = false;
+    if (cursorAt(out)) {
+        auto& [page, slot] = cursor_.back();
+        const Node& node = *cachedPage(page);
+        if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
+        if (!node.leaf()) {
+            if (Status s = descendEdge(node.children[slot], direction <= 0); !s) {
+                entry.key = std::move(out.key);
+                return s;
+            }
+        }
+    } else {
+        Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, out); })
+                                 : descendBy([&](const Node& n) { return lowerIndex(n, out); });
+        if (!s) {
+            entry.key = std::move(out.key);
+            return s;
+        }
+    }
+    const IndexEntry before{std::string(), out.recno};
+    settled = direction > 0 ? settleForward(out) : settleBackward(out);
+    entry.key = std::move(out.key);
+    entry.recno = settled ? out.recno : before.recno;
+    return settled;
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::after(const IndexEntry& given) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return after(IndexEntry{fit(given.key), given.recno});
-    const IndexEntry& entry = given;
-    if (cursorAt(entry)) {
-        auto& [page, slot] = cursor_.back();
-        const Node& node = *cachedPage(page);
-        ++slot;  // the gap after the current entry
-        if (!node.leaf()) {
-            if (Status s = descendEdge(node.children[slot], true); !s) return s;
-        }
-        return settleForward();
-    }
-    if (Status s = descendBy([&](const Node& n) { return upperIndex(n, entry); }); !s) return s;
-    return settleForward();
+    IndexEntry entry = given;
+    auto moved = step(entry, +1);
+    if (!moved) return moved.status();
+    return found(moved.value(), entry);
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::before(const IndexEntry& given) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return before(IndexEntry{fit(given.key), given.recno});
-    const IndexEntry& entry = given;
-    if (cursorAt(entry)) {
-        auto& [page, slot] = cursor_.back();
-        const Node& node = *cachedPage(page);
-        if (!node.leaf()) {  // the gap before the current entry
-            if (Status s = descendEdge(node.children[slot], false); !s) return s;
-        }
-        return settleBackward();
-    }
-    if (Status s = descendBy([&](const Node& n) { return lowerIndex(n, entry); }); !s) return s;
-    return settleBackward();
+    IndexEntry entry = given;
+    auto moved = step(entry, -1);
+    if (!moved) return moved.status();
+    return found(moved.value(), entry);
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::lowerBound(std::string_view prefix) {
@@ -966,7 +1006,8 @@ Result<std::optional<IndexEntry>> NtxIndex::lowerBound(std::string_view prefix) 
     if (!guard.status()) return guard.status();
     prefix = prefix.substr(0, static_cast<std::size_t>(shape_.keyLength));
     if (Status s = descendBy([&](const Node& n) { return prefixIndex(n, prefix); }); !s) return s;
-    return settleForward();
+    IndexEntry out;
+    return found(settleForward(out), out);
 }
 
 }  // namespace zandor

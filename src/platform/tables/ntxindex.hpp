@@ -34,11 +34,13 @@
 // An item slot: 4 bytes child page offset (keys below this one; 0 in a leaf), 4 bytes record
 // number, then the key. Slot N carries only the child pointer of the keys above the last key.
 // The maximum is the largest even number of keys for which the page fits in 1024 bytes.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +52,32 @@ namespace zandor {
 struct IndexEntry {
     std::string key;  // exactly the index's key size
     std::uint32_t recno = 0;
+};
+
+// The entries a new index is built from: the keys side by side, each cut or padded to the
+// key size, with their record numbers (one block instead of a string per key).
+class IndexEntryBlock {
+public:
+    explicit IndexEntryBlock(int keyLength) : keyLength_(static_cast<std::size_t>(keyLength)) {}
+    void reserve(std::size_t count) {
+        keys_.reserve(count * keyLength_);
+        recnos_.reserve(count);
+    }
+    void add(std::string_view key, std::uint32_t recno) {
+        const std::size_t taken = std::min(key.size(), keyLength_);
+        keys_.append(key.data(), taken);
+        keys_.append(keyLength_ - taken, ' ');
+        recnos_.push_back(recno);
+    }
+    std::size_t keyLength() const { return keyLength_; }
+    std::size_t size() const { return recnos_.size(); }
+    const char* key(std::size_t n) const { return keys_.data() + n * keyLength_; }
+    std::uint32_t recno(std::size_t n) const { return recnos_[n]; }
+
+private:
+    std::size_t keyLength_;
+    std::string keys_;
+    std::vector<std::uint32_t> recnos_;
 };
 
 struct IndexShape {
@@ -69,11 +97,11 @@ public:
     // invariant 7 (a private or exclusively used index caches freely, invariant 8).
     // Errors: notFound, damaged (the header), ioFailed.
     static Result<std::unique_ptr<NtxIndex>> open(FileIo& io, const std::string& path, bool shared);
-    // Creates (or replaces) the file and fills it with `entries` (any order).
-    // Errors: badStructure, ioFailed.
+    // Creates (or replaces) the file and fills it with `entries` (any order; their key size
+    // must be the shape's). Errors: badStructure, ioFailed.
     static Result<std::unique_ptr<NtxIndex>> create(FileIo& io, const std::string& path,
                                                     const IndexShape& shape,
-                                                    std::vector<IndexEntry> entries,
+                                                    const IndexEntryBlock& entries,
                                                     std::uint32_t recordCount, bool shared);
     ~NtxIndex();
 
@@ -84,7 +112,7 @@ public:
     Result<bool> needsRebuild(std::uint32_t recordCount);
     // Replaces every entry, and the shape (a rebuild). Errors: badStructure, ioFailed,
     // handleFailed.
-    Status rebuild(const IndexShape& shape, std::vector<IndexEntry> entries, std::uint32_t recordCount);
+    Status rebuild(const IndexShape& shape, const IndexEntryBlock& entries, std::uint32_t recordCount);
 
     // Changes happen between beginChanges() and endChanges() (invariants 7, 8): begin takes
     // the update lock of a shared index and puts the "being changed" mark on the disk; end
@@ -104,6 +132,9 @@ public:
     Result<std::optional<IndexEntry>> last();
     Result<std::optional<IndexEntry>> after(const IndexEntry& entry);
     Result<std::optional<IndexEntry>> before(const IndexEntry& entry);
+    // Moves `entry` to the next (direction > 0) or previous entry in place, its key buffer
+    // reused; false past either end, `entry` then unchanged. Errors: damaged, ioFailed.
+    Result<bool> step(IndexEntry& entry, int direction);
     // The first entry whose key, compared on the length of `prefix` only, is not below it.
     Result<std::optional<IndexEntry>> lowerBound(std::string_view prefix);
 
@@ -161,9 +192,11 @@ private:
     std::size_t lowerIndex(const Node& node, const IndexEntry& entry) const;  // first >= entry
     std::size_t upperIndex(const Node& node, const IndexEntry& entry) const;  // first > entry
     std::size_t prefixIndex(const Node& node, std::string_view prefix) const;
-    std::optional<IndexEntry> current();
-    Result<std::optional<IndexEntry>> settleForward();
-    Result<std::optional<IndexEntry>> settleBackward();
+    // Fill `out` with the entry at the cursor; false when the walk ran past the end.
+    void current(IndexEntry& out);
+    bool settleForward(IndexEntry& out);
+    bool settleBackward(IndexEntry& out);
+    static std::optional<IndexEntry> found(bool settled, IndexEntry& out);
     Status descendEdge(std::uint32_t page, bool leftmost);
     template <class Bound>
     Status descendBy(Bound bound);
@@ -176,7 +209,7 @@ private:
     Status fixChild(std::uint32_t page, std::size_t slot, int depth);
     Result<bool> contains(const IndexEntry& entry);
     Result<std::optional<IndexEntry>> findKey(const std::string& key);
-    Status bulkLoad(std::vector<IndexEntry> entries, std::uint32_t recordCount);
+    Status bulkLoad(const IndexEntryBlock& entries, std::uint32_t recordCount);
 
     FileIo& io_;
     std::string path_;

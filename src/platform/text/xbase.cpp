@@ -32,6 +32,28 @@ constexpr std::array<std::array<unsigned char, 2>, 29> kCasePairs = {{
 constexpr std::array<unsigned char, 8> kLoneLetters = {0x87, 0x98, 0x9F, 0xA6,
                                                        0xA7, 0xD5, 0xE1, 0xE6};
 
+// Every byte mapped to its capital (or small) counterpart, built once from the pairs above:
+// Upper and Lower run over whole index keys, so a lookup beats a search through the pairs.
+struct CaseTable {
+    std::array<unsigned char, 256> upper{};
+    std::array<unsigned char, 256> lower{};
+};
+
+constexpr CaseTable makeCaseTable() {
+    CaseTable t;
+    for (int c = 0; c < 256; ++c) {
+        t.upper[static_cast<Size>(c)] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        t.lower[static_cast<Size>(c)] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    for (const auto& pair : kCasePairs) {
+        t.upper[pair[0]] = pair[1];
+        t.lower[pair[1]] = pair[0];
+    }
+    return t;
+}
+
+constexpr CaseTable kCase = makeCaseTable();
+
 bool isBlank(char c) { return c == ' '; }
 
 // Line breaks inside memo text: CR LF, LF, a lone CR, and the soft break (byte 141 then LF)
@@ -173,23 +195,9 @@ std::string PadC(std::string_view s, long n, char fill) {
     return out;
 }
 
-char UpperChar(char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-    const auto u = static_cast<unsigned char>(c);
-    for (const auto& pair : kCasePairs) {
-        if (pair[0] == u) return static_cast<char>(pair[1]);
-    }
-    return c;
-}
+char UpperChar(char c) { return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]); }
 
-char LowerChar(char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-    const auto u = static_cast<unsigned char>(c);
-    for (const auto& pair : kCasePairs) {
-        if (pair[1] == u) return static_cast<char>(pair[0]);
-    }
-    return c;
-}
+char LowerChar(char c) { return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]); }
 
 std::string Upper(std::string_view s) {
     std::string out(s);

@@ -91,4 +91,8 @@ void MELDINGINGEBRUIK(App& app, std::string_view what) {
                "Attentie");
 }
 
+void notYetAvailable(App& app) {
+    MEDEDELING(app, "Dit onderdeel van het programma is nog niet beschikbaar.", "Attentie");
+}
+
 }  // namespace zandor

@@ -27,4 +27,7 @@ bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
 // LOCKFILE in interactive use). `what` names the table or file as the user knows it.
 void MELDINGINGEBRUIK(App& app, std::string_view what);
 
+// The message of a menu item whose part of the program is not built yet.
+void notYetAvailable(App& app);
+
 }  // namespace zandor
