@@ -164,7 +164,7 @@ void OHSubMenu(App& app) {
         (void)app.db.select(table);
         MENUKEUSHISTMIN1(app);
     }
-    if (app.db.selected() == kLandTable) loadCountryList(app);
+    if (app.db.selected() == kLandTable) LOADLAND(app);
 }
 
 }  // namespace zandor

@@ -46,19 +46,10 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
             browser.nRet = 2;
         };
     }
-    browser.cBrowseDelete = [&app, &browser] { OHbDelete(app, browser); };
-    browser.cBrowseScreen2 = [&app, &browser] { OHbScreen2(app, browser); };
+    useSharedBrowseHooks(app, browser, "Bladerscherm");
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
     browser.cBrowseWijzig = {};
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.mail = hasMailAddress(table) ? Browser::Routine([&app] { OHbMail(app); }) : Browser::Routine();
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.lBrowseChange = true;
-    browser.title = "Bladerscherm";
-    browser.caption = DBFBESTANDNAAM(app, true);
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     setCodeBrowseLayout(app, browser);
     browser.search = [&app, &browser] { return OHbZoekGet(app, browser); };
     browser.paintHints = [&app, &browser, kind, table] {
@@ -76,6 +67,20 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
 }
 
 }  // namespace
+
+void useSharedBrowseHooks(App& app, Browser& browser, std::string title) {
+    const int table = app.db.selected();
+    browser.cBrowseDelete = [&app, &browser] { OHbDelete(app, browser); };
+    browser.cBrowseScreen2 = [&app, &browser] { OHbScreen2(app, browser); };
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+    browser.mail = hasMailAddress(table) ? Browser::Routine([&app] { OHbMail(app); }) : Browser::Routine();
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.lBrowseChange = true;
+    browser.title = std::move(title);
+    browser.caption = DBFBESTANDNAAM(app, true);
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+}
 
 void OHbBrowse(App& app, BrowseKind kind) {
     Screen& screen = app.con.screen();

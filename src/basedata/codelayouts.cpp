@@ -40,6 +40,16 @@ void CodeForm::OHaPrepairGet() {
     auto code = [this](Field&) { return OHaGoodNr(el(1)); };
     auto country = [&app, this](int k) { return [&app, this, k](Field&) { return ZoekLand(app, el(k), 1); }; };
     auto mail = [&app, this](int k) { return [&app, this, k](Field&) { return GoodMail(app, el(k)); }; };
+    // Address, postcode, place, country code, telephone and mobile (elements 3 to 8) on rows 10
+    // to 14: labels `labelWidth` wide, values from column `col`, the country at `countryCol`.
+    auto addressLines = [this, &country](int labelWidth, int col, int countryCol) {
+        addElement(10, "Adres", labelWidth, 10, col, "@K !" + X(29));
+        addElement(11, "Postcode", labelWidth, 11, col, "@K! XXXXXXXX");
+        addElement(12, "Plaats en land", labelWidth, 12, col, "@K !" + X(29));
+        addElement(12, "", 0, 12, countryCol, "@K! XXX", country(6));
+        addElement(13, "Telefoon", labelWidth, 13, col, "@K! " + X(13));
+        addElement(14, "Mobiel", labelWidth, 14, col, "@K! " + X(13));
+    };
 
     switch (table_) {
         case kRasTable:
@@ -111,12 +121,7 @@ void CodeForm::OHaPrepairGet() {
         case kSpcTable:
             addElement(8, "Code van de vereniging", 25, 8, 33, "@K 9999", code);
             addElement(9, "Naam van de vereniging", 25, 9, 33, "@KS44 !" + X(49), notEmpty(2));
-            addElement(10, "Adres", 25, 10, 33, "@K !" + X(29));
-            addElement(11, "Postcode", 25, 11, 33, "@K! XXXXXXXX");
-            addElement(12, "Plaats en land", 25, 12, 33, "@K !" + X(29));
-            addElement(12, "", 0, 12, 65, "@K! XXX", country(6));
-            addElement(13, "Telefoon", 25, 13, 33, "@K! " + X(13));
-            addElement(14, "Mobiel", 25, 14, 33, "@K! " + X(13));
+            addressLines(25, 33, 65);
             addElement(15, "E-mail secretaris", 25, 15, 33, "@K " + X(40), mail(9));
             addElement(16, "Naam secretaris", 25, 16, 33, "@K !" + X(29));
             break;
@@ -129,12 +134,7 @@ void CodeForm::OHaPrepairGet() {
         case kMeewTable:
             addElement(8, "Code", 32, 8, 40, "@K 9999", code);
             addElement(9, "Naam, voorletters etc", 32, 9, 40, "@K !" + X(29), notEmpty(2));
-            addElement(10, "Adres", 32, 10, 40, "@K !" + X(29));
-            addElement(11, "Postcode", 32, 11, 40, "@K! XXXXXXXX");
-            addElement(12, "Plaats en land", 32, 12, 40, "@K !" + X(29));
-            addElement(12, "", 0, 12, 71, "@K! XXX", country(6));
-            addElement(13, "Telefoon", 32, 13, 40, "@K! " + X(13));
-            addElement(14, "Mobiel", 32, 14, 40, "@K! " + X(13));
+            addressLines(32, 40, 71);
             addElement(15, "E-mail", 18, 15, 25, X(40), mail(9));
             addElement(16, "Opmerking", 18, 16, 25, "@K !" + X(49));
             break;

@@ -125,18 +125,4 @@ std::string scanProgressText(int scannedTable) {
 
 bool isEmptyStamp(std::string_view check) { return check == kNeverStamped; }
 
-void loadCountryList(App& app) {
-    WorkArea& land = app.db.area(kLandTable);
-    if (!land.used()) return;
-    const int order = land.order();
-    const auto recno = land.recNo();
-    std::vector<std::string> countries;
-    (void)land.setOrder(1);
-    for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
-        countries.push_back(land.text("LANDCD") + " " + Trim(land.text("LAND")));
-    (void)land.setOrder(order);
-    (void)land.goTo(recno);
-    app.session.aLand = std::move(countries);
-}
-
 }  // namespace zandor

@@ -76,8 +76,4 @@ std::string scanProgressText(int scannedTable);
 // The empty stamp of a record that no screen saved.
 bool isEmptyStamp(std::string_view check);
 
-// The shared country list (app.session.aLand) read again from LAND, when it is open. Stands in
-// for the library's LOADLAND, which the library does not offer yet.
-void loadCountryList(App& app);
-
 }  // namespace zandor

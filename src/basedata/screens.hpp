@@ -2,6 +2,7 @@
 // The routines of the base-data screens that call one another. Every routine works on the
 // code table of the selected work area (app.db.selected()) and returns with it selected.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/zandor/app.hpp"
@@ -40,6 +41,10 @@ void OHbScreen2(App& app, Browser& browser);      // the detail pane
 bool OHbZoekGet(App& app, Browser& browser);      // the search before every run
 void OHbDelete(App& app, Browser& browser);       // delete or undelete the row
 void OHbMail(App& app);                           // F12: mail the row's address
+// Sets what both browsers of the selected code table share: the hooks above, F10 (screen
+// type), F12 only where the table holds mail addresses, the user's screen type, the frames,
+// the title and the table's name as caption.
+void useSharedBrowseHooks(App& app, Browser& browser, std::string title);
 // A new message to `address` in the user's mail program (F12 of forms and browsers).
 void mailAddress(App& app, std::string_view address);
 // The layouts of the code browser: the detail boxes and the list column of screen type 2,

@@ -72,7 +72,7 @@ TEST_F(BaseDataTest, LeavingTheCountriesReloadsTheCountryList) {
     one().keys({'7', Key::Esc, Key::Esc});
     OH(app());
     ASSERT_EQ(app().session.aLand.size(), 1u);
-    EXPECT_EQ(app().session.aLand[0].substr(0, 3), "NL ");
+    EXPECT_EQ(app().session.aLand[0].first, "NL");
 }
 
 // F2 in the entry form browses the codes; Esc in its order menu returns to the same entry.

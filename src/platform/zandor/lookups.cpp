@@ -126,17 +126,7 @@ std::vector<ArrayEntry> settingsArray(App& app, std::string_view arrayName) {
         for (std::size_t d = 0; d < s.aJournaalNaam.size(); ++d)
             if (!Empty(s.aJournaalNaam[d])) entries.push_back({std::to_string(d), s.aJournaalNaam[d]});
     } else if (name == "aland") {
-        WorkArea& land = app.db.area(kLandArea);
-        if (land.used()) {
-            KeepSelection keep(app);
-            const int order = land.order();
-            const auto recno = land.recNo();
-            (void)land.setOrder(1);
-            for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
-                entries.push_back({Trim(land.text("LANDCD")), Trim(land.text("LAND"))});
-            (void)land.setOrder(order);
-            (void)land.goTo(recno);
-        }
+        for (const auto& [code, country] : app.session.aLand) entries.push_back({code, country});
     }
     return entries;
 }

@@ -35,7 +35,7 @@ std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey
 // The entries of a setting array that look-ups and pick lists know, by name (case does not
 // matter): "aDiergroep" (codes "01".."18"), "aEpSoort" ("01".."18"), "aBond" ("1", "2"),
 // "aBtw" ("1".."6"), "aJournaalNaam" (the daybooks "0".."9") and "aLand" (the countries of
-// LAND, work area 11). Entries without text are left out.
+// LAND as LOADLAND last read them). Entries without text are left out.
 struct ArrayEntry {
     std::string code;
     std::string text;
@@ -85,5 +85,12 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
 // is empty). The chosen code goes into `target`; after Esc it is unchanged.
 bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitle,
                    std::string_view cStart, std::string& target);
+
+// LOADLAND: reads the country list (app.session.aLand) again from the countries table that is
+// open in the current work area, in code order; the table keeps its order and record.
+void LOADLAND(App& app);
+// The country list of the active show, read from its countries table (an empty list when the
+// table cannot be opened). Loading a show calls it.
+void loadShowCountries(App& app);
 
 }  // namespace zandor

@@ -57,7 +57,7 @@ struct Session {
     int nNummerArray = 0;            // page number of BROWSETOSCREEN
     std::string cLandOrganisatie = "NL";  // "B": Belgian organiser
     std::vector<std::string> aFokkersNummer;  // breeder-number list
-    std::vector<std::string> aLand;           // the country list (LOADLAND)
+    std::vector<std::pair<std::string, std::string>> aLand;  // the countries: code, name (LOADLAND)
     std::vector<std::string> aBicId;          // bank codes of Dutch IBANs ...
     std::vector<std::string> aBic;            // ... and their BICs
 

@@ -11,6 +11,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/files.hpp"
 #include "platform/zandor/frame.hpp"
+#include "platform/zandor/lookups.hpp"
 #include "platform/zandor/passwords.hpp"
 #include "platform/zandor/settingsformat.hpp"
 #include "platform/zandor/settingslock.hpp"
@@ -104,6 +105,7 @@ void activateShow(App& app, char letter) {
     app.folders.cMapDataShow = app.folders.showFolder(letter);
     DIRMAKE(app.folders.cMapDataShow);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
+    loadShowCountries(app);
 }
 
 bool LOADSHOW(App& app) {

@@ -1,0 +1,54 @@
+// The country list that the country look-ups and pick lists use ("aLand").
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/lookups.hpp"
+#include "platform/zandor/schema.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kLandTable = 11;
+
+std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
+    std::vector<std::pair<std::string, std::string>> countries;
+    const int order = land.order();
+    const auto recno = land.recNo();
+    (void)land.setOrder(1);
+    for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
+        countries.emplace_back(Trim(land.text("LANDCD")), Trim(land.text("LAND")));
+    (void)land.setOrder(order);
+    (void)land.goTo(recno);
+    // In code order also when the table was opened without its indexes.
+    std::stable_sort(countries.begin(), countries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return countries;
+}
+
+}  // namespace
+
+void LOADLAND(App& app) {
+    WorkArea& land = app.db.current();
+    if (!land.used()) return;
+    app.session.aLand = readCountries(land);
+}
+
+void loadShowCountries(App& app) {
+    app.session.aLand.clear();
+    Database& db = app.db;
+    const int before = db.selected();
+    const int area = db.freeArea();
+    if (area == 0) return;
+    if (db.use(area, DBFBESTAND(app, kLandTable), "LANDLIJST").ok()) {
+        app.session.aLand = readCountries(db.area(area));
+        (void)db.closeArea(area);
+    }
+    (void)db.select(before);
+}
+
+}  // namespace zandor
