@@ -1,4 +1,8 @@
 // Walking, seeking, the deleted switch, filters and orders of a work area.
+#include <algorithm>
+#include <cstring>
+#include <random>
+
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
@@ -190,6 +194,59 @@ TEST_F(Navigation, LocateContinueAndEval) {
                        [](const WorkArea& w) { return w.text("CODE") < "4"; })
                     .ok());
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "3"}));
+}
+
+// Keys are ordered by their bytes as unsigned values, whatever the key length: built by
+// inserting, walked both ways, and rebuilt. Keys share long prefixes and use bytes above 127.
+TEST_F(Navigation, KeysOfEveryLengthWalkInByteOrder) {
+    std::mt19937 random(11);
+    const char alphabet[] = {'A', 'B', '\x7f', '\x80', '\xe9', '\xff'};
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        std::string name(30, 'A');
+        for (char& c : name) c = random() % 3 == 0 ? alphabet[random() % 6] : 'A';  // mostly equal bytes
+        names.push_back(name);
+    }
+    auto walk = [](WorkArea& a, int direction) {
+        std::vector<std::uint32_t> seen;
+        EXPECT_TRUE((direction > 0 ? a.goTop() : a.goBottom()).ok());
+        while (!a.eof() && !(direction < 0 && a.bof())) {
+            seen.push_back(a.recNo());
+            EXPECT_TRUE(a.skip(direction).ok());
+        }
+        if (direction < 0) std::reverse(seen.begin(), seen.end());
+        return seen;
+    };
+    for (int length : {1, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 24, 30}) {
+        SCOPED_TRACE("key length " + std::to_string(length));
+        const auto cut = static_cast<std::size_t>(length);
+        std::vector<std::pair<std::string, std::uint32_t>> expected;
+        for (std::size_t r = 0; r < names.size(); ++r) expected.push_back({names[r].substr(0, cut), static_cast<std::uint32_t>(r + 1)});
+        std::sort(expected.begin(), expected.end(), [](const auto& x, const auto& y) {
+            const int c = std::memcmp(x.first.data(), y.first.data(), x.first.size());
+            return c != 0 ? c < 0 : x.second < y.second;
+        });
+        std::vector<std::uint32_t> order;
+        for (const auto& e : expected) order.push_back(e.second);
+
+        Database db;
+        const std::string stem = "k" + std::to_string(length);
+        ASSERT_TRUE(db.create(file(stem + ".dat"), showFields()).ok());
+        ASSERT_TRUE(db.use(1, file(stem + ".dat"), "", {.exclusive = true}).ok());
+        WorkArea& a = db.area(1);
+        IndexDef def{file(stem + ".i"), "left(naam)", [cut](const WorkArea& w) { return w.text("NAAM").substr(0, cut); }, length};
+        ASSERT_TRUE(a.setOrderList({def}).ok());
+        for (const std::string& name : names) {
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.putText("NAAM", name).ok());
+        }
+        ASSERT_TRUE(a.commit().ok());
+        EXPECT_EQ(walk(a, +1), order);
+        EXPECT_EQ(walk(a, -1), order);
+        ASSERT_TRUE(a.reindex().ok());
+        EXPECT_EQ(walk(a, +1), order);
+        EXPECT_EQ(walk(a, -1), order);
+    }
 }
 
 }  // namespace

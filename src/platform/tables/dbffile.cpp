@@ -233,7 +233,12 @@ Status DbfFile::read(std::uint32_t recno, std::string& record) {
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
     const std::size_t length = static_cast<std::size_t>(recordLength_);
     if (exclusive_) {
-        record.assign(image_, static_cast<std::size_t>(recno - 1) * length, length);
+        const char* from = image_.data() + static_cast<std::size_t>(recno - 1) * length;
+        if (record.size() == length) {
+            std::memcpy(record.data(), from, length);
+        } else {
+            record.assign(from, length);
+        }
         return {};
     }
     record.resize(length);

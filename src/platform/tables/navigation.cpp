@@ -25,9 +25,14 @@ std::uint32_t WorkArea::recNo() const {
 
 Status WorkArea::refreshCount() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
-    if (Status s = flush(); !s) return s;
-    if (Status s = table_->refreshCount(); !s) return fail(s);
-    lastError_ = {};
+    // Checked here first: every step of a walk passes this way.
+    if (dirty_) {
+        if (Status s = flush(); !s) return s;
+    }
+    if (!table_->exclusive()) {
+        if (Status s = table_->refreshCount(); !s) return fail(s);
+    }
+    if (!lastError_.ok()) lastError_ = {};
     return {};
 }
 
@@ -43,7 +48,7 @@ Status WorkArea::moveTo(std::uint32_t recno) {
     recno_ = recno;
     eof_ = false;
     posKeyKnown_ = false;
-    followRelations();
+    if (!relations_.empty()) followRelations();
     return {};
 }
 
@@ -66,7 +71,7 @@ IndexEntry WorkArea::currentEntry() const {
     return IndexEntry{posKeyKnown_ ? posKey_ : keyOf(*order), recno_};
 }
 
-Status WorkArea::land(std::optional<IndexEntry> entry, std::uint32_t recno, int direction, bool& landed) {
+Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed) {
     landed = false;
     const Order* order = controlling();
     for (;;) {
@@ -79,20 +84,22 @@ Status WorkArea::land(std::optional<IndexEntry> entry, std::uint32_t recno, int 
                                            "record " + std::to_string(entry->recno) + " bestaat niet"));
             }
             if (Status s = moveTo(entry->recno); !s) return s;
-            posKey_ = entry->key;
-            posKeyKnown_ = true;
         } else {
             if (recno < 1 || recno > table_->count()) return {};
             if (Status s = moveTo(recno); !s) return s;
         }
         if (visible()) {
+            if (order) {
+                posKey_ = std::move(entry->key);
+                posKeyKnown_ = true;
+            }
             landed = true;
             return {};
         }
         if (order) {
-            auto next = direction > 0 ? order->index->after(*entry) : order->index->before(*entry);
-            if (!next) return fail(next.status());
-            entry = std::move(next.value());
+            auto moved = order->index->step(*entry, direction);
+            if (!moved) return fail(moved.status());
+            if (!moved.value()) entry.reset();
         } else {
             recno = direction > 0 ? recno + 1 : recno - 1;
         }
@@ -108,7 +115,7 @@ Status WorkArea::toEnd(int direction) {
         entry = std::move(end.value());
     }
     bool landed = false;
-    Status s = land(std::move(entry), direction > 0 ? 1 : table_->count(), direction, landed);
+    Status s = land(entry, direction > 0 ? 1 : table_->count(), direction, landed);
     if (!landed) positionAtEof();
     bof_ = eof_;
     return s;
@@ -126,14 +133,18 @@ Status WorkArea::goTo(std::uint32_t recno) {
 Status WorkArea::step(int direction, bool& landed) {
     std::optional<IndexEntry> entry;
     if (const Order* order = controlling()) {
-        // The current entry lends its key for the step, and gets it back.
-        IndexEntry here = posKeyKnown_ ? IndexEntry{std::move(posKey_), recno_} : currentEntry();
-        auto next = direction > 0 ? order->index->after(here) : order->index->before(here);
-        posKey_ = std::move(here.key);
-        if (!next) return fail(next.status());
-        entry = std::move(next.value());
+        // The current entry's key buffer travels to the next entry and comes back on landing.
+        if (posKeyKnown_) {
+            entry.emplace(IndexEntry{std::move(posKey_), recno_});
+        } else {
+            entry.emplace(currentEntry());
+        }
+        posKeyKnown_ = false;
+        auto moved = order->index->step(*entry, direction);
+        if (!moved) return fail(moved.status());
+        if (!moved.value()) entry.reset();
     }
-    return land(std::move(entry), direction > 0 ? recno_ + 1 : recno_ - 1, direction, landed);
+    return land(entry, direction > 0 ? recno_ + 1 : recno_ - 1, direction, landed);
 }
 
 Status WorkArea::skip(long n) {
@@ -190,7 +201,7 @@ bool WorkArea::seek(std::string_view key) {
     auto matches = [&](const std::string& k) { return std::memcmp(k.data(), prefix.data(), prefix.size()) == 0; };
     bool landed = false;
     // The matching keys lie together: the first shown record from the first match decides.
-    if (candidate && matches(candidate->key) && land(std::move(candidate), 0, +1, landed))
+    if (candidate && matches(candidate->key) && land(candidate, 0, +1, landed))
         found_ = landed && matches(posKey_);
     if (!found_) positionAtEof();
     return found_;

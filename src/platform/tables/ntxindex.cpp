@@ -457,17 +457,34 @@ void NtxIndex::setEntry(Node& node, std::size_t i, std::string_view key, std::ui
 
 namespace {
 
-// Byte order comparison of two keys of `length` bytes; the first eight bytes, which nearly
-// always decide, are compared as one big-endian number.
+// Byte order comparison (as memcmp) of two keys of `length` bytes, in pieces of eight (or
+// four) bytes read as big-endian numbers. The last piece ends at the end of the key and may
+// overlap the one before: the overlapping bytes are equal by then.
 inline int compareKeys(const char* a, const char* b, std::size_t length) {
     if (length >= 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
-        return std::memcmp(a + 8, b + 8, length - 8);
+        for (std::size_t i = 0;; i += 8) {
+            if (i + 8 > length) i = length - 8;
+            std::uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+            if (i + 8 == length) return 0;
+        }
     }
-    return std::memcmp(a, b, length);
+    if (length >= 4) {
+        for (std::size_t i : {std::size_t{0}, length - 4}) {
+            std::uint32_t x, y;
+            std::memcpy(&x, a + i, 4);
+            std::memcpy(&y, b + i, 4);
+            if (x != y) return __builtin_bswap32(x) < __builtin_bswap32(y) ? -1 : 1;
+        }
+        return 0;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -481,19 +498,25 @@ int NtxIndex::compare(const Node& node, std::size_t i, const IndexEntry& entry) 
 }
 
 std::size_t NtxIndex::lowerIndex(const Node& node, const IndexEntry& entry) const {
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    const char* keys = node.keys.data();
     std::size_t lo = 0, hi = node.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (compare(node, mid, entry) < 0) lo = mid + 1; else hi = mid;
+        const int c = compareKeys(keys + mid * length, entry.key.data(), length);
+        if (c < 0 || (c == 0 && node.recnos[mid] < entry.recno)) lo = mid + 1; else hi = mid;
     }
     return lo;
 }
 
 std::size_t NtxIndex::upperIndex(const Node& node, const IndexEntry& entry) const {
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    const char* keys = node.keys.data();
     std::size_t lo = 0, hi = node.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (compare(node, mid, entry) <= 0) lo = mid + 1; else hi = mid;
+        const int c = compareKeys(keys + mid * length, entry.key.data(), length);
+        if (c < 0 || (c == 0 && node.recnos[mid] <= entry.recno)) lo = mid + 1; else hi = mid;
     }
     return lo;
 }
@@ -582,7 +605,8 @@ Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
 
 Status NtxIndex::insert(const IndexEntry& given) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
-    IndexEntry entry{fit(given.key), given.recno};
+    if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return insert(IndexEntry{fit(given.key), given.recno});
+    const IndexEntry& entry = given;
     covered_ = std::max(covered_, entry.recno);
     if (shape_.unique) {
         auto same = findKey(entry.key);
@@ -729,7 +753,8 @@ Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, i
 
 Status NtxIndex::remove(const IndexEntry& given) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
-    IndexEntry entry{fit(given.key), given.recno};
+    if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return remove(IndexEntry{fit(given.key), given.recno});
+    const IndexEntry& entry = given;
     auto found = removeFrom(root_, entry, 0);
     if (!found) return found.status();
     auto rootNode = load(root_, 0);
@@ -746,9 +771,9 @@ Status NtxIndex::remove(const IndexEntry& given) {
 
 Status NtxIndex::rebuild(const IndexShape& shape, const IndexEntryBlock& entries, std::uint32_t recordCount) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
-    if (Status s = setShape(shape); !s) return s;
     if (entries.keyLength() != static_cast<std::size_t>(shape.keyLength))
         return tableError(TableErrc::badStructure, path_, "indexsleutel");
+    if (Status s = setShape(shape); !s) return s;
     const bool locking = shared_;
     if (locking && io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
         return tableError(TableErrc::ioFailed, path_, "vergrendelen");
@@ -761,35 +786,38 @@ Status NtxIndex::rebuild(const IndexShape& shape, const IndexEntryBlock& entries
 }
 
 Status NtxIndex::bulkLoad(const IndexEntryBlock& entries, std::uint32_t recordCount) {
-    // Sorted through a list of positions, each with the first eight key bytes as one number
-    // that decides nearly every comparison without touching the keys.
+    // Sorted through a list of positions, each with the first sixteen key bytes as two
+    // numbers that decide nearly every comparison without touching the keys.
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
     struct Sortable {
         std::uint64_t head;
+        std::uint64_t next;
         std::uint32_t recno;
         std::uint32_t position;
     };
+    const std::size_t headLength = std::min<std::size_t>(length, 16);
     std::vector<Sortable> sortables(entries.size());
     for (std::size_t n = 0; n < entries.size(); ++n) {
-        unsigned char head[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-        std::memcpy(head, entries.key(n), std::min<std::size_t>(length, 8));
-        std::uint64_t value = 0;
-        for (unsigned char byte : head) value = value << 8 | byte;
-        sortables[n] = Sortable{value, entries.recno(n), static_cast<std::uint32_t>(n)};
+        unsigned char bytes[16] = {};  // a shorter key is padded with zeros, all alike
+        std::memcpy(bytes, entries.key(n), headLength);
+        std::uint64_t head, next;
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&next, bytes + 8, 8);
+        sortables[n] = Sortable{__builtin_bswap64(head), __builtin_bswap64(next), entries.recno(n), static_cast<std::uint32_t>(n)};
     }
-    const std::size_t tail = length > 8 ? length - 8 : 0;
-    auto compareTails = [&](const Sortable& x, const Sortable& y) {
-        return tail == 0 ? 0 : std::memcmp(entries.key(x.position) + 8, entries.key(y.position) + 8, tail);
+    const std::size_t tail = length > 16 ? length - 16 : 0;
+    auto compareSortables = [&](const Sortable& x, const Sortable& y) {
+        if (x.head != y.head) return x.head < y.head ? -1 : 1;
+        if (x.next != y.next) return x.next < y.next ? -1 : 1;
+        return tail == 0 ? 0 : std::memcmp(entries.key(x.position) + 16, entries.key(y.position) + 16, tail);
     };
     std::sort(sortables.begin(), sortables.end(), [&](const Sortable& x, const Sortable& y) {
-        if (x.head != y.head) return x.head < y.head;
-        const int c = compareTails(x, y);
+        const int c = compareSortables(x, y);
         return c != 0 ? c < 0 : x.recno < y.recno;
     });
     if (shape_.unique) {
-        auto end = std::unique(sortables.begin(), sortables.end(), [&](const Sortable& x, const Sortable& y) {
-            return x.head == y.head && compareTails(x, y) == 0;
-        });
+        auto end = std::unique(sortables.begin(), sortables.end(),
+                               [&](const Sortable& x, const Sortable& y) { return compareSortables(x, y) == 0; });
         sortables.erase(end, sortables.end());
     }
     std::vector<std::uint32_t> sorted(sortables.size());
@@ -868,7 +896,12 @@ void NtxIndex::current(IndexEntry& out) {
     const auto& [page, slot] = cursor_.back();
     const Node& node = *cachedPage(page);
     cursorGeneration_ = generation_;
-    out.key.assign(keyAt(node, slot));
+    const std::string_view key = keyAt(node, slot);
+    if (out.key.size() == key.size()) {
+        std::memcpy(out.key.data(), key.data(), key.size());  // the walk's key buffer, reused
+    } else {
+        out.key.assign(key);
+    }
     out.recno = node.recnos[slot];
 }
 
@@ -935,7 +968,10 @@ bool NtxIndex::cursorAt(const IndexEntry& entry) const {
     if (cursorGeneration_ != generation_ || cursor_.empty()) return false;
     const auto& [page, slot] = cursor_.back();
     const Node* node = const_cast<NtxIndex*>(this)->cachedPage(page);
-    return node && slot < node->size() && compare(*node, slot, entry) == 0;
+    // The record number first: it nearly always settles the question.
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    return node && slot < node->size() && node->recnos[slot] == entry.recno &&
+           std::memcmp(node->keys.data() + slot * length, entry.key.data(), length) == 0;
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::first() {
@@ -960,31 +996,20 @@ Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     ReadGuard guard(*this);
     if (!guard.status()) return guard.status();
     if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
-    IndexEntry out{std::move(entry.key), entry.recno};  // the key buffer goes round
-    bool settled = false;
-    if (cursorAt(out)) {
+    if (cursorAt(entry)) {
         auto& [page, slot] = cursor_.back();
         const Node& node = *cachedPage(page);
         if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
         if (!node.leaf()) {
-            if (Status s = descendEdge(node.children[slot], direction <= 0); !s) {
-                entry.key = std::move(out.key);
-                return s;
-            }
+            if (Status s = descendEdge(node.children[slot], direction > 0); !s) return s;
         }
     } else {
-        Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, out); })
-                                 : descendBy([&](const Node& n) { return lowerIndex(n, out); });
-        if (!s) {
-            entry.key = std::move(out.key);
-            return s;
-        }
+        Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, entry); })
+                                 : descendBy([&](const Node& n) { return lowerIndex(n, entry); });
+        if (!s) return s;
     }
-    const IndexEntry before{std::string(), out.recno};
-    settled = direction > 0 ? settleForward(out) : settleBackward(out);
-    entry.key = std::move(out.key);
-    entry.recno = settled ? out.recno : before.recno;
-    return settled;
+    // Settling overwrites `entry` only when it finds one.
+    return direction > 0 ? settleForward(entry) : settleBackward(entry);
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::after(const IndexEntry& given) {

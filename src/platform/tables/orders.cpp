@@ -30,34 +30,28 @@ private:
 
 }  // namespace
 
-WorkArea::Order* WorkArea::controlling() const {
-    if (order_ < 1 || order_ > static_cast<int>(orders_.size())) return nullptr;
-    return orders_[static_cast<std::size_t>(order_ - 1)].get();
-}
-
 std::string WorkArea::keyOf(const Order& order) const {
-    return order.index->fit(order.def.key ? order.def.key(*this) : std::string());
+    // Cut or padded in place: the key function's string is the key.
+    std::string key = order.def.key ? order.def.key(*this) : std::string();
+    key.resize(static_cast<std::size_t>(order.def.keyLength), ' ');
+    return key;
 }
 
 Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool appending) {
     // The keys first: a key function may read other work areas.
-    std::vector<std::string> keys;
-    for (const auto& order : orders_) keys.push_back(keyOf(*order));
+    std::vector<std::string>& keys = keysAfter_;
+    keys.resize(orders_.size());
+    for (std::size_t i = 0; i < orders_.size(); ++i) keys[i] = keyOf(*orders_[i]);
     // Invariants 7 and 8: every index carries its mark before the record changes. Shared
-    // indexes are locked in the order of their file names, so that no two workstations wait
-    // for each other.
-    std::vector<std::size_t> sequence(orders_.size());
-    for (std::size_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
-    std::sort(sequence.begin(), sequence.end(), [&](std::size_t x, std::size_t y) {
-        return orders_[x]->index->path() < orders_[y]->index->path();
-    });
-    std::vector<std::size_t> begun;
-    for (std::size_t i : sequence) {
-        if (Status s = orders_[i]->index->beginChanges(); !s) {
-            for (std::size_t b : begun) orders_[b]->index->endChanges(true);  // nothing changed yet
+    // indexes are locked in the order of their file names (lockOrder_), so that no two
+    // workstations wait for each other.
+    const std::vector<std::size_t>& sequence = lockOrder_;
+    std::size_t begun = 0;  // the first `begun` of the sequence
+    for (; begun < sequence.size(); ++begun) {
+        if (Status s = orders_[sequence[begun]]->index->beginChanges(); !s) {
+            for (std::size_t b = 0; b < begun; ++b) orders_[sequence[b]]->index->endChanges(true);  // nothing changed yet
             return s;
         }
-        begun.push_back(i);
     }
     Status outcome = writeRecord();
     // A record refused without touching the disk (a lock held by another) changes nothing.
@@ -70,8 +64,8 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         if (known) outcome = index.remove({keysBefore_[i], recno_});
         if (outcome) outcome = index.insert({keys[i], recno_});
     }
-    for (std::size_t b : begun) {
-        Status ended = orders_[b]->index->endChanges(outcome.ok() || untouched);
+    for (std::size_t b = 0; b < begun; ++b) {
+        Status ended = orders_[sequence[b]]->index->endChanges(outcome.ok() || untouched);
         if (outcome.ok() && !ended.ok()) outcome = ended;
     }
     if (!outcome) return outcome;
@@ -79,17 +73,17 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         posKey_ = keys[static_cast<std::size_t>(order_ - 1)];
         posKeyKnown_ = true;
     }
-    keysBefore_ = std::move(keys);
+    keysBefore_.swap(keys);  // the old buffers serve the next change
     keysKnown_ = true;
     return {};
 }
 
-Result<std::vector<IndexEntry>> WorkArea::entriesFor(const IndexDef& def) {
+Result<IndexEntryBlock> WorkArea::entriesFor(const IndexDef& def) {
     // Every record, deleted ones too, is indexed; filters act on the walk, not on the index.
     const std::uint32_t savedRecno = recno_;
     const bool savedEof = eof_, savedBof = bof_;
     const bool follow = !relations_.empty();
-    std::vector<IndexEntry> entries;
+    IndexEntryBlock entries(def.keyLength);
     entries.reserve(table_->count());
     Status outcome;
     for (std::uint32_t r = 1; r <= table_->count(); ++r) {
@@ -101,7 +95,7 @@ Result<std::vector<IndexEntry>> WorkArea::entriesFor(const IndexDef& def) {
             eof_ = false;
         }
         if (!outcome) break;
-        entries.push_back(IndexEntry{def.key ? def.key(*this) : std::string(), r});
+        entries.add(def.key ? def.key(*this) : std::string(), r);
     }
     if (savedEof) {
         positionAtEof();
@@ -144,9 +138,9 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
         auto entries = entriesFor(def);
         if (!entries) return fail(entries.status());
         if (index) {
-            if (Status s = index->rebuild(shape, std::move(entries.value()), table_->count()); !s) return fail(s);
+            if (Status s = index->rebuild(shape, entries.value(), table_->count()); !s) return fail(s);
         } else {
-            auto created = NtxIndex::create(io, def.fileName, shape, std::move(entries.value()), table_->count(), shared);
+            auto created = NtxIndex::create(io, def.fileName, shape, entries.value(), table_->count(), shared);
             if (!created) return fail(created.status());
             index = std::move(created.value());
         }
@@ -156,6 +150,10 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
     order->index = std::move(index);
     order->temporary = temporary;
     orders_.push_back(std::move(order));
+    lockOrder_.push_back(orders_.size() - 1);
+    std::sort(lockOrder_.begin(), lockOrder_.end(), [&](std::size_t x, std::size_t y) {
+        return orders_[x]->index->path() < orders_[y]->index->path();
+    });
     return {};
 }
 
@@ -170,6 +168,7 @@ Status WorkArea::closeOrders() {
         }
     }
     orders_.clear();
+    lockOrder_.clear();
     order_ = 0;
     posKeyKnown_ = false;
     keysKnown_ = false;
@@ -232,7 +231,7 @@ Status WorkArea::reindex() {
     for (auto& order : orders_) {
         auto entries = entriesFor(order->def);
         if (!entries) return fail(entries.status());
-        if (Status s = order->index->rebuild(shapeOf(order->def), std::move(entries.value()), table_->count()); !s)
+        if (Status s = order->index->rebuild(shapeOf(order->def), entries.value(), table_->count()); !s)
             return fail(s);
     }
     posKeyKnown_ = false;

@@ -32,6 +32,7 @@ class Database;
 class WorkArea;
 class DbfFile;
 struct IndexEntry;
+class IndexEntryBlock;
 
 // One field of a table structure. Types: 'C' text, 'N' number, 'D' date, 'L' logical,
 // 'M' memo (read only). Names: at most 10 characters of [A-Za-z0-9_], kept in capitals.
@@ -264,7 +265,9 @@ private:
     Status moveTo(std::uint32_t recno);
     void positionAtEof();
     bool visible() const;
-    Status land(std::optional<IndexEntry> entry, std::uint32_t recno, int direction, bool& landed);
+    // Moves to `entry` (or `recno` without an order), stepping on past hidden records;
+    // `entry` is used up.
+    Status land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed);
     Status toEnd(int direction);
     Status step(int direction, bool& landed);
     IndexEntry currentEntry() const;
@@ -274,9 +277,12 @@ private:
     void positionAsChild(const std::string& key);
     bool reaches(const WorkArea* area) const;
     // orders.cpp
-    Order* controlling() const;
+    Order* controlling() const {  // here, for the walk asks at every step
+        if (order_ < 1 || order_ > static_cast<int>(orders_.size())) return nullptr;
+        return orders_[static_cast<std::size_t>(order_ - 1)].get();
+    }
     Status openOrder(const IndexDef& def, bool temporary);
-    Result<std::vector<IndexEntry>> entriesFor(const IndexDef& def);
+    Result<IndexEntryBlock> entriesFor(const IndexDef& def);
     std::string keyOf(const Order& order) const;
     Status writeWithKeys(const std::function<Status()>& writeRecord, bool appending);
     Status closeOrders();
@@ -286,6 +292,7 @@ private:
     std::string alias_;
     std::unique_ptr<DbfFile> table_;
     std::vector<std::unique_ptr<Order>> orders_;
+    std::vector<std::size_t> lockOrder_;  // positions in orders_ by index file name
     int order_ = 0;
     Filter filter_;
     std::vector<Relation> relations_;
@@ -294,6 +301,7 @@ private:
     std::string posKey_;                  // key of the current record in the controlling order
     bool posKeyKnown_ = false;
     std::vector<std::string> keysBefore_; // index keys of the record before its first change
+    std::vector<std::string> keysAfter_;  // writeWithKeys: the new keys (kept for their buffers)
     bool keysKnown_ = false;
     bool dirty_ = false;
     bool appended_ = false;               // exclusive: the new record is not yet on disk

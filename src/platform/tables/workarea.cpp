@@ -1,6 +1,7 @@
 // A work area: opening and closing, reading and writing fields of the current record,
 // appending, committing and locking.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/fieldcodec.hpp"
@@ -76,6 +77,7 @@ int WorkArea::fieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& f = fields[i].name;
         if (f.size() != name.size()) continue;
+        if (std::memcmp(f.data(), name.data(), f.size()) == 0) return static_cast<int>(i);
         // Field names are ASCII in capitals.
         bool same = true;
         for (std::size_t k = 0; k < f.size() && same; ++k) {
@@ -259,7 +261,7 @@ Status WorkArea::recall() {
 Status WorkArea::appendBlank() {
     if (!table_) return fail(notOpenError(alias_));
     if (Status s = flush(); !s) return s;
-    record_ = table_->blankRecord();
+    record_.assign(static_cast<std::size_t>(table_->recordLength()), ' ');  // a blank record
     if (table_->exclusive()) {
         // Invariant 8: the record reaches the disk when it is flushed, header count with it.
         recno_ = table_->count() + 1;
