@@ -47,11 +47,10 @@ int daysInMonth(int y, int m) {
 
 Ymd ymdOf(std::int64_t serial) { return civilFromDays(serial - 1 + kFirstDay); }
 
-std::string twoDigits(int n) {
-    return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+// Writes the last `width` decimal digits of n at p (leading zeros).
+void putDigits(char* p, int n, int width) {
+    for (int i = width - 1; i >= 0; --i, n /= 10) p[i] = static_cast<char>('0' + n % 10);
 }
-
-std::string fourDigits(int n) { return twoDigits(n / 100) + twoDigits(n % 100); }
 
 // Reads 1 to `maxDigits` digits at `pos`; -1 when there are none.
 int readNumber(std::string_view s, std::size_t& pos, std::size_t maxDigits, std::size_t& count) {
@@ -113,9 +112,15 @@ long Date::operator-(const Date& other) const {
 }
 
 std::string DTOC(const Date& d, bool century) {
-    if (d.empty()) return std::string(century ? 10 : 8, ' ');
-    return twoDigits(d.day()) + "-" + twoDigits(d.month()) + "-" +
-           (century ? fourDigits(d.year()) : twoDigits(d.year() % 100));
+    std::string text(century ? 10 : 8, ' ');
+    if (d.empty()) return text;
+    const Ymd ymd = ymdOf(d.serial());
+    putDigits(&text[0], ymd.day, 2);
+    text[2] = '-';
+    putDigits(&text[3], ymd.month, 2);
+    text[5] = '-';
+    putDigits(&text[6], ymd.year, century ? 4 : 2);
+    return text;
 }
 
 Date CTOD(std::string_view text) {
@@ -139,8 +144,13 @@ Date CTOD(std::string_view text) {
 }
 
 std::string DTOS(const Date& d) {
-    if (d.empty()) return std::string(8, ' ');
-    return fourDigits(d.year()) + twoDigits(d.month()) + twoDigits(d.day());
+    std::string text(8, ' ');
+    if (d.empty()) return text;
+    const Ymd ymd = ymdOf(d.serial());
+    putDigits(&text[0], ymd.year, 4);
+    putDigits(&text[4], ymd.month, 2);
+    putDigits(&text[6], ymd.day, 2);
+    return text;
 }
 
 Date STOD(std::string_view yyyymmdd) {
@@ -181,7 +191,11 @@ Date EOM(const Date& d) {
 std::string Clock::time() const {
     int s = secondsSinceMidnight() % 86400;
     if (s < 0) s += 86400;
-    return twoDigits(s / 3600) + ":" + twoDigits(s / 60 % 60) + ":" + twoDigits(s % 60);
+    std::string text = "00:00:00";
+    putDigits(&text[0], s / 3600, 2);
+    putDigits(&text[3], s / 60 % 60, 2);
+    putDigits(&text[6], s % 60, 2);
+    return text;
 }
 
 namespace {
