@@ -1,6 +1,10 @@
 // Re-indexing ("Herindexeren") and reorganising ("Reorganiseren") the tables of the active
 // show, one chosen table or all of them. The work itself is the library's; these screens
 // choose the tables, ask, and report a table that could not be done.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/showtables.hpp"
@@ -56,6 +60,25 @@ int pickTable(App& app, const std::vector<std::string>& lines, const PickLayout&
     return nMenuKeus;
 }
 
+// The pick list of tables 1..lastTable and "all" until the user leaves: every line chosen is
+// shown and the question "<table> <verb>" asked, then `act` gets the line (lastTable + 1 for
+// all tables) and the answer. After "all" the list closes.
+void pickTablesUntilDone(App& app, int lastTable, const PickLayout& layout, const std::string& verb,
+                         const std::function<void(int chosen, bool yes)>& act) {
+    const std::vector<std::string> lines = tableLines(app, lastTable);
+    const int all = lastTable + 1;
+    int nMenuKeus = 1;
+    for (;;) {
+        const int chosen = pickTable(app, lines, layout, nMenuKeus);
+        if (chosen == 0 || chosen > all) return;
+        const std::string caption = captionOf(lines[static_cast<std::size_t>(chosen - 1)]);
+        showChoice(app, caption);
+        act(chosen, ANTWOORDJANEE(app, AllTrim(caption) + " " + verb, 2));
+        if (chosen == all) return;
+        nMenuKeus = chosen;
+    }
+}
+
 // CATCODE holds at least two records; each record added gets `nummer` "!!!".
 void repairCatCode(App& app) {
     app.db.select(kCatCodeTable);
@@ -85,22 +108,12 @@ void SYSaa(App& app) {
                       {10, "krijgt of wanneer U buiten het"},
                       {11, "programma om in de bestanden heeft"},
                       {12, "gemuteerd."}});
-    const std::vector<std::string> lines = tableLines(app, kReindexTables);
-    const int all = kReindexTables + 1;
     const PickLayout layout{4, 19, 13, "Enter=Selecteren    Gebruik: PgUp, PgDn of cursortoetsen"};
-    int nMenuKeus = 1;
-    for (;;) {
-        const int chosen = pickTable(app, lines, layout, nMenuKeus);
-        if (chosen == 0 || chosen > all) return;
-        const std::string caption = captionOf(lines[static_cast<std::size_t>(chosen - 1)]);
-        showChoice(app, caption);
-        if (ANTWOORDJANEE(app, AllTrim(caption) + " herindexeren", 2)) {
-            const Status done = herindexeren(app, chosen == all ? kAllShowTables : chosen);
-            if (!done.ok()) reportFailure(app, "Herindexeren is mislukt.", done);
-        }
-        if (chosen == all) return;
-        nMenuKeus = chosen;
-    }
+    pickTablesUntilDone(app, kReindexTables, layout, "herindexeren", [&app](int chosen, bool yes) {
+        if (!yes) return;
+        const Status done = herindexeren(app, chosen > kReindexTables ? kAllShowTables : chosen);
+        if (!done.ok()) reportFailure(app, "Herindexeren is mislukt.", done);
+    });
 }
 
 void SYSab(App& app) {
@@ -125,18 +138,10 @@ void SYSab(App& app) {
     if (!ANTWOORDJANEE(app, "Heeft U een backup gemaakt", 2)) return;
     if (!administratorGate(app, Gate::Short)) return;
 
-    const std::vector<std::string> lines = tableLines(app, kReorganiseTables);
-    const int all = kReorganiseTables + 1;
     const PickLayout layout{3, 20, 15, "Enter=Selecteren    Gebruik: PgUp, PgDn en cursortoetsen"};
-    int nMenuKeus = 1;
-    for (;;) {
-        const int chosen = pickTable(app, lines, layout, nMenuKeus);
-        if (chosen == 0 || chosen > all) return;
-        const std::string caption = captionOf(lines[static_cast<std::size_t>(chosen - 1)]);
-        showChoice(app, caption);
-        const bool yes = ANTWOORDJANEE(app, AllTrim(caption) + " reorganiseren", 2);
-        if (chosen == all) {
-            if (!yes) return;
+    pickTablesUntilDone(app, kReorganiseTables, layout, "reorganiseren", [&app](int chosen, bool yes) {
+        if (!yes) return;
+        if (chosen > kReorganiseTables) {
             for (int n = 1; n <= kReindexTables; ++n) {
                 const Status done = reorganiseren(app, n);
                 if (!done.ok()) {
@@ -148,12 +153,9 @@ void SYSab(App& app) {
             repairCatCode(app);
             return;
         }
-        if (yes) {
-            const Status done = reorganiseren(app, chosen);
-            if (!done.ok()) reportFailure(app, "Reorganiseren is mislukt.", done);
-        }
-        nMenuKeus = chosen;
-    }
+        const Status done = reorganiseren(app, chosen);
+        if (!done.ok()) reportFailure(app, "Reorganiseren is mislukt.", done);
+    });
 }
 
 }  // namespace zandor

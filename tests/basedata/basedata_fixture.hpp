@@ -3,48 +3,27 @@
 // base-data screens: open a code table as the menus do, fill it, queue keys, run a screen.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "basedata/codetables.hpp"
 #include "basedata/screens.hpp"
-#include "platform/console/console.hpp"
-#include "platform/text/date.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "support/scratch.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::basedatatest {
 
-inline std::string uniqueFolder(const std::string& stem) {
-    static std::atomic<int> counter{0};
-    const char* base = std::getenv("ZANDOR_TEST_TMP");
-    std::string root = base ? base : ZANDOR_BINARY_DIR "/testtmp";
-    std::string folder = root + "/basedata_" + stem + "_" + std::to_string(::getpid()) + "_" +
-                         std::to_string(counter++) + "/";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // One workstation on `programFolder`, working on show T.
-struct Workstation {
+struct Workstation : testsupport::Station {
     explicit Workstation(const std::string& programFolder)
-        : app(programFolder, clock, con, PasswordHashCost::minimum()) {
-        app.session.cActiveShowLetter = "T";
-        app.folders.cMapDataShow = app.folders.showFolder('T');
-        std::filesystem::create_directories(app.folders.cMapDataShow);
-        std::filesystem::create_directories(app.folders.cMapTemp);
+        : BasicStation(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
+        testsupport::workOnShowT(app);
     }
-    FixedClock clock{Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60};
-    ScriptedConsole con;
-    App app;
 
     // Opens table n shared in its work area with its index files (no index files when
     // `indexes` is 0) and selects it.
@@ -82,7 +61,7 @@ struct Workstation {
 class BaseDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = uniqueFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = testsupport::uniqueFolder("basedata");
         ws = std::make_unique<Workstation>(folder);
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
     }

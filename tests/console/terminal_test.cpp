@@ -16,9 +16,12 @@
 
 #include "platform/console/console.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/scratch.hpp"
 
 namespace zandor {
 namespace {
+
+using testsupport::readFile;
 
 // The demo: a double box with a title and accented letters, then every key's code on the
 // screen and in the output file, until the close request (17) comes.
@@ -59,13 +62,6 @@ std::string run(const std::string& command) {
         pclose(p);
     }
     return output;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // Waits (a bounded number of looks) until `done` holds.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/forms/forms.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/scratch.hpp"
 
 namespace zandor {
 namespace {
@@ -13,12 +13,7 @@ namespace {
 class BrowserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* env = std::getenv("ZANDOR_TEST_TMP");
-        std::filesystem::path base = env && *env ? env : std::filesystem::path(ZANDOR_BINARY_DIR) / "testtmp";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = base / "forms" / (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = testsupport::uniqueFolder("forms");
         const std::string path = (dir / "codes.dat").string();
         ASSERT_TRUE(db.create(path, {{"CODE", 'C', 3, 0}, {"NAAM", 'C', 20, 0}}).ok());
         ASSERT_TRUE(db.use(1, path, "CODES", {.exclusive = true}).ok());

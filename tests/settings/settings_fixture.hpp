@@ -4,10 +4,7 @@
 // whether a message appeared after the screen put back what lay beneath it.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +13,8 @@
 #include "platform/text/text.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
+#include "support/scratch.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::testing {
 
@@ -73,28 +72,9 @@ private:
     RecordingBackend* backend_;
 };
 
-inline std::string scratchFolder() {
-    static std::atomic<int> counter{0};
-    const char* base = std::getenv("ZANDOR_TEST_TMP");
-    std::filesystem::path root = base ? base : ZANDOR_BINARY_DIR "/testtmp";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
-    for (char& c : test) {
-        if (c == '/') c = '_';
-    }
-    std::filesystem::path folder =
-        root / ("settings_" + test + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string() + "/";
-}
+inline std::string scratchFolder() { return testsupport::uniqueFolder("settings"); }
 
-struct Station {
-    explicit Station(const std::string& folder) : app(folder, clock, con, PasswordHashCost::minimum()) {}
-    FixedClock clock;
-    RecordingConsole con;
-    App app;
-};
+using Station = testsupport::BasicStation<RecordingConsole>;
 
 inline const std::string kAdminPassword = "geheim";
 

@@ -4,10 +4,7 @@
 // afterwards which messages were shown.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -19,22 +16,12 @@
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
+#include "support/scratch.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::testing {
 
-inline std::string scratchFolder() {
-    static std::atomic<int> counter{0};
-    const char* base = std::getenv("ZANDOR_TEST_TMP");
-    std::filesystem::path root = base ? base : ZANDOR_BINARY_DIR "/testtmp";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
-    for (char& c : name)
-        if (c == '/') c = '_';
-    std::filesystem::path folder = root / ("startup_" + name + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string() + "/";
-}
+inline std::string scratchFolder() { return testsupport::uniqueFolder("startup"); }
 
 // Keys queued beforehand; every key handed out first records the screen as it stood. A
 // wait with no key left fails the test at once.
@@ -61,11 +48,14 @@ private:
     int emptyPolls_ = 0;
 };
 
-struct Station {
+// A console whose backend is a RecordingBackend.
+struct RecordingConsole : Console {
+    RecordingConsole() : Console(std::make_unique<RecordingBackend>()) {}
+};
+
+struct Station : testsupport::BasicStation<RecordingConsole> {
     explicit Station(const std::string& folder)
-        : console(std::make_unique<RecordingBackend>()),
-          backend(static_cast<RecordingBackend&>(console.backend())),
-          app(folder, clock, console, PasswordHashCost::minimum()) {}
+        : BasicStation(folder), backend(static_cast<RecordingBackend&>(con.backend())) {}
 
     // Keys: key codes, and texts typed character by character.
     Station& keys(std::initializer_list<int> codes) {
@@ -85,10 +75,7 @@ struct Station {
     }
     std::string lastSeen() const { return backend.seen.empty() ? std::string() : backend.seen.back(); }
 
-    FixedClock clock{Date::fromYmd(2026, 12, 16), 10 * 3600};
-    Console console;
     RecordingBackend& backend;
-    App app;
 };
 
 // A program folder with show "A" in its list, active, with all its tables; the workstation

@@ -33,7 +33,7 @@ TEST(Codes, NamesInReadingOrder) {
 
 class CodesTest : public ShowTest {
 protected:
-    ScriptedConsole& con() { return ws->console; }
+    ScriptedConsole& con() { return ws->con; }
 };
 
 TEST_F(CodesTest, AnimalGroupsAsCallersPassThem) {

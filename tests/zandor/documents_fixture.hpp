@@ -7,18 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "platform/zandor/documents.hpp"
+#include "support/scratch.hpp"
 #include "workstation.hpp"
 
 namespace zandor::doctest {
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::readFile;
 
 struct DocumentsTest : ::testing::Test {
     std::string folder = coretest::scratchFolder("documents");

@@ -23,7 +23,7 @@ protected:
         append(2, {{"KOOI", std::string("    4 ")}, {"INZCD", std::string("    2")}});
         ASSERT_TRUE(app().db.select(2).ok());   // the form's own area
     }
-    ScriptedConsole& con() { return ws->console; }
+    ScriptedConsole& con() { return ws->con; }
 };
 
 TEST_F(LookupTest, ZoekInDbfFindsShowsAndKeepsTheCallersState) {

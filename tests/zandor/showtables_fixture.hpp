@@ -3,49 +3,26 @@
 // schema, for the tests of the show tables, table services, look-ups and code texts.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/console/console.hpp"
-#include "platform/text/date.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/tables/tables.hpp"
+#include "support/scratch.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::testing {
 
-inline std::string uniqueFolder(const std::string& stem) {
-    static std::atomic<int> counter{0};
-    const char* base = std::getenv("ZANDOR_TEST_TMP");
-    std::string root = base ? base : ZANDOR_BINARY_DIR "/testtmp";
-    std::string folder = root + "/showtables_" + stem + "_" + std::to_string(::getpid()) + "_" +
-                         std::to_string(counter++) + "/";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // One workstation on `programFolder`, working on show T.
-struct Workstation {
-    explicit Workstation(const std::string& programFolder)
-        : app(programFolder, clock, console, PasswordHashCost::minimum()) {
-        app.session.cActiveShowLetter = "T";
-        app.folders.cMapDataShow = app.folders.showFolder('T');
-        std::filesystem::create_directories(app.folders.cMapDataShow);
-        std::filesystem::create_directories(app.folders.cMapTemp);
-    }
-    FixedClock clock;
-    ScriptedConsole console;
-    App app;
+struct Workstation : testsupport::Station {
+    explicit Workstation(const std::string& programFolder) : BasicStation(programFolder) { testsupport::workOnShowT(app); }
 };
 
 class ShowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = uniqueFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = testsupport::uniqueFolder("showtables");
         ws = std::make_unique<Workstation>(folder);
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, showFolder()).ok());
     }

@@ -89,8 +89,10 @@ TEST_F(TableServicesTest, LocksBetweenTwoWorkstations) {
     ASSERT_TRUE(ws2.app.db.area(9).goTop().ok());
 
     ASSERT_TRUE(LOCKRECORD(app(), 0));
-    EXPECT_FALSE(LOCKRECORD(ws2.app, 0));
+    EXPECT_FALSE(LOCKRECORD(ws2.app, 0));  // no message: the caller decides
+    ws2.con.keys({Key::Enter});            // LOCKFILE tells the user itself
     EXPECT_FALSE(LOCKFILE(ws2.app, 0));
+    EXPECT_EQ(ws2.con.pendingKeys(), 0u) << "the refusal was not shown";
     DBUNLOCKALL(app());
     EXPECT_TRUE(LOCKFILE(ws2.app, 0));
     EXPECT_FALSE(LOCKRECORD(app(), 0));
@@ -173,9 +175,9 @@ TEST_F(TableServicesTest, ReindexRebuildsDamagedIndexesAndNamesTheTableOnFailure
     const Status s = herindexeren(app(), 3);
     EXPECT_FALSE(s.ok());
     EXPECT_NE(s.message().find("Rassen"), std::string::npos) << s.message();
-    ws->console.keys({Key::Enter});
+    ws->con.keys({Key::Enter});
     EXPECT_FALSE(REORGANISEREN(app(), 3));
-    EXPECT_EQ(ws->console.pendingKeys(), 0u);       // the user was told
+    EXPECT_EQ(ws->con.pendingKeys(), 0u);       // the user was told
     EXPECT_TRUE(app().db.area(3).used());           // own open given back after the failure
 }
 

@@ -5,35 +5,20 @@
 // workstations working on the same files.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/console/console.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "support/scratch.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::coretest {
 
-inline std::string scratchFolder(const std::string& name) {
-    static std::atomic<int> counter{0};
-    const char* base = std::getenv("ZANDOR_TEST_TMP");
-    std::filesystem::path root = base ? base : ZANDOR_BINARY_DIR "/testtmp";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
-    std::filesystem::path folder = root / ("zandor_" + name + "_" + test + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string() + "/";
-}
+inline std::string scratchFolder(const std::string& name) { return testsupport::uniqueFolder("zandor_" + name); }
 
-struct Workstation {
+struct Workstation : testsupport::Station {
     explicit Workstation(const std::string& programFolder)
-        : app(programFolder, clock, con, PasswordHashCost::minimum()) {}
-    FixedClock clock{Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60};
-    ScriptedConsole con;
-    App app;
+        : BasicStation(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {}
 };
 
 // A program folder with a show "A" made and active.

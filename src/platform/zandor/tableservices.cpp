@@ -163,7 +163,10 @@ bool LOCKRECORD(App& app, int nWait) {
 
 bool LOCKFILE(App& app, int nWait) {
     WorkArea& area = app.db.current();
-    return area.used() && area.lockFile(nWait).ok();
+    if (!area.used()) return false;
+    if (area.lockFile(nWait).ok()) return true;
+    MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true));
+    return false;
 }
 
 bool TOEVOEGENRECORD(App& app, int nWait) {

@@ -51,7 +51,8 @@ bool NETTESTFILE(App& app, const std::string& path);
 // seconds; false when refused or when there is no current record (end of file). Re-locking
 // an own lock succeeds.
 bool LOCKRECORD(App& app, int nWait = 0);
-// LOCKFILE(nWait): locks the current table as a whole; false when given up.
+// LOCKFILE(nWait): locks the current table as a whole; false when given up, after telling the
+// user that another workstation has the table (callers show no message of their own).
 bool LOCKFILE(App& app, int nWait = 0);
 // TOEVOEGENRECORD(nWait): appends a blank record to the current table, makes it current and
 // locked; retries while another workstation holds the file lock, up to nWait seconds.
