@@ -497,28 +497,27 @@ int NtxIndex::compare(const Node& node, std::size_t i, const IndexEntry& entry) 
     return node.recnos[i] < entry.recno ? -1 : 1;
 }
 
-std::size_t NtxIndex::lowerIndex(const Node& node, const IndexEntry& entry) const {
+// The first slot of the page whose entry is not below `entry` (upper: not at or below it).
+std::size_t NtxIndex::boundIndex(const Node& node, const IndexEntry& entry, bool upper) const {
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
     const char* keys = node.keys.data();
     std::size_t lo = 0, hi = node.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
         const int c = compareKeys(keys + mid * length, entry.key.data(), length);
-        if (c < 0 || (c == 0 && node.recnos[mid] < entry.recno)) lo = mid + 1; else hi = mid;
+        const bool below = c < 0 || (c == 0 && (upper ? node.recnos[mid] <= entry.recno
+                                                      : node.recnos[mid] < entry.recno));
+        if (below) lo = mid + 1; else hi = mid;
     }
     return lo;
 }
 
+std::size_t NtxIndex::lowerIndex(const Node& node, const IndexEntry& entry) const {
+    return boundIndex(node, entry, false);
+}
+
 std::size_t NtxIndex::upperIndex(const Node& node, const IndexEntry& entry) const {
-    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
-    const char* keys = node.keys.data();
-    std::size_t lo = 0, hi = node.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        const int c = compareKeys(keys + mid * length, entry.key.data(), length);
-        if (c < 0 || (c == 0 && node.recnos[mid] <= entry.recno)) lo = mid + 1; else hi = mid;
-    }
-    return lo;
+    return boundIndex(node, entry, true);
 }
 
 std::size_t NtxIndex::prefixIndex(const Node& node, std::string_view prefix) const {

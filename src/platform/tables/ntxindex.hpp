@@ -191,6 +191,7 @@ private:
     int compare(const Node& node, std::size_t i, const IndexEntry& entry) const;
     std::size_t lowerIndex(const Node& node, const IndexEntry& entry) const;  // first >= entry
     std::size_t upperIndex(const Node& node, const IndexEntry& entry) const;  // first > entry
+    std::size_t boundIndex(const Node& node, const IndexEntry& entry, bool upper) const;
     std::size_t prefixIndex(const Node& node, std::string_view prefix) const;
     // Fill `out` with the entry at the cursor; false when the walk ran past the end.
     void current(IndexEntry& out);
