@@ -18,6 +18,7 @@
 #include "platform/zandor/settingsstore.hpp"
 #include "platform/zandor/systemfiles.hpp"
 #include "platform/zandor/users.hpp"
+#include "platform/zandor/workfiles.hpp"
 
 namespace zandor {
 
@@ -104,6 +105,7 @@ void activateShow(App& app, char letter) {
     app.session.cActiveShowLetter = std::string(1, letter);
     app.folders.cMapDataShow = app.folders.showFolder(letter);
     DIRMAKE(app.folders.cMapDataShow);
+    removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
     loadShowCountries(app);
 }
