@@ -67,6 +67,10 @@ ShowsList CREATESHOWS(App& app) {
     if (FILEEXISTS(list)) return ShowsList::present;  // made meanwhile by another workstation
     if (!lock) return ShowsList::failed;
 
+    // The first start: the users file is made with the list, so that a users file missing
+    // later is noticed as lost (users.hpp).
+    if (!FILEEXISTS(SYSTEMFILE(app, 10)) && !UsersFile{}.write(app)) return ShowsList::failed;
+
     const std::string year = std::to_string(app.clock.today().year());
     const std::string folder = app.folders.showFolder('A');
     if (DIRMAKE(folder) != 0) return ShowsList::failed;
