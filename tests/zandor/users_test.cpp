@@ -89,14 +89,15 @@ TEST_F(Users, AdministratorGateWithPassword) {
         EXPECT_THAT(e.what(), Not(HasSubstr("geheim")));
     }
 
-    w.con.keys({Key::Esc, Key::Enter});  // Esc at the password: refused as well
-    EXPECT_FALSE(administratorGate(app, Gate::OptionalPassword));
+    // Esc at the password: no entry, and no "wrong password" either (nothing wrong was typed).
+    w.con.keys({Key::Esc});
+    EXPECT_FALSE(administratorGate(app, Gate::Short));
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
 TEST_F(Users, EmptyAdministratorPasswordNeverPassesTheFirstGateSetsOne) {
-    // Esc at the new password: refused, nothing stored.
-    w.con.keys({Key::Esc, Key::Enter});
+    // Esc at the new password: refused without a "wrong password" message, nothing stored.
+    w.con.keys({Key::Esc});
     EXPECT_FALSE(administratorGate(app, Gate::Short));
     EXPECT_FALSE(UsersFile::load(app).users[8].heeftWachtwoord());
 
@@ -131,7 +132,7 @@ TEST_F(Users, NumberTestsOfTheGates) {
     } cases[] = {
         {8, Gate::Financial, true, true},   {9, Gate::Financial, true, true},
         {5, Gate::Financial, false, false}, {8, Gate::Short, false, false},
-        {5, Gate::OwnPassword, true, true}, {1, Gate::OptionalPassword, false, false},
+        {5, Gate::OwnPassword, true, true}, {1, Gate::Short, false, false},
     };
     givePassword(5, "vijf");
     const char* passwords[] = {"", "", "", "", "", "vijf", "", "", "acht", "negen"};
