@@ -79,6 +79,7 @@ public:
 struct ModelCase {
     unsigned seed;
     bool exclusive;
+    bool twoWorkstations = false;  // shared: each step on one of two workstations at random
 };
 
 class ModelBased : public TableTest, public ::testing::WithParamInterface<ModelCase> {};
@@ -98,34 +99,39 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
         return r;
     };
 
-    Database db;
+    Database db, second;
     ASSERT_TRUE(db.create(file("model.dat"), showFields()).ok());
-    ASSERT_TRUE(db.use(1, file("model.dat"), "M", {.exclusive = param.exclusive}).ok());
-    WorkArea& a = db.area(1);
-    ASSERT_TRUE(a.setOrderList({codeIndex(dir), nameIndex(dir), dateIndex(dir)}).ok());
+    std::vector<WorkArea*> stations;
+    for (Database* station : {&db, &second}) {
+        if (station == &second && !param.twoWorkstations) break;
+        ASSERT_TRUE(station->use(1, file("model.dat"), "M", {.exclusive = param.exclusive}).ok());
+        ASSERT_TRUE(station->area(1).setOrderList({codeIndex(dir), nameIndex(dir), dateIndex(dir)}).ok());
+        stations.push_back(&station->area(1));
+    }
+    WorkArea* current = stations.front();
     Model model;
 
     auto readRow = [&] {
         Row r;
-        r.code = Trim(a.text("CODE"));
-        r.name = Trim(a.text("NAAM"));
-        r.date = a.date("DATUM");
-        r.deleted = a.deleted();
+        r.code = Trim(current->text("CODE"));
+        r.name = Trim(current->text("NAAM"));
+        r.date = current->date("DATUM");
+        r.deleted = current->deleted();
         return r;
     };
     auto write = [&](const Row& r) {
-        ASSERT_TRUE(a.putText("CODE", r.code).ok());
-        ASSERT_TRUE(a.putText("NAAM", r.name).ok());
-        ASSERT_TRUE(a.putDate("DATUM", r.date).ok());
+        ASSERT_TRUE(current->putText("CODE", r.code).ok());
+        ASSERT_TRUE(current->putText("NAAM", r.name).ok());
+        ASSERT_TRUE(current->putDate("DATUM", r.date).ok());
     };
     auto expectAt = [&](std::uint32_t recno, const std::string& what) {
         SCOPED_TRACE(what);
         if (recno == 0) {
-            ASSERT_TRUE(a.eof());
+            ASSERT_TRUE(current->eof());
             return;
         }
-        ASSERT_FALSE(a.eof());
-        ASSERT_EQ(a.recNo(), recno);
+        ASSERT_FALSE(current->eof());
+        ASSERT_EQ(current->recNo(), recno);
         const Row got = readRow();
         const Row& want = model.rows[recno - 1];
         ASSERT_EQ(got.code, want.code);
@@ -134,39 +140,46 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
         ASSERT_EQ(got.deleted, want.deleted);
     };
     auto checkWalks = [&] {
-        for (int order = 0; order <= 3; ++order) {
-            SCOPED_TRACE("full walk in order " + std::to_string(order));
-            ASSERT_TRUE(a.setOrder(order).ok());
+        WorkArea* const stepping = current;
+        for (std::size_t n = 0; n < stations.size() * 4; ++n) {
+            const int order = static_cast<int>(n % 4);
+            current = stations[n / 4];
+            SCOPED_TRACE("full walk in order " + std::to_string(order) + " on workstation " + std::to_string(n / 4 + 1));
+            ASSERT_TRUE(current->setOrder(order).ok());
             std::vector<std::uint32_t> got;
-            ASSERT_TRUE(a.goTop().ok()) << a.lastError().message();
-            while (!a.eof()) {
-                got.push_back(a.recNo());
-                ASSERT_TRUE(a.skip(1).ok()) << a.lastError().message();
+            ASSERT_TRUE(current->goTop().ok()) << current->lastError().message();
+            while (!current->eof()) {
+                got.push_back(current->recNo());
+                ASSERT_TRUE(current->skip(1).ok()) << current->lastError().message();
             }
             ASSERT_EQ(got, model.walk(order));
         }
+        current = stepping;
     };
 
     const int steps = 3000;
     for (int step = 0; step < steps; ++step) {
         const std::string where = "seed " + std::to_string(param.seed) + ", step " + std::to_string(step);
         SCOPED_TRACE(where);
+        if (param.twoWorkstations) current = stations[static_cast<std::size_t>(pick(2))];
         const int order = pick(4);
-        ASSERT_TRUE(a.setOrder(order).ok());
+        ASSERT_TRUE(current->setOrder(order).ok());
         const int op = model.rows.empty() ? 0 : pick(12);
         if (op <= 2) {  // append
             Row r = randomRow();
-            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(current->appendBlank().ok());
             write(r);
             std::uint32_t recno = model.append(r);
-            ASSERT_EQ(a.recNo(), recno);
+            ASSERT_EQ(current->recNo(), recno);
             if (pick(4) == 0) {
-                ASSERT_TRUE(a.commit().ok());
+                ASSERT_TRUE(current->commit().ok());
             }
+            // The other workstation may change the record next: the lock goes.
+            if (param.twoWorkstations) ASSERT_TRUE(current->unlock().ok());
         } else if (op <= 4) {  // replace some fields of any record
             auto recno = static_cast<std::uint32_t>(1 + pick(static_cast<int>(model.rows.size())));
-            ASSERT_TRUE(a.goTo(recno).ok());
-            ASSERT_TRUE(a.lockRecord(recno).ok());
+            ASSERT_TRUE(current->goTo(recno).ok());
+            ASSERT_TRUE(current->lockRecord(recno).ok());
             Row r = model.rows[recno - 1];
             Row fresh = randomRow();
             if (pick(2)) r.code = fresh.code;
@@ -174,25 +187,25 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
             if (pick(2)) r.date = fresh.date;
             write(r);
             model.replace(recno, r);
-            ASSERT_TRUE(a.unlock().ok());
+            ASSERT_TRUE(current->unlock().ok());
         } else if (op == 5 || op == 6) {  // delete or recall
             auto recno = static_cast<std::uint32_t>(1 + pick(static_cast<int>(model.rows.size())));
-            ASSERT_TRUE(a.goTo(recno).ok());
-            ASSERT_TRUE(a.lockRecord(recno).ok());
-            ASSERT_TRUE((op == 5 ? a.deleteRecord() : a.recall()).ok());
+            ASSERT_TRUE(current->goTo(recno).ok());
+            ASSERT_TRUE(current->lockRecord(recno).ok());
+            ASSERT_TRUE((op == 5 ? current->deleteRecord() : current->recall()).ok());
             model.rows[recno - 1].deleted = op == 5;
-            ASSERT_TRUE(a.unlock().ok());
+            ASSERT_TRUE(current->unlock().ok());
         } else if (op == 7 && order > 0) {  // seek a key that exists, or a prefix of it
             const Row& r = model.rows[static_cast<std::size_t>(pick(static_cast<int>(model.rows.size())))];
             std::string key = Model::key(order, r);
             key.resize(static_cast<std::size_t>(1 + pick(static_cast<int>(key.size()))));
-            bool found = a.seek(key);
+            bool found = current->seek(key);
             std::uint32_t want = model.seek(order, key);
             ASSERT_EQ(found, want != 0) << "key '" << key << "'";
             expectAt(want, "seek '" + key + "'");
         } else if (op == 8 && order > 0) {  // seek a key that may not exist
             std::string key = order == 2 ? Upper(randomRow().name) : randomRow().code;
-            bool found = a.seek(key);
+            bool found = current->seek(key);
             std::uint32_t want = model.seek(order, key);
             ASSERT_EQ(found, want != 0);
             expectAt(want, "seek '" + key + "'");
@@ -200,16 +213,17 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
             std::vector<std::uint32_t> shown = model.walk(order);
             if (shown.empty()) continue;
             std::uint32_t from = shown[static_cast<std::size_t>(pick(static_cast<int>(shown.size())))];
-            ASSERT_TRUE(a.goTo(from).ok());
+            ASSERT_TRUE(current->goTo(from).ok());
             long n = pick(11) - 5;
-            ASSERT_TRUE(a.skip(n).ok());
+            ASSERT_TRUE(current->skip(n).ok());
             expectAt(model.skip(order, from, n), "skip " + std::to_string(n));
         } else if (op == 10) {
             model.hidden = !model.hidden;
             db.setDeletedHidden(model.hidden);
+            second.setDeletedHidden(model.hidden);
         } else {
             const bool top = pick(2) == 0;
-            ASSERT_TRUE((top ? a.goTop() : a.goBottom()).ok());
+            ASSERT_TRUE((top ? current->goTop() : current->goBottom()).ok());
             std::vector<std::uint32_t> shown = model.walk(order);
             expectAt(shown.empty() ? 0 : top ? shown.front() : shown.back(), top ? "top" : "bottom");
         }
@@ -218,17 +232,23 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
     checkWalks();
 
     // Closed and opened again (indexes read from disk), the same.
+    ASSERT_TRUE(second.closeAll().ok());
     ASSERT_TRUE(db.closeAll().ok());
     ASSERT_TRUE(db.use(1, file("model.dat"), "M", {.exclusive = param.exclusive}).ok());
-    ASSERT_TRUE(a.setOrderList({codeIndex(dir), nameIndex(dir), dateIndex(dir)}).ok());
+    stations = {&db.area(1)};
+    current = stations.front();
+    ASSERT_TRUE(current->setOrderList({codeIndex(dir), nameIndex(dir), dateIndex(dir)}).ok());
     checkWalks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ModelBased,
-                         ::testing::Values(ModelCase{1, true}, ModelCase{2, true}, ModelCase{3, false}),
+                         ::testing::Values(ModelCase{1, true}, ModelCase{2, true}, ModelCase{3, false},
+                                           ModelCase{4, false, true}),
                          [](const auto& info) {
                              return "seed" + std::to_string(info.param.seed) +
-                                    (info.param.exclusive ? "_exclusive" : "_shared");
+                                    (info.param.exclusive           ? "_exclusive"
+                                     : info.param.twoWorkstations ? "_shared_two_workstations"
+                                                                  : "_shared");
                          });
 
 }  // namespace

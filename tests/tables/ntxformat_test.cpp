@@ -93,15 +93,18 @@ TEST_F(NtxFormat, ForeignIndexesOpenAsTheirHeadersMeanThem) {
     const std::vector<std::pair<std::string, unsigned>> ours = {{"EA", 1}, {"EC", 3}, {"F", 4}, {kE + "B", 2}};
     auto reversed = ours;
     std::reverse(reversed.begin(), reversed.end());
+    // A header unlike the definition is rebuilt as ever; keys found out of our order are
+    // rebuilt and told to the user.
     struct Case {
         const char* what;
         ForeignIndex index;
         bool rebuilt;
+        bool told;
     } cases[] = {
-        {"ascending, in byte order", {.entries = ours}, false},
-        {"descending", {.entries = reversed, .descending = true}, true},
-        {"with a FOR condition", {.entries = ours, .forCondition = "actief"}, true},
-        {"sorted with \"É\" next to \"E\"", {.entries = {{"EA", 1}, {kE + "B", 2}, {"EC", 3}, {"F", 4}}}, true},
+        {"ascending, in byte order", {.entries = ours}, false, false},
+        {"descending", {.entries = reversed, .descending = true}, true, false},
+        {"with a FOR condition", {.entries = ours, .forCondition = "actief"}, true, false},
+        {"sorted with \"É\" next to \"E\"", {.entries = {{"EA", 1}, {kE + "B", 2}, {"EC", 3}, {"F", 4}}}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,14 +117,15 @@ TEST_F(NtxFormat, ForeignIndexesOpenAsTheirHeadersMeanThem) {
         const std::vector<std::string> notices = db.takeNotices();
         ASSERT_TRUE(db.closeAll().ok());
         const std::string after = readFile(file("code.i"));
-        if (c.rebuilt) {
-            ASSERT_EQ(notices.size(), 1u);
+        ASSERT_EQ(notices.size(), c.told ? 1u : 0u);
+        if (c.told) {
             EXPECT_NE(notices[0].find("show.dat"), std::string::npos) << notices[0];
             EXPECT_NE(notices[0].find("code.i"), std::string::npos) << notices[0];
+        }
+        if (c.rebuilt) {
             EXPECT_EQ(after[280], 0);
             EXPECT_EQ(after[282], 0);
         } else {
-            EXPECT_TRUE(notices.empty());
             EXPECT_EQ(after.substr(1024), written.substr(1024)) << "pages rewritten";
             EXPECT_EQ(after.substr(0, 1012), written.substr(0, 1012)) << "standard header changed";
         }

@@ -147,7 +147,7 @@ NtxIndex::Node* NtxIndex::cachedPage(std::uint32_t offset) {
     const std::size_t slot = offset / kPageSize;
     if (slot >= pages_.size() || !pages_[slot]) return nullptr;
     Node* node = pages_[slot].get();
-    useOrder_.splice(useOrder_.begin(), useOrder_, node->used);
+    node->referenced = true;
     return node;
 }
 
@@ -156,11 +156,14 @@ NtxIndex::Node& NtxIndex::store(std::uint32_t offset, Node node) {
     if (slot >= pages_.size()) {
         pages_.resize(slot + 1);
         dirtyFlags_.resize(slot + 1, 0);
+        onClock_.resize(slot + 1, 0);
     }
-    if (pages_[slot]) useOrder_.erase(pages_[slot]->used);
+    if (!pages_[slot]) ++cachedCount_;
     pages_[slot] = std::make_unique<Node>(std::move(node));
-    useOrder_.push_front(offset);
-    pages_[slot]->used = useOrder_.begin();
+    if (!onClock_[slot]) {
+        onClock_[slot] = 1;
+        clock_.push_back(offset);
+    }
     return *pages_[slot];
 }
 
@@ -175,47 +178,64 @@ void NtxIndex::markDirty(std::uint32_t offset) {
 void NtxIndex::drop(std::uint32_t offset) {
     const std::size_t slot = offset / kPageSize;
     if (slot < pages_.size() && pages_[slot]) {
-        useOrder_.erase(pages_[slot]->used);
         pages_[slot].reset();
         dirtyFlags_[slot] = 0;
+        --cachedCount_;
     }
     ++generation_;
 }
 
 void NtxIndex::dropAll() {
     pages_.clear();
-    useOrder_.clear();
+    clock_.clear();
+    onClock_.clear();
+    hand_ = 0;
+    cachedCount_ = 0;
     dirtyFlags_.clear();
     dirtyList_.clear();
     ++generation_;
 }
 
 Status NtxIndex::trimCache() {
-    // The least recently used pages leave, except those of the walk's cursor and, in a
-    // shared index, changed pages not yet written (a private index writes them on leaving:
-    // it carries the "being changed" mark, invariant 8).
+    // Pages leave as the clock hand finds them unused, except those of the walk's cursor and,
+    // in a shared index, changed pages not yet written (a private index writes them on
+    // leaving: it carries the "being changed" mark, invariant 8).
     auto onCursor = [&](std::uint32_t page) {
         return std::any_of(cursor_.begin(), cursor_.end(), [&](const auto& step) { return step.first == page; });
     };
-    auto it = useOrder_.end();
-    std::size_t cached = useOrder_.size();
-    while (cached > cachePages_ && it != useOrder_.begin()) {
-        --it;
-        const std::uint32_t page = *it;
+    auto leaveClock = [&]() {  // the page under the hand steps off the clock
+        onClock_[clock_[hand_] / kPageSize] = 0;
+        clock_[hand_] = clock_.back();
+        clock_.pop_back();
+    };
+    for (std::size_t passes = 2 * clock_.size(); cachedCount_ > cachePages_ && passes > 0 && !clock_.empty(); --passes) {
+        if (hand_ >= clock_.size()) hand_ = 0;
+        const std::uint32_t page = clock_[hand_];
         const std::size_t slot = page / kPageSize;
-        if (onCursor(page)) continue;
+        Node* node = pages_[slot].get();
+        if (!node) {
+            leaveClock();
+            continue;
+        }
+        if (node->referenced || onCursor(page) || (dirtyFlags_[slot] && (shared_ || !marked_))) {
+            node->referenced = false;
+            ++hand_;
+            continue;
+        }
         if (dirtyFlags_[slot]) {
-            if (shared_ || !marked_) continue;
             unsigned char bytes[kPageSize];
-            encodeNode(*pages_[slot], bytes);
+            encodeNode(*node, bytes);
             if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
                 return failed(tableError(s.code(), path_, s.message()));
             dirtyFlags_[slot] = 0;
         }
-        it = useOrder_.erase(it);
         pages_[slot].reset();
-        --cached;
+        --cachedCount_;
+        leaveClock();
     }
+    // Pages written on leaving stay in the list of changed pages: keep it as small as the cache.
+    if (dirtyList_.size() > 2 * cachePages_)
+        std::erase_if(dirtyList_, [&](std::uint32_t page) { return !dirtyFlags_[page / kPageSize]; });
     return {};
 }
 

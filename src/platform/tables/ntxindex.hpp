@@ -49,7 +49,6 @@
 // number, then the key. Slot N carries only the child pointer of the keys above the last key.
 // The maximum is the largest even number of keys for which the page fits in 1024 bytes.
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,7 +163,7 @@ private:
         std::string keys;
         std::vector<std::uint32_t> recnos;
         std::vector<std::uint32_t> children{0};
-        std::list<std::uint32_t>::iterator used;  // its place in the cache's use order
+        bool referenced = true;  // used since the clock hand last passed it
         std::size_t size() const { return recnos.size(); }
         bool leaf() const { return children.back() == 0; }
     };
@@ -248,10 +247,15 @@ private:
     std::uint32_t coveredAtBegin_ = 0;
     bool marked_ = false;        // we have put the "being changed" mark on the disk
     std::uint64_t fileEnd_ = 0;  // where a new page goes
-    // The page cache, by offset / 1024, in the order of use (most recent first), and the
-    // pages changed since they were written.
+    // The page cache, by offset / 1024, and the pages changed since they were written. The
+    // cached pages also stand on a clock: its hand passes over them, a page used since the
+    // hand last passed gets another round, an unused one leaves (the least recently used
+    // pages leave first, near enough).
     std::vector<std::unique_ptr<Node>> pages_;
-    std::list<std::uint32_t> useOrder_;
+    std::vector<std::uint32_t> clock_;  // offsets; some may have left the cache already
+    std::vector<char> onClock_;         // by slot
+    std::size_t hand_ = 0;
+    std::size_t cachedCount_ = 0;
     std::vector<char> dirtyFlags_;
     std::vector<std::uint32_t> dirtyList_;
     std::uint64_t generation_ = 0;  // raised by every change of the cache: cursors go stale

@@ -192,13 +192,12 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
         auto opened = NtxIndex::open(io, def.fileName, shared ? &table_->latch() : nullptr);
         if (opened) {
             index = std::move(opened.value());
-            const IndexShape found = index->shape();
-            if (found == shapeOf(def)) {
+            // A header that does not match the definition (key, length, unique; a descending
+            // order or a FOR condition of another tool) is rebuilt without further ado.
+            if (index->shape() == shapeOf(def)) {
                 auto checked = orderUsable(def, *index);
                 if (!checked) return fail(checked.status());
                 usable = checked.value();
-            } else if (found.descending || !found.forCondition.empty()) {
-                noticeRebuilt(def);
             }
         } else if (opened.status().code() != TableErrc::damaged) {
             return fail(opened.status());

@@ -5,6 +5,7 @@
 
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/messages.hpp"
 
 namespace zandor {
 
@@ -24,7 +25,12 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
       con(console),
       show(ShowSettings::defaults()),
       user(PersonalSettings::defaults(folders)),
-      hashCost(cost) {}
+      hashCost(cost) {
+    // The tables are dated by the App's "today"; an index the engine had to rebuild on its
+    // own is told to the user.
+    db.setClock(clock);
+    db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
+}
 
 App::~App() {
     if (settingsLock.fd >= 0) ::close(settingsLock.fd);
