@@ -8,3 +8,7 @@ const char* sourceDir();  // the checkout: tests/, src/, ...
 const char* binaryDir();  // the build folder of the tests
 
 }  // namespace zandor::testsupport
+
+// The same as expressions, for tests written before these functions.
+#define ZANDOR_SOURCE_DIR (::zandor::testsupport::sourceDir())
+#define ZANDOR_BINARY_DIR (::zandor::testsupport::binaryDir())
