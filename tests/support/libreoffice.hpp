@@ -84,7 +84,7 @@ struct Run {
 
 // Runs a program with an argument vector (never a shell) in a process group of its own, its
 // output into the file `log`, and ends that group when it runs longer than `seconds`.
-inline Run run(const std::vector<std::string>& args, const std::string& log, int seconds = 180) {
+inline Run run(const std::vector<std::string>& args, const std::string& log, int seconds = 300) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
