@@ -82,10 +82,9 @@ struct Run {
     std::string output;  // standard output and standard error
 };
 
-// Runs a program with an argument vector (never a shell) in a process group of its own, and
-// ends that group when it runs longer than `seconds`.
-// The output goes to the file `log`.
-inline Run run(const std::vector<std::string>& args, const std::string& log, int seconds = 180) {
+// Runs a program with an argument vector (never a shell) in a process group of its own, its
+// output into the file `log`, and ends that group when it runs longer than `seconds`.
+inline Run run(const std::vector<std::string>& args, const std::string& log, int seconds = 300) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

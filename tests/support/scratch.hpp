@@ -11,13 +11,15 @@
 #include <iterator>
 #include <string>
 
+#include "support/paths.hpp"
+
 namespace zandor::testsupport {
 
 // The root of all scratch folders.
 inline std::filesystem::path scratchRoot() {
     const char* env = std::getenv("ZANDOR_TEST_TMP");
     return env != nullptr && *env != '\0' ? std::filesystem::path(env)
-                                          : std::filesystem::path(ZANDOR_BINARY_DIR) / "testtmp";
+                                          : std::filesystem::path(binaryDir()) / "testtmp";
 }
 
 // A new empty folder "<prefix>_<suite>_<test>_<process>_<count>/" below the scratch root; the

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/console/screen.hpp"
+#include "support/paths.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::testsupport {
@@ -46,7 +47,7 @@ inline std::string pictureOf(const std::string& snapshotUtf8) {
 // difference the message shows each differing row from the picture and from the screen.
 inline ::testing::AssertionResult matchesPicture(const std::string& snapshotUtf8, const std::string& name) {
     namespace d = picture_detail;
-    const std::filesystem::path file = std::filesystem::path(ZANDOR_SOURCE_DIR) / "tests" / (name + ".screen");
+    const std::filesystem::path file = std::filesystem::path(sourceDir()) / "tests" / (name + ".screen");
     const std::string shown = d::pictureOf(snapshotUtf8);
     const char* write = std::getenv("ZANDOR_WRITE_PICTURES");
     if (write != nullptr && *write != '\0' && *write != '0') {

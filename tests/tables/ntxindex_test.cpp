@@ -71,7 +71,9 @@ TEST_F(NtxIndexTest, SpilledSortAndSmallCacheKeepEveryEntryInOrder) {
         ASSERT_TRUE(index.endChanges(true).ok());
         ASSERT_EQ(walk(index), model);
         ASSERT_TRUE(index.checkOrder().ok());
-        if (round % 2 == 1) ASSERT_TRUE(index.flush(false).ok());
+        if (round % 2 == 1) {
+            ASSERT_TRUE(index.flush(false).ok());
+        }
     }
     created.value().reset();  // written out on closing
     auto reopened = NtxIndex::open(io, file("x.i"), nullptr);

@@ -10,13 +10,14 @@
 #include <string>
 
 #include "platform/tables/tables.hpp"
+#include "support/paths.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor::testing {
 
 inline std::filesystem::path scratchFolder() {
     const char* env = std::getenv("ZANDOR_TEST_TMP");
-    std::filesystem::path base = env && *env ? env : std::filesystem::path(ZANDOR_BINARY_DIR) / "testtmp";
+    std::filesystem::path base = env && *env ? env : std::filesystem::path(testsupport::binaryDir()) / "testtmp";
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::filesystem::path dir = base / "tables" / (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(dir);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/paths.hpp"
+
 namespace {
 
 struct Finding {
@@ -163,7 +165,7 @@ TEST(LiteralScan, FindsWhatItShould) {
 
 TEST(LiteralScan, SourcesHaveNoNonAsciiLiteralWithoutSuffix) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(ZANDOR_SOURCE_DIR) / "src";
+    const fs::path root = fs::path(zandor::testsupport::sourceDir()) / "src";
     ASSERT_TRUE(fs::is_directory(root)) << root;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -179,7 +181,7 @@ TEST(LiteralScan, SourcesHaveNoNonAsciiLiteralWithoutSuffix) {
         std::ostringstream content;
         content << in.rdbuf();
         const auto found = unconvertedLiterals(content.str());
-        EXPECT_TRUE(found.empty()) << fs::relative(file, ZANDOR_SOURCE_DIR).string()
+        EXPECT_TRUE(found.empty()) << fs::relative(file, zandor::testsupport::sourceDir()).string()
                                    << " has non-ASCII literals without _cp:\n"
                                    << describe(found);
     }

@@ -237,7 +237,6 @@ CursesLook cursesLook(const Attr& a, bool bright16, std::vector<bool>& ready) {
     return {out, pair};
 }
 
-
 }  // namespace
 
 void TerminalBackend::present(const Screen& screen) {

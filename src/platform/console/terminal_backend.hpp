@@ -1,6 +1,8 @@
 #pragma once
 // The terminal: curses (ncursesw) draws the 25 x 80 cells as UTF-8, centred in a larger
-// terminal, with a Dutch message while the terminal is too small. Keys and escape sequences
+// terminal. A smaller terminal is asked to grow (the xterm window-size request); while it
+// stays too small a Dutch message stands in place of the screen and keys go nowhere, except
+// the close request (Ctrl+Q). Keys and escape sequences
 // become the program's key codes (Alt with a letter also as Esc followed by the letter).
 // Losing the terminal (SIGHUP) or a request to stop (SIGTERM) arrives as Ctrl+Q (17) at the
 // next read; the signal itself only sets a flag, so no write is ever cut off halfway.
