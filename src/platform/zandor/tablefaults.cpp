@@ -69,6 +69,15 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
     }
 }
 
+void reportNotStored(App& app, const std::string& what, const Status& cause) {
+    const std::string& lf = Session::cLineFeed;
+    const WorkArea& area = app.db.current();
+    const std::string table = area.used() ? DBFBESTANDNAAM(app, false) + " (" + area.fileName() + ")" : "de tabel";
+    std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
+    if (!cause.ok()) text += cause.message();
+    reportFault(app, text);
+}
+
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
     const Status opened = openShowTable(app, n, exclusive, waitSeconds, indexCount, alias);
     reportShowTableFailure(app, n, opened);

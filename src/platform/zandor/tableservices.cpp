@@ -172,20 +172,23 @@ bool LOCKFILE(App& app, int nWait) {
     return false;
 }
 
-bool TOEVOEGENRECORD(App& app, int nWait) {
+Status appendRecord(App& app, int nWait) {
     WorkArea& area = app.db.current();
-    if (!area.used()) return false;
+    if (!area.used()) return tableError(TableErrc::notOpen, {});
     FileIo& io = app.db.io();
     const auto deadline = io.now() + std::chrono::seconds(nWait);
+    Status s;
     while (true) {
-        const Status s = area.appendBlank();
-        if (s.ok()) return true;
+        s = area.appendBlank();
+        if (s.ok()) return s;
         if (s.code() != TableErrc::locked || io.now() >= deadline) break;
         io.sleepFor(250ms);
     }
     (void)area.goTo(area.lastRec() + 1);  // rule 1: nothing current to write into
-    return false;
+    return s;
 }
+
+bool TOEVOEGENRECORD(App& app, int nWait) { return appendRecord(app, nWait).ok(); }
 
 bool VEILIG(App& app) { return app.db.commitAll(app.user.m_VeiligAan == "J").ok(); }
 
