@@ -21,16 +21,17 @@ const std::string kHelpPrefix = "Onderhoud en overzichten van het bestand ";
 // The caption of the table in the selected work area, or "" when none is open there.
 std::string openCaption(App& app) { return app.db.current().used() ? DBFBESTANDNAAM(app, false) : ""; }
 
-// Opens code table n shared (5 seconds) with its index files in its work area and selects it.
+// Opens code table n shared (5 seconds) with its index files in its work area and selects it;
+// the user is told when it fails.
 bool openCodeTable(App& app, int n) {
     const std::string alias = n == kSubshowTable ? "SHOWGROEP" : "";
-    return openShowTable(app, n, false, 5, -1, alias).ok();
+    return useShowTable(app, n, false, 5, -1, alias);
 }
 
 // Opens the table of the use checks (entries or exhibitors) without index files, and selects
-// the code table again. False when it could not be opened.
+// the code table again. False, after telling the user, when it could not be opened.
 bool openUseCheckTable(App& app, int codeTable, int useTable) {
-    const bool opened = openShowTable(app, useTable, false, 5, 0).ok();
+    const bool opened = useShowTable(app, useTable, false, 5, 0);
     (void)app.db.select(codeTable);
     return opened;
 }
@@ -48,8 +49,8 @@ int useCheckTableOf(int codeTable) {
     }
 }
 
-// Opens the code table of a menu item with what goes with it; false when it failed (the menu
-// is then shown again, without a message).
+// Opens the code table of a menu item with what goes with it; false when it failed (the user
+// was told why; the menu is then shown again).
 bool openForItem(App& app, int table) {
     if (table == kRasTable || table == kGroepTable) {
         if (!openCodeTable(app, kRasTable)) return false;

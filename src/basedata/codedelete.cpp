@@ -18,6 +18,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 
@@ -61,11 +62,20 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
         MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
-    bool done = false;
-    if (area.deleted() && area.recall().ok() && area.putText("CHECK", STAMP(app)).ok()) done = area.commit().ok();
+    if (!area.deleted()) {
+        (void)area.unlock();
+        return;
+    }
+    Status st = area.recall();
+    if (st.ok()) st = area.putText("CHECK", STAMP(app));
+    if (st.ok()) st = area.commit();
     (void)area.unlock();
-    VEILIG(app);
-    if (done) browser.nRet = 2;
+    const bool committed = VEILIG(app);
+    if (!st.ok() || !committed) {
+        reportNotStored(app, "Het herstellen van code " + AllTrim(code), st);
+        return;
+    }
+    browser.nRet = 2;
 }
 
 // Scans `other` for a live record that holds `code` in one of `fields`.
@@ -119,18 +129,25 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     }
     screen.wclose(window);
 
-    bool deleted = false;
-    if (!inUse && blockedBy == 0) {
-        deleted = area.deleteRecord().ok() && area.putText("CHECK", STAMP(app)).ok() && area.commit().ok();
+    const bool deleting = !inUse && blockedBy == 0;
+    Status st;
+    if (deleting) {
+        st = area.deleteRecord();
+        if (st.ok()) st = area.putText("CHECK", STAMP(app));
+        if (st.ok()) st = area.commit();
     }
     (void)area.unlock();
     for (int n : locked) (void)app.db.area(n).unlock();
     for (int n : opened) (void)app.db.closeArea(n);
     (void)app.db.select(table);
     (void)area.goTo(recno);
-    VEILIG(app);
+    const bool committed = VEILIG(app);
     if (blockedBy != 0) MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy));
-    if (deleted) browser.nRet = 2;
+    if (deleting && (!st.ok() || !committed)) {
+        reportNotStored(app, "Het verwijderen van code " + AllTrim(code), st);
+        return;
+    }
+    if (deleting) browser.nRet = 2;
 }
 
 }  // namespace

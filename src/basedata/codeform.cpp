@@ -12,6 +12,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/validators.hpp"
@@ -350,8 +351,9 @@ bool CodeForm::save() {
                 recalled = area_.recall().ok();
         }
         if (!recalled) {
-            if (!TOEVOEGENRECORD(app_, 3)) {
+            if (const Status added = appendRecord(app_, 3); !added.ok()) {
                 (void)area_.unlock();
+                reportNotStored(app_, "De code " + AllTrim(key), added);
                 return false;
             }
             appended = true;
@@ -388,7 +390,7 @@ bool CodeForm::save() {
     (void)area_.unlock();
     const bool committed = VEILIG(app_);
     if (!st.ok() || !committed) {
-        MEDEDELING(app_, "De gegevens konden niet worden opgeslagen: " + st.message(), "Helaas");
+        reportNotStored(app_, "De code " + AllTrim(key), st);
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
@@ -167,9 +168,13 @@ void SelectieAfdrukkenJN(App& app, Browser& browser) {
     else if (key == 'N' || key == 'n') next = Session::nee;
     else return;
     if (!LOCKRECORD(app, 3)) return;
-    const bool written = area.putText("AFDRUK", next).ok() && area.commit().ok();
+    Status st = area.putText("AFDRUK", next);
+    if (st.ok()) st = area.commit();
     (void)area.unlock();
-    if (!written) return;
+    if (!st.ok()) {
+        reportNotStored(app, "De afdrukkeuze", st);
+        return;
+    }
     browser.nRet = 2;
     app.con.keyboard().clearTypeAhead();
     app.con.keyboard().stuff(Key::Down);

@@ -80,7 +80,7 @@ void runOneValue(App& app, const OneValueScreen& def) {
 std::string classNumber(const std::string& typed) { return JUSTRIGHT(PADRIGHT(AllTrim(typed), 2)); }
 
 // The class table of the show in work area 5 under the alias "KLAS", its first index only.
-bool openClasses(App& app) { return openShowTable(app, 5, false, 3, 1, "KLAS").ok(); }
+bool openClasses(App& app) { return useShowTable(app, 5, false, 3, 1, "KLAS"); }
 
 // The class `group` + class number (right-justified in two); when it exists its description
 // is shown at the given place in colour 4. True when it exists.

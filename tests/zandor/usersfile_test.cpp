@@ -41,13 +41,14 @@ protected:
     App& app = one.app;
     std::string usersFile() { return SYSTEMFILE(app, 10); }
 
-    // Runs `step` and expects it to wait for a key while the lost-file message is shown.
+    // Runs `step` and expects it to wait for a key while the lost-file message is shown (the
+    // file's full name may be wrapped there; the error log holds it whole).
     void expectRestoreMessage(const std::function<void()>& step) {
         try {
             step();
             ADD_FAILURE() << "no message was shown";
         } catch (const ScriptExhausted& e) {
-            EXPECT_THAT(e.what(), HasSubstr("Gebruikers.sys"));
+            EXPECT_THAT(e.what(), HasSubstr("gebruikers en hun wachtwoorden"));
             EXPECT_THAT(e.what(), HasSubstr("backup"));
         }
     }

@@ -5,7 +5,9 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/files.hpp"
 #include "platform/zandor/settingsformat.hpp"
 #include "platform/zandor/settingslock.hpp"
@@ -47,6 +49,36 @@ const std::string kLockedElsewhere = "De instellingen worden op dit moment op ee
 
 std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
 
+// A store is written whole (SCHRIJFFILE), so every line of it is a comment or "key = value"
+// with a closed quote; a store that is empty, cut or garbled is damaged.
+bool damagedStore(const std::string& file) {
+    if (!FILEEXISTS(file)) return false;
+    const std::string text = INLEZENFILE(file);
+    if (text.empty() || text.find('\0') != std::string::npos) return true;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) return true;  // the last line was cut
+        const std::string line = AllTrim(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) return true;
+        const std::string value = AllTrim(line.substr(eq + 1));
+        if (!value.empty() && value[0] == '"' && (value.size() < 2 || value.back() != '"')) return true;
+    }
+    return false;
+}
+
+// Tells the user (and the error log) that a store could not be read whole.
+void reportDamagedStore(App& app, const std::string& file) {
+    const std::string& lf = Session::cLineFeed;
+    reportFault(app, "Het instellingenbestand " + file + " is beschadigd of niet leesbaar." + lf +
+                         "Wat niet gelezen kon worden, staat op de standaardwaarde." + lf +
+                         "Zet het bestand terug uit de laatste backup, of loop de instellingen na en bewaar ze "
+                         "opnieuw.");
+}
+
 // Only users 1-9 have a settings file (10 + n would otherwise name the users file itself).
 bool validUser(int n) { return n >= 1 && n <= 9; }
 
@@ -63,6 +95,7 @@ PersonalSettings loadPersonalSettings(const App& app, int user) {
 }
 
 void loadActiveShowSettings(App& app, const std::string& showFolder) {
+    if (damagedStore(SHOWSETTINGSFILE(showFolder))) reportDamagedStore(app, SHOWSETTINGSFILE(showFolder));
     SettingsMap stored = readStore(SHOWSETTINGSFILE(showFolder));
     app.show = showSettingsFromMap(stored);
     app.showStored = toSettingsMap(app.show);
@@ -70,6 +103,7 @@ void loadActiveShowSettings(App& app, const std::string& showFolder) {
 }
 
 void loadUserSettings(App& app, int user) {
+    if (validUser(user) && damagedStore(SYSTEMFILE(app, 10 + user))) reportDamagedStore(app, SYSTEMFILE(app, 10 + user));
     app.user = loadPersonalSettings(app, user);
     app.userStored = toSettingsMap(app.user);
     app.userStoredFor = user;

@@ -9,6 +9,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/files.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/lookups.hpp"
@@ -32,33 +33,51 @@ const std::vector<FieldDef> kShowsStructure = {
 
 // Opens the list of shows in a free work area and hands it to `work`; the area is closed and
 // the previously selected area selected again afterwards.
+// `failure`, when given, receives why the list did not open.
 template <class Work>
-bool withShowsTable(App& app, bool exclusive, Work&& work) {
+bool withShowsTable(App& app, bool exclusive, Work&& work, Status* failure = nullptr) {
     Database& db = app.db;
     const int previous = db.selected();
     const int area = db.freeArea();
     if (area == 0) return false;
     Status opened = db.use(area, SYSTEMFILE(app, 3), "SHOWLIST", {.exclusive = exclusive, .waitSeconds = 3});
+    if (failure && !opened.ok()) *failure = opened;
     bool ok = opened.ok() && work(db.area(area));
-    db.closeArea(area);
-    db.select(previous);
+    (void)db.closeArea(area);
+    (void)db.select(previous);
     return ok;
+}
+
+// The message for a list of shows that cannot be used: the file, why, and what to do.
+std::string showListFault(App& app, const std::string& why) {
+    const std::string& lf = Session::cLineFeed;
+    return "De lijst met shows (" + SYSTEMFILE(app, 3) + ") " + why + lf +
+           "Zet de lijst terug uit de laatste backup van de programmamap en start het programma opnieuw.";
 }
 
 }  // namespace
 
-std::vector<ShowEntry> readShows(App& app) {
+Result<std::vector<ShowEntry>> readShowList(App& app) {
     std::vector<ShowEntry> shows;
-    if (!FILEEXISTS(SYSTEMFILE(app, 3))) return shows;
-    withShowsTable(app, false, [&](WorkArea& table) {
-        for (table.goTop(); !table.eof(); table.skip()) {
+    const std::string list = SYSTEMFILE(app, 3);
+    if (!FILEEXISTS(list)) return shows;
+    Status read;
+    const bool opened = withShowsTable(app, false, [&](WorkArea& table) {
+        if (table.structure() != kShowsStructure) {
+            read = Status(TableErrc::badStructure, "andere opbouw dan verwacht: " + list);
+            return true;
+        }
+        for (read = table.goTop(); read.ok() && !table.eof(); read = table.skip()) {
             if (Empty(table.text("CODE"))) continue;
             shows.push_back({table.text("CODE"), table.text("NAAM"), table.text("JAAR")});
         }
         return true;
-    });
+    }, &read);
+    if (!opened || !read.ok()) return read.ok() ? tableError(TableErrc::ioFailed, list) : read;
     return shows;
 }
+
+std::vector<ShowEntry> readShows(App& app) { return readShowList(app).valueOr({}); }
 
 ShowsList CREATESHOWS(App& app) {
     const std::string list = SYSTEMFILE(app, 3);
@@ -115,8 +134,17 @@ void activateShow(App& app, char letter) {
 }
 
 bool LOADSHOW(App& app) {
-    std::vector<ShowEntry> shows = readShows(app);
-    if (shows.empty()) return false;
+    const auto read = readShowList(app);
+    if (!read.ok()) {
+        reportFault(app, showListFault(app, "is beschadigd of niet leesbaar." + Session::cLineFeed +
+                                                read.status().message()));
+        return false;
+    }
+    const std::vector<ShowEntry>& shows = read.value();
+    if (shows.empty()) {
+        if (FILEEXISTS(SYSTEMFILE(app, 3))) reportFault(app, showListFault(app, "bevat geen enkele show."));
+        return false;
+    }
 
     std::vector<std::string> lines;
     int start = 1;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/tables/status.hpp"
+
 namespace zandor {
 
 class App;
@@ -23,7 +25,10 @@ struct ShowEntry {
     std::string jaar;
 };
 
-// The shows of the list, in order; empty when the list is missing or cannot be read.
+// The shows of the list, in order; none when the list is missing. Errors: the list cannot be
+// opened (damaged, unreadable, in use) or is not a list of shows (another structure).
+Result<std::vector<ShowEntry>> readShowList(App& app);
+// The same; empty when the list is missing or cannot be read.
 std::vector<ShowEntry> readShows(App& app);
 
 enum class ShowsList { present, created, failed };
@@ -32,7 +37,8 @@ enum class ShowsList { present, created, failed };
 ShowsList CREATESHOWS(App& app);
 
 // LOADSHOW: lets the user choose a show from the list and makes it the active show. False
-// when none was chosen (Esc, or an empty list).
+// when none was chosen (Esc, or an empty list). A list that cannot be read or holds no show
+// is reported (with what to do) and logged.
 bool LOADSHOW(App& app);
 // Makes show `letter` the active show: cActiveShowLetter, cMapDataShow (made when missing)
 // and its settings.

@@ -6,6 +6,7 @@
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/numbers.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tempindex.hpp"
 #include "platform/zandor/validators.hpp"

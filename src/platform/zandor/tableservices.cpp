@@ -7,6 +7,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/workfiles.hpp"
 
@@ -118,8 +119,10 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
     Status s = app.db.use(n, DBFBESTAND(app, n), alias.empty() ? table->alias : alias,
                           {.exclusive = exclusive, .waitSeconds = waitSeconds});
-    if (!s.ok()) return s;
-    return setShowOrders(app, n, indexCount);
+    if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
+    if (s.ok()) s = setShowOrders(app, n, indexCount);
+    if (!s.ok()) (void)app.db.closeArea(n);  // nothing browses or writes what did not open whole
+    return s;
 }
 
 int NETFOPEN(App& app, const std::string& file, bool lExclusive) {
@@ -169,20 +172,23 @@ bool LOCKFILE(App& app, int nWait) {
     return false;
 }
 
-bool TOEVOEGENRECORD(App& app, int nWait) {
+Status appendRecord(App& app, int nWait) {
     WorkArea& area = app.db.current();
-    if (!area.used()) return false;
+    if (!area.used()) return tableError(TableErrc::notOpen, {});
     FileIo& io = app.db.io();
     const auto deadline = io.now() + std::chrono::seconds(nWait);
+    Status s;
     while (true) {
-        const Status s = area.appendBlank();
-        if (s.ok()) return true;
+        s = area.appendBlank();
+        if (s.ok()) return s;
         if (s.code() != TableErrc::locked || io.now() >= deadline) break;
         io.sleepFor(250ms);
     }
     (void)area.goTo(area.lastRec() + 1);  // rule 1: nothing current to write into
-    return false;
+    return s;
 }
+
+bool TOEVOEGENRECORD(App& app, int nWait) { return appendRecord(app, nWait).ok(); }
 
 bool VEILIG(App& app) { return app.db.commitAll(app.user.m_VeiligAan == "J").ok(); }
 
@@ -314,7 +320,8 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
     auto source = openExclusiveSomewhere(app, path);
     if (!source.ok()) return source.status();
     WorkArea& from = app.db.area(source.value());
-    Status s = defs.empty() ? Status() : from.setOrderList(defs);
+    Status s = checkShowTableStructure(from, n);
+    if (s.ok() && !defs.empty()) s = from.setOrderList(defs);
     if (s.ok()) s = app.db.create(temporary, from.structure());
     std::optional<int> target;
     if (s.ok()) {

@@ -61,6 +61,8 @@ bool LOCKFILE(App& app, int nWait = 0);
 // locked; retries while another workstation holds the file lock, up to nWait seconds.
 // False on failure, with end of file current (rule 1).
 bool TOEVOEGENRECORD(App& app, int nWait = 0);
+// The same, with why it failed: locked (the wait ran out), ioFailed (a full disk), ...
+Status appendRecord(App& app, int nWait = 0);
 // VEILIG(): commits the writes of every area; with the personal setting m_VeiligAan "J" also
 // has the system put them on the disk (fsync). False when a write failed.
 bool VEILIG(App& app);

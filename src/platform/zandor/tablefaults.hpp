@@ -1,0 +1,35 @@
+#pragma once
+// Telling the user why a show table did not open, and refusing a table of another structure.
+//
+// A table whose fields (names, types, lengths, decimals, in their order) differ from the
+// schema is not the table the program expects (a file of another program or version put in
+// its place): it is never browsed or written, as every screen would misread it.
+#include <string>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// badStructure, naming the file and the first field that differs, when `area` does not hold
+// table n as the schema defines it; ok otherwise.
+Status checkShowTableStructure(const WorkArea& area, int n);
+
+// Tells the user why table n did not open or could not be used: another workstation holding
+// it gets the usual "in use" message; a damaged, unreadable or foreign table gets a message
+// naming the file and what to do (re-index, restore a backup), which also goes to the error
+// log. Nothing for ok.
+void reportShowTableFailure(App& app, int n, const Status& failure);
+
+// Tells the user that `what` ("De code 0150") was not stored in the table of the current work
+// area, naming the table and the cause; the message also goes to the error log. For every
+// failed append, write or commit of a save (the screen keeps what was typed).
+void reportNotStored(App& app, const std::string& what, const Status& cause);
+
+// openShowTable (tableservices.hpp) for screens: true when open; otherwise the user is told
+// (reportShowTableFailure) and false.
+bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount = -1,
+                  const std::string& alias = {});
+
+}  // namespace zandor

@@ -1,0 +1,55 @@
+// A full disk while a new code is saved: the user is told which table did not get it, the
+// error log keeps it, and the form still shows what was typed.
+#include <gmock/gmock.h>
+
+#include "basedata_fixture.hpp"
+#include "platform/console/console.hpp"
+#include "platform/zandor/files.hpp"
+#include "platform/zandor/systemfiles.hpp"
+
+namespace zandor::basedatatest {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A workstation on the fixture's folder whose tables reach the disk through the
+// fault-injecting door; from the first write on, every disk call fails.
+struct FullDiskStation {
+    explicit FullDiskStation(const std::string& folder) : app(folder, clock, con, PasswordHashCost::minimum(), &io) {
+        testsupport::workOnShowT(app);
+        io.onCall([this](std::string_view call, const std::string&) {
+            if (call == "write" && !io.failing()) io.failAt(io.calls() + 1);
+        });
+    }
+    FaultyIo io;
+    FixedClock clock{Date::fromYmd(2026, 12, 16), 10 * 3600};
+    ScriptedConsole con;
+    App app;
+};
+
+// Regression: with the disk full, saving a new code failed without a word; the form showed
+// the data again as if nothing had happened, and Esc threw it away.
+TEST_F(BaseDataTest, FullDiskWhileSavingANewCodeIsReportedAndTheInputStays) {
+    FullDiskStation full(folder);
+    ASSERT_TRUE(openShowTable(full.app, kKeurmTable, false, 0).ok());
+    full.con.type("150");
+    full.con.keys({Key::Enter});
+    full.con.type("Jansen");
+    full.con.keys({Key::Enter, Key::PgDn, 'J', Key::Enter});  // confirm; close the message
+    try {
+        OHaEdit(full.app, CodeFormMode::invoeren);
+        ADD_FAILURE() << "the form did not wait";
+    } catch (const ScriptExhausted& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Jansen")) << "the typed values are gone from the form";
+    }
+    const std::string log = INLEZENFILE(SYSTEMFILE(app(), 7));
+    EXPECT_THAT(log, HasSubstr("De code 150 is niet opgeslagen in het bestand Keurmeesters"));
+    EXPECT_THAT(log, HasSubstr("keurm.dat"));
+
+    full.io.disarm();
+    one().open(kKeurmTable);
+    EXPECT_EQ(app().db.area(kKeurmTable).lastRec(), 0u);
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest

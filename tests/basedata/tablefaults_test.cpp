@@ -1,0 +1,78 @@
+// A code table that is damaged or of another structure: the menu item says so, names the file
+// and what to do, writes it to the error log, and neither browses nor writes the table.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "basedata/basedata.hpp"
+#include "basedata_fixture.hpp"
+#include "platform/zandor/files.hpp"
+#include "platform/zandor/systemfiles.hpp"
+
+namespace zandor::basedatatest {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct BrokenTable {
+    const char* name;
+    std::function<void(App&, const std::string& file)> breakIt;
+    const char* advice;  // part of the message
+};
+
+const BrokenTable kBroken[] = {
+    {"another_structure",
+     [](App& app, const std::string& file) {
+         auto fields = showTable(kRasTable)->fields;
+         fields[1].length += 5;  // the breed name five characters wider
+         ASSERT_TRUE(app.db.create(file, fields).ok());
+     },
+     "niet het bestand dat het programma verwacht"},
+    {"foreign_fields",
+     [](App& app, const std::string& file) { ASSERT_TRUE(app.db.create(file, showTable(kLandTable)->fields).ok()); },
+     "niet het bestand dat het programma verwacht"},
+    {"garbled_header",
+     [](App&, const std::string& file) { ASSERT_TRUE(SCHRIJFFILE(file, std::string(600, 'x'))); },
+     "Herindexeer"},
+    {"count_beyond_the_records",
+     [](App&, const std::string& file) {
+         std::string bytes = INLEZENFILE(file);
+         bytes[4] = 9;  // nine records in the header, none in the file
+         ASSERT_TRUE(SCHRIJFFILE(file, bytes));
+     },
+     "Herindexeer"},
+};
+
+class BrokenCodeTable : public BaseDataTest, public ::testing::WithParamInterface<BrokenTable> {};
+
+// Regression: the menu item returned without a word, nothing reached the error log, and a
+// table of another structure was browsed (and could be written) as if it were the breeds.
+TEST_P(BrokenCodeTable, MenuItemSaysWhatIsWrongAndLeavesTheTableAlone) {
+    const std::string file = DBFBESTAND(app(), kRasTable);
+    GetParam().breakIt(app(), file);
+    const std::string before = INLEZENFILE(file);
+
+    one().keys({'2'});  // breeds
+    try {
+        OH(app());
+        ADD_FAILURE() << "no message was shown";
+    } catch (const ScriptExhausted& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Rassen"));
+        EXPECT_THAT(e.what(), HasSubstr(GetParam().advice));
+        EXPECT_THAT(e.what(), HasSubstr("backup"));
+    }
+    EXPECT_FALSE(app().db.area(kRasTable).used());
+    EXPECT_EQ(INLEZENFILE(file), before);
+    EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app(), 7)), HasSubstr("ras.dat"));
+
+    // Reorganising does not rewrite it either.
+    EXPECT_FALSE(reorganiseren(app(), kRasTable).ok());
+    EXPECT_EQ(INLEZENFILE(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenCodeTable, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zandor::basedatatest
