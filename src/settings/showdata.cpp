@@ -92,7 +92,7 @@ void SYSc_bga(App& app) {
     form.add(4, 40, PADRIGHT(s.mm_cShowNaamKort, 20), text(20), notEmpty());
     form.add(5, 40, PADRIGHT(s.mm_cShowPlaats, 23), text(23), notEmpty());
     Field& year = form.add(6, 40, PADRIGHT(s.mm_cShowJaar, 4), "@K 9999",
-                              [](Field& f) { return Len(AllTrim(f.text())) == 4; });
+                              {[](Field& f) { return Len(f.trimmed()) == 4; }, "een jaartal van vier cijfers"});
     form.add(8, 40, PADRIGHT(s.mm_cShowSecretaris, 23), text(23), notEmpty());
     form.add(9, 40, PADRIGHT(s.mm_cShowAdres, 23), text(23), notEmpty());
     form.add(10, 40, PADRIGHT(s.mm_cShowPostcode, 6), "@K! XXXXXXX", notEmpty());
@@ -100,12 +100,12 @@ void SYSc_bga(App& app) {
     form.add(12, 40, PADRIGHT(s.mm_cShowTelefoon, 12), "@K " + std::string(12, 'X'));
     Field& iban = form.add(14, 40, s.mm_cShowBank, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
                               [&app](Field& f) { return GOEDBANKNUMMER(app, f.text()); });
-    Field& bic = form.add(15, 40, PADRIGHT(s.mm_cShowBic, 31), "@! " + std::string(31, 'X'), [](Field& f) {
-        const std::string v = AllTrim(f.text());
+    Field& bic = form.add(15, 40, PADRIGHT(s.mm_cShowBic, 31), "@! " + std::string(31, 'X'), {[](Field& f) {
+        const std::string v = f.trimmed();
         return v.empty() || v.size() >= 8;
-    });
+    }, "een BIC van minstens 8 tekens, of leeg"});
     form.add(16, 40, PADRIGHT(s.mm_cShowIncVergunning, 31), "@! " + std::string(31, 'X'));
-    const auto limit = [](Field& f) { return f.number() >= 0; };
+    const Check limit = notNegative();
     form.add(17, 40, static_cast<double>(s.mm_nShowIncMaxBedrag), "99 999", limit);
     form.add(18, 40, static_cast<double>(s.mm_nShowIncMaxPosten), "99 999", limit);
     form.add(19, 40, static_cast<double>(s.mm_nShowIncMaxPerPost), "99 999", limit);
