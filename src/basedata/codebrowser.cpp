@@ -102,7 +102,7 @@ void OHbBrowse(App& app, BrowseKind kind) {
             menu.add("Op volgorde van naam", "Bladeren op volgorde van naam " + caption, {}, 17);
             menu.add("Einde", std::string("Terug naar ") + (kind == BrowseKind::invoeren ? "invoeren" : "vorig menu"));
             BEELDSCHERM(app, title, caption, true);
-            GETMENU(app, menu, nMenuKeus, kind == BrowseKind::invoeren);
+            GETMENU(app, menu, nMenuKeus);
             if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
             MENUKEUSHISTMIN1(app);
         }

@@ -47,7 +47,7 @@ private:
     int stampElement() const;
     void OHaPrepairGet();
     void addElement(int labelRow, const std::string& label, int labelWidth, int row, int col,
-                    const std::string& picture, Validator valid = {});
+                    const std::string& picture, Check check = {});
     void bindKeys();
     void bindSearches();
     void loadCurrentRecord();

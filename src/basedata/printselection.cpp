@@ -324,7 +324,7 @@ void Ohc(App& app) {
                  "Alle " + Trim(caption) + " (niet) selecteren voor afdrukken", {}, 14);
         menu.add("Einde", "Terug naar vorig menu");
         BEELDSCHERM(app, "Afdrukselectie", DBFBESTANDNAAM(app, true), true);
-        GETMENU(app, menu, nMenuKeus, true, 3, 5, 60);
+        GETMENU(app, menu, nMenuKeus, {.col = 5, .width = 60});
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 3) {
             OHcJaNee(app);

@@ -67,7 +67,7 @@ void SYSc_bb(App& app) {
               18);
         m.add("Einde", kBack);
         return m;
-    }, unlocking({.flag = true, .n3 = 3, .col = 5, .width = 60}));
+    }, unlocking({.col = 5, .width = 60}));
 }
 
 void SYSc_bc(App& app) {
@@ -82,7 +82,7 @@ void SYSc_bc(App& app) {
               [&app] { SYSc_bcc(app); });
         m.add("Einde", kBack);
         return m;
-    }, unlocking({.flag = true, .n3 = 3, .col = 5, .width = 62}));
+    }, unlocking({.col = 5, .width = 62}));
 }
 
 void SYSc_bd(App& app) {

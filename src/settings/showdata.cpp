@@ -1,5 +1,7 @@
 // Show, secretary and direct-debit data. The name and year of the show are kept in step with
 // the active show's record in the list of shows.
+#include <vector>
+
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/screenkit.hpp"
@@ -88,27 +90,46 @@ void SYSc_bga(App& app) {
         paintBackground();
         statusLine(app, Session::cTekstPagedown);
     };
-    form.add(3, 40, PADRIGHT(s.mm_cShowNaam, 30), text(30), notEmpty());
-    form.add(4, 40, PADRIGHT(s.mm_cShowNaamKort, 20), text(20), notEmpty());
-    form.add(5, 40, PADRIGHT(s.mm_cShowPlaats, 23), text(23), notEmpty());
-    Field& year = form.add(6, 40, PADRIGHT(s.mm_cShowJaar, 4), "@K 9999",
-                              [](Field& f) { return Len(AllTrim(f.text())) == 4; });
-    form.add(8, 40, PADRIGHT(s.mm_cShowSecretaris, 23), text(23), notEmpty());
-    form.add(9, 40, PADRIGHT(s.mm_cShowAdres, 23), text(23), notEmpty());
-    form.add(10, 40, PADRIGHT(s.mm_cShowPostcode, 6), "@K! XXXXXXX", notEmpty());
-    form.add(11, 40, PADRIGHT(s.mm_cShowPlaatsSecretaris, 20), text(20), notEmpty());
-    form.add(12, 40, PADRIGHT(s.mm_cShowTelefoon, 12), "@K " + std::string(12, 'X'));
-    Field& iban = form.add(14, 40, s.mm_cShowBank, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
-                              [&app](Field& f) { return GOEDBANKNUMMER(app, f.text()); });
-    Field& bic = form.add(15, 40, PADRIGHT(s.mm_cShowBic, 31), "@! " + std::string(31, 'X'), [](Field& f) {
-        const std::string v = AllTrim(f.text());
-        return v.empty() || v.size() >= 8;
-    });
-    form.add(16, 40, PADRIGHT(s.mm_cShowIncVergunning, 31), "@! " + std::string(31, 'X'));
-    const auto limit = [](Field& f) { return f.number() >= 0; };
-    form.add(17, 40, static_cast<double>(s.mm_nShowIncMaxBedrag), "99 999", limit);
-    form.add(18, 40, static_cast<double>(s.mm_nShowIncMaxPosten), "99 999", limit);
-    form.add(19, 40, static_cast<double>(s.mm_nShowIncMaxPerPost), "99 999", limit);
+    // Each field edits the setting it is bound to.
+    struct TextSetting {
+        int row;
+        std::string ShowSettings::*setting;
+        int width;
+        std::string picture;
+        Check check;
+    };
+    const Check bicCheck{[](Field& f) { return f.trimmed().empty() || f.trimmed().size() >= 8; },
+                         "een BIC van minstens 8 tekens, of leeg"};
+    const TextSetting texts[] = {
+        {3, &ShowSettings::mm_cShowNaam, 30, text(30), notEmpty()},
+        {4, &ShowSettings::mm_cShowNaamKort, 20, text(20), notEmpty()},
+        {5, &ShowSettings::mm_cShowPlaats, 23, text(23), notEmpty()},
+        {6, &ShowSettings::mm_cShowJaar, 4, "@K 9999",
+         {[](Field& f) { return Len(f.trimmed()) == 4; }, "een jaartal van vier cijfers"}},
+        {8, &ShowSettings::mm_cShowSecretaris, 23, text(23), notEmpty()},
+        {9, &ShowSettings::mm_cShowAdres, 23, text(23), notEmpty()},
+        {10, &ShowSettings::mm_cShowPostcode, 6, "@K! XXXXXXX", notEmpty()},
+        {11, &ShowSettings::mm_cShowPlaatsSecretaris, 20, text(20), notEmpty()},
+        {12, &ShowSettings::mm_cShowTelefoon, 12, "@K " + std::string(12, 'X'), {}},
+        {14, &ShowSettings::mm_cShowBank, 0, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
+         {[&app](Field& f) { return GOEDBANKNUMMER(app, f.text()); }, "een geldig IBAN-nummer"}},
+        {15, &ShowSettings::mm_cShowBic, 31, "@! " + std::string(31, 'X'), bicCheck},
+        {16, &ShowSettings::mm_cShowIncVergunning, 31, "@! " + std::string(31, 'X'), {}},
+    };
+    std::vector<std::pair<Field*, std::string ShowSettings::*>> textFields;
+    for (const TextSetting& t : texts) {
+        const std::string& value = s.*t.setting;
+        textFields.emplace_back(&form.add(t.row, 40, t.width > 0 ? PADRIGHT(value, t.width) : value, t.picture, t.check),
+                                t.setting);
+    }
+    Field& year = *textFields[3].first;
+    Field& iban = *textFields[9].first;
+    Field& bic = *textFields[10].first;
+    std::vector<std::pair<Field*, int ShowSettings::*>> numberFields;
+    int row = 17;
+    for (int ShowSettings::*setting :
+         {&ShowSettings::mm_nShowIncMaxBedrag, &ShowSettings::mm_nShowIncMaxPosten, &ShowSettings::mm_nShowIncMaxPerPost})
+        numberFields.emplace_back(&form.add(row++, 40, static_cast<double>(s.*setting), "99 999", notNegative()), setting);
     // Arriving at an empty BIC with an IBAN typed: the bank's BIC is proposed.
     form.prepareField = [&](int n) {
         if (n == form.numberOf(bic) && Empty(bic.trimmed()) && !Empty(iban.trimmed())) {
@@ -118,7 +139,7 @@ void SYSc_bga(App& app) {
 
     while (form.read()) {
         if (year.trimmed() != AllTrim(oldYear)) MEDEDELING(app, yearChangedMessage(), "Let op!");
-        if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 1)) continue;
+        if (!confirmed(app, "Zijn de gewijzigde gegevens juist", 1)) continue;
 
         SettingsLock lock(app);
         if (!lock) {
@@ -127,40 +148,30 @@ void SYSc_bga(App& app) {
         }
         const ShowSettings before = app.show;
         ShowSettings& now = app.show;
-        now.mm_cShowNaam = form.field(1).trimmed();
-        now.mm_cShowNaamKort = form.field(2).trimmed();
-        now.mm_cShowPlaats = form.field(3).trimmed();
-        now.mm_cShowJaar = form.field(4).trimmed();
-        now.mm_cShowSecretaris = form.field(5).trimmed();
-        now.mm_cShowAdres = form.field(6).trimmed();
-        now.mm_cShowPostcode = form.field(7).trimmed();
-        now.mm_cShowPlaatsSecretaris = form.field(8).trimmed();
-        now.mm_cShowTelefoon = form.field(9).trimmed();
-        now.mm_cShowBank = form.field(10).trimmed();
-        now.mm_cShowBic = form.field(11).trimmed();
-        now.mm_cShowIncVergunning = form.field(12).trimmed();
-        now.mm_nShowIncMaxBedrag = static_cast<int>(Round(form.field(13).number(), 0));
-        now.mm_nShowIncMaxPosten = static_cast<int>(Round(form.field(14).number(), 0));
-        now.mm_nShowIncMaxPerPost = static_cast<int>(Round(form.field(15).number(), 0));
+        for (const auto& [field, setting] : textFields) now.*setting = field->trimmed();
+        for (const auto& [field, setting] : numberFields) now.*setting = static_cast<int>(Round(field->number(), 0));
 
         switch (updateShowsList(app, now.mm_cShowNaam, now.mm_cShowJaar)) {
             case ListUpdate::updated:
                 break;
             case ListUpdate::notFound:
                 app.show = before;
+                lock.release();  // no question or message under the settings lock
                 MEDEDELING(app, "Show niet gevonden. Gegevens worden niet bewaard in het centrale bestand shows.dat",
                            "Waarschuwing");
                 return;
             case ListUpdate::unavailable:
             case ListUpdate::failed:
                 app.show = before;
+                lock.release();
                 MEDEDELING(app, kNotSaved);
                 return;
         }
         if (!INSTELLINGENSHOWBEWAREN(app)) {
             // The list of shows goes back to the name and year that the settings still hold.
-            updateShowsList(app, before.mm_cShowNaam, before.mm_cShowJaar);
+            (void)updateShowsList(app, before.mm_cShowNaam, before.mm_cShowJaar);
             app.show = before;
+            lock.release();
             MEDEDELING(app, kNotSaved);
         }
         return;

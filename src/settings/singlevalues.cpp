@@ -160,10 +160,11 @@ void SYSc_bge(App& app) {
     def.prompt = "Klasse voor de viertallen: ";
     def.initial = PADRIGHT(AllTrim(app.show.mm_ViertalInKlasse), 2);
     def.picture = "@K 99";
-    def.valid = [&app](Field& f) {
+    def.valid = {[&app](Field& f) {
         app.con.screen().say(9, 42, Space(20));
+        if (tableIsEmpty(app, 5)) return f.refuse(emptyTableText("klassen", "Basisgegevens, Klassen"));
         return lookUpClass(app, "02", f.text(), 9, 42);
-    };
+    }, "een bestaande klasse van diergroep 02"};
     def.answerDefault = 1;
     def.open = [&app] { return openClasses(app); };
     def.showLookUp = [&app](const std::string& typed) {

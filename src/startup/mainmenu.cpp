@@ -60,7 +60,7 @@ void mainMenu(App& app, const MainBranches& branches) {
         menu.add("Einde", "Selecteren andere show of einde programma");
 
         BEELDSCHERM(app, "Hoofdmenu", "", true);
-        GETMENU(app, menu, nMenuKeus, true);
+        GETMENU(app, menu, nMenuKeus);
         if (closeRequested(app)) return;
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) {
             if (!LOADSHOW(app)) return;

@@ -223,6 +223,53 @@ TEST_F(BaseDataTest, DeletedRecordNoLongerDeletedIsNotOverwritten) {
     EXPECT_EQ(codes(kSpcTable), (std::vector<std::string>{"  12", "  13"}));
 }
 
+// A changed code used to be looked up only on Enter: judge 12 loaded, its code changed to 13
+// and left with Down, Tab, Up or PgDn, and the save wrote code 13 into judge 12's record, so
+// two live judges held 13. Now every leaving key looks the code up: judge 13 is loaded.
+TEST_F(BaseDataTest, AChangedCodeIsLookedUpWhateverKeyLeavesIt) {
+    one().open(kKeurmTable);
+    std::size_t judges = 0;
+    for (int key : {Key::Down, Key::Tab, Key::Up, Key::PgDn}) {
+        SCOPED_TRACE(key);
+        const std::string loaded = std::to_string(10 + key % 80);  // a pair of codes per key
+        const std::string typed = std::to_string(10 + key % 80 + 1);
+        one().append(kKeurmTable, {{"KEURMCD", numberForm(loaded, 4)}, {"NAAM", "Jansen"}});
+        one().append(kKeurmTable, {{"KEURMCD", numberForm(typed, 4)}, {"NAAM", "Pieters"}});
+        judges += 2;
+        ASSERT_TRUE(app().db.select(kKeurmTable).ok());
+        one().enter(loaded);  // the judge loaded, the cursor on the name
+        one().keys({Key::Up});
+        one().type(typed);
+        one().keys({key});
+        if (key != Key::PgDn) one().keys({Key::PgDn});
+        one().keys({'J', Key::Esc});
+        OHaEdit(app(), CodeFormMode::invoeren);
+        EXPECT_EQ(one().con.pendingKeys(), 0u);
+        EXPECT_EQ(codes(kKeurmTable).size(), judges);
+        WorkArea& area = app().db.area(kKeurmTable);
+        ASSERT_TRUE(area.seek(numberForm(loaded, 4)));
+        EXPECT_EQ(AllTrim(area.text("NAAM")), "Jansen");
+        ASSERT_TRUE(area.seek(numberForm(typed, 4)));
+        EXPECT_EQ(AllTrim(area.text("NAAM")), "Pieters");
+    }
+}
+
+// The close request (Ctrl+Q, a lost terminal, SIGTERM) used to leave the code form spinning
+// with its table held. It ends the form, and another workstation can lock the table.
+TEST_F(BaseDataTest, TheCloseRequestEndsTheCodeFormAndHoldsNoLock) {
+    one().open(kKeurmTable);
+    one().type("7");
+    one().keys({Key::Enter});
+    one().type("Naam");
+    one().keys({Key::CtrlQ});
+    OHaEdit(app(), CodeFormMode::invoeren);
+    EXPECT_TRUE(one().con.keyboard().closeRequested());
+    EXPECT_TRUE(codes(kKeurmTable).empty());
+    auto other = another();
+    other->open(kKeurmTable);
+    EXPECT_TRUE(other->app.db.area(kKeurmTable).lockFile(0).ok());
+}
+
 }  // namespace
 }  // namespace zandor::basedatatest
 

@@ -54,6 +54,16 @@ TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
+// The group typed and PgDn: the start code was never given nor checked, and the whole group
+// was shifted. Now the empty start code is refused and read again; Esc there shifts nothing.
+TEST_F(MakingRoom, PgDnWithoutAStartCodeShiftsNothing) {
+    one().keys({Key::PgDn, Key::Esc});
+    Ohzb(app());
+    EXPECT_EQ(codes(kRasTable),
+              (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
 // The start record is the first record of the table: it is shifted and the walk ends there.
 TEST_F(MakingRoom, StartingAtTheFirstRecordShiftsTheWholeGroup) {
     typeShift("100");

@@ -76,6 +76,15 @@ TEST_F(PointsLayout, PromptsAndValuesStandWhereTheyBelong) {
     EXPECT_EQ(con().cells(7).substr(2, 28), "Achter de punten -->  94 ZG1");
 }
 
+// Esc at the administrator's password said "Fout wachtwoord! U bent niet bevoegd." although
+// nothing wrong was typed. Esc leaves quietly.
+TEST_F(PointsLayout, EscAtThePasswordIsNoWrongPassword) {
+    con().keys({Key::Esc});
+    SYSc_bcc(app());
+    EXPECT_FALSE(con().showed("Fout wachtwoord"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
 TEST_F(PointsLayout, NotTheAdministratorSeesNoField) {
     becomeUser(3);
     con().keys({Key::Enter});  // the refusal

@@ -68,6 +68,26 @@ TEST_F(ShowData, AnUnchangedYearGivesNoWarning) {
     EXPECT_FALSE(con().showed("jaartal gewijzigd"));
 }
 
+// "50.00" in "Maximum te incasseren bedrag" (no decimals) was stored as 5000 and "1234,5" as
+// 12345: an amount silently multiplied by a hundred. The separator is refused; the amount
+// typed again is stored.
+TEST_F(ShowData, ASeparatorInAnAmountWithoutDecimalsIsRefused) {
+    for (const char* typed : {"50.00", "1234,5"}) {
+        SCOPED_TRACE(typed);
+        completeSettings();
+        password();
+        for (int i = 0; i < 12; ++i) con().keys({Key::Down});
+        fields({typed});
+        con().keys({Key::Home});
+        con().type("50   ");
+        con().keys({Key::PgDn});
+        con().type("J");
+        SYSc_bga(app());
+        EXPECT_EQ(stored().mm_nShowIncMaxBedrag, 50);
+        EXPECT_TRUE(con().showed("Alleen hele getallen, zonder punt of komma"));
+    }
+}
+
 TEST_F(ShowData, AYearOfThreeDigitsIsRefused) {
     completeSettings();
     password();

@@ -88,6 +88,36 @@ TEST_F(SingleValues, TheClassOfFoursMustExistInGroup02) {
     EXPECT_FALSE(app().db.area(5).used());  // the class table was closed again
 }
 
+// Values used to be refused without a word: the status line now says what the field
+// accepts, or that the table it looks in is still empty and where to fill it.
+TEST_F(SingleValues, ARefusalSaysWhatTheFieldAccepts) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void(App&)> screen;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"a class with an empty class table", [&] { classes({}); }, SYSc_bge, "3",
+         "Er zijn nog geen klassen: vul ze eerst in bij Basisgegevens, Klassen."},
+        {"a class unknown in group 02", [&] { classes({{"0210", "Viertallen"}}); }, SYSc_bge, "3",
+         "Toegestaan: een bestaande klasse van diergroep 02"},
+        {"x at the Animal Office switch", [] {}, SYSc_bgc, "x", "Toegestaan: J of N"},
+        {"federation 9", [] {}, SYSc_bac, "9", "Toegestaan: 1 of 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        con().forget();
+        password();
+        con().type(c.typed);
+        con().keys({Key::Enter, Key::Esc});
+        c.screen(app());
+        EXPECT_TRUE(con().showed(c.shown));
+        EXPECT_EQ(con().pendingKeys(), 0u);
+    }
+}
+
 TEST_F(SingleValues, AOneDigitClassIsRightJustified) {
     classes({{"02 5", "Vijf"}});
     password();

@@ -70,6 +70,20 @@ TEST_F(LookupTest, ZoekInArrayReadsCodesAsTheFormsPassThem) {
     }
 }
 
+// A group changed beside its field left the tail of the longer name before it ("Konijnenen",
+// "Sierduiveniertallen"). The place is cleared to the longest name, also for an unknown code.
+TEST_F(LookupTest, AShorterNameClearsTheLongerOneBeforeIt) {
+    Screen& screen = app().con.screen();
+    screen.say(7, 30, "#");
+    for (const char* code : {"11", "01", "11", "19"}) {
+        ASSERT_TRUE(ZOEKINARRAY(app(), "aDiergroep", "11", 7, 0, 4));
+        const bool known = ZOEKINARRAY(app(), "aDiergroep", code, 7, 0, 4);
+        const std::string expected = !known ? "" : std::string(code) == "01" ? "Konijnen" : "Oorspronkelijke watervogels";
+        EXPECT_EQ(Trim(screen.text(7, 0, 30)), expected) << code;
+    }
+    EXPECT_EQ(screen.text(7, 30, 1), "#") << "nothing beyond the longest name is touched";
+}
+
 TEST_F(LookupTest, PickListPutsTheChosenCodeInItsForm) {
     std::string target = "      ";
     con().keys({Key::Down, Key::Enter});                // in code order: 01 5, 03 7, 03 12

@@ -96,7 +96,7 @@ TEST_F(Menus, ScreenShowsItemsHighlightAndHelp) {
     BEELDSCHERM(app, "Hoofdmenu", "", true);
     int choice = 3;
     try {
-        GETMENU(app, menu, choice, true, 3, 5, 60);
+        GETMENU(app, menu, choice, {.col = 5, .width = 60});
         ADD_FAILURE();
     } catch (const ScriptExhausted&) {
     }

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/files.hpp"
 #include "workstation.hpp"
@@ -97,6 +99,24 @@ TEST_F(ShowFolder, TwoWorkstationsSavingDifferentSettingsLoseNeither) {
     EXPECT_EQ(stored.mm_KoppelInKlasse, " 8");
     EXPECT_EQ(stored.mm_cShowSecretaris, "Jansen");
     EXPECT_EQ(one.app.show, stored);  // the saver sees the whole store afterwards
+}
+
+// A store that exists but cannot be read used to read as the defaults, and the save wrote
+// them over every setting it held. Now the save stops and says which file; only a missing
+// store reads as the defaults.
+TEST_F(ShowFolder, AnUnreadableStoreRefusesTheSave) {
+    const std::string file = SHOWSETTINGSFILE(one.app.folders.cMapDataShow);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);  // there, but no file that can be read
+    const SettingsSaved saved = saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; });
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.failure.find(file + " kan niet worden gelezen"), std::string::npos) << saved.failure;
+    EXPECT_NE(one.app.show.mm_cShowNaam, "Nieuw");
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+
+    std::filesystem::remove(file);  // missing: the defaults, and the save goes ahead
+    EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; }));
+    EXPECT_EQ(loadShowSettings(one.app.folders.cMapDataShow).mm_cShowNaam, "Nieuw");
 }
 
 TEST_F(ShowFolder, SaveWithoutTheLockChangesNothing) {

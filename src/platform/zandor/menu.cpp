@@ -179,14 +179,6 @@ int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) 
     return nChoice = chosen;
 }
 
-int GETMENU(App& app, const Menu& menu, int& nChoice, bool flag) {
-    return GETMENU(app, menu, nChoice, MenuLayout{flag, 0, 0, 0});
-}
-
-int GETMENU(App& app, const Menu& menu, int& nChoice, bool flag, int n3, int col, int width) {
-    return GETMENU(app, menu, nChoice, MenuLayout{flag, n3, col, width});
-}
-
 void MENUKEUSHISTMIN1(App& app) {
     Session& s = app.session;
     if (s.nMKHistorieAantal <= 0) return;

@@ -41,11 +41,9 @@ struct Menu {
     std::string keyOf(int n) const;
 };
 
-// The optional arguments of GETMENU. `flag` and `n3` have no visible effect; `col` is the
-// left column of the menu box and `width` its inner width (never less than the items need).
+// Where GETMENU puts its box: `col` is the left column of the menu box and `width` its inner
+// width (never less than the items need).
 struct MenuLayout {
-    bool flag = false;
-    int n3 = 0;
     int col = 0;    // 0: centred
     int width = 0;  // 0: as wide as the items need
 };
@@ -55,8 +53,6 @@ struct MenuLayout {
 // menu history. After m_ScreenSaverTime minutes without a key the screen is blanked until
 // the next key.
 int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout = {});
-int GETMENU(App& app, const Menu& menu, int& nChoice, bool flag);
-int GETMENU(App& app, const Menu& menu, int& nChoice, bool flag, int n3, int col, int width);
 
 // Removes the last level of the menu history.
 void MENUKEUSHISTMIN1(App& app);

@@ -1,0 +1,220 @@
+// The form owns validation: whatever key leaves a field, a value its check refuses never
+// reaches the caller, and the refusal says what the field accepts.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/forms/forms.hpp"
+
+namespace zandor {
+namespace {
+
+std::string statusRow(const ScriptedConsole& con) { return con.row(24); }
+
+// F10 while the field is read notes the status line (it is put back when the field is left).
+void noteStatusOnF10(Form& form, ScriptedConsole& con, std::string& noted) {
+    form.bindKey(Key::F10, [&con, &noted] { noted = statusRow(con); });
+}
+
+// One kind of field: its value, picture and check, a value the check refuses, and the same
+// typed so that it fills the field to its end.
+struct Kind {
+    const char* name;
+    Value initial;
+    const char* picture;
+    std::function<Check()> check;
+    const char* refused;
+    const char* refusedFilling;
+};
+
+const std::set<std::string> kKnownCodes = {"12"};
+int lookUps = 0;
+
+const Kind kKinds[] = {
+    {"code with look-up", std::string("    "), "@K 9999",
+     [] {
+         return Check([](Field& f) { ++lookUps; return kKnownCodes.count(f.trimmed()) > 0; }, "een bestaande code");
+     },
+     "13", "1313"},
+    {"number", 0.0, "999", [] { return between(1, 99); }, "150", "150"},
+    {"J/N", std::string(" "), "!", [] { return yesNo(); }, "x", "x"},
+    {"date", Date{}, "@D",
+     [] {
+         return Check([](Field& f) { return f.date().empty() || f.date() >= Date::fromYmd(2020, 1, 1); },
+                      "een datum vanaf 01-01-2020");
+     },
+     "01012019", "01012019"},
+    {"money", Money{}, "@K 9 999.99",
+     [] { return Check([](Field& f) { return f.money() <= Money::euros(100); }, "hoogstens 100.00"); },
+     "150.00", "015000"},
+};
+
+struct LeavingKey {
+    const char* name;
+    int key;  // 0: the typed value fills the field, which is left by itself (SET CONFIRM off)
+};
+
+const LeavingKey kKeys[] = {
+    {"Enter", Key::Enter}, {"Down", Key::Down}, {"Up", Key::Up},   {"Tab", Key::Tab},
+    {"ShiftTab", Key::ShiftTab}, {"PgDn", Key::PgDn}, {"full field", 0},
+};
+
+// The field under test is field 2 of three, so every movement key has somewhere to go; a
+// refused value keeps the cursor in it until Esc.
+TEST(Validation, NoLeavingKeyGetsARefusedValuePastItsField) {
+    for (const Kind& kind : kKinds) {
+        for (const LeavingKey& leaving : kKeys) {
+            SCOPED_TRACE(std::string(kind.name) + " left with " + leaving.name);
+            ScriptedConsole con;
+            con.keyboard().setConfirm(leaving.key != 0);
+            Form form(con);
+            form.add(3, 10, std::string("eerst"), "@K XXXXX");
+            Field& tested = form.add(4, 10, kind.initial, kind.picture, kind.check());
+            form.add(5, 10, std::string("laatst"), "@K XXXXXX");
+            std::vector<int> reads;
+            form.prepareField = [&](int n) { reads.push_back(n); };
+            std::string status;
+            noteStatusOnF10(form, con, status);
+            con.type(leaving.key == 0 ? kind.refusedFilling : kind.refused);
+            if (leaving.key != 0) con.keys({leaving.key});
+            con.keys({Key::F10, Key::Esc});
+            EXPECT_FALSE(form.readFields(1, 3, 2));
+            EXPECT_EQ(reads, std::vector<int>{2});
+            EXPECT_NE(status.find("Toegestaan: " + tested.accepts()), std::string::npos) << status;
+            EXPECT_EQ(con.pendingKeys(), 0u);
+        }
+    }
+}
+
+// A field passed by without being read (PgDn on an earlier field, or a handler that moved on)
+// is checked before the screen is done, and read again with its refusal.
+TEST(Validation, PgDnChecksTheFieldsItPassedBy) {
+    ScriptedConsole con;
+    Form form(con);
+    form.add(3, 10, std::string("ja"), "@K XX");
+    Field& year = form.add(4, 10, std::string("205 "), "@K 9999",
+                           {[](Field& f) { return f.trimmed().size() == 4; }, "een jaartal van vier cijfers"});
+    std::vector<int> reads;
+    form.prepareField = [&](int n) { reads.push_back(n); };
+    con.keys({Key::PgDn});
+    con.type("2025");
+    con.keys({Key::PgDn});
+    EXPECT_TRUE(form.readFields(1, 2));
+    EXPECT_EQ(reads, (std::vector<int>{1, 2}));
+    EXPECT_EQ(year.trimmed(), "2025");
+}
+
+// A look-up runs whenever its value changed (not only on Enter), and not again for a value
+// that already passed.
+TEST(Validation, ALookUpRunsWhenItsValueChanged) {
+    ScriptedConsole con;
+    Form form(con);
+    form.add(3, 10, std::string("    "), "@K 9999", kKinds[0].check());
+    form.add(4, 10, std::string("x"), "@K X");
+    lookUps = 0;
+    con.type("12");
+    con.keys({Key::Down, Key::Up, Key::Down, Key::PgDn});
+    EXPECT_TRUE(form.readFields(1, 2));
+    EXPECT_EQ(lookUps, 1);
+}
+
+// Typing on in a full field: "ab12345" in a code of four digits used to show "1235" (the last
+// place overwritten by every further digit). With SET CONFIRM on, the field refuses the key;
+// with it off, the read moves on and the next character goes to the next field.
+TEST(Validation, AFullFieldNeverOverwritesItsLastCharacter) {
+    {
+        ScriptedConsole con;
+        Form form(con);
+        Field& code = form.add(3, 10, std::string("    "), "@K 9999");
+        Field& name = form.add(4, 10, std::string(40, ' '), "@K " + std::string(40, 'X'));
+        con.type("ab12345");
+        con.keys({Key::Enter});
+        con.type(std::string(40, 'k') + "XYZ");
+        con.keys({Key::Enter});
+        EXPECT_TRUE(form.readFields(1, 2));
+        EXPECT_EQ(code.trimmed(), "1234");
+        EXPECT_EQ(name.text(), std::string(40, 'k'));
+    }
+    {
+        ScriptedConsole con;
+        con.keyboard().setConfirm(false);
+        Form form(con);
+        Field& code = form.add(3, 10, std::string("    "), "@K 9999");
+        Field& next = form.add(4, 10, std::string("  "), "@K XX");
+        con.type("123456");
+        con.keys({Key::Enter});
+        EXPECT_TRUE(form.readFields(1, 2));
+        EXPECT_EQ(code.trimmed(), "1234");
+        EXPECT_EQ(next.trimmed(), "56");
+    }
+}
+
+// Separators in number fields: "50.00" in a field without decimals was stored as 5000 and
+// "1234,5" as 12345. Now they are refused, visibly; where the picture has decimals "," is the
+// decimal point, and amounts are exact.
+TEST(Validation, SeparatorsAreTheDecimalPointOrRefused) {
+    struct Case {
+        const char* typed;
+        Value initial;
+        const char* picture;
+        bool accepted;
+        Value expected;
+        const char* shown;  // what the refused field shows (the template's blank included)
+    } cases[] = {
+        {"50.00", 0.0, "99 999", false, 0.0, "50 .00"},
+        {"1234,5", 0.0, "99 999", false, 0.0, "12 34,"},
+        {"12,5", 0.0, "999.99", true, 12.5, ""},
+        {"12,5", Money{}, "@K 9 999.99", true, Money::cents(1250), ""},
+        {"1234.56", Money{}, "@K 9 999.99", true, Money::cents(123456), ""},
+        {"50.00", Money{}, "@K 99 999", false, Money{}, "50 .00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + c.picture);
+        ScriptedConsole con;
+        Form form(con);
+        Field& field = form.add(3, 10, c.initial, c.picture);
+        std::string status, row;
+        form.bindKey(Key::F10, [&] {
+            status = statusRow(con);
+            row = con.row(3);
+        });
+        con.type(c.typed);
+        con.keys({Key::Enter});
+        if (!c.accepted) con.keys({Key::F10, Key::Esc});
+        EXPECT_EQ(form.readFields(1, 1), c.accepted);
+        EXPECT_TRUE(field.value() == c.expected);
+        if (!c.accepted) {
+            EXPECT_NE(status.find("zonder punt of komma"), std::string::npos) << status;
+            EXPECT_EQ(row.substr(10, 6), c.shown) << "what was typed stays on screen";
+        }
+    }
+}
+
+TEST(Validation, AMoneyFieldShowsAndKeepsTheExactAmount) {
+    ScriptedConsole con;
+    Form form(con);
+    Field& amount = form.add(3, 10, Money::cents(123456789), "@K 9 999 999.99");
+    form.paint();
+    EXPECT_EQ(con.cells(3, 10, 15), "1 234 567.89   ");
+    con.keys({Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 1));
+    EXPECT_EQ(amount.money(), Money::cents(123456789));
+}
+
+// Ctrl+Q (the close request, also a lost terminal or SIGTERM) ends the read and every read
+// after it: a nested pick list, then the form that opened it.
+TEST(Validation, TheCloseRequestEndsEveryReadInTurn) {
+    ScriptedConsole con;
+    Form form(con);
+    form.add(3, 10, std::string("x"), "@K X");
+    int listResult = -1;
+    form.onSearch(1, [&](int) { listResult = ACHOICE(con, 10, 10, 12, 30, {"een", "twee"}); });
+    con.keys({Key::F4, Key::CtrlQ});
+    EXPECT_FALSE(form.readFields(1, 1));
+    EXPECT_EQ(listResult, 0);
+    EXPECT_TRUE(con.keyboard().closeRequested());
+    EXPECT_EQ(con.keyboard().waitKey(), Key::CtrlQ) << "every later read hears it too";
+}
+
+}  // namespace
+}  // namespace zandor
