@@ -216,7 +216,7 @@ void RecordEditWindow::paintGroupName() {
 
 void RecordEditWindow::paintCarrierName() {
     if (!Empty(text(20)))
-        ZOEKINDBF(app_, kMeewTable, 2, numberForm(text(20), 4), 1, 16, 33, 4);
+        ZOEKINDBF(app_, kMeewTable, 2, numberForm(text(20), 4), 1, 16, 33, 4, layout_.innerCols() - 33);
 }
 
 void RecordEditWindow::paintPass() {
@@ -283,7 +283,7 @@ bool RecordEditWindow::passes(const Input& input) {
                 return c.kind == CheckKind::tableCodeOrEmpty;
             }
             const std::string key = c.zeroFill ? REPLLEFT(PADLEFT(AllTrim(v), c.width), '0') : numberForm(v, c.width);
-            return ZOEKINDBF(app_, c.area, 2, key, 1, c.row, c.col, 4);
+            return ZOEKINDBF(app_, c.area, 2, key, 1, c.row, c.col, 4, layout_.innerCols() - c.col);
         }
         case CheckKind::country:
             return ZoekLand(app_, v, 1);

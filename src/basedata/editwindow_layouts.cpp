@@ -114,7 +114,8 @@ void exhibitorLayout(Layout& l) {
 }
 
 void judgeLayout(const App& app, Layout& l) {
-    window(l, kKeurmTable, "KEURM", 0, 7, 24, 73);
+    // Wide enough for the mobile number at column 59 (a window of columns 7 to 73 cuts it).
+    window(l, kKeurmTable, "KEURM", 0, 3, 24, 76);
     l.title = "Muteren keurmeesters";
     l.stampLabelWidth = 32;
     l.hasMail = true;
@@ -137,7 +138,8 @@ void judgeLayout(const App& app, Layout& l) {
 }
 
 void clubLayout(Layout& l) {
-    window(l, kSpcTable, "SPC", 4, 3, 19, 76);
+    // Wide enough for the club's name of 50 characters at column 25.
+    window(l, kSpcTable, "SPC", 4, 1, 19, 78);
     l.title = "Muteren verenigingen";
     l.stampLabelWidth = 23;
     l.hasMail = true;
