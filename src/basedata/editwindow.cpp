@@ -6,6 +6,7 @@
 
 #include "basedata/codetables.hpp"
 #include "basedata/editwindow_form.hpp"
+#include "basedata/recordsave.hpp"
 #include "basedata/screens.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -13,7 +14,6 @@
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/validators.hpp"
 
 namespace zandor {
@@ -93,8 +93,7 @@ Value blankValue(const editwindow::Layout& layout, const WorkArea& area, int k) 
 // --- loading ---------------------------------------------------------------------------------
 
 void RecordEditWindow::loadRecord() {
-    loaded_.clear();
-    for (int f = 1; f <= area_.fieldCount(); ++f) loaded_.push_back(area_.text(f));
+    loaded_ = recordTexts(area_);
     for (int k = 1; k <= layout_.elementCount; ++k) {
         const int f = layout_.fieldOfElement(k);
         if (f > 0 && !(layout_.codeElements == 2 && k == 1)) el(k) = area_.get(f);
@@ -166,10 +165,7 @@ bool RecordEditWindow::lookUpCode() {
         form_.paintValues();
         paintGroupName();
     } else {
-        {
-            ShowDeleted showDeleted(app_.db);
-            nDelRecno_ = area_.seek(key) ? area_.recNo() : 0;
-        }
+        nDelRecno_ = deletedRecordWith(app_.db, area_, key);
         lNieuw_ = true;
         paintStamp();
     }

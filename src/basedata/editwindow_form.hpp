@@ -74,10 +74,8 @@ private:
     bool save();
     bool saveExhibitor();
     bool placeNewRecord(const std::string& key);
-    bool stillAsLoaded();
     Status writeInputs(bool wholeRecord);
     Status applyDebitRules();
-    bool finishWrite(Status st);
 
     App& app_;
     WorkArea& area_;

@@ -4,6 +4,7 @@
 
 #include "basedata/codetables.hpp"
 #include "basedata/editwindow_form.hpp"
+#include "basedata/recordsave.hpp"
 #include "members/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -12,7 +13,6 @@
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/stamps.hpp"
 #include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/validators.hpp"
 
 namespace zandor {
@@ -23,11 +23,6 @@ using editwindow::CodeForm;
 namespace {
 
 std::string zeroFilled(std::string_view code, int width) { return REPLLEFT(PADLEFT(AllTrim(code), width), '0'); }
-
-const char* const kChangedMeanwhile =
-    "Deze gegevens zijn zojuist door een ander gewijzigd. De nieuwe gegevens worden getoond.";
-const char* const kDeletedMeanwhile =
-    "Deze code is zojuist door een ander verwijderd. Bij opslaan wordt een nieuw record gemaakt.";
 
 }  // namespace
 
@@ -149,15 +144,6 @@ int RecordEditWindow::firstRefusedInput() {
 
 // --- writing ---------------------------------------------------------------------------------
 
-// Rule 3: the record being changed is still as it was loaded (the caller holds the lock).
-bool RecordEditWindow::stillAsLoaded() {
-    if (area_.eof() || area_.deleted() || loaded_.size() != static_cast<std::size_t>(area_.fieldCount()))
-        return false;
-    for (int f = 1; f <= area_.fieldCount(); ++f)
-        if (area_.text(f) != loaded_[static_cast<std::size_t>(f - 1)]) return false;
-    return true;
-}
-
 // Rules 1 and 2: places a new record with `key`; false (lock released, the user told) when the
 // code was taken meanwhile or no record could be appended.
 bool RecordEditWindow::placeNewRecord(const std::string& key) {
@@ -169,11 +155,7 @@ bool RecordEditWindow::placeNewRecord(const std::string& key) {
                    "Attentie");
         return false;
     }
-    if (nDelRecno_ != 0) {
-        ShowDeleted showDeleted(app_.db);
-        (void)area_.goTo(nDelRecno_);
-        if (!area_.eof() && area_.deleted() && area_.text(1) == key && area_.recall().ok()) return true;
-    }
+    if (nDelRecno_ != 0 && recallIfStillDeleted(app_.db, area_, nDelRecno_, area_.fieldName(1), key)) return true;
     if (!TOEVOEGENRECORD(app_, 3)) {
         (void)area_.unlock();
         MEDEDELING(app_, "Er kon geen nieuw record worden toegevoegd aan het bestand " + DBFBESTANDNAAM(app_) +
@@ -208,39 +190,22 @@ Status RecordEditWindow::writeInputs(bool wholeRecord) {
     return st;
 }
 
-bool RecordEditWindow::finishWrite(Status st) {
-    if (st.ok()) st = area_.putText("CHECK", STAMP(app_));
-    if (st.ok()) st = area_.commit();
-    (void)area_.unlock();
-    const bool committed = VEILIG(app_);
-    if (!st.ok() || !committed) {
-        MEDEDELING(app_, "De gegevens zijn niet bewaard in het bestand " + DBFBESTANDNAAM(app_) + ": " + st.message(),
-                   "Helaas");
-        return false;
-    }
-    return true;
-}
-
 bool RecordEditWindow::save() {
     if (!LOCKFILE(app_, 5)) return false;
     if (lNieuw_) {
         if (!placeNewRecord(storedKey())) return false;
-        return finishWrite(writeInputs(true));
+        return stampAndCommit(app_, area_, writeInputs(true));
     }
     (void)area_.goTo(nOudRecno_);
-    if (!stillAsLoaded()) {
-        const bool gone = area_.eof() || area_.deleted();
-        (void)area_.unlock();
-        MEDEDELING(app_, gone ? kDeletedMeanwhile : kChangedMeanwhile, "Attentie");
-        if (gone) {
+    switch (overtakenSinceLoaded(app_, area_, loaded_)) {
+        case Overtaken::no: break;
+        case Overtaken::changed: loadRecord(); return false;
+        case Overtaken::deleted:
             lNieuw_ = true;
             nDelRecno_ = area_.eof() ? 0 : nOudRecno_;
-        } else {
-            loadRecord();
-        }
-        return false;
+            return false;
     }
-    return finishWrite(writeInputs(false));
+    return stampAndCommit(app_, area_, writeInputs(false));
 }
 
 // The exhibitor's bank data follow the debit rules of the exhibitor form: the kind and date of
@@ -258,19 +223,16 @@ Status RecordEditWindow::applyDebitRules() {
 bool RecordEditWindow::saveExhibitor() {
     if (!LOCKFILE(app_, 5)) return false;
     (void)area_.goTo(nOudRecno_);
-    if (!stillAsLoaded()) {
-        const bool gone = area_.eof() || area_.deleted();
-        (void)area_.unlock();
-        MEDEDELING(app_, gone ? "Deze inzender is zojuist door een ander verwijderd. De gegevens zijn niet bewaard."
-                              : kChangedMeanwhile,
-                   "Attentie");
-        if (!gone) loadRecord();
-        return false;
+    switch (overtakenSinceLoaded(app_, area_, loaded_,
+                                 "Deze inzender is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.")) {
+        case Overtaken::no: break;
+        case Overtaken::changed: loadRecord(); return false;
+        case Overtaken::deleted: return false;
     }
     Status st = applyDebitRules();
     if (st.ok()) st = writeInputs(false);
     if (st.ok() && Empty(area_.text("CHECKIN"))) st = area_.putText("CHECKIN", DATUMTOCODE(app_));
-    return finishWrite(st);
+    return stampAndCommit(app_, area_, st);
 }
 
 }  // namespace zandor

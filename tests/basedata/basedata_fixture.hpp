@@ -10,6 +10,7 @@
 #include "basedata/codetables.hpp"
 #include "basedata/screens.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/stamps.hpp"
@@ -63,6 +64,18 @@ struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
     }
 };
 using Workstation = BasicWorkstation<ScriptedConsole>;
+
+// The name of a case of a parameterised test: its `name`, every character that is no letter
+// or digit made "_".
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
+        return n;
+    }
+};
 
 class BaseDataTest : public ::testing::Test {
 protected:

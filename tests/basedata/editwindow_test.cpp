@@ -271,11 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Station& s) { s.enter("12"); s.enter("Kas"); s.enter("B"); s.enter("5"); s.enter("D"); s.enter(""); },
                    "RUBRIEK", "005"},
         StoredCase{"account group 7", 16, [](Station& s) { s.enter("7"); s.enter("Vaste activa"); }, "RUBRIEK", "007"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
-        return n;
-    });
+    CaseName());
 
 // --- the honour-prize base file -----------------------------------------------------------------
 
@@ -347,11 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         DebitCase{"recurring, same account", "D", "", nullptr, "M1", 5},
         DebitCase{"no mandate", "N", "NL20INGB0001234567", nullptr, "", 0},
         DebitCase{"one-off, identifier emptied", "E", "", " ", "124-20261216", 0}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
-        return n;
-    });
+    CaseName());
 
 // --- what the window does not serve ---------------------------------------------------------------
 
