@@ -23,7 +23,6 @@ using editwindow::CodeForm;
 
 namespace {
 
-constexpr int kGroupNameColumn = 38;
 constexpr int kStampRow = 2;
 constexpr int kStampColumn = 35;
 const std::string kStampBlank(16, ' ');
@@ -136,7 +135,7 @@ void RecordEditWindow::blankRecord() {
     KLEUR(app_, 4);
     paintStamp();
     form_.paintValues();
-    paintGroupName();
+    paintLookupTexts();
     KLEUR(app_, 1);
 }
 
@@ -163,7 +162,7 @@ bool RecordEditWindow::lookUpCode() {
         loadRecord();
         paintStamp();
         form_.paintValues();
-        paintGroupName();
+        paintLookupTexts();
     } else {
         nDelRecno_ = deletedRecordWith(app_.db, area_, key);
         lNieuw_ = true;
@@ -205,14 +204,20 @@ void RecordEditWindow::paintStamp() {
                           lNieuw_ || isEmptyStamp(stamp) ? kStampBlank : STAMPTEKST(stamp));
 }
 
-void RecordEditWindow::paintGroupName() {
-    if (isGroupNumber())
-        ZOEKINARRAY(app_, "aDiergroep", text(1), form_.field(1).row(), kGroupNameColumn, 4);
-}
-
-void RecordEditWindow::paintCarrierName() {
-    if (!Empty(text(20)))
-        ZOEKINDBF(app_, kMeewTable, 2, numberForm(text(20), 4), 1, 16, 33, 4, layout_.innerCols() - 33);
+// The names and texts that belong to the codes shown (animal group, kind of prize, VAT code,
+// carrier, club, account group), as the checks of their inputs show them.
+void RecordEditWindow::paintLookupTexts() {
+    for (const auto& input : layout_.inputs) {
+        switch (input.check.kind) {
+            case CheckKind::animalGroup: case CheckKind::colourGroup: case CheckKind::animalGroupOrEmpty:
+            case CheckKind::prizeKind: case CheckKind::vatCode:
+            case CheckKind::tableCode: case CheckKind::tableCodeOrEmpty:
+                if (!Empty(text(input.element))) (void)passes(input);
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 void RecordEditWindow::paintPass() {
@@ -363,7 +368,7 @@ void RecordEditWindow::bindPickLists() {
                 const bool colour = area == kKleurTable;
                 const std::string group = colour ? KleurCodeGroep(app_, text(1)) : groupForm(text(1));
                 if (ZOEKOPINDBF(app_, area, "", order, target, colour ? 0 : 4, group)) setText(2, JUSTLEFT(target));
-                paintGroupName();
+                paintLookupTexts();
             });
             if (area == kRasTable) fromTable(6, kGroepTable, true);
             break;
@@ -420,8 +425,7 @@ bool RecordEditWindow::run() {
         loadRecord();
         KLEUR(app_, 4);
         form_.paintValues();
-        paintGroupName();
-        if (isExhibitor()) paintCarrierName();
+        paintLookupTexts();
         KLEUR(app_, 1);
     }
     form_.lGetLoop = false;

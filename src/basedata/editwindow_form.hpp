@@ -50,8 +50,7 @@ private:
     void paintFrame();
     void paintPass();
     void paintStamp();
-    void paintGroupName();
-    void paintCarrierName();
+    void paintLookupTexts();
     void showHelp();
     std::string storedMail() const;
 

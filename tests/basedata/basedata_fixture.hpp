@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "basedata/codetables.hpp"
 #include "basedata/screens.hpp"
@@ -40,7 +41,7 @@ struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
         return app.db.area(n);
     }
     // Appends a record with the given field texts; the selected work area stays as it was.
-    std::uint32_t append(int n, std::initializer_list<std::pair<const char*, std::string>> values) {
+    std::uint32_t append(int n, const std::vector<std::pair<const char*, std::string>>& values) {
         const int selected = app.db.selected();
         WorkArea& area = app.db.area(n);
         EXPECT_TRUE(app.db.select(n).ok());

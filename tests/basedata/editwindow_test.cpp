@@ -10,6 +10,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "support/recording_console.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::basedatatest {
 namespace {
@@ -244,9 +245,9 @@ TEST_P(StoredByWindow, CodeIsStoredInItsForm) {
     EXPECT_NE(std::find(values.begin(), values.end(), c.stored), values.end()) << c.name;
 }
 
-void person(Station& s, const char* code) {
+void person(Station& s, const char* code, const char* name = "Jansen") {
     s.enter(code);
-    s.enter("Jansen");
+    s.enter(name);
     s.enter("Dorpsstraat 1");
     s.enter("");
     s.enter("Putten");
@@ -258,6 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StoredCase{"judge 0012", kKeurmTable, [](Station& s) { person(s, "0012"); }, "KEURMCD", "  12"},
         StoredCase{"staff 7", kMeewTable, [](Station& s) { person(s, "7"); }, "RELACD", "   7"},
+        StoredCase{"judge's name without the characters not allowed", kKeurmTable,
+                   [](Station& s) {
+                       s.app.show.mm_NietToegestaneTekens = "#;";
+                       person(s, "12", "Jan#sen; J.");
+                   },
+                   "NAAM", PADRIGHT("Jansen J.", 30)},
         StoredCase{"colour 7 of dwarf fowl", kKleurTable,
                    [](Station& s) { s.enter("7"); s.enter("7"); s.enter("Wit"); s.keys({Key::PgDn}); },
                    "KLEURCD", "06   7"},
@@ -343,6 +350,106 @@ INSTANTIATE_TEST_SUITE_P(
         DebitCase{"recurring, same account", "D", "", nullptr, "M1", 5},
         DebitCase{"no mandate", "N", "NL20INGB0001234567", nullptr, "", 0},
         DebitCase{"one-off, identifier emptied", "E", "", " ", "124-20261216", 0}),
+    CaseName());
+
+// The name is checked only by warnings: each is shown, and the save goes on.
+TEST_F(EditWindowTest, ExhibitorNameWithoutCommaIsWarnedAndSavedAsTyped) {
+    WorkArea& inz = one().open(kInzTable);
+    one().open(kMeewTable);
+    one().append(kInzTable, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+                             {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
+                             {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}, {"CHECKIN", "AB"}});
+    ASSERT_TRUE(inz.goTop().ok());
+    one().enter("de Vries");
+    one().keys({Key::PgDn, Key::Enter, 'J'});  // the warning, then the question
+    EXPECT_TRUE(runWindow(one(), kInzTable, false));
+    EXPECT_TRUE(one().con.showed("Is de naam wel juist (komma ontbreekt)?"));
+    ASSERT_TRUE(inz.goTop().ok());
+    EXPECT_EQ(Trim(inz.text("NAAM")), "De Vries");  // the picture makes the first letter a capital
+    EXPECT_EQ(inz.text("CHECKIN"), "AB");  // the day first entered stays
+}
+
+// F4 on the carrier lists the staff; the code chosen goes through the input's check.
+TEST_F(EditWindowTest, CarrierIsPickedFromTheStaff) {
+    WorkArea& inz = one().open(kInzTable);
+    one().open(kMeewTable);
+    one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit"}});
+    one().append(kInzTable, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+                             {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
+                             {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}});
+    ASSERT_TRUE(inz.goTop().ok());
+    for (int i = 0; i < 18; ++i) one().keys({Key::Down});  // from the name to the carrier
+    one().keys({Key::F4, Key::Enter, Key::Enter, Key::PgDn, 'J'});
+    EXPECT_TRUE(runWindow(one(), kInzTable, false));
+    ASSERT_TRUE(inz.goTop().ok());
+    EXPECT_EQ(inz.text("RELACD"), "   7");
+}
+
+// A carrier code that is not in the staff table keeps the cursor in the input.
+TEST_F(EditWindowTest, UnknownCarrierIsRefused) {
+    WorkArea& inz = one().open(kInzTable);
+    one().open(kMeewTable);
+    one().append(kInzTable, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+                             {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
+                             {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}});
+    ASSERT_TRUE(inz.goTop().ok());
+    for (int i = 0; i < 18; ++i) one().keys({Key::Down});
+    one().enter("8");
+    one().keys({Key::PgDn, Key::Esc});  // still on the carrier: PgDn is refused there too
+    EXPECT_FALSE(runWindow(one(), kInzTable, false));
+    ASSERT_TRUE(inz.goTop().ok());
+    EXPECT_EQ(inz.text("RELACD"), "    ");
+}
+
+// --- the windows as they look ---------------------------------------------------------------------
+
+struct PictureCase {
+    const char* name;
+    int table;
+    std::vector<std::pair<const char*, std::string>> record;
+};
+
+class WindowPicture : public EditWindowTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(WindowPicture, ShowsTheRecord) {
+    const PictureCase& c = GetParam();
+    WorkArea& area = one().open(c.table);
+    one().open(kMeewTable);
+    one().open(kSpcTable);
+    one().open(16);
+    one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit, carrier"}});
+    one().append(16, {{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}});
+    one().append(c.table, c.record);
+    ASSERT_TRUE(area.goTop().ok());
+    std::string shown;
+    onF9([&] { shown = one().con.snapshot(); });
+    one().keys({Key::F9, Key::Esc});
+    EXPECT_FALSE(runWindow(one(), c.table, false));
+    EXPECT_TRUE(testsupport::matchesPicture(shown, std::string("basedata/pictures/editwindow_") + c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, WindowPicture,
+    ::testing::Values(
+        PictureCase{"exhibitor", kInzTable,
+                    {{"INZCD", "  124"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"}, {"POSTCD", "3881 AB"},
+                     {"PLAATS", "Putten"}, {"LAND", "NL"}, {"BONDSNR1", "A12-1234"}, {"JEUGD", "N"},
+                     {"EMAIL", "j@jansen.nl"}, {"SELECTVP", "J"}, {"CATBON", "1"}, {"DOORLOOP", " 2"},
+                     {"PRININZ", "N"}, {"MAILJN", "J"}, {"AVG_TT", "J"}, {"RELACD", "   7"}, {"BGNR", "NL91ABNA0417164300"},
+                     {"BIC", "ABNANL2A"}, {"MANDAAT", "124-20250101"}}},
+        PictureCase{"judge", kKeurmTable,
+                    {{"KEURMCD", "  12"}, {"NAAM", "Pietersen, P."}, {"PLAATS", "Een plaatsnaam van dertig tekens"},
+                     {"LAND", "NL"}, {"TELEFOON", "0123-456789"}, {"MOBIEL", "06-12345678"}, {"BEVOEGD1", "A"},
+                     {"BEVOEGD18", "C"}, {"CHECK", kNeverStamped}}},
+        PictureCase{"club", kSpcTable,
+                    {{"SPECCD", "   5"}, {"NAAM", std::string(50, 'V')}, {"SECRET", "Smit"}}},
+        PictureCase{"breed", kRasTable,
+                    {{"RASCD", "01  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}},
+        PictureCase{"prize", kEpvTable,
+                    {{"EPCD", "12345A"}, {"NAAM", "Beker voor de beste hoen"}, {"MINPRED", "90"},
+                     {"EPSOORT", "01"}, {"UITKEREN", "N"}, {"GELD", "N"}}},
+        PictureCase{"ledger_account", 15,
+                    {{"REKNR", "0012"}, {"NAAM", "Kas"}, {"BR", "B"}, {"RUBRIEK", "005"}, {"DC", "D"}}}),
     CaseName());
 
 // --- what the window does not serve ---------------------------------------------------------------
