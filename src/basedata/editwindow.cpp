@@ -437,11 +437,11 @@ bool RecordEditWindow::run() {
         paintPass();
         if (!readInputs(start)) break;
         start = firstReadable();
+        if (!completeAndClean()) continue;
         if (const int refused = firstRefusedInput()) {
             start = refused;
             continue;
         }
-        if (!completeAndClean()) continue;
         if (isExhibitor()) exhibitorWarnings();
         const std::string question =
             std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";

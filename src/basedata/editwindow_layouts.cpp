@@ -223,7 +223,7 @@ void prizeLayout(Layout& l) {
     b.field(9, "Soort ereprijs", "0935", "99", kind(CheckKind::prizeKind, 9, 40));
     b.field(10, "Uitreiken door TT-organisatie(j/n)", "1035", "!", oneOf("JN"));
     b.field(11, "Is dit een geldprijs (j/n)", "1135", "@K! A", oneOf("JN"));
-    b.field(12, "Geldbedrag in guldens", "1235", "9999.99", notEmpty());
+    b.field(12, "Geldbedrag in guldens", "1235", "9 999.99", notEmpty());
     b.field(13, "Vereniging/speciaalclub", "1335", "@K 9999", tableCode(true, kSpcTable, 4, false, 13, 40));
 }
 

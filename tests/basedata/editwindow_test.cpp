@@ -302,6 +302,36 @@ TEST_F(EditWindowTest, PrizeThatIsNoLongerMoneyIsSavedWithoutAmount) {
     EXPECT_EQ(area.text("GROEPCD"), "  ");  // "any animal group" stays blank
 }
 
+TEST_F(EditWindowTest, MoneyPrizeIsSavedWithItsAmount) {
+    WorkArea& area = one().open(kEpvTable);
+    one().open(kSpcTable);
+    one().append(kEpvTable, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
+                             {"UITKEREN", "N"}, {"GELD", "N"}});
+    ASSERT_TRUE(area.goTop().ok());
+    for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
+    one().enter("J");
+    one().enter("1234.5");
+    one().keys({Key::Enter, 'J'});
+    EXPECT_TRUE(runWindow(one(), kEpvTable, false));
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_EQ(area.money("BEDRAG"), Money::cents(123450));
+}
+
+// A money prize without an amount is refused with its own message.
+TEST_F(EditWindowTest, MoneyPrizeWithoutAmountIsRefused) {
+    WorkArea& area = one().open(kEpvTable);
+    one().append(kEpvTable, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
+                             {"UITKEREN", "N"}, {"GELD", "N"}});
+    ASSERT_TRUE(area.goTop().ok());
+    for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
+    one().type("J");
+    one().keys({Key::PgDn, Key::Enter, Key::Esc});  // the message, then the form again
+    EXPECT_FALSE(runWindow(one(), kEpvTable, false));
+    EXPECT_TRUE(one().con.showed("Svp het geldbedrag invullen."));
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_EQ(area.text("GELD"), "N");
+}
+
 // --- the exhibitor ---------------------------------------------------------------------------------
 
 struct DebitCase {
