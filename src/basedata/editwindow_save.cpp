@@ -192,8 +192,16 @@ Status RecordEditWindow::writeInputs(bool wholeRecord) {
 
 bool RecordEditWindow::save() {
     if (!LOCKFILE(app_, 5)) return false;
+    const std::string key = storedKey();
+    if (!lNieuw_ && !loaded_.empty() && key != loaded_.front()) {
+        // The code of a loaded record was typed over without being looked up again (Up, then
+        // PgDn): the values go to a record with the new code; the loaded one stays as it was.
+        (void)area_.setOrder(1);
+        lNieuw_ = true;
+        nDelRecno_ = deletedRecordWith(app_.db, area_, key);
+    }
     if (lNieuw_) {
-        if (!placeNewRecord(storedKey())) return false;
+        if (!placeNewRecord(key)) return false;
         return stampAndCommit(app_, area_, writeInputs(true));
     }
     (void)area_.goTo(nOudRecno_);

@@ -155,7 +155,7 @@ TEST_F(EditWindowTest, CodeTakenByAnotherWorkstationBeforeTheSaveIsNotStoredTwic
     one().keys({Key::PgDn, 'J'});
     EXPECT_TRUE(runWindow(one(), kKeurmTable, true));
     EXPECT_TRUE(one().con.showed("Dit nummer is zojuist door een ander gebruikt!"));
-    EXPECT_EQ(column(kKeurmTable, "KEURMCD"), (std::vector<std::string>{"  12", "  13"}));
+    ASSERT_EQ(column(kKeurmTable, "KEURMCD"), (std::vector<std::string>{"  12", "  13"}));
     EXPECT_EQ(column(kKeurmTable, "NAAM")[0], PADRIGHT("Pietersen", 30));
     EXPECT_EQ(column(kKeurmTable, "NAAM")[1], PADRIGHT("Jansen", 30));
 }
@@ -219,6 +219,21 @@ TEST_F(EditWindowTest, ExistingCodeInAnInsertWindowIsChangedAndF8StartsANewCode)
     EXPECT_EQ(column(kMeewTable, "RELACD"), std::vector<std::string>{"   7"});
     EXPECT_EQ(Trim(column(kMeewTable, "NAAM")[0]), "Smits");
     EXPECT_EQ(Trim(column(kMeewTable, "ADRES")[0]), "Laan 1");
+}
+
+// A code typed over after its record was loaded, and not looked up again, makes a new record;
+// the loaded one keeps its code.
+TEST_F(EditWindowTest, CodeTypedOverAfterLoadingMakesANewRecord) {
+    one().open(kRasTable);
+    one().append(kRasTable, {{"RASCD", "01  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
+    one().enter("1");
+    one().enter("12");  // loads the breed
+    one().keys({Key::Up, Key::Up});
+    one().type("2");
+    one().keys({Key::PgDn, 'J'});
+    EXPECT_TRUE(runWindow(one(), kRasTable, true));
+    ASSERT_EQ(column(kRasTable, "RASCD"), (std::vector<std::string>{"01  12", "02  12"}));
+    EXPECT_EQ(Trim(column(kRasTable, "RAS")[1]), "Barnevelder");
 }
 
 // --- codes as stored ---------------------------------------------------------------------------
