@@ -385,7 +385,7 @@ void RecordEditWindow::bindPickLists() {
             break;
         default:  // the ledger accounts and their groups
             fromTable(1, area, false);
-            if (layout_.table == "REK") fromTable(4, 16, false);
+            if (area == editwindow::kLedgerAccounts) fromTable(4, editwindow::kAccountGroups, false);
             break;
     }
 }

@@ -12,9 +12,6 @@ namespace zandor::editwindow {
 
 namespace {
 
-constexpr int kRekTable = 15;
-constexpr int kRubTable = 16;
-
 std::string X(int n) { return std::string(static_cast<std::size_t>(n), 'X'); }
 
 Check notEmpty() { return {CheckKind::notEmpty}; }
@@ -50,9 +47,8 @@ private:
     int labelWidth_;
 };
 
-void window(Layout& l, int area, const char* table, int top, int left, int bottom, int right) {
+void window(Layout& l, int area, int top, int left, int bottom, int right) {
     l.area = area;
-    l.table = table;
     l.top = top;
     l.left = left;
     l.bottom = bottom;
@@ -73,7 +69,7 @@ void personTop(Builder& b, const std::string& codeLabel, const std::string& name
 }
 
 void exhibitorLayout(Layout& l) {
-    window(l, kInzTable, "INZ", 0, 4, 24, 74);
+    window(l, kInzTable, 0, 4, 24, 74);
     l.title = "Wijzigen-inzendersgegevens";
     l.titleOnFrame = true;
     l.codeForm = CodeForm::exhibitor;
@@ -115,7 +111,7 @@ void exhibitorLayout(Layout& l) {
 
 void judgeLayout(const App& app, Layout& l) {
     // Wide enough for the mobile number at column 59 (a window of columns 7 to 73 cuts it).
-    window(l, kKeurmTable, "KEURM", 0, 3, 24, 76);
+    window(l, kKeurmTable, 0, 3, 24, 76);
     l.title = "Muteren keurmeesters";
     l.stampLabelWidth = 32;
     l.hasMail = true;
@@ -139,7 +135,7 @@ void judgeLayout(const App& app, Layout& l) {
 
 void clubLayout(Layout& l) {
     // Wide enough for the club's name of 50 characters at column 25.
-    window(l, kSpcTable, "SPC", 4, 1, 19, 78);
+    window(l, kSpcTable, 4, 1, 19, 78);
     l.title = "Muteren verenigingen";
     l.stampLabelWidth = 23;
     l.hasMail = true;
@@ -151,7 +147,7 @@ void clubLayout(Layout& l) {
 }
 
 void staffLayout(Layout& l) {
-    window(l, kMeewTable, "MEEW", 4, 6, 20, 73);
+    window(l, kMeewTable, 4, 6, 20, 73);
     l.title = "Muteren medewerkers";
     l.stampLabelWidth = 32;
     l.hasMail = true;
@@ -169,7 +165,7 @@ void groupNumberLayout(Layout& l, int area) {
     l.stampLabelWidth = 32;
     switch (area) {
         case kRasTable: {
-            window(l, area, "RAS", 4, 3, 17, 76);
+            window(l, area, 4, 3, 17, 76);
             l.title = "Muteren rassen";
             Builder b(l, 26);
             b.field(3, "Diergroep", "0329", "@K 99", kind(CheckKind::animalGroup, 3, 38));
@@ -182,7 +178,7 @@ void groupNumberLayout(Layout& l, int area) {
             break;
         }
         case kKleurTable: {
-            window(l, area, "KLEUR", 4, 3, 14, 76);
+            window(l, area, 4, 3, 14, 76);
             l.title = "Muteren Kleuren";
             Builder b(l, 26);
             b.field(3, "Diergroep", "0329", "@K 99", kind(CheckKind::colourGroup, 3, 38));
@@ -192,7 +188,7 @@ void groupNumberLayout(Layout& l, int area) {
             break;
         }
         default: {
-            window(l, area, "VARIETEIT", 4, 3, 14, 76);
+            window(l, area, 4, 3, 14, 76);
             l.title = "Muteren variëteiten"_cp;
             Builder b(l, 32);
             b.field(3, "Diergroep", "0335", "@K 99", kind(CheckKind::animalGroup, 3, 38));
@@ -205,7 +201,7 @@ void groupNumberLayout(Layout& l, int area) {
 }
 
 void prizeLayout(Layout& l) {
-    window(l, kEpvTable, "EPV", 3, 1, 20, 78);
+    window(l, kEpvTable, 3, 1, 20, 78);
     l.title = "Muteren basisbestand ereprijzen";
     l.stampLabelWidth = 34;
     l.codeForm = CodeForm::prizeNumber;
@@ -230,19 +226,19 @@ void prizeLayout(Layout& l) {
 void ledgerLayout(Layout& l, int area) {
     l.codeForm = CodeForm::zeroFilled;
     l.stampLabelWidth = 32;
-    if (area == kRekTable) {
-        window(l, area, "REK", 5, 6, 17, 74);
+    if (area == kLedgerAccounts) {
+        window(l, area, 5, 6, 17, 74);
         l.title = "Muteren grootboekrekeningen";
         l.codeWidth = 4;
         Builder b(l, 32);
         b.field(3, "Grootboekrekening", "0335", "@K 9999", code());
         b.field(4, "Naam", "0435", "@K !" + X(24), notEmpty());
         b.field(5, "(B)alans- of (R)esultaatrekening", "0535", "!", oneOf("BR"));
-        b.field(6, "Rubriek", "0635", "999", tableCode(false, kRubTable, 3, true, 6, 39));
+        b.field(6, "Rubriek", "0635", "999", tableCode(false, kAccountGroups, 3, true, 6, 39));
         b.field(7, "(D)ebet- of (C)reditrekening", "0735", "!", oneOf("DC"));
         b.field(8, "BTW-code", "0835", "9", kind(CheckKind::vatCode, 8, 43));
     } else {
-        window(l, area, "RUB", 7, 6, 15, 73);
+        window(l, area, 7, 6, 15, 73);
         l.title = "Muteren rubrieken";
         l.codeWidth = 3;
         Builder b(l, 32);
@@ -283,9 +279,9 @@ std::optional<Layout> layoutFor(const App& app, int area, int fieldCount) {
         case kEpvTable: prizeLayout(l); expectedFields = 14; break;
         case kSpcTable: clubLayout(l); expectedFields = 13; break;
         case kMeewTable: staffLayout(l); expectedFields = 13; break;
-        case kRekTable: case kRubTable:
+        case kLedgerAccounts: case kAccountGroups:
             ledgerLayout(l, area);
-            expectedFields = area == kRekTable ? 13 : 5;
+            expectedFields = area == kLedgerAccounts ? 13 : 5;
             break;
         default: return std::nullopt;
     }

@@ -20,6 +20,10 @@ class App;
 
 namespace editwindow {
 
+// The work areas of the ledger tables the window serves besides the code tables.
+constexpr int kLedgerAccounts = 15;  // REK
+constexpr int kAccountGroups = 16;   // RUB
+
 // What is looked at when an input is left.
 enum class CheckKind {
     none,
@@ -77,7 +81,6 @@ enum class CodeForm {
 
 struct Layout {
     int area = 0;
-    std::string table;                // the alias of the table
     int top = 0, left = 0, bottom = 0, right = 0;  // the window, frame included
     std::string title;
     bool titleOnFrame = false;        // written spread out on the top frame line (INZ)

@@ -106,8 +106,9 @@ bool RecordEditWindow::completeAndClean() {
         default: {  // ledger accounts and account groups
             if (Empty(text(1))) return missing("Svp de code invullen!");
             setText(1, zeroFilled(text(1), layout_.codeWidth));
-            setText(2, cleanName(2, layout_.table == "REK" ? 25 : 30));
-            if (layout_.table == "REK") setText(4, zeroFilled(text(4), 3));
+            const bool account = layout_.area == editwindow::kLedgerAccounts;
+            setText(2, cleanName(2, account ? 25 : 30));
+            if (account) setText(4, zeroFilled(text(4), 3));
             return true;
         }
     }

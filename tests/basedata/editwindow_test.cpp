@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "basedata/editwindow.hpp"
+#include "basedata/editwindow_layouts.hpp"
 #include "basedata_fixture.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/xbase.hpp"
@@ -251,8 +252,8 @@ class StoredByWindow : public EditWindowTest, public ::testing::WithParamInterfa
 TEST_P(StoredByWindow, CodeIsStoredInItsForm) {
     const StoredCase& c = GetParam();
     one().open(c.table);
-    one().open(16);
-    one().append(16, {{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}});
+    one().open(editwindow::kAccountGroups);
+    one().append(editwindow::kAccountGroups, {{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}});
     c.keys(one());
     one().keys({'J'});
     EXPECT_TRUE(runWindow(one(), c.table, true)) << c.name;
@@ -286,13 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"variety 3 of group 2", kVarieteitTable,
                    [](Station& s) { s.enter("2"); s.enter("3"); s.enter("Zwart"); s.enter("Black"); },
                    "SUBRASCD", "02 3"},
-        StoredCase{"ledger account 12", 15,
+        StoredCase{"ledger account 12", editwindow::kLedgerAccounts,
                    [](Station& s) { s.enter("12"); s.enter("Kas"); s.enter("B"); s.enter("5"); s.enter("D"); s.enter(""); },
                    "REKNR", "0012"},
-        StoredCase{"account group of a ledger account typed 5", 15,
+        StoredCase{"account group of a ledger account typed 5", editwindow::kLedgerAccounts,
                    [](Station& s) { s.enter("12"); s.enter("Kas"); s.enter("B"); s.enter("5"); s.enter("D"); s.enter(""); },
                    "RUBRIEK", "005"},
-        StoredCase{"account group 7", 16, [](Station& s) { s.enter("7"); s.enter("Vaste activa"); }, "RUBRIEK", "007"}),
+        StoredCase{"account group 7", editwindow::kAccountGroups, [](Station& s) { s.enter("7"); s.enter("Vaste activa"); }, "RUBRIEK", "007"}),
     CaseName());
 
 // --- the honour-prize base file -----------------------------------------------------------------
@@ -461,9 +462,9 @@ TEST_P(WindowPicture, ShowsTheRecord) {
     WorkArea& area = one().open(c.table);
     one().open(kMeewTable);
     one().open(kSpcTable);
-    one().open(16);
+    one().open(editwindow::kAccountGroups);
     one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit, carrier"}});
-    one().append(16, {{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}});
+    one().append(editwindow::kAccountGroups, {{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}});
     one().append(c.table, c.record);
     ASSERT_TRUE(area.goTop().ok());
     std::string shown;
@@ -493,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"prize", kEpvTable,
                     {{"EPCD", "12345A"}, {"NAAM", "Beker voor de beste hoen"}, {"MINPRED", "90"},
                      {"EPSOORT", "01"}, {"UITKEREN", "N"}, {"GELD", "N"}}},
-        PictureCase{"ledger_account", 15,
+        PictureCase{"ledger_account", editwindow::kLedgerAccounts,
                     {{"REKNR", "0012"}, {"NAAM", "Kas"}, {"BR", "B"}, {"RUBRIEK", "005"}, {"DC", "D"}}}),
     CaseName());
 
