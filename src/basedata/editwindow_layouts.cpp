@@ -75,7 +75,6 @@ void exhibitorLayout(Layout& l) {
     l.codeForm = CodeForm::exhibitor;
     l.codeWidth = 5;
     l.elementCount = 24;
-    l.firstInput = 2;
     l.lastInput = 24;
     l.hasMail = true;
     Builder b(l, 25);
@@ -113,6 +112,7 @@ void judgeLayout(const App& app, Layout& l) {
     // Wide enough for the mobile number at column 59 (a window of columns 7 to 73 cuts it).
     window(l, kKeurmTable, 0, 3, 24, 76);
     l.title = "Muteren keurmeesters";
+    l.codeWidth = 4;
     l.stampLabelWidth = 32;
     l.hasMail = true;
     Builder b(l, 32);
@@ -137,6 +137,7 @@ void clubLayout(Layout& l) {
     // Wide enough for the club's name of 50 characters at column 25.
     window(l, kSpcTable, 4, 1, 19, 78);
     l.title = "Muteren verenigingen";
+    l.codeWidth = 4;
     l.stampLabelWidth = 23;
     l.hasMail = true;
     Builder b(l, 23);
@@ -149,6 +150,7 @@ void clubLayout(Layout& l) {
 void staffLayout(Layout& l) {
     window(l, kMeewTable, 4, 6, 20, 73);
     l.title = "Muteren medewerkers";
+    l.codeWidth = 4;
     l.stampLabelWidth = 32;
     l.hasMail = true;
     Builder b(l, 32);

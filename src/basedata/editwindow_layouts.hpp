@@ -89,8 +89,7 @@ struct Layout {
     int codeWidth = 0;                // stored code width (for groupNumber: of the number)
     int codeElements = 1;             // elements that hold the code
     int elementCount = 0;             // elements in all (inputs, then the record's tail)
-    int firstInput = 1;               // first and last element read
-    int lastInput = 0;
+    int lastInput = 0;                // the last element read
     std::vector<Input> inputs;        // elements 1 .. lastInput, in element order
     std::vector<Label> labels;
     std::vector<int> lineRows;        // full-width lines of character 196 drawn by the layout

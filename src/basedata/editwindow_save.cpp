@@ -40,7 +40,7 @@ std::string RecordEditWindow::storedKey() {
             return Empty(text(1)) ? std::string() : zeroFilled(text(1), layout_.codeWidth);
         case CodeForm::blankFilled:
         case CodeForm::exhibitor:
-            return numberForm(text(1), layout_.codeWidth > 0 ? layout_.codeWidth : 4);
+            return numberForm(text(1), layout_.codeWidth);
     }
     return "";
 }
