@@ -107,10 +107,17 @@ void RecordEditWindow::loadRecord() {
     } else {
         el(1) = PADRIGHT(JUSTLEFT(code), static_cast<long>(code.size()));
     }
+    codeAsLoaded_ = codeInputs();
     nOudRecno_ = area_.recNo();
     nDelRecno_ = 0;
     lNieuw_ = false;
 }
+
+std::string RecordEditWindow::codeInputs() {
+    return layout_.codeElements == 2 ? text(1) + text(2) : text(1);
+}
+
+bool RecordEditWindow::codeRetyped() { return codeInputs() != codeAsLoaded_; }
 
 void RecordEditWindow::blankRecord() {
     READKILL(form_);

@@ -66,6 +66,8 @@ private:
 
     // --- checks and saving (editwindow_save.cpp) ---
     std::string storedKey();
+    std::string codeInputs();   // the code inputs as they stand
+    bool codeRetyped();         // changed since the record was loaded
     std::string cleanName(int k, int width);
     bool completeAndClean();
     void exhibitorWarnings();
@@ -83,6 +85,7 @@ private:
     Form form_;
     std::vector<Value> tail_;            // elements after the last input
     std::vector<std::string> loaded_;    // the record's fields as loaded
+    std::string codeAsLoaded_;           // its code inputs as loaded
     bool lNieuw_ = true;
     std::uint32_t nOudRecno_ = 0;
     std::uint32_t nDelRecno_ = 0;

@@ -26,8 +26,10 @@ std::string zeroFilled(std::string_view code, int width) { return REPLLEFT(PADLE
 
 }  // namespace
 
-// The code as the table stores it, from the code inputs as typed.
+// The code as the table stores it: of the record loaded while its code inputs are as they were
+// loaded, otherwise made from the code inputs as typed.
 std::string RecordEditWindow::storedKey() {
+    if (!lNieuw_ && !codeRetyped()) return loaded_.front();
     switch (layout_.codeForm) {
         case CodeForm::groupNumber: {
             const std::string group =
@@ -69,18 +71,13 @@ bool RecordEditWindow::completeAndClean() {
             if (isExhibitor()) {
                 setText(16, JUSTRIGHT(text(16)));
                 setText(20, numberForm(text(20), 4));
-            } else {
-                setText(1, numberForm(text(1), 4));
             }
             return true;
         }
         case kRasTable:
         case kKleurTable:
         case kVarieteitTable:
-            if (layout_.area == kKleurTable) setText(1, KleurCodeGroep(app_, text(1)));
-            setText(1, groupForm(text(1)));
             if (Val(text(1)) < 1 || Val(text(2)) < 1) return missing("Svp de diergroep en de code invullen!");
-            setText(2, numberForm(text(2), layout_.codeWidth));
             setText(3, cleanName(3, layout_.area == kVarieteitTable ? 30 : 40));
             return true;
         case kEpvTable: {
@@ -95,7 +92,6 @@ bool RecordEditWindow::completeAndClean() {
                 MEDEDELING(app_, incomplete);
                 return false;
             }
-            setText(1, JUSTLEFT(numberForm(text(1), 5)));
             // A blank animal group means "any group": only a group that was typed is filled.
             if (!Empty(text(6))) setText(6, zeroFilled(text(6), 2));
             if (!Empty(text(7))) setText(7, zeroFilled(text(7), 2));
@@ -105,7 +101,6 @@ bool RecordEditWindow::completeAndClean() {
         }
         default: {  // ledger accounts and account groups
             if (Empty(text(1))) return missing("Svp de code invullen!");
-            setText(1, zeroFilled(text(1), layout_.codeWidth));
             const bool account = layout_.area == editwindow::kLedgerAccounts;
             setText(2, cleanName(2, account ? 25 : 30));
             if (account) setText(4, zeroFilled(text(4), 3));
@@ -193,14 +188,14 @@ Status RecordEditWindow::writeInputs(bool wholeRecord) {
 
 bool RecordEditWindow::save() {
     if (!LOCKFILE(app_, 5)) return false;
-    const std::string key = storedKey();
-    if (!lNieuw_ && !loaded_.empty() && key != loaded_.front()) {
+    if (!lNieuw_ && codeRetyped()) {
         // The code of a loaded record was typed over without being looked up again (Up, then
         // PgDn): the values go to a record with the new code; the loaded one stays as it was.
         (void)area_.setOrder(1);
         lNieuw_ = true;
-        nDelRecno_ = deletedRecordWith(app_.db, area_, key);
+        nDelRecno_ = deletedRecordWith(app_.db, area_, storedKey());
     }
+    const std::string key = storedKey();
     if (lNieuw_) {
         if (!placeNewRecord(key)) return false;
         return stampAndCommit(app_, area_, writeInputs(true));

@@ -237,6 +237,19 @@ TEST_F(EditWindowTest, CodeTypedOverAfterLoadingMakesANewRecord) {
     EXPECT_EQ(Trim(column(kRasTable, "RAS")[1]), "Barnevelder");
 }
 
+// A change keeps the record's code, also where the code would now be made otherwise (a dwarf
+// fowl colour stored under its own group while the show no longer works with Animal Office).
+TEST_F(EditWindowTest, ChangeKeepsTheStoredCode) {
+    WorkArea& area = one().open(kKleurTable);
+    one().append(kKleurTable, {{"KLEURCD", "07   5"}, {"KLEUR", "Wit"}});
+    ASSERT_TRUE(area.goTop().ok());
+    one().enter("Zwart");
+    one().keys({Key::Enter, 'J'});
+    EXPECT_TRUE(runWindow(one(), kKleurTable, false));
+    EXPECT_EQ(column(kKleurTable, "KLEURCD"), std::vector<std::string>{"07   5"});
+    EXPECT_EQ(Trim(column(kKleurTable, "KLEUR")[0]), "Zwart");
+}
+
 // --- codes as stored ---------------------------------------------------------------------------
 
 struct StoredCase {
