@@ -407,6 +407,7 @@ bool RecordEditWindow::readInputs(int start) {
             form_.nInvoer = readable(std::clamp(form_.nInvoer, firstReadable(), layout_.lastInput));
             if (form_.nInvoer > layout_.lastInput) break;
             showHelp();
+            app_.con.keyboard().setInsertMode(false);  // every input is read in overwrite mode
             const int key = form_.readField(form_.nInvoer);
             if ((key == Key::Esc && !form_.lGetLoop) || key == Key::CtrlQ) {
                 form_.clearKeys();
