@@ -423,6 +423,7 @@ bool RecordEditWindow::readInputs(int start) {
 bool RecordEditWindow::run() {
     Screen& screen = app_.con.screen();
     const ColorSet colours = screen.colors();
+    const bool insertMode = app_.con.keyboard().insertMode();
     paintFrame();
     if (!isExhibitor()) (void)area_.setOrder(1);
     lNieuw_ = true;
@@ -461,6 +462,7 @@ bool RecordEditWindow::run() {
     form_.clearKeys();
     screen.wclose(window_);
     screen.setColors(colours);
+    app_.con.keyboard().setInsertMode(insertMode);
     return saved;
 }
 
