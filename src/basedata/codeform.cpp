@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "basedata/codetables.hpp"
+#include "basedata/recordsave.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
@@ -130,8 +131,7 @@ void CodeForm::bindSearches() {
 // --- loading, the look-up and the reset ------------------------------------------------------
 
 void CodeForm::loadCurrentRecord() {
-    loaded_.clear();
-    for (int i = 1; i <= n_; ++i) loaded_.push_back(area_.text(i));
+    loaded_ = recordTexts(area_);
     if (isSplitCodeTable(table_)) {
         setEl(1, Left(loaded_[0], 2));
         setEl(2, JUSTLEFT(SubStr(loaded_[0], 3)));
@@ -177,10 +177,7 @@ bool CodeForm::OHaGoodNr(std::string key, bool stampOnRow3) {
             form_.paintValues();
             paintLoaded();
         } else {
-            {
-                ShowDeleted showDeleted(app_.db);
-                nDelRecno_ = area_.seek(key) ? area_.recNo() : 0;
-            }
+            nDelRecno_ = deletedRecordWith(app_.db, area_, key);
             lNieuw_ = true;
             paintStamp(row, col);
         }
@@ -323,13 +320,6 @@ std::string CodeForm::keyForSave() {
     return storedCode(table_, el(1));
 }
 
-bool CodeForm::recordAsLoaded(WorkArea& area) const {
-    if (area.eof() || area.deleted() || static_cast<int>(loaded_.size()) != n_) return false;
-    for (int i = 1; i <= n_; ++i)
-        if (area.text(i) != loaded_[static_cast<std::size_t>(i - 1)]) return false;
-    return true;
-}
-
 bool CodeForm::save() {
     if (!LOCKFILE(app_, 5)) return false;
     const std::string key = keyForSave();
@@ -342,14 +332,8 @@ bool CodeForm::save() {
                        "Attentie");
             return false;
         }
-        bool recalled = false;
-        if (nDelRecno_ != 0) {
-            ShowDeleted showDeleted(app_.db);
-            (void)area_.goTo(nDelRecno_);
-            // Brought back only while it is still deleted and still holds this code.
-            if (!area_.eof() && area_.deleted() && area_.text(keyFieldOf(table_)) == key)
-                recalled = area_.recall().ok();
-        }
+        const bool recalled =
+            nDelRecno_ != 0 && recallIfStillDeleted(app_.db, area_, nDelRecno_, keyFieldOf(table_), key);
         if (!recalled) {
             if (const Status added = appendRecord(app_, 3); !added.ok()) {
                 (void)area_.unlock();
@@ -360,20 +344,13 @@ bool CodeForm::save() {
         }
     } else {
         (void)area_.goTo(nOudRecno_);
-        if (!recordAsLoaded(area_)) {
-            const bool gone = area_.eof() || area_.deleted();
-            (void)area_.unlock();
-            MEDEDELING(app_,
-                       gone ? "Deze code is zojuist door een ander verwijderd. Bij opslaan wordt een nieuw record gemaakt."
-                            : "Deze gegevens zijn zojuist door een ander gewijzigd. De nieuwe gegevens worden getoond.",
-                       "Attentie");
-            if (gone) {
+        switch (overtakenSinceLoaded(app_, area_, loaded_)) {
+            case Overtaken::no: break;
+            case Overtaken::changed: loadCurrentRecord(); return false;
+            case Overtaken::deleted:
                 lNieuw_ = true;
                 nDelRecno_ = area_.eof() ? 0 : nOudRecno_;
-            } else {
-                loadCurrentRecord();
-            }
-            return false;
+                return false;
         }
     }
 
@@ -385,15 +362,7 @@ bool CodeForm::save() {
     } else {
         for (int i = 1; i <= n_ && st.ok(); ++i) st = area_.put(i, el(i));
     }
-    if (st.ok()) st = area_.putText("CHECK", STAMP(app_));
-    if (st.ok()) st = area_.commit();
-    (void)area_.unlock();
-    const bool committed = VEILIG(app_);
-    if (!st.ok() || !committed) {
-        reportNotStored(app_, "De code " + AllTrim(key), st);
-        return false;
-    }
-    return true;
+    return stampAndCommit(app_, area_, st, "De code " + AllTrim(key));
 }
 
 bool CodeForm::run() {

@@ -57,7 +57,6 @@ private:
     void paintHintRow24();
     bool completeAndPrepare();
     bool save();
-    bool recordAsLoaded(WorkArea& area) const;
     std::string keyForSave();
     std::string clean(const std::string& s, int width) const;
 

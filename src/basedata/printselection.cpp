@@ -2,6 +2,7 @@
 // one by one in a selection browse (OHcAfdrukSel) or all at once (OHcJaNee).
 #include "basedata/basedata.hpp"
 #include "basedata/codetables.hpp"
+#include "basedata/editwindow.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/read.hpp"
@@ -180,8 +181,8 @@ void SelectieAfdrukkenJN(App& app, Browser& browser) {
     app.con.keyboard().stuff(Key::Down);
 }
 
-// Alt+W: the record under the cursor changed in the code form (breeds, colours, judges,
-// clubs and staff), the cursor kept on it in the chosen order.
+// Alt+W: the record under the cursor changed in the record edit window (breeds, colours,
+// judges, clubs and staff), the cursor kept on it in the chosen order.
 void OHcWijzig(App& app, Browser& browser) {
     WorkArea& area = app.db.current();
     const int table = app.db.selected();
@@ -192,7 +193,7 @@ void OHcWijzig(App& app, Browser& browser) {
         const auto recno = area.recNo();
         const int order = area.order();
         (void)area.setOrder(1);
-        OHaEdit(app, CodeFormMode::wijzigen);
+        OHinVenster(app, false);
         (void)app.db.select(table);
         (void)area.setOrder(order);
         (void)area.goTo(recno);

@@ -6,10 +6,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "basedata/codetables.hpp"
 #include "basedata/screens.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/stamps.hpp"
@@ -18,10 +20,15 @@
 
 namespace zandor::basedatatest {
 
-// One workstation on `programFolder`, working on show T.
-struct Workstation : testsupport::Station {
-    explicit Workstation(const std::string& programFolder)
-        : BasicStation(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
+// One workstation on `programFolder`, working on show T, with a scripted console (or one
+// that also keeps every screen it showed).
+template <class ConsoleType>
+struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
+    using testsupport::BasicStation<ConsoleType>::app;
+    using testsupport::BasicStation<ConsoleType>::con;
+    explicit BasicWorkstation(const std::string& programFolder)
+        : testsupport::BasicStation<ConsoleType>(programFolder,
+                                                 FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
         testsupport::workOnShowT(app);
     }
 
@@ -34,7 +41,7 @@ struct Workstation : testsupport::Station {
         return app.db.area(n);
     }
     // Appends a record with the given field texts; the selected work area stays as it was.
-    std::uint32_t append(int n, std::initializer_list<std::pair<const char*, std::string>> values) {
+    std::uint32_t append(int n, const std::vector<std::pair<const char*, std::string>>& values) {
         const int selected = app.db.selected();
         WorkArea& area = app.db.area(n);
         EXPECT_TRUE(app.db.select(n).ok());
@@ -55,6 +62,19 @@ struct Workstation : testsupport::Station {
     void enter(const std::string& text) {
         con.type(text);
         con.keys({Key::Enter});
+    }
+};
+using Workstation = BasicWorkstation<ScriptedConsole>;
+
+// The name of a case of a parameterised test: its `name`, every character that is no letter
+// or digit made "_".
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
+        return n;
     }
 };
 

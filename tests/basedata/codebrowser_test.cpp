@@ -143,11 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"judge of an entry", kKeurmTable, " 150",
                    [](Workstation& w) { w.open(kCatTable); w.append(kCatTable, {{"KEURMCD", " 150"}}); }, false},
         DeleteCase{"unused show group 21", kSubshowTable, "21", [](Workstation&) {}, true}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
-        return n;
-    });
+    CaseName());
 
 TEST_F(BaseDataTest, ProtectedShowGroupsAreNeitherDeletedNorUndeleted) {
     WorkArea& area = one().open(kSubshowTable);

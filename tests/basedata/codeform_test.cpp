@@ -67,11 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](Workstation& w) { w.enter("12"); w.enter("Club"); w.keys({Key::PgDn}); }, "  12"},
         StoredCodeCase{"staff 0007", kMeewTable,
                        [](Workstation& w) { w.enter("0007"); w.enter("Pietersen"); w.keys({Key::PgDn}); }, "   7"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
-        return n;
-    });
+    CaseName());
 
 // Typing the code of an existing record changes that record; no second record is made.
 TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {

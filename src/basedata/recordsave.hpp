@@ -1,0 +1,49 @@
+#pragma once
+// The steps that the code form and the record edit window share when they save one record
+// under the lock of the whole table: the checks that another workstation did not overtake
+// the form, and the stamp and commit at the end.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// What the two forms tell the user when the record being changed was changed or deleted by
+// another workstation since it was loaded.
+inline const std::string kChangedMeanwhile =
+    "Deze gegevens zijn zojuist door een ander gewijzigd. De nieuwe gegevens worden getoond.";
+inline const std::string kDeletedMeanwhile =
+    "Deze code is zojuist door een ander verwijderd. Bij opslaan wordt een nieuw record gemaakt.";
+
+// Every field of the current record as stored, to compare with later.
+std::vector<std::string> recordTexts(const WorkArea& area);
+// True when the current record is live and still holds exactly `loaded`.
+bool stillAsLoaded(const WorkArea& area, const std::vector<std::string>& loaded);
+
+// With the area on the record being changed, under the lock: whether another workstation
+// changed or deleted it since it was loaded. When it did, the lock is released and the user
+// told; the form then shows the record as it is now (changed), or saves its values as a new
+// record (deleted: reusing that record when it is still there).
+enum class Overtaken { no, changed, deleted };
+// `deletedText` is what the user is told about a deleted record.
+Overtaken overtakenSinceLoaded(App& app, WorkArea& area, const std::vector<std::string>& loaded,
+                               const std::string& deletedText = kDeletedMeanwhile);
+
+// The number of a deleted record whose key in the controlling order is `key`; 0 when none.
+std::uint32_t deletedRecordWith(Database& db, WorkArea& area, std::string_view key);
+// Goes to record `recno` and brings it back, but only while it is still deleted and its
+// field `keyField` still holds `key`. True when it was brought back (and is current).
+bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std::string_view keyField,
+                          std::string_view key);
+
+// The end of every save: when `st` is ok, stamps `check` and commits; then releases the lock
+// and commits the workstation's writes (VEILIG). When anything failed, tells the user that
+// `what` was not stored, naming the table (reportNotStored). True when stored.
+bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what = "De gegevens");
+
+}  // namespace zandor
