@@ -50,7 +50,7 @@ void TTb(App& app) {
                  "Aantallen per ras, ras/kleur, inzender, kooienlijsten en statistieken",
                  [&app] { notYetAvailable(app); });
         menu.add("Vervangen van coderingen in het catalogusbestand",
-                 "Code van ras of kleur vervangen (i.v.m. verplaatsing van een ras)", [&app] { notYetAvailable(app); });
+                 "Code van ras of kleur vervangen (i.v.m. verplaatsing van een ras)", [&app] { TTbi(app); });
         menu.add("Ongedaan maken van verwijderingen",
                  "Ongedaan maken van foutieve verwijderingen van inschrijvingen", [&app] { TTbf(app); }, 20);
         menu.add("Einde", "Terug naar vorig menu");
