@@ -104,7 +104,7 @@ TEST_F(CodeReplace, ScreenReplacesABreedCodeAfterThePassword) {
     one().type("geheim");
     con().keys({Key::Enter, Key::Enter, Key::Esc});
     TTbi(app());
-    EXPECT_TRUE(con().showed("anders dan de te vervangen code."));
+    EXPECT_TRUE(con().showed("Geef de code van een bestaand ras van deze diergroep, anders dan de te"));
     EXPECT_TRUE(con().showed("Klaar! Aantal gewijzigde inschrijvingen: 4"));
     EXPECT_EQ(fieldAt(cat(), inShow5, "RASCD"), "01   9");
 }
