@@ -45,7 +45,7 @@ void TTb(App& app) {
         menu.add("Kooinummers toekennen", "Kooinummers toekennen aan inschrijvingen en na-inschrijvingen",
                  [&app] { notYetAvailable(app); });
         menu.add("Aantallen op het scherm bekijken",
-                 "Overzichten van aantallen per ras, ras/kleur, inzender en kooienlijst", [&app] { notYetAvailable(app); });
+                 "Overzichten van aantallen per ras, ras/kleur, inzender en kooienlijst", [&app] { TTbd(app); });
         menu.add("Overzichten van aantallen, kooienlijst etc.",
                  "Aantallen per ras, ras/kleur, inzender, kooienlijsten en statistieken",
                  [&app] { notYetAvailable(app); });
