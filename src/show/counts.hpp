@@ -12,6 +12,7 @@ namespace zandor {
 
 class App;
 class Screen;
+class WorkArea;
 
 // The prompt of animal groups shared by the lists: asks the groups (the personal default
 // proposed) and whether cage numbers have been given. On true CAT is filtered on those
@@ -42,18 +43,22 @@ public:
     void beside(int col, std::string_view text);   // on the row of the last line
     int row() const { return row_; }
     bool fits(int lines) const { return row_ + lines <= kLastRow; }
+    // A row of dashes over the count column, then `label` filled to `col` and the count in
+    // `width` places.
+    void total(int col, int width, std::string_view label, int count);
+    // The closing lines: the total of the whole list, and a row of "=" under it.
+    void grandTotal(int col, int width, int count);
 
 private:
     Screen& screen_;
     int row_;
 };
 
-// The screen of a list: the frame with its title (subtitle "Inschrijvingen") and an
-// explanation at row 3 in the highlight colour.
-void paintListScreen(App& app, std::string_view title, std::string_view explanation = {});
-
-// Relations from CAT into the given code tables (RAS, VARIETEIT, KLEUR, KLAS, INZ) on the
-// entry's codes.
+// The start of a list: CAT selected in `order`, related on the entry's codes to the given
+// tables (RAS, VARIETEIT, KLEUR, KLAS, INZ), and the screen painted with the title (subtitle
+// "Inschrijvingen") and an explanation at row 3 in the highlight colour. Returns CAT.
+WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
+                    std::string_view explanation = {});
 void relateEntry(App& app, std::initializer_list<int> areas);
 
 // The animal group of the current entry ("01"), and its name in lower case.

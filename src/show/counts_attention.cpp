@@ -40,11 +40,7 @@ std::vector<std::string> cageLines(App& app, long& expected, std::string& previo
 }  // namespace
 
 void TTbde(App& app) {
-    (void)app.db.select(kCatArea);
-    WorkArea& cat = app.db.current();
-    (void)cat.setOrder(3);
-    relateEntry(app, {kRasArea});
-    paintListScreen(app, "Attentielijst kooinummers");
+    WorkArea& cat = beginList(app, 3, {kRasArea}, "Attentielijst kooinummers");
     warnWithoutCageNumbers(app);
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);
@@ -84,10 +80,7 @@ void TTbde(App& app) {
 }
 
 void TTbdh(App& app) {
-    (void)app.db.select(kCatArea);
-    WorkArea& cat = app.db.current();
-    (void)cat.setOrder(2);
-    paintListScreen(app, "Attentielijst koppels");
+    WorkArea& cat = beginList(app, 2, {}, "Attentielijst koppels");
     warnWithoutCageNumbers(app);
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);

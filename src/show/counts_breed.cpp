@@ -11,11 +11,7 @@
 namespace zandor {
 
 void TTbda(App& app) {
-    (void)app.db.select(kCatArea);
-    WorkArea& cat = app.db.current();
-    (void)cat.setOrder(2);
-    relateEntry(app, {kRasArea, kVarieteitArea});
-    paintListScreen(app, "Aantallen per ras",
+    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea}, "Aantallen per ras",
                     "In dit overzicht wordt geen uitsplitsing per showgroep gemaakt.");
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);
@@ -45,18 +41,12 @@ void TTbda(App& app) {
                                   " " + size);
                 atBreed = counted;
             }
-            lines.line(58, std::string(8, '-'));
-            if (cat.eof() || entryGroup(app) != group) {
-                lines.line(0, PADRIGHT("Totaal " + groupNameLower(app, group), 58) + ESTR(atBreed - atGroup, 8));
-                atGroup = atBreed;
-            } else {
-                lines.line(0, PADRIGHT("Transport " + groupNameLower(app, group), 58) + ESTR(atBreed - atGroup, 8));
-            }
+            const bool groupEnds = cat.eof() || entryGroup(app) != group;
+            lines.total(58, 8, (groupEnds ? "Totaal " : "Transport ") + groupNameLower(app, group), atBreed - atGroup);
+            if (groupEnds) atGroup = atBreed;
         }
         if (cat.eof() && lines.row() < 19) {
-            lines.line(58, std::string(8, '-'));
-            lines.line(0, PADRIGHT("Totaal", 58) + ESTR(counted, 8));
-            lines.line(58, std::string(8, '='));
+            lines.grandTotal(58, 8, counted);
             return false;
         }
         return true;

@@ -11,11 +11,7 @@
 namespace zandor {
 
 void TTbdd(App& app) {
-    (void)app.db.select(kCatArea);
-    WorkArea& cat = app.db.current();
-    (void)cat.setOrder(2);
-    relateEntry(app, {kRasArea, kVarieteitArea});
-    paintListScreen(app, "Aantallen per ras/kooienlyst");
+    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea}, "Aantallen per ras/kooienlyst");
     if (!TTbeGetMenuShowGroep(app)) {
         DBUNLOCKALL(app);
         return;
@@ -30,7 +26,6 @@ void TTbdd(App& app) {
     const auto inBlock = [&](const std::string& group) {
         return !cat.eof() && cat.text("SUBSHOWCD") == showGroup && entryGroup(app) == group;
     };
-    const std::string dashes(10, '-');
     BROWSETOSCREEN(app, [&](int page) {
         ListPage lines(app, {PADRIGHT("Van", 30) + PADRIGHT("T/m", 39) + "Pagina:" + pageNumber(page), PADRIGHT("Kooi  Ras", 30) + PADRIGHT("Kooi  Ras", 30) + "Kooimaat" + Space(6) + "Aantal"});
         std::string group = entryGroup(app);
@@ -60,27 +55,22 @@ void TTbdd(App& app) {
                 atRun = counted;
             }
             if (!inBlock(group)) {
-                lines.line(70, dashes);
-                lines.line(0, PADRIGHT("Totaal " + groupNameLower(app, group), 70) + ESTR(atRun - atGroup, 10));
+                lines.total(70, 10, "Totaal " + groupNameLower(app, group), atRun - atGroup);
                 atGroup = atRun;
                 transport = false;
             }
             if (cat.eof() || cat.text("SUBSHOWCD") != showGroup) {
-                lines.line(70, dashes);
-                lines.line(0, PADRIGHT("Totaal " + Lower(showGroupName), 70) + ESTR(atGroup - atShowGroup, 10));
+                lines.total(70, 10, "Totaal " + Lower(showGroupName), atGroup - atShowGroup);
                 atShowGroup = atGroup;
                 transport = false;
             }
             if (inBlock(group) && transport) {
-                lines.line(70, dashes);
-                lines.line(0, PADRIGHT("Transport " + groupNameLower(app, group), 70) + ESTR(atRun - atGroup, 10));
+                lines.total(70, 10, "Transport " + groupNameLower(app, group), atRun - atGroup);
                 transport = false;
             }
         }
         if (cat.eof() && lines.fits(3)) {
-            lines.line(70, dashes);
-            lines.line(0, PADRIGHT("Totaal", 70) + ESTR(counted, 10));
-            lines.line(70, std::string(10, '='));
+            lines.grandTotal(70, 10, counted);
             return false;
         }
         return true;

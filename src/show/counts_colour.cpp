@@ -11,11 +11,7 @@
 namespace zandor {
 
 void TTbdb(App& app) {
-    (void)app.db.select(kCatArea);
-    WorkArea& cat = app.db.current();
-    (void)cat.setOrder(2);
-    relateEntry(app, {kRasArea, kVarieteitArea, kKleurArea});
-    paintListScreen(app, "Aantallen per ras/kleur",
+    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea, kKleurArea}, "Aantallen per ras/kleur",
                     "In dit overzicht wordt geen uitsplitsing per showgroep gemaakt.");
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);
@@ -68,17 +64,14 @@ void TTbdb(App& app) {
             }
             if (cat.eof() || entryGroup(app) != group) {
                 if (lines.row() < kRoom) {
-                    lines.line(67, std::string(6, '-'));
-                    lines.line(0, PADRIGHT("Totaal " + groupNameLower(app, group), 67) + ESTR(atBreed - atGroup, 6));
+                    lines.total(67, 6, "Totaal " + groupNameLower(app, group), atBreed - atGroup);
                 }
                 atGroup = atBreed;
             }
         }
         // The closing lines need three rows; otherwise they stand on a further page.
         if (cat.eof() && lines.fits(3)) {
-            lines.line(67, std::string(6, '-'));
-            lines.line(0, PADRIGHT("Totaal", 67) + ESTR(atBreed, 6));
-            lines.line(67, std::string(6, '='));
+            lines.grandTotal(67, 6, atBreed);
             return false;
         }
         return true;

@@ -152,10 +152,7 @@ void TTbd(App& app) {
         cat.clearFilter();
         cat.clearRelations();
         MENUKEUSHISTMIN1(app);
-        if (nMenuKeus == 3) {
-            // The temporary orders leave the list; their files are removed with them.
-            if (const Status s = setShowOrders(app, kCatArea, kCatIndexFiles); !s.ok()) MEDEDELING(app, s.message(), "Fout");
-        }
+        if (nMenuKeus == 3) resetCatOrders(app);
     }
 }
 
@@ -175,12 +172,29 @@ void ListPage::beside(int col, std::string_view text) {
     if (row_ <= kLastRow) screen_.say(row_, col, text);
 }
 
-void paintListScreen(App& app, std::string_view title, std::string_view explanation) {
+void ListPage::total(int col, int width, std::string_view label, int count) {
+    line(col, std::string(static_cast<std::size_t>(width), '-'));
+    line(0, PADRIGHT(label, col) + ESTR(count, width));
+}
+
+void ListPage::grandTotal(int col, int width, int count) {
+    total(col, width, "Totaal", count);
+    line(col, std::string(static_cast<std::size_t>(width), '='));
+}
+
+WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
+                    std::string_view explanation) {
+    (void)app.db.select(kCatArea);
+    WorkArea& cat = app.db.current();
+    (void)cat.setOrder(order);
+    relateEntry(app, related);
     BEELDSCHERM(app, title, "Inschrijvingen");
-    if (explanation.empty()) return;
-    KLEUR(app, 4);
-    app.con.screen().say(3, 5, explanation);
-    KLEUR(app, 1);
+    if (!explanation.empty()) {
+        KLEUR(app, 4);
+        app.con.screen().say(3, 5, explanation);
+        KLEUR(app, 1);
+    }
+    return cat;
 }
 
 void relateEntry(App& app, std::initializer_list<int> areas) {

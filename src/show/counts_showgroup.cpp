@@ -10,11 +10,7 @@
 namespace zandor {
 
 void TTbdc(App& app) {
-    (void)app.db.select(kCatArea);
-    WorkArea& cat = app.db.current();
-    (void)cat.setOrder(2);
-    relateEntry(app, {kRasArea, kVarieteitArea});
-    paintListScreen(app, "Totalen per showgroep",
+    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea}, "Totalen per showgroep",
                     "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
     if (!MEDEDELINGMETESC(app, "Overzicht starten", "")) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
@@ -25,14 +21,13 @@ void TTbdc(App& app) {
     if (!order.ok() || !cat.setOrder(order.value()).ok()) {
         MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                             order.status().message(), "Fout");
-        (void)setShowOrders(app, kCatArea, kCatIndexFiles);
+        resetCatOrders(app);
         return;
     }
     (void)cat.goTop();
 
     // The running count and its marks at the last end of an animal group and a show group.
     int counted = 0, atGroup = 0, atShowGroup = 0;
-    const std::string dashes(8, '-');
     BROWSETOSCREEN(app, [&](int page) {
         ListPage lines(app, {"Showgroep Diergroep" + Space(39) + "Aantal" + Space(8) + "Pag:" + pageNumber(page)});
         while (!cat.eof() && lines.row() < 18) {
@@ -50,23 +45,19 @@ void TTbdc(App& app) {
                 atGroup = counted;
             }
             if (cat.eof() || cat.text("SUBSHOWCD") != showGroup) {
-                lines.line(56, dashes);
-                lines.line(0, PADRIGHT("Totaal " + Lower(name), 56) + ESTR(atGroup - atShowGroup, 8));
+                lines.total(56, 8, "Totaal " + Lower(name), atGroup - atShowGroup);
                 atShowGroup = atGroup;
             } else if (atGroup - atShowGroup != 0) {
-                lines.line(56, dashes);
-                lines.line(0, PADRIGHT("Transport " + Lower(name), 56) + ESTR(atGroup - atShowGroup, 8));
+                lines.total(56, 8, "Transport " + Lower(name), atGroup - atShowGroup);
             }
         }
         if (cat.eof() && lines.row() < 19) {
-            lines.line(56, dashes);
-            lines.line(0, PADRIGHT("Totaal", 56) + ESTR(counted, 8));
-            lines.line(56, std::string(8, '='));
+            lines.grandTotal(56, 8, counted);
             return false;
         }
         return true;
     });
-    (void)setShowOrders(app, kCatArea, kCatIndexFiles);
+    resetCatOrders(app);
 }
 
 }  // namespace zandor

@@ -166,19 +166,6 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
     cat.clearRelations();
 }
 
-// CAT's order list: its own index files, and the show-group index as order 5 while the
-// order menu runs.
-void catOrders(App& app, std::string* tempIndex) {
-    (void)app.db.select(kCatArea);
-    Status s = setShowOrders(app, kCatArea, kCatIndexFiles);
-    if (s.ok() && tempIndex != nullptr) {
-        if (const Result<int> added = INDEXTIJDELIJK(app, 1, *tempIndex); !added.ok()) s = added.status();
-    }
-    if (!s.ok())
-        MEDEDELING(app, "De volgorde van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                            " kan niet worden gemaakt." + Session::cLineFeed + s.message(), "Fout");
-}
-
 }  // namespace
 
 std::string cInputType(EntryBrowseMode mode) {
@@ -206,8 +193,11 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         (void)cat.setOrder(1);
         TTbbBrowseSub(app, browser, mode, exhibitorCode);
     } else {
+        // The show-group order is CAT's order 5 while the order menu runs.
         std::string tempIndex;
-        catOrders(app, &tempIndex);
+        if (const Result<int> added = INDEXTIJDELIJK(app, 1, tempIndex); !added.ok())
+            MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
+                                added.status().message(), "Fout");
         const std::string title = mode == EntryBrowseMode::invoeren ? "Invoeren" : "Bladeren";
         int nMenuKeus = 1;
         while (!app.session.quitRequested) {
@@ -230,7 +220,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
             if (mode == EntryBrowseMode::invoeren) break;
         }
         cat.clearRelations();
-        catOrders(app, nullptr);  // the temporary index leaves the list, its file is removed
+        resetCatOrders(app);
     }
     if (window != 0) {
         screen.wclose(window);
