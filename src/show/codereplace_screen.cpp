@@ -118,6 +118,13 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
     MEDEDELING(app, "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));
 }
 
+// Reads the form until it is confirmed (true) or left with Esc.
+bool readForm(App& app, Form& form) {
+    form.hint(PADRIGHT(Session::cTekstZoek, 80));
+    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1); };
+    return form.run();
+}
+
 bool noEntries(App& app) {
     if (app.db.area(kCatArea).lastRec() >= 1) return false;
     MEDEDELING(app, "Er zijn geen inschrijvingen aanwezig!", "Attentie");
@@ -139,9 +146,7 @@ void TTbia(App& app) {
     const int oldBreed = addCodeField(app, form, 12, "Te vervangen code van het ras", kRasArea, group);
     const int newBreed = addCodeField(app, form, 15, "Nieuwe code van het ras", kRasArea, group,
                                       [&form, oldBreed](const std::string& v) { return AllTrim(v) != form.text(oldBreed); });
-    form.hint(PADRIGHT(Session::cTekstZoek, 80));
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1); };
-    if (!form.run()) return;
+    if (!readForm(app, form)) return;
 
     const CodeReplacement what{.showGroup = form.text(common.showGroup), .animalGroup = form.text(common.animalGroup),
                                .breed = form.text(oldBreed), .newBreed = form.text(newBreed)};
@@ -172,9 +177,7 @@ void TTbib(App& app) {
     const int oldColour = addCodeField(app, form, 13, "Te vervangen code van de kleur", kKleurArea, colourGroup);
     const int newColour = addCodeField(app, form, 16, "Code van de nieuwe kleur", kKleurArea, colourGroup,
                                        [&form, oldColour](const std::string& v) { return AllTrim(v) != form.text(oldColour); });
-    form.hint(PADRIGHT(Session::cTekstZoek, 80));
-    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1); };
-    if (!form.run()) return;
+    if (!readForm(app, form)) return;
 
     (void)app.db.select(kCatArea);
     if (!ANTWOORDJANEE(app, "Wilt U deze kleurcode vervangen", 2)) return;

@@ -15,21 +15,14 @@
 #include "platform/zandor/zandor.hpp"
 #include "show/showtables.hpp"
 #include "support/recording_console.hpp"
+#include "support/records.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
 
 namespace zandor::showtest {
 
 using testsupport::RecordingConsole;
-using Fields = std::initializer_list<std::pair<const char*, std::string>>;
-
-// Writes a field of the current record from its text: numbers of N fields by value.
-inline Status putField(WorkArea& area, const char* field, const std::string& value) {
-    const int pos = area.fieldPos(field);
-    if (pos > 0 && area.structure()[static_cast<std::size_t>(pos - 1)].type == 'N')
-        return area.putNumber(field, Val(value));
-    return area.putText(field, value);
-}
+using testsupport::FieldValues;
 
 struct Workstation : testsupport::BasicStation<RecordingConsole> {
     explicit Workstation(const std::string& programFolder)
@@ -44,23 +37,7 @@ struct Workstation : testsupport::BasicStation<RecordingConsole> {
         app.show.aDiergroep[9] = "Konijnen";
     }
 
-    // Appends a record to the open table of area n with these field texts; the selected
-    // work area stays as it was. Returns the record number.
-    std::uint32_t append(int n, Fields values) {
-        const int selected = app.db.selected();
-        WorkArea& area = app.db.area(n);
-        EXPECT_TRUE(app.db.select(n).ok());
-        EXPECT_TRUE(TOEVOEGENRECORD(app));
-        for (const auto& [field, value] : values) {
-            const Status s = putField(area, field, value);
-            EXPECT_TRUE(s.ok()) << field << ": " << s.message();
-        }
-        EXPECT_TRUE(area.commit().ok());
-        const auto recno = area.recNo();
-        DBUNLOCKALL(app);
-        (void)app.db.select(selected);
-        return recno;
-    }
+    std::uint32_t append(int n, const FieldValues& values) { return testsupport::appendRecord(app, n, values); }
     void keys(std::initializer_list<int> codes) { con.keys(codes); }
     void type(const std::string& text) { con.type(text); }
 };
@@ -87,30 +64,15 @@ protected:
     WorkArea& inz() { return app().db.area(kInzArea); }
     WorkArea& vrk() { return app().db.area(kVrkArea); }
 
-    // An exhibitor with its counters.
-    std::uint32_t exhibitor(const std::string& code, const std::string& name, Fields more = {}) {
-        const auto recno = one().append(kInzArea, {{"INZCD", PADLEFT(code, 5)}, {"NAAM", name}});
-        if (more.size() > 0) {
-            (void)inz().goTo(recno);
-            EXPECT_TRUE(inz().lockRecord(recno).ok());
-            for (const auto& [field, value] : more) EXPECT_TRUE(putField(inz(), field, value).ok()) << field;
-            EXPECT_TRUE(inz().commit().ok());
-            DBUNLOCKALL(app());
-        }
-        return recno;
+    // An exhibitor, and an entry of an exhibitor with its breed code and cage, with more fields.
+    std::uint32_t exhibitor(const std::string& code, const std::string& name, FieldValues more = {}) {
+        more.insert(more.begin(), {{"INZCD", PADLEFT(code, 5)}, {"NAAM", name}});
+        return one().append(kInzArea, more);
     }
-    // An entry: exhibitor, breed code, cage and more fields.
     std::uint32_t entry(const std::string& inzcd, const std::string& rascd, const std::string& kooi,
-                        Fields more = {}) {
-        const auto recno = one().append(kCatArea, {{"INZCD", PADLEFT(inzcd, 5)}, {"RASCD", rascd}, {"KOOI", kooi}});
-        if (more.size() > 0) {
-            (void)cat().goTo(recno);
-            EXPECT_TRUE(cat().lockRecord(recno).ok());
-            for (const auto& [field, value] : more) EXPECT_TRUE(putField(cat(), field, value).ok()) << field;
-            EXPECT_TRUE(cat().commit().ok());
-            DBUNLOCKALL(app());
-        }
-        return recno;
+                        FieldValues more = {}) {
+        more.insert(more.begin(), {{"INZCD", PADLEFT(inzcd, 5)}, {"RASCD", rascd}, {"KOOI", kooi}});
+        return one().append(kCatArea, more);
     }
     // A field of a record read back, deleted records included.
     std::string fieldAt(WorkArea& area, std::uint32_t recno, const char* field) {

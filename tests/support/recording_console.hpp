@@ -60,6 +60,8 @@ public:
     const std::vector<std::string>& shown() const { return backend_->shown; }
     std::string row(int n) const { return screen().rowUtf8(n); }
     std::string snapshot() const { return screen().snapshotUtf8(); }
+    // A row as the screen holds it (code page 850): one byte per column.
+    std::string cells(int n) const { return screen().rowText(n); }
 
 private:
     RecordingBackend* backend_;
