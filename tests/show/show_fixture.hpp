@@ -26,14 +26,15 @@ struct Workstation : testsupport::Station {
         testsupport::workOnShowT(app);
     }
 
-    // Appends a record with the given field texts; the selected work area stays as it was.
+    // Appends a record with the given field texts (numbers as text); the selected work area stays as it was.
     std::uint32_t append(int n, std::initializer_list<std::pair<const char*, std::string>> values) {
         const int selected = app.db.selected();
         WorkArea& area = app.db.area(n);
         EXPECT_TRUE(app.db.select(n).ok());
         EXPECT_TRUE(TOEVOEGENRECORD(app));
         for (const auto& [field, value] : values) {
-            const Status s = area.putText(field, value);
+            const bool number = area.structure()[static_cast<std::size_t>(area.fieldPos(field) - 1)].type == 'N';
+            const Status s = number ? area.putNumber(field, std::stod(value)) : area.putText(field, value);
             EXPECT_TRUE(s.ok()) << field << ": " << s.message();
         }
         EXPECT_TRUE(area.commit().ok());
