@@ -1,15 +1,69 @@
 #pragma once
-// Opening the show's tables for the entries menu and the sales menu.
+// The show's tables for the entry work: the entries menu and the sales menu open them once,
+// on entry, and close all tables when they are left.
+//
+//   area  alias      index files  controlling order
+//    1    INZ        3            1
+//    2    CAT        4            1
+//    3    RAS        2            1
+//    4    KLEUR      2            1
+//    5    KLAS       2            1
+//    6    KEURM      2            1
+//    9    SPC        2            1
+//   10    VRK        3            2 (on `samen`)
+//   12    MEEW       2            1
+//   13    FIN        2            1
+//   28    GROEP      1            1
+//   29    SUBSHOW    2            1
+//   30    VARIETEIT  2            1
+//   31    CATCODE    none         -
+//
+// CATCODE is first opened exclusively: while another workstation has it open (in the entries
+// menu, the sales menu or score entry) the opening fails and the menu is not entered. Under
+// that exclusive use it is given the two records the entry numbering needs, and every
+// `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!".
+#include "platform/tables/tables.hpp"
+
 namespace zandor {
 
 class App;
 
-// TTbOpenFiles: opens INZ, CAT, RAS, KLEUR, KLAS, KEURM, SPC, VRK, MEEW, FIN, GROEP, SUBSHOW,
-// VARIETEIT and CATCODE shared in their work areas, each with its index files and order 1
-// controlling (VRK: order 2). CATCODE is first taken exclusively to make sure it holds the two
-// records of the entry numbering, whose `nummer` never sorts below "!!!". False as soon as a
-// table cannot be opened (the tables after it are not opened; the caller closes all tables);
-// on true CAT (work area 2) is selected.
+// The work areas of the entry work (each the table's number).
+enum EntryArea : int {
+    kInzArea = 1,
+    kCatArea = 2,
+    kRasArea = 3,
+    kKleurArea = 4,
+    kKlasArea = 5,
+    kKeurmArea = 6,
+    kSpcArea = 9,
+    kVrkArea = 10,
+    kMeewArea = 12,
+    kFinArea = 13,
+    kGroepArea = 28,
+    kSubshowArea = 29,
+    kVarieteitArea = 30,
+    kCatCodeArea = 31,
+};
+
+// CAT's own index files: orders 1 to 4 (exhibitor, animal group and breed, cage, judge).
+constexpr int kCatIndexFiles = 4;
+
+constexpr int kCatCodeRecords = 2;
+inline const std::string kCatCodeStart = "!!!";
+
+// Opens the tables above shared (5 seconds' wait), stopping at the first that fails, and
+// selects CAT. On failure `failedArea` (when given) receives the area of the table that
+// failed; nothing is said to the user.
+Status openEntryTables(App& app, int* failedArea = nullptr);
+
+// The same for the menus: on failure the user is told which table could not be opened
+// (another workstation has it, or why else), and false is returned. The caller closes all
+// tables.
 bool TTbOpenFiles(App& app);
+
+// Under exclusive use of CATCODE in the current work area: the two records and their start
+// values (see above). Records after the second are not touched.
+Status repairCatCode(App& app);
 
 }  // namespace zandor

@@ -3,24 +3,24 @@
 // the finance menu.
 #include "platform/zandor/users.hpp"
 #include "show/entryfees.hpp"
-#include "show_fixture.hpp"
+#include "entry_fixture.hpp"
 
 namespace zandor::showtest {
 namespace {
 
-class EntryFeesTest : public ShowTest {
+class EntryFeesTest : public EntryTest {
 protected:
     void SetUp() override {
-        ShowTest::SetUp();
+        EntryTest::SetUp();
         ASSERT_TRUE(app().db.area(1).goTo(1).ok());  // exhibitor 1, Jansen
     }
     std::vector<std::string> fees() {
         return rows(13, {"INZCD", "NAAM", "BEDRAG1", "BEDRAG4", "BEDRAG8", "BEDRAG9", "TOTAAL"});
     }
     void typeAmounts(const std::string& a, const std::string& b, const std::string& c) {
-        one().enter(a);
-        one().enter(b);
-        one().enter(c);
+        enter(a);
+        enter(b);
+        enter(c);
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(EntryFeesTest, NewFeeRecordHoldsTheTypedColumnsAndTheirTotal) {
 
 TEST_F(EntryFeesTest, DiscountColumnIsLeftToTheCalculation) {
     app().show.mm_KortingKolom = 8;
-    one().append(13, {{"INZCD", "    1"}, {"BEDRAG1", "10.00"}, {"BEDRAG8", "-2.00"}, {"TOTAAL", "8.00"}});
+    add(13, {{"INZCD", "    1"}, {"BEDRAG1", "10.00"}, {"BEDRAG8", "-2.00"}, {"TOTAAL", "8.00"}});
     typeAmounts("5", "7", "1");
     one().keys({'J'});
     TTbaFinancieel(app());
@@ -43,7 +43,7 @@ TEST_F(EntryFeesTest, DiscountColumnIsLeftToTheCalculation) {
 }
 
 TEST_F(EntryFeesTest, DeletedRecordOfTheExhibitorIsTakenBack) {
-    const auto recno = one().append(13, {{"INZCD", "    1"}, {"BEDRAG1", "10.00"}, {"INCSTATUS", "OK"}});
+    const auto recno = add(13, {{"INZCD", "    1"}, {"BEDRAG1", "10.00"}, {"INCSTATUS", "OK"}});
     WorkArea& fin = app().db.area(13);
     ASSERT_TRUE(fin.goTo(recno).ok() && fin.lockRecord(recno).ok() && fin.deleteRecord().ok() && fin.unlock().ok());
     typeAmounts("1", "2", "3");
@@ -66,10 +66,9 @@ TEST_F(EntryFeesTest, UserWithoutFinanceRightIsRefused) {
     ASSERT_TRUE(setFinanceRights(app(), true));
     switchUser(app(), 1);
     ASSERT_TRUE(app().db.area(1).goTo(1).ok());
-    const std::string shown = screenWhenKeysRunOut([&] { TTbaFinancieel(app()); });
-    EXPECT_NE(shown.find("U bent niet bevoegd voor dit onderdeel"), std::string::npos);
     one().keys({Key::Enter});
     TTbaFinancieel(app());
+    EXPECT_TRUE(con().showed("U bent niet bevoegd voor dit onderdeel"));
     EXPECT_TRUE(fees().empty());
 }
 

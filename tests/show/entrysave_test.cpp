@@ -7,7 +7,7 @@
 #include "show/entryrow.hpp"
 #include "show/entrysave.hpp"
 #include "show/salecoupling.hpp"
-#include "show_fixture.hpp"
+#include "entry_fixture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -26,7 +26,7 @@ EntryRow goodRow(const std::string& exhibitor = "    1") {
     return row;
 }
 
-class EntrySaveTest : public ShowTest {
+class EntrySaveTest : public EntryTest {
 protected:
     bool saveNew(EntryRow& row, EntrySales sales = {}) {
         return saveEntry(app(), row, sales, EntrySave{EntryMode::invoeren});
@@ -89,20 +89,22 @@ TEST_F(EntrySaveTest, ChangedAnimalGroupMovesOneCount) {
 
 TEST_F(EntrySaveTest, MissingExhibitorSavesNothing) {
     EntryRow row = goodRow("   77");
-    EXPECT_NE(screenWhenKeysRunOut([&] { (void)saveNew(row); }).find("Inzender 77 niet gevonden."), std::string::npos);
+    one().keys({Key::Enter});
+    EXPECT_FALSE(saveNew(row));
+    EXPECT_TRUE(con().showed("Inzender 77 niet gevonden."));
     EXPECT_TRUE(rows(2, {"NUMMER"}).empty());
 }
 
 // Two workstations give one cage number: the second save finds it taken under the lock.
 TEST_F(EntrySaveTest, CageNumberIsCheckedAgainUnderTheLock) {
-    auto two = another();
+    auto two = secondStation();
     EntryRow mine = goodRow();
     mine.kooi = "12";
     EntryRow theirs = goodRow("    2");
     theirs.kooi = "  12";
     EntrySales none;
     ASSERT_TRUE(saveEntry(two->app, theirs, none, EntrySave{EntryMode::invoeren}));
-    one().keys({Key::Enter});
+    one().keys({Key::Enter});  // "Kooinummer al in gebruik!"
     EXPECT_FALSE(saveNew(mine));
     EXPECT_EQ(rows(2, {"KOOI", "INZCD"}), std::vector<std::string>{"   12 |    2"});
     EXPECT_EQ(inz(1, "AANTAL"), "    ");
@@ -157,7 +159,7 @@ struct CheckCase {
     bool refuses;
 };
 
-class EntryChecks : public ShowTest, public ::testing::WithParamInterface<CheckCase> {};
+class EntryChecks : public EntryTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(EntryChecks, RowGetsItsFinding) {
     const CheckCase& c = GetParam();

@@ -4,14 +4,14 @@
 #include "show/entryrow.hpp"
 #include "show/entrysave.hpp"
 #include "show/salecoupling.hpp"
-#include "show_fixture.hpp"
+#include "entry_fixture.hpp"
 
 namespace zandor::showtest {
 namespace {
 
 const std::string kFirst = "!!!\"", kSecond = "!!!#", kThird = "!!!$";
 
-class SaleRecordsTest : public ShowTest {
+class SaleRecordsTest : public EntryTest {
 protected:
     // Saves a new entry of exhibitor 1 (group 03) and returns its number.
     std::string newEntry(const std::string& mark, EntrySales sales = {}, Money price = Money()) {
