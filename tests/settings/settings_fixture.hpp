@@ -13,64 +13,13 @@
 #include "platform/text/text.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
+#include "support/recording_console.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
 
 namespace zandor::testing {
 
-// Keys queued beforehand; every screen shown is kept (as UTF-8). A read with no keys left
-// throws ScriptExhausted, so a test whose keys run out fails instead of hanging.
-class RecordingBackend final : public Backend {
-public:
-    std::deque<int> keys;
-    std::vector<std::string> shown;
-
-    void present(const Screen& screen) override {
-        if (screen.version() == lastVersion_ && !shown.empty()) return;
-        lastVersion_ = screen.version();
-        shown.push_back(screen.snapshotUtf8());
-    }
-    int readKey(double waitSeconds) override {
-        if (!keys.empty()) {
-            const int key = keys.front();
-            keys.pop_front();
-            return key;
-        }
-        if (waitSeconds == 0) return 0;
-        throw ScriptExhausted("no keys left; last screen:\n" + (shown.empty() ? std::string() : shown.back()));
-    }
-    void sleep(double) override {}
-
-private:
-    std::uint64_t lastVersion_ = 0;
-};
-
-class RecordingConsole : public Console {
-public:
-    RecordingConsole() : Console(std::make_unique<RecordingBackend>()) {
-        backend_ = static_cast<RecordingBackend*>(&backend());
-    }
-    void keys(std::initializer_list<int> codes) { backend_->keys.insert(backend_->keys.end(), codes); }
-    void type(std::string_view utf8) {
-        for (char c : utf8ToCp850(utf8)) backend_->keys.push_back(static_cast<unsigned char>(c));
-    }
-    std::size_t pendingKeys() const { return backend_->keys.size(); }
-    // Did any screen shown since the last forget() hold this text?
-    bool showed(std::string_view text) const {
-        for (const auto& s : backend_->shown) {
-            if (s.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    void forget() { backend_->shown.clear(); }
-    std::string row(int n) const { return screen().rowUtf8(n); }
-    std::string snapshot() const { return screen().snapshotUtf8(); }
-    // A row as the screen holds it (code page 850): one byte per column.
-    std::string cells(int n) const { return screen().rowText(n); }
-
-private:
-    RecordingBackend* backend_;
-};
+using testsupport::RecordingConsole;
 
 inline std::string scratchFolder() { return testsupport::uniqueFolder("settings"); }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A scripted console that keeps every screen it showed, so that a test can ask whether a
-// message appeared after the screen put back what lay beneath it. Keys are queued beforehand;
-// a read with no keys left throws ScriptExhausted, so a test whose keys run out fails instead
-// of hanging.
+// A console for tests that keeps every screen it showed (as UTF-8), so that a test can ask
+// whether a message appeared after the screen put back what lay beneath it. Keys are queued
+// beforehand; a read with no keys left throws ScriptExhausted, so a test whose keys run out
+// fails instead of hanging.
 #include <deque>
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console/console.hpp"
+#include "platform/console/scripted_backend.hpp"
 #include "platform/text/text.hpp"
 
 namespace zandor::testsupport {
@@ -60,6 +61,8 @@ public:
     const std::vector<std::string>& shown() const { return backend_->shown; }
     std::string row(int n) const { return screen().rowUtf8(n); }
     std::string snapshot() const { return screen().snapshotUtf8(); }
+    // A row as the screen holds it (code page 850): one byte per column.
+    std::string cells(int n) const { return screen().rowText(n); }
 
 private:
     RecordingBackend* backend_;
