@@ -139,6 +139,7 @@ bool codeOrPickList(EntryScreen& s, int field) {
     screen.wclose(window);
     if (screen.maxRow() > 23) screen.restore(headerBar);
     KLEUR(app, 1);
+    app.con.keyboard().setLastKey(Key::Enter);  // the field is left as after Enter, whatever ended the list
     if (chosen == 0) return true;
     const Line& picked = lines[static_cast<std::size_t>(chosen - 1)];
     const long width2 = field == kVarietyField ? 2 : 4;

@@ -52,5 +52,93 @@ TEST_F(EntryScreenTest, RowTypedAndSavedIsStoredWithCountersAndSalesRecord) {
     EXPECT_TRUE(con().showed("(1) P. Jansen  1 inschrijvingen"));
 }
 
+// Typed letters open the pick list of the animal group's breeds, on the first name that begins
+// with them; Enter puts that breed's number in the field.
+TEST_F(EntryScreenTest, PickListShowsTheAnimalGroupsBreedsByName) {
+    chooseExhibitor("1");
+    enter("10");
+    enter("3");
+    enter("BARN");
+    one().keys({Key::Enter});  // Barnevelder, where the list opened
+    enter("");
+    enter("12");
+    enter("5");
+    enter("NL-2");
+    enter("N");
+    one().keys({'J', Key::Esc});
+    TTba(app());
+    EXPECT_TRUE(con().showed("Barbu d'Anvers"));
+    EXPECT_FALSE(con().showed("Vlaamse Reus"));
+    EXPECT_EQ(rows(kCatArea, {"RASCD"}), std::vector<std::string>{"03  12"});
+}
+
+// A breed left as letters (the pick list abandoned) is refused when the row is saved.
+TEST_F(EntryScreenTest, CodeTypedAsLettersIsRefusedAtSave) {
+    chooseExhibitor("1");
+    enter("10");
+    enter("3");
+    enter("ZZ");
+    one().keys({Key::Esc, Key::Esc});  // the list, then the search window
+    enter("");
+    enter("12");
+    enter("5");
+    enter("NL-2");
+    enter("N");
+    one().keys({Key::Enter});  // "Ras onbekend"
+    one().keys({Key::Esc});
+    TTba(app());
+    EXPECT_TRUE(con().showed("Ras onbekend"));
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(field(kInzArea, 1, "AANTAL"), "    ");
+}
+
+TEST_F(EntryScreenTest, CouplingNeedsTwoEntriesOfTheExhibitor) {
+    chooseExhibitor("1");
+    one().keys({Key::AltV, Key::Enter, Key::Esc});
+    TTba(app());
+    EXPECT_TRUE(con().showed("U moet minimaal 2 dieren invoeren!"));
+}
+
+// Three animals coupled while the third is entered; then, changing the first, the second is
+// removed from the coupling. The sale records follow each save.
+TEST_F(EntryScreenTest, CouplingOfThreeMadeAndChanged) {
+    chooseExhibitor("1");
+    typeRow("12", "12", "A");
+    one().keys({'J'});
+    typeRow("12", "14", "B");
+    one().keys({'J'});
+    enter("10");
+    enter("3");
+    enter("12");
+    enter("");
+    enter("12");
+    enter("5");
+    one().keys({Key::AltV});
+    one().keys({Key::Enter, 'J', 'N'});  // A, couple it, not done yet
+    one().keys({Key::Enter, 'J'});       // B, couple it
+    one().keys({'J'});                   // "Zijn deze gegevens juist"
+    enter("30");                         // the price
+    enter("C");                          // the mark, read again
+    enter("J");
+    enter("30.00");
+    one().keys({'J', Key::Esc});
+    TTba(app());
+    const std::string a = std::string("!!!") + '"', b = "!!!#", c = "!!!$";
+    EXPECT_EQ(rows(kCatArea, {"NUMMER", "KOOP", "PRYS", "SAMEN"}),
+              (std::vector<std::string>{a + "|J|  30.00|" + c, b + "|J|  30.00|" + c, c + "|J|  30.00|" + c}));
+    EXPECT_EQ(rows(kVrkArea, {"SAMEN", "SAMEN1", "SAMEN2", "SAMEN3"}), std::vector<std::string>{c + "|" + c + "|" + a + "|" + b});
+
+    // Changing A: B (the first member that may be chosen) is removed with DEL.
+    WorkArea& cat = app().db.area(kCatArea);
+    ASSERT_TRUE(cat.setOrder(1).ok() && cat.goTo(1).ok());
+    one().keys({Key::AltV, Key::Del, 'J', 'J'});
+    one().keys({Key::Enter});             // "Eerst bij het bewaren ..."
+    one().keys({Key::PgDn, 'J'});
+    TTbaEdit(app(), EntryMode::wijzigen);
+    EXPECT_EQ(rows(kCatArea, {"NUMMER", "KOOP", "PRYS", "SAMEN"}),
+              (std::vector<std::string>{a + "|J|  30.00|" + c, b + "|N|   0.00|    ", c + "|J|  30.00|" + c}));
+    EXPECT_EQ(rows(kVrkArea, {"SAMEN", "SAMEN1", "SAMEN2", "SAMEN3"}), std::vector<std::string>{c + "|" + a + "|    |" + c});
+}
+
 }  // namespace
 }  // namespace zandor::showtest
