@@ -41,18 +41,18 @@ void TTb(App& app) {
         menu.add("Invoeren van inschrijvingen", "Invoeren / wijzigen en bladeren gegevens van inschrijvingen",
                  [&app] { enterEntries(app); });
         menu.add("Bladeren en wijzigen van inschrijvingen", "Bladeren en wijzigen van gegevens van inschrijvingen",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTbb(app); });
         menu.add("Kooinummers toekennen", "Kooinummers toekennen aan inschrijvingen en na-inschrijvingen",
                  [&app] { notYetAvailable(app); });
         menu.add("Aantallen op het scherm bekijken",
-                 "Overzichten van aantallen per ras, ras/kleur, inzender en kooienlijst", [&app] { notYetAvailable(app); });
+                 "Overzichten van aantallen per ras, ras/kleur, inzender en kooienlijst", [&app] { TTbd(app); });
         menu.add("Overzichten van aantallen, kooienlijst etc.",
                  "Aantallen per ras, ras/kleur, inzender, kooienlijsten en statistieken",
                  [&app] { notYetAvailable(app); });
         menu.add("Vervangen van coderingen in het catalogusbestand",
-                 "Code van ras of kleur vervangen (i.v.m. verplaatsing van een ras)", [&app] { notYetAvailable(app); });
+                 "Code van ras of kleur vervangen (i.v.m. verplaatsing van een ras)", [&app] { TTbi(app); });
         menu.add("Ongedaan maken van verwijderingen",
-                 "Ongedaan maken van foutieve verwijderingen van inschrijvingen", [&app] { notYetAvailable(app); }, 20);
+                 "Ongedaan maken van foutieve verwijderingen van inschrijvingen", [&app] { TTbf(app); }, 20);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.layout = {.flag = true}, .unlockAfterItem = true});

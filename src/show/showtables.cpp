@@ -76,6 +76,14 @@ Status openEntryTables(App& app, int* failedArea) {
     return app.db.select(kCatArea);
 }
 
+void resetCatOrders(App& app) {
+    (void)app.db.select(kCatArea);
+    const Status s = setShowOrders(app, kCatArea, kCatIndexFiles);
+    if (s.ok()) return;
+    MEDEDELING(app, "De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) + " kunnen niet worden geopend." +
+                        Session::cLineFeed + s.message(), "Fout");
+}
+
 bool TTbOpenFiles(App& app) {
     int failedArea = 0;
     const Status s = openEntryTables(app, &failedArea);

@@ -62,6 +62,10 @@ Status openEntryTables(App& app, int* failedArea = nullptr);
 // tables.
 bool TTbOpenFiles(App& app);
 
+// CAT's order list back to its own index files (a temporary order leaves it and its file is
+// removed); tells the user when that fails. CAT is selected afterwards.
+void resetCatOrders(App& app);
+
 // Under exclusive use of CATCODE in the current work area: the two records and their start
 // values (see above). Records after the second are not touched.
 Status repairCatCode(App& app);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/showtables.hpp"
 #include "support/recording_console.hpp"
@@ -21,6 +22,14 @@ namespace zandor::showtest {
 
 using testsupport::RecordingConsole;
 using Fields = std::initializer_list<std::pair<const char*, std::string>>;
+
+// Writes a field of the current record from its text: numbers of N fields by value.
+inline Status putField(WorkArea& area, const char* field, const std::string& value) {
+    const int pos = area.fieldPos(field);
+    if (pos > 0 && area.structure()[static_cast<std::size_t>(pos - 1)].type == 'N')
+        return area.putNumber(field, Val(value));
+    return area.putText(field, value);
+}
 
 struct Workstation : testsupport::BasicStation<RecordingConsole> {
     explicit Workstation(const std::string& programFolder)
@@ -43,7 +52,7 @@ struct Workstation : testsupport::BasicStation<RecordingConsole> {
         EXPECT_TRUE(app.db.select(n).ok());
         EXPECT_TRUE(TOEVOEGENRECORD(app));
         for (const auto& [field, value] : values) {
-            const Status s = area.putText(field, value);
+            const Status s = putField(area, field, value);
             EXPECT_TRUE(s.ok()) << field << ": " << s.message();
         }
         EXPECT_TRUE(area.commit().ok());
@@ -84,7 +93,7 @@ protected:
         if (more.size() > 0) {
             (void)inz().goTo(recno);
             EXPECT_TRUE(inz().lockRecord(recno).ok());
-            for (const auto& [field, value] : more) EXPECT_TRUE(inz().putText(field, value).ok()) << field;
+            for (const auto& [field, value] : more) EXPECT_TRUE(putField(inz(), field, value).ok()) << field;
             EXPECT_TRUE(inz().commit().ok());
             DBUNLOCKALL(app());
         }
@@ -97,7 +106,7 @@ protected:
         if (more.size() > 0) {
             (void)cat().goTo(recno);
             EXPECT_TRUE(cat().lockRecord(recno).ok());
-            for (const auto& [field, value] : more) EXPECT_TRUE(cat().putText(field, value).ok()) << field;
+            for (const auto& [field, value] : more) EXPECT_TRUE(putField(cat(), field, value).ok()) << field;
             EXPECT_TRUE(cat().commit().ok());
             DBUNLOCKALL(app());
         }
