@@ -10,7 +10,8 @@
 #include "platform/zandor/zandor.hpp"
 #include "show/entrybrowse_layouts.hpp"
 #include "show/entrydelete.hpp"
-#include "show/entryscreen_link.hpp"
+#include "show/entryinput.hpp"
+#include "show/entryrow.hpp"
 #include "show/entrysearch.hpp"
 #include "show/show.hpp"
 #include "show/showtables.hpp"
@@ -104,7 +105,7 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
                             " van deze inschrijving bestaat niet.", "Let op");
         return;
     }
-    changeEntry(app, cInputType(mode));
+    TTbaEdit(app, mode == EntryBrowseMode::corrigeren ? EntryMode::corrigeren : EntryMode::wijzigen);
     (void)app.db.select(kCatArea);
     browser.nRet = 2;
 }
@@ -167,14 +168,6 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
 }
 
 }  // namespace
-
-std::string cInputType(EntryBrowseMode mode) {
-    switch (mode) {
-        case EntryBrowseMode::invoeren: return "invoeren";
-        case EntryBrowseMode::corrigeren: return "corrigeren";
-        default: return "wijzigen";
-    }
-}
 
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode) {
     Screen& screen = app.con.screen();

@@ -17,7 +17,4 @@ enum class EntryBrowseMode { wijzigen, invoeren, corrigeren };
 // `exhibitorCode`: in mode `corrigeren` the exhibitor whose entries are shown.
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode = {});
 
-// The mode as the entry screen names it ("wijzigen", "invoeren", "corrigeren").
-std::string cInputType(EntryBrowseMode mode);
-
 }  // namespace zandor

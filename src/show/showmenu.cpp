@@ -1,7 +1,7 @@
 // The show menu and the entries menu: plain menus that lead to the work on the show.
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/entryscreen_link.hpp"
+#include "show/entryinput.hpp"
 #include "show/show.hpp"
 #include "show/showtables.hpp"
 
@@ -39,7 +39,7 @@ void TTb(App& app) {
     runMenu(app, "Submenu", "Inschrijvingen", [&app] {
         Menu menu;
         menu.add("Invoeren van inschrijvingen", "Invoeren / wijzigen en bladeren gegevens van inschrijvingen",
-                 [&app] { enterEntries(app); });
+                 [&app] { TTba(app); });
         menu.add("Bladeren en wijzigen van inschrijvingen", "Bladeren en wijzigen van gegevens van inschrijvingen",
                  [&app] { TTbb(app); });
         menu.add("Kooinummers toekennen", "Kooinummers toekennen aan inschrijvingen en na-inschrijvingen",

@@ -19,10 +19,15 @@
 
 namespace zandor::basedatatest {
 
-// One workstation on `programFolder`, working on show T.
-struct Workstation : testsupport::Station {
-    explicit Workstation(const std::string& programFolder)
-        : BasicStation(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
+// One workstation on `programFolder`, working on show T, with a scripted console (or one
+// that also keeps every screen it showed).
+template <class ConsoleType>
+struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
+    using testsupport::BasicStation<ConsoleType>::app;
+    using testsupport::BasicStation<ConsoleType>::con;
+    explicit BasicWorkstation(const std::string& programFolder)
+        : testsupport::BasicStation<ConsoleType>(programFolder,
+                                                 FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
         testsupport::workOnShowT(app);
     }
 
@@ -46,6 +51,7 @@ struct Workstation : testsupport::Station {
         con.keys({Key::Enter});
     }
 };
+using Workstation = BasicWorkstation<ScriptedConsole>;
 
 class BaseDataTest : public ::testing::Test {
 protected:

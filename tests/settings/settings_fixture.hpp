@@ -19,7 +19,6 @@
 
 namespace zandor::testing {
 
-using testsupport::RecordingBackend;
 using testsupport::RecordingConsole;
 
 inline std::string scratchFolder() { return testsupport::uniqueFolder("settings"); }

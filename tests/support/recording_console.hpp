@@ -1,8 +1,8 @@
 #pragma once
-// A scripted console that keeps every screen it showed, so that a test can ask whether a
-// message appeared after the screen put back what lay beneath it. Keys are queued beforehand;
-// a read with no keys left throws ScriptExhausted, so a test whose keys run out fails instead
-// of hanging.
+// A console for tests that keeps every screen it showed (as UTF-8), so that a test can ask
+// whether a message appeared after the screen put back what lay beneath it. Keys are queued
+// beforehand; a read with no keys left throws ScriptExhausted, so a test whose keys run out
+// fails instead of hanging.
 #include <deque>
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console/console.hpp"
+#include "platform/console/scripted_backend.hpp"
 #include "platform/text/text.hpp"
 
 namespace zandor::testsupport {

@@ -1,0 +1,115 @@
+#pragma once
+// The layouts of the record edit window (OHVensterPrepairGet), one per table it serves: the
+// window's place on the screen, its title, and per element the label, the position, the
+// picture and the check that runs when the input is left.
+//
+// Elements. Element k is field k of the table, except:
+//   RAS, KLEUR, VARIETEIT  element 1 is the animal group, element 2 the number of the code,
+//                          field k >= 2 is element k + 1;
+//   EPV                    element 1 is the number of the prize code (left-justified),
+//                          element 2 its letter, field k >= 2 is element k + 1;
+//   INZ                    24 elements: fields 1-20, then aantek, bgnr, bic and mandaat.
+// The stamp `check` is the third element from the end in every table but INZ.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zandor {
+
+class App;
+
+namespace editwindow {
+
+// What is looked at when an input is left.
+enum class CheckKind {
+    none,
+    notEmpty,            // anything but blanks
+    oneOf,               // one of `letters` (a blank counts when `letters` holds one)
+    code,                // the code of the table: a known code loads its record
+    animalGroup,         // an animal group of the show; its name at row, col
+    colourGroup,         // as animalGroup, for the colour group of the group typed
+    animalGroupOrEmpty,  // empty, or as animalGroup
+    prizeKind,           // a kind of honour prize (aEpSoort); its name at row, col
+    vatCode,             // a VAT code (aBtw); its text at row, col
+    tableCode,           // a code of the table in work area `area`; its name at row, col
+    tableCodeOrEmpty,    // empty, or as tableCode
+    country,             // a country of LAND (blank passes)
+    breederNumber,       // a breeder number of kind `area`
+    mail,                // an e-mail address (blank passes)
+    bankAccount,         // empty, or a valid account
+    beforeToday,         // a date before today (the empty date passes)
+};
+
+struct Check {
+    CheckKind kind = CheckKind::none;
+    std::string letters;
+    int area = 0;           // tableCode: the work area looked in; breederNumber: the kind
+    int row = 0;            // where the name or text found is shown
+    int col = 0;
+    int width = 0;          // tableCode: the stored width of the code looked up ...
+    bool zeroFill = false;  // ... blank-filled, or zero-filled
+};
+
+struct Input {
+    int element = 0;
+    int row = 0;
+    int col = 0;
+    std::string picture;
+    Check check;
+};
+
+struct Label {
+    int row = 0;
+    int col = 0;
+    std::string text;
+    int width = 0;  // PADRIGHT(text, width, '.') + ":"; 0: the text as it is
+    bool highlight = false;
+};
+
+// How the code of the table is typed and stored.
+enum class CodeForm {
+    exhibitor,    // never read in the window
+    blankFilled,  // leading zeros become blanks, right-justified (judges, clubs, staff)
+    zeroFilled,   // right-justified, leading blanks become zeros (ledger accounts and groups)
+    groupNumber,  // animal group + number (breeds, colours, varieties)
+    prizeNumber,  // number + letter (the honour-prize base file)
+};
+
+struct Layout {
+    int area = 0;
+    std::string table;                // the alias of the table
+    int top = 0, left = 0, bottom = 0, right = 0;  // the window, frame included
+    std::string title;
+    bool titleOnFrame = false;        // written spread out on the top frame line (INZ)
+    int stampLabelWidth = 0;          // "Vorige mutatie d.d." (not for INZ)
+    CodeForm codeForm = CodeForm::blankFilled;
+    int codeWidth = 0;                // stored code width (for groupNumber: of the number)
+    int codeElements = 1;             // elements that hold the code
+    int elementCount = 0;             // elements in all (inputs, then the record's tail)
+    int firstInput = 1;               // first and last element read
+    int lastInput = 0;
+    std::vector<Input> inputs;        // elements 1 .. lastInput, in element order
+    std::vector<Label> labels;
+    std::vector<int> lineRows;        // full-width lines of character 196 drawn by the layout
+    bool hasMail = false;             // judges, clubs, staff: F12 mails `email`
+
+    // The element that holds field `field` (1-based); 0 when the window has no element for it.
+    int elementOfField(int field) const;
+    // The field of element k; 0 when none (the letter of a prize code, past the end).
+    int fieldOfElement(int k) const;
+    int stampElement() const { return elementCount - 2; }
+    int innerRows() const { return bottom - top - 1; }
+    int innerCols() const { return right - left - 1; }
+    int helpRow() const { return innerRows() - 1; }
+};
+
+// The layout of the table in work area `area` as it is opened (`fieldCount` fields), with the
+// show's animal-group names and breeder-number kinds in its labels; nullopt for a work area
+// the window does not serve or a table whose fields do not fit its layout.
+std::optional<Layout> layoutFor(const App& app, int area, int fieldCount);
+
+// Spreads a title: one `between` between every two letters.
+std::string spreadTitle(const std::string& title, char between);
+
+}  // namespace editwindow
+}  // namespace zandor

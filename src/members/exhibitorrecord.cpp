@@ -1,0 +1,302 @@
+#include "members/exhibitorrecord.hpp"
+
+#include "members/debitrules.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/session.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kCodeWidth = 5;
+
+std::string textOf(const Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    return {};
+}
+
+// The tables that refer to an exhibitor by `inzcd`, with the order whose key begins with it.
+struct Reference {
+    int table;
+    int order;
+    const char* fileWord;
+};
+const std::vector<Reference>& references() {
+    static const std::vector<Reference> all = [] {
+        std::vector<Reference> r = {{kCatArea, 1, "inschrijvingen"},
+                                    {kFinArea, 1, "inschrijfgelden"},
+                                    {kVrkArea, 1, "verkoop"},
+                                    {kEpiArea, 3, "ereprijzen"},
+                                    {kMutArea, 4, "mutaties grootboek"}};
+        for (int d = 0; d <= 9; ++d) r.push_back({18 + d, 4, "dagboeken"});
+        return r;
+    }();
+    return all;
+}
+
+Money moneyOf(const Value& v) {
+    if (const auto* d = std::get_if<double>(&v)) return Money::parse(Str(*d, 12, 2)).value_or(Money());
+    return Money::parse(textOf(v)).value_or(Money());
+}
+
+DebitData typedDebitData(const ExhibitorValues& values) {
+    DebitData typed;
+    typed.incmacht = textOf(values[kIncmacht - 1]);
+    if (const auto* d = std::get_if<Date>(&values[kIncdatum - 1])) typed.incdatum = *d;
+    typed.bgnr = textOf(values[kBgnr - 1]);
+    typed.mandaat = textOf(values[kMandaat - 1]);
+    if (const auto* n = std::get_if<double>(&values[kIncaantal - 1])) typed.incaantal = static_cast<int>(*n);
+    return typed;
+}
+
+bool stillAsLoaded(const WorkArea& inz, const std::vector<std::string>& loaded) {
+    if (inz.eof() || inz.deleted() || static_cast<int>(loaded.size()) != inz.fieldCount()) return false;
+    for (int i = 1; i <= inz.fieldCount(); ++i)
+        if (inz.text(i) != loaded[static_cast<std::size_t>(i - 1)]) return false;
+    return true;
+}
+
+// Places the record to write on (rules 1 to 3). False with the outcome when it cannot.
+bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string& key, SaveOutcome& outcome) {
+    if (!save.isNew) {
+        {
+            ShowDeleted showDeleted(app.db);
+            (void)inz.goTo(save.oldRecno);
+        }
+        if (stillAsLoaded(inz, save.loaded)) return true;
+        outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
+        return false;
+    }
+    (void)inz.setOrder(1);
+    if (inz.seek(key)) {
+        outcome = SaveOutcome::codeTaken;
+        return false;
+    }
+    if (save.deletedRecno != 0) {
+        ShowDeleted showDeleted(app.db);
+        (void)inz.goTo(save.deletedRecno);
+        if (!inz.eof() && inz.deleted() && inz.text(kInzcd) == key && inz.recall().ok()) return true;
+    }
+    if (TOEVOEGENRECORD(app, 3)) return true;
+    outcome = SaveOutcome::failed;
+    return false;
+}
+
+Status writeValues(App& app, WorkArea& inz, const ExhibitorValues& values) {
+    Status st;
+    for (int i = 1; i <= inz.fieldCount() && i <= static_cast<int>(values.size()) && st.ok(); ++i) {
+        if (i == kContrib1 || i == kContrib2) st = inz.putMoney(inz.fieldName(i), moneyOf(values[i - 1]));
+        else st = inz.put(i, values[i - 1]);
+    }
+    if (st.ok()) st = inz.putText("CHECK", STAMP(app));
+    if (st.ok() && Empty(inz.text("CHECKIN"))) st = inz.putText("CHECKIN", DATUMTOCODE(app));
+    if (st.ok()) st = inz.commit();
+    return st;
+}
+
+void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
+    switch (outcome) {
+        case SaveOutcome::codeTaken:
+            MEDEDELING(app, "Dit codenummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.",
+                       "Attentie");
+            break;
+        case SaveOutcome::changedMeanwhile:
+            MEDEDELING(app, "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",
+                       "Attentie");
+            break;
+        case SaveOutcome::goneMeanwhile:
+            MEDEDELING(app, "Deze inzender is zojuist door een ander verwijderd en is niet bewaard. Bij opslaan wordt een nieuw record gemaakt.",
+                       "Attentie");
+            break;
+        case SaveOutcome::failed:
+            MEDEDELING(app, "De inzender is niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
+                                (detail.empty() ? std::string(".") : ": " + detail),
+                       "Helaas");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::string exhibitorKey(std::string_view typed) {
+    std::string t = AllTrim(typed);
+    std::size_t zeros = 0;
+    while (zeros < t.size() && t[zeros] == '0') ++zeros;
+    return PadL(t.substr(zeros), kCodeWidth);
+}
+
+std::string proposeExhibitorCode(App& app) {
+    WorkArea& inz = app.db.area(kInzArea);
+    const auto recno = inz.recNo();
+    const int order = inz.order();
+    double highest = 0;
+    {
+        ShowDeleted showDeleted(app.db);
+        const Filter filter = inz.filter();
+        inz.clearFilter();
+        (void)inz.setOrder(1);
+        if (inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
+        if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
+        (void)inz.setOrder(order);
+        (void)inz.goTo(recno);
+    }
+    return PadR(LTrim(Str(highest + 1, kCodeWidth, 0)), kCodeWidth);
+}
+
+CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
+    WorkArea& inz = app.db.area(kInzArea);
+    const int order = inz.order();
+    const Filter filter = inz.filter();
+    inz.clearFilter();
+    (void)inz.setOrder(1);
+    CodeLookup found;
+    {
+        KeepSelection keep(app);
+        (void)app.db.select(kInzArea);
+        const bool hidden = app.db.deletedHidden();
+        app.db.setDeletedHidden(true);
+        if (inz.seek(key)) found.live = inz.recNo();
+        app.db.setDeletedHidden(false);
+        if (!found.live && inz.seek(key)) found.deleted = inz.recNo();
+        app.db.setDeletedHidden(hidden);
+    }
+    if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
+    (void)inz.setOrder(order);
+    if (found.live) (void)inz.goTo(found.live);
+    else if (found.deleted) (void)inz.goTo(found.deleted);
+    return found;
+}
+
+ExhibitorValues readExhibitor(const WorkArea& inz) {
+    ExhibitorValues values;
+    for (int i = 1; i <= inz.fieldCount(); ++i) values.push_back(inz.get(i));
+    return values;
+}
+
+std::vector<std::string> storedTexts(const WorkArea& inz) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= inz.fieldCount(); ++i) texts.push_back(inz.text(i));
+    return texts;
+}
+
+ExhibitorValues emptyExhibitor(App& app, const std::string& code) {
+    const WorkArea& inz = app.db.area(kInzArea);
+    ExhibitorValues values;
+    for (const FieldDef& f : inz.structure()) {
+        switch (f.type) {
+            case 'N': values.emplace_back(0.0); break;
+            case 'D': values.emplace_back(Date()); break;
+            case 'L': values.emplace_back(false); break;
+            default: values.emplace_back(Space(f.length)); break;
+        }
+    }
+    auto set = [&](int k, Value v) {
+        if (k <= static_cast<int>(values.size())) values[static_cast<std::size_t>(k - 1)] = std::move(v);
+    };
+    set(kInzcd, PadR(code, kCodeWidth));
+    for (int k : {12, 17, 18, 19, 32, 63}) set(k, Session::nee);
+    for (int k = kJaar0; k <= kJaar5; ++k) set(k, Session::nee);
+    set(kSelectvp, Session::ja);
+    set(kCatbon, std::string("1"));
+    set(kDoorloop, std::string(" 0"));
+    set(kMandaat, defaultMandate(code, app.clock.today()));
+    set(kCheck, kNeverStamped);
+    set(kCheckin, DATUMTOCODE(app));
+    return values;
+}
+
+SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
+    KeepSelection keep(app);
+    (void)app.db.select(kInzArea);
+    WorkArea& inz = app.db.area(kInzArea);
+    const int order = inz.order();
+    if (!LOCKFILE(app, 5)) return SaveOutcome::notLocked;
+
+    const std::string key = exhibitorKey(textOf(save.values[kInzcd - 1]));
+    save.values[kInzcd - 1] = key;
+    SaveOutcome outcome = SaveOutcome::saved;
+    std::string detail;
+    if (placeRecord(app, inz, save, key, outcome)) {
+        const DebitData saved = applyDebitRules(typedDebitData(save.values), storedDebitData(inz), key, app.clock.today());
+        save.values[kMandaat - 1] = saved.mandaat;
+        save.values[kIncaantal - 1] = static_cast<double>(saved.incaantal);
+        if (textOf(save.values[kJaar0 - 1]) == Session::nee && inz.number("AANTAL") > 0)
+            save.values[kJaar0 - 1] = Session::ja;
+        const Status st = writeValues(app, inz, save.values);
+        if (!st.ok()) {
+            outcome = SaveOutcome::failed;
+            detail = st.message();
+        }
+    }
+    (void)inz.unlock();
+    if (outcome == SaveOutcome::saved && !VEILIG(app)) outcome = SaveOutcome::failed;
+    (void)inz.setOrder(order);
+    tellOutcome(app, outcome, detail);
+    return outcome;
+}
+
+ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables) {
+    KeepSelection keep(app);
+    const bool hidden = app.db.deletedHidden();
+    app.db.setDeletedHidden(true);  // only a live record refers
+    ReferenceScan scan;
+    for (const Reference& ref : references()) {
+        WorkArea& other = app.db.area(ref.table);
+        if (!other.used()) {
+            // The daybooks share one alias; each needs its own while several are open.
+            const std::string alias = ref.table >= 18 && ref.table <= 27 ? "DAGBOEK" + std::to_string(ref.table - 18) : "";
+            if (!openShowTable(app, ref.table, false, 5, -1, alias).ok()) {
+                scan.blockedBy = ref.table;
+                break;
+            }
+            scan.opened.push_back(ref.table);
+        }
+        if (lockTables) {
+            if (!other.lockFile(3).ok()) {
+                scan.blockedBy = ref.table;
+                break;
+            }
+            scan.locked.push_back(ref.table);
+        }
+        const int order = other.order();
+        const auto recno = other.recNo();
+        const Filter filter = other.filter();
+        other.clearFilter();
+        (void)other.setOrder(ref.order);
+        const bool held = other.seek(code);
+        (void)other.setOrder(order);
+        if (filter.predicate || !filter.text.empty()) other.setFilter(filter);
+        (void)other.goTo(recno);
+        if (held) {
+            scan.heldBy = ref.table;
+            break;
+        }
+    }
+    app.db.setDeletedHidden(hidden);
+    return scan;
+}
+
+void releaseReferenceLocks(App& app, ReferenceScan& scan) {
+    for (int n : scan.locked) (void)app.db.area(n).unlock();
+    for (int n : scan.opened) (void)app.db.closeArea(n);
+    scan.locked.clear();
+    scan.opened.clear();
+}
+
+std::string referenceMessage(int table) {
+    for (const Reference& ref : references())
+        if (ref.table == table)
+            return std::string("Deze inzender is aangetroffen in bestand ") + ref.fileWord +
+                   ". Verwijderen is niet toegestaan.";
+    return {};
+}
+
+}  // namespace zandor

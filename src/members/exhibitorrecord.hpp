@@ -1,0 +1,115 @@
+#pragma once
+// The exhibitors and members table INZ (work area 1) as the exhibitor screens read and write
+// it: codes, the proposal of a new code, the look-up of a typed code, the save of a whole
+// record and the checks before a person is deleted.
+//
+// A record is handled as its values by field position (element i is field i), because the
+// form copies whole records in and out.
+//
+// The rules the save keeps, all under the lock of the whole table:
+//  1. A new code is sought again; when another workstation took it meanwhile nothing is
+//     written.
+//  2. A deleted record with the code is brought back only while it is still deleted and still
+//     holds that code; otherwise a record is appended. A failed append writes nothing.
+//  3. An existing record is written only while it is still as it was loaded; when another
+//     workstation changed or deleted it meanwhile, nothing is written.
+//  4. The debit rules (debitrules.hpp) and the show history (`jaar0` "J" while the person has
+//     entries) are applied against the record as it is stored at that moment.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// Work areas (= table numbers) the exhibitor screens use.
+enum MembersArea : int {
+    kInzArea = 1,
+    kCatArea = 2,
+    kEpiArea = 8,
+    kSpcArea = 9,
+    kVrkArea = 10,
+    kLandArea = 11,
+    kMeewArea = 12,
+    kFinArea = 13,
+    kMutArea = 17,
+};
+
+// Field positions of INZ that the screens address by position.
+enum InzField : int {
+    kInzcd = 1, kNaam = 2, kAdres = 3, kPostcd = 4, kPlaats = 5, kLand = 6, kBondsnr1 = 7,
+    kBondsnr2 = 8, kJeugd = 12, kSelectvp = 14, kCatbon = 15, kDoorloop = 16, kAvgTt = 19,
+    kRelacd = 20, kSpc1 = 21, kSpc4 = 24, kJaar0 = 25, kJaar5 = 30, kAantek = 31,
+    kIncmacht = 32, kIncdatum = 33, kBgnr = 34, kBic = 35, kMandaat = 36, kContrib1 = 37,
+    kContrib2 = 38, kDatumlid = 39, kIncaantal = 40, kAantal = 42, kCheck = 61, kCheckin = 62,
+    kFormInputs = 31,
+};
+
+using ExhibitorValues = std::vector<Value>;  // index i - 1 holds field i
+
+// The stored form of a typed code: leading zeros become blanks, right-aligned in 5
+// ("00012" and "12" -> "   12"); blanks when nothing but zeros or blanks was typed.
+std::string exhibitorKey(std::string_view typed);
+// The proposal for a new exhibitor: the highest code of all records, deleted ones included,
+// plus 1, left-aligned in 5 ("124  "); "1    " for an empty table. The table keeps its
+// record and order.
+std::string proposeExhibitorCode(App& app);
+
+// Where a code is: the live record that has it, and a deleted one that has it (0 = none).
+struct CodeLookup {
+    std::uint32_t live = 0;
+    std::uint32_t deleted = 0;
+};
+CodeLookup lookupExhibitorCode(App& app, const std::string& key);
+
+// The fields of the current record of INZ, and their texts as stored (to see later whether
+// another workstation changed the record).
+ExhibitorValues readExhibitor(const WorkArea& inz);
+std::vector<std::string> storedTexts(const WorkArea& inz);
+// The values of an empty form with the proposed code `code` (left-aligned).
+ExhibitorValues emptyExhibitor(App& app, const std::string& code);
+
+struct ExhibitorSave {
+    ExhibitorValues values;            // the code (element 1) in its stored form
+    bool isNew = true;
+    std::uint32_t oldRecno = 0;        // the existing record (isNew false)
+    std::uint32_t deletedRecno = 0;    // a deleted record with the code, to reuse
+    std::vector<std::string> loaded;   // the existing record as it was loaded
+};
+
+enum class SaveOutcome {
+    saved,
+    notLocked,        // the table lock was not had (LOCKFILE told the user)
+    codeTaken,        // rule 1
+    changedMeanwhile, // rule 3: another workstation changed the record
+    goneMeanwhile,    // rule 3: another workstation deleted it
+    failed,           // a write or the append failed; nothing is left half written
+};
+
+// Saves under the table lock (rules above), stamps `check` and, when empty, `checkin`, and
+// tells the user what was not stored and why (every outcome but saved and notLocked shows a
+// message). On success INZ stands on the saved record and `save.values` holds what was
+// written.
+SaveOutcome saveExhibitor(App& app, ExhibitorSave& save);
+
+// The table, other than INZ, in which a live record still refers to the exhibitor `code`:
+// entries, fee records, sales, honour prizes, posted mutations and daybooks. 0 when none.
+// Each table is opened for the scan when it is not open, and locked as a whole when
+// `lockTables`, so that no reference can be added until `releaseReferenceLocks`.
+struct ReferenceScan {
+    int heldBy = 0;      // a table that refers to the code
+    int blockedBy = 0;   // a table that could not be opened or locked
+    std::vector<int> opened;
+    std::vector<int> locked;
+};
+ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables);
+void releaseReferenceLocks(App& app, ReferenceScan& scan);
+// "Deze inzender is aangetroffen in bestand inschrijfgelden. Verwijderen is niet toegestaan."
+// and its counterparts for the other tables.
+std::string referenceMessage(int table);
+
+}  // namespace zandor

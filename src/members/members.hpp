@@ -1,0 +1,56 @@
+#pragma once
+// Exhibitors and members: the routines other parts of the program call.
+//
+//   Vp                the exhibitors menu (main menu choice 1)
+//   VPOpenDbf         opens FIN, MEEW, SPC and INZ in their work areas, as the menu does
+//   VPaEdit           the exhibitor form on INZ (insert or change mode)
+//   VPcaaInsert       adds one exhibitor through the form from a browse or an entry screen
+//   VPcaaBrowse       the selection browse on which other screens mark exhibitors row by row
+#include <functional>
+
+#include "platform/zandor/app.hpp"
+
+namespace zandor {
+
+class Browser;
+
+// The exhibitors menu "Submenu" of main menu choice 1.
+void Vp(App& app);
+
+// Opens, shared and each with a wait of 5 seconds, FIN (area 13, index file 1), MEEW (12),
+// SPC (9) and INZ (1, index files 1 to 3), sets the relation INZ -> MEEW on `relacd` and
+// leaves INZ selected in order 1. False as soon as one cannot be opened (the others stay
+// open for the caller to close).
+bool VPOpenDbf(App& app);
+
+// The exhibitor form. Insert mode starts empty with a proposed code and saves one exhibitor
+// after another until Esc; change mode shows the current record of INZ (nothing when INZ is
+// at its end), saves once and returns. Needs INZ, SPC and MEEW open (VPOpenDbf). True when
+// an exhibitor was saved.
+enum class ExhibitorFormMode { invoeren, wijzigen };
+bool VPaEdit(App& app, ExhibitorFormMode mode);
+
+// Adds one exhibitor with the next free code through the form, from any screen; the selected
+// work area and its order are as before afterwards, INZ on the new exhibitor when one was
+// saved. True when one was saved.
+bool VPcaaInsert(App& app);
+
+// The selection kinds of the selection browse and the flag each one marks.
+enum class SelectionKind : int {
+    vraagprogramma = 1,   // selectvp
+    afdruk = 2,           // afdruk (special print selection)
+    verwyder = 3,         // verwyder (bulk removal)
+    jeugd = 6,            // jeugd
+    catbon = 7,           // catbon (number of catalogue vouchers)
+    doorloop = 8,         // doorloop (number of pass cards)
+    prininz = 9,          // prininz
+    mailjn = 10,          // mailjn
+};
+
+// The selection browse over INZ in its current order (the caller has painted the frame with
+// BEELDSCHERM). `rowRoutine`, when given, replaces the kind's own routine for Enter, J and N
+// (the removal selection passes its own). Returns when the user leaves the search window
+// with Esc; INZ keeps its order.
+void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rowRoutine = {});
+
+}  // namespace zandor

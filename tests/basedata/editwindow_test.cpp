@@ -1,0 +1,366 @@
+// The record edit window: adding and changing records of the code, staff, honour-prize and
+// ledger tables and the current exhibitor from inside another screen, against a second
+// workstation.
+#include <algorithm>
+#include <functional>
+
+#include "basedata/editwindow.hpp"
+#include "basedata_fixture.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/lookups.hpp"
+#include "support/recording_console.hpp"
+
+namespace zandor::basedatatest {
+namespace {
+
+using Station = BasicWorkstation<testsupport::RecordingConsole>;
+
+void nameAnimalGroups(App& app) {
+    app.show.aDiergroep[0] = "Grote hoenders";
+    app.show.aDiergroep[1] = "Dwerghoenders";
+    app.show.aDiergroep[5] = "Watervogels";
+    app.show.aDiergroep[6] = "Sierduiven";
+    app.show.aEpSoort[0].naam = "Beker";
+}
+
+class EditWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testsupport::uniqueFolder("editwindow");
+        ws = another();
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
+    }
+    App& app() { return ws->app; }
+    Station& one() { return *ws; }
+    std::unique_ptr<Station> another() {
+        auto station = std::make_unique<Station>(folder);
+        nameAnimalGroups(station->app);
+        return station;
+    }
+    // A key that, pressed in the middle of a read, lets `action` happen (another workstation
+    // at work in the meantime).
+    void onF9(std::function<void()> action) { app().con.keyboard().setKey(Key::F9, std::move(action)); }
+
+    // Field `field` of every live record of table n, in code order.
+    std::vector<std::string> column(int n, const char* field) {
+        WorkArea& area = app().db.area(n);
+        std::vector<std::string> result;
+        (void)area.setOrder(1);
+        for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) result.push_back(area.text(field));
+        return result;
+    }
+
+    std::string folder;
+    std::unique_ptr<Station> ws;
+};
+
+// Writes numbers and dates into record `recno` of table n, as another screen would.
+void putInto(App& app, int n, std::uint32_t recno, const std::function<Status(WorkArea&)>& put) {
+    WorkArea& area = app.db.area(n);
+    ASSERT_TRUE(area.goTo(recno).ok());
+    ASSERT_TRUE(area.lockRecord(recno).ok());
+    ASSERT_TRUE(put(area).ok());
+    ASSERT_TRUE(area.commit().ok());
+    (void)area.unlock();
+}
+
+// Runs the window on table n (selected first) and expects every queued key to be used.
+bool runWindow(Station& s, int n, bool insert) {
+    EXPECT_TRUE(s.app.db.select(n).ok());
+    const bool saved = OHinVenster(s.app, insert);
+    EXPECT_EQ(s.con.pendingKeys(), 0u);
+    return saved;
+}
+
+// --- from inside another form ------------------------------------------------------------------
+
+// An entry-like form whose breed input is checked against RAS; Alt+R opens the window to
+// add a breed, as the entry screen does.
+struct OuterForm {
+    explicit OuterForm(App& app) : form(app.con) {
+        form.add(5, 10, std::string("first"), "@K XXXXXXXXXX");
+        form.add(6, 10, std::string(8, ' '), "@K XXXXXXXX",
+                 [&app](Field& f) { return ZOEKINDBF(app, kRasTable, 2, AllTrim(f.text()), 1); });
+        form.bindKey(Key::AltR, [this, &app] {
+            READKILL(form);
+            form.lGetLoop = true;
+            form.clearKeys();
+            (void)app.db.select(kRasTable);
+            before = app.con.screen().snapshotUtf8();
+            saved = OHinVenster(app);
+            after = app.con.screen().snapshotUtf8();
+            (void)app.db.select(kCatTable);
+        });
+    }
+    Form form;
+    bool saved = false;
+    std::string before, after;
+};
+
+TEST_F(EditWindowTest, BreedAddedFromAnotherFormIsFoundThereAtOnce) {
+    one().open(kRasTable);
+    one().open(kCatTable);
+    OuterForm outer(app());
+    one().keys({Key::Enter, Key::AltR});
+    one().enter("1");
+    one().enter("12");
+    one().enter("Barnevelder");
+    one().keys({Key::PgDn, 'J'});
+    one().enter("01  12");
+    EXPECT_TRUE(outer.form.run());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_TRUE(outer.saved);
+    EXPECT_EQ(outer.before, outer.after);
+    EXPECT_EQ(outer.form.text(2), "01  12");
+    EXPECT_EQ(column(kRasTable, "RASCD"), std::vector<std::string>{"01  12"});
+    EXPECT_EQ(Trim(column(kRasTable, "RAS")[0]), "Barnevelder");
+    EXPECT_NE(column(kRasTable, "CHECK")[0], kNeverStamped);
+}
+
+// Esc in the window puts back the screen under it; the outer form goes on with its own values
+// and reads the input it was on again.
+TEST_F(EditWindowTest, EscLeavesTheOuterScreenAsItWas) {
+    one().open(kRasTable);
+    one().open(kCatTable);
+    OuterForm outer(app());
+    outer.form.paint();
+    one().keys({Key::Enter, Key::AltR});
+    one().enter("1");
+    one().type("12");
+    one().keys({Key::Esc, Key::Esc});
+    EXPECT_FALSE(outer.form.run());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_FALSE(outer.saved);
+    EXPECT_EQ(outer.before, outer.after);
+    EXPECT_EQ(outer.form.text(1), "first");
+    EXPECT_TRUE(column(kRasTable, "RASCD").empty());
+}
+
+// --- codes against another workstation ---------------------------------------------------------
+
+TEST_F(EditWindowTest, CodeTakenByAnotherWorkstationBeforeTheSaveIsNotStoredTwice) {
+    one().open(kKeurmTable);
+    auto other = another();
+    other->open(kKeurmTable);
+    onF9([&] { other->append(kKeurmTable, {{"KEURMCD", "  12"}, {"NAAM", "Pietersen"}}); });
+    one().enter("12");
+    one().enter("Jansen");
+    one().enter("Dorpsstraat 1");
+    one().enter("");
+    one().type("Putten");
+    one().keys({Key::F9, Key::PgDn, 'J', Key::Enter});  // the clash is told; back to the code
+    one().enter("13");
+    one().keys({Key::PgDn, 'J'});
+    EXPECT_TRUE(runWindow(one(), kKeurmTable, true));
+    EXPECT_TRUE(one().con.showed("Dit nummer is zojuist door een ander gebruikt!"));
+    EXPECT_EQ(column(kKeurmTable, "KEURMCD"), (std::vector<std::string>{"  12", "  13"}));
+    EXPECT_EQ(column(kKeurmTable, "NAAM")[0], PADRIGHT("Pietersen", 30));
+    EXPECT_EQ(column(kKeurmTable, "NAAM")[1], PADRIGHT("Jansen", 30));
+}
+
+// A record changed by another workstation while the window showed it is not overwritten.
+TEST_F(EditWindowTest, RecordChangedMeanwhileIsNotOverwritten) {
+    WorkArea& area = one().open(kKleurTable);
+    one().append(kKleurTable, {{"KLEURCD", "06   5"}, {"KLEUR", "Wit"}, {"CHECK", kNeverStamped}});
+    auto other = another();
+    WorkArea& theirs = other->open(kKleurTable);
+    onF9([&] {
+        ASSERT_TRUE(theirs.goTop().ok());
+        ASSERT_TRUE(LOCKRECORD(other->app));
+        ASSERT_TRUE(theirs.putText("KLEUR", "Blauw").ok());
+        ASSERT_TRUE(theirs.commit().ok());
+        DBUNLOCKALL(other->app);
+    });
+    ASSERT_TRUE(area.goTop().ok());
+    one().enter("Zwart");  // the cursor starts on the name
+    one().keys({Key::F9, Key::Enter, 'J', Key::Enter, Key::Esc});
+    EXPECT_FALSE(runWindow(one(), kKleurTable, false));
+    EXPECT_TRUE(one().con.showed("zojuist door een ander gewijzigd"));
+    EXPECT_EQ(Trim(column(kKleurTable, "KLEUR")[0]), "Blauw");
+}
+
+// A new code that only a deleted record holds brings that record back, blank but for what
+// the window wrote.
+TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
+    WorkArea& area = one().open(kSpcTable);
+    const auto recno = one().append(kSpcTable, {{"SPECCD", "   5"}, {"NAAM", "Oud"}, {"SECRET", "Vroeger"}});
+    ASSERT_TRUE(area.goTo(recno).ok());
+    ASSERT_TRUE(LOCKRECORD(app()));
+    ASSERT_TRUE(area.deleteRecord().ok());
+    DBUNLOCKALL(app());
+    one().enter("5");
+    one().enter("Nieuw");
+    one().enter("Kerkstraat 2");
+    one().enter("");
+    one().enter("Ede");
+    one().keys({Key::PgDn, 'J'});
+    EXPECT_TRUE(runWindow(one(), kSpcTable, true));
+    EXPECT_EQ(area.lastRec(), 1u);
+    ASSERT_TRUE(area.goTo(recno).ok());
+    EXPECT_FALSE(area.deleted());
+    EXPECT_EQ(Trim(area.text("NAAM")), "Nieuw");
+    EXPECT_EQ(Trim(area.text("SECRET")), "");
+    EXPECT_EQ(area.text("AFDRUK"), "N");
+}
+
+// Typing an existing code in an insert window changes that record; F8 starts a new one.
+TEST_F(EditWindowTest, ExistingCodeInAnInsertWindowIsChangedAndF8StartsANewCode) {
+    one().open(kMeewTable);
+    one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit"}, {"ADRES", "Laan 1"}, {"PLAATS", "Ede"}});
+    one().enter("7");
+    one().keys({Key::F8});  // a blank form with the cursor on the code again
+    one().enter("7");
+    one().enter("Smits");
+    one().keys({Key::PgDn, 'J'});
+    EXPECT_TRUE(runWindow(one(), kMeewTable, true));
+    EXPECT_TRUE(one().con.showed("F8=Nieuwe code"));
+    EXPECT_EQ(column(kMeewTable, "RELACD"), std::vector<std::string>{"   7"});
+    EXPECT_EQ(Trim(column(kMeewTable, "NAAM")[0]), "Smits");
+    EXPECT_EQ(Trim(column(kMeewTable, "ADRES")[0]), "Laan 1");
+}
+
+// --- codes as stored ---------------------------------------------------------------------------
+
+struct StoredCase {
+    const char* name;
+    int table;
+    std::function<void(Station&)> keys;  // up to the save's question
+    const char* field;
+    std::string stored;
+};
+
+class StoredByWindow : public EditWindowTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredByWindow, CodeIsStoredInItsForm) {
+    const StoredCase& c = GetParam();
+    one().open(c.table);
+    one().open(16);
+    one().append(16, {{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}});
+    c.keys(one());
+    one().keys({'J'});
+    EXPECT_TRUE(runWindow(one(), c.table, true)) << c.name;
+    const auto values = column(c.table, c.field);
+    EXPECT_NE(std::find(values.begin(), values.end(), c.stored), values.end()) << c.name;
+}
+
+void person(Station& s, const char* code) {
+    s.enter(code);
+    s.enter("Jansen");
+    s.enter("Dorpsstraat 1");
+    s.enter("");
+    s.enter("Putten");
+    s.keys({Key::PgDn});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, StoredByWindow,
+    ::testing::Values(
+        StoredCase{"judge 0012", kKeurmTable, [](Station& s) { person(s, "0012"); }, "KEURMCD", "  12"},
+        StoredCase{"staff 7", kMeewTable, [](Station& s) { person(s, "7"); }, "RELACD", "   7"},
+        StoredCase{"colour 7 of dwarf fowl", kKleurTable,
+                   [](Station& s) { s.enter("7"); s.enter("7"); s.enter("Wit"); s.keys({Key::PgDn}); },
+                   "KLEURCD", "06   7"},
+        StoredCase{"variety 3 of group 2", kVarieteitTable,
+                   [](Station& s) { s.enter("2"); s.enter("3"); s.enter("Zwart"); s.enter("Black"); },
+                   "SUBRASCD", "02 3"},
+        StoredCase{"ledger account 12", 15,
+                   [](Station& s) { s.enter("12"); s.enter("Kas"); s.enter("B"); s.enter("5"); s.enter("D"); s.enter(""); },
+                   "REKNR", "0012"},
+        StoredCase{"account group of a ledger account typed 5", 15,
+                   [](Station& s) { s.enter("12"); s.enter("Kas"); s.enter("B"); s.enter("5"); s.enter("D"); s.enter(""); },
+                   "RUBRIEK", "005"},
+        StoredCase{"account group 7", 16, [](Station& s) { s.enter("7"); s.enter("Vaste activa"); }, "RUBRIEK", "007"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
+        return n;
+    });
+
+// --- the honour-prize base file -----------------------------------------------------------------
+
+TEST_F(EditWindowTest, PrizeThatIsNoLongerMoneyIsSavedWithoutAmount) {
+    WorkArea& area = one().open(kEpvTable);
+    one().open(kSpcTable);
+    const auto recno = one().append(kEpvTable, {{"EPCD", "   12A"}, {"NAAM", "Beker"}, {"MINPRED", "90"},
+                                                {"EPSOORT", "01"}, {"UITKEREN", "N"}, {"GELD", "J"}});
+    putInto(app(), kEpvTable, recno, [](WorkArea& a) { return a.putMoney("BEDRAG", Money::euros(25)); });
+    ASSERT_TRUE(area.goTop().ok());
+    // From the description: the prize, predicate, group, kind, handed out, money prize; the
+    // amount is passed over once the prize is no money prize, then the club.
+    for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
+    one().enter("N");
+    one().keys({Key::Enter, 'J'});
+    EXPECT_TRUE(runWindow(one(), kEpvTable, false));
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_EQ(area.text("EPCD"), "   12A");
+    EXPECT_EQ(area.text("GELD"), "N");
+    EXPECT_TRUE(area.money("BEDRAG").isZero());
+    EXPECT_EQ(area.text("GROEPCD"), "  ");  // "any animal group" stays blank
+}
+
+// --- the exhibitor ---------------------------------------------------------------------------------
+
+struct DebitCase {
+    const char* name;
+    const char* kind;        // stored incmacht
+    const char* newAccount;  // typed over the stored one; "" keeps it
+    const char* mandate;     // typed over the stored one; nullptr keeps it
+    std::string mandaat;     // expected
+    int incaantal;           // expected
+};
+
+class ExhibitorBankData : public EditWindowTest, public ::testing::WithParamInterface<DebitCase> {};
+
+TEST_P(ExhibitorBankData, FollowTheDebitRules) {
+    const DebitCase& c = GetParam();
+    WorkArea& inz = one().open(kInzTable);
+    one().open(kMeewTable);
+    one().append(kInzTable, {{"INZCD", "  124"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+                             {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
+                             {"DOORLOOP", " 0"}, {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"},
+                             {"INCMACHT", c.kind}, {"BGNR", "NL91ABNA0417164300"}, {"MANDAAT", "M1"},
+                             {"CHECK", kNeverStamped}});
+    putInto(app(), kInzTable, 1, [](WorkArea& a) {
+        const Status st = a.putNumber("INCAANTAL", 5);
+        return st.ok() ? a.putDate("INCDATUM", Date::fromYmd(2025, 1, 1)) : st;
+    });
+    ASSERT_TRUE(inz.goTop().ok());
+    for (int i = 0; i < 20; ++i) one().keys({Key::Down});  // from the name to the bank account
+    one().enter(c.newAccount);
+    one().enter("");
+    if (c.mandate != nullptr) one().type(c.mandate);
+    one().keys({Key::Enter, 'J'});
+    EXPECT_TRUE(runWindow(one(), kInzTable, false)) << c.name;
+    ASSERT_TRUE(inz.goTop().ok());
+    EXPECT_EQ(AllTrim(inz.text("MANDAAT")), c.mandaat) << c.name;
+    EXPECT_EQ(inz.number("INCAANTAL"), c.incaantal) << c.name;
+    EXPECT_EQ(inz.text("INZCD"), "  124") << c.name;
+    EXPECT_NE(inz.text("CHECK"), kNeverStamped) << c.name;
+    EXPECT_EQ(inz.text("CHECKIN"), DATUMTOCODE(app())) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ExhibitorBankData,
+    ::testing::Values(
+        DebitCase{"recurring, new account", "D", "NL20INGB0001234567", nullptr, "M1", 0},
+        DebitCase{"recurring, same account", "D", "", nullptr, "M1", 5},
+        DebitCase{"no mandate", "N", "NL20INGB0001234567", nullptr, "", 0},
+        DebitCase{"one-off, identifier emptied", "E", "", " ", "124-20261216", 0}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
+        return n;
+    });
+
+// --- what the window does not serve ---------------------------------------------------------------
+
+TEST_F(EditWindowTest, TableWithoutLayoutIsNotOpened) {
+    one().open(kKlasTable);
+    const std::string before = one().con.snapshot();
+    EXPECT_FALSE(runWindow(one(), kKlasTable, true));
+    EXPECT_EQ(one().con.snapshot(), before);
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest
