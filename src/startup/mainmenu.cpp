@@ -4,13 +4,15 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "basedata/basedata.hpp"
+#include "show/show.hpp"
 #include "startup/startup.hpp"
 
 namespace zandor {
 
 MainBranches MainBranches::standard() {
     MainBranches b;
-    b.Vp = b.TT = b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.Vp = b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.TT = zandor::TT;
     b.MEEWERK = zandor::MEEWERK;
     b.OH = zandor::OH;
     b.SYS = zandor::SYS;

@@ -15,6 +15,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "support/records.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
 
@@ -40,21 +41,9 @@ struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
         EXPECT_TRUE(s.ok()) << s.message();
         return app.db.area(n);
     }
-    // Appends a record with the given field texts; the selected work area stays as it was.
-    std::uint32_t append(int n, const std::vector<std::pair<const char*, std::string>>& values) {
-        const int selected = app.db.selected();
-        WorkArea& area = app.db.area(n);
-        EXPECT_TRUE(app.db.select(n).ok());
-        EXPECT_TRUE(TOEVOEGENRECORD(app));
-        for (const auto& [field, value] : values) {
-            const Status s = area.putText(field, value);
-            EXPECT_TRUE(s.ok()) << field << ": " << s.message();
-        }
-        EXPECT_TRUE(area.commit().ok());
-        const auto recno = area.recNo();
-        DBUNLOCKALL(app);
-        (void)app.db.select(selected);
-        return recno;
+    // Appends a record with the given field values; the selected work area stays as it was.
+    std::uint32_t append(int n, const testsupport::FieldValues& values) {
+        return testsupport::appendRecord(app, n, values);
     }
     void keys(std::initializer_list<int> codes) { con.keys(codes); }
     void type(const std::string& text) { con.type(text); }

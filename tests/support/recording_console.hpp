@@ -58,6 +58,7 @@ public:
         return false;
     }
     void forget() { backend_->shown.clear(); }
+    const std::vector<std::string>& shown() const { return backend_->shown; }
     std::string row(int n) const { return screen().rowUtf8(n); }
     std::string snapshot() const { return screen().snapshotUtf8(); }
     // A row as the screen holds it (code page 850): one byte per column.

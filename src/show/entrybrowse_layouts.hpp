@@ -1,0 +1,24 @@
+#pragma once
+// The column layouts of the entry browser, per order: screen type 1 has several layouts,
+// each a heading and a line of 80 characters; screen type 2 one narrow line per order.
+// The lines read the related tables (INZ, SUBSHOW, RAS, VARIETEIT, KLEUR, KLAS, KEURM) where
+// the browser's relations left them.
+#include <string>
+#include <vector>
+
+#include "platform/forms/dbedit.hpp"
+
+namespace zandor {
+
+class App;
+
+struct EntryLayout {
+    std::string heading;
+    Column line;
+};
+
+// Orders 1 (exhibitor), 2 (animal group and breed), 3 (cage), 4 (judge), 5 (show group).
+std::vector<EntryLayout> entryLayoutsType1(App& app, int order);
+Column entryLayoutType2(App& app, int order);
+
+}  // namespace zandor

@@ -1,0 +1,17 @@
+#pragma once
+// The search window of the entry and catalogue browsers ("Zoeken"): the fields of the
+// controlling order of CAT, filled from the current entry.
+//   order 1  "Code van de inzender"
+//   order 2  "Diergroep", "Code van het ras"
+//   order 3  "Nummer van de kooi"
+//   order 4  "Code van de keurmeester"
+//   order 5  "Showgroep", "Nummer van de kooi"
+namespace zandor {
+
+class App;
+
+// False after Esc (CAT stays where it was). Otherwise CAT is on the first entry with the
+// typed key, or on the last entry when there is none, and true is returned.
+bool TTgaZoekGet(App& app);
+
+}  // namespace zandor

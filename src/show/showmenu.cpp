@@ -1,0 +1,62 @@
+// The show menu and the entries menu: plain menus that lead to the work on the show.
+#include "platform/text/cp850.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/entryinput.hpp"
+#include "show/show.hpp"
+#include "show/showtables.hpp"
+
+namespace zandor {
+
+void TT(App& app) {
+    runMenu(app, "Submenu", "", [&app] {
+        Menu menu;
+        menu.add("Inschrijvingen", "Invoeren en bladeren van inschrijvingen, nummeren en aantallen",
+                 [&app] { TTb(app); });
+        menu.add("Proefcatalogus", "Proefcatalogus van alle inschrijvingen of een gedeelte hiervan",
+                 [&app] { notYetAvailable(app); }, 2);
+        menu.add("Keurmeesters",
+                 "Toewijzen kooinummers aan keurmeesters, keurbrieven, keurlijsten etc. ",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Afhaal- en beoordelingskaarten, labels en bonnen",
+                 "Afhaalkaarten, labels, beoordelingskaarten, catalogusbonnen en gez. vervoer",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Punten en predikaten invoeren", "Invoeren van predikaten en punten voor de catalogus",
+                 [&app] { notYetAvailable(app); }, 2);
+        menu.add("Catalogus, collectie en kwartet",
+                 "Bladeren/afdrukken definitieve catalogus, collecties, beste kwartet etc.",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Verkoop", "Verkoopkaarten etc.", [&app] { notYetAvailable(app); });
+        menu.add("Einde", "Terug naar opstartmenu");
+        return menu;
+    }, {.closeAllAfterItem = true});
+}
+
+void TTb(App& app) {
+    if (!TTbOpenFiles(app)) {
+        app.db.closeAll();
+        return;
+    }
+    runMenu(app, "Submenu", "Inschrijvingen", [&app] {
+        Menu menu;
+        menu.add("Invoeren van inschrijvingen", "Invoeren / wijzigen en bladeren gegevens van inschrijvingen",
+                 [&app] { TTba(app); });
+        menu.add("Bladeren en wijzigen van inschrijvingen", "Bladeren en wijzigen van gegevens van inschrijvingen",
+                 [&app] { TTbb(app); });
+        menu.add("Kooinummers toekennen", "Kooinummers toekennen aan inschrijvingen en na-inschrijvingen",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Aantallen op het scherm bekijken",
+                 "Overzichten van aantallen per ras, ras/kleur, inzender en kooienlijst", [&app] { TTbd(app); });
+        menu.add("Overzichten van aantallen, kooienlijst etc.",
+                 "Aantallen per ras, ras/kleur, inzender, kooienlijsten en statistieken",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Vervangen van coderingen in het catalogusbestand",
+                 "Code van ras of kleur vervangen (i.v.m. verplaatsing van een ras)", [&app] { TTbi(app); });
+        menu.add("Ongedaan maken van verwijderingen",
+                 "Ongedaan maken van foutieve verwijderingen van inschrijvingen", [&app] { TTbf(app); }, 20);
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    }, {.layout = {.flag = true}, .unlockAfterItem = true});
+    app.db.closeAll();
+}
+
+}  // namespace zandor

@@ -1,0 +1,38 @@
+// The show menu and the entries menu: the items by their hot letters, the items of later
+// parts, and what the entries menu leaves behind.
+#include "show/show.hpp"
+#include "show_fixture.hpp"
+#include "startup/startup.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
+    // "I" opens the entries menu, "7" its undo item; order 1, the search as proposed; Esc
+    // leaves the browse, the search, the order menu, the entries menu and the show menu.
+    con().keys({'I', '7', '1', Key::Enter, Key::Esc, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
+    TT(app());
+    EXPECT_TRUE(con().showed("Ongedaan maken van verwijderingen"));
+    EXPECT_TRUE(con().showed("Bladeren in volgorde van inzenderscode"));
+    EXPECT_FALSE(cat().used());
+    EXPECT_TRUE(app().db.deletedHidden());
+}
+
+TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
+    for (int key : {'r', 'K', 'A', 'u', 'C', 'V'}) {
+        con().forget();
+        con().keys({key, Key::Enter, Key::Esc});
+        TT(app());
+        EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar.")) << char(key);
+    }
+}
+
+TEST_F(ShowTest, MainMenuChoiceTwoIsTheShowMenu) {
+    EXPECT_TRUE(MainBranches::standard().TT);
+    con().keys({Key::Esc});
+    MainBranches::standard().TT(app());
+    EXPECT_TRUE(con().showed("Afhaal- en beoordelingskaarten, labels en bonnen"));
+}
+
+}  // namespace
+}  // namespace zandor::showtest

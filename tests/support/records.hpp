@@ -1,0 +1,45 @@
+#pragma once
+// Filling a show's tables in tests: appends a record with the given field values, as the
+// screens append (TOEVOEGENRECORD, then the fields, then the commit and the release).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/tableservices.hpp"
+
+namespace zandor::testsupport {
+
+using FieldValues = std::vector<std::pair<const char*, std::string>>;
+
+// Writes a field of the current record from its text: numbers of N fields by value.
+inline Status putField(WorkArea& area, const char* field, const std::string& value) {
+    const int pos = area.fieldPos(field);
+    if (pos > 0 && area.structure()[static_cast<std::size_t>(pos - 1)].type == 'N')
+        return area.putNumber(field, Val(value));
+    return area.putText(field, value);
+}
+
+// Appends a record to the open table of work area n; the selected work area stays as it was.
+// Returns the record number.
+inline std::uint32_t appendRecord(App& app, int n, const FieldValues& values) {
+    const int selected = app.db.selected();
+    WorkArea& area = app.db.area(n);
+    EXPECT_TRUE(app.db.select(n).ok());
+    EXPECT_TRUE(TOEVOEGENRECORD(app));
+    for (const auto& [field, value] : values) {
+        const Status s = putField(area, field, value);
+        EXPECT_TRUE(s.ok()) << field << ": " << s.message();
+    }
+    EXPECT_TRUE(area.commit().ok());
+    const auto recno = area.recNo();
+    DBUNLOCKALL(app);
+    (void)app.db.select(selected);
+    return recno;
+}
+
+}  // namespace zandor::testsupport
