@@ -88,7 +88,7 @@ PasswordAnswer askPassword(App& app, int n) {
     if (!validUser(n)) return PasswordAnswer::wrong;
     if (const UsersFile file = UsersFile::load(app); !file.usable()) {
         reportFault(app, file.fault(app));
-        return PasswordAnswer::cancelled;  // said already
+        return PasswordAnswer::wrong;  // the gate then refuses as it does for a wrong password
     }
     loadUserNames(app);  // a password set meanwhile on another workstation counts
     if (!app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) return setFirstPassword(app, n);
