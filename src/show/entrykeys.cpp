@@ -15,6 +15,7 @@
 #include "platform/zandor/mailrun.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/validators.hpp"
+#include "show/entrybrowse.hpp"
 #include "show/entryscreen.hpp"
 #include "show/showtables.hpp"
 
@@ -29,7 +30,11 @@ const std::string kQuartetMarks = "123456789qwertyuiopasdfghjklzxcvbnmQWERTYUIOP
 void EntryScreen::bindKeys() {
     // The form binds these again before every read, with the movement keys.
     const bool entering = mode == EntryMode::invoeren;
-    if (entering) form.bindKey(Key::F8, [this] { changeExhibitor(); });
+    if (entering) {
+        form.bindKey(Key::F8, [this] { changeExhibitor(); });
+        form.bindKey(Key::F2, [this] { browseEntries(); });
+        form.bindKey(Key::AltC, [this] { correctEntries(); });
+    }
     form.bindKey(Key::AltV, [this, entering] { entering ? makeCoupling() : changeCoupling(); });
     form.bindKey(Key::F3, [this] { breedNote(); });
     form.bindKey(Key::F4, [this] { search(2); });
@@ -42,6 +47,34 @@ void EntryScreen::bindKeys() {
     form.bindKey(Key::AltK, [this] { newCode(kKleurArea); });
     form.bindKey(Key::AltO, [this] { cageNumber(); });
     form.bindKey(Key::F12, [this] { mailExhibitor(); });
+}
+
+void EntryScreen::browseEntries() {
+    endReadForWindow();
+    TTbbBrowse(app, EntryBrowseMode::invoeren);
+    (void)app.db.select(kCatArea);
+}
+
+void EntryScreen::correctEntries() {
+    if (nAantalNrs <= 1) {
+        MEDEDELING(app, "Geen inschrijvingen aanwezig");
+        return;
+    }
+    headerBar(false);
+    endReadForWindow();
+    fromForm();
+    TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)app.db.select(kInzArea);
+    if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
+        MEDEDELING(app, "Inzenderscode niet gevonden in inzendersbestand");
+    (void)app.db.select(kCatArea);
+    display(91);
+    nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
+    KLEUR(app, 4);
+    app.con.screen().say(nRow, 0, PADRIGHT(std::to_string(nAantalNrs), 3));
+    KLEUR(app, 1);
+    headerBar(true);
 }
 
 void EntryScreen::changeExhibitor() {

@@ -1,13 +1,15 @@
-// The calls into the entry screen (TTbaEdit). Until the entry screen is part of the program,
-// both say that this part is not available yet.
+// The calls into the entry screen (TTbaEdit) from the entries menu and the entry browser.
 #include "show/entryscreen_link.hpp"
 
-#include "platform/zandor/messages.hpp"
+#include "show/entryinput.hpp"
+#include "show/entryrow.hpp"
 
 namespace zandor {
 
-void enterEntries(App& app) { notYetAvailable(app); }
+void enterEntries(App& app) { TTba(app); }
 
-void changeEntry(App& app, const std::string& /*cInputType*/) { notYetAvailable(app); }
+void changeEntry(App& app, const std::string& cInputType) {
+    TTbaEdit(app, cInputType == "corrigeren" ? EntryMode::corrigeren : EntryMode::wijzigen);
+}
 
 }  // namespace zandor
