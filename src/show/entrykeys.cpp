@@ -253,8 +253,7 @@ void EntryScreen::cageNumber() {
         row.kooiLetter = PADRIGHT(std::get<std::string>(ask.value(letter)), 1);
         toForm();
         KLEUR(app, 4);
-        const std::string held = row.kooi + row.kooiLetter;
-        screen.say(8, 57, Empty(held) ? std::string(12, ' ') : JUSTLEFT("Kooi: " + JUSTRIGHT(row.kooi) + row.kooiLetter));
+        screen.say(8, 57, PADRIGHT(cageText(row), 12));
         KLEUR(app, 1);
         MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
                    "Let op");

@@ -300,7 +300,8 @@ private:
     // The consent is written at every confirmation, changed or not.
     void storeConsent() {
         (void)app_.db.select(kInzArea);
-        const bool found = inz_.locate([&](const WorkArea& a) { return a.text("INZCD") == s_.row.exhibitor; });
+        (void)inz_.setOrder(1);
+        const bool found = inz_.seek(s_.row.exhibitor);
         bool stored = false;
         if (found && LOCKFILE(app_, 5)) {
             stored = inz_.putText("AVG_TT", text(kConsent)).ok() && inz_.commit().ok();
