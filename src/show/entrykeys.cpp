@@ -79,9 +79,10 @@ void EntryScreen::correctEntries() {
 
 void EntryScreen::changeExhibitor() {
     const EntryRow before = row;
-    if (!chooseExhibitor()) {
+    if (!chooseExhibitor()) {  // Esc: the exhibitor stays the one the row had
         row = before;
         toForm();
+        (void)app.db.area(kInzArea).seek(row.exhibitor);
     }
 }
 

@@ -71,10 +71,6 @@ EntryRow entryFromRecord(const WorkArea& cat) {
     return row;
 }
 
-}  // namespace zandor
-
-namespace zandor {
-
 void prepareNextRow(EntryRow& row) {
     const long dash = At("-", row.mark);
     const bool rabbits = row.animalGroup == "01" || row.animalGroup == "02";

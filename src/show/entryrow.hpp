@@ -65,10 +65,6 @@ std::string cageText(const EntryRow& row);
 // The row of the entry on which CAT (work area 2) stands.
 EntryRow entryFromRecord(const WorkArea& cat);
 
-}  // namespace zandor
-
-namespace zandor {
-
 // After a save in mode "invoeren": the next row keeps the codes, the judge and the exhibitor;
 // the mark starts with the prefix up to and including its first "-" for animal groups 01 and
 // 02 (empty otherwise); not for sale, no marks, no cage, no coupling, no number.

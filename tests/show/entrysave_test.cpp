@@ -102,6 +102,19 @@ TEST_F(EntrySaveTest, CageNumberIsCheckedAgainUnderTheLock) {
     EXPECT_TRUE(saveChanged(same, 1, same.animalGroup));
 }
 
+// Another workstation holds the entries table: the save gives up, says so and changes nothing.
+TEST_F(EntrySaveTest, RefusedLockStoresNothing) {
+    auto two = secondStation();
+    ASSERT_TRUE(two->app.db.area(kCatArea).lockFile().ok());
+    EntryRow row = goodRow();
+    one().keys({Key::Enter});
+    EXPECT_FALSE(saveNew(row));
+    EXPECT_TRUE(con().showed("Inschrijvingen is in gebruik bij een andere gebruiker"));
+    EXPECT_EQ(app().db.area(kCatArea).lastRec(), 0u);
+    EXPECT_EQ(inz(1, "AANTAL"), "    ");
+    EXPECT_FALSE(app().db.area(kVrkArea).fileLocked());
+}
+
 TEST_F(EntrySaveTest, EntryForSaleOnItsOwnGetsItsSalesRecord) {
     EntryRow row = goodRow();
     row.forSale = "J";
