@@ -145,7 +145,9 @@ static bool askInRow(EntryScreen& s, int column, std::string& answer, const std:
     Form ask(s.app.con);
     const int n = ask.add(s.nRow, column, answer, picture,
                           [accept](Field& f) { return accept(std::get<std::string>(f.value())); });
-    if (!ask.readFields(n, n)) return false;
+    do {  // whatever key left the field, a refused answer is asked again
+        if (!ask.readFields(n, n)) return false;
+    } while (!ask.field(n).validate());
     answer = std::get<std::string>(ask.value(n));
     return true;
 }
@@ -247,6 +249,7 @@ void EntryScreen::cageNumber() {
             if (!cageNumberFree(cage)) continue;
         }
         if (!read) break;
+        if (!ask.field(letter).validate()) continue;
         if (!ANTWOORDJANEE(app, "Is dit kooinummer juist", 1)) continue;
         screen.wclose(window);
         open = false;

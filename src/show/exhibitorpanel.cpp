@@ -47,7 +47,8 @@ public:
                 (void)app_.db.area(kCatArea).setOrder(1);
                 return false;
             }
-            confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
+            confirmed = allFieldsValid() && passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) &&
+                        storeDebit();
         }
         s_.cWijzigInzender = text(debit_ ? kChangeData : 3);
         s_.cWijzigFinancieel = text(debit_ ? kFees : 4);
@@ -196,6 +197,15 @@ private:
             if (debit_ && form_.nInvoer == kKind && text(kKind) == "N") form_.nInvoer = kBic;
         }
         CLEARFTOETSEN(form_);
+        return true;
+    }
+
+    // Whatever key ended the pass, every field passes its check before the panel is confirmed.
+    bool allFieldsValid() {
+        for (int n = 1; n <= form_.fieldCount(); ++n) {
+            if (debit_ && n >= kMandateDate && n <= kBic && text(kKind) == "N") continue;
+            if (!form_.field(n).validate()) return false;
+        }
         return true;
     }
 

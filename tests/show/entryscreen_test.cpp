@@ -59,6 +59,15 @@ TEST_F(EntryScreenTest, EscapeInTheFirstExhibitorPanelEndsTheScreen) {
     EXPECT_EQ(field(kInzArea, 1, "AVG_TT"), " ");
 }
 
+// An unknown exhibitor code left with PgDn is not taken: the panel reads its fields again.
+TEST_F(EntryScreenTest, UnknownExhibitorCodeLeftWithPgDnIsNotTaken) {
+    one().type("77");
+    one().keys({Key::PgDn, Key::Esc});
+    TTba(app());
+    EXPECT_FALSE(con().showed("(77)"));
+    EXPECT_EQ(field(kInzArea, 1, "AVG_TT"), " ");
+}
+
 // F10 proposes the show's collection mark, F11 refuses a group other than 2, Alt+O gives the
 // row a cage number that the save writes.
 TEST_F(EntryScreenTest, MarksAndCageNumberOfTheRowAreSaved) {
