@@ -1,0 +1,39 @@
+#pragma once
+// The screens of the exhibitors menu and the routines they share.
+#include <string>
+
+#include "members/members.hpp"
+#include "platform/forms/browser.hpp"
+
+namespace zandor {
+
+// Menu items.
+void VPa(App& app);              // 1: the exhibitor form in insert mode
+void VPb(App& app);              // 2: the exhibitor browse
+void Vpc(App& app);              // 3: the selections menu
+void VPDeleteLidvan(App& app);   // 5: removing a club code from every person
+void Vpf(App& app);              // 7: undoing deletions
+
+// The exhibitor browse: its order menu and browses; `insertMode` from the form's F2.
+void VPbBrowse(App& app, bool insertMode);
+// Del in the exhibitor and selection browses: delete, or undo a deletion.
+void VPbDelete(App& app, Browser& browser);
+// The detail pane of screen type 2 for the current person.
+void VPbScreen2(App& app, Browser& browser);
+// VPbVolgordeVereniging: asks a club and puts its members first in a temporary order 4 of
+// INZ. False after Esc (nothing built); the caller ends the order with endClubOrder.
+bool VPbVolgordeVereniging(App& app);
+// The three permanent index files of INZ again, order 1, the temporary one removed.
+void restorePermanentOrders(App& app);
+
+// The selections: the schedule selection menu, its order menu and browse, the whole
+// selection to yes or no, and counting it.
+void Vpca(App& app);
+void VPcaa(App& app);
+void VPcad(App& app, bool schedule);
+void VPcag(App& app, int nType);
+
+// "Ja" when the field equals the yes value, else "- ".
+std::string jaMark(const std::string& value);
+
+}  // namespace zandor
