@@ -1,0 +1,272 @@
+// The exhibitor browse: the menu of orders (VPbBrowse), one browse in an order (VPbBrowseSub)
+// with its search window (VPbZoekGet), item 2 of the exhibitors menu (VPb) and the undo
+// screen of deletions (Vpf).
+#include <vector>
+
+#include "members/exhibitorform.hpp"
+#include "members/exhibitorrecord.hpp"
+#include "members/layouts.hpp"
+#include "members/screens.hpp"
+#include "platform/console/console.hpp"
+#include "platform/forms/read.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/codes.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/mailrun.hpp"
+#include "platform/zandor/menu.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/session.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/tempindex.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The orders of the browse menu; 4 to 7 are temporary orders.
+enum Choice { byCode = 1, byName, byPostcode, byClub, byDate, byBreeder1, byBreeder2 };
+
+void restoreFilter(WorkArea& area, const Filter& filter) {
+    if (filter.predicate || !filter.text.empty()) area.setFilter(filter);
+    else area.clearFilter();
+}
+
+// The member-number part of a breeder number: after its first "-", trimmed, padded to 5.
+std::string memberNumber(const std::string& breeder) {
+    const long dash = At("-", breeder);
+    return PadL(AllTrim(dash > 0 ? SubStr(breeder, dash + 1) : breeder), 5);
+}
+
+// VPbZoekGet: the search window; false after Esc (the pointer has not moved).
+bool VPbZoekGet(App& app, Browser& browser, int choice) {
+    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10 switched: no search
+        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
+        return true;
+    }
+    Screen& screen = app.con.screen();
+    WorkArea& inz = app.db.area(kInzArea);
+    const int order = inz.order();
+    screen.clearRect(23, 0, 24, 79);
+    screen.say(23, 0, Session::cTekstAfbreken);
+    const ColorSet colours = screen.colors();
+    KLEUR(app, 2);
+    const int window = screen.wopen(11, 24, order > 2 ? 14 : 13, 55, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
+
+    Value first;
+    Value second;
+    GetList getList;
+    auto ask = [&](int row, const std::string& label, Value& value, const std::string& picture, Validator valid = {}) {
+        screen.say(row, 0, label);
+        getList.add(Field(row, static_cast<int>(label.size()), value, picture, std::move(valid)));
+    };
+    const std::string nameLabel = "Eerste letters naam : ";
+    const std::string name6 = Upper(Left(inz.text("NAAM"), 6));
+    switch (order == 4 ? choice : order) {
+        case byCode:
+            first = PADRIGHT(JUSTLEFT(inz.text("INZCD")), 5);
+            ask(0, "Code van de inzender: ", first, "@K! 99999");
+            break;
+        case byName:
+            first = PADRIGHT(name6, 6);
+            ask(0, nameLabel, first, "@K! AAAAAA");
+            break;
+        case byPostcode:
+            first = inz.text("LAND");
+            second = PADRIGHT(inz.text("POSTCD"), 7);
+            ask(0, PADRIGHT("Land", 20) + ": ", first, "@K! XXX");
+            ask(1, PADRIGHT("Postcode", 20) + ": ", second, "@K! XXXXXXX");
+            break;
+        case byClub:
+            first = PADRIGHT(name6, 6);
+            second = Session::ja;
+            ask(0, nameLabel, first, "@K! AAAAAA");
+            ask(1, PADRIGHT("Lid (j/n)", 20) + ": ", second, "@K! A",
+                [](Field& f) { return f.text() == "J" || f.text() == "N"; });
+            break;
+        case byDate:
+            first = CODETODATUM(inz.text("CHECKIN"));
+            ask(0, "Datum : ", first, "@D");
+            break;
+        default: {
+            const std::string breeder = inz.text(choice == byBreeder1 ? "BONDSNR1" : "BONDSNR2");
+            first = PADRIGHT(memberNumber(breeder), 9);
+            ask(0, std::string("Kaart ") + (choice == byBreeder1 ? "KLN" : "NBS") + ": ", first, "@K XXXXXXXXX");
+            break;
+        }
+    }
+    screen.setCursor(CursorShape::Normal);
+    const int key = ZDREAD(app.con, getList);
+    screen.setCursor(CursorShape::Off);
+    screen.wclose(window);
+    screen.setColors(colours);
+    if (key == Key::Esc || key == Key::CtrlQ) return false;
+
+    auto text = [](const Value& v) { return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string(); };
+    std::string wanted;
+    switch (order == 4 ? choice : order) {
+        case byCode: wanted = JUSTRIGHT(text(first)); break;
+        case byName: wanted = LTrim(text(first)); break;
+        case byPostcode: wanted = text(first) + text(second); break;
+        case byClub: wanted = std::string(text(second) == Session::ja ? "0" : "1") + text(first); break;
+        case byDate: wanted = DATUMTOCODE(std::get<Date>(first)); break;
+        default: {
+            const std::string typed = AllTrim(text(first));
+            wanted = typed.size() < 5 ? PadL(typed, 5) : typed;
+            break;
+        }
+    }
+    if (!inz.seek(wanted)) (void)inz.goBottom();
+    return true;
+}
+
+void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
+    WorkArea& inz = app.db.area(kInzArea);
+    if (insertMode) {
+        browser.cBrowseProcedure = {};
+        browser.enterMovesDown = true;
+        browser.cBrowseInsert = {};
+    } else {
+        browser.enterMovesDown = false;
+        browser.cBrowseProcedure = [&app, &browser] {
+            VPaEdit(app, ExhibitorFormMode::wijzigen);
+            (void)app.db.select(kInzArea);
+            browser.nRet = 2;
+        };
+        browser.cBrowseInsert = [&app, &browser] {
+            VPcaaInsert(app);
+            browser.nRet = 2;
+        };
+    }
+    browser.cBrowseDelete = [&app, &browser] { VPbDelete(app, browser); };
+    browser.cBrowseScreen2 = [&app, &browser] { VPbScreen2(app, browser); };
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+    browser.cBrowseJaNee = {};
+    browser.cBrowseWijzig = {};
+    browser.mail = [&app] { MAILINBROWSE(app); };
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.title = "Bladerscherm";
+    browser.caption = "Inzenders";
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    browser.detailBoxes = {{"Inzender", 7}, {"Fokkersnummers", 10}, {"Ingezonden", 14}, {"Lid-van", 19}, {"Mutatie-dd", 21}};
+    browser.layoutType2 = [&browser] { browser.aVeld = {exhibitorListColumn()}; };
+    browser.layoutType1 = [&app, &browser] { exhibitorLayouts(app, browser); };
+    browser.search = [&app, &browser, choice] { return VPbZoekGet(app, browser, choice); };
+    browser.paintHints = [&app, &browser, insertMode] {
+        Screen& screen = app.con.screen();
+        screen.clearRect(23, 0, 24, 79);
+        screen.say(23, 0, Session::cTekstAfbreken + "/zoeken " + PADRIGHT(insertMode ? "" : "ENTER=Wijzigen/invoeren", 25) +
+                              "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        screen.say(24, 0, std::string(insertMode ? "" : "Insert=Toevoegen nieuwe inzender") + "  F12=E-mail");
+    };
+    (void)inz.goTop();
+    browser.run();
+}
+
+Menu ordersMenu(bool insertMode, bool allOrders) {
+    Menu menu;
+    auto order = [&](const std::string& tail, const std::string& help, int hot) {
+        menu.add("In volgorde van " + tail, "Bladeren inzenders op volgorde van " + help, {}, hot);
+    };
+    order("code van de inzender", "code", 17);
+    order("naam van de inzender", "naam", 17);
+    order("postcode van de inzender", "postcode", 17);
+    if (allOrders) {
+        order("vereniging en naam van de inzender", "vereniging met tijdelijke index", 17);
+        order("datum 1e invoer van de inzender", "datum invoeren met tijdelijke index", 17);
+        order("fokkersnummer " + CHARREM(". ", FKNRNAAM(1)), "fokkersnummer met tijdelijke index", 31);
+        order("fokkersnummer " + CHARREM(". ", FKNRNAAM(2)), "fokkersnummer met tijdelijke index", 31);
+    }
+    menu.add("Einde", allOrders ? "Terug naar vorig menu" : "Terug naar invoeren");
+    (void)insertMode;
+    return menu;
+}
+
+// Builds the temporary order of choices 5 to 7 and gives it the focus; false when it failed.
+bool temporaryOrder(App& app, int choice) {
+    const int type = choice == byDate ? 47 : choice == byBreeder1 ? 49 : 50;
+    std::string file;
+    const Result<int> order = INDEXTIJDELIJK(app, type, file);
+    if (order.ok() && app.db.area(kInzArea).setOrder(order.value()).ok()) return true;
+    MEDEDELING(app, "De tijdelijke volgorde kon niet worden gemaakt: " + order.status().message(), "Helaas");
+    restorePermanentOrders(app);
+    return false;
+}
+
+}  // namespace
+
+void VPbBrowse(App& app, bool insertMode) {
+    Screen& screen = app.con.screen();
+    (void)app.db.select(kInzArea);
+    WorkArea& inz = app.db.area(kInzArea);
+    int window = 0;
+    if (insertMode) {
+        window = screen.wopen(0, 0, 24, 79, true);
+        screen.setCursor(CursorShape::Off);
+    }
+    Browser browser(app.con, inz);
+    const std::string title = insertMode ? "Invoeren" : "Bladeren";
+    int nMenuKeus = 1;
+    while (!app.session.quitRequested) {
+        const Filter before = inz.filter();
+        const bool allOrders = !insertMode && !before.predicate && before.text.empty();
+        const Menu menu = ordersMenu(insertMode, allOrders);
+        BEELDSCHERM(app, title, "Inzenders", true);
+        const int choice = GETMENU(app, menu, nMenuKeus, !insertMode);
+        if (choice == 0 || choice == menu.size()) break;
+        MENUKEUSHISTMIN1(app);
+        BEELDSCHERM(app, title, "Inzenders");
+
+        browser.nBrowseVeldNummer = 1;
+        if (choice == byClub && !VPbVolgordeVereniging(app)) continue;
+        if (choice >= byDate) {
+            if (!temporaryOrder(app, choice)) continue;
+            browser.nBrowseVeldNummer = choice == byDate ? 6 : 4;
+        }
+        if (choice <= byPostcode) (void)inz.setOrder(choice);
+
+        if (ANTWOORDJANEE(app, "Wilt u een selectie van alleen inzenders", 2)) {
+            Filter onlyExhibitors;
+            onlyExhibitors.text = before.text.empty() ? "jaar0 == ja" : "(" + before.text + ") .and. jaar0 == ja";
+            onlyExhibitors.predicate = [before](const WorkArea& a) {
+                return (!before.predicate || before.predicate(a)) && a.text("JAAR0") == Session::ja;
+            };
+            inz.setFilter(onlyExhibitors);
+            (void)inz.goTop();
+        }
+        VPbBrowseSub(app, browser, insertMode, choice);
+        restoreFilter(inz, before);
+        if (choice > byPostcode) {
+            screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 80));
+            restorePermanentOrders(app);
+        }
+        (void)inz.setOrder(1);
+        if (insertMode) break;
+    }
+    if (window != 0) {
+        screen.wclose(window);
+        screen.setCursor(CursorShape::Normal);
+    }
+}
+
+void VPb(App& app) {
+    (void)app.db.select(kInzArea);
+    (void)app.db.area(kInzArea).setOrder(1);
+    VPbBrowse(app, false);
+}
+
+void Vpf(App& app) {
+    (void)app.db.select(kInzArea);
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)inz.setOrder(1);
+    ShowDeleted showDeleted(app.db);
+    inz.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
+    VPbBrowse(app, false);
+    inz.clearFilter();
+}
+
+}  // namespace zandor
