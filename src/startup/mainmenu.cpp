@@ -4,13 +4,15 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "basedata/basedata.hpp"
+#include "members/members.hpp"
 #include "startup/startup.hpp"
 
 namespace zandor {
 
 MainBranches MainBranches::standard() {
     MainBranches b;
-    b.Vp = b.TT = b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.TT = b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.Vp = zandor::Vp;
     b.MEEWERK = zandor::MEEWERK;
     b.OH = zandor::OH;
     b.SYS = zandor::SYS;
