@@ -4,6 +4,7 @@
 #include "basedata_fixture.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::basedatatest {
 namespace {
@@ -40,6 +41,7 @@ TEST_F(BreedBrowse, CodeOrderShowsWithdrawnBreeds) {
         EXPECT_NE(shown.find("Ancona"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_NE(shown.find("*Oud ras"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << "type " << type << "\n" << shown;
+        EXPECT_TRUE(testsupport::matchesPicture(shown, "basedata/pictures/breeds_type" + std::to_string(type)));
         app().db.current().clearFilter();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "basedata_fixture.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::basedatatest {
 namespace {
@@ -242,6 +243,7 @@ TEST_F(BaseDataTest, FoundJudgeShowsItsStampAndOffersANewRecord) {
     EXPECT_EQ(one().con.row(2).substr(35, 16), "16-12-2026 10:30");
     EXPECT_EQ(one().con.row(24).substr(0, 22), "F8=Nieuwe Keurmeesters");
     EXPECT_EQ(one().con.row(4).substr(35, 6), "Jansen");
+    EXPECT_TRUE(testsupport::matchesPicture(one().con.screen(), "basedata/pictures/judge_found"));
 
     one().enter("150");
     one().keys({Key::F8});  // a new record: the stamp and the hint go

@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/console/console.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "support/scratch.hpp"
 
@@ -23,8 +25,9 @@ namespace {
 
 using testsupport::readFile;
 
-// The demo: a double box with a title and accented letters, then every key's code on the
-// screen and in the output file, until the close request (17) comes.
+// The demo: a double box with accented letters, a line with a title spread over it as the
+// program's frames carry theirs, then every key's code on the screen and in the output file,
+// until the close request (17) comes.
 void runDemo(const char* outPath) {
     {
         Console con(std::make_unique<TerminalBackend>());
@@ -35,6 +38,7 @@ void runDemo(const char* outPath) {
         s.say(3, 7, utf8ToCp850("Financiële Variëteiten"));
         s.say(4, 7, "\x10 pijl");
         s.box(8, 5, 8, 40);
+        s.say(8, 7, EXPAND("Gebruiker", 1, '\xC4'));
         std::ofstream out(outPath);
         int row = 10;
         for (;;) {
@@ -74,10 +78,13 @@ bool eventually(F done) {
     return done();
 }
 
-// The demo running in a tmux server of its own, on a terminal of the given size.
+// The demo running in a tmux server of its own, on a terminal of the given size, in the
+// locale and terminal type of `environment`. With `capture` the terminal's output is kept
+// (the demo starts a moment later, so that nothing it writes is missed).
 class TmuxDemo {
 public:
-    TmuxDemo(const std::string& name, int width, int height) {
+    TmuxDemo(const std::string& name, int width, int height,
+             const std::string& environment = "LANG=C.UTF-8 LC_ALL=C.UTF-8", bool capture = false) {
         char self[4096];
         const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
         self[len > 0 ? len : 0] = 0;
@@ -86,25 +93,38 @@ public:
         run("mkdir -p '" + dir + "'");
         const std::string id = name + "-" + std::to_string(getpid());
         keysFile_ = dir + "/" + id + ".keys";
+        outputFile_ = dir + "/" + id + ".output";
         tmux_ = "LC_ALL=C.UTF-8 tmux -u -L " + id + " -f /dev/null ";
         run(tmux_ + "new-session -d -s demo -x " + std::to_string(width) + " -y " + std::to_string(height) +
-            " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 ZANDOR_CONSOLE_DEMO='" + keysFile_ +
-            "' '" + self + "'\"");
+            " \"" + (capture ? "sleep 1; " : "") + "exec env " + environment +
+            " ASAN_OPTIONS=detect_leaks=0 ZANDOR_CONSOLE_DEMO='" + keysFile_ + "' '" + self + "'\"");
+        if (capture) run(tmux_ + "pipe-pane -O -t demo 'cat > " + outputFile_ + "'");
     }
     ~TmuxDemo() {
         run(tmux_ + "kill-server 2>/dev/null");
         std::remove(keysFile_.c_str());
+        std::remove(outputFile_.c_str());
     }
     std::string pane() { return run(tmux_ + "capture-pane -p -t demo"); }
     void tmux(const std::string& command) { run(tmux_ + command); }
     std::string tmuxOutput(const std::string& command) { return run(tmux_ + command); }
     // The codes the demo received, one a line.
     std::string keys() { return readFile(keysFile_); }
+    // What the demo wrote to the terminal (with `capture`).
+    std::string output() { return readFile(outputFile_); }
 
 private:
     std::string tmux_;
     std::string keysFile_;
+    std::string outputFile_;
 };
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream ss(text);
+    for (std::string l; std::getline(ss, l);) lines.push_back(l);
+    return lines;
+}
 
 bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
@@ -118,6 +138,7 @@ TEST(TerminalBackend, KeysAndCharactersThroughARealTerminal) {
     EXPECT_NE(screen.find("║ Financiële Variëteiten"), std::string::npos) << screen;
     EXPECT_NE(screen.find("────"), std::string::npos) << screen;
     EXPECT_NE(screen.find("║ ► pijl"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("──G─e─b─r─u─i─k─e─r──"), std::string::npos) << screen;
     // The colours reach the terminal: "W+/B" is a blue background.
     const std::string coloured = demo.tmuxOutput("capture-pane -p -e -t demo");
     EXPECT_NE(coloured.find("44m"), std::string::npos) << coloured;
@@ -139,14 +160,46 @@ TEST(TerminalBackend, KeysAndCharactersThroughARealTerminal) {
     EXPECT_TRUE(eventually([&] { return demo.keys() == expected + "17\n"; })) << demo.keys();
 }
 
+// A terminal smaller than 25 x 80: the program asks it to grow (the xterm window-size
+// request); where it does not, the message stands broken between words, and the keys typed
+// meanwhile go nowhere, until the terminal has grown.
 TEST(TerminalBackend, ATooSmallTerminalGetsAMessageUntilItGrows) {
     if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
-    TmuxDemo demo("zandor-small", 70, 20);
-    EXPECT_TRUE(eventually([&] { return demo.pane().find("te klein") != std::string::npos; })) << demo.pane();
+    TmuxDemo demo("zandor-small", 70, 20, "LANG=C.UTF-8 LC_ALL=C.UTF-8", true);
+    ASSERT_TRUE(eventually([&] { return demo.pane().find("nodig.") != std::string::npos; })) << demo.pane();
+    EXPECT_TRUE(eventually([&] { return demo.output().find("\x1b[8;25;80t") != std::string::npos; }))
+        << demo.output();
+    std::string shown;
+    for (const std::string& line : linesOf(demo.pane())) {
+        if (line.empty()) continue;
+        EXPECT_NE(line.back(), ' ') << line;
+        shown += (shown.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(shown, TerminalBackend::TooSmallMessage);
+
+    demo.tmux("send-keys -t demo a Enter Escape Up");
     demo.tmux("resize-window -t demo -x 80 -y 25");
     EXPECT_TRUE(eventually([&] { return demo.pane().find("Variëteiten") != std::string::npos; })) << demo.pane();
     demo.tmux("send-keys -t demo C-q");
     EXPECT_TRUE(eventually([&] { return demo.keys() == "17\n"; })) << demo.keys();
+}
+
+// Frames, spread titles and accented letters come out the same whatever the locale and the
+// terminal type say.
+TEST(TerminalBackend, TheScreenLooksTheSameInEveryLocale) {
+    if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    const char* environments[] = {"LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen", "LC_ALL=POSIX TERM=xterm",
+                                  "LANG=nl_NL.UTF-8 TERM=linux", "LANG=ja_JP.UTF-8 TERM=xterm-256color"};
+    std::vector<std::unique_ptr<TmuxDemo>> demos;
+    for (const char* environment : environments) {
+        demos.push_back(std::make_unique<TmuxDemo>("zandor-locale" + std::to_string(demos.size()), 80, 25,
+                                                   environment));
+    }
+    ASSERT_TRUE(eventually([&] { return demos[0]->pane().find("r──") != std::string::npos; })) << demos[0]->pane();
+    for (std::size_t i = 1; i < demos.size(); ++i) {
+        EXPECT_TRUE(eventually([&] { return demos[i]->pane() == demos[0]->pane(); }))
+            << environments[i] << ":\n" << demos[i]->pane() << "\n" << environments[0] << ":\n" << demos[0]->pane();
+    }
 }
 
 }  // namespace

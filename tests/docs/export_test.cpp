@@ -12,6 +12,7 @@
 #include "platform/docs/workbook.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/libreoffice.hpp"
 
 namespace zandor {
 namespace {
@@ -105,6 +106,29 @@ TEST(Export, ColumnCountAloneAndFieldNamesAsHeadings) {
     ASSERT_TRUE(read);
     EXPECT_EQ(row(read.value(), 1), (std::vector<std::string>{"EPCODE", "EPCODE2", "<empty>",
                                                               "<empty>", "<empty>", "<empty>"}));
+}
+
+// The spreadsheet opens the workbook and shows what our own reader reads: titles, texts as
+// typed, numbers, dates and logicals in their cell formats.
+TEST(Export, SpreadsheetShowsTheCellsOurReaderReads) {
+    std::string folder = scratchFolder();
+    std::string table = folder + "A_EP Basisbestand export.dbf";
+    makeExportTable(table);
+    auto book = EXCELBESTANDAANMAKEN(table, 6, {"EPnummer", {"Omschrijving {\xc3\xab} \\ \xe2\x82\xac"_cp}},
+                                     {.n2 = 2, .n3 = 2, .lFlag = true});
+    ASSERT_TRUE(book) << book.status().message();
+    const auto shown = testsupport::readWorkbooks({book.value()})[0];
+    ASSERT_TRUE(shown.opened) << shown.problem;
+    EXPECT_EQ(shown.cells, (std::vector<std::vector<std::string>>{
+                               {"EPnummer", "Omschrijving {\xc3\xab} \\ \xe2\x82\xac", "EPTEKST", "BEDRAG", "DATUM", "GELD"},
+                               {"00123A", "123", "Beste Hollander {\xc3\xa9\xc3\xa9n}", "12.50", "31-10-2026", "TRUE"},
+                               {"00124", "124", "", "", "", "FALSE"}}));
+    auto read = readWorkbook(book.value());
+    ASSERT_TRUE(read) << read.status().message();
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(row(read.value(), r)[0], shown.cells[r - 1][0]) << r;
+        EXPECT_EQ(row(read.value(), r)[2], shown.cells[r - 1][2] == "" ? "<empty>" : shown.cells[r - 1][2]) << r;
+    }
 }
 
 TEST(Export, FailuresLeaveNoWorkbook) {

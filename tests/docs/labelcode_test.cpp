@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "docs/libreoffice.hpp"
 #include "docs/scratch.hpp"
 #include "platform/docs/labelcode.hpp"
 #include "platform/docs/rtf.hpp"
+#include "support/libreoffice.hpp"
 
 namespace zandor {
 namespace {
@@ -77,11 +78,9 @@ TEST(LabelCode, RunOfRowsAcrossPages) {
     EXPECT_EQ(count(document, "\\cell "), 16);
 }
 
-// Opt-in: LibreOffice shows the sheet as nine rows of two labels on two pages; the row the
-// last call opened holds nothing and does not appear.
+// The word processor shows the sheet as nine rows of two labels on two A4 pages, seven rows
+// on the first; the row the last call opened holds nothing and does not appear.
 TEST(LabelCode, LibreOfficeShowsTheLabelRows) {
-    std::string soffice = findProgram("soffice", environmentPath());
-    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     LabelSheet sheet;
     int rowsEnded = 0;
     RtfPieces pieces;
@@ -92,17 +91,28 @@ TEST(LabelCode, LibreOfficeShowsTheLabelRows) {
         labelRun(sheet, rowsEnded) + pieces.rtf_enddoc;
     std::string path = testing::scratchFolder() + "A_Keuring Kistlabels.rtf";
     testing::writeFile(path, document);
-    std::string html;  // with every run of white space made one blank
-    for (char c : testing::readFile(testing::convertWithLibreOffice(soffice, path, "html", ".html"))) {
-        bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
-        if (!blank || html.empty() || html.back() != ' ') html += blank ? ' ' : c;
+    const auto doc = testsupport::readDocuments({path})[0];
+    ASSERT_TRUE(doc.opened) << doc.problem;
+    ASSERT_EQ(doc.pages.size(), 2u) << doc.text;
+    for (const auto& size : doc.pageSizes) EXPECT_TRUE(size.is(testsupport::PageSize::A4Portrait())) << size;
+    // One line per row of labels: the two labels of a row side by side.
+    std::vector<std::string> rows;
+    for (const auto& page : doc.pages) {
+        std::string line;
+        for (char c : page + "\n") {
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
+            if (line.find("Label") != std::string::npos) rows.push_back(line);
+            line.clear();
+        }
+        rows.push_back("--");
     }
-    EXPECT_EQ(count(html, "<tr"), 9);
-    auto first = html.find("Label 1<");
-    auto last = html.find("Label 16<");
-    EXPECT_NE(first, std::string::npos);
-    EXPECT_NE(last, std::string::npos);
-    EXPECT_LT(first, last);
+    ASSERT_EQ(rows.size(), 11u) << doc.text;
+    EXPECT_NE(rows[0].find("Label 1 "), std::string::npos) << doc.text;
+    EXPECT_EQ(rows[7], "--") << doc.text;
+    EXPECT_NE(rows[9].find("Label 16"), std::string::npos) << doc.text;
 }
 
 }  // namespace

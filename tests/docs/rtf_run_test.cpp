@@ -1,12 +1,12 @@
 // Document runs: file naming, the offered name, writes and their failures, break-off, and a
-// sample document read back (by LibreOffice where it is installed).
+// sample document read back by a word processor.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "docs/libreoffice.hpp"
 #include "docs/rtf_decode.hpp"
 #include "docs/scratch.hpp"
 #include "platform/docs/launcher.hpp"
@@ -14,6 +14,7 @@
 #include "platform/docs/rtf_run.hpp"
 #include "platform/docs/file_names.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/libreoffice.hpp"
 
 namespace zandor {
 namespace {
@@ -153,7 +154,7 @@ TEST(RtfRun, XmlFileAppearsOnlyWhenComplete) {
 }
 
 // The sample run: data with "{", "}", "\", "e diaeresis" and the euro sign.
-std::string writeSampleRun(const std::string& folder, std::string& path) {
+std::string writeSampleRun(const std::string& folder, std::string& path, const PageSetup& page = {}) {
     RtfPieces pieces;
     RtfSettings settings;
     RtfRun run;
@@ -161,7 +162,7 @@ std::string writeSampleRun(const std::string& folder, std::string& path) {
     EXPECT_TRUE(run.PREPAIRPRINTTOFILE(folder, "A", {}));
     path = run.path();
     std::string data = "a{b}c\\d Financi\xc3\xable \xe2\x82\xac 5"_cp;
-    EXPECT_TRUE(run.RTFWRITE(documentHeader(pieces, settings, pageSetupString({}))));
+    EXPECT_TRUE(run.RTFWRITE(documentHeader(pieces, settings, pageSetupString(page))));
     EXPECT_TRUE(run.RTFWRITE(pieces.rtf_begin + RTFOPMAAK(settings) + RTFCONVERT(data) +
                              pieces.rtf_eind));
     EXPECT_TRUE(run.RTFWRITE(pieces.rtf_enddoc));
@@ -185,25 +186,36 @@ TEST(RtfRun, SampleDocumentHoldsTheDataAsTyped) {
     EXPECT_EQ(shown, typed);
 }
 
-// Opt-in: LibreOffice reads the sample document back as typed.
+// The word processor reads the sample back as typed, on the paper its set-up asks for.
 TEST(RtfRun, LibreOfficeReadsTheSampleAsTyped) {
-    std::string soffice = findProgram("soffice", environmentPath());
-    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-    std::string folder = scratchFolder();
-    std::string path;
-    std::string data = writeSampleRun(folder, path);
-    std::string converted =
-        testing::convertWithLibreOffice(soffice, path, "txt:Text (encoded):UTF8", ".txt");
-    ASSERT_FALSE(converted.empty());
-    std::string text = readFile(converted);
-    EXPECT_NE(text.find(cp850ToUtf8(data)), std::string::npos) << text;
+    using testsupport::PageSize;
+    struct Case {
+        PageSetup page;
+        PageSize size;
+    };
+    const Case cases[] = {
+        {{}, PageSize::A4Portrait()},
+        {{.landscape = true}, PageSize::A4Landscape()},
+        {{.paper = Paper::A5}, {148, 210}},
+    };
+    std::vector<std::string> paths;
+    std::string data;
+    for (const auto& c : cases) {
+        paths.emplace_back();
+        data = writeSampleRun(scratchFolder(), paths.back(), c.page);
+    }
+    const auto docs = testsupport::readDocuments(paths);
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        ASSERT_TRUE(docs[i].opened) << docs[i].problem;
+        EXPECT_NE(docs[i].text.find(cp850ToUtf8(data)), std::string::npos) << docs[i].text;
+        ASSERT_EQ(docs[i].pageSizes.size(), 1u) << paths[i];
+        EXPECT_TRUE(docs[i].pageSizes[0].is(cases[i].size)) << paths[i] << ": " << docs[i].pageSizes[0];
+    }
 }
 
-// Opt-in: every shared piece in use; LibreOffice shows the texts and nothing of the control
+// Every shared piece in use; the word processor shows the texts and nothing of the control
 // words (a piece without its delimiter would eat the text after it or show as text).
 TEST(RtfRun, LibreOfficeShowsEveryPieceCleanly) {
-    std::string soffice = findProgram("soffice", environmentPath());
-    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     RtfPieces p;
     RtfSettings s;
     std::string d = documentHeader(p, s, pageSetupString({}), true);
@@ -217,12 +229,16 @@ TEST(RtfRun, LibreOfficeShowsEveryPieceCleanly) {
          p.rtf_enddoc;
     std::string path = scratchFolder() + "A_Stukken.rtf";
     testing::writeFile(path, d);
-    std::string converted =
-        testing::convertWithLibreOffice(soffice, path, "txt:Text (encoded):UTF8", ".txt");
-    ASSERT_FALSE(converted.empty());
-    std::string text = readFile(converted);
-    if (text.rfind("\xef\xbb\xbf", 0) == 0) text.erase(0, 3);
-    EXPECT_EQ(text, "Kader\n\nNaam\tWaarde\nvet schuin \t\t\n\nrood\n\n") << text;
+    const auto doc = testsupport::readDocuments({path})[0];
+    ASSERT_TRUE(doc.opened) << doc.problem;
+    // The texts in order, the page number of the footer on each of the two pages, and
+    // nothing else (blanks and line ends aside: the tab stops decide those).
+    std::string shown;
+    for (char c : doc.text) {
+        if (c != ' ' && c != '\n' && c != '\f') shown += c;
+    }
+    EXPECT_EQ(shown, "KaderNaamWaardevetschuin1rood2") << doc.text;
+    EXPECT_EQ(doc.pages.size(), 2u) << doc.text;
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(MainMenu, HotLettersChooseTheirBranchUnderItsModuleName) {
     EXPECT_EQ(app().session.cModule, "Show");
     EXPECT_TRUE(ws.saw("Hoofdmenu"));
     EXPECT_TRUE(ws.saw("Toevoegen en selecteren van inzenders etc. tevens voor ledenadministratie"));
+    EXPECT_TRUE(testsupport::matchesPicture(ws.backend.seen.front(), "startup/pictures/main_menu"));
 }
 
 TEST_F(MainMenu, ReopensOnTheItemUsedAndOnItemOneAfterAnotherShow) {

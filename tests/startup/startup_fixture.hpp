@@ -17,6 +17,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
 #include "support/scratch.hpp"
+#include "support/screen_picture.hpp"
 #include "support/workstation.hpp"
 
 namespace zandor::testing {

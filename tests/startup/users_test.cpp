@@ -22,6 +22,9 @@ TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
     expectAllKeysUsed();
     EXPECT_TRUE(userCreated(app(), 4));
     EXPECT_EQ(app().session.cUserNummer, "9");
+    // The list of users as it stood at the first Down, after the six letters and Enter.
+    ASSERT_GT(ws.backend.seen.size(), 7u);
+    EXPECT_TRUE(testsupport::matchesPicture(ws.backend.seen[7], "startup/pictures/create_user"));
 
     // The administrator names user 4 and gives it a password; the empty password field of
     // user 9 keeps that password.

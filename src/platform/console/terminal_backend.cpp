@@ -16,6 +16,7 @@
 #include "platform/console/keys.hpp"
 #include "platform/console/screen.hpp"
 #include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
 
 // After the program's headers: curses defines names such as scroll and clear.
 #define NCURSES_WIDECHAR 1
@@ -127,6 +128,27 @@ int fromSequence(const std::string& s) {
     }
 }
 
+bool tooSmall() { return LINES < Screen::Rows || COLS < Screen::Cols; }
+
+// The message, broken between words to the terminal's width.
+void drawTooSmall() {
+    erase();
+    const std::string msg = TerminalBackend::TooSmallMessage;
+    const int width = COLS > 0 ? COLS : 1;
+    const int lines = std::min(MLCount(msg, width), LINES);
+    for (int row = 0; row < lines; ++row) mvaddstr(row, 0, MemoLine(msg, width, row + 1).c_str());
+    refresh();
+}
+
+// Asks the terminal to grow to at least 25 x 80 (the xterm window-size request; terminals
+// that do not know it ignore it). A terminal that grows reports the new size as a resize.
+void askForFullSize() {
+    const std::string request = "\x1b[8;" + std::to_string(std::max(LINES, Screen::Rows)) + ";" +
+                                std::to_string(std::max(COLS, Screen::Cols)) + "t";
+    putp(request.c_str());
+    fflush(stdout);
+}
+
 }  // namespace
 
 struct TerminalBackend::State {
@@ -167,6 +189,7 @@ TerminalBackend::TerminalBackend() : state_(new State) {
         state_->pairReady.assign(static_cast<std::size_t>(state_->bright16 ? 257 : 65), false);
     }
     state_->shown.assign(Screen::Rows * Screen::Cols, Cell{});
+    if (tooSmall()) askForFullSize();
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -214,16 +237,6 @@ CursesLook cursesLook(const Attr& a, bool bright16, std::vector<bool>& ready) {
     return {out, pair};
 }
 
-void drawTooSmall() {
-    erase();
-    const std::string msg = TerminalBackend::TooSmallMessage;
-    const int width = COLS > 0 ? COLS : 1;
-    int row = 0;
-    for (std::size_t i = 0; i < msg.size() && row < LINES; i += static_cast<std::size_t>(width), ++row) {
-        mvaddnstr(row, 0, msg.c_str() + i, width);
-    }
-    refresh();
-}
 
 }  // namespace
 
@@ -248,7 +261,7 @@ void TerminalBackend::present(const Screen& screen) {
 void TerminalBackend::draw() {
     State& s = *state_;
     if (terminalLost || s.last.empty()) return;
-    if (LINES < Screen::Rows || COLS < Screen::Cols) {
+    if (tooSmall()) {
         drawTooSmall();
         s.valid = false;
         return;
@@ -324,6 +337,9 @@ int TerminalBackend::readKey(double waitSeconds) {
             draw();
             continue;
         }
+        // The screen lies hidden behind the message: its keys go nowhere (the close request
+        // still ends the program).
+        if (tooSmall() && !(!isKey && ch == Key::CtrlQ)) continue;
         if (isKey) {
             const int key = fromCursesKey(static_cast<int>(ch));
             if (key != 0) return key;

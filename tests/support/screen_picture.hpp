@@ -1,0 +1,82 @@
+#pragma once
+// Whole-screen pictures: a test compares all 25 x 80 characters of a screen with a picture
+// stored beside the tests, so that text running over a frame, cut short or left standing
+// shows up in review as a change of the picture.
+//
+//   EXPECT_TRUE(testsupport::matchesPicture(con.screen(), "startup/pictures/main_menu"));
+//
+// The picture is the file tests/<name>.screen: the 25 rows as UTF-8, each closed by a '|' so
+// that trailing blanks stay visible. Run the test with ZANDOR_WRITE_PICTURES=1 to write (or
+// rewrite) its pictures from what the screen shows, then review the change of the files:
+//
+//   ZANDOR_WRITE_PICTURES=1 build/test/tests_startup --gtest_filter='MainMenu.*'
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console/screen.hpp"
+#include "support/scratch.hpp"
+
+namespace zandor::testsupport {
+
+namespace picture_detail {
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// The picture text of a screen: every row with its closing '|'.
+inline std::string pictureOf(const std::string& snapshotUtf8) {
+    std::string picture;
+    for (const auto& row : lines(snapshotUtf8)) picture += row + "|\n";
+    return picture;
+}
+
+}  // namespace picture_detail
+
+// Compares a screen (as Screen::snapshotUtf8 gives it) with the picture `name`. On a
+// difference the message shows each differing row from the picture and from the screen.
+inline ::testing::AssertionResult matchesPicture(const std::string& snapshotUtf8, const std::string& name) {
+    namespace d = picture_detail;
+    const std::filesystem::path file = std::filesystem::path(ZANDOR_SOURCE_DIR) / "tests" / (name + ".screen");
+    const std::string shown = d::pictureOf(snapshotUtf8);
+    const char* write = std::getenv("ZANDOR_WRITE_PICTURES");
+    if (write != nullptr && *write != '\0' && *write != '0') {
+        std::filesystem::create_directories(file.parent_path());
+        writeFile(file.string(), shown);
+        return ::testing::AssertionSuccess() << "wrote " << file.string();
+    }
+    if (!std::filesystem::exists(file)) {
+        return ::testing::AssertionFailure()
+               << "no picture " << file.string() << "; run the test with ZANDOR_WRITE_PICTURES=1 to write it. "
+               << "The screen:\n" << shown;
+    }
+    const std::string stored = readFile(file.string());
+    if (stored == shown) return ::testing::AssertionSuccess();
+    const auto want = d::lines(stored);
+    const auto got = d::lines(shown);
+    auto failure = ::testing::AssertionFailure();
+    failure << "the screen differs from " << file.string() << ":\n";
+    for (std::size_t r = 0; r < std::max(want.size(), got.size()); ++r) {
+        const std::string a = r < want.size() ? want[r] : "(no row)";
+        const std::string b = r < got.size() ? got[r] : "(no row)";
+        if (a == b) continue;
+        failure << "row " << r << "\n  picture: " << a << "\n  screen:  " << b << "\n";
+    }
+    return failure << "The screen:\n" << shown
+                   << "(ZANDOR_WRITE_PICTURES=1 rewrites the picture from the screen.)";
+}
+
+inline ::testing::AssertionResult matchesPicture(const Screen& screen, const std::string& name) {
+    return matchesPicture(screen.snapshotUtf8(), name);
+}
+
+}  // namespace zandor::testsupport
