@@ -35,13 +35,13 @@ void Vpc(App& app) {
                  [&app] { Vpca(app); }, 10);
         menu.add("Speciale afdrukselectie inzenders",
                  "Een selectie aanmaken onafhankelijk van het vraagprogramma/inschrijvingen",
-                 [&app] { notYetAvailable(app); }, 10);
-        menu.add("Wijzigen status wel/niet jeugdlid", "Aanpassen status jeugdlid", [&app] { notYetAvailable(app); });
+                 [&app] { Vpcb(app); }, 10);
+        menu.add("Wijzigen status wel/niet jeugdlid", "Aanpassen status jeugdlid", [&app] { VPcc(app); });
         menu.add("Selectie catalogusbon", "Handmatig/automatisch catalogusbon op ja/nee zetten",
-                 [&app] { notYetAvailable(app); }, 10);
+                 [&app] { TTdd(app); }, 10);
         menu.add("Selecteren doorloopkaart/principieel/mailen afhaalkaart",
                  "Handmatige selectie doorLoopkaart/principiële inzender/Afhaalkaart mailen"_cp,
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTdf(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
@@ -75,22 +75,22 @@ void Vpca(App& app) {
     });
 }
 
-void VPcaa(App& app) {
-    runMenu(app, "Selectie vraagprogramma", "Inzenders", [&app] {
+void selectionOrderMenu(App& app, const std::string& title, const std::string& help, SelectionKind kind,
+                        bool clubOrder) {
+    runMenu(app, title, "Inzenders", [&app, title, help, kind, clubOrder] {
         toInzInOrder1(app);
         Menu menu;
-        const std::string help = "(Potentiële) inzenders selecteren voor toezending vraagprogramma"_cp;
         const char* tails[] = {"code", "naam", "postcode", "vereniging en naam"};
-        for (int choice = 1; choice <= 4; ++choice) {
-            menu.add(std::string("Selecteren in volgorde van ") + tails[choice - 1], help, [&app, choice] {
+        for (int choice = 1; choice <= (clubOrder ? 4 : 3); ++choice) {
+            menu.add(std::string("Selecteren in volgorde van ") + tails[choice - 1], help, [&app, title, kind, choice] {
                 app.con.screen().clearRect(2, 0, 21, 79);
                 if (choice == 4) {
                     if (!VPbVolgordeVereniging(app)) return;
                 } else {
                     (void)app.db.area(kInzArea).setOrder(choice);
                 }
-                BEELDSCHERM(app, "Selectie vraagprogramma", "Inzenders");
-                VPcaaBrowse(app, SelectionKind::vraagprogramma);
+                BEELDSCHERM(app, title, "Inzenders");
+                VPcaaBrowse(app, kind);
                 if (choice == 4) {
                     app.con.screen().say(23, 0, PADRIGHT(Session::cTekstMoment, 80));
                     restorePermanentOrders(app);
@@ -100,6 +100,28 @@ void VPcaa(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
+}
+
+void VPcaa(App& app) {
+    selectionOrderMenu(app, "Selectie vraagprogramma", "(Potentiële) inzenders selecteren voor toezending vraagprogramma"_cp,
+                       SelectionKind::vraagprogramma, true);
+}
+
+bool setWholeTable(App& app, const char* field, const std::string& value) {
+    (void)app.db.select(kInzArea);
+    WorkArea& inz = app.db.area(kInzArea);
+    if (!LOCKFILE(app, 3)) return false;
+    (void)inz.setOrder(0);
+    Status st = inz.eval([&](WorkArea& a) { return a.putText(field, value); });
+    if (st.ok()) st = inz.commit();
+    (void)inz.unlock();
+    (void)VEILIG(app);
+    (void)inz.setOrder(1);
+    if (!st.ok())
+        MEDEDELING(app, "Niet alle inzenders zijn omgezet; het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
+                            " kon niet worden bijgewerkt: " + st.message(),
+                   "Helaas");
+    return st.ok();
 }
 
 void VPcad(App& app, bool schedule) {
@@ -121,25 +143,11 @@ void VPcad(App& app, bool schedule) {
     if (!form.run() || !form.field(answer).validate()) return;
     if (schedule && !administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"}))
         return;
-    (void)app.db.select(kInzArea);
-    WorkArea& inz = app.db.area(kInzArea);
-    if (!LOCKFILE(app, 3)) return;
     KLEUR(app, 7);
     screen.say(21, 0, CENTREER(std::string("*** Bezig met selecteren ") + (schedule ? "vraagprogramma" : "speciale selectie") + " ***", 80));
     KLEUR(app, 1);
-    (void)inz.setOrder(0);
     screen.clearRect(23, 0, 23, 79);
-    const std::string value = form.text(answer);
-    const char* field = schedule ? "SELECTVP" : "AFDRUK";
-    Status st = inz.eval([&](WorkArea& a) { return a.putText(field, value); });
-    if (st.ok()) st = inz.commit();
-    (void)inz.unlock();
-    (void)VEILIG(app);
-    (void)inz.setOrder(1);
-    if (!st.ok())
-        MEDEDELING(app, "Niet alle inzenders zijn omgezet; het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                            " kon niet worden bijgewerkt: " + st.message(),
-                   "Helaas");
+    (void)setWholeTable(app, schedule ? "SELECTVP" : "AFDRUK", form.text(answer));
 }
 
 void VPcag(App& app, int nType) {
