@@ -25,102 +25,9 @@ namespace zandor {
 
 namespace {
 
-// The orders of the browse menu; 4 to 7 are temporary orders.
-enum Choice { byCode = 1, byName, byPostcode, byClub, byDate, byBreeder1, byBreeder2 };
-
 void restoreFilter(WorkArea& area, const Filter& filter) {
     if (filter.predicate || !filter.text.empty()) area.setFilter(filter);
     else area.clearFilter();
-}
-
-// The member-number part of a breeder number: after its first "-", trimmed, padded to 5.
-std::string memberNumber(const std::string& breeder) {
-    const long dash = At("-", breeder);
-    return PadL(AllTrim(dash > 0 ? SubStr(breeder, dash + 1) : breeder), 5);
-}
-
-// VPbZoekGet: the search window; false after Esc (the pointer has not moved).
-bool VPbZoekGet(App& app, Browser& browser, int choice) {
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10 switched: no search
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
-    Screen& screen = app.con.screen();
-    WorkArea& inz = app.db.area(kInzArea);
-    const int order = inz.order();
-    screen.clearRect(23, 0, 24, 79);
-    screen.say(23, 0, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 24, order > 2 ? 14 : 13, 55, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
-
-    Value first;
-    Value second;
-    GetList getList;
-    auto ask = [&](int row, const std::string& label, Value& value, const std::string& picture, Validator valid = {}) {
-        screen.say(row, 0, label);
-        getList.add(Field(row, static_cast<int>(label.size()), value, picture, std::move(valid)));
-    };
-    const std::string nameLabel = "Eerste letters naam : ";
-    const std::string name6 = Upper(Left(inz.text("NAAM"), 6));
-    switch (order == 4 ? choice : order) {
-        case byCode:
-            first = PADRIGHT(JUSTLEFT(inz.text("INZCD")), 5);
-            ask(0, "Code van de inzender: ", first, "@K! 99999");
-            break;
-        case byName:
-            first = PADRIGHT(name6, 6);
-            ask(0, nameLabel, first, "@K! AAAAAA");
-            break;
-        case byPostcode:
-            first = inz.text("LAND");
-            second = PADRIGHT(inz.text("POSTCD"), 7);
-            ask(0, PADRIGHT("Land", 20) + ": ", first, "@K! XXX");
-            ask(1, PADRIGHT("Postcode", 20) + ": ", second, "@K! XXXXXXX");
-            break;
-        case byClub:
-            first = PADRIGHT(name6, 6);
-            second = Session::ja;
-            ask(0, nameLabel, first, "@K! AAAAAA");
-            ask(1, PADRIGHT("Lid (j/n)", 20) + ": ", second, "@K! A",
-                [](Field& f) { return f.text() == "J" || f.text() == "N"; });
-            break;
-        case byDate:
-            first = CODETODATUM(inz.text("CHECKIN"));
-            ask(0, "Datum : ", first, "@D");
-            break;
-        default: {
-            const std::string breeder = inz.text(choice == byBreeder1 ? "BONDSNR1" : "BONDSNR2");
-            first = PADRIGHT(memberNumber(breeder), 9);
-            ask(0, std::string("Kaart ") + (choice == byBreeder1 ? "KLN" : "NBS") + ": ", first, "@K XXXXXXXXX");
-            break;
-        }
-    }
-    screen.setCursor(CursorShape::Normal);
-    const int key = ZDREAD(app.con, getList);
-    screen.setCursor(CursorShape::Off);
-    screen.wclose(window);
-    screen.setColors(colours);
-    if (key == Key::Esc || key == Key::CtrlQ) return false;
-
-    auto text = [](const Value& v) { return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string(); };
-    std::string wanted;
-    switch (order == 4 ? choice : order) {
-        case byCode: wanted = JUSTRIGHT(text(first)); break;
-        case byName: wanted = LTrim(text(first)); break;
-        case byPostcode: wanted = text(first) + text(second); break;
-        case byClub: wanted = std::string(text(second) == Session::ja ? "0" : "1") + text(first); break;
-        case byDate: wanted = DATUMTOCODE(std::get<Date>(first)); break;
-        default: {
-            const std::string typed = AllTrim(text(first));
-            wanted = typed.size() < 5 ? PadL(typed, 5) : typed;
-            break;
-        }
-    }
-    if (!inz.seek(wanted)) (void)inz.goBottom();
-    return true;
 }
 
 void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
@@ -155,7 +62,7 @@ void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
     browser.detailBoxes = {{"Inzender", 7}, {"Fokkersnummers", 10}, {"Ingezonden", 14}, {"Lid-van", 19}, {"Mutatie-dd", 21}};
     browser.layoutType2 = [&browser] { browser.aVeld = {exhibitorListColumn()}; };
     browser.layoutType1 = [&app, &browser] { exhibitorLayouts(app, browser); };
-    browser.search = [&app, &browser, choice] { return VPbZoekGet(app, browser, choice); };
+    browser.search = [&app, &browser, choice] { return searchPerson(app, browser, choice); };
     browser.paintHints = [&app, &browser, insertMode] {
         Screen& screen = app.con.screen();
         screen.clearRect(23, 0, 24, 79);

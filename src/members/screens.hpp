@@ -20,6 +20,12 @@ void VPbBrowse(App& app, bool insertMode);
 void VPbDelete(App& app, Browser& browser);
 // The detail pane of screen type 2 for the current person.
 void VPbScreen2(App& app, Browser& browser);
+// The orders of the exhibitor browse's menu; 4 to 7 are temporary orders (order 4 of INZ).
+enum Choice { byCode = 1, byName, byPostcode, byClub, byDate, byBreeder1, byBreeder2 };
+// The search window before every pass of a browse; false after Esc. In order 4 it asks what
+// the chosen order `choice` needs (the selection browse passes 0: nothing is asked there and
+// the browse starts at the top).
+bool searchPerson(App& app, Browser& browser, int choice);
 // VPbVolgordeVereniging: asks a club and puts its members first in a temporary order 4 of
 // INZ. False after Esc (nothing built); the caller ends the order with endClubOrder.
 bool VPbVolgordeVereniging(App& app);

@@ -121,61 +121,6 @@ std::string helpLine(SelectionKind kind) {
     }
 }
 
-// VPcaaZoekGet: the search window in code, name or country and postcode order; in the club
-// order it asks nothing and the browse starts at the first record.
-bool VPcaaZoekGet(App& app, Browser& browser) {
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
-    Screen& screen = app.con.screen();
-    WorkArea& inz = app.db.area(kInzArea);
-    const int order = inz.order();
-    screen.clearRect(23, 0, 24, 79);
-    screen.say(23, 0, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 24, order > 2 ? 14 : 13, 55, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
-    Value first;
-    Value second;
-    GetList getList;
-    auto ask = [&](int row, const std::string& label, Value& value, const char* picture) {
-        screen.say(row, 0, label);
-        getList.add(Field(row, static_cast<int>(label.size()), value, picture));
-    };
-    if (order == 1) {
-        first = PADRIGHT(JUSTLEFT(inz.text("INZCD")), 5);
-        ask(0, "Code van de inzender: ", first, "@K! 99999");
-    } else if (order == 2) {
-        first = PADRIGHT(Upper(Left(inz.text("NAAM"), 6)), 6);
-        ask(0, "Eerste letters naam : ", first, "@K! AAAAAA");
-    } else if (order == 3) {
-        first = inz.text("LAND");
-        second = PADRIGHT(inz.text("POSTCD"), 7);
-        ask(0, PADRIGHT("Land", 20) + ": ", first, "@K! XXX");
-        ask(1, PADRIGHT("Postcode", 20) + ": ", second, "@K! XXXXXXX");
-    }
-    int key = app.con.keyboard().lastKey();
-    if (!getList.empty()) {
-        screen.setCursor(CursorShape::Normal);
-        key = ZDREAD(app.con, getList);
-        screen.setCursor(CursorShape::Off);
-    }
-    screen.wclose(window);
-    screen.setColors(colours);
-    if (key == Key::Esc || key == Key::CtrlQ) return false;
-    auto text = [](const Value& v) { return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string(); };
-    std::string wanted;
-    if (order == 1) wanted = JUSTRIGHT(text(first));
-    else if (order == 2) wanted = AllTrim(text(first));
-    else if (order == 3) wanted = text(first) + text(second);
-    if (wanted.empty()) (void)inz.goTop();
-    else if (!inz.seek(wanted)) (void)inz.goBottom();
-    return true;
-}
-
 }  // namespace
 
 void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> routine) {
@@ -213,7 +158,7 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
     browser.layoutType2 = [&browser, kind] { browser.aVeld = {selectionListColumn(kind)}; };
     browser.layoutType1 = [&app, &browser, kind] { selectionLayouts(app, browser, kind); };
     browser.search = [&app, &browser] {
-        const bool go = VPcaaZoekGet(app, browser);
+        const bool go = searchPerson(app, browser, 0);
         if (go) {
             KLEUR(app, 3);
             app.con.screen().say(1, 15, "W");

@@ -51,6 +51,27 @@ TEST_F(SelectionTest, VoucherNumbersAreSetWithJAndNAndTypedInTheWindow) {
     EXPECT_EQ(one().find("3").text("CATBON"), "0");
 }
 
+TEST_F(SelectionTest, InsertAddsOneExhibitorWithTheNextCodeAndReturnsToTheBrowse) {
+    (void)app().db.area(kInzArea).setOrder(2);
+    BEELDSCHERM(app(), "Catalogusbon", "Inzenders");
+    one().keys({Key::Enter});               // search: the first person
+    one().keys({Key::Ins});                 // the form, emptied, with code 5
+    one().keys({Key::Enter});
+    one().enter("Dekker, D.");
+    one().enter("Markt 2");
+    one().keys({Key::Enter});
+    one().enter("Ede");
+    one().keys({Key::PgDn});
+    one().type("J");                        // saved: the form closes
+    one().keys({Key::Esc, Key::Esc});
+    VPcaaBrowse(app(), SelectionKind::catbon);
+    WorkArea& inz = one().find("5");
+    EXPECT_EQ(AllTrim(inz.text("NAAM")), "Dekker, D.");
+    EXPECT_EQ(inz.text("CATBON"), "1");
+    EXPECT_EQ(app().db.area(kInzArea).order(), 2);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
 TEST_F(SelectionTest, CountingShowsSelectedAndNotSelectedLivePersons) {
     one().type("J");                        // Beginnen met tellen
     // The count looks for a waiting key before every person: any key but Esc goes on.
