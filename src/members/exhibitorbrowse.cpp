@@ -48,18 +48,9 @@ void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
             browser.nRet = 2;
         };
     }
-    browser.cBrowseDelete = [&app, &browser] { VPbDelete(app, browser); };
-    browser.cBrowseScreen2 = [&app, &browser] { VPbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+    usePersonBrowseHooks(app, browser, "Bladerscherm");
     browser.cBrowseJaNee = {};
     browser.cBrowseWijzig = {};
-    browser.mail = [&app] { MAILINBROWSE(app); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inzenders";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
-    browser.detailBoxes = {{"Inzender", 7}, {"Fokkersnummers", 10}, {"Ingezonden", 14}, {"Lid-van", 19}, {"Mutatie-dd", 21}};
     browser.layoutType2 = [&browser] { browser.aVeld = {exhibitorListColumn()}; };
     browser.layoutType1 = [&app, &browser] { exhibitorLayouts(app, browser); };
     browser.search = [&app, &browser, choice] { return searchPerson(app, browser, choice); };
@@ -105,6 +96,19 @@ bool temporaryOrder(App& app, int choice) {
 }
 
 }  // namespace
+
+void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title) {
+    browser.cBrowseDelete = [&app, &browser] { VPbDelete(app, browser); };
+    browser.cBrowseScreen2 = [&app, &browser] { VPbScreen2(app, browser); };
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+    browser.mail = [&app] { MAILINBROWSE(app); };
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.title = title;
+    browser.caption = "Inzenders";
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    browser.detailBoxes = {{"Inzender", 7}, {"Fokkersnummers", 10}, {"Ingezonden", 14}, {"Lid-van", 19}, {"Mutatie-dd", 21}};
+}
 
 void VPbBrowse(App& app, bool insertMode) {
     Screen& screen = app.con.screen();

@@ -16,6 +16,9 @@ void Vpf(App& app);              // 7: undoing deletions
 
 // The exhibitor browse: its order menu and browses; `insertMode` from the form's F2.
 void VPbBrowse(App& app, bool insertMode);
+// The hooks both browses of persons share: Del, the detail pane, F10, F12, the screen type
+// the user starts with and the frames of screen type 2 under `title`.
+void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title);
 // Del in the exhibitor and selection browses: delete, or undo a deletion.
 void VPbDelete(App& app, Browser& browser);
 // The detail pane of screen type 2 for the current person.

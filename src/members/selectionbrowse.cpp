@@ -136,7 +136,6 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
                                          : Browser::Routine([&app, kind] { rowRoutine(app, kind); });
     browser.cBrowseProcedure = row;
     browser.cBrowseJaNee = row;
-    browser.cBrowseDelete = [&app, &browser] { VPbDelete(app, browser); };
     browser.cBrowseInsert = [&app, &browser] {
         VPcaaInsert(app);
         browser.nRet = 2;
@@ -146,15 +145,7 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
         (void)app.db.select(kInzArea);
         browser.nRet = 2;
     };
-    browser.cBrowseScreen2 = [&app, &browser] { VPbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.mail = [&app] { MAILINBROWSE(app); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = "Selectiescherm";
-    browser.caption = "Inzenders";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
-    browser.detailBoxes = {{"Inzender", 7}, {"Fokkersnummers", 10}, {"Ingezonden", 14}, {"Lid-van", 19}, {"Mutatie-dd", 21}};
+    usePersonBrowseHooks(app, browser, "Selectiescherm");
     browser.layoutType2 = [&browser, kind] { browser.aVeld = {selectionListColumn(kind)}; };
     browser.layoutType1 = [&app, &browser, kind] { selectionLayouts(app, browser, kind); };
     browser.search = [&app, &browser] {
