@@ -1,6 +1,7 @@
 // The exhibitor panel of the entry screen (TTbaNewInzender): the exhibitor whose entries
 // follow, with the privacy consent, and where the show asks it, the direct-debit choice.
 #include "basedata/editwindow.hpp"
+#include "members/members.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/forms.hpp"
 #include "platform/tables/tables.hpp"
@@ -144,9 +145,7 @@ private:
         READKILL(form_);
         form_.lGetLoop = true;
         CLEARFTOETSEN(form_);
-        // Adding an exhibitor goes through the exhibitor form (VPcaaInsert of members.hpp),
-        // which is not part of the program yet.
-        notYetAvailable(app_);
+        (void)VPcaaInsert(app_);
         (void)app_.db.select(kInzArea);
     }
 

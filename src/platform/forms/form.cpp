@@ -150,11 +150,13 @@ int Form::readField(int n) {
     return ZDREAD(con_, getList);
 }
 
-bool Form::readFields(int first, int last) {
+bool Form::readFields(int first, int last) { return readFields(first, last, first); }
+
+bool Form::readFields(int first, int last, int start) {
     loopFirst = first;
     loopLast = last;
     bool left = false;
-    nInvoer = first;
+    nInvoer = std::clamp(start, first, last);
     while (nInvoer <= last && !left) {
         lGetLoop = true;
         while (lGetLoop) {

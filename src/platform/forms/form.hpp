@@ -93,6 +93,8 @@ public:
     // left with Esc (or the close request). After PgDn nInvoer is 1000, after Enter on the
     // last field last + 1.
     bool readFields(int first, int last);
+    // The same, beginning at field `start` (a change form starts past its code field).
+    bool readFields(int first, int last, int start);
     // The whole form: every screen in turn (PgUp goes back a screen), the end-of-screen
     // checks, the confirmation. True when confirmed, false when left with Esc.
     bool run();
