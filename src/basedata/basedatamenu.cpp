@@ -9,6 +9,7 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
+#include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/showtables.hpp"
 
 namespace zandor {
@@ -96,7 +97,7 @@ void OH(App& app) {
         {"Groepen voor puntenkeuring pelsdieren", kGroepTable, 1},
     };
     int nMenuKeus = 1;
-    while (!app.session.quitRequested) {
+    while (!closeRequested(app)) {
         Menu menu;
         for (const Item& item : items) menu.add(item.text, kHelpPrefix + Lower(item.text), {}, item.hotLetter);
         menu.add("Inlezen nieuwe codebestanden",
@@ -117,7 +118,7 @@ void OH(App& app) {
 
 void MEEWERK(App& app) {
     int nMenuKeus = 1;
-    while (!app.session.quitRequested) {
+    while (!closeRequested(app)) {
         Menu menu;
         menu.add("Keurmeesters", kHelpPrefix + "keurmeesters");
         menu.add("Medewerkers", kHelpPrefix + "medewerkers/vervoerders");
@@ -138,7 +139,7 @@ void MEEWERK(App& app) {
 
 void OHSubMenu(App& app) {
     int nMenuKeus = 1;
-    while (!app.session.quitRequested) {
+    while (!closeRequested(app)) {
         const std::string caption = DBFBESTANDNAAM(app, false);
         Menu menu;
         menu.add("Invoeren van " + caption, "Invoeren / wijzigen en bladeren gegevens van " + caption,

@@ -144,6 +144,7 @@ void CodeForm::loadCurrentRecord() {
     nOudRecno_ = area_.recNo();
     nDelRecno_ = 0;
     lNieuw_ = false;
+    form_.markChecked();  // the record as stored
 }
 
 void CodeForm::paintStamp(int row, int col) {
@@ -420,34 +421,26 @@ bool CodeForm::run() {
     form_.lGetLoop = false;
     if (mode_ == CodeFormMode::wijzigen) nOudRecno_ = area_.recNo();
 
+    form_.prepareField = [this](int) { paintHintRow24(); };
+    form_.fieldLeft = [this, &screen](int) {
+        if (table_ == kGroepTable) {
+            KLEUR(app_, 4);
+            screen.say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));
+            KLEUR(app_, 1);
+        }
+        if (isSplitCodeTable(table_)) {
+            // The group in its stored form ("1 " -> "01") is still the group that passed.
+            Field& group = form_.field(1);
+            const bool checked = !group.needsCheck();
+            setEl(1, groupForm(el(1)));
+            if (checked) group.markChecked();
+        }
+    };
     for (;;) {
         paintPass();
         const int first = nStart_ > 0 ? nStart_ : 1;
-        form_.loopFirst = 1;
-        form_.loopLast = nMaxInvoer_;
-        bool escaped = false;
-        for (form_.nInvoer = first; form_.nInvoer <= nMaxInvoer_ && !escaped; ++form_.nInvoer) {
-            nStart_ = 0;
-            form_.lGetLoop = true;
-            while (form_.lGetLoop) {
-                form_.lGetLoop = false;
-                form_.nInvoer = std::clamp(form_.nInvoer, 1, nMaxInvoer_);
-                paintHintRow24();
-                const int key = form_.readField(form_.nInvoer);
-                if (key == Key::Esc && !form_.lGetLoop) {
-                    escaped = true;
-                    break;
-                }
-                if (table_ == kGroepTable) {
-                    KLEUR(app_, 4);
-                    screen.say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));
-                    KLEUR(app_, 1);
-                }
-                if (isSplitCodeTable(table_)) setEl(1, groupForm(el(1)));
-            }
-        }
-        form_.clearKeys();
-        if (escaped) break;
+        nStart_ = 0;
+        if (!form_.readFields(1, nMaxInvoer_, first)) break;
         if (isSplitCodeTable(table_)) {
             setEl(1, groupForm(el(1)));
             if (table_ == kKleurTable) setEl(1, KleurCodeGroep(app_, el(1)));

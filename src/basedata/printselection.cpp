@@ -12,6 +12,7 @@
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
@@ -308,7 +309,7 @@ void Ohc(App& app) {
     browser.nBrowseVeldNummer = 1;
     (void)area.setOrder(1);
     int nMenuKeus = 1;
-    while (!app.session.quitRequested) {
+    while (!closeRequested(app)) {
         const std::string caption = DBFBESTANDNAAM(app, false);
         const std::string help = AllTrim(DBFBESTANDNAAM(app, true)) + " selecteren voor afdrukken";
         Menu menu;

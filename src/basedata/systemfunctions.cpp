@@ -28,6 +28,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/passwords.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/stamps.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
@@ -257,11 +258,11 @@ void Ohzb(App& app) {
     form.label(11, 42, "Naam", 8);
     form.hint(PADRIGHT(Session::cTekstZoek, 80));
     form.paintScreen = [&screen](int) { screen.box(2, 40, 21, 40); };
-    const int groupField = form.add(7, 75, app.user.m_DefaultDierGroep, "@K 99", [&app](Field& f) {
+    Field& group = form.add(7, 75, app.user.m_DefaultDierGroep, "@K 99", [&app](Field& f) {
         return Len(AllTrim(f.text())) == 2 && ZOEKINARRAY(app, "aDiergroep", f.text(), 8, 53, 4);
     });
-    form.add(10, 75, Space(4), "@K 9999", [&app, &form, table, groupField](Field& f) {
-        const std::string key = groupForm(form.text(groupField)) + numberForm(f.text(), 4);
+    Field& start = form.add(10, 75, Space(4), "@K 9999", [&app, table, &group](Field& f) {
+        const std::string key = groupForm(group.trimmed()) + numberForm(f.text(), 4);
         return !Empty(f.text()) && ZOEKINDBF(app, table, 2, key, 1, 11, 53, 4);
     });
     for (int n = 1; n <= 2; ++n) form.onSearch(n, [&app, &form, table](int order) { OHzbZoek(app, form, table, order); });
@@ -269,7 +270,7 @@ void Ohzb(App& app) {
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1); };
     if (!form.run()) return;
 
-    const std::string startKey = groupForm(form.text(1)) + numberForm(form.text(2), 4);
+    const std::string startKey = groupForm(group.trimmed()) + numberForm(start.trimmed(), 4);
     const long entries = entryCount(app);
     if (entries < 0) return;
     if (entries > 0) {
@@ -340,7 +341,7 @@ void Ohzb(App& app) {
 
 void Ohz(App& app) {
     int nMenuKeus = 1;
-    while (!app.session.quitRequested) {
+    while (!closeRequested(app)) {
         Menu menu;
         menu.add("Ongedaan maken van verwijderingen", "Ongedaan maken van verwijderingen");
         menu.add("Tussenvoegen van ruimte in codelijst", "Vanaf een bepaalde code 50 opschuiven bij rassen en kleuren");

@@ -44,33 +44,33 @@ void ExhibitorForm::bankWindow() {
     auto at3 = [&](int row, const char* label) { bank.label(row, 3, label, 33); };
     auto at0 = [&](int row, const char* label) { bank.label(row, 0, label, 36); };
     at3(3, "(N)ee, (D)oorlopend of (E)enmalig");
-    const int kind = bank.add(3, 39, str(kIncmacht), "@K! A",
+    Field& kind = bank.add(3, 39, str(kIncmacht), "@K! A",
                               [](Field& f) { return f.text() == "N" || f.text() == "D" || f.text() == "E"; });
     at3(4, "Datum van de machtiging");
-    const int signedOn = bank.add(4, 39, el(kIncdatum), "@D");
+    Field& signedOn = bank.add(4, 39, el(kIncdatum), "@D");
     at3(5, "Bankrekening (IBAN)");
-    const int account = bank.add(5, 39, str(kBgnr), "@K!R XXXX XXXX XXXX XXXX XXXX XX",
+    Field& account = bank.add(5, 39, str(kBgnr), "@K!R XXXX XXXX XXXX XXXX XXXX XX",
                                  [this](Field& f) { return GoedBankNummer(app_, f.text()); });
     at3(6, "BIC code");
-    const int bic = bank.add(6, 39, str(kBic), "@K! " + std::string(11, 'X'));
+    Field& bic = bank.add(6, 39, str(kBic), "@K! " + std::string(11, 'X'));
     at3(7, "Mandaat (eigen nummer machtiging)");
-    const int mandate = bank.add(7, 39, str(kMandaat), "@K " + std::string(35, 'X'), [&bank, kind](Field& f) {
-        const std::string k = bank.text(kind);
+    Field& mandate = bank.add(7, 39, str(kMandaat), "@K " + std::string(35, 'X'), [&kind](Field& f) {
+        const std::string k = kind.trimmed();
         return (k != "D" && k != "E") || !Empty(f.text());
     });
     at0(8, "Bedrag contributie");
-    const int contribution = bank.add(8, 39, el(kContrib1), "@K 999.99", [](Field& f) { return f.number() > -0.01; });
+    Field& contribution = bank.add(8, 39, el(kContrib1), "@K 999.99", [](Field& f) { return f.number() > -0.01; });
     at0(9, "Bedrag diversen");
-    const int other = bank.add(9, 39, el(kContrib2), "@K 999.99");
+    Field& other = bank.add(9, 39, el(kContrib2), "@K 999.99");
     at0(10, "Lid sinds");
-    const int since = bank.add(10, 39, el(kDatumlid), "@D");
+    Field& since = bank.add(10, 39, el(kDatumlid), "@D");
 
     bank.prepareField = [&](int n) {
-        if (n == bic && Empty(bank.text(bic)) && !Empty(bank.text(account)))
-            bank.value(bic) = PADRIGHT(BICCODE(bank.text(account)), 11);
+        if (n == bank.numberOf(bic) && Empty(bic.trimmed()) && !Empty(account.trimmed()))
+            bic.value() = PADRIGHT(BICCODE(account.trimmed()), 11);
     };
     bank.confirm = [&] {
-        DebitData typed{bank.text(kind), bank.date(signedOn), bank.text(account), bank.text(mandate), 0};
+        DebitData typed{kind.trimmed(), signedOn.date(), account.trimmed(), mandate.trimmed(), 0};
         if (mandateNeedsNewIdentifier(typed, stored)) MEDEDELING(app_, kMandateWarning);
         return ANTWOORDJANEE(app_, "Zijn deze gegevens juist", 1);
     };
@@ -81,14 +81,14 @@ void ExhibitorForm::bankWindow() {
     screen.wclose(window);
     if (!confirmed) return;  // Esc: the form keeps the values it had
 
-    set(kIncmacht, bank.value(kind));
-    set(kIncdatum, bank.text(kind) == Session::nee ? Value(Date()) : bank.value(signedOn));
-    set(kBgnr, PADRIGHT(JUSTLEFT(std::get<std::string>(bank.value(account))), 22));
-    set(kBic, bank.value(bic));
-    set(kMandaat, bank.value(mandate));
-    set(kContrib1, bank.value(contribution));
-    set(kContrib2, bank.value(other));
-    set(kDatumlid, bank.value(since));
+    set(kIncmacht, kind.value());
+    set(kIncdatum, kind.trimmed() == Session::nee ? Value(Date()) : signedOn.value());
+    set(kBgnr, PADRIGHT(JUSTLEFT(std::get<std::string>(account.value())), 22));
+    set(kBic, bic.value());
+    set(kMandaat, mandate.value());
+    set(kContrib1, contribution.value());
+    set(kContrib2, other.value());
+    set(kDatumlid, since.value());
     MEDEDELING(app_, "Financiële gegevens, contributie etc. wordt pas bewaard bij het wegschrijven van de inzender!"_cp,
                "Attentie");
 }

@@ -57,17 +57,17 @@ void VPDeleteLidvan(App& app) {
     form.label(14, 5, "Te verwijderen verenigingscode", 60);
     form.label(15, 5, "Naam van de vereniging", 45);
     form.hint(Session::cTekstZoekPgdn);
-    const int code = form.add(14, 68, Space(4), "@K 9999", [&app](Field& f) {
+    Field& code = form.add(14, 68, Space(4), "@K 9999", [&app](Field& f) {
         return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), 1, 15, 53, 4);
     });
-    form.onSearch(code, [&](int order) {
-        std::string target = std::get<std::string>(form.value(code));
-        if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) form.value(code) = PadR(target, 4);
+    form.onSearch(form.numberOf(code), [&](int order) {
+        std::string target = std::get<std::string>(code.value());
+        if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);
     });
     for (;;) {
         if (!form.run()) return;
-        if (!form.field(code).validate()) continue;  // PgDn leaves the field unchecked
-        const std::string club = numberKey(form.text(code), 4);
+        if (!code.validate()) continue;  // PgDn leaves the field unchecked
+        const std::string club = numberKey(code.trimmed(), 4);
         if (!administratorGate(app, Gate::Short,
                                {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
             return;

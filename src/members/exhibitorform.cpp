@@ -261,6 +261,7 @@ void ExhibitorForm::loadRecord() {
         record[kMandaat - 1] = defaultMandate(loadedKey_, app_.clock.today());
     record[kInzcd - 1] = JUSTLEFT(loadedKey_);
     setValues(record, fields_);
+    form_.markChecked();  // the record as stored counts as checked
     nOudRecno_ = inz_.recNo();
     nDelRecno_ = 0;
     lNieuw_ = false;

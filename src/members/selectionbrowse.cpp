@@ -67,15 +67,15 @@ void numberWindow(App& app, bool passCards) {
     screen.say(5, 0, PADRIGHT(passCards ? "DoorLoopkaart (aantal)" : "Catalogusbon (aantal)", 26, '.') + ":");
 
     Form form(app.con);
-    const int n = form.add(5, 30, typed, passCards ? "@K 99" : "9");
+    Field& n = form.add(5, 30, typed, passCards ? "@K 99" : "9");
     for (;;) {
         KLEUR(app, 4);
         form.paintValues();
         KLEUR(app, 1);
         app.con.keyboard().setInsertMode(false);
-        if (!form.readFields(n, n)) break;  // Esc: the record as it was
+        if (!form.readFields(form.numberOf(n), form.numberOf(n))) break;  // Esc: the record as it was
         if (!LOCKFILE(app, 5)) continue;
-        Status st = inz.putText(field, PadL(Trim(form.text(n)), width));
+        Status st = inz.putText(field, PadL(Trim(n.trimmed()), width));
         if (st.ok()) st = inz.putText("CHECK", STAMP(app));
         if (st.ok()) st = inz.commit();
         (void)inz.unlock();

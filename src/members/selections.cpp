@@ -134,20 +134,20 @@ void VPcad(App& app, bool schedule) {
     Form form(app.con);
     form.label(12, 5, "Alles op (J)a of op (N)ee zetten", 60);
     form.hint(PADRIGHT(Session::cTekstAfbreken + "  PgDn=Klaar", 80));
-    const int answer = form.add(12, 70, Session::nee, "!", [](Field& f) { return f.text() == "J" || f.text() == "N"; });
+    Field& answer = form.add(12, 70, Session::nee, "!", [](Field& f) { return f.text() == "J" || f.text() == "N"; });
     form.confirm = [&] {
-        const std::string all = form.text(answer) == Session::ja ? "Ja" : "Nee";
+        const std::string all = answer.trimmed() == Session::ja ? "Ja" : "Nee";
         return ANTWOORDJANEE(app, "Wilt U alles door " + all + " vervangen", 2) &&
                ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2);
     };
-    if (!form.run() || !form.field(answer).validate()) return;
+    if (!form.run() || !answer.validate()) return;
     if (schedule && !administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"}))
         return;
     KLEUR(app, 7);
     screen.say(21, 0, CENTREER(std::string("*** Bezig met selecteren ") + (schedule ? "vraagprogramma" : "speciale selectie") + " ***", 80));
     KLEUR(app, 1);
     screen.clearRect(23, 0, 23, 79);
-    (void)setWholeTable(app, schedule ? "SELECTVP" : "AFDRUK", form.text(answer));
+    (void)setWholeTable(app, schedule ? "SELECTVP" : "AFDRUK", answer.trimmed());
 }
 
 void VPcag(App& app, int nType) {

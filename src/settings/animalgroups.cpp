@@ -2,7 +2,11 @@
 // the names of the two federations, and the federation of each group.
 #include <array>
 
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -35,7 +39,7 @@ void SYSc_baa(App& app) {
                "Info");
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, kNamesTitle, kSubtitle);
         screen.say(3, 0, "Groep Systeemnaam");
@@ -55,13 +59,13 @@ void SYSc_baa(App& app) {
         form.add(g + 3, 65, app.show.aDiergroepAfkorting[g - 1], "@K !X", notEmpty());
     }
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
-        saveShow(app, [&](ShowSettings& s) {
+        storeShowSettings(app, [&](ShowSettings& s) {
             for (int g = 1; g <= kAnimalGroups; ++g) {
-                s.aDiergroep[g - 1] = form.text(g);
-                s.aDiergroepAfkorting[g - 1] = form.text(kAnimalGroups + g);
+                s.aDiergroep[g - 1] = form.field(g).trimmed();
+                s.aDiergroepAfkorting[g - 1] = form.field(kAnimalGroups + g).trimmed();
             }
         });
         return;
@@ -73,7 +77,7 @@ void SYSc_bab(App& app) {
     const bool belgian = app.session.cLandOrganisatie == "B";
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, "Namen bonden etc.", kSubtitle);
         screen.say(5, 0, "Code Gereserveerd voor   Naam bond (sectie)       Afkorting van de bondsnaam");
@@ -89,13 +93,13 @@ void SYSc_bab(App& app) {
     form.add(7, 50, app.show.aBond[0].afkorting, shortPicture, notEmpty());
     form.add(8, 50, app.show.aBond[1].afkorting, shortPicture, notEmpty());
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
-        saveShow(app, [&](ShowSettings& s) {
+        storeShowSettings(app, [&](ShowSettings& s) {
             for (int n = 1; n <= 2; ++n) {
-                s.aBond[n - 1].naam = form.text(n);
-                s.aBond[n - 1].afkorting = form.text(n + 2);
+                s.aBond[n - 1].naam = form.field(n).trimmed();
+                s.aBond[n - 1].afkorting = form.field(n + 2).trimmed();
             }
         });
         return;
@@ -107,14 +111,14 @@ namespace {
 // The name of the federation typed in each field, beside it; blank where none is typed.
 void showFederationNames(App& app, Form& form) {
     for (int g = 1; g <= kAnimalGroups; ++g) {
-        const std::string code = form.text(g);
+        const std::string code = form.field(g).trimmed();
         const std::string name = code == "1" || code == "2" ? BOND(app, code) : std::string();
         sayInColour(app, 4, g + 3, 46, PADRIGHT(name, 33));
     }
 }
 
 // The pick list of the two federations (F4 and F6): the chosen code goes into field n.
-void SYSc_bacZoek(App& app, Form& form, int n) {
+void SYSc_bacZoek(App& app, Field& field) {
     Screen& screen = app.con.screen();
     const SavedRegion saved = screen.save(9, 44, 14, 79);
     const ColorSet before = screen.colors();
@@ -125,11 +129,11 @@ void SYSc_bacZoek(App& app, Form& form, int n) {
     for (int code = 1; code <= 2; ++code) {
         lines.push_back(PADRIGHT(std::to_string(code) + "  " + app.show.aBond[code - 1].naam, 32));
     }
-    const std::string current = form.text(n);
+    const std::string current = field.trimmed();
     const int chosen = ACHOICE(app.con, 11, 46, 12, 77, lines, {}, BrowseInAchoice, current == "2" ? 2 : 1);
     screen.setColors(before);
     screen.restore(saved);
-    if (chosen > 0) form.value(n) = std::to_string(chosen);
+    if (chosen > 0) field.value() = std::to_string(chosen);
 }
 
 }  // namespace
@@ -150,10 +154,10 @@ void SYSc_bac(App& app) {
     if (!adminGate(app, kWrongPasswordB)) return;
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     for (int g = 1; g <= kAnimalGroups; ++g) {
-        const int n = form.add(g + 3, 42, app.show.aDiergroepBond[g - 1], "9", oneOf("12"));
-        form.onSearch(n, [&app, &form, n](int) { SYSc_bacZoek(app, form, n); });
+        Field& federation = form.add(g + 3, 42, app.show.aDiergroepBond[g - 1], "9", oneOf("12"));
+        form.onSearch(g, [&app, &federation](int) { SYSc_bacZoek(app, federation); });
     }
     form.paintScreen = [&](int) {
         paintBackground();
@@ -161,11 +165,11 @@ void SYSc_bac(App& app) {
     };
     form.prepareField = [&](int) { showFederationNames(app, form); };
 
-    while (readForm(form)) {
+    while (form.read()) {
         showFederationNames(app, form);
         if (!ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2)) continue;
-        saveShow(app, [&](ShowSettings& s) {
-            for (int g = 1; g <= kAnimalGroups; ++g) s.aDiergroepBond[g - 1] = form.text(g);
+        storeShowSettings(app, [&](ShowSettings& s) {
+            for (int g = 1; g <= kAnimalGroups; ++g) s.aDiergroepBond[g - 1] = form.field(g).trimmed();
         });
         return;
     }

@@ -2,7 +2,11 @@
 // marks are printed in the catalogue and on the judging lists and cards.
 #include <set>
 
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -18,7 +22,7 @@ const std::string kSubtitle = "Instellingen catalogus";
 bool isCatalogueOrder(const Form& form) {
     std::set<int> places;
     for (int g = 1; g <= kAnimalGroups; ++g) {
-        const int place = static_cast<int>(form.number(g));
+        const int place = static_cast<int>(form.field(g).number());
         if (place < 1 || place > kAnimalGroups) return false;
         places.insert(place);
     }
@@ -37,7 +41,7 @@ GroupList markedGroups(const std::string& marks) {
 std::string markText(const Form& form, int first) {
     std::string text = "X";
     for (int g = 1; g <= kAnimalGroups; ++g) {
-        if (form.text(first + g - 1) == Session::ja) text += groupCode(g) + ",";
+        if (form.field(first + g - 1).trimmed() == Session::ja) text += groupCode(g) + ",";
     }
     return text;
 }
@@ -67,22 +71,22 @@ void SYSc_bba(App& app) {
     if (!adminGate(app, kWrongPasswordA)) return;
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) { paintBackground(); };
     for (int g = 1; g <= kAnimalGroups; ++g) {
         form.add(g + 2, 72, app.show.aDiergroepVolgordeCat[g - 1], "@K 99",
                  [](Field& f) { return Len(AllTrim(f.text())) > 1; });
     }
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!isCatalogueOrder(form)) {
             MEDEDELING(app, "Een of meerdere diergroepen dubbel vermeld?");
             continue;
         }
         if (!ANTWOORDJANEE(app, "Is deze volgorde juist", 2)) continue;
-        const bool saved = saveShow(app, [&](ShowSettings& s) {
+        const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
             for (int g = 1; g <= kAnimalGroups; ++g) {
-                s.aDiergroepVolgordeCat[g - 1] = REPLLEFT(JUSTRIGHT(form.text(g)), '0');
+                s.aDiergroepVolgordeCat[g - 1] = REPLLEFT(JUSTRIGHT(form.field(g).trimmed()), '0');
             }
         }, "Gegevens zijn niet bewaard.");
         if (!saved) return;
@@ -110,7 +114,7 @@ void SYSc_bbc(App& app) {
     MEDEDELING(app, "Info gelezen?");
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, "Merken afdrukken", kSubtitle);
         screen.say(3, 2, "Groep " + PADRIGHT("Uw benaming", 24) + "Merk in catalogus Merk op keurlijst/beoord.kaart");
@@ -129,9 +133,9 @@ void SYSc_bbc(App& app) {
         form.add(g + 3, 50, onLists.contains(g) ? Session::ja : Session::nee, "!", oneOf("JN"));
     }
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!ANTWOORDJANEE(app, "Juiste diergroepen op Ja of Nee gezet", 2)) continue;
-        saveShow(app, [&](ShowSettings& s) {
+        storeShowSettings(app, [&](ShowSettings& s) {
             s.mm_MerkInCatalogus = markText(form, 1);
             s.mm_MerkAfdrukkenOverig = markText(form, kAnimalGroups + 1);
         }, "De gegevens zijn niet bewaard.");

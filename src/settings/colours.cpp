@@ -3,7 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -82,7 +86,7 @@ void paintColourForm(App& app) {
 
 void SYSc_Bgf(App& app) {
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) { paintColourForm(app); };
     for (int n = 1; n <= 11; ++n) {
         form.add(n + 3, 35, PADRIGHT(app.show.aKleur[n - 1], 20), "@! XXXXXXXXXXXXXXXXXXXX", [&app, n](Field& f) {
@@ -93,11 +97,11 @@ void SYSc_Bgf(App& app) {
     }
     app.con.keyboard().setInsertMode(false);
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordB)) return;
-        saveShow(app, [&](ShowSettings& s) {
-            for (int n = 1; n <= 11; ++n) s.aKleur[n - 1] = form.text(n);
+        storeShowSettings(app, [&](ShowSettings& s) {
+            for (int n = 1; n <= 11; ++n) s.aKleur[n - 1] = form.field(n).trimmed();
         }, kColoursNotSaved);
         return;
     }
@@ -112,21 +116,21 @@ void SYSc_Bgg(App& app) {
 
     const std::string question = "Uw eigen kleurinstellingen verwijderen (j/n): ";
     Form form(app.con);
-    useSettingsColours(app, form);
-    const int answer = form.add(9, 3 + static_cast<int>(question.size()), Session::nee, "!", oneOf("JN"));
+    useScreenColours(app, form);
+    Field& answer = form.add(9, 3 + static_cast<int>(question.size()), Session::nee, "!", oneOf("JN"));
     for (;;) {
         KLEUR(app, 1);
         statusLine(app, Session::cTekstPagedown);
         screen.say(9, 3, question);
         form.paintValues();
         screen.setCursor(CursorShape::Normal);
-        const bool read = form.readFields(answer, answer);
+        const bool read = form.readFields(1, 1);
         screen.setCursor(CursorShape::Off);
-        if (!read || form.text(answer) != Session::ja) return;
+        if (!read || answer.trimmed() != Session::ja) return;
         if (ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 1)) break;
     }
     if (!adminGate(app, kWrongPasswordB)) return;
-    saveShow(app, [](ShowSettings& s) {
+    storeShowSettings(app, [](ShowSettings& s) {
         for (std::size_t n = 0; n < s.aKleur.size(); ++n) s.aKleur[n] = PADRIGHT(kDefaultKleur[n], 20);
     }, kColoursNotSaved);
 }

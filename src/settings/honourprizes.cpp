@@ -2,7 +2,11 @@
 // honour prizes, and the two switches of the honour-prize lists and money prizes.
 #include <array>
 
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -26,7 +30,7 @@ const std::array<const char*, kAnimalGroups> kStandardKinds = {
 void sysc_bda(App& app) {
     Screen& screen = app.con.screen();
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, "Soorten ereprijzen", kSubtitle);
         screen.say(2, 0, "Code  " + PADRIGHT("Standaard benaming", 23) + PADRIGHT("Uw benaming", 27) + "Afkorting");
@@ -44,13 +48,13 @@ void sysc_bda(App& app) {
         form.add(k + 3, 56, PADRIGHT(kind.afkorting, 5), "@K! XXXXX");
     }
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
-        const bool saved = saveShow(app, [&](ShowSettings& s) {
+        const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
             for (int k = 1; k <= kAnimalGroups; ++k) {
-                s.aEpSoort[k - 1].naam = form.text(2 * k - 1);
-                s.aEpSoort[k - 1].afkorting = form.text(2 * k);
+                s.aEpSoort[k - 1].naam = form.field(2 * k - 1).trimmed();
+                s.aEpSoort[k - 1].afkorting = form.field(2 * k).trimmed();
             }
         });
         if (!saved) continue;  // the form again, with the values as typed
@@ -80,7 +84,7 @@ void SYSc_bdb(App& app) {
     if (!adminGate(app, kWrongPasswordB)) return;
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         paintBackground();
         screen.say(7, 42, "Afkorting voor de ereprijscode");
@@ -92,11 +96,11 @@ void SYSc_bdb(App& app) {
     form.add(8, 70, app.show.mm_EpAfkortingAan, "!", oneOf("JN"));
     form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!ANTWOORDJANEE(app, "Is dit juist ingevoerd", 2)) continue;
-        const bool saved = saveShow(app, [&](ShowSettings& s) {
-            s.mm_EpAfkortingAan = form.text(1);
-            s.mm_EpPerKasUitbetalen = form.text(2);
+        const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
+            s.mm_EpAfkortingAan = form.field(1).trimmed();
+            s.mm_EpPerKasUitbetalen = form.field(2).trimmed();
         });
         if (saved) return;
     }

@@ -1,6 +1,10 @@
 // Points and predicates per animal group: whether a group is judged with points, gets a
 // predicate as well, may have half points, and has pairs in one cage.
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -19,7 +23,7 @@ void SYSc_bca(App& app) {
                "Info");
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, "Punten in catalogus", "Instellingen punten");
         screen.say(2, 2, "Groep " + PADRIGHT("Uw benaming", 30) + "Punten    Ook predi-  Halve  Koppels");
@@ -39,17 +43,17 @@ void SYSc_bca(App& app) {
         form.add(g + 3, 67, s.aCatKoppel[i], "!", oneOf("JN"));
     }
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Juiste groepen op Ja of Nee gezet", 2)) continue;
         // A save that could not take the lock says so, as the other points screens do.
-        saveShow(app, [&](ShowSettings& stored) {
+        storeShowSettings(app, [&](ShowSettings& stored) {
             for (int g = 1; g <= kAnimalGroups; ++g) {
                 const auto i = static_cast<std::size_t>(g - 1);
-                stored.aCatPunten[i] = form.text(4 * g - 3);
-                stored.aCatPredikaat[i] = form.text(4 * g - 2);
-                stored.aCatHalvePunten[i] = form.text(4 * g - 1);
-                stored.aCatKoppel[i] = form.text(4 * g);
+                stored.aCatPunten[i] = form.field(4 * g - 3).trimmed();
+                stored.aCatPredikaat[i] = form.field(4 * g - 2).trimmed();
+                stored.aCatHalvePunten[i] = form.field(4 * g - 1).trimmed();
+                stored.aCatKoppel[i] = form.field(4 * g).trimmed();
             }
         });
         return;

@@ -1,65 +1,46 @@
 // The layout of points, predicate and rank while points are typed in, and the bounds that
 // tell ranks from points.
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
 
-using namespace settings;
-
-namespace {
-
-// The value of a field as typed, at the field's width (a one-digit rank keeps its blank).
-std::string typed(Form& form, int n, int width) {
-    return PADRIGHT(Left(std::get<std::string>(form.value(n)), width), width);
-}
-
-}  // namespace
-
 void SYSc_bcc(App& app) {
-    Screen& screen = app.con.screen();
-    auto paintBackground = [&] {
-        BEELDSCHERM(app, "Volgorde tijdens invoeren", "Instellingen punten");
-        const std::pair<int, const char*> explanation[] = {
-            {4, "Bij het invoeren van de punten wordt"},   {5, "het predikaat er in een vaste opmaak"},
-            {6, "ernaast gezet. U kunt kiezen uit:"},      {7, "Achter de punten -->  94 ZG1"},
-            {8, "                 -->  94 1ZG"},           {9, "Voor de punten   -->  1ZG 94"},
-            {10, "                 -->  ZG1 94"},          {12, "Voor het inlezen van een gewoon"},
-            {13, "predikaat kunt u hier aangeven tot"},    {14, "hoever de klassering 1e etc. loopt. Dit"},
-            {15, "is ter onderscheiding van de punten."},  {16, "Standaard is dit 25."},
-            {18, "Bij de puntenkeuring van de pelsdieren"}, {19, "is het minimum aantal punten 86."},
-        };
-        for (const auto& [row, text] : explanation) screen.say(row, 2, text);
-        verticalLine(app, 40, 2, 21);
-        screen.say(4, 42, "Predikaat (V)oor of ");
-        screen.say(5, 42, PADRIGHT("(A)chter de punten", 29, '.') + ":");
-        screen.say(7, 42, "1e etc. (V)oor of");
-        screen.say(8, 42, PADRIGHT("(A)chter het predikaat", 29, '.') + ":");
-        screen.say(10, 42, PADRIGHT("Maximum klassering 1e etc.", 29, '.') + ":");
-        screen.say(12, 42, PADRIGHT("Minimum aantal punten", 29, '.') + ":");
-        statusLine(app, Session::cTekstPagedown);
-    };
-    paintBackground();
-    if (!adminGate(app, kWrongPasswordB)) return;
+    InputScreen screen(app, "Volgorde tijdens invoeren", "Instellingen punten");
+    screen.explain(2, {{4, "Bij het invoeren van de punten wordt"},   {5, "het predikaat er in een vaste opmaak"},
+                       {6, "ernaast gezet. U kunt kiezen uit:"},      {7, "Achter de punten -->  94 ZG1"},
+                       {8, "                 -->  94 1ZG"},           {9, "Voor de punten   -->  1ZG 94"},
+                       {10, "                 -->  ZG1 94"},          {12, "Voor het inlezen van een gewoon"},
+                       {13, "predikaat kunt u hier aangeven tot"},    {14, "hoever de klassering 1e etc. loopt. Dit"},
+                       {15, "is ter onderscheiding van de punten."},  {16, "Standaard is dit 25."},
+                       {18, "Bij de puntenkeuring van de pelsdieren"}, {19, "is het minimum aantal punten 86."}});
+    screen.verticalLine();
+    screen.status(Session::cTekstPagedown);
+    screen.prompt(4, 42, "Predikaat (V)oor of ");
+    screen.prompt(5, 42, "(A)chter de punten", 29);
+    screen.prompt(7, 42, "1e etc. (V)oor of");
+    screen.prompt(8, 42, "(A)chter het predikaat", 29);
+    screen.prompt(10, 42, "Maximum klassering 1e etc.", 29);
+    screen.prompt(12, 42, "Minimum aantal punten", 29);
 
     const std::string now = PADRIGHT(app.show.mm_PuntenOpmaak, 6);
-    Form form(app.con);
-    useSettingsColours(app, form);
-    form.paintScreen = [&](int) { paintBackground(); };
-    form.add(5, 76, SubStr(now, 1, 1), "@K !", oneOf("VA"));
-    form.add(8, 76, SubStr(now, 2, 1), "@K !", oneOf("VA"));
-    const int maxRank = form.add(10, 76, SubStr(now, 3, 2), "@K 99", [](Field& f) {
-        return Val(f.text()) > 0 && Val(f.text()) < 60;
-    });
-    form.add(12, 76, SubStr(now, 5, 2), "@K 99", [&form, maxRank](Field& f) {
-        return !Empty(f.text()) && Val(f.text()) > form.number(maxRank);
-    });
+    Field& predicate = screen.field(5, 76, SubStr(now, 1, 1), "@K !", oneOf("VA"));
+    Field& rank = screen.field(8, 76, SubStr(now, 2, 1), "@K !", oneOf("VA"));
+    Field& maxRank = screen.field(10, 76, SubStr(now, 3, 2), "@K 99", between(1, 59));
+    Field& minPoints = screen.field(12, 76, SubStr(now, 5, 2), "@K 99", {[&maxRank](Field& f) {
+        return !f.trimmed().empty() && f.number() > maxRank.number();
+    }, "meer dan de maximum klassering"});
 
-    while (readForm(form)) {
+    screen.paint();
+    if (!adminGate(app, kWrongPasswordB)) return;
+    while (screen.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (!ANTWOORDJANEE(app, "Zijn deze instellingen juist", 2)) continue;
-        saveShow(app, [&](ShowSettings& s) {
-            s.mm_PuntenOpmaak = typed(form, 1, 1) + typed(form, 2, 1) + typed(form, 3, 2) + typed(form, 4, 2);
+        if (!confirmed(app, "Zijn deze instellingen juist", 2)) continue;
+        // A one-digit rank keeps its blank: the setting is six characters.
+        storeShowSettings(app, [&](ShowSettings& s) {
+            s.mm_PuntenOpmaak = predicate.text() + rank.text() + PADRIGHT(maxRank.text(), 2) + PADRIGHT(minPoints.text(), 2);
         });
         return;
     }

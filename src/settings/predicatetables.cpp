@@ -1,6 +1,10 @@
 // Predicate conversion tables: per animal group judged with points, the lowest points of each
 // predicate, from the best predicate down.
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -22,7 +26,7 @@ std::vector<std::string> standardPredicates(const App& app) {
 // could never be given.
 bool minimumsFall(const Form& form, int rows) {
     for (int r = 2; r <= rows; ++r) {
-        if (form.number(2 * r - 1) > form.number(2 * r - 3)) return false;
+        if (form.field(2 * r - 1).number() > form.field(2 * r - 3).number()) return false;
     }
     return true;
 }
@@ -70,7 +74,7 @@ void SYSc_bcb_sub(App& app, int group) {
     const std::string heading = "(" + std::to_string(group) + ") " + AllTrim(GROEP(app, groupCode(group), 3));
 
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, "Puntenschema", kSubtitle);
         screen.say(2, 2, "Dit is voor de gebruiken punten in de catalogus. I.p.v. het predikaat");
@@ -95,22 +99,22 @@ void SYSc_bcb_sub(App& app, int group) {
         form.add(10 + r, 43, PADRIGHT(app.show.aDiergroepLetterPred[g][i], 2), letterPicture);
     }
 
-    while (readForm(form)) {
+    while (form.read()) {
         if (!minimumsFall(form, rows)) {
             MEDEDELING(app, "De minimale punten moeten van boven naar beneden aflopen (of gelijk blijven).",
                        "Attentie");
             continue;
         }
         if (!adminGate(app, kWrongPasswordA)) return;
-        if (form.number(2 * rows - 1) > 0) {
+        if (form.field(2 * rows - 1).number() > 0) {
             MEDEDELING(app, "Punten bij predicaat O wel goed ingevuld? Normaal is dit 0.");
         }
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe instellingen juist", 2)) continue;
-        saveShow(app, [&](ShowSettings& s) {
+        storeShowSettings(app, [&](ShowSettings& s) {
             for (int r = 1; r <= rows; ++r) {
                 const auto i = static_cast<std::size_t>(r - 1);
-                s.aDiergroepPuntenPred[g][i] = Round(form.number(2 * r - 1), 1);
-                s.aDiergroepLetterPred[g][i] = form.text(2 * r);
+                s.aDiergroepPuntenPred[g][i] = Round(form.field(2 * r - 1).number(), 1);
+                s.aDiergroepLetterPred[g][i] = form.field(2 * r).trimmed();
             }
         });
         return;

@@ -2,7 +2,11 @@
 // sale prices and the cost of a sale card.
 #include <cmath>
 
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -18,7 +22,7 @@ Money toMoney(double amount) { return Money::cents(std::llround(amount * 100.0))
 void SYSc_bgb(App& app) {
     Screen& screen = app.con.screen();
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         BEELDSCHERM(app, "Systeem verkoopprovisie", "Instellingen show");
         const std::pair<int, const char*> explanation[] = {
@@ -51,20 +55,20 @@ void SYSc_bgb(App& app) {
     });
     form.add(12, 72, s.mm_VerkoopKosten.toDouble(), "99.99", [](Field& f) { return f.number() >= 0; });
 
-    while (readForm(form)) {
-        if (form.text(1) == "V") {
+    while (form.read()) {
+        if (form.field(1).trimmed() == "V") {
             MEDEDELING(app, "Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen.");
         }
-        if (Round(form.number(2), 2) != 10.0) {
+        if (Round(form.field(2).number(), 2) != 10.0) {
             MEDEDELING(app, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");
         }
         if (!ANTWOORDJANEE(app, "Is deze keuze juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordA)) return;
-        saveShow(app, [&](ShowSettings& stored) {
-            stored.mm_VrkPrijsSysteem = form.text(1);
-            stored.mm_VrkPrijsProvisie = Round(form.number(2), 2);
-            stored.mm_VrkPrijsAfronden = toMoney(form.number(3));
-            stored.mm_VerkoopKosten = toMoney(form.number(4));
+        storeShowSettings(app, [&](ShowSettings& stored) {
+            stored.mm_VrkPrijsSysteem = form.field(1).trimmed();
+            stored.mm_VrkPrijsProvisie = Round(form.field(2).number(), 2);
+            stored.mm_VrkPrijsAfronden = toMoney(form.field(3).number());
+            stored.mm_VerkoopKosten = toMoney(form.field(4).number());
         });
         return;
     }

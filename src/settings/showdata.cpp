@@ -1,6 +1,10 @@
 // Show, secretary and direct-debit data. The name and year of the show are kept in step with
 // the active show's record in the list of shows.
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -79,7 +83,7 @@ void SYSc_bga(App& app) {
     const ShowSettings& s = app.show;
     auto text = [](int width) { return "@K !" + std::string(static_cast<std::size_t>(width - 1), 'X'); };
     Form form(app.con);
-    useSettingsColours(app, form);
+    useScreenColours(app, form);
     form.paintScreen = [&](int) {
         paintBackground();
         statusLine(app, Session::cTekstPagedown);
@@ -87,16 +91,16 @@ void SYSc_bga(App& app) {
     form.add(3, 40, PADRIGHT(s.mm_cShowNaam, 30), text(30), notEmpty());
     form.add(4, 40, PADRIGHT(s.mm_cShowNaamKort, 20), text(20), notEmpty());
     form.add(5, 40, PADRIGHT(s.mm_cShowPlaats, 23), text(23), notEmpty());
-    const int year = form.add(6, 40, PADRIGHT(s.mm_cShowJaar, 4), "@K 9999",
+    Field& year = form.add(6, 40, PADRIGHT(s.mm_cShowJaar, 4), "@K 9999",
                               [](Field& f) { return Len(AllTrim(f.text())) == 4; });
     form.add(8, 40, PADRIGHT(s.mm_cShowSecretaris, 23), text(23), notEmpty());
     form.add(9, 40, PADRIGHT(s.mm_cShowAdres, 23), text(23), notEmpty());
     form.add(10, 40, PADRIGHT(s.mm_cShowPostcode, 6), "@K! XXXXXXX", notEmpty());
     form.add(11, 40, PADRIGHT(s.mm_cShowPlaatsSecretaris, 20), text(20), notEmpty());
     form.add(12, 40, PADRIGHT(s.mm_cShowTelefoon, 12), "@K " + std::string(12, 'X'));
-    const int iban = form.add(14, 40, s.mm_cShowBank, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
+    Field& iban = form.add(14, 40, s.mm_cShowBank, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
                               [&app](Field& f) { return GOEDBANKNUMMER(app, f.text()); });
-    const int bic = form.add(15, 40, PADRIGHT(s.mm_cShowBic, 31), "@! " + std::string(31, 'X'), [](Field& f) {
+    Field& bic = form.add(15, 40, PADRIGHT(s.mm_cShowBic, 31), "@! " + std::string(31, 'X'), [](Field& f) {
         const std::string v = AllTrim(f.text());
         return v.empty() || v.size() >= 8;
     });
@@ -107,13 +111,13 @@ void SYSc_bga(App& app) {
     form.add(19, 40, static_cast<double>(s.mm_nShowIncMaxPerPost), "99 999", limit);
     // Arriving at an empty BIC with an IBAN typed: the bank's BIC is proposed.
     form.prepareField = [&](int n) {
-        if (n == bic && Empty(form.text(bic)) && !Empty(form.text(iban))) {
-            form.value(bic) = PADRIGHT(BICCODE(bankNumberCompact(form.text(iban))), 31);
+        if (n == form.numberOf(bic) && Empty(bic.trimmed()) && !Empty(iban.trimmed())) {
+            bic.value() = PADRIGHT(BICCODE(bankNumberCompact(iban.trimmed())), 31);
         }
     };
 
-    while (readForm(form)) {
-        if (form.text(year) != AllTrim(oldYear)) MEDEDELING(app, yearChangedMessage(), "Let op!");
+    while (form.read()) {
+        if (year.trimmed() != AllTrim(oldYear)) MEDEDELING(app, yearChangedMessage(), "Let op!");
         if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 1)) continue;
 
         SettingsLock lock(app);
@@ -123,21 +127,21 @@ void SYSc_bga(App& app) {
         }
         const ShowSettings before = app.show;
         ShowSettings& now = app.show;
-        now.mm_cShowNaam = form.text(1);
-        now.mm_cShowNaamKort = form.text(2);
-        now.mm_cShowPlaats = form.text(3);
-        now.mm_cShowJaar = form.text(4);
-        now.mm_cShowSecretaris = form.text(5);
-        now.mm_cShowAdres = form.text(6);
-        now.mm_cShowPostcode = form.text(7);
-        now.mm_cShowPlaatsSecretaris = form.text(8);
-        now.mm_cShowTelefoon = form.text(9);
-        now.mm_cShowBank = form.text(10);
-        now.mm_cShowBic = form.text(11);
-        now.mm_cShowIncVergunning = form.text(12);
-        now.mm_nShowIncMaxBedrag = static_cast<int>(Round(form.number(13), 0));
-        now.mm_nShowIncMaxPosten = static_cast<int>(Round(form.number(14), 0));
-        now.mm_nShowIncMaxPerPost = static_cast<int>(Round(form.number(15), 0));
+        now.mm_cShowNaam = form.field(1).trimmed();
+        now.mm_cShowNaamKort = form.field(2).trimmed();
+        now.mm_cShowPlaats = form.field(3).trimmed();
+        now.mm_cShowJaar = form.field(4).trimmed();
+        now.mm_cShowSecretaris = form.field(5).trimmed();
+        now.mm_cShowAdres = form.field(6).trimmed();
+        now.mm_cShowPostcode = form.field(7).trimmed();
+        now.mm_cShowPlaatsSecretaris = form.field(8).trimmed();
+        now.mm_cShowTelefoon = form.field(9).trimmed();
+        now.mm_cShowBank = form.field(10).trimmed();
+        now.mm_cShowBic = form.field(11).trimmed();
+        now.mm_cShowIncVergunning = form.field(12).trimmed();
+        now.mm_nShowIncMaxBedrag = static_cast<int>(Round(form.field(13).number(), 0));
+        now.mm_nShowIncMaxPosten = static_cast<int>(Round(form.field(14).number(), 0));
+        now.mm_nShowIncMaxPerPost = static_cast<int>(Round(form.field(15).number(), 0));
 
         switch (updateShowsList(app, now.mm_cShowNaam, now.mm_cShowJaar)) {
             case ListUpdate::updated:

@@ -4,7 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "settings/screenkit.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "settings/groups.hpp"
 #include "settings/settings.hpp"
 
 namespace zandor {
@@ -33,7 +37,7 @@ struct OneValueScreen {
     std::string prompt;
     std::string initial;
     std::string picture;
-    Validator valid;
+    Check valid;
     int answerDefault = 2;
     std::function<bool()> open;                          // after the gate; false ends the screen
     std::function<void(const std::string&)> showLookUp;  // before the field is read
@@ -55,19 +59,18 @@ void runOneValue(App& app, const OneValueScreen& def) {
     if (def.open && !def.open()) return;
 
     Form form(app.con);
-    useSettingsColours(app, form);
-    const int n = form.add(def.promptRow, def.promptCol + static_cast<int>(def.prompt.size()), def.initial,
-                           def.picture, def.valid);
+    useScreenColours(app, form);
+    Field& value = form.add(def.promptRow, def.promptCol + static_cast<int>(def.prompt.size()), def.initial,
+                            def.picture, def.valid);
     for (;;) {
-        if (def.showLookUp) def.showLookUp(form.text(n));
+        if (def.showLookUp) def.showLookUp(value.trimmed());
         app.con.screen().say(def.promptRow, def.promptCol, def.prompt);
         form.paintValues();
-        if (!form.readFields(n, n)) break;
-        if (!form.field(n).validate()) continue;
-        const std::string typed = std::get<std::string>(form.value(n));
+        if (!form.readFields(1, 1)) break;
+        const std::string typed = value.text();
         if (def.accept && !def.accept(typed)) continue;
-        if (!ANTWOORDJANEE(app, "Is deze keuze juist", def.answerDefault)) continue;
-        saveShow(app, [&](ShowSettings& s) { def.store(s, typed); });
+        if (!confirmed(app, "Is deze keuze juist", def.answerDefault)) continue;
+        storeShowSettings(app, [&](ShowSettings& s) { def.store(s, typed); });
         break;
     }
     if (def.closeTables) app.db.closeAll();

@@ -143,12 +143,12 @@ void EntryScreen::search(int order) {
 static bool askInRow(EntryScreen& s, int column, std::string& answer, const std::string& picture,
                      std::function<bool(const std::string&)> accept) {
     Form ask(s.app.con);
-    const int n = ask.add(s.nRow, column, answer, picture,
+    Field& n = ask.add(s.nRow, column, answer, picture,
                           [accept](Field& f) { return accept(std::get<std::string>(f.value())); });
     do {  // whatever key left the field, a refused answer is asked again
-        if (!ask.readFields(n, n)) return false;
-    } while (!ask.field(n).validate());
-    answer = std::get<std::string>(ask.value(n));
+        if (!ask.readFields(ask.numberOf(n), ask.numberOf(n))) return false;
+    } while (!n.validate());
+    answer = std::get<std::string>(n.value());
     return true;
 }
 
@@ -236,25 +236,25 @@ void EntryScreen::cageNumber() {
     screen.say(10, 0, Session::cTekstAfbreken);
 
     Form ask(app.con);
-    const int number = ask.add(2, 15, row.kooi, "@K 99999");
-    const int letter = ask.add(3, 15, row.kooiLetter, "@K! A", [](Field& f) {
+    Field& number = ask.add(2, 15, row.kooi, "@K 99999");
+    Field& letter = ask.add(3, 15, row.kooiLetter, "@K! A", [](Field& f) {
         return Session::cLetters.find(PADRIGHT(std::get<std::string>(f.value()), 1)[0]) != std::string::npos;
     });
     bool open = true;
     for (;;) {
-        const bool read = ask.readFields(number, letter);
-        const std::string cage = JUSTRIGHT(std::get<std::string>(ask.value(number))) +
-                                 PADRIGHT(std::get<std::string>(ask.value(letter)), 1);
+        const bool read = ask.readFields(ask.numberOf(number), ask.numberOf(letter));
+        const std::string cage = JUSTRIGHT(std::get<std::string>(number.value())) +
+                                 PADRIGHT(std::get<std::string>(letter.value()), 1);
         if (read || app.con.keyboard().lastKey() != Key::CtrlQ) {
             if (!cageNumberFree(cage)) continue;
         }
         if (!read) break;
-        if (!ask.field(letter).validate()) continue;
+        if (!letter.validate()) continue;
         if (!ANTWOORDJANEE(app, "Is dit kooinummer juist", 1)) continue;
         screen.wclose(window);
         open = false;
-        row.kooi = JUSTRIGHT(std::get<std::string>(ask.value(number)));
-        row.kooiLetter = PADRIGHT(std::get<std::string>(ask.value(letter)), 1);
+        row.kooi = JUSTRIGHT(std::get<std::string>(number.value()));
+        row.kooiLetter = PADRIGHT(std::get<std::string>(letter.value()), 1);
         toForm();
         KLEUR(app, 4);
         screen.say(8, 57, PADRIGHT(cageText(row), 12));

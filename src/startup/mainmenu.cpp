@@ -45,7 +45,7 @@ void mainMenu(App& app, const MainBranches& branches) {
         {"", &branches.backup},
     };
     int nMenuKeus = 1;
-    while (!app.session.quitRequested) {
+    while (!closeRequested(app)) {
         app.session.cModule = "Show";
         Menu menu;
         menu.add("Vraagprogramma / leden / inzenders",
@@ -65,7 +65,7 @@ void mainMenu(App& app, const MainBranches& branches) {
 
         BEELDSCHERM(app, "Hoofdmenu", "", true);
         GETMENU(app, menu, nMenuKeus, true);
-        if (app.session.quitRequested) return;
+        if (closeRequested(app)) return;
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) {
             if (!LOADSHOW(app)) return;
             nMenuKeus = 1;

@@ -67,15 +67,12 @@ private:
     bool lookUpShowGroup(const std::string& typed) {
         return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, showGroupCode(typed), 1, 20, 53, 4, 79 - 53);
     }
-    // PgDn and the movement keys leave a field without its validation: every field of the
-    // screen is checked once more before the screen is done.
-    bool allValid(int first, int last) {
-        for (int n = first; n <= last; ++n) {
-            if (form_.field(n).validate()) continue;
-            MEDEDELING(app_, "Niet alle gegevens zijn juist ingevuld.", "Foute invoer");
-            return false;
-        }
-        return true;
+    // While there are no show groups the field may stay empty; the refusal says where to
+    // fill them.
+    bool showGroupAccepted(Field& f) {
+        if (!tableIsEmpty(app_, kShowGroups)) return lookUpShowGroup(f.text());
+        return Empty(f.text()) || f.refuse(emptyTableText("showgroepen", "Basisgegevens, Showgroepen") +
+                                           " Laat het veld tot dan leeg.");
     }
     void pickGroup(int n);
     void pickShowGroup(int n, int order);
@@ -96,48 +93,47 @@ void PersonalForm::build() {
     form_.labelColor = app_.show.aKleur[0];
     form_.valueColor = app_.show.aKleur[3];
     form_.paintScreen = [this](int page) { paintPage(page); };
-    const Validator yesNo = [](Field& f) { return f.text() == Session::ja || f.text() == Session::nee; };
 
     form_.heading(4, 0, "Tekstbestanden");
     form_.label(5, 5, "Map voor Wordbestanden (/...):");
     form_.add(6, 5, PADRIGHT(AllTrim(m.m_map_tekst), kFolderWidth), "@KS50 " + std::string(kFolderWidth, 'X'),
-              [](Field& f) { return isFolderName(f.text()); });
+              Check([](Field& f) { return isFolderName(f.text()); }, "een map, beginnend met /"));
     form_.heading(7, 0, "Scherm");
     form_.label(8, 5, "Scherm in menu's automatisch blank maken bij");
     form_.label(9, 5, "geen activiteit na .. minuten (0 = nee)", 55);
-    form_.add(9, 62, m.m_ScreenSaverTime, "999.99", [](Field& f) { return f.number() >= 0; });
+    form_.add(9, 62, m.m_ScreenSaverTime, "999.99", notNegative());
     form_.heading(10, 0, "Veiligheidsprocedures");
     form_.label(11, 5, "Netwerk/beveiligen tegen stroomuitval (j/n)", 55);
-    form_.add(11, 62, m.m_VeiligAan, "!", yesNo);
+    form_.add(11, 62, m.m_VeiligAan, "!", yesNo());
     form_.label(12, 5, "Map voor backuppen (stick)", 26);
     form_.add(12, 33, PADRIGHT(m.m_BackupDrive, kFolderWidth), "@KS45 " + std::string(kFolderWidth, 'X'),
-              [](Field& f) { return isBackupTarget(f.text()); });
+              Check([](Field& f) { return isBackupTarget(f.text()); }, "een map, beginnend met /, of leeg"));
     form_.label(13, 5, "Bestanden blokkeren tijdens printen", 55);
-    form_.add(13, 62, m.m_LockBestand, "!", yesNo);
+    form_.add(13, 62, m.m_LockBestand, "!", yesNo());
     form_.heading(14, 0, "Standaard adviseren");
     form_.label(15, 5, "Standaard diergroep  (01-18)", 43);
     form_.add(15, 50, PADRIGHT(m.m_DefaultDierGroep, 2), "@K 99",
-              [this](Field& f) { return lookUpGroup(std::get<std::string>(f.value())); });
+              Check([this](Field& f) { return lookUpGroup(f.text()); }, "een diergroep 01 - 18, F4 = zoeken"));
     form_.label(16, 5, "Standaard diergroepen bij overzichten in TT (bijv. 01,02,03 etc.):");
     form_.add(18, 5, PADRIGHT(m.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-              [](Field& f) { return Len(CHARONLY("1234567890,", f.text())) > 1; });
+              Check([](Field& f) { return Len(CHARONLY("1234567890,", f.text())) > 1; },
+                    "diergroepen van twee cijfers, gescheiden door komma's"));
     form_.label(20, 5, "Standaard showgroep  (1-99)", 43);
     form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
-              [this](Field& f) { return lookUpShowGroup(std::get<std::string>(f.value())); });
+              Check([this](Field& f) { return showGroupAccepted(f); }, "een bestaande showgroep, F4 = zoeken"));
     form_.hint(Session::cTekstAfbreken + "   F4/F6=Zoeken  PgDn=Volgend scherm");
 
     form_.heading(4, 0, "Instelling E-mail voor de F12 toets", 2);
     form_.label(5, 5, "Standaard CC", 30, 2);
     form_.add(5, 37, PADRIGHT(m.m_Cc, 40), "@K " + std::string(40, 'X'),
-              [this](Field& f) { return GoodMail(app_, f.text()); }, 2);
+              Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
     form_.label(6, 5, "Standaard BCC", 30, 2);
     form_.add(6, 37, PADRIGHT(m.m_Bcc, 40), "@K " + std::string(40, 'X'),
-              [this](Field& f) { return GoodMail(app_, f.text()); }, 2);
+              Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
     form_.hint(Session::cTekstAfbreken + "  PgUp=Vorig scherm  PgDn=Klaar met invoeren", 2);
 
     form_.onSearch(6, [this](int) { pickGroup(6); });
     form_.onSearch(8, [this](int order) { pickShowGroup(8, order); });
-    bindCloseRequest(app_, form_);
 }
 
 // VasteInstellingenZoek: the pick lists of fields 6 and 8 (F4 by name, F6 by code).
@@ -157,12 +153,12 @@ bool PersonalForm::VasteInstellingenScherm1() {
         app_.db.closeAll();
         return false;
     }
-    if (app_.con.keyboard().lastKey() == Key::PgUp || !allValid(1, 8)) return true;
+    if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
 
     form_.value(6) = REPLLEFT(JUSTRIGHT(std::get<std::string>(form_.value(6))), '0');
 
     // Groups of two digits, each but the last followed by a comma.
-    const std::string groups = AllTrim(CHARONLY("1234567890,", form_.text(7)));
+    const std::string groups = AllTrim(CHARONLY("1234567890,", form_.field(7).trimmed()));
     for (long i = 1; i <= Len(groups) / 3; ++i) {
         if (SubStr(groups, i * 3, 1) != ",") {
             const std::string& lf = Session::cLineFeed;
@@ -175,7 +171,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
         }
     }
 
-    std::string folder = withSeparator(form_.text(1));
+    std::string folder = withSeparator(form_.field(1).trimmed());
     folder.pop_back();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
@@ -184,7 +180,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
         return false;
     }
 
-    const std::string backup = form_.text(4);
+    const std::string backup = form_.field(4).trimmed();
     if (!backup.empty() && std::filesystem::is_directory(backup, ec) && sameDisk(backup, app_.folders.cMapMain))
         MEDEDELING(app_,
                    "U heeft de schijf van het programma (" + backup +
@@ -202,8 +198,7 @@ bool PersonalForm::VasteInstellingenScherm2() {
             return false;
         }
         if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
-        if (!allValid(9, 10)) continue;
-        if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2)) {
+        if (confirmed(app_, "Zijn de ingevoerde gegevens juist", 2)) {
             form_.nSchermNummer = 3;
             return true;
         }
@@ -211,19 +206,18 @@ bool PersonalForm::VasteInstellingenScherm2() {
 }
 
 void PersonalForm::store() {
-    const bool saved = savePersonalSettings(app_, [this](PersonalSettings& m) {
-        m.m_map_tekst = withSeparator(form_.text(1));
-        m.m_ScreenSaverTime = form_.number(2);
-        m.m_VeiligAan = form_.text(3);
-        m.m_BackupDrive = form_.text(4);
-        m.m_LockBestand = form_.text(5);
+    storePersonalSettings(app_, [this](PersonalSettings& m) {
+        m.m_map_tekst = withSeparator(form_.field(1).trimmed());
+        m.m_ScreenSaverTime = form_.field(2).number();
+        m.m_VeiligAan = form_.field(3).trimmed();
+        m.m_BackupDrive = form_.field(4).trimmed();
+        m.m_LockBestand = form_.field(5).trimmed();
         m.m_DefaultDierGroep = std::get<std::string>(form_.value(6));
-        m.m_DefaultGroepen = form_.text(7);
+        m.m_DefaultGroepen = form_.field(7).trimmed();
         m.m_ShowGroep = std::get<std::string>(form_.value(8));
-        m.m_Cc = form_.text(9);
-        m.m_Bcc = form_.text(10);
-    });
-    if (!saved) MEDEDELING(app_, "NIET bewaard!", "Attentie");
+        m.m_Cc = form_.field(9).trimmed();
+        m.m_Bcc = form_.field(10).trimmed();
+    }, "NIET bewaard!");
 }
 
 }  // namespace

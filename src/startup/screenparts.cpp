@@ -45,13 +45,4 @@ int pickLine(App& app, int top, int left, int bottom, int right, const std::vect
     return ACHOICE(app.con, top, left, bottom, right, lines, selectable, handler, start);
 }
 
-void bindCloseRequest(App& app, Form& form) {
-    form.bindKey(Key::CtrlQ, [&app, &form] {
-        app.session.quitRequested = true;
-        READKILL(form);
-        form.lGetLoop = true;
-        app.con.keyboard().stuff(Key::Esc);
-    });
-}
-
 }  // namespace zandor

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the screens of the management menu share: the explanation beside a vertical line,
-// the framed pick-list window with its spread title, and the close request while a pick
-// list or a form waits.
+// the framed pick-list window with its spread title, and the pick list that ends on the close
+// request.
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +36,5 @@ private:
 // leaves the list as Esc does and asks the program to end. 0 when left.
 int pickLine(App& app, int top, int left, int bottom, int right, const std::vector<std::string>& lines,
              const std::vector<bool>& selectable = {}, int start = 1);
-
-// Binds the close request in a form: the running read ends as with Esc and the program is
-// asked to end.
-void bindCloseRequest(App& app, Form& form);
 
 }  // namespace zandor

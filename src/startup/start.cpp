@@ -106,7 +106,7 @@ bool startUp(App& app) {
                        "Fout");
             return false;
     }
-    return !app.session.quitRequested && LOADSHOW(app);
+    return !closeRequested(app) && LOADSHOW(app);
 }
 
 int Main(App& app, const MainBranches& branches) {

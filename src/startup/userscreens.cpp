@@ -110,29 +110,32 @@ void SYSc_af(App& app) {
     const int own = app.session.nUserNummer;
     const bool all = app.session.cUserNummer == "9";
     Form form(app.con);
-    form.labelColor = app.show.aKleur[0];
-    form.valueColor = app.show.aKleur[3];
+    useScreenColours(app, form);
     form.hint(PadR(Session::cTekstPagedown, 80));
-    std::vector<std::pair<int, int>> fields;  // user, name field (the password field follows)
+    struct UserFields {
+        int user;
+        Field& name;
+        Field& password;
+    };
+    std::vector<UserFields> fields;
     for (int n = 1; n <= 9; ++n) {
         if (!all && n != own) continue;
-        const int name = form.add(6 + n, 49, app.session.aUserNaam[static_cast<std::size_t>(n - 1)],
-                                  "@K " + std::string(kNameWidth, 'X'));
-        const int password = form.add(6 + n, 61, std::string(kNameWidth, ' '), "@K " + std::string(kNameWidth, 'X'));
-        form.field(password).masked();
-        fields.emplace_back(n, name);
+        Field& name = form.add(6 + n, 49, app.session.aUserNaam[static_cast<std::size_t>(n - 1)],
+                               "@K " + std::string(kNameWidth, 'X'));
+        Field& password = form.add(6 + n, 61, std::string(kNameWidth, ' '), "@K " + std::string(kNameWidth, 'X'));
+        password.masked();
+        fields.push_back({n, name, password});
     }
-    bindCloseRequest(app, form);
-    form.confirm = [&] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2); };
+    form.confirm = [&] { return confirmed(app, "Zijn deze gegevens juist", 2); };
     if (!form.run()) return;
 
     screen.say(23, 0, PadR("Gegevens worden bewaard", 80));
     bool hashed = true;
     const bool saved = saveUsers(app, [&](UsersFile& file) {
-        for (const auto& [n, name] : fields) {
-            file.setName(n, form.text(name));
-            const std::string password = form.text(name + 1);
-            if (!password.empty()) hashed = file.setPassword(n, password, app.hashCost) && hashed;
+        for (const UserFields& f : fields) {
+            file.setName(f.user, f.name.trimmed());
+            const std::string password = f.password.trimmed();
+            if (!password.empty()) hashed = file.setPassword(f.user, password, app.hashCost) && hashed;
         }
     });
     if (!saved || !hashed) MEDEDELING(app, "NIET bewaard!", "Attentie");

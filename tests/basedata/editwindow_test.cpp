@@ -112,7 +112,7 @@ TEST_F(EditWindowTest, BreedAddedFromAnotherFormIsFoundThereAtOnce) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_TRUE(outer.saved);
     EXPECT_EQ(outer.before, outer.after);
-    EXPECT_EQ(outer.form.text(2), "01  12");
+    EXPECT_EQ(outer.form.field(2).trimmed(), "01  12");
     EXPECT_EQ(column(kRasTable, "RASCD"), std::vector<std::string>{"01  12"});
     EXPECT_EQ(Trim(column(kRasTable, "RAS")[0]), "Barnevelder");
     EXPECT_NE(column(kRasTable, "CHECK")[0], kNeverStamped);
@@ -133,7 +133,7 @@ TEST_F(EditWindowTest, EscLeavesTheOuterScreenAsItWas) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_FALSE(outer.saved);
     EXPECT_EQ(outer.before, outer.after);
-    EXPECT_EQ(outer.form.text(1), "first");
+    EXPECT_EQ(outer.form.field(1).trimmed(), "first");
     EXPECT_TRUE(column(kRasTable, "RASCD").empty());
 }
 

@@ -34,16 +34,21 @@ TEST_F(ThreeFields, UpOnTheFirstAndDownOnTheLastReadThatFieldAgain) {
     EXPECT_EQ(form.nInvoer, 4);
 }
 
-TEST_F(ThreeFields, PgDnEndsTheLoopAt1000WithoutValidating) {
+// PgDn used to end the loop without the field's check, so a refused value was stored.
+TEST_F(ThreeFields, PgDnChecksTheFieldItLeavesAndEndsTheLoopAt1000) {
     int validations = 0;
-    form.field(1).validator([&](Field&) { ++validations; return false; });
+    form.field(1).validator({[&](Field& f) { ++validations; return f.trimmed() != "xy"; }, "alles behalve xy"});
     con.type("xy");
+    con.keys({Key::PgDn});  // refused: the field is read on
+    con.keys({Key::Home});
+    con.type("ok");
     con.keys({Key::PgDn});
     EXPECT_TRUE(form.readFields(1, 3));
     EXPECT_EQ(form.nInvoer, 1000);
     EXPECT_FALSE(form.lGetLoop);
-    EXPECT_EQ(validations, 0);
-    EXPECT_EQ(form.text(1), "xy") << "the element holds what was typed";
+    EXPECT_EQ(validations, 2);
+    EXPECT_EQ(form.field(1).trimmed(), "ok");
+    EXPECT_EQ(reads, (std::vector<int>{1})) << "the refusal kept the cursor in the field";
 }
 
 TEST_F(ThreeFields, EnterOnTheLastFieldEndsTheLoop) {
@@ -57,7 +62,7 @@ TEST_F(ThreeFields, EscLeavesTheForm) {
     con.type("zz");
     con.keys({Key::Esc});
     EXPECT_FALSE(form.readFields(1, 3));
-    EXPECT_EQ(form.text(2), "abc");
+    EXPECT_EQ(form.field(2).trimmed(), "abc");
 }
 
 TEST_F(ThreeFields, EscInAPickListReadsTheFieldAgain) {
@@ -84,7 +89,7 @@ TEST_F(ThreeFields, ASearchPutsTheChosenCodeInTheField) {
     });
     con.keys({Key::F6, Key::Enter, Key::Enter, Key::PgDn});
     EXPECT_TRUE(form.readFields(1, 3));
-    EXPECT_EQ(form.text(1), "BBB");
+    EXPECT_EQ(form.field(1).trimmed(), "BBB");
     EXPECT_EQ(reads, (std::vector<int>{1, 1, 2}));
 }
 
@@ -129,7 +134,7 @@ TEST_F(ThreeFields, NeeAtTheConfirmationReadsAgainWithTheTypedValues) {
     con.keys({Key::PgDn});
     EXPECT_TRUE(form.run());
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(form.text(1), "new");
+    EXPECT_EQ(form.field(1).trimmed(), "new");
     EXPECT_EQ(con.row(4).substr(30, 5), "new  ");
 }
 
@@ -144,14 +149,13 @@ TEST(Form, AFormInAWindowAsAWholeScreen) {
     form.label(1, 1, "Wachtwoord", 12);
     form.label(2, 1, "Bedrag", 12);
     form.label(3, 1, "Datum", 12);
-    const int name = form.add(0, 15, std::string("Piet"), "@K XXXXXXXXXX");
-    const int password = form.add(1, 15, std::string("geheim"), "@K XXXXXXXXXX");
-    form.field(password).masked();
+    Field& name = form.add(0, 15, std::string("Piet"), "@K XXXXXXXXXX");
+    form.add(1, 15, std::string("geheim"), "@K XXXXXXXXXX").masked();
     form.add(2, 15, 1234.5, "@K 9 999.99");
     form.add(3, 15, Date::fromYmd(2023, 5, 6), "@D");
     con.keys({Key::PgDn});
     EXPECT_TRUE(form.run());
-    EXPECT_EQ(form.text(name), "Piet");
+    EXPECT_EQ(name.trimmed(), "Piet");
     std::vector<std::string> expected(25, std::string(80, ' '));
     expected[0] = "Hoofdmenu" + std::string(71, ' ');
     const std::string window[] = {
@@ -205,18 +209,18 @@ TEST(Form, PgUpOnTheFirstScreenShowsItAgain) {
 TEST(Form, EndOfScreenChecksReadTheScreenAgain) {
     ScriptedConsole con;
     Form form(con);
-    const int code = form.add(3, 40, std::string("   "), "@K 999");
+    Field& code = form.add(3, 40, std::string("   "), "@K 999");
     int checks = 0;
     form.checkScreen = [&](int) {
         ++checks;
-        return !form.text(code).empty();
+        return !code.trimmed().empty();
     };
     con.keys({Key::Enter});
     con.type("12");
     con.keys({Key::Enter});
     EXPECT_TRUE(form.run());
     EXPECT_EQ(checks, 2);
-    EXPECT_EQ(form.text(code), "12");
+    EXPECT_EQ(code.trimmed(), "12");
 }
 
 }  // namespace

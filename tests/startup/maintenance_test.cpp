@@ -217,7 +217,7 @@ TEST_F(Maintenance, AnswerNeeEscOrCloseRequestLeavesTheDemoAlone) {
     ws.keys({Key::CtrlQ});
     SYSb_a(app());
     expectAllKeysUsed();
-    EXPECT_TRUE(app().session.quitRequested);
+    EXPECT_TRUE(closeRequested(app()));
     EXPECT_FALSE(fs::exists(app().folders.showFolder('Z')));
 }
 

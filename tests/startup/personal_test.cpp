@@ -71,25 +71,26 @@ TEST_F(Personal, RefusalsKeepTheFormOnScreenOneAndStoreNothing) {
     };
     const std::string docs = folder + "docs";
     const Case cases[] = {
-        {"groups without two digits", [&](Station& s) { down(6); s.type("1,2,3"); s.keys({Key::PgDn, Key::Enter}); },
+        {"groups without two digits",
+         [&](Station& s) { down(6); s.type("1,2,3"); s.keys({Key::PgDn, Key::Enter}); },  // the message
          "Diergroepen niet goed ingevuld."},
+        // Each refusal says on the status line what the field accepts, the cursor on that field.
         {"folder without a leading slash", [](Station& s) { s.type("docs"); s.keys({Key::Enter, Key::PgDn}); },
-         "Niet alle gegevens zijn juist ingevuld."},
+         "Toegestaan: een map, beginnend met /"},
         {"unknown animal group", [&](Station& s) { down(5); s.type("19"); s.keys({Key::Enter, Key::PgDn}); },
-         "Niet alle gegevens zijn juist ingevuld."},
+         "Toegestaan: een diergroep 01 - 18, F4 = zoeken"},
         {"show group not in the table", [&](Station& s) { down(7); s.type("7"); s.keys({Key::Enter, Key::PgDn}); },
-         "Niet alle gegevens zijn juist ingevuld."},
+         "Toegestaan: een bestaande showgroep, F4 = zoeken"},
         {"empty show group", [&](Station& s) { down(7); s.keys({Key::Del, Key::Del, Key::Enter, Key::PgDn}); },
-         "Niet alle gegevens zijn juist ingevuld."},
+         "Toegestaan: een bestaande showgroep, F4 = zoeken"},
         {"backup target is a file", [&](Station& s) { down(3); s.type(docs + ".txt"); s.keys({Key::Enter, Key::PgDn}); },
-         "Niet alle gegevens zijn juist ingevuld."},
+         "Toegestaan: een map, beginnend met /, of leeg"},
     };
     ASSERT_TRUE(SCHRIJFFILE(docs + ".txt", "x"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ws.backend.seen.clear();
         c.keys(ws);
-        ws.keys({Key::Enter});  // the message
         ws.keys({Key::Esc});
         VasteInstellingen(app());
         expectAllKeysUsed();
@@ -157,7 +158,7 @@ TEST_F(Personal, CloseRequestLeavesTheFormAndAsksTheProgramToEnd) {
     ws.keys({Key::CtrlQ});
     VasteInstellingen(app());
     expectAllKeysUsed();
-    EXPECT_TRUE(app().session.quitRequested);
+    EXPECT_TRUE(closeRequested(app()));
     EXPECT_EQ(app().user, before);
     EXPECT_FALSE(app().db.area(29).used());
 }

@@ -128,12 +128,12 @@ TEST_F(Users, NoBackupNoRefusal) {
 
 TEST_F(Users, GateNeverPassesOnAnEmptyAdministratorPassword) {
     ASSERT_TRUE(saveUsers(app(), [&](UsersFile& f) { f.setPassword(9, "", app().hashCost); }));
-    // Asked to set a password first; Esc there refuses.
-    ws.keys({Key::Esc, Key::Enter});
+    // Asked to set a password first; Esc there refuses, and nothing wrong was typed.
+    ws.keys({Key::Esc});
     SYSc_ae(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Er is nog geen wachtwoord"));
-    EXPECT_TRUE(ws.saw("Fout wachtwoord. U bent niet bevoegd!"));
+    EXPECT_FALSE(ws.saw("Fout wachtwoord"));
     EXPECT_FALSE(userCreated(app(), 1));
 }
 

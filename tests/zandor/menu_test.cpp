@@ -116,7 +116,7 @@ TEST_F(Menus, ScreenShowsItemsHighlightAndHelp) {
     EXPECT_NE(s.at(row3 + 1, 10).attr, bar);
 }
 
-TEST_F(Menus, StuffedKeysQuitKeyAndScreenSaver) {
+TEST_F(Menus, StuffedKeysAndTheCloseRequest) {
     const Menu menu = mainMenu();
     int choice = 1;
     app.con.keyboard().stuff("7");
@@ -126,8 +126,11 @@ TEST_F(Menus, StuffedKeysQuitKeyAndScreenSaver) {
     EXPECT_EQ(GETMENU(app, menu, choice), 0);
     EXPECT_TRUE(app.session.quitRequested);
     EXPECT_EQ(GETMENU(app, menu, choice), 0);  // every menu leaves at once
-    app.session.quitRequested = false;
+}
 
+TEST_F(Menus, ScreenSaverBlanksAndTheWakingKeyChoosesNothing) {
+    const Menu menu = mainMenu();
+    int choice = 1;
     // After the screen-saver time the screen goes blank; the waking key chooses nothing.
     app.user.m_ScreenSaverTime = 0.05;  // 3 seconds
     BEELDSCHERM(app, "Hoofdmenu", "", true);

@@ -64,8 +64,7 @@ TEST_F(Users, DamagedHashIsAPasswordThatNeverVerifies) {
     UsersFile users = UsersFile::load(app);
     EXPECT_TRUE(users.users[8].heeftWachtwoord());
     EXPECT_FALSE(users.verify(9, "kapot"));
-    w.con.type("kapot");
-    w.con.keys({Key::Enter, Key::Enter});
+    w.con.keys({Key::Enter, Key::Enter});  // the damaged file, then the refusal
     EXPECT_FALSE(administratorGate(app, Gate::Short));
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
@@ -90,14 +89,15 @@ TEST_F(Users, AdministratorGateWithPassword) {
         EXPECT_THAT(e.what(), Not(HasSubstr("geheim")));
     }
 
-    w.con.keys({Key::Esc, Key::Enter});  // Esc at the password: refused as well
-    EXPECT_FALSE(administratorGate(app, Gate::OptionalPassword));
+    // Esc at the password: no entry, and no "wrong password" either (nothing wrong was typed).
+    w.con.keys({Key::Esc});
+    EXPECT_FALSE(administratorGate(app, Gate::Short));
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
 TEST_F(Users, EmptyAdministratorPasswordNeverPassesTheFirstGateSetsOne) {
-    // Esc at the new password: refused, nothing stored.
-    w.con.keys({Key::Esc, Key::Enter});
+    // Esc at the new password: refused without a "wrong password" message, nothing stored.
+    w.con.keys({Key::Esc});
     EXPECT_FALSE(administratorGate(app, Gate::Short));
     EXPECT_FALSE(UsersFile::load(app).users[8].heeftWachtwoord());
 
@@ -132,7 +132,7 @@ TEST_F(Users, NumberTestsOfTheGates) {
     } cases[] = {
         {8, Gate::Financial, true, true},   {9, Gate::Financial, true, true},
         {5, Gate::Financial, false, false}, {8, Gate::Short, false, false},
-        {5, Gate::OwnPassword, true, true}, {1, Gate::OptionalPassword, false, false},
+        {5, Gate::OwnPassword, true, true}, {1, Gate::Short, false, false},
     };
     givePassword(5, "vijf");
     const char* passwords[] = {"", "", "", "", "", "vijf", "", "", "acht", "negen"};

@@ -11,12 +11,17 @@ Keyboard::Keyboard(Backend& backend, std::function<void()> beforeWait)
 
 int Keyboard::take(double waitSeconds) {
     int key = 0;
-    if (!stuffed_.empty()) {
+    if (closeRequested_) {
+        if (++closeRepeats_ > MaxCloseRepeats)
+            throw CloseRequestIgnored("a read loop does not end on the close request");
+        key = Key::CtrlQ;
+    } else if (!stuffed_.empty()) {
         key = stuffed_.front();
         stuffed_.pop_front();
     } else {
         if (beforeWait_) beforeWait_();
         key = backend_.readKey(waitSeconds);
+        if (key == Key::CtrlQ) closeRequested_ = true;
     }
     if (key != 0) lastKey_ = key;
     return key;

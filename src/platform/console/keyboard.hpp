@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,6 +45,14 @@ public:
     // SLEEP(seconds), through the back end (a script only counts the time).
     void sleep(double seconds);
 
+    // The close request (Ctrl+Q, a lost terminal, SIGHUP, SIGTERM): once a 17 came from the
+    // back end, every later read answers 17 at once, so every loop the program is in ends in
+    // turn, however deeply nested. A loop that ignores it would spin: after
+    // MaxCloseRepeats answers the keyboard throws CloseRequestIgnored instead.
+    bool closeRequested() const { return closeRequested_; }
+    void requestClose() { closeRequested_ = true; }
+    static constexpr int MaxCloseRepeats = 100000;
+
     // SETKEY. Bindings are meant to be made through a KeyBindingScope, which removes them
     // again; setKey itself replaces the binding of a key (an empty handler removes it).
     void setKey(int key, Handler handler);
@@ -67,6 +76,13 @@ private:
     int lastKey_ = 0;
     bool insert_ = false;
     bool confirm_ = true;
+    bool closeRequested_ = false;
+    int closeRepeats_ = 0;
+};
+
+class CloseRequestIgnored : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Bindings that belong to one form (or other screen): bind() remembers what the key did

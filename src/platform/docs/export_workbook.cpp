@@ -121,6 +121,8 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
                     lxw_datetime when = {date->year(), date->month(), date->day(), 0, 0, 0};
                     worksheet_write_datetime(sheet, row, col, &when, dateFormat);
                 }
+            } else if (const auto* amount = std::get_if<Money>(&value)) {
+                worksheet_write_number(sheet, row, col, amount->toDouble(), formats[static_cast<std::size_t>(c)]);
             } else if (const auto* logical = std::get_if<bool>(&value)) {
                 worksheet_write_boolean(sheet, row, col, *logical ? 1 : 0, nullptr);
             }

@@ -21,6 +21,10 @@ EditBuffer::EditBuffer(const Field& field) : picture_(field.picture()) {
         kind_ = Kind::Number;
         mask_ = picture_.hasMask() ? picture_.mask : std::string(10, '9');
         clearPending_ = true;  // the first digit typed starts a new number
+    } else if (std::holds_alternative<Money>(v)) {
+        kind_ = Kind::Amount;
+        mask_ = picture_.hasMask() ? picture_.mask : "9999999.99";
+        clearPending_ = true;
     } else if (std::holds_alternative<Date>(v)) {
         kind_ = Kind::Date;
         mask_ = DateMask;
@@ -43,6 +47,9 @@ void EditBuffer::reload(const Value& v) {
     switch (kind_) {
         case Kind::Number:
             buffer_ = Transform(std::get<double>(v), mask_);
+            break;
+        case Kind::Amount:
+            buffer_ = Transform(std::get<Money>(v), mask_);
             break;
         case Kind::Date: {
             const std::string shown = DTOC(std::get<Date>(v));
@@ -75,6 +82,7 @@ void EditBuffer::reload(const Value& v) {
     }
     cursor_ = std::max(0, firstInput());
     changed_ = false;
+    full_ = false;
 }
 
 // --- positions -----------------------------------------------------------------------------
@@ -113,7 +121,7 @@ void EditBuffer::removeAt(int i) {
     // The input characters after i move one place to the left; the last becomes blank. In a
     // number the whole part and the decimals stay on their own side of the point.
     const auto point = static_cast<int>(mask_.find('.'));
-    const int limit = kind_ == Kind::Number && point >= 0 && i < point ? point : static_cast<int>(mask_.size());
+    const int limit = numeric() && point >= 0 && i < point ? point : static_cast<int>(mask_.size());
     int j = i;
     for (int next = nextInput(j); next >= 0 && next < limit; j = next, next = nextInput(next)) buffer_[j] = buffer_[next];
     if (j >= 0) buffer_[j] = ' ';
@@ -157,6 +165,9 @@ void EditBuffer::decimalPoint() {
 
 EditBuffer::Result EditBuffer::key(int key, bool insertMode) {
     if (mask_.empty() || firstInput() < 0) return Key::isCharacter(key) ? Result::PastEnd : Result::NotMine;
+    if (key == Key::Left || key == Key::Right || key == Key::Home || key == Key::End || key == Key::Backspace ||
+        key == Key::Del)
+        full_ = false;
     switch (key) {
         case Key::Left: {
             clearPending_ = false;
@@ -200,8 +211,10 @@ EditBuffer::Result EditBuffer::key(int key, bool insertMode) {
             break;
     }
     if (!Key::isCharacter(key)) return Result::NotMine;
+    if (full_) return Result::Full;
     char c = static_cast<char>(key);
-    if (kind_ == Kind::Number && c == '.') {
+    const bool separator = c == '.' || c == ',';
+    if (numeric() && separator && hasDecimals()) {
         if (clearPending_) clearInputs();
         clearPending_ = false;
         decimalPoint();
@@ -209,7 +222,8 @@ EditBuffer::Result EditBuffer::key(int key, bool insertMode) {
     }
     const char m = mask_[cursor_];
     bool fits = Picture::accepts(m, c);
-    if (kind_ == Kind::Number) fits = IsDigit(c) || c == '-' || c == '+' || c == ' ';
+    // A separator without decimal places is kept as typed, to be refused on leaving.
+    if (numeric()) fits = IsDigit(c) || c == '-' || c == '+' || c == ' ' || separator;
     if (kind_ == Kind::Date) fits = IsDigit(c) || c == ' ';
     if (kind_ == Kind::Logical) {
         c = UpperChar(c);
@@ -222,7 +236,10 @@ EditBuffer::Result EditBuffer::key(int key, bool insertMode) {
     clearPending_ = false;
     put(c, insertMode);
     const int n = nextInput(cursor_);
-    if (n < 0) return Result::PastEnd;
+    if (n < 0) {
+        full_ = true;
+        return Result::PastEnd;
+    }
     cursor_ = n;
     return Result::Handled;
 }
@@ -238,15 +255,36 @@ std::string EditBuffer::stored() const {
     return s;
 }
 
-bool EditBuffer::assign(Value& value) const {
+bool EditBuffer::numberText(std::string& out) const {
+    out.clear();
+    for (int i = 0; i < static_cast<int>(buffer_.size()); ++i) {
+        const char c = buffer_[i];
+        if (isInput(i) && (c == '.' || c == ',')) return false;
+        if ((isInput(i) && c != ' ') || c == '.') out += c;
+    }
+    return true;
+}
+
+bool EditBuffer::assign(Value& value) {
+    problem_.clear();
     switch (kind_) {
-        case Kind::Number: {
+        case Kind::Number:
+        case Kind::Amount: {
             std::string digits;
-            for (int i = 0; i < static_cast<int>(buffer_.size()); ++i) {
-                const char c = buffer_[i];
-                if ((isInput(i) && c != ' ') || c == '.') digits += c;
+            if (!numberText(digits)) {
+                problem_ = "Alleen hele getallen, zonder punt of komma";
+                return false;
             }
-            value = Val(digits);
+            if (kind_ == Kind::Number) {
+                value = Val(digits);
+                return true;
+            }
+            const std::optional<Money> amount = Money::parse(digits);
+            if (!amount) {
+                problem_ = "Geen geldig bedrag";
+                return false;
+            }
+            value = *amount;
             return true;
         }
         case Kind::Date: {
@@ -259,7 +297,10 @@ bool EditBuffer::assign(Value& value) const {
                 return true;
             }
             const Date d = CTOD(buffer_);
-            if (d.empty()) return false;
+            if (d.empty()) {
+                problem_ = "Geen geldige datum (dd-mm-jjjj)";
+                return false;
+            }
             value = d;
             return true;
         }

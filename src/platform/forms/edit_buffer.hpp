@@ -4,7 +4,17 @@
 // The buffer has the template's layout: input positions and literals. Texts fill the input
 // positions (with @R only those are stored; without @R the literals are part of the value);
 // numbers are shown through the template and read back with Val once the literals and blanks
-// are gone ("1 234.50" is 1234.5); dates are edited as "dd-mm-yyyy"; logicals as J or N.
+// are gone ("1 234.50" is 1234.5); amounts the same way, exactly (Money::parse); dates are
+// edited as "dd-mm-yyyy"; logicals as J or N.
+//
+// Separators in numbers and amounts: "." and "," are the decimal point where the template has
+// decimals. Where it has none the separator is kept in the buffer as typed and the value is
+// refused when the field is left ("50.00" never becomes 5000).
+//
+// A full field: once a character filled the last place, further characters are refused
+// (Full) until the cursor moves or a character is removed; the read then either has moved on
+// already (SET CONFIRM off: the next character goes to the next field) or refuses the key.
+// The last character is never overwritten by typing on.
 #include <string>
 
 #include "platform/forms/field.hpp"
@@ -13,8 +23,8 @@ namespace zandor {
 
 class EditBuffer {
 public:
-    enum class Kind { Text, Number, Date, Logical };
-    enum class Result { Handled, PastEnd, NotMine };
+    enum class Kind { Text, Number, Date, Logical, Amount };
+    enum class Result { Handled, PastEnd, Full, NotMine };
 
     explicit EditBuffer(const Field& field);
 
@@ -26,8 +36,10 @@ public:
     // An editing key: a character, Left, Right, Home, End, Backspace, Del. PastEnd: a
     // character was typed in the last place.
     Result key(int key, bool insertMode);
-    // Stores the buffer in the value; false (value untouched) when it holds no valid date.
-    bool assign(Value& value) const;
+    // Stores the buffer in the value; false (value untouched) when it holds no valid date,
+    // number or amount; problem() then says what the field wants.
+    bool assign(Value& value);
+    const std::string& problem() const { return problem_; }
     // Takes the value up again (after a handler changed it).
     void reload(const Value& value);
 
@@ -47,6 +59,11 @@ private:
     void removeAt(int i);
     void decimalPoint();
     std::string stored() const;
+    bool numeric() const { return kind_ == Kind::Number || kind_ == Kind::Amount; }
+    bool hasDecimals() const { return mask_.find('.') != std::string::npos; }
+    // The digits, sign and point of a number buffer; false when it holds a separator that the
+    // template has no place for.
+    bool numberText(std::string& out) const;
 
     Kind kind_ = Kind::Text;
     Picture picture_;
@@ -56,6 +73,8 @@ private:
     int cursor_ = 0;
     bool clearPending_ = false;
     bool changed_ = false;
+    bool full_ = false;
+    std::string problem_;
 };
 
 }  // namespace zandor

@@ -5,21 +5,29 @@
 
 namespace zandor {
 
-Field::Field(int row, int col, Value& value, std::string_view picture, Validator valid)
+Field::Field(int row, int col, Value& value, std::string_view picture, Check check)
     : row_(row), col_(col), value_(&value), pictureText_(picture), picture_(Picture::parse(picture)),
-      valid_(std::move(valid)) {}
+      check_(std::move(check)) {}
 
 std::string Field::text() const {
     if (const auto* s = std::get_if<std::string>(value_)) return *s;
     if (const auto* n = std::get_if<double>(value_)) return Transform(*n, pictureText_);
     if (const auto* d = std::get_if<Date>(value_)) return DTOC(*d);
+    if (const auto* m = std::get_if<Money>(value_)) return Transform(*m, pictureText_);
     return std::get<bool>(*value_) ? "J" : "N";
+}
+
+std::string Field::trimmed() const { return AllTrim(text()); }
+
+Money Field::money() const {
+    if (const auto* m = std::get_if<Money>(value_)) return *m;
+    return Money{};
 }
 
 double Field::number() const {
     if (const auto* n = std::get_if<double>(value_)) return *n;
     if (const auto* s = std::get_if<std::string>(value_)) return Val(*s);
-    return 0;
+    return 0;  // a money field is read with money()
 }
 
 Date Field::date() const {
@@ -28,7 +36,25 @@ Date Field::date() const {
     return Date{};
 }
 
-bool Field::validate() { return !valid_ || valid_(*this); }
+bool Field::refuse(std::string reason) {
+    state_->refusal = std::move(reason);
+    return false;
+}
+
+bool Field::validate() {
+    state_->refusal.clear();
+    state_->refused = check_.test && !check_.test(*this);
+    if (state_->refused) {
+        state_->passed.reset();
+        return false;
+    }
+    state_->passed = *value_;
+    return true;
+}
+
+bool Field::needsCheck() const { return !state_->passed || !(*state_->passed == *value_); }
+
+void Field::markChecked() { state_->passed = *value_; }
 
 int Field::width() const { return static_cast<int>(EditBuffer(*this).buffer().size()); }
 

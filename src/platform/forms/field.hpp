@@ -3,12 +3,22 @@
 // its validation. The value is bound by reference: the field edits the caller's Value, which
 // must outlive the read.
 //
-// Values are texts, numbers, dates or logicals; a one-letter J/N answer is the text "J" or "N"
-// with the picture "!". Pictures: the functions @K (the first key that is not a cursor key
+// Values are texts, numbers, dates, logicals or amounts of money (Money, edited exactly: no
+// amount passes through a double); a one-letter J/N answer is the text "J" or "N" with the
+// picture "!".
+//
+// The check: a field's check runs whenever the field is left with an exit key (Enter, Tab,
+// Down, Up, Shift+Tab, PgDn, PgUp, typing past its end) and its value has not passed the
+// check yet, so a look-up (a code that loads its record) runs whenever the code changed.
+// A refused value is never silent: the check may say why (refuse("...")), otherwise the
+// status line shows what the field accepts. Pictures: the functions @K (the first key that is not a cursor key
 // clears the field), @! (capitals), @R (template literals shown, not stored), @D (date),
 // @S<n> (scrolls in n columns), @A (letters only), then a template of X 9 # A ! N and
 // literals, whose length is the field's width.
+#include <concepts>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,16 +30,28 @@ namespace zandor {
 
 class Field;
 
-// Runs when the field is left with Enter or another exit key (not with Esc); true lets the
-// cursor leave. It sees the typed value already stored in the field's value.
+// The test of a check: true lets the cursor leave. It sees the typed value already stored in
+// the field's value.
 using Validator = std::function<bool(Field&)>;
+
+// A check: its test and what the field accepts, in the words the status line shows when the
+// test refuses a value ("A, B of C", "1 - 99").
+struct Check {
+    Check() = default;
+    template <class Test>
+        requires std::invocable<Test&, Field&>
+    Check(Test test, std::string accepts = {})  // NOLINT: a bare test is a check
+        : test(std::move(test)), accepts(std::move(accepts)) {}
+    Validator test;
+    std::string accepts;
+};
 
 // The always-true validation of the forms: retdummy(.t.).
 inline bool retdummy(bool x = true) { return x; }
 
 class Field {
 public:
-    Field(int row, int col, Value& value, std::string_view picture, Validator valid = {});
+    Field(int row, int col, Value& value, std::string_view picture, Check check = {});
 
     int row() const { return row_; }
     int col() const { return col_; }
@@ -41,10 +63,12 @@ public:
     const std::string& pictureText() const { return pictureText_; }
 
     // The value read as a text (a number as its picture shows it), number or date (a text
-    // field's number is Val of its text).
+    // field's number is Val of its text); trimmed(): the text without surrounding blanks.
     std::string text() const;
+    std::string trimmed() const;
     double number() const;
     Date date() const;
+    Money money() const;  // a money field's amount (zero for other fields)
 
     // Password fields show one asterisk per typed character.
     Field& masked(bool on = true) { masked_ = on; return *this; }
@@ -52,10 +76,22 @@ public:
     // The name the field is known by ("aInputGet"); informational.
     Field& name(std::string n) { name_ = std::move(n); return *this; }
     const std::string& name() const { return name_; }
-    Field& validator(Validator v) { valid_ = std::move(v); return *this; }
+    Field& validator(Check check) { check_ = std::move(check); return *this; }
+    const std::string& accepts() const { return check_.accepts; }
+    // For a test: refuses the value with a reason of its own (shown on the status line in
+    // place of what the field accepts). Returns false, so a test can `return f.refuse(...)`.
+    bool refuse(std::string reason);
+    // The reason the last run of the check gave (empty: none, show accepts()).
+    const std::string& refusal() const { return state_->refusal; }
+    // The last run of the check refused the value that the field still holds.
+    bool refused() const { return state_->refused && needsCheck(); }
 
-    // Runs the validation (true when there is none).
+    // Runs the check (true when there is none); a value that passes counts as checked.
     bool validate();
+    // The value has not passed the check as it stands (it changed since, or never passed).
+    bool needsCheck() const;
+    // The value as it stands counts as checked (a record just loaded from its table).
+    void markChecked();
     // Characters the field takes on screen (the @S width where the picture scrolls).
     int displayWidth() const;
     // Characters of the edit buffer (the template's length, or the value's own width).
@@ -70,7 +106,14 @@ private:
     Value* value_;
     std::string pictureText_;
     Picture picture_;
-    Validator valid_;
+    Check check_;
+    // Shared by the copies of a field (the read works on a copy).
+    struct CheckState {
+        std::optional<Value> passed;
+        std::string refusal;
+        bool refused = false;
+    };
+    std::shared_ptr<CheckState> state_ = std::make_shared<CheckState>();
     bool masked_ = false;
     std::string name_ = "aInputGet";
 };

@@ -12,10 +12,10 @@ Form::Form(Console& con) : con_(con), keys_(con.keyboard()) {}
 
 // --- the table of fields -------------------------------------------------------------------
 
-int Form::add(int row, int col, Value initial, std::string_view picture, Validator valid, int page) {
+Field& Form::add(int row, int col, Value initial, std::string_view picture, Check check, int page) {
     aInputGet_.push_back(std::move(initial));
     Value& value = aInputGet_.back();
-    fields_.emplace_back(row, col, value, picture, std::move(valid));
+    fields_.emplace_back(row, col, value, picture, std::move(check));
     if (auto* s = std::get_if<std::string>(&value)) {
         // Texts are padded to the field's width (what the field stores of its template).
         const Picture p = Picture::parse(picture);
@@ -30,18 +30,25 @@ int Form::add(int row, int col, Value initial, std::string_view picture, Validat
     }
     pageOf_.push_back(std::max(1, page));
     pages_ = std::max(pages_, page);
-    return fieldCount();
+    return fields_.back();
 }
 
 Value& Form::value(int n) { return aInputGet_.at(static_cast<std::size_t>(n - 1)); }
 
 Field& Form::field(int n) { return fields_.at(static_cast<std::size_t>(n - 1)); }
 
-std::string Form::text(int n) const { return AllTrim(fields_.at(static_cast<std::size_t>(n - 1)).text()); }
+const Field& Form::field(int n) const { return fields_.at(static_cast<std::size_t>(n - 1)); }
 
-double Form::number(int n) const { return fields_.at(static_cast<std::size_t>(n - 1)).number(); }
+int Form::numberOf(const Field& f) const {
+    for (int n = 1; n <= fieldCount(); ++n) {
+        if (&fields_[static_cast<std::size_t>(n - 1)] == &f) return n;
+    }
+    return 0;
+}
 
-Date Form::date(int n) const { return fields_.at(static_cast<std::size_t>(n - 1)).date(); }
+void Form::markChecked() {
+    for (Field& f : fields_) f.markChecked();
+}
 
 int Form::page(int n) const { return pageOf_.at(static_cast<std::size_t>(n - 1)); }
 
@@ -150,35 +157,59 @@ int Form::readField(int n) {
     return ZDREAD(con_, getList);
 }
 
-bool Form::readFields(int first, int last) { return readFields(first, last, first); }
-
-bool Form::readFields(int first, int last, int start) {
-    loopFirst = first;
-    loopLast = last;
+bool Form::fieldLoop(int first, int last) {
     bool left = false;
-    nInvoer = std::clamp(start, first, last);
     while (nInvoer <= last && !left) {
         lGetLoop = true;
         while (lGetLoop) {
             nInvoer = std::clamp(nInvoer, first, last);
             lGetLoop = false;
-            const int key = readField(nInvoer);
+            const int current = nInvoer;
+            const int key = readField(current);
             // The close request (17) leaves the form even from inside a handler's screen.
-            if ((key == Key::Esc && !lGetLoop) || key == Key::CtrlQ) {
+            if ((key == Key::Esc && !lGetLoop) || key == Key::CtrlQ || con_.keyboard().closeRequested()) {
                 left = true;
                 break;
             }
-            if (key == Key::PgUp && pages_ > 1) {
-                clearKeys();
-                return true;
-            }
+            if (fieldLeft) fieldLeft(current);
+            if (key == Key::PgUp && pages_ > 1) return true;
         }
         // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test
         // "equals 1000" as well as for those that test "1000 or more".
         if (nInvoer < Ended) ++nInvoer;
     }
-    clearKeys();  // no binding of this form may act on a later screen
     return !left;
+}
+
+int Form::firstRefused(int first, int last) {
+    for (int n = first; n <= last && n <= fieldCount(); ++n) {
+        Field& f = field(n);
+        if (f.needsCheck() && !f.validate()) return n;
+    }
+    return 0;
+}
+
+bool Form::readFields(int first, int last, int start) {
+    loopFirst = first;
+    loopLast = last;
+    nInvoer = start > 0 ? start : first;
+    bool read = true;
+    for (;;) {
+        read = fieldLoop(first, last);
+        if (!read || (pages_ > 1 && con_.keyboard().lastKey() == Key::PgUp)) break;
+        // Fields that PgDn or a handler passed by are checked now; the first refused is read
+        // again, showing why.
+        const int refused = firstRefused(first, last);
+        if (refused == 0) break;
+        nInvoer = refused;
+    }
+    clearKeys();  // no binding of this form may act on a later screen
+    return read;
+}
+
+bool Form::read() {
+    paint(1);
+    return readFields(1, fieldCount());
 }
 
 bool Form::run() {
@@ -192,7 +223,10 @@ bool Form::run() {
             if (checkScreen && !checkScreen(current)) continue;
             ++nSchermNummer;
         }
-        if (!confirm || confirm()) return true;
+        if (!confirm) return true;
+        const bool confirmed = confirm();
+        if (con_.keyboard().closeRequested()) return false;
+        if (confirmed) return true;
     }
 }
 

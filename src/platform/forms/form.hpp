@@ -7,13 +7,18 @@
 // screens) and the form's own keys, and calls ZDREAD. The handlers steer the loop only through
 // `nInvoer` and `lGetLoop`. Esc with `lGetLoop` false leaves the form; Esc inside a handler's
 // own screen (a pick list) leaves `lGetLoop` true, and the field is read again. The close
-// request (Ctrl+Q, 17) leaves the form wherever it comes.
+// request (Ctrl+Q, 17, a lost terminal) leaves the form wherever it comes.
+//
+// The form owns validation: whatever key leaves a field its check runs (field.hpp), and
+// before a screen is done (PgDn, or past its last field) every field of the screen whose
+// value has not passed its check is checked in field order; the first that fails is read
+// again with its message. So nothing a field's check refuses is ever handed to the caller.
 //
 //   Form form(con);
 //   form.label(4, 5, "Naam", 30);
-//   int naam = form.add(4, 37, std::string("Jansen"), "@K " + std::string(30, 'X'));
+//   Field& naam = form.add(4, 37, std::string("Jansen"), "@K " + std::string(30, 'X'), notEmpty());
 //   form.confirm = [&] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
-//   if (form.run()) store(form.text(naam));
+//   if (form.run()) store(naam.trimmed());
 #include <deque>
 #include <functional>
 #include <map>
@@ -40,19 +45,19 @@ public:
     Console& console() { return con_; }
 
     // --- the table of fields ---------------------------------------------------------------
-    // Adds the next field (numbers 1, 2, ...) and returns its number. Texts are padded with
-    // blanks to the field's width.
-    int add(int row, int col, Value initial, std::string_view picture, Validator valid = {},
-            int page = 1);
+    // Adds the next field (numbers 1, 2, ...) and returns it: the screen keeps the reference
+    // as the field's name. Texts are padded with blanks to the field's width.
+    Field& add(int row, int col, Value initial, std::string_view picture, Check check = {}, int page = 1);
     int fieldCount() const { return static_cast<int>(fields_.size()); }
-    // aInputGet[n]: the value of field n, and the same read as text, number or date.
+    // aInputGet[n]: the value of field n, for forms whose fields follow a table's fields.
     Value& value(int n);
-    std::string text(int n) const;  // without surrounding blanks
-    double number(int n) const;
-    Date date(int n) const;
-    // The field object of field n (position, picture, validation, masking).
+    // The field object of field n, and the number of a field.
     Field& field(int n);
+    const Field& field(int n) const;
+    int numberOf(const Field& field) const;
     int page(int n) const;
+    // Every value as it stands counts as checked (a record just loaded from its table).
+    void markChecked();
     int pageCount() const { return pages_; }
     // The first and last field of a screen.
     int firstOf(int page) const;
@@ -81,6 +86,7 @@ public:
     // --- hooks -----------------------------------------------------------------------------
     std::function<void(int page)> paintScreen;  // title, frame, fixed texts (before labels)
     std::function<void(int n)> prepareField;    // before each read of field n
+    std::function<void(int n)> fieldLeft;       // after each read of field n (not after Esc)
     std::function<bool(int page)> checkScreen;  // end-of-screen checks; false: read again
     std::function<bool()> confirm;              // the confirmation; false ("Nee"): read again
 
@@ -89,12 +95,13 @@ public:
     void paintValues(int page = 1);  // the values in the value colour
     // One read of field n: the field object in getList, the bindings, ZDREAD. Returns LASTKEY.
     int readField(int n);
-    // The field loop over fields first..last (clamped to that range). False when the form is
+    // The field loop over fields first..last (clamped to that range), beginning at `start`
+    // (0: at `first`), then the check of every field not yet checked. False when the form is
     // left with Esc (or the close request). After PgDn nInvoer is 1000, after Enter on the
     // last field last + 1.
-    bool readFields(int first, int last);
-    // The same, beginning at field `start` (a change form starts past its code field).
-    bool readFields(int first, int last, int start);
+    bool readFields(int first, int last, int start = 0);
+    // A one-screen form: paints it and reads every field. False when left with Esc.
+    bool read();
     // The whole form: every screen in turn (PgUp goes back a screen), the end-of-screen
     // checks, the confirmation. True when confirmed, false when left with Esc.
     bool run();
@@ -119,6 +126,8 @@ private:
         int page;
     };
     void bindFieldKeys(int n);
+    bool fieldLoop(int first, int last);
+    int firstRefused(int first, int last);
 
     Console& con_;
     std::deque<Value> aInputGet_;

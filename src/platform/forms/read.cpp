@@ -1,5 +1,8 @@
 #include "platform/forms/read.hpp"
 
+#include <optional>
+#include <string>
+
 #include "platform/forms/edit_buffer.hpp"
 
 namespace zandor {
@@ -8,20 +11,98 @@ namespace {
 
 enum class Leave { Next, Previous, End, Escape, Killed };
 
+// The keys that leave a field; with a binding (the form's movement keys) the field's check
+// runs before the handler, exactly as without one.
+bool isExitKey(int key) {
+    switch (key) {
+        case Key::Enter: case Key::Tab: case Key::Down: case Key::Up: case Key::ShiftTab:
+        case Key::PgDn: case Key::PgUp:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Leave leaveFor(int key) {
+    switch (key) {
+        case Key::Up: case Key::ShiftTab: return Leave::Previous;
+        case Key::PgDn: case Key::PgUp: return Leave::End;
+        default: return Leave::Next;
+    }
+}
+
+// The status line (the last row) while a field refuses a value: what the field wants, until
+// the field is left; the row is put back then.
+class RefusalLine {
+public:
+    explicit RefusalLine(Screen& screen) : screen_(screen) {}
+    ~RefusalLine() { clear(); }
+    RefusalLine(const RefusalLine&) = delete;
+    RefusalLine& operator=(const RefusalLine&) = delete;
+
+    void show(const std::string& text) {
+        const int row = screen_.maxRow();
+        if (!saved_) saved_ = screen_.save(row, 0, row, screen_.maxCol());
+        std::string line = text;
+        line.resize(static_cast<std::size_t>(screen_.maxCol() + 1), ' ');
+        screen_.say(row, 0, line, screen_.colors().enhanced);
+    }
+    void clear() {
+        if (saved_) screen_.restore(*saved_);
+        saved_.reset();
+    }
+
+private:
+    Screen& screen_;
+    std::optional<SavedRegion> saved_;
+};
+
+// Why a field refused its value: the check's own reason, else what the field accepts.
+std::string refusalText(const Field& field) {
+    if (!field.refusal().empty()) return field.refusal();
+    if (!field.accepts().empty()) return "Toegestaan: " + field.accepts();
+    return "Deze invoer is niet toegestaan";
+}
+
+// Stores what was typed and runs the check when the value has not passed it. False (the
+// field is read on) when the buffer holds no valid value or the check refuses it.
+bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal) {
+    if (buffer.changed() && !buffer.assign(field.value())) {
+        refusal.show(buffer.problem());
+        return false;
+    }
+    if (!field.needsCheck() || field.validate()) return true;
+    refusal.show(refusalText(field));
+    buffer.reload(field.value());
+    return false;
+}
+
 // Edits one field until it is left. The value is stored before a key handler runs and when
-// the field is left with anything but Esc (after which the validation must pass).
+// the field is left with anything but Esc (after which the check must pass).
 Leave editField(Console& con, Field& field, GetList& list) {
     Screen& screen = con.screen();
     Keyboard& keyboard = con.keyboard();
     EditBuffer buffer(field);
+    RefusalLine refusal(screen);
     const int width = field.displayWidth();
+    if (field.refused()) refusal.show(refusalText(field));  // read again after a refusal
     for (;;) {
         screen.say(field.row(), field.col(), buffer.shown(width, field.isMasked()), screen.colors().enhanced);
         screen.setPos(field.row(), field.col() + buffer.shownCursor(width));
         const int key = keyboard.waitKey();
+        // Esc leaves without storing; the close request (the program is to end) too.
+        if (key == Key::Esc || key == Key::CtrlQ) return Leave::Escape;
 
         if (const Keyboard::Handler* bound = keyboard.binding(key)) {
-            if (buffer.changed()) buffer.assign(field.value());
+            if (isExitKey(key)) {
+                if (!storeAndCheck(field, buffer, refusal)) {
+                    if (list.killed()) return Leave::Killed;
+                    continue;
+                }
+                if (list.killed()) return Leave::Killed;
+            } else if (buffer.changed()) {
+                (void)buffer.assign(field.value());  // an invalid date stays as it was
+            }
             const Value before = field.value();
             const Keyboard::Handler handler = *bound;  // the handler may change the bindings
             handler();
@@ -31,44 +112,21 @@ Leave editField(Console& con, Field& field, GetList& list) {
         }
 
         Leave leave;
-        switch (key) {
-            case Key::Esc:
-            case Key::CtrlQ:  // the close request: the program is to end
-                return Leave::Escape;
-            case Key::Enter:
-            case Key::Tab:
-            case Key::Down:
-                leave = Leave::Next;
-                break;
-            case Key::Up:
-            case Key::ShiftTab:
-                leave = Leave::Previous;
-                break;
-            case Key::PgDn:
-            case Key::PgUp:
-                leave = Leave::End;
-                break;
-            case Key::Ins:
-                keyboard.setInsertMode(!keyboard.insertMode());
-                screen.setCursor(keyboard.insertMode() ? CursorShape::Insert : CursorShape::Normal);
-                continue;
-            default: {
-                const EditBuffer::Result r = buffer.key(key, keyboard.insertMode());
-                if (r != EditBuffer::Result::PastEnd || keyboard.confirm()) continue;
-                leave = Leave::Next;
-                break;
-            }
-        }
-        // Leaving with an exit key: store, then the validation decides.
-        if (buffer.changed() && !buffer.assign(field.value())) continue;  // no valid date
-        const bool valid = field.validate();
-        // A validation may open a pick list that ends the read itself.
-        if (list.killed()) return Leave::Killed;
-        if (!valid) {
-            buffer.reload(field.value());
+        if (isExitKey(key)) {
+            leave = leaveFor(key);
+        } else if (key == Key::Ins) {
+            keyboard.setInsertMode(!keyboard.insertMode());
+            screen.setCursor(keyboard.insertMode() ? CursorShape::Insert : CursorShape::Normal);
             continue;
+        } else {
+            const EditBuffer::Result r = buffer.key(key, keyboard.insertMode());
+            if (r != EditBuffer::Result::PastEnd || keyboard.confirm()) continue;
+            leave = Leave::Next;
         }
-        return leave;
+        const bool passed = storeAndCheck(field, buffer, refusal);
+        // A check may open a pick list that ends the read itself.
+        if (list.killed()) return Leave::Killed;
+        if (passed) return leave;
     }
 }
 

@@ -111,25 +111,34 @@ Status DbfFile::create(FileIo& io, const std::string& path, const std::vector<Fi
 
 Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& path,
                                                const OpenOptions& options, const Clock* clock) {
-    std::unique_ptr<DbfFile> file(new DbfFile(io, path));
-    auto handle = io.open(path, !options.readOnly, false);
-    if (!handle) return handle.status();
-    file->handle_ = handle.value();
-    file->exclusive_ = options.exclusive;
-    file->readOnly_ = options.readOnly;
-    file->clock_ = clock;
-    if (!options.exclusive) file->latch_ = UpdateLatch(io, handle.value());
+    // Invariant 10: a table replaced while its open byte was awaited is opened anew. Each
+    // replacement needs the table held exclusively, so a few rounds always suffice.
+    constexpr int kRounds = 5;
+    for (int round = 1;; ++round) {
+        std::unique_ptr<DbfFile> file(new DbfFile(io, path));
+        auto handle = io.open(path, !options.readOnly, false);
+        if (!handle) return handle.status();
+        file->handle_ = handle.value();
+        file->exclusive_ = options.exclusive;
+        file->readOnly_ = options.readOnly;
+        file->clock_ = clock;
+        if (!options.exclusive) file->latch_ = UpdateLatch(io, handle.value());
 
-    // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive use.
-    Status opened = file->waitForLock(locks::kOpenByte, 1,
-                                      options.exclusive ? LockKind::write : LockKind::read,
-                                      options.waitSeconds);
-    if (!opened) {
-        if (opened.code() == TableErrc::locked) return tableError(TableErrc::inUse, path);
-        return opened;
+        // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive use.
+        Status opened = file->waitForLock(locks::kOpenByte, 1,
+                                          options.exclusive ? LockKind::write : LockKind::read,
+                                          options.waitSeconds);
+        if (!opened) {
+            if (opened.code() == TableErrc::locked) return tableError(TableErrc::inUse, path);
+            return opened;
+        }
+        if (!io.sameFile(file->handle_, path)) {
+            if (round == kRounds) return tableError(TableErrc::inUse, path, "het bestand wordt vervangen");
+            continue;
+        }
+        if (Status header = file->readHeader(); !header) return header;
+        return file;
     }
-    if (Status header = file->readHeader(); !header) return header;
-    return file;
 }
 
 DbfFile::~DbfFile() {

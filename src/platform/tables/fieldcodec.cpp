@@ -62,6 +62,7 @@ Result<std::string> encodeValue(const FieldDef& field, const Value& value) {
     if (const auto* s = std::get_if<std::string>(&value)) return encodeText(field, *s);
     if (const auto* n = std::get_if<double>(&value)) return encodeNumber(field, *n);
     if (const auto* d = std::get_if<Date>(&value)) return encodeDate(field, *d);
+    if (const auto* m = std::get_if<Money>(&value)) return encodeMoney(field, *m);
     return encodeLogical(field, std::get<bool>(value));
 }
 

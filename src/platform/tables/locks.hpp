@@ -45,6 +45,11 @@
 //     again until n seconds of its clock have passed. Internal short locks (invariants 6, 7)
 //     block instead, as they are never held between engine calls; the append lock is always
 //     taken before the index update lock.
+// 10. A table is replaced (rewritten to a work file and renamed over it) only while the old
+//     file and the work file are both held exclusively, and the old index files are removed
+//     before the rename. An open that gets the open byte checks that its handle is still the
+//     file the name points at; when the file was replaced while it waited, it opens the name
+//     again. So nobody ever writes to a replaced file, and no index outlives its table.
 #include <cstdint>
 
 namespace zandor::locks {

@@ -1,5 +1,7 @@
 #include "platform/text/picture.hpp"
 
+#include <algorithm>
+
 #include "platform/text/decimal.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -118,16 +120,11 @@ std::string Transform(std::string_view text, std::string_view picture) {
     return out;
 }
 
-std::string Transform(double number, std::string_view picture) {
-    const Picture p = Picture::parse(picture);
-    if (!p.hasMask()) {
-        const std::string s = Str(number);
-        const bool shownAsZero = s.find_first_not_of(" 0.") == std::string::npos;
-        return p.blankWhenZero && shownAsZero ? std::string(s.size(), ' ') : s;
-    }
+namespace {
+
+// A number already rounded to the template's decimals, placed in the template.
+std::string placeNumber(const Picture& p, const NumberLayout& layout, const DecimalText& d) {
     const std::string& mask = p.mask;
-    const NumberLayout layout = layoutOf(mask);
-    const DecimalText d = roundedDecimal(number, layout.decimals);
     if (!d.finite) return std::string(mask.size(), '*');
     if (p.blankWhenZero && isZero(d)) return std::string(mask.size(), ' ');
 
@@ -161,6 +158,37 @@ std::string Transform(double number, std::string_view picture) {
         if (isTemplateChar(mask[i])) out[i] = d.fraction[f++];
     }
     return out;
+}
+
+}  // namespace
+
+std::string Transform(double number, std::string_view picture) {
+    const Picture p = Picture::parse(picture);
+    if (!p.hasMask()) {
+        const std::string s = Str(number);
+        const bool shownAsZero = s.find_first_not_of(" 0.") == std::string::npos;
+        return p.blankWhenZero && shownAsZero ? std::string(s.size(), ' ') : s;
+    }
+    const NumberLayout layout = layoutOf(p.mask);
+    return placeNumber(p, layout, roundedDecimal(number, layout.decimals));
+}
+
+std::string Transform(Money amount, std::string_view picture) {
+    const Picture p = Picture::parse(picture);
+    if (!p.hasMask()) return Transform(amount.toString(2), picture);
+    const NumberLayout layout = layoutOf(p.mask);
+    const int decimals = std::clamp(static_cast<int>(layout.decimals), 0, 2);
+    // toString rounds half away from zero to fewer than two places.
+    const std::string text = amount.toString(decimals);
+    DecimalText d;
+    d.negative = !text.empty() && text[0] == '-';
+    const std::string unsignedText = d.negative ? text.substr(1) : text;
+    const std::size_t point = unsignedText.find('.');
+    d.integer = unsignedText.substr(0, point);
+    d.fraction = point == std::string::npos ? std::string() : unsignedText.substr(point + 1);
+    d.fraction.resize(static_cast<std::size_t>(std::max(0, static_cast<int>(layout.decimals))), '0');
+    if (isZero(d)) d.negative = false;
+    return placeNumber(p, layout, d);
 }
 
 std::string Transform(const Date& date, std::string_view picture, bool century) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
 
 namespace zandor {
 
@@ -40,6 +41,9 @@ std::string Transform(std::string_view text, std::string_view picture);
 // blank or comma before the number is a blank. A number too wide gives asterisks over the
 // whole width; @Z gives blanks for zero. Without template: Str(number).
 std::string Transform(double number, std::string_view picture);
+// An amount the same way, exactly from its cents (a template with fewer than two decimals
+// rounds half away from zero).
+std::string Transform(Money amount, std::string_view picture);
 // Date: DTOC with @D or without template; another template is applied to the DTOC text.
 std::string Transform(const Date& date, std::string_view picture, bool century = true);
 

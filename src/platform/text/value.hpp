@@ -1,12 +1,14 @@
 #pragma once
-// A field's value as screens and tables exchange it: text, number, date or logical.
+// A field's value as screens and tables exchange it: text, number, date, logical or an
+// amount of money (exact cents, never a double).
 #include <string>
 #include <variant>
 
 #include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
 
 namespace zandor {
 
-using Value = std::variant<std::string, double, Date, bool>;
+using Value = std::variant<std::string, double, Date, bool, Money>;
 
 }  // namespace zandor

@@ -135,6 +135,13 @@ bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, 
                  int nColour) {
     const std::string name = Lower(cArrayName);
     const std::string code = AllTrim(cCode);
+    const std::vector<ArrayEntry> entries = settingsArray(app, cArrayName);
+    std::size_t width = 0;
+    for (const ArrayEntry& entry : entries) width = std::max(width, entry.text.size());
+    const auto show = [&](const std::string& text) {
+        if (width > 0) sayInColour(app, nRow, nCol, PADRIGHT(text, static_cast<long>(width)), nColour);
+    };
+    show("");
     if (code.empty()) return name == "abtw";
     std::string wanted;
     if (name == "aland") {
@@ -145,12 +152,24 @@ bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, 
         wanted = name == "ajournaalnaam" ? std::to_string(number - 1)
                                          : entryCode(number, name == "abond" || name == "abtw" ? 1 : 2);
     }
-    for (const ArrayEntry& entry : settingsArray(app, cArrayName)) {
+    for (const ArrayEntry& entry : entries) {
         if (entry.code != wanted) continue;
-        sayInColour(app, nRow, nCol, entry.text, nColour);
+        show(entry.text);
         return true;
     }
     return false;
+}
+
+bool tableIsEmpty(App& app, int n) {
+    WorkArea& area = app.db.area(n);
+    if (!area.used()) return true;
+    KeepPosition keep(app, area);
+    (void)area.setOrder(0);
+    return !area.goTop().ok() || area.eof();
+}
+
+std::string emptyTableText(std::string_view what, std::string_view where) {
+    return "Er zijn nog geen " + std::string(what) + ": vul ze eerst in bij " + std::string(where) + ".";
 }
 
 namespace {

@@ -19,6 +19,12 @@ class App;
 std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_view keyField,
                              std::string_view key, std::string_view field);
 
+// True when the table in work area n holds no record that counts (none, or only deleted
+// ones); its position is kept. A look-up field on such a table says so (emptyTableText).
+bool tableIsEmpty(App& app, int n);
+// "Er zijn nog geen <what>: vul ze eerst in bij <where>." for a look-up on an empty table.
+std::string emptyTableText(std::string_view what, std::string_view where);
+
 // ZOEKINDBF(nArea, nField, cKey, nOrder): true when cKey is found in order nOrder of the
 // table in work area nArea (a key shorter than the index key matches on its own length).
 bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder);
@@ -46,7 +52,9 @@ std::vector<ArrayEntry> settingsArray(App& app, std::string_view arrayName);
 // array, and then shows its text at row/column in the colour. The code is read as the
 // entry's number ("01", " 1" and "1" are entry 1) for the numbered arrays; "aJournaalNaam"
 // entry n is daybook n - 1; "aLand" compares the country code in capitals. An empty code
-// passes for "aBtw" (no VAT code) and shows nothing.
+// passes for "aBtw" (no VAT code) and shows nothing. The text is padded to the longest text
+// of the array, and the place is blanked when the code names no entry, so no tail of an
+// earlier, longer text stays beside the field.
 bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, int nRow, int nCol,
                  int nColour);
 

@@ -7,6 +7,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/frame.hpp"
+#include "platform/zandor/screenkit.hpp"
 
 namespace zandor {
 
@@ -119,7 +120,7 @@ int itemForKey(const Menu& menu, int key, int current) {
 }  // namespace
 
 int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) {
-    if (menu.size() == 0 || app.session.quitRequested) return nChoice = 0;
+    if (menu.size() == 0 || closeRequested(app)) return nChoice = 0;
     Screen& screen = app.con.screen();
     const ColorSet colours = screen.colors();
     const CursorShape cursor = screen.cursor();
@@ -197,7 +198,7 @@ void MENUKEUSHISTMIN1(App& app) {
 void runMenu(App& app, const std::string& title, const std::string& subtitle,
              const std::function<Menu()>& build, const MenuLoopOptions& options) {
     int choice = 1;
-    while (!app.session.quitRequested) {
+    while (!closeRequested(app)) {
         Menu menu = build();
         BEELDSCHERM(app, title, subtitle, true);
         int chosen = GETMENU(app, menu, choice, options.layout);

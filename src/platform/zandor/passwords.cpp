@@ -6,6 +6,7 @@
 #include "platform/forms/read.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/modalbox.hpp"
 #include "platform/zandor/users.hpp"
@@ -41,14 +42,14 @@ std::optional<std::vector<std::string>> readMasked(App& app, Screen& screen,
     ZDREAD(app.con, list);
     screen.setCursor(CursorShape::Off);
     screen.setColors(before);
-    if (app.con.keyboard().lastKey() == Key::Esc) return std::nullopt;
+    if (app.con.keyboard().lastKey() == Key::Esc || app.con.keyboard().closeRequested()) return std::nullopt;
     std::vector<std::string> typed;
     for (auto& v : values) typed.push_back(Trim(std::get<std::string>(v)));
     return typed;
 }
 
 // A user without a password sets one: typed twice, not empty, stored under the lock.
-bool setFirstPassword(App& app, int n) {
+PasswordAnswer setFirstPassword(App& app, int n) {
     while (true) {
         std::optional<std::vector<std::string>> typed;
         {
@@ -59,7 +60,7 @@ bool setFirstPassword(App& app, int n) {
             box.screen().say(4, 1, "Nogmaals         : ");
             typed = readMasked(app, box.screen(), {{3, 20}, {4, 20}});
         }
-        if (!typed) return false;
+        if (!typed) return PasswordAnswer::cancelled;
         const std::string& first = (*typed)[0];
         if (first.empty()) {
             MEDEDELING(app, "Een leeg wachtwoord is niet toegestaan.", "Attentie");
@@ -73,16 +74,22 @@ bool setFirstPassword(App& app, int n) {
         bool saved = saveUsers(app, [&](UsersFile& file) { hashed = file.setPassword(n, first, app.hashCost); });
         if (!saved || !hashed) {
             MEDEDELING(app, "Het wachtwoord is niet bewaard.", "Attentie");
-            return false;
+            return PasswordAnswer::cancelled;  // said already; no "wrong password" after it
         }
-        return true;
+        return PasswordAnswer::correct;
     }
 }
 
 }  // namespace
 
-bool PASSWORD(App& app, int n) {
-    if (!validUser(n)) return false;
+bool PASSWORD(App& app, int n) { return askPassword(app, n) == PasswordAnswer::correct; }
+
+PasswordAnswer askPassword(App& app, int n) {
+    if (!validUser(n)) return PasswordAnswer::wrong;
+    if (const UsersFile file = UsersFile::load(app); !file.usable()) {
+        reportFault(app, file.fault(app));
+        return PasswordAnswer::cancelled;  // said already
+    }
     loadUserNames(app);  // a password set meanwhile on another workstation counts
     if (!app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) return setFirstPassword(app, n);
     std::optional<std::vector<std::string>> typed;
@@ -92,7 +99,8 @@ bool PASSWORD(App& app, int n) {
         box.screen().say(0, 1, prompt);
         typed = readMasked(app, box.screen(), {{0, 1 + Len(prompt)}});
     }
-    return typed && UsersFile::load(app).verify(n, (*typed)[0]);
+    if (!typed) return PasswordAnswer::cancelled;
+    return UsersFile::load(app).verify(n, (*typed)[0]) ? PasswordAnswer::correct : PasswordAnswer::wrong;
 }
 
 bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
@@ -100,7 +108,6 @@ bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
     int asked = app.session.nUserNummer;
     switch (gate) {
         case Gate::Short:
-        case Gate::OptionalPassword:
             if (user != "9") {
                 MEDEDELING(app, texts.refusal, texts.title);
                 return false;
@@ -116,11 +123,16 @@ bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
         case Gate::OwnPassword:
             break;
     }
-    if (!PASSWORD(app, asked)) {
-        MEDEDELING(app, texts.wrongPassword, texts.title);
-        return false;
+    switch (askPassword(app, asked)) {
+        case PasswordAnswer::correct:
+            return true;
+        case PasswordAnswer::cancelled:
+            return false;
+        case PasswordAnswer::wrong:
+            break;
     }
-    return true;
+    MEDEDELING(app, texts.wrongPassword, texts.title);
+    return false;
 }
 
 bool financeMenuGate(App& app, const GateTexts& texts) {
@@ -129,6 +141,10 @@ bool financeMenuGate(App& app, const GateTexts& texts) {
 
 bool chooseUserAtStart(App& app) {
     loadUserNames(app);
+    // Without a usable users file no password can be checked: the user is told (and works
+    // without administrator rights until the file is restored).
+    const UsersFile users = UsersFile::load(app);
+    if (!users.usable()) reportFault(app, users.fault(app));
     int n = 0;
     {
         ModalBox box(app, 34, 11, 2, "Gebruiker");
@@ -143,14 +159,14 @@ bool chooseUserAtStart(App& app) {
         list.add(Field(10, 26, number, "9", [](Field& f) { return Val(f.text()) >= 1 && Val(f.text()) <= 9; }));
         screen.setCursor(CursorShape::Normal);
         ZDREAD(app.con, list);
-        if (app.con.keyboard().lastKey() == Key::Esc) return false;
+        if (app.con.keyboard().lastKey() == Key::Esc || app.con.keyboard().closeRequested()) return false;
         n = static_cast<int>(Val(std::get<std::string>(number)));
     }
     if (!validUser(n)) return false;
-    if (app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) {
+    if (users.usable() && app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) {
         int attempts = 0;
-        while (!PASSWORD(app, n)) {
-            if (app.con.keyboard().lastKey() == Key::Esc || ++attempts >= 3) return false;
+        for (PasswordAnswer answer; (answer = askPassword(app, n)) != PasswordAnswer::correct;) {
+            if (answer == PasswordAnswer::cancelled || ++attempts >= 3) return false;
             MEDEDELING(app, "Fout wachtwoord.", "Attentie");
         }
     }

@@ -11,15 +11,19 @@ namespace zandor {
 
 class App;
 
-// Asks the password of user n (1-9); true when it was given correctly (or, for a user
-// without one, a new password was set and stored). Esc gives false.
+enum class PasswordAnswer { correct, wrong, cancelled };
+
+// Asks the password of user n (1-9): correct when it was given correctly (or, for a user
+// without one, a new password was set and stored), cancelled after Esc (or the close
+// request), wrong otherwise.
+PasswordAnswer askPassword(App& app, int n);
+// askPassword(app, n) == correct.
 bool PASSWORD(App& app, int n);
 
 enum class Gate {
-    Short,             // user 9 only; always the administrator's password
-    OptionalPassword,  // user 9 only; the administrator's password (as Short: no empty password passes)
-    Financial,         // users 8 and 9; the current user's own password
-    OwnPassword,       // any user; the current user's own password
+    Short,        // user 9 only; always the administrator's password
+    Financial,    // users 8 and 9; the current user's own password
+    OwnPassword,  // any user; the current user's own password
 };
 
 // The texts a screen's gate shows; each screen passes its own wording where it differs.
@@ -30,7 +34,7 @@ struct GateTexts {
 };
 
 // The gate: the number test and then the password; on refusal the message is shown and
-// false returned.
+// false returned. Esc at the password question is no refusal: false without a message.
 bool administratorGate(App& app, Gate gate, const GateTexts& texts = {});
 
 // The gate of the finance menu and "Na boeken": everybody passes while the finance-rights

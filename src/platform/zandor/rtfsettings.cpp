@@ -9,6 +9,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/messages.hpp"
+#include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/settingsstore.hpp"
 
 namespace zandor {
@@ -63,19 +64,18 @@ bool isRtfTextSize(const std::string& size) { return isSize(AllTrim(size)); }
 bool RTFINSTELLING(App& app) {
     const RtfSettings& r = app.user.r;
     Form form(app.con);
-    form.labelColor = app.show.aKleur[0];
-    form.valueColor = app.show.aKleur[3];
+    useScreenColours(app, form);
     form.paintScreen = [&app](int) { BEELDSCHERM(app, "RTF-instellingen", "Opmaak Wordbestanden"); };
 
     form.heading(3, 0, "Lettertype");
     form.label(4, 5, "Keuze (T = lettertype 1, anders 2)", 34);
-    const int choice = form.add(4, 41, r.r_lettertype, "!", [](Field& f) { return !Empty(f.text()); });
+    Field& choice = form.add(4, 41, r.r_lettertype, "!", notEmpty());
     form.label(5, 5, "Lettertype 1", 34);
-    const int font1 = form.add(5, 41, PADRIGHT(r.r_lettertype1, kFontWidth), "@KS36 " + std::string(kFontWidth, 'X'),
-                               [](Field& f) { return !Empty(f.text()); });
+    Field& font1 = form.add(5, 41, PADRIGHT(r.r_lettertype1, kFontWidth), "@KS36 " + std::string(kFontWidth, 'X'),
+                               notEmpty());
     form.label(6, 5, "Lettertype 2", 34);
-    const int font2 = form.add(6, 41, PADRIGHT(r.r_lettertype2, kFontWidth), "@KS36 " + std::string(kFontWidth, 'X'),
-                               [](Field& f) { return !Empty(f.text()); });
+    Field& font2 = form.add(6, 41, PADRIGHT(r.r_lettertype2, kFontWidth), "@KS36 " + std::string(kFontWidth, 'X'),
+                               notEmpty());
 
     const auto wrongStyle = [&app](Field& f) {
         if (isRtfStyle(f.text())) return true;
@@ -91,14 +91,14 @@ bool RTFINSTELLING(App& app) {
     form.heading(8, 0, "Catalogus");
     form.heading(8, 42, "Overige documenten");
     form.heading(13, 42, "Tekstgrootte");
-    std::vector<int> styleFields, sizeFields;
+    std::vector<Field*> styleFields, sizeFields;
     for (const SettingField& s : kStyles) {
         form.label(s.row, s.col + 5, s.label, 20);
-        styleFields.push_back(form.add(s.row, s.col + 27, PADRIGHT(r.*s.member, 6), "@! XXXXXX", wrongStyle));
+        styleFields.push_back(&form.add(s.row, s.col + 27, PADRIGHT(r.*s.member, 6), "@! XXXXXX", wrongStyle));
     }
     for (const SettingField& s : kSizes) {
         form.label(s.row, s.col + 5, s.label, 20);
-        sizeFields.push_back(form.add(s.row, s.col + 27, PADRIGHT(r.*s.member, 2), "99", wrongSize));
+        sizeFields.push_back(&form.add(s.row, s.col + 27, PADRIGHT(r.*s.member, 2), "99", wrongSize));
     }
     form.text(18, 5, "Opmaak: de grootte in halve punten (24 = 12 punt), dan J of N voor");
     form.text(19, 5, "vet, cursief, onderstreept en hoofdletters. Voorbeeld: 24JNNN.");
@@ -106,15 +106,13 @@ bool RTFINSTELLING(App& app) {
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
 
-    const bool saved = savePersonalSettings(app, [&](PersonalSettings& p) {
-        p.r.r_lettertype = form.text(choice);
-        p.r.r_lettertype1 = form.text(font1);
-        p.r.r_lettertype2 = form.text(font2);
-        for (std::size_t i = 0; i < kStyles.size(); ++i) p.r.*kStyles[i].member = form.text(styleFields[i]);
-        for (std::size_t i = 0; i < kSizes.size(); ++i) p.r.*kSizes[i].member = form.text(sizeFields[i]);
+    return storePersonalSettings(app, [&](PersonalSettings& p) {
+        p.r.r_lettertype = choice.trimmed();
+        p.r.r_lettertype1 = font1.trimmed();
+        p.r.r_lettertype2 = font2.trimmed();
+        for (std::size_t i = 0; i < kStyles.size(); ++i) p.r.*kStyles[i].member = styleFields[i]->trimmed();
+        for (std::size_t i = 0; i < kSizes.size(); ++i) p.r.*kSizes[i].member = sizeFields[i]->trimmed();
     });
-    if (!saved) MEDEDELING(app, "Instellingen zijn niet bewaard.", "Attentie");
-    return saved;
 }
 
 }  // namespace zandor

@@ -1,5 +1,10 @@
 #include "platform/zandor/settingsstore.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/files.hpp"
 #include "platform/zandor/settingsformat.hpp"
@@ -13,11 +18,32 @@ namespace {
 constexpr const char* kShowHeading = "Zandor showinstellingen";
 constexpr const char* kUserHeading = "Zandor persoonlijke instellingen";
 
-SettingsMap readStore(const std::string& file) { return parseSettings(INLEZENFILE(file)); }
+// A store that does not exist is empty (the defaults); one that exists but cannot be read
+// is nullopt.
+std::optional<SettingsMap> readStoreChecked(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec) return SettingsMap{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file, ec)) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return parseSettings(content.str());
+}
+
+// For loading at start and on a switch: what cannot be read gives the defaults (a save will
+// refuse to write over it).
+SettingsMap readStore(const std::string& file) { return readStoreChecked(file).value_or(SettingsMap{}); }
 
 bool writeStore(const std::string& file, const SettingsMap& map, const char* heading) {
     return SCHRIJFFILE(file, formatSettings(map, heading));
 }
+
+std::string unreadable(const std::string& file) {
+    return "Het bestand " + file + " kan niet worden gelezen. Zet de backup ervan terug.";
+}
+std::string unwritable(const std::string& file) { return "Het bestand " + file + " kan niet worden geschreven."; }
+const std::string kLockedElsewhere = "De instellingen worden op dit moment op een andere werkplek bewaard.";
 
 std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
 
@@ -49,35 +75,41 @@ void loadUserSettings(App& app, int user) {
     app.userStoredFor = user;
 }
 
-bool saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change) {
-    if (activeShowFolder(app).empty()) return false;  // no show chosen yet
+SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change) {
+    if (activeShowFolder(app).empty()) return {"Er is nog geen show gekozen."};
     SettingsLock lock(app);
-    if (!lock) return false;
+    if (!lock) return {kLockedElsewhere};
     const std::string folder = activeShowFolder(app);
-    ShowSettings stored = loadShowSettings(folder);
+    const std::string file = SHOWSETTINGSFILE(folder);
+    const std::optional<SettingsMap> before = readStoreChecked(file);
+    if (!before) return {unreadable(file)};
+    ShowSettings stored = showSettingsFromMap(*before);
     change(stored);
     stored.rebuildDerived();
     SettingsMap map = toSettingsMap(stored);
-    if (!writeStore(SHOWSETTINGSFILE(folder), map, kShowHeading)) return false;
+    if (!writeStore(file, map, kShowHeading)) return {unwritable(file)};
     app.show = stored;
     app.showStored = std::move(map);
     app.showStoredFolder = folder;
-    return true;
+    return {};
 }
 
-bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change) {
+SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change) {
     const int user = app.session.nUserNummer;
-    if (!validUser(user)) return false;
+    if (!validUser(user)) return {"Er is geen gebruiker gekozen."};
     SettingsLock lock(app);
-    if (!lock) return false;
-    PersonalSettings stored = loadPersonalSettings(app, user);
+    if (!lock) return {kLockedElsewhere};
+    const std::string file = SYSTEMFILE(app, 10 + user);
+    const std::optional<SettingsMap> before = readStoreChecked(file);
+    if (!before) return {unreadable(file)};
+    PersonalSettings stored = personalSettingsFromMap(*before, PersonalSettings::defaults(app.folders));
     change(stored);
     SettingsMap map = toSettingsMap(stored);
-    if (!writeStore(SYSTEMFILE(app, 10 + user), map, kUserHeading)) return false;
+    if (!writeStore(file, map, kUserHeading)) return {unwritable(file)};
     app.user = stored;
     app.userStored = std::move(map);
     app.userStoredFor = user;
-    return true;
+    return {};
 }
 
 bool INSTELLINGENSHOWBEWAREN(App& app) {
@@ -86,8 +118,10 @@ bool INSTELLINGENSHOWBEWAREN(App& app) {
     const std::string file = SHOWSETTINGSFILE(folder);
     app.show.rebuildDerived();
     SettingsMap current = toSettingsMap(app.show);
+    const std::optional<SettingsMap> onDisk = readStoreChecked(file);
+    if (!onDisk) return false;
     SettingsMap merged = app.showStoredFolder == folder && FILEEXISTS(file)
-                             ? applyChanges(app.showStored, current, readStore(file))
+                             ? applyChanges(app.showStored, current, *onDisk)
                              : current;
     // What the file held may be older or newer; read it back through the struct so that
     // app.show holds exactly what is stored.
@@ -112,8 +146,10 @@ bool INSTELLINGENUSERBEWAREN(App& app) {
     if (!validUser(user)) return false;
     const std::string file = SYSTEMFILE(app, 10 + user);
     SettingsMap current = toSettingsMap(app.user);
+    const std::optional<SettingsMap> onDisk = readStoreChecked(file);
+    if (!onDisk) return false;
     bool sameStore = app.userStoredFor == user && FILEEXISTS(file);
-    SettingsMap merged = sameStore ? applyChanges(app.userStored, current, readStore(file)) : current;
+    SettingsMap merged = sameStore ? applyChanges(app.userStored, current, *onDisk) : current;
     PersonalSettings result = personalSettingsFromMap(merged, PersonalSettings::defaults(app.folders));
     SettingsMap resultMap = toSettingsMap(result);
     if (!writeStore(file, resultMap, kUserHeading)) return false;

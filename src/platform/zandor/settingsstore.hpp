@@ -12,8 +12,12 @@
 //
 // Screens use saveShowSettings / savePersonalSettings, which do all of it:
 //
-//   if (!saveShowSettings(app, [&](ShowSettings& s) { s.mm_PuntenOpmaak = typed; }))
-//       MEDEDELING(app, "Instellingen zijn niet bewaard.");
+//   if (SettingsSaved saved = saveShowSettings(app, [&](ShowSettings& s) { s.mm_PuntenOpmaak = typed; }); !saved)
+//       MEDEDELING(app, "Instellingen zijn niet bewaard." + Session::cLineFeed + saved.failure);
+//
+// (storeShowSettings in screenkit.hpp does the message too.) A store that does not exist
+// reads as the defaults; a store that exists but cannot be read stops the save: writing the
+// defaults over it would lose every setting it holds.
 //
 // INSTELLINGENSHOWBEWAREN / INSTELLINGENUSERBEWAREN serve code that holds the lock itself
 // and changed app.show / app.user in memory: they write what differs from the store as it was
@@ -28,6 +32,14 @@ namespace zandor {
 
 class App;
 
+// The outcome of a save: `failure` says why nothing was stored, naming the file or the lock
+// (empty when saved).
+struct [[nodiscard]] SettingsSaved {
+    std::string failure;
+    bool ok() const { return failure.empty(); }
+    explicit operator bool() const { return ok(); }
+};
+
 // The settings of the show in `showFolder`; defaults for a show that never saved any.
 ShowSettings loadShowSettings(const std::string& showFolder);
 // The personal settings of user n (1-9); the defaults when that user has none.
@@ -36,12 +48,12 @@ PersonalSettings loadPersonalSettings(const App& app, int user);
 // Takes the settings lock, reloads the active show's store, applies `change` to it, writes
 // it and makes it app.show. False, with nothing changed, when no show is active, the lock
 // cannot be had or the store cannot be written.
-bool saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change);
+SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change);
 // The same for the current user's personal settings.
-bool savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change);
+SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change);
 
 // The caller holds the settings lock. Writes the show settings that app.show changed since
-// they were loaded into the active show's store; false when it cannot be written.
+// they were loaded into the active show's store; false when it cannot be read or written.
 bool INSTELLINGENSHOWBEWAREN(App& app);
 // The caller holds the settings lock. Writes all of app.show as the settings of the show in
 // `showFolder` (copying the current show's settings to a new show); the folder is made when

@@ -1,6 +1,7 @@
 #pragma once
-// Two small guards the table services and look-ups share: selecting the caller's work area
-// again, and showing deleted records for the length of one walk.
+// Small guards the table services and look-ups share: selecting the caller's work area
+// again, putting a work area back where a look-up found it, and showing deleted records for
+// the length of one walk.
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 
@@ -16,6 +17,26 @@ public:
 private:
     Database& db_;
     int area_;
+};
+
+// A look-up moves a work area (another order, a seek, a walk); this puts back the selected
+// area and that area's order and record when it goes.
+class KeepPosition {
+public:
+    KeepPosition(App& app, WorkArea& area)
+        : selection_(app), area_(area), order_(area.order()), recno_(area.recNo()) {}
+    ~KeepPosition() {
+        (void)area_.setOrder(order_);
+        (void)area_.goTo(recno_);  // beyond the last record: end of file again
+    }
+    KeepPosition(const KeepPosition&) = delete;
+    KeepPosition& operator=(const KeepPosition&) = delete;
+
+private:
+    KeepSelection selection_;
+    WorkArea& area_;
+    int order_;
+    std::uint32_t recno_;
 };
 
 class ShowDeleted {

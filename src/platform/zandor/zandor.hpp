@@ -17,6 +17,8 @@
 //   systemfiles.hpp    SYSTEMFILE(n) and the other files of the program folder
 //   users.hpp          names and password hashes of users 1-9, finance rights
 //   passwords.hpp      PASSWORD, the administrator gate, the user asked at start
+//   screenkit.hpp      InputScreen and what every input screen shares: colours, the gates,
+//                      the confirmation, storing settings, the close request
 //   shows.hpp          the list of shows, CREATESHOWS, LOADSHOW, ALG_RUN, QUITPROGRAM
 //   stamps.hpp         DATUMTOCODE, TIJDTOCODE, CODETODATUM, CODETOTIJD
 //   files.hpp          INLEZENFILE, SCHRIJFFILE (atomic), TEMPFILE, FILEDELETE, DIRMAKE, ...
@@ -30,6 +32,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/passwords.hpp"
 #include "platform/zandor/personalsettings.hpp"
+#include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/settingsformat.hpp"
 #include "platform/zandor/settingslock.hpp"
