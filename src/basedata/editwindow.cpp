@@ -127,6 +127,15 @@ void RecordEditWindow::blankRecord() {
     lNieuw_ = true;
     nDelRecno_ = 0;
     loaded_.clear();
+    // On a blank record the code is looked up again, even when it is typed as it was: the form
+    // re-runs a check only for a value it has not passed, so the code fields are marked as
+    // having passed a value no one can type.
+    for (int n = 1; n <= std::min(2, form_.fieldCount()); ++n) {
+        const Value typed = form_.value(n);
+        form_.value(n) = std::string(1, '\x01');
+        form_.field(n).markChecked();
+        form_.value(n) = typed;
+    }
     for (int k = 1; k <= layout_.elementCount; ++k) el(k) = blankValue(layout_, area_, k);
     if (isGroupNumber()) setText(1, app_.user.m_DefaultDierGroep);
     for (const char* yesNo : {"VARNODIG", "UITKEREN", "GELD"}) {

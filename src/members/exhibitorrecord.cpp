@@ -126,12 +126,14 @@ void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
 
 }  // namespace
 
-std::string exhibitorKey(std::string_view typed) {
+std::string numberKey(std::string_view typed, int width) {
     std::string t = AllTrim(typed);
     std::size_t zeros = 0;
     while (zeros < t.size() && t[zeros] == '0') ++zeros;
-    return PadL(t.substr(zeros), kCodeWidth);
+    return PadL(t.substr(zeros), width);
 }
+
+std::string exhibitorKey(std::string_view typed) { return numberKey(typed, kCodeWidth); }
 
 std::string proposeExhibitorCode(App& app) {
     WorkArea& inz = app.db.area(kInzArea);

@@ -54,6 +54,8 @@ using ExhibitorValues = std::vector<Value>;  // index i - 1 holds field i
 // The stored form of a typed code: leading zeros become blanks, right-aligned in 5
 // ("00012" and "12" -> "   12"); blanks when nothing but zeros or blanks was typed.
 std::string exhibitorKey(std::string_view typed);
+// The same for the codes of clubs and carriers, right-aligned in `width` (4).
+std::string numberKey(std::string_view typed, int width);
 // The proposal for a new exhibitor: the highest code of all records, deleted ones included,
 // plus 1, left-aligned in 5 ("124  "); "1    " for an empty table. The table keeps its
 // record and order.

@@ -39,56 +39,56 @@ void labelWithName(Form& form, int row, const std::string& text) {
 // The fields both forms begin with: the show group and the animal group, with the rows where
 // their names are shown.
 struct CommonFields {
-    int showGroup;
-    int animalGroup;
+    Field& showGroup;
+    Field& animalGroup;
 };
 
 CommonFields addGroupFields(App& app, Form& form, int showRow, int groupRow, int groupNameRow, int groupNameCol) {
     labelWithName(form, showRow, "Showgroep (leeg = alles)");
-    const int showGroup = form.add(showRow, kValueCol, std::string("  "), "@K 99",
+    Field& showGroup = form.add(showRow, kValueCol, std::string("  "), "@K 99",
                                    explained(app, "Laat de showgroep leeg (alle showgroepen) of geef een bestaande showgroep.",
                                              [&app, showRow](const std::string& v) {
                                                  return Empty(v) || ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(v), 1,
                                                                               showRow + 1, kNameCol, 4, 30);
                                              }));
     form.label(groupRow, 42, "Diergroep", 31);
-    const int animalGroup = form.add(groupRow, kValueCol, app.user.m_DefaultDierGroep, "@K 99", {});
-    form.field(animalGroup).validator([&app, groupNameRow, groupNameCol](Field& f) {
+    Field& animalGroup = form.add(groupRow, kValueCol, app.user.m_DefaultDierGroep, "@K 99", {});
+    animalGroup.validator([&app, groupNameRow, groupNameCol](Field& f) {
         f.value() = animalGroupCode(f.text());  // "1" is group "01"
         if (ZOEKINARRAY(app, "aDiergroep", f.text(), groupNameRow, groupNameCol, 4)) return true;
         MEDEDELING(app, "Geef een diergroep van 01 tot en met 18.", "Attentie");
         return false;
     });
-    form.onSearch(showGroup, [&app, &form, showGroup](int order) {
-        std::string code = form.text(showGroup);
-        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) form.value(showGroup) = code;
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+        std::string code = showGroup.trimmed();
+        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
     });
-    form.onSearch(animalGroup, [&app, &form, animalGroup](int) {
-        std::string code = form.text(animalGroup);
-        if (ZOEKOPINARRAY(app, "aDiergroep", "", "", code)) form.value(animalGroup) = code;
+    form.onSearch(form.numberOf(animalGroup), [&app, &animalGroup](int) {
+        std::string code = animalGroup.trimmed();
+        if (ZOEKOPINARRAY(app, "aDiergroep", "", "", code)) animalGroup.value() = code;
     });
     return {showGroup, animalGroup};
 }
 
 // A code of table `area` (RAS or KLEUR) under `group`: the check and the pick list;
 // `alsoNeeded` is a further condition (the new code differs from the old one).
-int addCodeField(App& app, Form& form, int row, const std::string& label, int area,
+Field& addCodeField(App& app, Form& form, int row, const std::string& label, int area,
                  std::function<std::string()> group, std::function<bool(const std::string&)> alsoNeeded = {}) {
     labelWithName(form, row, label);
     const std::string what = area == kRasArea ? "een bestaand ras" : "een bestaande kleur";
-    const int n = form.add(row, kValueCol, std::string(4, ' '), "@K 9999",
+    Field& n = form.add(row, kValueCol, std::string(4, ' '), "@K 9999",
                            explained(app, "Geef de code van " + what + " van deze diergroep" +
                                               (alsoNeeded ? ", anders dan de te vervangen code." : "."),
                                      [&app, row, area, group, alsoNeeded](const std::string& v) {
                                          return !Empty(v) && (!alsoNeeded || alsoNeeded(v)) &&
                                                 ZOEKINDBF(app, area, 2, group() + codeNumber(v), 1, row + 1, kNameCol, 4, 30);
                                      }));
-    form.onSearch(n, [&app, &form, n, area, group](int order) {
-        std::string code = form.text(n);
+    form.onSearch(form.numberOf(n), [&app, &n, area, group](int order) {
+        std::string code = n.trimmed();
         const std::string g = group();
         const bool picked = area == kRasArea ? ZOEKOPINDBF(app, area, "", order, code, 3, Left(g, 2))
                                              : ZOEKOPINDBF(app, area, "", order, code, 0, g);
-        if (picked) form.value(n) = JUSTLEFT(code);
+        if (picked) n.value() = JUSTLEFT(code);
     });
     return n;
 }
@@ -142,14 +142,14 @@ void TTbia(App& app) {
                     {9, "aangemaakt."}, {11, "Alle inschrijvingen in één ras"_cp}, {12, "worden verplaatst!"}});
     };
     const CommonFields common = addGroupFields(app, form, 6, 9, 10, 53);
-    const auto group = [&form, common] { return animalGroupCode(form.text(common.animalGroup)); };
-    const int oldBreed = addCodeField(app, form, 12, "Te vervangen code van het ras", kRasArea, group);
-    const int newBreed = addCodeField(app, form, 15, "Nieuwe code van het ras", kRasArea, group,
-                                      [&form, oldBreed](const std::string& v) { return AllTrim(v) != form.text(oldBreed); });
+    const auto group = [&animalGroup = common.animalGroup] { return animalGroupCode(animalGroup.trimmed()); };
+    Field& oldBreed = addCodeField(app, form, 12, "Te vervangen code van het ras", kRasArea, group);
+    Field& newBreed = addCodeField(app, form, 15, "Nieuwe code van het ras", kRasArea, group,
+                                      [&oldBreed](const std::string& v) { return AllTrim(v) != oldBreed.trimmed(); });
     if (!readForm(app, form)) return;
 
-    const CodeReplacement what{.showGroup = form.text(common.showGroup), .animalGroup = form.text(common.animalGroup),
-                               .breed = form.text(oldBreed), .newBreed = form.text(newBreed)};
+    const CodeReplacement what{.showGroup = common.showGroup.trimmed(), .animalGroup = common.animalGroup.trimmed(),
+                               .breed = oldBreed.trimmed(), .newBreed = newBreed.trimmed()};
     const std::string g = animalGroupCode(what.animalGroup);
     const std::string oldName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.breed), 1);
     const std::string newName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.newBreed), 1);
@@ -171,20 +171,20 @@ void TTbib(App& app) {
                     {10, "De kleurcode wordt slechts bij het"}, {11, "opgegeven ras vervangen!"}});
     };
     const CommonFields common = addGroupFields(app, form, 5, 7, 8, 48);
-    const auto group = [&form, common] { return animalGroupCode(form.text(common.animalGroup)); };
+    const auto group = [&animalGroup = common.animalGroup] { return animalGroupCode(animalGroup.trimmed()); };
     const auto colourGroup = [&app, group] { return KLEURCODEGROEP(app, group()); };
-    const int breed = addCodeField(app, form, 9, "Code van het ras", kRasArea, group);
-    const int oldColour = addCodeField(app, form, 13, "Te vervangen code van de kleur", kKleurArea, colourGroup);
-    const int newColour = addCodeField(app, form, 16, "Code van de nieuwe kleur", kKleurArea, colourGroup,
-                                       [&form, oldColour](const std::string& v) { return AllTrim(v) != form.text(oldColour); });
+    Field& breed = addCodeField(app, form, 9, "Code van het ras", kRasArea, group);
+    Field& oldColour = addCodeField(app, form, 13, "Te vervangen code van de kleur", kKleurArea, colourGroup);
+    Field& newColour = addCodeField(app, form, 16, "Code van de nieuwe kleur", kKleurArea, colourGroup,
+                                       [&oldColour](const std::string& v) { return AllTrim(v) != oldColour.trimmed(); });
     if (!readForm(app, form)) return;
 
     (void)app.db.select(kCatArea);
     if (!ANTWOORDJANEE(app, "Wilt U deze kleurcode vervangen", 2)) return;
     if (!ANTWOORDJANEE(app, kQuestionLast, 2)) return;
-    runReplacement(app, {.colour = true, .showGroup = form.text(common.showGroup),
-                         .animalGroup = form.text(common.animalGroup), .breed = form.text(breed),
-                         .colourOld = form.text(oldColour), .colourNew = form.text(newColour)},
+    runReplacement(app, {.colour = true, .showGroup = common.showGroup.trimmed(),
+                         .animalGroup = common.animalGroup.trimmed(), .breed = breed.trimmed(),
+                         .colourOld = oldColour.trimmed(), .colourNew = newColour.trimmed()},
                    "*** Bezig met vervangen van kleurcode ***");
 }
 

@@ -77,12 +77,12 @@ bool TTbdaGet(App& app) {
         app.con.screen().say(7, 5, "Overzicht van de volgende diergroepen:");
         showGroupGuide(app, 12);
     };
-    const int groups = form.add(8, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+    Field& groups = form.add(8, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
                                 groupsTyped(app));
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    return prepareList(app, form.text(groups), "", kCageOrder, kBreedOrder);
+    return prepareList(app, groups.trimmed(), "", kCageOrder, kBreedOrder);
 }
 
 bool TTbeGetMenuShowGroep(App& app) {
@@ -93,19 +93,19 @@ bool TTbeGetMenuShowGroep(App& app) {
         screen.say(8, 5, "Overzicht van de volgende diergroepen:");
         showGroupGuide(app, 13);
     };
-    const int showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
-    const int groups = form.add(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
+    Field& groups = form.add(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
                                 groupsTyped(app));
-    form.onSearch(showGroup, [&app, &form, showGroup](int order) {
-        std::string code = form.text(showGroup);
-        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) form.value(showGroup) = code;
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+        std::string code = showGroup.trimmed();
+        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
     });
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    const std::string code = Empty(form.text(showGroup)) ? std::string("  ")
-                                                         : JUSTRIGHT(REPLLEFT(PADRIGHT(form.text(showGroup), 2), ' ', '0'));
-    return prepareList(app, form.text(groups), code, 6, 5);
+    const std::string code = Empty(showGroup.trimmed()) ? std::string("  ")
+                                                         : JUSTRIGHT(REPLLEFT(PADRIGHT(showGroup.trimmed(), 2), ' ', '0'));
+    return prepareList(app, groups.trimmed(), code, 6, 5);
 }
 
 void TTbd(App& app) {

@@ -292,9 +292,9 @@ private:
         screen.wbox(Session::cFrames);
         screen.say(0, 0, "Verkoopprijs: ");
         Form ask(app_.con);
-        const int n = ask.add(0, 15, s_.row.price.toDouble(), "9999.99");
+        Field& n = ask.add(0, 15, s_.row.price, "9999.99");
         screen.setCursor(CursorShape::Normal);
-        if (ask.readFields(n, n)) s_.row.price = Money::cents(std::llround(ask.number(n) * 100.0));
+        if (ask.readFields(ask.numberOf(n), ask.numberOf(n))) s_.row.price = n.money();
         screen.setCursor(CursorShape::Off);
         screen.wclose(window);
         KLEUR(app_, 1);

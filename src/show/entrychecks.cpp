@@ -56,6 +56,7 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
     const bool quartetClass = group == "02" && !klass.empty() && klass == AllTrim(app.show.mm_ViertalInKlasse);
     const std::string mark = AllTrim(row.mark);
 
+    if (row.forSale != "J" && row.forSale != "N") return refuse("Te koop: vul J of N in!", "Attentie");
     if (row.isForSale() && row.price.isZero()) return refuse("Svp de verkoopprijs nog invullen!", "Attentie");
     if (row.price > kMaxEntryPrice)
         return refuse("De verkoopprijs mag maximaal " + VALUTA(1) + " 9.000 zijn!", "Attentie");

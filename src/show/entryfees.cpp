@@ -24,7 +24,7 @@ constexpr int kInz = 1, kCat = 2, kFin = 13;
 constexpr int kColumns[3] = {4, 8, 9};
 const std::string kAmountPicture = "@K 9 999.99";
 
-Money typedAmount(const Form& form, int n) { return Money::cents(std::llround(form.number(n) * 100.0)); }
+Money typedAmount(const Form& form, int n) { return form.field(n).money(); }
 
 std::string column(int c) { return "BEDRAG" + std::to_string(c); }
 
@@ -63,7 +63,7 @@ private:
             app_.db.setDeletedHidden(hidden);
         }
         for (std::size_t i = 0; i < 3; ++i)
-            form_.add(7 + static_cast<int>(i), 28, amounts[i].toDouble(), kAmountPicture);
+            form_.add(7 + static_cast<int>(i), 28, amounts[i], kAmountPicture);
     }
 
     void paint() {

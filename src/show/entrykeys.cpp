@@ -15,6 +15,7 @@
 #include "platform/zandor/mailrun.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/validators.hpp"
+#include "show/entrybrowse.hpp"
 #include "show/entryscreen.hpp"
 #include "show/showtables.hpp"
 
@@ -29,7 +30,11 @@ const std::string kQuartetMarks = "123456789qwertyuiopasdfghjklzxcvbnmQWERTYUIOP
 void EntryScreen::bindKeys() {
     // The form binds these again before every read, with the movement keys.
     const bool entering = mode == EntryMode::invoeren;
-    if (entering) form.bindKey(Key::F8, [this] { changeExhibitor(); });
+    if (entering) {
+        form.bindKey(Key::F8, [this] { changeExhibitor(); });
+        form.bindKey(Key::F2, [this] { browseEntries(); });
+        form.bindKey(Key::AltC, [this] { correctEntries(); });
+    }
     form.bindKey(Key::AltV, [this, entering] { entering ? makeCoupling() : changeCoupling(); });
     form.bindKey(Key::F3, [this] { breedNote(); });
     form.bindKey(Key::F4, [this] { search(2); });
@@ -44,11 +49,40 @@ void EntryScreen::bindKeys() {
     form.bindKey(Key::F12, [this] { mailExhibitor(); });
 }
 
+void EntryScreen::browseEntries() {
+    endReadForWindow();
+    TTbbBrowse(app, EntryBrowseMode::invoeren);
+    (void)app.db.select(kCatArea);
+}
+
+void EntryScreen::correctEntries() {
+    if (nAantalNrs <= 1) {
+        MEDEDELING(app, "Geen inschrijvingen aanwezig");
+        return;
+    }
+    headerBar(false);
+    endReadForWindow();
+    fromForm();
+    TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)app.db.select(kInzArea);
+    if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
+        MEDEDELING(app, "Inzenderscode niet gevonden in inzendersbestand");
+    (void)app.db.select(kCatArea);
+    display(91);
+    nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
+    KLEUR(app, 4);
+    app.con.screen().say(nRow, 0, PADRIGHT(std::to_string(nAantalNrs), 3));
+    KLEUR(app, 1);
+    headerBar(true);
+}
+
 void EntryScreen::changeExhibitor() {
     const EntryRow before = row;
-    if (!chooseExhibitor()) {
+    if (!chooseExhibitor()) {  // Esc: the exhibitor stays the one the row had
         row = before;
         toForm();
+        (void)app.db.area(kInzArea).seek(row.exhibitor);
     }
 }
 
@@ -109,10 +143,12 @@ void EntryScreen::search(int order) {
 static bool askInRow(EntryScreen& s, int column, std::string& answer, const std::string& picture,
                      std::function<bool(const std::string&)> accept) {
     Form ask(s.app.con);
-    const int n = ask.add(s.nRow, column, answer, picture,
+    Field& n = ask.add(s.nRow, column, answer, picture,
                           [accept](Field& f) { return accept(std::get<std::string>(f.value())); });
-    if (!ask.readFields(n, n)) return false;
-    answer = std::get<std::string>(ask.value(n));
+    do {  // whatever key left the field, a refused answer is asked again
+        if (!ask.readFields(ask.numberOf(n), ask.numberOf(n))) return false;
+    } while (!n.validate());
+    answer = std::get<std::string>(n.value());
     return true;
 }
 
@@ -200,28 +236,28 @@ void EntryScreen::cageNumber() {
     screen.say(10, 0, Session::cTekstAfbreken);
 
     Form ask(app.con);
-    const int number = ask.add(2, 15, row.kooi, "@K 99999");
-    const int letter = ask.add(3, 15, row.kooiLetter, "@K! A", [](Field& f) {
+    Field& number = ask.add(2, 15, row.kooi, "@K 99999");
+    Field& letter = ask.add(3, 15, row.kooiLetter, "@K! A", [](Field& f) {
         return Session::cLetters.find(PADRIGHT(std::get<std::string>(f.value()), 1)[0]) != std::string::npos;
     });
     bool open = true;
     for (;;) {
-        const bool read = ask.readFields(number, letter);
-        const std::string cage = JUSTRIGHT(std::get<std::string>(ask.value(number))) +
-                                 PADRIGHT(std::get<std::string>(ask.value(letter)), 1);
+        const bool read = ask.readFields(ask.numberOf(number), ask.numberOf(letter));
+        const std::string cage = JUSTRIGHT(std::get<std::string>(number.value())) +
+                                 PADRIGHT(std::get<std::string>(letter.value()), 1);
         if (read || app.con.keyboard().lastKey() != Key::CtrlQ) {
             if (!cageNumberFree(cage)) continue;
         }
         if (!read) break;
+        if (!letter.validate()) continue;
         if (!ANTWOORDJANEE(app, "Is dit kooinummer juist", 1)) continue;
         screen.wclose(window);
         open = false;
-        row.kooi = JUSTRIGHT(std::get<std::string>(ask.value(number)));
-        row.kooiLetter = PADRIGHT(std::get<std::string>(ask.value(letter)), 1);
+        row.kooi = JUSTRIGHT(std::get<std::string>(number.value()));
+        row.kooiLetter = PADRIGHT(std::get<std::string>(letter.value()), 1);
         toForm();
         KLEUR(app, 4);
-        const std::string held = row.kooi + row.kooiLetter;
-        screen.say(8, 57, Empty(held) ? std::string(12, ' ') : JUSTLEFT("Kooi: " + JUSTRIGHT(row.kooi) + row.kooiLetter));
+        screen.say(8, 57, PADRIGHT(cageText(row), 12));
         KLEUR(app, 1);
         MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
                    "Let op");

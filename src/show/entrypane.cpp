@@ -47,10 +47,7 @@ void EntryScreen::display(int n) {
         const std::string note = AllTrim(ZOEKVELDINDBF(app, kRasArea, 7, breedKey(row), 1));
         cNotitieBijRas = note.empty() ? "<< Leeg >>" : note;
     };
-    auto cage = [&] {
-        const std::string held = row.kooi + row.kooiLetter;
-        line(8, Empty(held) ? "" : JUSTLEFT("Kooi: " + JUSTRIGHT(row.kooi) + row.kooiLetter));
-    };
+    auto cage = [&] { line(8, cageText(row)); };
     auto item = [&](int k) {
         switch (k) {
             case kShowGroupField: (void)ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, kPaneCol, 4, kPaneWidth); break;

@@ -88,12 +88,12 @@ bool askLetters(App& app, std::string& letters) {
     screen.wbox(Session::cFrames);
     screen.say(0, 0, "Eerste letters: ");
     Form ask(app.con);
-    const int n = ask.add(0, 16, PADRIGHT(Upper(Left(letters, 8)), 8), "@K! XXXXXXXX");
+    Field& n = ask.add(0, 16, PADRIGHT(Upper(Left(letters, 8)), 8), "@K! XXXXXXXX");
     screen.setCursor(CursorShape::Normal);
-    const bool read = ask.readFields(n, n);
+    const bool read = ask.readFields(ask.numberOf(n), ask.numberOf(n));
     screen.setCursor(CursorShape::Off);
     screen.wclose(window);
-    if (read) letters = AllTrim(std::get<std::string>(ask.value(n)));
+    if (read) letters = AllTrim(std::get<std::string>(n.value()));
     return read;
 }
 

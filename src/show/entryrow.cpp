@@ -43,6 +43,10 @@ std::string classKey(const EntryRow& row) { return row.animalGroup + rightAligne
 
 std::string cageCode(const EntryRow& row) { return rightAligned(row.kooi, 5) + PADRIGHT(row.kooiLetter, 1); }
 
+std::string cageText(const EntryRow& row) {
+    return Empty(row.kooi + row.kooiLetter) ? std::string() : "Kooi: " + JUSTLEFT(JUSTRIGHT(row.kooi) + row.kooiLetter);
+}
+
 EntryRow entryFromRecord(const WorkArea& cat) {
     EntryRow row;
     const std::string kooi = cat.text("KOOI");
@@ -66,10 +70,6 @@ EntryRow entryFromRecord(const WorkArea& cat) {
     row.number = cat.text("NUMMER");
     return row;
 }
-
-}  // namespace zandor
-
-namespace zandor {
 
 void prepareNextRow(EntryRow& row) {
     const long dash = At("-", row.mark);

@@ -59,12 +59,11 @@ std::string classKey(const EntryRow& row);
 // The cage as CAT `kooi` holds it: the number right-aligned in five places and the letter.
 std::string cageCode(const EntryRow& row);
 
+// The cage as the explanation pane shows it: "Kooi: 123A"; "" when the row has no cage.
+std::string cageText(const EntryRow& row);
+
 // The row of the entry on which CAT (work area 2) stands.
 EntryRow entryFromRecord(const WorkArea& cat);
-
-}  // namespace zandor
-
-namespace zandor {
 
 // After a save in mode "invoeren": the next row keeps the codes, the judge and the exhibitor;
 // the mark starts with the prefix up to and including its first "-" for animal groups 01 and

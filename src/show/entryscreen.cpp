@@ -52,7 +52,7 @@ EntryScreen::EntryScreen(App& a, EntryMode m, bool putUp)
     : app(a), mode(m), putUpAtShow(putUp), form(a.con), cCollectieMarkeringGebruikt(a.show.mm_cCollectieMarkering) {
     for (int n = 1; n <= kQuartetField; ++n) {
         const FieldLayout& l = kLayout[n - 1];
-        form.add(nRow, l.col, n == kPriceField ? Value(0.0) : Value(std::string()), l.picture,
+        form.add(nRow, l.col, n == kPriceField ? Value(Money()) : Value(std::string()), l.picture,
                  [this, n](Field& f) { return validate(n, f); });
     }
     form.loopFirst = kShowGroupField;
@@ -65,7 +65,7 @@ void EntryScreen::toForm() {
     const std::string* texts[] = {&row.kooi, &row.kooiLetter, &row.showGroup, &row.animalGroup, &row.breed,
                                   &row.variety, &row.colour, &row.klass, &row.mark, &row.forSale};
     for (int n = 1; n <= kForSaleField; ++n) textOf(form, n) = *texts[n - 1];
-    form.value(kPriceField) = row.price.toDouble();
+    form.value(kPriceField) = row.price;
     textOf(form, kCollectionField) = row.collection;
     textOf(form, kQuartetField) = row.quartet;
 }
@@ -74,7 +74,7 @@ void EntryScreen::fromForm() {
     std::string* texts[] = {&row.kooi, &row.kooiLetter, &row.showGroup, &row.animalGroup, &row.breed,
                             &row.variety, &row.colour, &row.klass, &row.mark, &row.forSale};
     for (int n = 1; n <= kForSaleField; ++n) *texts[n - 1] = textOf(form, n);
-    row.price = Money::cents(std::llround(std::get<double>(form.value(kPriceField)) * 100.0));
+    row.price = form.field(kPriceField).money();
     row.collection = textOf(form, kCollectionField);
     row.quartet = textOf(form, kQuartetField);
 }

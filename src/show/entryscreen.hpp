@@ -62,6 +62,8 @@ public:
     // --- key actions (entrykeys.cpp) ---------------------------------------------------------
     void bindKeys();             // once, when the screen opens
     void changeExhibitor();      // F8
+    void browseEntries();        // F2
+    void correctEntries();       // Alt+C
     void search(int order);      // F4 / F6
     void collectionMark();       // F10
     void quartetNumber();        // F11

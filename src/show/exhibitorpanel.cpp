@@ -1,6 +1,7 @@
 // The exhibitor panel of the entry screen (TTbaNewInzender): the exhibitor whose entries
 // follow, with the privacy consent, and where the show asks it, the direct-debit choice.
 #include "basedata/editwindow.hpp"
+#include "members/members.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/forms.hpp"
 #include "platform/tables/tables.hpp"
@@ -47,7 +48,8 @@ public:
                 (void)app_.db.area(kCatArea).setOrder(1);
                 return false;
             }
-            confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
+            confirmed = allFieldsValid() && passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) &&
+                        storeDebit();
         }
         s_.cWijzigInzender = text(debit_ ? kChangeData : 3);
         s_.cWijzigFinancieel = text(debit_ ? kFees : 4);
@@ -143,9 +145,7 @@ private:
         READKILL(form_);
         form_.lGetLoop = true;
         CLEARFTOETSEN(form_);
-        // Adding an exhibitor goes through the exhibitor form (VPcaaInsert of members.hpp),
-        // which is not part of the program yet.
-        notYetAvailable(app_);
+        (void)VPcaaInsert(app_);
         (void)app_.db.select(kInzArea);
     }
 
@@ -196,6 +196,15 @@ private:
             if (debit_ && form_.nInvoer == kKind && text(kKind) == "N") form_.nInvoer = kBic;
         }
         CLEARFTOETSEN(form_);
+        return true;
+    }
+
+    // Whatever key ended the pass, every field passes its check before the panel is confirmed.
+    bool allFieldsValid() {
+        for (int n = 1; n <= form_.fieldCount(); ++n) {
+            if (debit_ && n >= kMandateDate && n <= kBic && text(kKind) == "N") continue;
+            if (!form_.field(n).validate()) return false;
+        }
         return true;
     }
 
@@ -300,7 +309,8 @@ private:
     // The consent is written at every confirmation, changed or not.
     void storeConsent() {
         (void)app_.db.select(kInzArea);
-        const bool found = inz_.locate([&](const WorkArea& a) { return a.text("INZCD") == s_.row.exhibitor; });
+        (void)inz_.setOrder(1);
+        const bool found = inz_.seek(s_.row.exhibitor);
         bool stored = false;
         if (found && LOCKFILE(app_, 5)) {
             stored = inz_.putText("AVG_TT", text(kConsent)).ok() && inz_.commit().ok();

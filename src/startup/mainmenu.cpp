@@ -4,6 +4,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "basedata/basedata.hpp"
+#include "members/members.hpp"
 #include "show/show.hpp"
 #include "startup/startup.hpp"
 
@@ -11,7 +12,8 @@ namespace zandor {
 
 MainBranches MainBranches::standard() {
     MainBranches b;
-    b.Vp = b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.Vp = zandor::Vp;
     b.TT = zandor::TT;
     b.MEEWERK = zandor::MEEWERK;
     b.OH = zandor::OH;

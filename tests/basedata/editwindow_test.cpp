@@ -114,7 +114,7 @@ TEST_F(EditWindowTest, BreedAddedFromAnotherFormIsFoundThereAtOnce) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_TRUE(outer.saved);
     EXPECT_EQ(outer.before, outer.after);
-    EXPECT_EQ(AllTrim(std::get<std::string>(outer.form.value(2))), "01  12");
+    EXPECT_EQ(outer.form.field(2).trimmed(), "01  12");
     EXPECT_EQ(column(kRasTable, "RASCD"), std::vector<std::string>{"01  12"});
     EXPECT_EQ(Trim(column(kRasTable, "RAS")[0]), "Barnevelder");
     EXPECT_NE(column(kRasTable, "CHECK")[0], kNeverStamped);
@@ -135,7 +135,7 @@ TEST_F(EditWindowTest, EscLeavesTheOuterScreenAsItWas) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_FALSE(outer.saved);
     EXPECT_EQ(outer.before, outer.after);
-    EXPECT_EQ(AllTrim(std::get<std::string>(outer.form.value(1))), "first");
+    EXPECT_EQ(outer.form.field(1).trimmed(), "first");
     EXPECT_TRUE(column(kRasTable, "RASCD").empty());
 }
 

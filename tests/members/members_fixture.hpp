@@ -15,6 +15,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/users.hpp"
 #include "platform/text/xbase.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
@@ -82,6 +83,10 @@ struct Workstation : testsupport::Station {
         EXPECT_TRUE(inz.seek(exhibitorKey(code))) << "code " << code;
         (void)inz.setOrder(order);
         return inz;
+    }
+    // Gives the administrator (user 9, the current user) the password "geheim".
+    void adminPassword() {
+        ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
     }
     void keys(std::initializer_list<int> codes) { con.keys(codes); }
     void type(const std::string& text) { con.type(text); }

@@ -9,9 +9,25 @@
 #include <utility>
 #include <vector>
 
+#include "show/entryrow.hpp"
 #include "show_fixture.hpp"
 
 namespace zandor::showtest {
+
+// A good row of exhibitor 1: group 03, breed 12, colour 12, class 5 in show group 10.
+inline EntryRow goodRow(const std::string& exhibitor = "    1") {
+    EntryRow row;
+    row.showGroup = "10";
+    row.animalGroup = "3";
+    row.breed = "12";
+    row.colour = "12";
+    row.klass = "5";
+    row.mark = "NL-123";
+    row.exhibitor = exhibitor;
+    normaliseEntryRow(row);
+    return row;
+}
+
 
 class EntryTest : public ShowTest {
 protected:

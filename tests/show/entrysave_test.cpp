@@ -12,19 +12,6 @@
 namespace zandor::showtest {
 namespace {
 
-// A good row of exhibitor 1: group 03, breed 12, colour 12, class 5 in show group 10.
-EntryRow goodRow(const std::string& exhibitor = "    1") {
-    EntryRow row;
-    row.showGroup = "10";
-    row.animalGroup = "3";
-    row.breed = "12";
-    row.colour = "12";
-    row.klass = "5";
-    row.mark = "NL-123";
-    row.exhibitor = exhibitor;
-    normaliseEntryRow(row);
-    return row;
-}
 
 class EntrySaveTest : public EntryTest {
 protected:
@@ -113,6 +100,19 @@ TEST_F(EntrySaveTest, CageNumberIsCheckedAgainUnderTheLock) {
     EntryRow same = entryFromRecord([&]() -> WorkArea& { (void)app().db.area(2).goTo(1); return app().db.area(2); }());
     same.mark = "CHANGED";
     EXPECT_TRUE(saveChanged(same, 1, same.animalGroup));
+}
+
+// Another workstation holds the entries table: the save gives up, says so and changes nothing.
+TEST_F(EntrySaveTest, RefusedLockStoresNothing) {
+    auto two = secondStation();
+    ASSERT_TRUE(two->app.db.area(kCatArea).lockFile().ok());
+    EntryRow row = goodRow();
+    one().keys({Key::Enter});
+    EXPECT_FALSE(saveNew(row));
+    EXPECT_TRUE(con().showed("Inschrijvingen is in gebruik bij een andere gebruiker"));
+    EXPECT_EQ(app().db.area(kCatArea).lastRec(), 0u);
+    EXPECT_EQ(inz(1, "AANTAL"), "    ");
+    EXPECT_FALSE(app().db.area(kVrkArea).fileLocked());
 }
 
 TEST_F(EntrySaveTest, EntryForSaleOnItsOwnGetsItsSalesRecord) {

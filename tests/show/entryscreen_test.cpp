@@ -52,6 +52,66 @@ TEST_F(EntryScreenTest, RowTypedAndSavedIsStoredWithCountersAndSalesRecord) {
     EXPECT_TRUE(con().showed("(1) P. Jansen  1 inschrijvingen"));
 }
 
+TEST_F(EntryScreenTest, EscapeInTheFirstExhibitorPanelEndsTheScreen) {
+    one().keys({Key::Esc});
+    TTba(app());
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(field(kInzArea, 1, "AVG_TT"), " ");
+}
+
+// An unknown exhibitor code left with PgDn is not taken: the panel reads its fields again.
+TEST_F(EntryScreenTest, UnknownExhibitorCodeLeftWithPgDnIsNotTaken) {
+    one().type("77");
+    one().keys({Key::PgDn, Key::Esc});
+    TTba(app());
+    EXPECT_FALSE(con().showed("(77)"));
+    EXPECT_EQ(field(kInzArea, 1, "AVG_TT"), " ");
+}
+
+// F10 proposes the show's collection mark, F11 refuses a group other than 2, Alt+O gives the
+// row a cage number that the save writes.
+TEST_F(EntryScreenTest, MarksAndCageNumberOfTheRowAreSaved) {
+    app().show.mm_cCollectieMarkering = "K";
+    chooseExhibitor("1");
+    enter("10");
+    enter("3");
+    enter("12");
+    enter("");
+    enter("12");
+    enter("5");
+    one().keys({Key::F11, Key::Enter});      // "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan"
+    one().keys({Key::F10, Key::Enter});      // the proposal K taken
+    one().keys({Key::AltO});
+    enter("123");
+    enter("A");
+    one().keys({'J', Key::Enter});           // "Is dit kooinummer juist", "Vergeet niet ..."
+    enter("NL-5");
+    enter("N");
+    one().keys({'J', Key::Esc});
+    TTba(app());
+    EXPECT_TRUE(con().showed("Viertal alleen bij diergroep 2 (konijnen EE) toegestaan"));
+    EXPECT_TRUE(con().showed("Kooi: 123A"));
+    EXPECT_EQ(rows(kCatArea, {"KOOI", "MARKCOLL", "VIERTAL", "MERK"}), std::vector<std::string>{"  123A|K| |NL-5           "});
+}
+
+// Where the show asks the direct debit at entry, a one-off mandate is stored with the
+// exhibitor: kind, mandate identifier and date, account and BIC.
+TEST_F(EntryScreenTest, DebitPanelStoresAOneOffMandate) {
+    app().show.mm_IncassoInvullenBijInschrijven = "J";
+    enter("1");
+    enter("J");
+    enter("E");
+    enter("");
+    enter("NL91ABNA0417164300");
+    enter("ABNANL2A");
+    enter("N");
+    enter("N");
+    one().keys({'J', Key::Esc});
+    TTba(app());
+    EXPECT_EQ(rows(kInzArea, {"INZCD", "AVG_TT", "INCMACHT", "MANDAAT", "BGNR", "BIC"}).front(),
+              "    1|J|E|1-20261216                         |NL91ABNA0417164300    |ABNANL2A   ");
+}
+
 // Typed letters open the pick list of the animal group's breeds, on the first name that begins
 // with them; Enter puts that breed's number in the field.
 TEST_F(EntryScreenTest, PickListShowsTheAnimalGroupsBreedsByName) {

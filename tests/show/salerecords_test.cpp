@@ -15,14 +15,8 @@ class SaleRecordsTest : public EntryTest {
 protected:
     // Saves a new entry of exhibitor 1 (group 03) and returns its number.
     std::string newEntry(const std::string& mark, EntrySales sales = {}, Money price = Money()) {
-        EntryRow row;
-        row.showGroup = "10";
-        row.animalGroup = "03";
-        row.breed = "12";
-        row.colour = "12";
-        row.klass = " 5";
+        EntryRow row = goodRow();
         row.mark = mark;
-        row.exhibitor = "    1";
         row.forSale = price.isZero() ? "N" : "J";
         row.price = price;
         EXPECT_TRUE(saveEntry(app(), row, sales, EntrySave{EntryMode::invoeren}));
@@ -153,13 +147,7 @@ TEST_F(SaleRecordsTest, SalesRecordTakenBackForANewSaleStartsEmpty) {
 
 TEST_F(SaleRecordsTest, EntryPutUpForSaleAtTheShowIsMarked) {
     app().show.mm_VerkoopKosten = Money::cents(150);
-    EntryRow row;
-    row.showGroup = "10";
-    row.breed = "12";
-    row.animalGroup = "03";
-    row.colour = "12";
-    row.klass = " 5";
-    row.exhibitor = "    1";
+    EntryRow row = goodRow();
     row.forSale = "J";
     row.price = Money::euros(10);
     EntrySales none;

@@ -1,0 +1,93 @@
+// Removing a club code from every person (VPDeleteLidvan), deleted persons included.
+#include "members/exhibitorrecord.hpp"
+#include "members/screens.hpp"
+#include "platform/console/console.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/documents_run.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/lookups.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/passwords.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/session.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Clears `code` from spc1..spc4 of every record; the number of fields cleared, or -1 when the
+// user broke off. A failed write ends the run with its Status.
+int clearClubEverywhere(App& app, const std::string& code, Status& st) {
+    WorkArea& inz = app.db.area(kInzArea);
+    Screen& screen = app.con.screen();
+    ShowDeleted showDeleted(app.db);
+    (void)inz.setOrder(1);
+    screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
+    int cleared = 0;
+    for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
+        if (breakOffRequested(app, "verwijderen")) return -1;
+        for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"}) {
+            if (Empty(inz.text(field)) || inz.text(field) != code) continue;
+            if (!(st = inz.putText(field, Space(4))).ok() || !(st = inz.putText("CHECK", STAMP(app))).ok()) return cleared;
+            ++cleared;
+            screen.say(24, 0, "Verwijderd: " + std::to_string(cleared) + " stuks");
+        }
+    }
+    if (st.ok()) st = inz.commit();
+    return cleared;
+}
+
+}  // namespace
+
+void VPDeleteLidvan(App& app) {
+    BEELDSCHERM(app, "Vereniging verwijderen", "Inzenders");
+    Screen& screen = app.con.screen();
+    screen.say(5, 5, "Bij alle inzenders/leden (ook de verwijderde) wordt de ingevoerde");
+    screen.say(6, 5, "verenigingscode verwijderd. Dit ongeacht in welk van de vier");
+    screen.say(7, 5, "beschikbare velden deze verenigingscode staat.");
+    screen.say(8, 5, "Eenmaal verwijderd, is dit niet meer terug te draaien. Maak daarom");
+    screen.say(9, 5, "eerst een backup!");
+
+    Form form(app.con);
+    form.label(14, 5, "Te verwijderen verenigingscode", 60);
+    form.label(15, 5, "Naam van de vereniging", 45);
+    form.hint(Session::cTekstZoekPgdn);
+    Field& code = form.add(14, 68, Space(4), "@K 9999", [&app](Field& f) {
+        return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), 1, 15, 53, 4);
+    });
+    form.onSearch(form.numberOf(code), [&](int order) {
+        std::string target = std::get<std::string>(code.value());
+        if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);
+    });
+    for (;;) {
+        if (!form.run()) return;
+        if (!code.validate()) continue;  // PgDn leaves the field unchecked
+        const std::string club = numberKey(code.trimmed(), 4);
+        if (!administratorGate(app, Gate::Short,
+                               {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
+            return;
+        if (!ANTWOORDJANEE(app, "Deze verenigingscode verwijderen", 2)) return;
+        if (!ANTWOORDJANEE(app, "Verwijderen (lees waarschuwing)", 2)) continue;
+        KeepSelection keep(app);
+        (void)app.db.select(kInzArea);
+        if (!LOCKFILE(app, 5)) continue;
+        Status st;
+        const int cleared = clearClubEverywhere(app, club, st);
+        (void)app.db.area(kInzArea).unlock();
+        (void)VEILIG(app);
+        if (!st.ok())
+            MEDEDELING(app, "Niet alle verenigingscodes zijn verwijderd; het bestand " +
+                                DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt: " + st.message(),
+                       "Helaas");
+        else if (cleared >= 0)
+            MEDEDELING(app, "Klaar!");
+        return;
+    }
+}
+
+}  // namespace zandor

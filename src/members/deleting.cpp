@@ -1,0 +1,122 @@
+// Deleting and undeleting a person from the exhibitor and selection browses (VPbDelete).
+//
+// The rules, kept under locks so that two workstations cannot get round them:
+//  1. A person is deleted only while no live record of any table refers to the code (entries,
+//     fee records, sales, honour prizes, ledger bookings) and while the person is not marked
+//     as an exhibitor of this year. The record is locked and read again, and every referring
+//     table is locked as a whole from its check to the deletion, so no reference can be
+//     added in between.
+//  2. A deleted person is brought back only while no live record holds the code, checked
+//     under the lock of the table, so that a code is never live twice.
+#include "members/exhibitorrecord.hpp"
+#include "members/screens.hpp"
+#include "platform/console/console.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/session.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Why this person takes part in the show, or "" when not.
+std::string takesPart(App& app, const WorkArea& inz) {
+    if (inz.number("AANTAL") > 0) return "Er zijn van deze inzender inschrijvingen aanwezig.";
+    if (inz.text("JAAR0") == Session::ja) return "Deze inzender is gemarkeerd als inzender " + app.show.mm_cShowJaar;
+    return {};
+}
+
+void tellNotStored(App& app, const Status& st) {
+    MEDEDELING(app, "De wijziging is niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) + ": " +
+                        st.message(),
+               "Helaas");
+}
+
+void undelete(App& app, Browser& browser, WorkArea& inz) {
+    if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
+    const auto recno = inz.recNo();
+    const std::string code = inz.text("INZCD");
+    if (!LOCKFILE(app, 3)) return;
+    if (lookupExhibitorCode(app, code).live != 0) {
+        (void)inz.goTo(recno);
+        (void)inz.unlock();
+        MEDEDELING(app, "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.", "Attentie");
+        return;
+    }
+    Status st;
+    {
+        ShowDeleted showDeleted(app.db);
+        (void)inz.goTo(recno);
+        if (!inz.deleted()) {
+            (void)inz.unlock();
+            return;
+        }
+        st = inz.recall();
+        if (st.ok()) st = inz.putText("VERWYDER", Session::nee);
+        if (st.ok()) st = inz.putText("CHECK", STAMP(app));
+        if (st.ok()) st = inz.commit();
+    }
+    (void)inz.unlock();
+    (void)VEILIG(app);
+    if (!st.ok()) return tellNotStored(app, st);
+    browser.nRet = 2;
+}
+
+void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
+    if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
+    if (const std::string why = takesPart(app, inz); !why.empty()) {
+        MEDEDELING(app, why + ". Verwijderen is niet toegestaan.", "Attentie");
+        return;
+    }
+    const auto recno = inz.recNo();
+    const std::string code = inz.text("INZCD");
+    if (!LOCKRECORD(app, 3)) return;
+    (void)inz.goTo(recno);  // what the last holder of the lock wrote
+    if (inz.eof() || inz.deleted() || inz.text("INZCD") != code || !takesPart(app, inz).empty()) {
+        (void)inz.unlock();
+        return;
+    }
+    ReferenceScan scan = scanExhibitorReferences(app, code, true);
+    Status st;
+    const bool free = scan.heldBy == 0 && scan.blockedBy == 0;
+    if (free) {
+        st = inz.deleteRecord();
+        if (st.ok()) st = inz.putText("CHECK", STAMP(app));
+        if (st.ok()) st = inz.commit();
+    }
+    (void)inz.unlock();
+    releaseReferenceLocks(app, scan);
+    (void)app.db.select(kInzArea);
+    (void)VEILIG(app);
+    if (scan.blockedBy != 0) return MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, scan.blockedBy));
+    if (scan.heldBy != 0) return MEDEDELING(app, referenceMessage(scan.heldBy), "Attentie");
+    if (!st.ok()) return tellNotStored(app, st);
+    browser.nRet = 2;
+}
+
+}  // namespace
+
+void VPbDelete(App& app, Browser& browser) {
+    (void)app.db.select(kInzArea);
+    WorkArea& inz = app.db.area(kInzArea);
+    if (inz.eof()) return;
+    Screen& screen = app.con.screen();
+    // The row under the cursor, highlighted while the question is asked.
+    const std::size_t shown = browser.nBrowseScrType == 2 ? 0 : static_cast<std::size_t>(browser.nBrowseVeldNummer - 1);
+    if (shown < browser.aVeld.size() && browser.aVeld[shown]) {
+        const int row = screen.row();
+        KLEUR(app, 4);
+        screen.say(row, browser.nBrowseScrType == 2 ? 1 : 0, browser.aVeld[shown](inz));
+        KLEUR(app, 1);
+    }
+    if (inz.deleted()) undelete(app, browser, inz);
+    else deleteChecked(app, browser, inz);
+}
+
+}  // namespace zandor

@@ -1,0 +1,480 @@
+// The exhibitor form (VPaEdit), its code check (VPaGoodInzNr) and reset (VPaNewInzNr), its
+// Alt keys (VPaKopBalk, VPaAltToetsVereniging, VPaAlttoetsMedewerker) and its save.
+#include "members/exhibitorform.hpp"
+
+#include <algorithm>
+
+#include "members/screens.hpp"
+#include "platform/console/console.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/codes.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/lookups.hpp"
+#include "platform/zandor/mailrun.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/validators.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kNameColumn = 35;  // the carrier's and clubs' names: 8 columns right of the input
+const std::string kHeaderBar = "Vereniging Medewerker vervoer Contributie/incasso/lidinfo";
+
+std::string textOf(const Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    return {};
+}
+
+Validator yesNo() {
+    return [](Field& f) { return f.text() == "J" || f.text() == "N"; };
+}
+
+}  // namespace
+
+ExhibitorForm::ExhibitorForm(App& app, ExhibitorFormMode mode)
+    : app_(app), inz_(app.db.area(kInzArea)), mode_(mode), form_(app.con) {
+    fields_ = inz_.fieldCount();
+    tail_.assign(static_cast<std::size_t>(std::max(0, fields_ - kFormInputs)), Value(std::string()));
+    layout();
+    bindKeys();
+}
+
+// --- elements -------------------------------------------------------------------------------
+
+Value& ExhibitorForm::el(int k) {
+    if (k <= kFormInputs) return form_.value(k);
+    return tail_.at(static_cast<std::size_t>(k - kFormInputs - 1));
+}
+
+std::string ExhibitorForm::str(int k) { return textOf(el(k)); }
+
+void ExhibitorForm::set(int k, const Value& v) {
+    if (k <= kFormInputs && std::holds_alternative<std::string>(v))
+        el(k) = PADRIGHT(std::get<std::string>(v), form_.field(k).width());
+    else
+        el(k) = v;
+}
+
+ExhibitorValues ExhibitorForm::values() {
+    ExhibitorValues all;
+    for (int k = 1; k <= fields_; ++k) all.push_back(el(k));
+    return all;
+}
+
+void ExhibitorForm::setValues(const ExhibitorValues& values, int upTo) {
+    for (int k = 1; k <= upTo && k <= static_cast<int>(values.size()); ++k) set(k, values[static_cast<std::size_t>(k - 1)]);
+}
+
+// --- the layout --------------------------------------------------------------------------------
+
+void ExhibitorForm::layout() {
+    const std::string name30 = "@K !" + std::string(29, 'X');
+    auto left = [&](int row, const std::string& label) { form_.label(row, 0, label, 25); };
+    auto right = [&](int row, const std::string& label) { form_.label(row, 43, label, 26); };
+    auto inTable = [this](int table, int k) {
+        return [this, table, k](Field& f) {
+            return Empty(f.text()) ||
+                   ZOEKINDBF(app_, table, 2, numberKey(f.text(), 4), 1, form_.field(k).row(), kNameColumn, 4);
+        };
+    };
+
+    left(4, "Code van de inzender");
+    form_.add(4, 27, std::string(), "@K 99999", [this](Field& f) { return VPaGoodInzNr(f.text()); });
+    left(5, "Naam, voorletters etc");
+    form_.add(5, 27, std::string(), name30);
+    left(6, "Adres");
+    form_.add(6, 27, std::string(), name30);
+    left(7, "Postcode/plaats/land");
+    form_.add(7, 27, std::string(), "@K! XXXXXXXX");
+    form_.add(7, 36, std::string(), name30);
+    form_.add(7, 68, std::string(), "@K! XXX", [this](Field& f) { return ZoekLand(app_, f.text(), 1); });
+    left(8, "Fokkersnummer " + FKNRNAAM(1));
+    form_.add(8, 27, std::string(), "@K! " + std::string(9, 'X'), [this](Field& f) { return GoedFokkersNummer(app_, f.text(), 1); });
+    left(9, "Fokkersnummer " + FKNRNAAM(2));
+    form_.add(9, 27, std::string(), "@K! " + std::string(9, 'X'), [this](Field& f) { return GoedFokkersNummer(app_, f.text(), 2); });
+    left(10, "Telefoon");
+    form_.add(10, 27, std::string(), "@K " + std::string(13, 'X'));
+    left(11, "Mobiel");
+    form_.add(11, 27, std::string(), "@K " + std::string(13, 'X'));
+    left(12, "Geboortedatum");
+    form_.add(12, 27, Date(), "@D", [this](Field& f) { return f.date() < app_.clock.today(); });
+    left(13, "Jeugdlid (j/n)");
+    form_.add(13, 27, std::string(), "!", yesNo());
+    left(14, "E-mail");
+    form_.add(14, 27, std::string(), std::string(40, 'X'), [this](Field& f) { return GoodMail(app_, f.text()); });
+    right(8, "Vraagprogramma (j/n)");
+    form_.add(8, 71, std::string(), "!", yesNo());
+    right(9, "Catalogusbon (aantal 0-9)");
+    form_.add(9, 71, std::string(), "9", [](Field& f) { return !Empty(f.text()); });
+    right(10, "Doorloopkaart (aantal)");
+    form_.add(10, 71, std::string(), "@K 99");
+    right(11, "Principiële inzender (j/n)"_cp);
+    form_.add(11, 71, std::string(), "!", yesNo());
+    right(12, "Mailen afhaalkaart (j/n)");
+    form_.add(12, 71, std::string(), "!", yesNo());
+    right(13, "Toestemming AVG TT");
+    form_.add(13, 71, std::string(), "!", yesNo());
+    left(15, "Vervoerder");
+    form_.add(15, 27, std::string(), "@K 9999", inTable(kMeewArea, kRelacd));
+    for (int k = kSpc1; k <= kSpc4; ++k) {
+        left(16 + k - kSpc1, "Vereniging " + std::to_string(k - kSpc1 + 1));
+        form_.add(16 + k - kSpc1, 27, std::string(), "@K 9999", inTable(kSpcArea, k));
+    }
+    left(20, "Inzender in");
+    const int year = static_cast<int>(Val(app_.show.mm_cShowJaar));
+    form_.text(20, 21, app_.show.mm_cShowJaar);
+    form_.add(20, 27, std::string(), "!", yesNo());
+    for (int back = 1; back <= 5; ++back) {
+        form_.text(20, 20 + 10 * back, std::to_string(year - back) + ":");
+        form_.add(20, 26 + 10 * back, std::string(), "!", yesNo());
+    }
+    left(21, "Notitie");
+    form_.add(21, 27, std::string(), "@KS50 !" + std::string(149, 'X'));
+    left(2, "Vorige mutatie d.d.");
+
+    form_.prepareField = [this](int) {
+        functionKeyLine();
+        kopBalk(true);
+    };
+}
+
+void ExhibitorForm::bindKeys() {
+    if (mode_ == ExhibitorFormMode::invoeren) {
+        form_.bindKey(Key::F2, [this] {
+            READKILL(form_);
+            form_.lGetLoop = true;
+            form_.clearKeys();
+            VPbBrowse(app_, true);
+            (void)app_.db.select(kInzArea);
+            (void)inz_.setOrder(1);
+        });
+    }
+    const auto newExhibitor = [this] {
+        if (!lNieuw_) VPaNewInzNr();
+    };
+    form_.bindKey(Key::F8, newExhibitor);
+    form_.bindKey(Key::CtrlN, newExhibitor);
+    form_.bindKey(Key::F12, [this] { MAILINBROWSE(app_); });
+    form_.bindKey(Key::AltC, [this] { bankWindow(); });
+    form_.bindKey(Key::F10, [this] { bankWindow(); });
+    form_.bindKey(Key::AltV, [this] { addCode(kSpcArea); });
+    form_.bindKey(Key::AltM, [this] { addCode(kMeewArea); });
+
+    // VPaZoek: the pick lists; the chosen code is checked when the input is left.
+    auto pick = [this](int k, int table) {
+        form_.onSearch(k, [this, k, table](int order) {
+            std::string target = str(k);
+            if (ZOEKOPINDBF(app_, table, "", order, target)) set(k, JUSTLEFT(target));
+            (void)app_.db.select(kInzArea);
+        });
+    };
+    pick(kInzcd, kInzArea);
+    pick(kRelacd, kMeewArea);
+    for (int k = kSpc1; k <= kSpc4; ++k) pick(k, kSpcArea);
+    form_.onSearch(kLand, [this](int) {
+        std::string target = str(kLand);
+        if (ZOEKOPINARRAY(app_, "aLand", "", "", target)) set(kLand, target);
+    });
+}
+
+// --- painting ------------------------------------------------------------------------------------
+
+void ExhibitorForm::paintScreen() {
+    BEELDSCHERM(app_, mode_ == ExhibitorFormMode::invoeren ? "Invoeren" : "Wijzigen", "Inzenders");
+    KLEUR(app_, 8);
+    app_.con.screen().say(1, 15, kHeaderBar);
+    KLEUR(app_, 1);
+    form_.paint(1);
+}
+
+// VPaKopBalk: the Alt letters of the header bar marked (on) or as the heading; only on the
+// full screen, not inside a smaller window.
+void ExhibitorForm::kopBalk(bool on) {
+    Screen& screen = app_.con.screen();
+    if (screen.maxRow() <= 23) return;
+    KLEUR(app_, on ? 3 : 8);
+    screen.say(1, 15, "V");
+    screen.say(1, 26, "M");
+    screen.say(1, 45, "C");
+    KLEUR(app_, 1);
+}
+
+void ExhibitorForm::functionKeyLine() {
+    std::string line = "F8=Nieuwe inzender invoeren   F10=Bank, contributie etc.";
+    if (!inz_.eof() && !Empty(inz_.text("EMAIL"))) line += "  F12=E-mail";
+    app_.con.screen().say(24, 0, PADRIGHT(line, 80));
+}
+
+void ExhibitorForm::paintHistory() {
+    const std::string& stamp = str(kCheck);
+    std::string history = Space(44);
+    if (!lNieuw_ && stamp != kNeverStamped)
+        history = STAMPTEKST(stamp) + " / ingebracht op " + DTOC(CODETODATUM(str(kCheckin)));
+    app_.con.screen().say(2, 27, PADRIGHT(history, 44));
+}
+
+void ExhibitorForm::paintNames(bool clubsToo) {
+    Screen& screen = app_.con.screen();
+    const std::string carrier = str(kRelacd);
+    if (Empty(carrier)) screen.say(15, kNameColumn, Space(40));
+    else ZOEKINDBF(app_, kMeewArea, 2, numberKey(carrier, 4), 1, 15, kNameColumn, 4);
+    if (!clubsToo) return;
+    for (int k = kSpc1; k <= kSpc4; ++k) {
+        const int row = form_.field(k).row();
+        if (Empty(str(k))) {
+            screen.say(row, kNameColumn, Space(40));
+            continue;
+        }
+        set(k, JUSTLEFT(str(k)));
+        ZOEKINDBF(app_, kSpcArea, 2, numberKey(str(k), 4), 1, row, kNameColumn, 4);
+    }
+    (void)app_.db.select(kInzArea);
+}
+
+void ExhibitorForm::paintPass() {
+    Screen& screen = app_.con.screen();
+    if (!lNieuw_) {
+        KLEUR(app_, 4);
+        set(kInzcd, JUSTLEFT(str(kInzcd)));
+        paintHistory();
+        paintNames(true);
+        KLEUR(app_, 4);
+        form_.paintValues();
+    }
+    KLEUR(app_, 1);
+    screen.clearRect(23, 0, 24, 79);
+    screen.say(23, 0, mode_ == ExhibitorFormMode::invoeren ? Session::cTekstZoekPgdn : Session::cTekstZoek);
+}
+
+// --- the code ----------------------------------------------------------------------------------
+
+void ExhibitorForm::loadRecord() {
+    ExhibitorValues record = readExhibitor(inz_);
+    loaded_ = storedTexts(inz_);
+    loadedKey_ = inz_.text(kInzcd);
+    if (Empty(textOf(record[kMandaat - 1])))
+        record[kMandaat - 1] = defaultMandate(loadedKey_, app_.clock.today());
+    record[kInzcd - 1] = JUSTLEFT(loadedKey_);
+    setValues(record, fields_);
+    form_.markChecked();  // the record as stored counts as checked
+    nOudRecno_ = inz_.recNo();
+    nDelRecno_ = 0;
+    lNieuw_ = false;
+}
+
+bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
+    const std::string key = exhibitorKey(typed);
+    if (Empty(key)) return false;
+    if (key == "99999") {
+        MEDEDELING(app_, "Nummer 99999 mag niet worden gebruikt!", "Melding");
+        return false;
+    }
+    // The exhibitor shown keeps what was typed: only another code loads a record.
+    if (!lNieuw_ && key == loadedKey_) return true;
+    const CodeLookup found = lookupExhibitorCode(app_, key);
+    Screen& screen = app_.con.screen();
+    if (found.live != 0) {
+        loadRecord();
+        KLEUR(app_, 4);
+        paintHistory();
+        paintNames(true);
+        KLEUR(app_, 4);
+        form_.paintValues();
+        KLEUR(app_, 1);
+        return true;
+    }
+    nDelRecno_ = found.deleted;
+    lNieuw_ = true;
+    loadedKey_.clear();
+    screen.say(15, kNameColumn, Space(40));
+    screen.say(2, 27, Space(44));
+    return true;
+}
+
+void ExhibitorForm::VPaNewInzNr() {
+    form_.clearKeys();
+    READKILL(form_);
+    form_.lGetLoop = true;
+    kopBalk(false);
+    setValues(emptyExhibitor(app_, proposeExhibitorCode(app_)), 64);
+    lNieuw_ = true;
+    nDelRecno_ = 0;
+    loaded_.clear();
+    loadedKey_.clear();
+    form_.nInvoer = 1;
+    Screen& screen = app_.con.screen();
+    KLEUR(app_, 4);
+    paintHistory();
+    form_.paintValues();
+    for (int row = 15; row <= 19; ++row) screen.say(row, kNameColumn, Space(40));
+    KLEUR(app_, 1);
+}
+
+// --- the Alt keys --------------------------------------------------------------------------------
+
+void ExhibitorForm::afterSideWindow() {
+    READKILL(form_);
+    form_.lGetLoop = true;
+    form_.clearKeys();
+    kopBalk(false);
+}
+
+void ExhibitorForm::addCode(int table) {
+    afterSideWindow();
+    KeepSelection keep(app_);
+    (void)app_.db.select(table);
+    WorkArea& area = app_.db.area(table);
+    const auto recno = area.recNo();
+    addInRecordEditWindow(app_);
+    (void)area.goTo(recno);
+    (void)area.setOrder(1);
+}
+
+// --- completing and saving -----------------------------------------------------------------------
+
+bool ExhibitorForm::complete() {
+    return Val(str(kInzcd)) >= 1 && !Empty(str(kNaam)) && !Empty(str(kAdres)) && !Empty(str(kPlaats));
+}
+
+void ExhibitorForm::normalise() {
+    set(kInzcd, exhibitorKey(str(kInzcd)));
+    for (int k : {kNaam, kAdres, kPlaats}) set(k, PADRIGHT(CHARREM(app_.show.mm_NietToegestaneTekens, str(k)), 30));
+    set(kDoorloop, JUSTRIGHT(str(kDoorloop)));
+    for (int k = kRelacd; k <= kSpc4; ++k) set(k, numberKey(str(k), 4));
+}
+
+void ExhibitorForm::warnings() {
+    const std::string name = str(kNaam);
+    if (At(",", name) == 0)
+        MEDEDELING(app_, "Naam juist (komma ontbreekt)? Juist is: achternaam, voorletters en voorvoegsels", "Attentie");
+    if (At(Left(name, 1), "QWERTYUIOPASDFGHJKLZXCVBNM") == 0 || Left(name, 1) == " ")
+        MEDEDELING(app_, "Naam begint niet met een letter! Juist is: achternaam, voorletters en voorvoegsels", "Attentie");
+    const long comma = At(",", name);
+    const std::string rest = Left(comma > 0 ? SubStr(name, comma + 1) : name, 30);
+    if (At("vd", rest) > 0 || At("v/d", rest) > 0)
+        MEDEDELING(app_, "Tussenvoegsels \"vd\",\"v/d\" etc. graag voluit s.v.p.");
+    const std::string breeder = str(kBondsnr1);
+    const std::string kind = AllTrim(FKNRNAAM(1)) + " nummer:" + Session::cLineFeed;
+    if (!Empty(breeder) && (At("-", breeder) == 0 || Len(CHARREM(" ", breeder)) < 8))
+        MEDEDELING(app_, kind + "Provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
+                   "Attentie");
+    if (!Empty(breeder) && At("Y00", breeder) > 0)
+        MEDEDELING(app_, kind + "Is dit een servicelid? Serviceleden mogen niet showen in de tentoonstellingsklasse!",
+                   "Attentie");
+    if (str(kJeugd) == Session::ja && str(kAvgTt) == Session::ja)
+        MEDEDELING(app_, "Dit is een jeugdlid! SVP AVG op nee zetten", "Pas op");
+}
+
+bool ExhibitorForm::save() {
+    ExhibitorSave request{values(), lNieuw_, nOudRecno_, nDelRecno_, loaded_};
+    switch (saveExhibitor(app_, request)) {
+        case SaveOutcome::saved:
+            app_.con.screen().clearRect(24, 0, 24, 79);
+            return true;
+        case SaveOutcome::changedMeanwhile:
+            (void)inz_.goTo(nOudRecno_);
+            loadRecord();
+            nStart_ = 2;
+            return false;
+        case SaveOutcome::goneMeanwhile:
+            lNieuw_ = true;
+            loadedKey_.clear();
+            nDelRecno_ = 0;
+            nStart_ = 1;
+            return false;
+        case SaveOutcome::failed:
+            nStart_ = 2;
+            return false;
+        default:  // not locked, or the code taken meanwhile: back to the code
+            nStart_ = 1;
+            return false;
+    }
+}
+
+bool ExhibitorForm::run() {
+    Screen& screen = app_.con.screen();
+    const bool changeMode = mode_ == ExhibitorFormMode::wijzigen;
+    int window = 0;
+    int orderBefore = inz_.order();
+    if (changeMode) {
+        if (!startEmpty_ && (inz_.eof() || inz_.recNo() > inz_.lastRec())) return false;
+        window = screen.wopen(0, 0, 24, 79, true);
+    }
+    (void)app_.db.select(kInzArea);
+    paintScreen();
+    (void)inz_.setOrder(1);
+    nDelRecno_ = 0;
+    nStart_ = 0;
+    if (changeMode && !startEmpty_) {
+        loadRecord();
+        nStart_ = 2;
+    } else {
+        VPaNewInzNr();
+    }
+    form_.lGetLoop = false;
+
+    for (;;) {
+        paintPass();
+        const bool read = form_.readFields(1, kFormInputs, nStart_ > 0 ? nStart_ : 1);
+        nStart_ = 0;
+        if (!read) break;
+        kopBalk(false);
+        if (!complete()) {
+            nStart_ = 2;
+            continue;
+        }
+        normalise();
+        warnings();
+        const std::string question = std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
+        if (!ANTWOORDJANEE(app_, question, 1)) {
+            nStart_ = 2;
+            continue;
+        }
+        if (!save()) continue;
+        saved_ = true;
+        if (changeMode) break;
+        VPaNewInzNr();
+        form_.lGetLoop = false;
+    }
+    form_.clearKeys();
+    if (changeMode) {
+        (void)inz_.setOrder(orderBefore);
+        screen.wclose(window);
+    }
+    return saved_;
+}
+
+// --- the entry points ----------------------------------------------------------------------------
+
+bool VPaEdit(App& app, ExhibitorFormMode mode) {
+    (void)app.db.select(kInzArea);
+    ExhibitorForm form(app, mode);
+    return form.run();
+}
+
+void VPa(App& app) {
+    (void)app.db.select(kInzArea);
+    (void)app.db.area(kInzArea).setOrder(1);
+    VPaEdit(app, ExhibitorFormMode::invoeren);
+}
+
+bool VPcaaInsert(App& app) {
+    const int selected = app.db.selected();
+    const int order = app.db.current().order();
+    (void)app.db.select(kInzArea);
+    app.con.keyboard().clearTypeAhead();
+    // One new exhibitor, also when the table has none to stand on.
+    ExhibitorForm form(app, ExhibitorFormMode::wijzigen);
+    form.startEmpty();
+    const bool saved = form.run();
+    (void)app.db.select(selected);
+    (void)app.db.current().setOrder(order);
+    return saved;
+}
+
+}  // namespace zandor

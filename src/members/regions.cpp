@@ -1,0 +1,182 @@
+// Club numbers to regions (VPConvertRegio): the conversion of every breeder number of INZ.
+#include "members/regions.hpp"
+
+#include <unordered_map>
+
+#include "members/exhibitorrecord.hpp"
+#include "platform/console/console.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/passwords.hpp"
+#include "platform/zandor/schema.hpp"
+#include "platform/zandor/session.hpp"
+#include "platform/zandor/settingsstore.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kRemoved = "Verwijder";
+constexpr int kListArea = 93;
+const char* const kListFile = "Fokkersnummers.dat";
+
+std::string digitsOf(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (IsDigit(c)) digits += c;
+    return digits;
+}
+
+bool inRange(const std::string& number, const RegionRange& range) {
+    const int value = static_cast<int>(Val(number));
+    if (number.size() == 4) return value >= range.low4 && value <= range.high4;
+    if (number.size() == 5) return value >= range.low5 && value <= range.high5;
+    return false;
+}
+
+// The list read once, the first record of a number winning, as a walk from the top would.
+std::unordered_map<std::string, std::string> readList(WorkArea& list) {
+    std::unordered_map<std::string, std::string> clubOf;
+    for (Status st = list.goTop(); st.ok() && !list.eof(); st = list.skip(1))
+        clubOf.emplace(CHARREM(" ", list.text("NUMMER")), list.text("VER"));
+    return clubOf;
+}
+
+void paintExplanation(App& app) {
+    BEELDSCHERM(app, "Prov. nummers omzetten", "Inzenders");
+    Screen& screen = app.con.screen();
+    const char* lines[] = {
+        "Met de omzetting van 11 provinciale afdelingen naar 5 regio's zijn",
+        "ook de nummers van ALLE verenigingen gewijzigd. Deze beginnen nu met",
+        "N(oord), O(ost), M(idden), Z(uid) en W(est). Ook wordt 151 en 161 als",
+        "verenigingscode gebruikt voor de Ned. Caviafokkersclub en de Ned.",
+        "Knaagdierenfokkers Vereniging.",
+        "",
+        "Het fokkersnummer wordt gecontroleerd of het staat in de lijst van",
+        "actuele fokkersnummers van de bonden, die nu in gebruik zijn. Wordt het",
+        "gevonden dan wordt de nieuwe verenigingscode overgenomen.",
+        "Bestaat het echter niet meer dan wordt in Zandor bij de fokkerskaart",
+        "de tekst \"Verwijder\" ingevuld.",
+    };
+    int row = 4;
+    for (const char* line : lines) screen.say(row++, 5, line);
+    KLEUR(app, 4);
+    screen.say(17, 5, "U mag dit maar een keer doen! Zie ook de handleiding!");
+    KLEUR(app, 1);
+}
+
+}  // namespace
+
+std::string convertBreederNumber(std::string_view number, const RegionRange& range, const ClubOfNumber& clubOf,
+                                 RegionCounts& counts) {
+    const std::string b(number);
+    if (Empty(b) || At("BTL", Upper(b)) > 0) return b;
+    std::string club;
+    std::string member;
+    if (At("-", b) == 0) {
+        member = AllTrim(b);
+    } else {
+        club = Upper(Left(b, 3));
+        member = digitsOf(Right(AllTrim(b), 5));
+    }
+    if (Left(b, 1) == "0") club = "O" + SubStr(b, 2, 2);
+    if (member.empty()) {
+        if (!club.empty() && At(Left(club, 1), Session::cLetters) > 0) {
+            ++counts.notFound;  // a club part without a member number: nothing to look up
+            return kRemoved;
+        }
+        return b;
+    }
+    if (member.size() == 5 && member[0] == '0') member.erase(0, 1);
+    const auto found = clubOf(member);
+    if (!inRange(member, range)) {
+        ++counts.skipped;
+        return kRemoved;
+    }
+    if (!found) {
+        ++counts.notFound;
+        return kRemoved;
+    }
+    ++counts.converted;
+    return *found + "-" + member;
+}
+
+void VPConvertRegio(App& app) {
+    paintExplanation(app);
+    if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
+        return;
+    if (app.show.mm_RegioNummerHernummerd23 == Session::ja) {
+        MEDEDELING(app, "U hebt de verenigingsnummer al omgezet naar de nieuwe regio's. U mag dit geen 2e keer doen!",
+                   "Waarschuwing");
+        return;
+    }
+    if (!ANTWOORDJANEE(app, "Omzetten starten", 2)) return;
+    // The run changes every breeder number and cannot be undone.
+    if (!ANTWOORDJANEE(app, "Is er een backup gemaakt", 2)) {
+        MEDEDELING(app, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.", "Attentie");
+        return;
+    }
+    KeepSelection keep(app);
+    (void)app.db.select(kListArea);
+    if (!NETUSE(app, app.folders.cMapImportData + kListFile, false, 5, "SYS")) {
+        MEDEDELING(app, "Fokkersnummers.dat niet gevonden in de DATA map of niet kunnen openen", "Waarschuwing");
+        return;
+    }
+    const auto list = readList(app.db.area(kListArea));
+    (void)app.db.closeArea(kListArea);
+    const ClubOfNumber clubOf = [&list](const std::string& n) -> std::optional<std::string> {
+        const auto it = list.find(n);
+        if (it == list.end()) return std::nullopt;
+        return it->second;
+    };
+
+    (void)app.db.select(kInzArea);
+    WorkArea& inz = app.db.area(kInzArea);
+    if (!LOCKFILE(app, 5)) return;
+    Screen& screen = app.con.screen();
+    screen.clearRect(23, 0, 24, 79);
+    RegionCounts kln;
+    RegionCounts nbs;
+    Status st;
+    {
+        ShowDeleted showDeleted(app.db);
+        (void)inz.setOrder(1);
+        for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
+            for (const auto& [field, range, counts] :
+                 {std::tuple{"BONDSNR1", kRangeKln, &kln}, std::tuple{"BONDSNR2", kRangeNbs, &nbs}}) {
+                const std::string before = inz.text(field);
+                const std::string after = convertBreederNumber(before, range, clubOf, *counts);
+                if (after != before && !(st = inz.putText(field, after)).ok()) break;
+            }
+            if (!st.ok()) break;
+            screen.say(23, 0, PadR(inz.text("NAAM"), 80));
+        }
+        if (st.ok()) st = inz.commit();
+    }
+    (void)inz.unlock();
+    (void)VEILIG(app);
+    if (!st.ok()) {
+        MEDEDELING(app, "Het omzetten is afgebroken; niet alle fokkersnummers in het bestand " +
+                            DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn omgezet: " + st.message(),
+                   "Helaas");
+        return;
+    }
+    const std::string& lf = Session::cLineFeed;
+    auto count = [](int n) { return std::to_string(n); };
+    MEDEDELING(app, "Klaar!" + lf + lf + "KLN nummers omgezet: " + count(kln.converted) + lf +
+                        "NBS nummers omgezet: " + count(nbs.converted) + lf + lf +
+                        "Niet gevonden KLN fokkersnummers: " + count(kln.notFound) + lf +
+                        "Niet gevonden NBS fokkersnummers: " + count(nbs.notFound) + lf +
+                        "Foute KLN fokkersnummers: " + count(kln.skipped) + lf +
+                        "Foute NBS fokkersnummers: " + count(nbs.skipped));
+    app.session.aFokkersNummer.clear();
+    if (!saveShowSettings(app, [](ShowSettings& s) { s.mm_RegioNummerHernummerd23 = Session::ja; }))
+        MEDEDELING(app, "De fokkersnummers zijn omgezet, maar de instelling dat dit gebeurd is kon niet worden bewaard.",
+                   "Helaas");
+}
+
+}  // namespace zandor

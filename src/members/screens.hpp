@@ -1,0 +1,62 @@
+#pragma once
+// The screens of the exhibitors menu and the routines they share.
+#include <string>
+
+#include "members/members.hpp"
+#include "platform/forms/browser.hpp"
+
+namespace zandor {
+
+// Menu items.
+void VPa(App& app);              // 1: the exhibitor form in insert mode
+void VPb(App& app);              // 2: the exhibitor browse
+void Vpc(App& app);              // 3: the selections menu
+void VPDeleteLidvan(App& app);   // 5: removing a club code from every person
+void Vpf(App& app);              // 7: undoing deletions
+
+// The exhibitor browse: its order menu and browses; `insertMode` from the form's F2.
+void VPbBrowse(App& app, bool insertMode);
+// The hooks both browses of persons share: Del, the detail pane, F10, F12, the screen type
+// the user starts with and the frames of screen type 2 under `title`.
+void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title);
+// Del in the exhibitor and selection browses: delete, or undo a deletion.
+void VPbDelete(App& app, Browser& browser);
+// The detail pane of screen type 2 for the current person.
+void VPbScreen2(App& app, Browser& browser);
+// The orders of the exhibitor browse's menu; 4 to 7 are temporary orders (order 4 of INZ).
+enum Choice { byCode = 1, byName, byPostcode, byClub, byDate, byBreeder1, byBreeder2 };
+// The search window before every pass of a browse; false after Esc. In order 4 it asks what
+// the chosen order `choice` needs (the selection browse passes 0: nothing is asked there and
+// the browse starts at the top).
+bool searchPerson(App& app, Browser& browser, int choice);
+// VPbVolgordeVereniging: asks a club and puts its members first in a temporary order 4 of
+// INZ. False after Esc (nothing built); the caller ends the order with endClubOrder.
+bool VPbVolgordeVereniging(App& app);
+// The three permanent index files of INZ again, order 1, the temporary one removed.
+void restorePermanentOrders(App& app);
+
+// The selections: the schedule selection menu, its order menu and browse, the whole
+// selection to yes or no, and counting it.
+void Vpca(App& app);
+void VPcaa(App& app);
+void VPcad(App& app, bool schedule);
+void VPcag(App& app, int nType);
+// The menu of orders in front of a selection browse (code, name, postcode, and with
+// `clubOrder` the club-first order), each order running VPcaaBrowse of `kind`.
+void selectionOrderMenu(App& app, const std::string& title, const std::string& help, SelectionKind kind,
+                        bool clubOrder);
+// Sets `field` of every live person to `value` under the table lock; false when not done
+// (the user was told).
+bool setWholeTable(App& app, const char* field, const std::string& value);
+
+// The selection menus of the other selections: the special print selection (Vpcb), the
+// youth status (VPcc), the catalogue vouchers (TTdd) and the pick-up card selections (TTdf).
+void Vpcb(App& app);
+void VPcc(App& app);
+void TTdd(App& app);
+void TTdf(App& app);
+
+// "Ja" when the field equals the yes value, else "- ".
+std::string jaMark(const std::string& value);
+
+}  // namespace zandor

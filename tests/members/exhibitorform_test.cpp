@@ -1,0 +1,96 @@
+// The exhibitor form through the scripted console: entering, the code check, the warnings,
+// the bank window and two workstations saving the same exhibitor.
+#include "members_fixture.hpp"
+
+#include "members/screens.hpp"
+#include "platform/zandor/stamps.hpp"
+
+namespace zandor::memberstest {
+namespace {
+
+class ExhibitorFormTest : public MembersTest {
+protected:
+    // Leaves the inputs with PgDn and answers the save question with Ja.
+    void saveWithPgDn(std::initializer_list<int> warnings = {}) {
+        one().keys({Key::PgDn});
+        one().keys(warnings);
+        one().type("J");
+    }
+};
+
+TEST_F(ExhibitorFormTest, NewExhibitorIsSavedWithCodeWarningsBreederNumberAndDebitData) {
+    one().exhibitor("4", "Bestaand, B.");
+    one().keys({Key::Enter});            // the proposed code 5
+    one().enter("Jansen J");             // no comma: a warning at the save
+    one().enter("Dorpsstraat 1");
+    one().enter("1234AB");
+    one().enter("Ede");
+    one().keys({Key::Enter});            // country
+    one().enter("A12-1234");
+    one().keys({Key::AltC});             // the bank window
+    one().type("D");
+    one().keys({Key::Enter, Key::Enter});  // kind, date
+    one().enter("NL91ABNA0417164300");
+    one().keys({Key::PgDn});
+    one().keys({Key::Enter});            // nothing stored yet: new identifier needed
+    one().type("J");                     // Zijn deze gegevens juist
+    one().keys({Key::Enter});            // stored only with the exhibitor
+    saveWithPgDn({Key::Enter});          // the comma warning
+    one().keys({Key::Esc});              // the emptied form for the next one
+    VPa(app());
+
+    WorkArea& inz = one().find("5");
+    EXPECT_EQ(AllTrim(inz.text("NAAM")), "Jansen J");
+    EXPECT_EQ(AllTrim(inz.text("BONDSNR1")), "A12-1234");
+    EXPECT_EQ(inz.text("INCMACHT"), "D");
+    EXPECT_EQ(AllTrim(inz.text("BGNR")), "NL91ABNA0417164300");
+    EXPECT_EQ(AllTrim(inz.text("MANDAAT")), "5-20261216");
+    EXPECT_EQ(inz.number("INCAANTAL"), 0);
+    EXPECT_EQ(inz.text("CHECK"), STAMP(app()));
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+TEST_F(ExhibitorFormTest, Code99999IsRefusedAndAnExistingCodeLoadsTheExhibitor) {
+    one().exhibitor("12", "Pietersen, P.");
+    one().enter("99999");
+    one().keys({Key::Enter});            // "Nummer 99999 mag niet worden gebruikt!"
+    one().keys({Key::Esc});
+    VPa(app());
+    EXPECT_EQ(liveCodes(), std::vector<std::string>{"12"});
+
+    one().enter("00012");                // loads Pietersen
+    one().keys({Key::Esc});
+    VPa(app());
+    EXPECT_NE(one().row(5).find("Pietersen, P."), std::string::npos);
+}
+
+TEST_F(ExhibitorFormTest, ChangeModeKeepsWhatWasTypedWhenTheCodeIsLeftAgain) {
+    one().exhibitor("12", "Pietersen, P.");
+    (void)one().find("12");
+    one().enter("Peters, P.");           // change mode starts at the name
+    one().keys({Key::Up, Key::Enter});   // back to the code and on again: no reload
+    saveWithPgDn();
+    EXPECT_TRUE(VPaEdit(app(), ExhibitorFormMode::wijzigen));
+    EXPECT_EQ(AllTrim(one().find("12").text("NAAM")), "Peters, P.");
+}
+
+TEST_F(ExhibitorFormTest, SecondWorkstationSavingTheSameExhibitorIsToldAndSeesTheFirstChange) {
+    one().exhibitor("12", "Pietersen, P.");
+    auto two = another();
+    (void)two->find("12");
+    (void)one().find("12");
+    one().enter("Eerste, E.");
+    saveWithPgDn();
+    ASSERT_TRUE(VPaEdit(app(), ExhibitorFormMode::wijzigen));
+
+    two->enter("Tweede, T.");
+    two->keys({Key::PgDn});
+    two->type("J");
+    two->keys({Key::Enter});             // changed by another: not stored, reloaded
+    two->keys({Key::Esc});
+    EXPECT_FALSE(VPaEdit(two->app, ExhibitorFormMode::wijzigen));
+    EXPECT_EQ(AllTrim(one().find("12").text("NAAM")), "Eerste, E.");
+}
+
+}  // namespace
+}  // namespace zandor::memberstest

@@ -1,0 +1,107 @@
+// The selection browse: marking rows, the number windows, and counting a selection.
+#include "members_fixture.hpp"
+
+#include "members/screens.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/stamps.hpp"
+
+namespace zandor::memberstest {
+namespace {
+
+class SelectionTest : public MembersTest {
+protected:
+    void SetUp() override {
+        MembersTest::SetUp();
+        app().user.m_BladerschermType = 2;
+        one().exhibitor("1", "Aarts, A.", {{"SELECTVP", "N"}, {"CATBON", "0"}});
+        one().exhibitor("2", "Bakker, B.", {{"SELECTVP", "J"}, {"CATBON", "2"}});
+        one().exhibitor("3", "Claes, C.", {{"SELECTVP", " "}});
+        one().exhibitor("4", "Weg, W.", {{"SELECTVP", "J"}}, true);
+    }
+};
+
+TEST_F(SelectionTest, EnterTurnsTheFlagOverAndJAndNSetItRowByRow) {
+    one().keys({'1'});                      // in code order
+    one().keys({Key::Enter});               // the search window: the first person
+    one().keys({Key::Enter, 'N', 'j'});     // each moves on to the next row
+    one().keys({Key::Esc, Key::Esc, Key::Esc});
+    VPcaa(app());
+    EXPECT_EQ(one().find("1").text("SELECTVP"), "J");
+    EXPECT_EQ(one().find("2").text("SELECTVP"), "N");
+    EXPECT_EQ(one().find("3").text("SELECTVP"), "J");
+    EXPECT_EQ(one().find("4").text("SELECTVP"), "J");  // deleted: not shown, not changed
+    EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+TEST_F(SelectionTest, VoucherNumbersAreSetWithJAndNAndTypedInTheWindow) {
+    (void)app().db.area(kInzArea).setOrder(1);
+    BEELDSCHERM(app(), "Catalogusbon", "Inzenders");
+    one().keys({Key::Enter});               // search: the first person
+    one().keys({'J'});                      // Aarts: 1 voucher
+    one().keys({Key::Enter});               // Bakker has 2: the window proposes 0 ...
+    one().enter("3");                       // ... 3 typed instead
+    one().keys({'n'});                      // Claes: 0
+    one().keys({Key::Esc, Key::Esc});
+    VPcaaBrowse(app(), SelectionKind::catbon);
+    EXPECT_EQ(one().find("1").text("CATBON"), "1");
+    EXPECT_EQ(one().find("2").text("CATBON"), "3");
+    EXPECT_EQ(one().find("2").text("CHECK"), STAMP(app()));  // the window stamps, the keys do not
+    EXPECT_NE(one().find("1").text("CHECK"), STAMP(app()));
+    EXPECT_EQ(one().find("3").text("CATBON"), "0");
+}
+
+TEST_F(SelectionTest, InsertAddsOneExhibitorWithTheNextCodeAndReturnsToTheBrowse) {
+    (void)app().db.area(kInzArea).setOrder(2);
+    BEELDSCHERM(app(), "Catalogusbon", "Inzenders");
+    one().keys({Key::Enter});               // search: the first person
+    one().keys({Key::Ins});                 // the form, emptied, with code 5
+    one().keys({Key::Enter});
+    one().enter("Dekker, D.");
+    one().enter("Markt 2");
+    one().keys({Key::Enter});
+    one().enter("Ede");
+    one().keys({Key::PgDn});
+    one().type("J");                        // saved: the form closes
+    one().keys({Key::Esc, Key::Esc});
+    VPcaaBrowse(app(), SelectionKind::catbon);
+    WorkArea& inz = one().find("5");
+    EXPECT_EQ(AllTrim(inz.text("NAAM")), "Dekker, D.");
+    EXPECT_EQ(inz.text("CATBON"), "1");
+    EXPECT_EQ(app().db.area(kInzArea).order(), 2);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+TEST_F(SelectionTest, CountingShowsSelectedAndNotSelectedLivePersons) {
+    one().type("J");                        // Beginnen met tellen
+    // The count looks for a waiting key before every person: any key but Esc goes on.
+    one().keys({'x', 'x', 'x', Key::Enter});  // ... and Klaar!
+    VPcag(app(), 1);
+    EXPECT_EQ(one().row(11).substr(10, 45), "Geselecteerd voor vraagprogramma:      1 inze");
+    EXPECT_EQ(one().row(13).substr(10, 45), "Niet geselecteerd vraagprogramma:      2 inze");
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+TEST_F(SelectionTest, WholeScheduleSelectionToYesIsForTheAdministratorOnly) {
+    one().adminPassword();
+    app().session.cUserNummer = "3";
+    app().session.nUserNummer = 3;
+    one().enter("J");
+    one().type("JJ");
+    one().keys({Key::Enter});               // "U bent niet bevoegd!"
+    VPcad(app(), true);
+    EXPECT_EQ(one().find("1").text("SELECTVP"), "N");
+
+    app().session.cUserNummer = "9";
+    app().session.nUserNummer = 9;
+    one().enter("J");
+    one().type("JJ");
+    one().enter("geheim");
+    VPcad(app(), true);
+    for (const char* code : {"1", "2", "3"}) EXPECT_EQ(one().find(code).text("SELECTVP"), "J") << code;
+    EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace zandor::memberstest
