@@ -65,10 +65,13 @@ void ExhibitorForm::bankWindow() {
     at0(10, "Lid sinds");
     const int since = bank.add(10, 39, el(kDatumlid), "@D");
 
+    int lastRead = 1;
     bank.prepareField = [&](int n) {
+        lastRead = n;
         if (n == bic && Empty(bank.text(bic)) && !Empty(bank.text(account)))
             bank.value(bic) = PADRIGHT(BICCODE(bank.text(account)), 11);
     };
+    bank.checkScreen = [&bank, &lastRead](int) { return !refusedAfterPgDn(bank, lastRead); };
     bank.confirm = [&] {
         DebitData typed{bank.text(kind), bank.date(signedOn), bank.text(account), bank.text(mandate), 0};
         if (mandateNeedsNewIdentifier(typed, stored)) MEDEDELING(app_, kMandateWarning);
