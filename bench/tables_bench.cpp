@@ -1,12 +1,19 @@
 // The table engine on the show workload: a table CODE C6, NAAM C30, BEDRAG N9.2, DATUM D with
-// three indexes (CODE; Upper(NAAM); DtoS(DATUM) + CODE): 100,000 appends, 100,000 seeks of
-// codes that exist, a full scan in NAAM order, rebuilding the three indexes; and the appends
-// again on a shared table with a record lock around each.
+// three indexes (CODE; Upper(NAAM); DtoS(DATUM) + CODE): appends, seeks of codes that exist,
+// a walk in NAAM order and rebuilding the three indexes, at 100,000 and 1,000,000 records;
+// and the appends and the walk on a shared table, as every workstation opens the show's
+// tables, with a record lock around each append.
+//
+// Besides the times it prints what the goals are about: the system calls per shared append
+// ("writes", "locks" (lock and unlock calls), "reads"), the same per record of a shared
+// walk, and the peak memory ("peak_MB", the resident set high-water mark of the run).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
@@ -16,6 +23,7 @@ namespace {
 using namespace zandor;
 
 constexpr int kRecords = 100'000;
+constexpr int kManyRecords = 1'000'000;
 
 std::filesystem::path folder() {
     static const std::filesystem::path dir = [] {
@@ -42,48 +50,94 @@ std::vector<IndexDef> indexes(const std::string& stem) {
     };
 }
 
-struct Rows {
-    std::vector<std::string> codes, names;
-    std::vector<Date> dates;
-    std::vector<Money> amounts;
+// Row i of the workload, made from i alone, so that a million rows take no memory.
+struct Row {
+    char code[7];
+    std::string name;
+    Date date;
+    Money amount;
 };
 
-const Rows& rows() {
-    static const Rows r = [] {
-        Rows out;
-        std::mt19937 random(20261216);
-        for (int i = 0; i < kRecords; ++i) {
-            char code[8];
-            std::snprintf(code, sizeof code, "%06u", static_cast<unsigned>(random() % 1'000'000));
-            out.codes.push_back(code);
-            std::string name;
-            const int length = 8 + static_cast<int>(random() % 20);
-            for (int k = 0; k < length; ++k) name += static_cast<char>((k == 0 ? 'A' : 'a') + random() % 26);
-            out.names.push_back(name);
-            out.dates.push_back(Date::fromYmd(2000 + static_cast<int>(random() % 25), 1 + static_cast<int>(random() % 12),
-                                              1 + static_cast<int>(random() % 28)));
-            out.amounts.push_back(Money::cents(static_cast<std::int64_t>(random() % 10'000'000)));
-        }
-        return out;
-    }();
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+Row rowAt(int i) {
+    Row r;
+    std::uint64_t bits = mix(static_cast<std::uint64_t>(i));
+    std::snprintf(r.code, sizeof r.code, "%06u", static_cast<unsigned>(bits % 1'000'000));
+    bits = mix(bits);
+    const int length = 8 + static_cast<int>(bits % 20);
+    for (int k = 0; k < length; ++k) {
+        bits = mix(bits + static_cast<std::uint64_t>(k));
+        r.name += static_cast<char>((k == 0 ? 'A' : 'a') + bits % 26);
+    }
+    bits = mix(bits);
+    r.date = Date::fromYmd(2000 + static_cast<int>(bits % 25), 1 + static_cast<int>((bits >> 8) % 12),
+                           1 + static_cast<int>((bits >> 16) % 28));
+    r.amount = Money::cents(static_cast<std::int64_t>((bits >> 24) % 10'000'000));
     return r;
 }
 
 bool fill(WorkArea& a, int i, bool lockEach) {
-    const Rows& r = rows();
+    const Row r = rowAt(i);
     if (!a.appendBlank().ok()) return false;  // shared: the new record comes locked
-    bool ok = a.putText("CODE", r.codes[static_cast<std::size_t>(i)]).ok() &&
-              a.putText("NAAM", r.names[static_cast<std::size_t>(i)]).ok() &&
-              a.putMoney("BEDRAG", r.amounts[static_cast<std::size_t>(i)]).ok() &&
-              a.putDate("DATUM", r.dates[static_cast<std::size_t>(i)]).ok();
+    bool ok = a.putText("CODE", r.code).ok() && a.putText("NAAM", r.name).ok() &&
+              a.putMoney("BEDRAG", r.amount).ok() && a.putDate("DATUM", r.date).ok();
     if (lockEach) ok = ok && a.unlock().ok();
     return ok;
 }
 
-void appendAll(benchmark::State& state, const std::string& stem, bool exclusive) {
+// The resident set high-water mark, reset before a run and read after it.
+void resetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+double peakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// The real disk, counting the calls that reach the system.
+class CountingIo : public PosixIo {
+public:
+    std::uint64_t reads = 0, writes = 0, locks = 0;
+    Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer, std::size_t size) override {
+        ++reads;
+        return PosixIo::read(h, offset, buffer, size);
+    }
+    Status write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) override {
+        ++writes;
+        return PosixIo::write(h, offset, buffer, size);
+    }
+    LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind, bool block) override {
+        ++locks;
+        return PosixIo::lock(h, offset, length, kind, block);
+    }
+    void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) override {
+        ++locks;
+        PosixIo::unlock(h, offset, length);
+    }
+    void reset() { reads = writes = locks = 0; }
+    void report(benchmark::State& state, double per) const {
+        state.counters["writes"] = static_cast<double>(writes) / per;
+        state.counters["locks"] = static_cast<double>(locks) / per;
+        state.counters["reads"] = static_cast<double>(reads) / per;
+    }
+};
+
+void appendAll(benchmark::State& state, const std::string& stem, int records, bool exclusive) {
+    CountingIo io;
     for (auto _ : state) {
         state.PauseTiming();
-        Database db;
+        Database db(io);
         for (const auto& def : indexes(stem)) std::filesystem::remove(def.fileName);
         if (!db.create(path(stem + ".dat"), fields()).ok() ||
             !db.use(1, path(stem + ".dat"), "", {.exclusive = exclusive}).ok() ||
@@ -91,10 +145,11 @@ void appendAll(benchmark::State& state, const std::string& stem, bool exclusive)
             state.SkipWithError("opening failed");
             return;
         }
-        rows();
+        resetPeakMemory();
+        io.reset();
         state.ResumeTiming();
         WorkArea& a = db.area(1);
-        for (int i = 0; i < kRecords; ++i) {
+        for (int i = 0; i < records; ++i) {
             if (!fill(a, i, !exclusive)) {
                 state.SkipWithError("append failed");
                 return;
@@ -102,27 +157,31 @@ void appendAll(benchmark::State& state, const std::string& stem, bool exclusive)
         }
         if (!db.closeAll().ok()) state.SkipWithError("closing failed");
     }
-    state.counters["records"] = kRecords;
+    state.counters["records"] = records;
+    state.counters["peak_MB"] = peakMemoryMb();
+    if (!exclusive) io.report(state, records);
 }
 
-void BM_Append100kExclusive(benchmark::State& state) { appendAll(state, "excl", true); }
-void BM_Append100kSharedLocked(benchmark::State& state) { appendAll(state, "shared", false); }
+void BM_Append100kExclusive(benchmark::State& state) { appendAll(state, "excl", kRecords, true); }
+void BM_Append1MExclusive(benchmark::State& state) { appendAll(state, "many", kManyRecords, true); }
+void BM_Append100kSharedLocked(benchmark::State& state) { appendAll(state, "shared", kRecords, false); }
 
-// The exclusive table of the first benchmark, opened with its three indexes.
+// A table of an append benchmark, opened with its three indexes.
 struct Opened {
-    Database db;
+    CountingIo io;
+    Database db{io};
     WorkArea& a;
-    Opened() : a(db.area(1)) {
-        if (!db.use(1, path("excl.dat"), "", {.exclusive = true}).ok() || !a.setOrderList(indexes("excl")).ok())
+    Opened(const std::string& stem, bool exclusive) : a(db.area(1)) {
+        if (!db.use(1, path(stem + ".dat"), "", {.exclusive = exclusive}).ok() || !a.setOrderList(indexes(stem)).ok())
             std::fprintf(stderr, "the table of the append benchmark is missing\n");
     }
 };
 
 void BM_Seek100k(benchmark::State& state) {
-    Opened t;
+    Opened t("excl", true);
     std::mt19937 random(7);
     std::vector<std::string> keys;
-    for (int i = 0; i < kRecords; ++i) keys.push_back(rows().codes[random() % kRecords]);
+    for (int i = 0; i < kRecords; ++i) keys.push_back(rowAt(static_cast<int>(random() % kRecords)).code);
     for (auto _ : state) {
         int found = 0;
         for (const std::string& key : keys) found += t.a.seek(key) ? 1 : 0;
@@ -130,9 +189,10 @@ void BM_Seek100k(benchmark::State& state) {
     }
 }
 
-void BM_ScanNameOrder(benchmark::State& state) {
-    Opened t;
+void scanNameOrder(benchmark::State& state, const std::string& stem, bool exclusive) {
+    Opened t(stem, exclusive);
     if (!t.a.setOrder(2).ok()) state.SkipWithError("no order 2");
+    t.io.reset();
     for (auto _ : state) {
         int n = 0;
         t.a.goTop();
@@ -142,20 +202,32 @@ void BM_ScanNameOrder(benchmark::State& state) {
         }
         if (n != kRecords) state.SkipWithError("scan incomplete");
     }
+    t.io.report(state, static_cast<double>(kRecords) * static_cast<double>(state.iterations()));
 }
 
-void BM_ReindexThree(benchmark::State& state) {
-    Opened t;
+void BM_ScanNameOrder(benchmark::State& state) { scanNameOrder(state, "excl", true); }
+void BM_ScanNameOrderShared(benchmark::State& state) { scanNameOrder(state, "shared", false); }
+
+void reindexThree(benchmark::State& state, const std::string& stem) {
+    Opened t(stem, true);
+    resetPeakMemory();
     for (auto _ : state) {
         if (!t.a.reindex().ok()) state.SkipWithError("reindex failed");
         if (!t.a.commit().ok()) state.SkipWithError("commit failed");
     }
+    state.counters["peak_MB"] = peakMemoryMb();
 }
+
+void BM_ReindexThree100k(benchmark::State& state) { reindexThree(state, "excl"); }
+void BM_ReindexThree1M(benchmark::State& state) { reindexThree(state, "many"); }
 
 BENCHMARK(BM_Append100kExclusive)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seek100k)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanNameOrder)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReindexThree)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReindexThree100k)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Append100kSharedLocked)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanNameOrderShared)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Append1MExclusive)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReindexThree1M)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

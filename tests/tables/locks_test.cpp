@@ -142,6 +142,51 @@ TEST_F(Locks, InterleavedAppendsLoseNothingAndBothSeeAll) {
     EXPECT_EQ(walked, 123);
 }
 
+TEST_F(Locks, OpeningAnIndexWaitsForTheKeysOfAnotherWorkstationsAppend) {
+    auto counter = [&] { return get16(readFile(file("code.i")), 2); };
+    Database one, two, three;
+    WorkArea& a = openShared(one);
+    ASSERT_TRUE(a.appendBlank().ok());
+    ASSERT_TRUE(a.putText("CODE", "NIEUW").ok());  // record 4, locked, its keys still to come
+    const unsigned before = counter();
+    WorkArea& b = openShared(two);
+    EXPECT_EQ(counter(), before) << "rebuilt while the append was under way";
+    EXPECT_FALSE(b.seek("NIEUW"));
+    ASSERT_TRUE(a.unlock().ok());
+    EXPECT_TRUE(b.seek("NIEUW"));
+    EXPECT_EQ(b.recNo(), 4u);
+
+    // A workstation that appends without the index open leaves it short: it is rebuilt.
+    ASSERT_TRUE(three.use(1, file("show.dat")).ok());
+    ASSERT_TRUE(three.area(1).appendBlank().ok());
+    ASSERT_TRUE(three.area(1).putText("CODE", "BUITEN").ok());
+    ASSERT_TRUE(three.closeAll().ok());
+    ASSERT_TRUE(one.closeAll().ok());
+    WorkArea& c = openShared(one);
+    EXPECT_TRUE(c.seek("BUITEN"));
+    EXPECT_EQ(c.recNo(), 5u);
+}
+
+TEST_F(Locks, ASeekThatCannotReadIsNotANotFound) {
+    FaultyIo io;
+    Database db(io);
+    WorkArea& a = openShared(db);
+    io.failAt(io.calls() + 1);
+    auto failed = a.trySeek("2");
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(failed.status().code(), TableErrc::ioFailed) << failed.status().message();
+    EXPECT_FALSE(a.seek("2"));
+    EXPECT_FALSE(a.lastError().ok());
+    io.disarm();
+    auto absent = a.trySeek("99");
+    ASSERT_TRUE(absent.ok());
+    EXPECT_FALSE(absent.value());
+    EXPECT_TRUE(a.lastError().ok());
+    auto present = a.trySeek("2");
+    ASSERT_TRUE(present.ok());
+    EXPECT_TRUE(present.value());
+}
+
 TEST_F(Locks, ASecondProcessIsAnotherWorkstation) {
     int toChild[2], toParent[2];
     ASSERT_EQ(pipe(toChild), 0);

@@ -64,8 +64,7 @@ TEST_F(Users, DamagedHashIsAPasswordThatNeverVerifies) {
     UsersFile users = UsersFile::load(app);
     EXPECT_TRUE(users.users[8].heeftWachtwoord());
     EXPECT_FALSE(users.verify(9, "kapot"));
-    w.con.type("kapot");
-    w.con.keys({Key::Enter, Key::Enter});
+    w.con.keys({Key::Enter, Key::Enter});  // the damaged file, then the refusal
     EXPECT_FALSE(administratorGate(app, Gate::Short));
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }

@@ -38,8 +38,8 @@ Status WorkArea::zap() {
 Status WorkArea::copyTo(const std::string& path, CopyScope scope) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (Status s = flush(); !s) return s;
-    if (Status s = DbfFile::create(db_.io(), path, table_->fields()); !s) return fail(s);
-    auto target = DbfFile::open(db_.io(), path, OpenOptions{.exclusive = true});
+    if (Status s = DbfFile::create(db_.io(), path, table_->fields(), db_.clock()); !s) return fail(s);
+    auto target = DbfFile::open(db_.io(), path, OpenOptions{.exclusive = true}, db_.clock());
     if (!target) return fail(target.status());
     DbfFile& out = *target.value();
 

@@ -29,7 +29,15 @@ Database::~Database() {
 }
 
 Status Database::create(const std::string& path, const std::vector<FieldDef>& fields) {
-    return DbfFile::create(*io_, path, fields);
+    return DbfFile::create(*io_, path, fields, clock_);
+}
+
+void Database::notice(const std::string& text) {
+    if (noticeHandler_) {
+        noticeHandler_(text);
+    } else {
+        notices_.push_back(text);
+    }
 }
 
 Status Database::use(int n, const std::string& path, std::string alias, const OpenOptions& options) {

@@ -16,6 +16,9 @@ constexpr int kHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
 constexpr unsigned char kEndOfFields = 0x0D;
 constexpr char kEndOfFile = 0x1A;
+// Exclusive use: appended records wait in memory up to this size; reads fetch this much ahead.
+constexpr std::size_t kTailBytes = 256u << 10;
+constexpr std::size_t kWindowBytes = 64u << 10;
 
 bool validFieldName(const std::string& name) {
     if (name.empty() || name.size() > 10) return false;
@@ -56,18 +59,18 @@ std::string structureFault(const std::vector<FieldDef>& fields) {
     return {};
 }
 
-void todayStamp(unsigned char stamp[3]) {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    stamp[0] = static_cast<unsigned char>(parts.tm_year % 256);
-    stamp[1] = static_cast<unsigned char>(parts.tm_mon + 1);
-    stamp[2] = static_cast<unsigned char>(parts.tm_mday);
+// Header offset 1: the date of the last change, year - 1900, month, day.
+void todayStamp(const Clock* clock, unsigned char stamp[3]) {
+    const Date today = clock ? clock->today() : SystemClock().today();
+    stamp[0] = static_cast<unsigned char>((today.year() - 1900) % 256);
+    stamp[1] = static_cast<unsigned char>(today.month());
+    stamp[2] = static_cast<unsigned char>(today.day());
 }
 
 }  // namespace
 
-Status DbfFile::create(FileIo& io, const std::string& path, const std::vector<FieldDef>& fields) {
+Status DbfFile::create(FileIo& io, const std::string& path, const std::vector<FieldDef>& fields,
+                       const Clock* clock) {
     if (std::string fault = structureFault(fields); !fault.empty())
         return tableError(TableErrc::badStructure, path, fault);
 
@@ -78,7 +81,7 @@ Status DbfFile::create(FileIo& io, const std::string& path, const std::vector<Fi
     std::string bytes(static_cast<std::size_t>(headerLength + 1), '\0');
     auto* b = reinterpret_cast<unsigned char*>(bytes.data());
     b[0] = 0x03;
-    todayStamp(b + 1);
+    todayStamp(clock, b + 1);
     putLe32(b + 4, 0);
     putLe16(b + 8, static_cast<std::uint16_t>(headerLength));
     putLe16(b + 10, static_cast<std::uint16_t>(recordLength));
@@ -107,25 +110,35 @@ Status DbfFile::create(FileIo& io, const std::string& path, const std::vector<Fi
 }
 
 Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& path,
-                                               const OpenOptions& options) {
-    std::unique_ptr<DbfFile> file(new DbfFile(io, path));
-    auto handle = io.open(path, !options.readOnly, false);
-    if (!handle) return handle.status();
-    file->handle_ = handle.value();
-    file->exclusive_ = options.exclusive;
-    file->readOnly_ = options.readOnly;
-    todayStamp(file->stamp_);
+                                               const OpenOptions& options, const Clock* clock) {
+    // Invariant 10: a table replaced while its open byte was awaited is opened anew. Each
+    // replacement needs the table held exclusively, so a few rounds always suffice.
+    constexpr int kRounds = 5;
+    for (int round = 1;; ++round) {
+        std::unique_ptr<DbfFile> file(new DbfFile(io, path));
+        auto handle = io.open(path, !options.readOnly, false);
+        if (!handle) return handle.status();
+        file->handle_ = handle.value();
+        file->exclusive_ = options.exclusive;
+        file->readOnly_ = options.readOnly;
+        file->clock_ = clock;
+        if (!options.exclusive) file->latch_ = UpdateLatch(io, handle.value());
 
-    // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive use.
-    Status opened = file->waitForLock(locks::kOpenByte, 1,
-                                      options.exclusive ? LockKind::write : LockKind::read,
-                                      options.waitSeconds);
-    if (!opened) {
-        if (opened.code() == TableErrc::locked) return tableError(TableErrc::inUse, path);
-        return opened;
+        // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive use.
+        Status opened = file->waitForLock(locks::kOpenByte, 1,
+                                          options.exclusive ? LockKind::write : LockKind::read,
+                                          options.waitSeconds);
+        if (!opened) {
+            if (opened.code() == TableErrc::locked) return tableError(TableErrc::inUse, path);
+            return opened;
+        }
+        if (!io.sameFile(file->handle_, path)) {
+            if (round == kRounds) return tableError(TableErrc::inUse, path, "het bestand wordt vervangen");
+            continue;
+        }
+        if (Status header = file->readHeader(); !header) return header;
+        return file;
     }
-    if (Status header = file->readHeader(); !header) return header;
-    return file;
 }
 
 DbfFile::~DbfFile() {
@@ -203,13 +216,7 @@ Status DbfFile::readHeader() {
                           "kop, byte 4: " + std::to_string(count) + " records, het bestand bevat er " +
                               std::to_string(present));
     count_ = count;
-
-    if (exclusive_) {  // invariant 8: the record area is cached
-        image_.assign(static_cast<std::size_t>(count_) * static_cast<std::size_t>(recordLength_), '\0');
-        got = io_.read(handle_, static_cast<std::uint64_t>(headerLength_), image_.data(), image_.size());
-        if (!got) return got.status();
-        if (got.value() != image_.size()) return tableError(TableErrc::damaged, path_, "records ontbreken");
-    }
+    countOnDisk_ = count;
     return {};
 }
 
@@ -232,18 +239,34 @@ Status DbfFile::read(std::uint32_t recno, std::string& record) {
     if (recno < 1 || recno > count_)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
     const std::size_t length = static_cast<std::size_t>(recordLength_);
-    if (exclusive_) {
-        const char* from = image_.data() + static_cast<std::size_t>(recno - 1) * length;
+    auto copy = [&](const char* from) {
         if (record.size() == length) {
             std::memcpy(record.data(), from, length);
         } else {
             record.assign(from, length);
         }
-        return {};
+        return Status();
+    };
+    if (exclusive_) {
+        if (!tail_.empty() && recno >= tailStart_) return copy(tail_.data() + (recno - tailStart_) * length);
+        if (windowStart_ == 0 || recno < windowStart_ || recno >= windowStart_ + windowCount_) {
+            // Read ahead: a walk in record order reads the file in large pieces.
+            const std::uint32_t inFile = tail_.empty() ? count_ : tailStart_ - 1;
+            const auto fits = static_cast<std::uint32_t>(std::max<std::size_t>(kWindowBytes / length, 1));
+            const std::uint32_t count = std::min(inFile - recno + 1, fits);
+            window_.resize(count * length);
+            windowStart_ = 0;
+            auto got = io_.read(handle_, offsetOf(recno), window_.data(), window_.size());
+            if (!got) return got.status();
+            if (got.value() != window_.size())
+                return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
+            windowStart_ = recno;
+            windowCount_ = count;
+        }
+        return copy(window_.data() + (recno - windowStart_) * length);
     }
     record.resize(length);
-    const std::uint64_t offset = static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(length);
-    auto got = io_.read(handle_, offset, record.data(), length);
+    auto got = io_.read(handle_, offsetOf(recno), record.data(), length);
     if (!got) return got.status();
     if (got.value() != length)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
@@ -255,26 +278,21 @@ Status DbfFile::failed(Status status) {
     return tableError(status.code(), path_, status.message());
 }
 
-void DbfFile::markWritten(std::uint32_t recno) {
-    if (firstUnwritten_ == 0 || recno < firstUnwritten_) firstUnwritten_ = recno;
-    if (recno > lastUnwritten_) lastUnwritten_ = recno;
+Status DbfFile::writeTail() {
+    if (tail_.empty()) return {};
+    tail_ += kEndOfFile;
+    Status s = io_.write(handle_, offsetOf(tailStart_), tail_.data(), tail_.size());
+    tail_.clear();
+    if (!s) return failed(s);
+    return {};
 }
 
 Status DbfFile::flushWrites() {
-    if (!exclusive_ || firstUnwritten_ == 0) return {};
+    if (!exclusive_ || (tail_.empty() && countOnDisk_ == count_)) return {};
     if (failed_) return tableError(TableErrc::handleFailed, path_);
-    // Invariant 8: the records first, with the end mark when they reach the end, then the count.
-    const std::size_t length = static_cast<std::size_t>(recordLength_);
-    const std::uint32_t last = std::min(lastUnwritten_, count_);
-    if (firstUnwritten_ <= last) {
-        std::string bytes = image_.substr((firstUnwritten_ - 1) * length, (last - firstUnwritten_ + 1) * length);
-        if (last == count_) bytes += kEndOfFile;
-        const std::uint64_t offset = static_cast<std::uint64_t>(headerLength_) + (firstUnwritten_ - 1) * static_cast<std::uint64_t>(length);
-        if (Status s = io_.write(handle_, offset, bytes.data(), bytes.size()); !s) return failed(s);
-    }
-    if (Status s = writeCount(); !s) return s;
-    firstUnwritten_ = lastUnwritten_ = 0;
-    return {};
+    // Invariant 8: the records first, with the end mark, then the count.
+    if (Status s = writeTail(); !s) return s;
+    return writeCount();
 }
 
 Status DbfFile::write(std::uint32_t recno, const std::string& record) {
@@ -282,21 +300,23 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
     if (readOnly_) return tableError(TableErrc::ioFailed, path_, "alleen lezen geopend");
     if (recno < 1 || recno > count_ || record.size() != static_cast<std::size_t>(recordLength_))
         return tableError(TableErrc::noRecord, path_, "record " + std::to_string(recno));
-    if (exclusive_) {  // invariant 8: written at the next commit
-        image_.replace(static_cast<std::size_t>(recno - 1) * record.size(), record.size(), record);
-        markWritten(recno);
+    const std::size_t length = record.size();
+    if (exclusive_ && !tail_.empty() && recno >= tailStart_) {
+        tail_.replace((recno - tailStart_) * length, length, record);
         return {};
     }
-    const std::uint64_t offset = static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
-    if (Status s = io_.write(handle_, offset, record.data(), record.size()); !s) return failed(s);
+    if (exclusive_ && windowStart_ != 0 && recno >= windowStart_ && recno < windowStart_ + windowCount_)
+        window_.replace((recno - windowStart_) * length, length, record);
+    if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) return failed(s);
     return {};
 }
 
 Status DbfFile::writeCount() {
     unsigned char bytes[7];
-    std::memcpy(bytes, stamp_, 3);
+    todayStamp(clock_, bytes);
     putLe32(bytes + 3, count_);
     if (Status s = io_.write(handle_, 1, bytes, sizeof bytes); !s) return failed(s);
+    countOnDisk_ = count_;
     return {};
 }
 
@@ -320,17 +340,19 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     // Invariant 6 (the caller holds the append lock of a shared table).
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
-    if (exclusive_) {  // invariant 8: written at the next commit
-        image_ += record;
+    if (exclusive_) {  // invariant 8: written at the next commit, or when the tail is full
+        if (tail_.empty()) tailStart_ = recno;
+        tail_ += record;
         count_ = recno;
-        markWritten(recno);
+        if (tail_.size() >= kTailBytes) {
+            if (Status s = writeTail(); !s) return s;
+        }
         return recno;
     }
     if (Status s = lockRecord(recno, 0); !s) return s;
     std::string bytes = record;
     bytes += kEndOfFile;
-    const std::uint64_t offset = static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
-    if (Status s = io_.write(handle_, offset, bytes.data(), bytes.size()); !s) return failed(s);
+    if (Status s = io_.write(handle_, offsetOf(recno), bytes.data(), bytes.size()); !s) return failed(s);
     count_ = recno;
     if (Status s = writeCount(); !s) {
         count_ = recno - 1;
@@ -345,7 +367,7 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     if (count > count_) return tableError(TableErrc::noRecord, path_);
     if (Status s = flushWrites(); !s) return s;
     count_ = count;
-    image_.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(recordLength_));
+    windowStart_ = 0;
     if (Status s = writeCount(); !s) return s;
     const std::uint64_t end = static_cast<std::uint64_t>(headerLength_) + count * static_cast<std::uint64_t>(recordLength_);
     if (Status s = io_.write(handle_, end, &kEndOfFile, 1); !s) return failed(s);
@@ -400,6 +422,16 @@ void DbfFile::unlockAll() {
     for (std::uint32_t recno : recordLocks_) io_.unlock(handle_, locks::kRecordLockBase + recno, 1);
     fileLocked_ = false;
     recordLocks_.clear();
+}
+
+bool DbfFile::lockedByOther(std::uint32_t recno) {
+    if (exclusive_ || isLocked(recno)) return false;
+    const std::uint64_t at = locks::kRecordLockBase + recno;
+    if (io_.lock(handle_, at, 1, LockKind::write, false) != LockOutcome::busy) {
+        io_.unlock(handle_, at, 1);
+        return false;
+    }
+    return true;
 }
 
 bool DbfFile::isLocked(std::uint32_t recno) const {

@@ -36,16 +36,22 @@
 #include "platform/tables/fileio.hpp"
 #include "platform/tables/status.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/tables/updatelatch.hpp"
+#include "platform/text/date.hpp"
 
 namespace zandor {
 
 class DbfFile {
 public:
-    // Writes a new, empty table. Errors: badStructure, ioFailed.
-    static Status create(FileIo& io, const std::string& path, const std::vector<FieldDef>& fields);
-    // Opens and checks the header. Errors: notFound, damaged, inUse, ioFailed.
+    // Writes a new, empty table. `clock` (when given) dates the header.
+    // Errors: badStructure, ioFailed.
+    static Status create(FileIo& io, const std::string& path, const std::vector<FieldDef>& fields,
+                         const Clock* clock = nullptr);
+    // Opens and checks the header. Every write of the record count dates the header with
+    // today of `clock` (the system's date without one). Errors: notFound, damaged, inUse,
+    // ioFailed.
     static Result<std::unique_ptr<DbfFile>> open(FileIo& io, const std::string& path,
-                                                 const OpenOptions& options);
+                                                 const OpenOptions& options, const Clock* clock = nullptr);
     ~DbfFile();
 
     const std::string& path() const { return path_; }
@@ -70,8 +76,8 @@ public:
     // holds the new record's lock (shared use). Returns the new record number.
     // Errors: locked, handleFailed, ioFailed.
     Result<std::uint32_t> append(const std::string& record);
-    // Exclusive use: writes the records changed or appended since the last call, then the
-    // header count (invariant 8). Errors: ioFailed, handleFailed.
+    // Exclusive use: writes the records appended since the last call, then the header count
+    // (invariant 8). Errors: ioFailed, handleFailed.
     Status flushWrites();
     // Keeps the first `count` records (pack, zap). Needs exclusive use.
     Status truncateTo(std::uint32_t count);
@@ -81,7 +87,13 @@ public:
     Status lockAppend();
     void unlockAppend();
 
+    // The update lock of the table's indexes (invariant 7); it never locks for exclusive use.
+    UpdateLatch& latch() { return latch_; }
+
     Status lockRecord(std::uint32_t recno, int waitSeconds);
+    // Whether another workstation holds the lock of record `recno` (an append of its own
+    // whose keys are not yet in the indexes, invariant 6).
+    bool lockedByOther(std::uint32_t recno);
     Status lockFile(int waitSeconds);
     void unlockAll();
     bool isLocked(std::uint32_t recno) const;
@@ -95,7 +107,10 @@ private:
     Status readHeader();
     Status writeCount();
     Status failed(Status status);
-    void markWritten(std::uint32_t recno);
+    Status writeTail();
+    std::uint64_t offsetOf(std::uint32_t recno) const {
+        return static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
+    }
     Status waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds);
 
     FileIo& io_;
@@ -109,10 +124,18 @@ private:
     int headerLength_ = 0;
     int recordLength_ = 0;
     std::uint32_t count_ = 0;
-    unsigned char stamp_[3] = {0, 1, 1};
-    std::string image_;  // exclusive use: the record area, ahead of the file until flushWrites
-    std::uint32_t firstUnwritten_ = 0;  // records changed in image_ and not yet written; 0: none
-    std::uint32_t lastUnwritten_ = 0;
+    const Clock* clock_ = nullptr;
+    UpdateLatch latch_;
+    // Exclusive use (invariant 8), in bounded memory: the records appended since they were
+    // last written (from record tailStart_ on), written when they fill kTailBytes or at
+    // flushWrites; and a window of records read ahead from the file. A change of a record
+    // already in the file is written at once (the indexes carry their mark by then).
+    std::string tail_;
+    std::uint32_t tailStart_ = 0;
+    std::string window_;
+    std::uint32_t windowStart_ = 0;  // 0: empty
+    std::uint32_t windowCount_ = 0;
+    std::uint32_t countOnDisk_ = 0;   // the count in the header as last written or read
     std::set<std::uint32_t> recordLocks_;
     bool fileLocked_ = false;
 };

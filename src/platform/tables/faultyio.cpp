@@ -2,7 +2,8 @@
 
 namespace zandor {
 
-bool FaultyIo::nextCallFails() {
+bool FaultyIo::nextCallFails(std::string_view call, const std::string& path) {
+    if (hook_) hook_(call, path);
     ++calls_;
     return failing();
 }
@@ -12,45 +13,50 @@ Status injected() { return Status(TableErrc::ioFailed, "schrijven: geen ruimte m
 }  // namespace
 
 Result<FileHandle> FaultyIo::open(const std::string& path, bool writable, bool create) {
-    if (nextCallFails()) return injected();
+    if (nextCallFails("open", path)) return injected();
     return PosixIo::open(path, writable, create);
 }
 
 Result<std::size_t> FaultyIo::read(FileHandle h, std::uint64_t offset, void* buffer,
                                    std::size_t size) {
-    if (nextCallFails()) return injected();
+    if (nextCallFails("read")) return injected();
     return PosixIo::read(h, offset, buffer, size);
 }
 
 Status FaultyIo::write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) {
-    if (nextCallFails()) return injected();
+    if (nextCallFails("write")) return injected();
     return PosixIo::write(h, offset, buffer, size);
 }
 
 Status FaultyIo::sync(FileHandle h) {
-    if (nextCallFails()) return injected();
+    if (nextCallFails("sync")) return injected();
     return PosixIo::sync(h);
 }
 
 Status FaultyIo::truncate(FileHandle h, std::uint64_t size) {
-    if (nextCallFails()) return injected();
+    if (nextCallFails("truncate")) return injected();
     return PosixIo::truncate(h, size);
 }
 
 Result<std::uint64_t> FaultyIo::size(FileHandle h) {
-    if (nextCallFails()) return injected();
+    if (nextCallFails("size")) return injected();
     return PosixIo::size(h);
 }
 
 LockOutcome FaultyIo::lock(FileHandle h, std::uint64_t offset, std::uint64_t length,
                            LockKind kind, bool block) {
-    if (nextCallFails()) return LockOutcome::failed;
+    if (nextCallFails("lock")) return LockOutcome::failed;
     return PosixIo::lock(h, offset, length, kind, block);
 }
 
 Status FaultyIo::remove(const std::string& path) {
-    if (nextCallFails()) return injected();
+    if (nextCallFails("remove", path)) return injected();
     return PosixIo::remove(path);
+}
+
+Status FaultyIo::rename(const std::string& from, const std::string& to) {
+    if (nextCallFails("rename", to)) return injected();
+    return PosixIo::rename(from, to);
 }
 
 std::chrono::steady_clock::time_point FaultyIo::now() {

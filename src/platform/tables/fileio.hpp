@@ -1,14 +1,16 @@
 #pragma once
 // The one narrow door through which the table engine reaches the disk: opening, reading,
-// writing, syncing, truncating, byte-range locks, removing files, and the clock the lock waits
-// use. The engine never calls the system directly, so a test can replace the door: FaultyIo
+// writing, syncing, truncating, byte-range locks, removing and renaming files, and the clock
+// the lock waits use. The engine never calls the system directly, so a test can replace the door: FaultyIo
 // makes the Nth call fail (as a full disk or a broken share would) and lets waits pass
 // without sleeping.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/tables/status.hpp"
 
@@ -44,7 +46,13 @@ public:
     virtual void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) = 0;
     // Removes a file; a missing file is not an error.
     virtual Status remove(const std::string& path) = 0;
+    // Renames `from` over `to` in one step and syncs the folder, so that the new name survives
+    // a crash. Errors: notFound, ioFailed.
+    virtual Status rename(const std::string& from, const std::string& to) = 0;
     virtual bool exists(const std::string& path) = 0;
+    // Whether the open handle `h` is still the file that `path` names (not removed or renamed
+    // over meanwhile). False when `path` does not exist.
+    virtual bool sameFile(FileHandle h, const std::string& path) = 0;
 
     // The clock of lock waits: a wait of n seconds retries until now() has moved n seconds on.
     virtual std::chrono::steady_clock::time_point now() = 0;
@@ -67,18 +75,24 @@ public:
                      bool block) override;
     void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) override;
     Status remove(const std::string& path) override;
+    Status rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& path) override;
+    bool sameFile(FileHandle h, const std::string& path) override;
     std::chrono::steady_clock::time_point now() override;
     void sleepFor(std::chrono::milliseconds pause) override;
 };
 
 // For tests: passes every call to the real disk, counts the calls that touch it (open, read,
-// write, sync, truncate, size, lock, remove), and fails call number `failAt` (1-based) and
-// every later one until disarmed, as a full disk or a lost share would. Waits advance a
-// pretend clock instead of sleeping.
+// write, sync, truncate, size, lock, remove, rename), and fails call number `failAt` (1-based)
+// and every later one until disarmed, as a full disk, a lost share or a crash would. Waits
+// advance a pretend clock instead of sleeping. A hook, when set, runs before each counted
+// call with the call's name ("open", "rename", ...) and the path where the call has one, so a
+// test can let another workstation act at that very moment.
 class FaultyIo : public PosixIo {
 public:
+    using Hook = std::function<void(std::string_view call, const std::string& path)>;
     void failAt(std::uint64_t n) { failAt_ = n; }
+    void onCall(Hook hook) { hook_ = std::move(hook); }
     void disarm() { failAt_ = 0; }
     std::uint64_t calls() const { return calls_; }
     bool failing() const { return failAt_ != 0 && calls_ >= failAt_; }
@@ -94,11 +108,13 @@ public:
     LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind,
                      bool block) override;
     Status remove(const std::string& path) override;
+    Status rename(const std::string& from, const std::string& to) override;
     std::chrono::steady_clock::time_point now() override;
     void sleepFor(std::chrono::milliseconds pause) override;
 
 private:
-    bool nextCallFails();
+    bool nextCallFails(std::string_view call, const std::string& path = {});
+    Hook hook_;
     std::uint64_t calls_ = 0;
     std::uint64_t failAt_ = 0;
     std::chrono::steady_clock::duration pretendTime_{};

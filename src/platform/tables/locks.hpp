@@ -23,15 +23,19 @@
 //  6. Appending to a shared table happens under the append byte lock (short, held only inside
 //     one engine call): the record count is re-read from the header, the new record number is
 //     record-locked (refused while another holds the file lock), the record and the end mark
-//     are written, then the header count, and then the keys are put into every open index.
-//     Opening an index of a shared table checks it against the record count under the same
-//     lock, so an index that lacks appended records (a crash, or a workstation that appended
-//     without this index open) is rebuilt.
-//  7. An index file is changed only under the write lock of its update byte, and walked only
-//     under a read lock of it (shared tables; both short, inside one engine call). The changer
-//     raises the update counter and sets the "being changed" mark in the header before it
-//     writes pages, and clears the mark after; every reader compares the counter with the one
-//     of its cached pages and drops them when it has moved.
+//     are written, then the header count. The keys of the new record go into every open index
+//     once, when the record is written (commit, unlock or a move), under its record lock.
+//     Opening an index of a shared table checks it under the append lock: every record beyond
+//     the highest one the index was told about must be in it, or be record-locked by another
+//     workstation (an append whose keys are still to come); otherwise (a crash, or a
+//     workstation that appended without this index open) the index is rebuilt.
+//  7. The indexes of a shared table are changed only under the write lock of the table's
+//     index update byte (on the ".dat" file, one for all its indexes), and walked only under a
+//     read lock of it (both short, inside one engine call). The changer writes the changed
+//     pages, then the header with the raised update counter; a change of more than one page
+//     sets the "being changed" mark in the header first and clears it with the counter. Every
+//     reader compares the counter with the one of its cached pages and drops them when it has
+//     moved.
 //  8. For an exclusively opened table the records and index pages are cached and reach the
 //     disk at commit or close: first the records (and the end mark), then the header count,
 //     then the index pages. The index header gets the "being changed" mark before the first
@@ -39,7 +43,13 @@
 //     when it is opened is rebuilt; a crash loses only what was not committed.
 //  9. Waiting n seconds means: try, and while refused, pause through the file door and try
 //     again until n seconds of its clock have passed. Internal short locks (invariants 6, 7)
-//     block instead, as they are never held between engine calls.
+//     block instead, as they are never held between engine calls; the append lock is always
+//     taken before the index update lock.
+// 10. A table is replaced (rewritten to a work file and renamed over it) only while the old
+//     file and the work file are both held exclusively, and the old index files are removed
+//     before the rename. An open that gets the open byte checks that its handle is still the
+//     file the name points at; when the file was replaced while it waited, it opens the name
+//     again. So nobody ever writes to a replaced file, and no index outlives its table.
 #include <cstdint>
 
 namespace zandor::locks {

@@ -68,7 +68,7 @@ bool WorkArea::visible() const {
 
 IndexEntry WorkArea::currentEntry() const {
     const Order* order = controlling();
-    return IndexEntry{posKeyKnown_ ? posKey_ : keyOf(*order), recno_};
+    return IndexEntry{posKeyKnown_ ? posKey_ : keyOf(order->def), recno_};
 }
 
 Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed) {
@@ -205,6 +205,13 @@ bool WorkArea::seek(std::string_view key) {
         found_ = landed && matches(posKey_);
     if (!found_) positionAtEof();
     return found_;
+}
+
+Result<bool> WorkArea::trySeek(std::string_view key) {
+    // seek() clears lastError() when it starts and sets it on every failure.
+    if (seek(key)) return true;
+    if (!lastError_.ok()) return lastError_;
+    return false;
 }
 
 Status WorkArea::search(bool fromNext) {

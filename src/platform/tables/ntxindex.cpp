@@ -13,10 +13,28 @@ namespace {
 constexpr int kSignature = 6;
 constexpr int kKeyTextSize = 256;
 constexpr int kMaxDepth = 64;  // deeper than any real tree: a cycle of pages
+// The header offsets this program writes (see the layout in ntxindex.hpp).
+constexpr int kUniqueAt = 278;
+constexpr int kDescendingAt = 280;
+constexpr int kForAt = 282;
+constexpr int kOwnMarkAt = 1012;
+constexpr char kOwnMark[4] = {'Z', 'N', 'T', 'X'};
+constexpr int kOwnCounterAt = 1016;
+constexpr int kChangingAt = 1018;
+constexpr int kCoveredAt = 1020;
 
 int maxKeysFor(int itemSize) {
     int m = (NtxIndex::kPageSize - 2) / (itemSize + 2) - 1;
     return m - (m % 2);
+}
+
+// The NUL-terminated text of a header field of kKeyTextSize bytes; false without its end.
+bool headerText(const unsigned char* at, std::string& out) {
+    const char* text = reinterpret_cast<const char*>(at);
+    const void* nul = std::memchr(text, 0, kKeyTextSize);
+    if (!nul) return false;
+    out.assign(text, static_cast<const char*>(nul));
+    return true;
 }
 
 }  // namespace
@@ -25,47 +43,44 @@ int maxKeysFor(int itemSize) {
 
 class NtxIndex::ReadGuard {
 public:
-    explicit ReadGuard(NtxIndex& index) : index_(index) {
-        if (!index_.shared_ || index_.locked_) return;  // changing: the write lock covers reading
-        if (index_.io_.lock(index_.handle_, locks::kIndexUpdateByte, 1, LockKind::read, true) !=
-            LockOutcome::granted) {
+    explicit ReadGuard(NtxIndex& index) : index_(index), hold_(index.shared_ ? index.latch_ : nullptr, LockKind::read) {
+        if (!hold_.held()) {
             status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
             return;
         }
-        held_ = true;
-        status_ = index_.refresh();
+        if (index_.shared_ && !index_.locked_) status_ = index_.refresh();
     }
     ~ReadGuard() {
-        if (held_) index_.io_.unlock(index_.handle_, locks::kIndexUpdateByte, 1);
+        if (status_) (void)index_.trimCache();
     }
     const Status& status() const { return status_; }
 
 private:
     NtxIndex& index_;
-    bool held_ = false;
+    LatchHold hold_;
     Status status_;
 };
 
 // ---- opening and creating ----
 
-Result<std::unique_ptr<NtxIndex>> NtxIndex::open(FileIo& io, const std::string& path, bool shared) {
-    std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, shared));
+NtxIndex::NtxIndex(FileIo& io, std::string path, UpdateLatch* latch)
+    : io_(io), path_(std::move(path)), latch_(latch), shared_(latch != nullptr && latch->locking()) {}
+
+Result<std::unique_ptr<NtxIndex>> NtxIndex::open(FileIo& io, const std::string& path, UpdateLatch* latch) {
+    std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, latch));
     auto handle = io.open(path, true, false);
     if (!handle) return handle.status();
     index->handle_ = handle.value();
-    ReadGuard guard(*index);
-    if (!guard.status()) return guard.status();
-    if (!shared) {
-        if (Status s = index->refresh(); !s) return s;
-    }
+    LatchHold hold(index->shared_ ? latch : nullptr, LockKind::read);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path, "vergrendelen");
+    if (Status s = index->refresh(); !s) return s;
     return index;
 }
 
-Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string& path,
-                                                   const IndexShape& shape,
-                                                   const IndexEntryBlock& entries,
-                                                   std::uint32_t recordCount, bool shared) {
-    std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, shared));
+Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string& path, const IndexShape& shape,
+                                                   IndexSorter& entries, std::uint32_t recordCount,
+                                                   UpdateLatch* latch) {
+    std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, latch));
     if (Status s = index->setShape(shape); !s) return s;
     auto handle = io.open(path, true, true);
     if (!handle) return handle.status();
@@ -76,19 +91,37 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string
 
 NtxIndex::~NtxIndex() {
     if (handle_ >= 0) {
-        if (!shared_ && marked_ && !failed_) flush(false);
+        if (!shared_ && marked_ && !failed_) (void)flush(false);
         io_.close(handle_);
     }
 }
 
 Status NtxIndex::setShape(const IndexShape& shape) {
-    if (shape.keyLength < 1 || shape.keyLength > kMaxKeyLength || shape.keyText.size() >= kKeyTextSize)
+    if (shape.keyLength < 1 || shape.keyLength > kMaxKeyLength || shape.keyText.size() >= kKeyTextSize ||
+        shape.forCondition.size() >= kKeyTextSize)
         return tableError(TableErrc::badStructure, path_, "indexsleutel");
     shape_ = shape;
     itemSize_ = shape.keyLength + 8;
     maxKeys_ = maxKeysFor(itemSize_);
     halfKeys_ = maxKeys_ / 2;
+    limitCache(cacheBytes_);
     return {};
+}
+
+void NtxIndex::limitCache(std::size_t bytes) {
+    // A full page in memory: its keys, record numbers and children, and some bookkeeping.
+    const std::size_t pageBytes = static_cast<std::size_t>(maxKeys_ + 2) * (static_cast<std::size_t>(shape_.keyLength) + 8) + 200;
+    cacheBytes_ = bytes;
+    cachePages_ = std::max<std::size_t>(bytes / pageBytes, 16);
+}
+
+void NtxIndex::reserveFull(Node& node) const {
+    // Room for one entry above the maximum (a page about to split), so that a page in the
+    // cache never grows and the cache's size is known.
+    const auto entries = static_cast<std::size_t>(maxKeys_ + 1);
+    node.keys.reserve(entries * static_cast<std::size_t>(shape_.keyLength));
+    node.recnos.reserve(entries);
+    node.children.reserve(entries + 1);
 }
 
 std::string NtxIndex::fit(std::string_view key) const {
@@ -112,7 +145,10 @@ Status NtxIndex::failed(Status status) {
 
 NtxIndex::Node* NtxIndex::cachedPage(std::uint32_t offset) {
     const std::size_t slot = offset / kPageSize;
-    return slot < pages_.size() ? pages_[slot].get() : nullptr;
+    if (slot >= pages_.size() || !pages_[slot]) return nullptr;
+    Node* node = pages_[slot].get();
+    useOrder_.splice(useOrder_.begin(), useOrder_, node->used);
+    return node;
 }
 
 NtxIndex::Node& NtxIndex::store(std::uint32_t offset, Node node) {
@@ -121,7 +157,10 @@ NtxIndex::Node& NtxIndex::store(std::uint32_t offset, Node node) {
         pages_.resize(slot + 1);
         dirtyFlags_.resize(slot + 1, 0);
     }
+    if (pages_[slot]) useOrder_.erase(pages_[slot]->used);
     pages_[slot] = std::make_unique<Node>(std::move(node));
+    useOrder_.push_front(offset);
+    pages_[slot]->used = useOrder_.begin();
     return *pages_[slot];
 }
 
@@ -135,7 +174,8 @@ void NtxIndex::markDirty(std::uint32_t offset) {
 
 void NtxIndex::drop(std::uint32_t offset) {
     const std::size_t slot = offset / kPageSize;
-    if (slot < pages_.size()) {
+    if (slot < pages_.size() && pages_[slot]) {
+        useOrder_.erase(pages_[slot]->used);
         pages_[slot].reset();
         dirtyFlags_[slot] = 0;
     }
@@ -144,9 +184,39 @@ void NtxIndex::drop(std::uint32_t offset) {
 
 void NtxIndex::dropAll() {
     pages_.clear();
+    useOrder_.clear();
     dirtyFlags_.clear();
     dirtyList_.clear();
     ++generation_;
+}
+
+Status NtxIndex::trimCache() {
+    // The least recently used pages leave, except those of the walk's cursor and, in a
+    // shared index, changed pages not yet written (a private index writes them on leaving:
+    // it carries the "being changed" mark, invariant 8).
+    auto onCursor = [&](std::uint32_t page) {
+        return std::any_of(cursor_.begin(), cursor_.end(), [&](const auto& step) { return step.first == page; });
+    };
+    auto it = useOrder_.end();
+    std::size_t cached = useOrder_.size();
+    while (cached > cachePages_ && it != useOrder_.begin()) {
+        --it;
+        const std::uint32_t page = *it;
+        const std::size_t slot = page / kPageSize;
+        if (onCursor(page)) continue;
+        if (dirtyFlags_[slot]) {
+            if (shared_ || !marked_) continue;
+            unsigned char bytes[kPageSize];
+            encodeNode(*pages_[slot], bytes);
+            if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
+                return failed(tableError(s.code(), path_, s.message()));
+            dirtyFlags_[slot] = 0;
+        }
+        it = useOrder_.erase(it);
+        pages_[slot].reset();
+        --cached;
+    }
+    return {};
 }
 
 // ---- the header page ----
@@ -157,15 +227,21 @@ Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
     IndexShape shape;
     shape.keyLength = le16(h + 14);
     shape.decimals = le16(h + 16);
-    const char* text = reinterpret_cast<const char*>(h + 22);
-    const void* nul = std::memchr(text, 0, kKeyTextSize);
-    if (!nul) return bad("byte 22, sleuteltekst zonder einde");
-    shape.keyText.assign(text, static_cast<const char*>(nul));
-    shape.unique = h[278] == 1;
+    if (!headerText(h + 22, shape.keyText)) return bad("byte 22, sleuteltekst zonder einde");
+    shape.unique = h[kUniqueAt] == 1;
+    shape.descending = h[kDescendingAt] == 1;
+    if (!headerText(h + kForAt, shape.forCondition)) return bad("byte 282, FOR-voorwaarde zonder einde");
     if (shape.keyLength < 1 || shape.keyLength > kMaxKeyLength) return bad("byte 14, sleutellengte");
     if (le16(h + 12) != shape.keyLength + 8) return bad("byte 12, itemgrootte");
     if (Status s = setShape(shape); !s) return s;
-    if (le16(h + 18) != maxKeys_ || le16(h + 20) != halfKeys_) return bad("byte 18, sleutels per pagina");
+    // Other tools round the maximum down to an even number, or not: either is read.
+    const int maxKeys = le16(h + 18);
+    if (maxKeys != maxKeys_ && maxKeys != maxKeys_ + 1) return bad("byte 18, sleutels per pagina");
+    if (maxKeys != maxKeys_) {
+        maxKeys_ = maxKeys;
+        halfKeys_ = maxKeys_ / 2;
+    }
+    if (le16(h + 20) != halfKeys_) return bad("byte 20, halve pagina");
 
     fileEnd_ = fileSize - fileSize % kPageSize;
     auto pageOk = [&](std::uint32_t offset) {
@@ -183,24 +259,22 @@ Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
     counter_ = counter;
     root_ = root;
     freeList_ = freeList;
-    covered_ = le32(h + 280);
     return {};
 }
 
 Status NtxIndex::refresh() {
-    constexpr std::size_t kHeaderUsed = 284;
     unsigned char page[kPageSize] = {};
-    auto got = io_.read(handle_, 0, page, kHeaderUsed);
+    auto got = io_.read(handle_, 0, page, kPageSize);
     if (!got) return got.status();
-    if (got.value() != kHeaderUsed) return tableError(TableErrc::damaged, path_, "kop te kort");
-    diskMark_ = page[279] == 1;
-    if (fileEnd_ != 0 && le16(page + 2) == counter_ && le32(page + 4) == root_ && le32(page + 8) == freeList_) {
-        covered_ = le32(page + 280);  // nothing changed since our last look
-        return {};
-    }
+    if (got.value() != static_cast<std::size_t>(kPageSize)) return tableError(TableErrc::damaged, path_, "kop te kort");
+    const bool ours = std::memcmp(page + kOwnMarkAt, kOwnMark, 4) == 0;
+    health_.ours = ours && le16(page + kOwnCounterAt) == le16(page + 2);
+    health_.marked = ours && page[kChangingAt] == 1;  // even when another tool changed it since
+    health_.covered = health_.ours ? le32(page + kCoveredAt) : 0;
+    if (fileEnd_ != 0 && le16(page + 2) == counter_ && le32(page + 4) == root_ && le32(page + 8) == freeList_)
+        return {};  // nothing changed since our last look
     auto size = io_.size(handle_);
     if (!size) return size.status();
-    if (size.value() < static_cast<std::uint64_t>(kPageSize)) return tableError(TableErrc::damaged, path_, "kop te kort");
     return parseHeader(page, size.value());
 }
 
@@ -217,9 +291,13 @@ std::string NtxIndex::encodeHeader() const {
     putLe16(h + 18, static_cast<std::uint16_t>(maxKeys_));
     putLe16(h + 20, static_cast<std::uint16_t>(halfKeys_));
     std::memcpy(h + 22, shape_.keyText.data(), shape_.keyText.size());
-    h[278] = shape_.unique ? 1 : 0;
-    h[279] = marked_ ? 1 : 0;
-    putLe32(h + 280, covered_);
+    h[kUniqueAt] = shape_.unique ? 1 : 0;
+    h[kDescendingAt] = shape_.descending ? 1 : 0;
+    std::memcpy(h + kForAt, shape_.forCondition.data(), shape_.forCondition.size());
+    std::memcpy(h + kOwnMarkAt, kOwnMark, 4);
+    putLe16(h + kOwnCounterAt, counter_);
+    h[kChangingAt] = marked_ ? 1 : 0;
+    putLe32(h + kCoveredAt, health_.covered);
     return bytes;
 }
 
@@ -227,19 +305,27 @@ Status NtxIndex::writeHeader() {
     std::string bytes = encodeHeader();
     if (Status s = io_.write(handle_, 0, bytes.data(), bytes.size()); !s)
         return failed(tableError(s.code(), path_, s.message()));
+    health_.ours = true;
+    health_.marked = marked_;
     return {};
 }
 
-Result<bool> NtxIndex::needsRebuild(std::uint32_t recordCount) {
-    if (shared_ && io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
-        return tableError(TableErrc::ioFailed, path_, "vergrendelen");
-    Status s = refresh();
-    if (shared_) io_.unlock(handle_, locks::kIndexUpdateByte, 1);
-    if (!s) {
-        if (s.code() == TableErrc::damaged) return true;
-        return s;
+Result<IndexHealth> NtxIndex::health() {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    if (!shared_) {
+        if (Status s = refresh(); !s) return s;
     }
-    return diskMark_ || covered_ != recordCount;
+    return health_;
+}
+
+Status NtxIndex::adopt(std::uint32_t covered) {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (Status s = refresh(); !s) return s;
+    health_.covered = covered;
+    return writeHeader();  // the counter stays: no page changed
 }
 
 // ---- pages ----
@@ -267,7 +353,7 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
     const int slotsStart = 2 + 2 * (maxKeys_ + 1);
     node = Node();
     node.children.clear();
-    node.keys.reserve(static_cast<std::size_t>(count) * length);
+    reserveFull(node);
     bool leaf = true;
     for (int i = 0; i <= count; ++i) {
         const int at = le16(page + 2 + 2 * i);
@@ -375,21 +461,26 @@ void NtxIndex::release(std::uint32_t offset) {
 
 // ---- changes ----
 
-Status NtxIndex::beginChanges() {
+std::size_t NtxIndex::dirtyCount() const {
+    std::size_t n = freed_.size();
+    for (std::uint32_t page : dirtyList_) n += dirtyFlags_[page / kPageSize] ? 1 : 0;
+    return n;
+}
+
+Status NtxIndex::beginChanges(bool mark) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (shared_) {
-        // Invariant 7: under the update lock, on the latest state, the mark goes first.
-        if (io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
-            return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+        // Invariant 7: under the latch, on the latest state.
+        if (!latch_->acquire(LockKind::write)) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
         locked_ = true;
         Status s = refresh();
-        if (s) {
-            ++counter_;
+        coveredAtBegin_ = health_.covered;
+        if (s && mark) {
             marked_ = true;
             s = writeHeader();
         }
         if (!s) {
-            io_.unlock(handle_, locks::kIndexUpdateByte, 1);
+            latch_->release();
             locked_ = false;
         }
         return s;
@@ -406,16 +497,29 @@ Status NtxIndex::endChanges(bool keep) {
         if (!failed_) failed(tableError(TableErrc::ioFailed, path_));
         s = tableError(TableErrc::handleFailed, path_);
     } else if (shared_ && locked_) {
-        s = writeDirty();
-        if (s) {
+        // Invariant 7: the pages, then the header with the raised counter. A change of more
+        // than one page carries the "being changed" mark while its pages are written, unless
+        // it puts in a record above those the header says the index was told about: until
+        // the header is written that record shows the change unfinished (invariant 6).
+        const std::size_t changed = dirtyCount();
+        if (changed > 1 && !marked_ && health_.covered == coveredAtBegin_) {
+            marked_ = true;
+            s = writeHeader();
+        }
+        if (s && changed > 0) {
+            s = writeDirty();
+            ++counter_;
+        }
+        if (s && (changed > 0 || marked_)) {
             marked_ = false;
             s = writeHeader();
         }
     }
     if (locked_) {
-        io_.unlock(handle_, locks::kIndexUpdateByte, 1);
+        latch_->release();
         locked_ = false;
     }
+    if (s) s = trimCache();
     return s;
 }
 
@@ -558,6 +662,7 @@ Result<std::optional<NtxIndex::Carried>> NtxIndex::insertInto(std::uint32_t page
     const std::size_t mid = node->size() / 2;
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
     Node upper;
+    reserveFull(upper);
     upper.keys = node->keys.substr((mid + 1) * length);
     upper.recnos.assign(node->recnos.begin() + static_cast<long>(mid) + 1, node->recnos.end());
     upper.children.assign(node->children.begin() + static_cast<long>(mid) + 1, node->children.end());
@@ -602,11 +707,41 @@ Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
     return std::optional<IndexEntry>();
 }
 
+Result<bool> NtxIndex::holds(const IndexEntry& given) {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    const IndexEntry entry{fit(given.key), given.recno};
+    auto there = contains(entry);
+    if (!there || there.value() || !shape_.unique) return there;
+    auto same = findKey(entry.key);
+    if (!same) return same.status();
+    return same.value().has_value();
+}
+
+Status NtxIndex::checkOrder() {
+    auto entry = first();
+    if (!entry) return entry.status();
+    if (!entry.value()) return {};
+    IndexEntry previous = *entry.value();
+    IndexEntry at = previous;
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    for (;;) {
+        auto moved = step(at, +1);
+        if (!moved) return moved.status();
+        if (!moved.value()) return {};
+        const int c = std::memcmp(previous.key.data(), at.key.data(), length);
+        if (c > 0 || (c == 0 && previous.recno >= at.recno))
+            return tableError(TableErrc::damaged, path_, "sleutels niet op volgorde bij record " + std::to_string(at.recno));
+        previous.key.assign(at.key);
+        previous.recno = at.recno;
+    }
+}
+
 Status NtxIndex::insert(const IndexEntry& given) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return insert(IndexEntry{fit(given.key), given.recno});
     const IndexEntry& entry = given;
-    covered_ = std::max(covered_, entry.recno);
+    health_.covered = std::max(health_.covered, entry.recno);
     if (shape_.unique) {
         auto same = findKey(entry.key);
         if (!same) return same.status();
@@ -618,6 +753,7 @@ Status NtxIndex::insert(const IndexEntry& given) {
     if (split.value()) {
         const Carried& middle = *split.value();
         Node top;
+        reserveFull(top);
         top.keys = middle.key;
         top.recnos.push_back(middle.recno);
         top.children = {root_, middle.upperPage};
@@ -627,7 +763,7 @@ Status NtxIndex::insert(const IndexEntry& given) {
         markDirty(page.value());
         root_ = page.value();
     }
-    return {};
+    return shared_ ? Status() : trimCache();
 }
 
 Status NtxIndex::fixChild(std::uint32_t page, std::size_t slot, int depth) {
@@ -763,126 +899,143 @@ Status NtxIndex::remove(const IndexEntry& given) {
         root_ = rootNode.value()->children.front();
         release(old);
     }
-    return {};
+    return shared_ ? Status() : trimCache();
 }
 
 // ---- rebuilding ----
 
-Status NtxIndex::rebuild(const IndexShape& shape, const IndexEntryBlock& entries, std::uint32_t recordCount) {
+Status NtxIndex::rebuild(const IndexShape& shape, IndexSorter& entries, std::uint32_t recordCount) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (entries.keyLength() != static_cast<std::size_t>(shape.keyLength))
         return tableError(TableErrc::badStructure, path_, "indexsleutel");
     if (Status s = setShape(shape); !s) return s;
-    const bool locking = shared_;
-    if (locking && io_.lock(handle_, locks::kIndexUpdateByte, 1, LockKind::write, true) != LockOutcome::granted)
-        return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    // The counter goes on from the one on the disk, so that every reader sees a change,
+    // also across the wrap from 65535 to 0.
     unsigned char old[4];
     if (auto got = io_.read(handle_, 0, old, 4); got && got.value() == 4 && le16(old) == kSignature)
-        counter_ = static_cast<std::uint16_t>(std::max(counter_, le16(old + 2)));
-    Status s = bulkLoad(entries, recordCount);
-    if (locking) io_.unlock(handle_, locks::kIndexUpdateByte, 1);
-    return s;
+        counter_ = le16(old + 2);
+    ++counter_;
+    return buildFrom(entries, recordCount);
 }
 
-Status NtxIndex::bulkLoad(const IndexEntryBlock& entries, std::uint32_t recordCount) {
-    // Sorted through a list of positions, each with the first sixteen key bytes as two
-    // numbers that decide nearly every comparison without touching the keys.
-    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
-    struct Sortable {
-        std::uint64_t head;
-        std::uint64_t next;
-        std::uint32_t recno;
-        std::uint32_t position;
-    };
-    const std::size_t headLength = std::min<std::size_t>(length, 16);
-    std::vector<Sortable> sortables(entries.size());
-    for (std::size_t n = 0; n < entries.size(); ++n) {
-        unsigned char bytes[16] = {};  // a shorter key is padded with zeros, all alike
-        std::memcpy(bytes, entries.key(n), headLength);
-        std::uint64_t head, next;
-        std::memcpy(&head, bytes, 8);
-        std::memcpy(&next, bytes + 8, 8);
-        sortables[n] = Sortable{__builtin_bswap64(head), __builtin_bswap64(next), entries.recno(n), static_cast<std::uint32_t>(n)};
+// Writes finished pages to the file in order, a few at a time.
+class NtxIndex::PageWriter {
+public:
+    explicit PageWriter(NtxIndex& index) : index_(index) {}
+    std::uint32_t next() const { return next_; }
+    Status add(const Node& node) {
+        const std::size_t at = buffer_.size();
+        buffer_.resize(at + kPageSize);
+        index_.encodeNode(node, reinterpret_cast<unsigned char*>(buffer_.data() + at));
+        next_ += kPageSize;
+        return buffer_.size() >= kBuffer ? write() : Status();
     }
-    const std::size_t tail = length > 16 ? length - 16 : 0;
-    auto compareSortables = [&](const Sortable& x, const Sortable& y) {
-        if (x.head != y.head) return x.head < y.head ? -1 : 1;
-        if (x.next != y.next) return x.next < y.next ? -1 : 1;
-        return tail == 0 ? 0 : std::memcmp(entries.key(x.position) + 16, entries.key(y.position) + 16, tail);
-    };
-    std::sort(sortables.begin(), sortables.end(), [&](const Sortable& x, const Sortable& y) {
-        const int c = compareSortables(x, y);
-        return c != 0 ? c < 0 : x.recno < y.recno;
-    });
-    if (shape_.unique) {
-        auto end = std::unique(sortables.begin(), sortables.end(),
-                               [&](const Sortable& x, const Sortable& y) { return compareSortables(x, y) == 0; });
-        sortables.erase(end, sortables.end());
+    Status write() {
+        if (buffer_.empty()) return {};
+        Status s = index_.io_.write(index_.handle_, start_, buffer_.data(), buffer_.size());
+        start_ += static_cast<std::uint32_t>(buffer_.size());
+        buffer_.clear();
+        return s;
     }
-    std::vector<std::uint32_t> sorted(sortables.size());
-    for (std::size_t n = 0; n < sorted.size(); ++n) sorted[n] = sortables[n].position;
-    sortables = {};
 
-    // Bottom-up: each level is split into pages of at most maxKeys_ entries, the entry
-    // between two pages going up to the next level, until one page (the root) remains.
-    std::vector<Node> pages;
-    std::vector<std::uint32_t> level = std::move(sorted);  // entries, by their place in `entries`
-    std::vector<std::uint32_t> children(level.size() + 1, 0);
-    auto pageOffset = [](std::size_t n) { return static_cast<std::uint32_t>((n + 1) * kPageSize); };
-    auto pageOf = [&](std::size_t from, std::size_t count) {
-        Node node;
-        node.keys.reserve(count * length);
-        node.recnos.reserve(count);
-        for (std::size_t j = from; j < from + count; ++j) {
-            node.keys.append(entries.key(level[j]), length);
-            node.recnos.push_back(entries.recno(level[j]));
+private:
+    static constexpr std::size_t kBuffer = 64 * kPageSize;
+    NtxIndex& index_;
+    std::string buffer_;
+    std::uint32_t start_ = kPageSize;
+    std::uint32_t next_ = kPageSize;
+};
+
+Status NtxIndex::buildFrom(IndexSorter& entries, std::uint32_t recordCount) {
+    // The number of entries decides the shape of the tree: each level is split into groups
+    // (pages) of at most maxKeys_ entries, the entry between two groups going up to the next
+    // level, until one group (the root) remains. The sorted entries then stream through it:
+    // an entry goes to the lowest level whose current group still has room, and a page is
+    // written as soon as it is complete. One page per level is in memory.
+    std::uint64_t total = 0;
+    IndexEntry entry;
+    if (Status s = entries.start(shape_.unique); !s) return failed(s);
+    if (shape_.unique) {
+        for (;;) {
+            auto more = entries.next(entry);
+            if (!more) return failed(more.status());
+            if (!more.value()) break;
+            ++total;
         }
-        node.children.assign(children.begin() + static_cast<long>(from), children.begin() + static_cast<long>(from + count + 1));
-        return node;
+        if (Status s = entries.start(true); !s) return failed(s);
+    } else {
+        total = entries.added();
+    }
+    struct Level {
+        std::uint64_t groups = 1, inGroups = 0;  // pages, and the entries in them
+        std::uint64_t group = 0, filled = 0;     // the current page and its entries so far
+        Node node;
+        std::uint64_t groupSize() const { return inGroups / groups + (group < inGroups % groups ? 1 : 0); }
     };
-    for (;;) {
-        const std::size_t k = level.size();
-        if (static_cast<int>(k) <= maxKeys_) {
-            pages.push_back(pageOf(0, k));
+    std::vector<Level> levels;
+    for (std::uint64_t k = total;;) {
+        Level level;
+        if (k <= static_cast<std::uint64_t>(maxKeys_)) {
+            level.inGroups = k;
+            levels.push_back(std::move(level));
             break;
         }
-        const std::size_t groups = (k + 1 + static_cast<std::size_t>(maxKeys_)) / static_cast<std::size_t>(maxKeys_ + 1);
-        const std::size_t inGroups = k - (groups - 1);
-        std::vector<std::uint32_t> upper;
-        std::vector<std::uint32_t> upperChildren;
-        std::size_t pos = 0;
-        for (std::size_t g = 0; g < groups; ++g) {
-            const std::size_t count = inGroups / groups + (g < inGroups % groups ? 1 : 0);
-            upperChildren.push_back(pageOffset(pages.size()));
-            pages.push_back(pageOf(pos, count));
-            pos += count;
-            if (g + 1 < groups) upper.push_back(level[pos++]);
-        }
-        level = std::move(upper);
-        children = std::move(upperChildren);
+        level.groups = (k + 1 + static_cast<std::uint64_t>(maxKeys_)) / static_cast<std::uint64_t>(maxKeys_ + 1);
+        level.inGroups = k - (level.groups - 1);
+        levels.push_back(std::move(level));
+        k = levels.back().groups - 1;
     }
+    for (Level& level : levels) level.node.children.clear();
 
     dropAll();
     freed_.clear();
-    root_ = pageOffset(pages.size() - 1);
+    cursor_.clear();
     freeList_ = 0;
-    covered_ = recordCount;
-    fileEnd_ = static_cast<std::uint64_t>(pages.size() + 1) * kPageSize;
-    ++counter_;
+    health_.covered = recordCount;
     marked_ = true;
-
-    std::string bytes = encodeHeader();
-    bytes.resize(static_cast<std::size_t>(fileEnd_), '\0');
-    for (std::size_t n = 0; n < pages.size(); ++n)
-        encodeNode(pages[n], reinterpret_cast<unsigned char*>(bytes.data()) + pageOffset(n));
+    fileEnd_ = kPageSize;
     if (Status s = io_.truncate(handle_, 0); !s) return failed(tableError(s.code(), path_, s.message()));
-    if (Status s = io_.write(handle_, 0, bytes.data(), bytes.size()); !s)
-        return failed(tableError(s.code(), path_, s.message()));
-    marked_ = false;
     if (Status s = writeHeader(); !s) return s;
-    for (std::size_t n = 0; n < pages.size(); ++n) store(pageOffset(n), std::move(pages[n]));
-    diskMark_ = false;
-    return {};
+
+    PageWriter writer(*this);
+    // Finishes the page of level `l` and hangs it below the page of the level above.
+    auto finish = [&](std::size_t l) -> Status {
+        Level& level = levels[l];
+        if (l == 0) level.node.children.assign(level.node.size() + 1, 0);
+        const std::uint32_t offset = writer.next();
+        if (Status s = writer.add(level.node); !s) return s;
+        if (l + 1 < levels.size()) levels[l + 1].node.children.push_back(offset);
+        level.node.keys.clear();
+        level.node.recnos.clear();
+        level.node.children.clear();
+        level.filled = 0;
+        ++level.group;
+        return {};
+    };
+    const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
+    for (std::uint64_t n = 0; n < total; ++n) {
+        auto more = entries.next(entry);
+        if (!more) return failed(more.status());
+        if (!more.value()) return failed(tableError(TableErrc::damaged, path_, "sorteerbestand afgebroken"));
+        std::size_t l = 0;
+        while (l + 1 < levels.size() && levels[l].filled == levels[l].groupSize()) ++l;
+        for (std::size_t below = 0; below < l; ++below) {
+            if (Status s = finish(below); !s) return failed(tableError(s.code(), path_, s.message()));
+        }
+        levels[l].node.keys.append(entry.key.data(), length);
+        levels[l].node.recnos.push_back(entry.recno);
+        ++levels[l].filled;
+    }
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        if (Status s = finish(l); !s) return failed(tableError(s.code(), path_, s.message()));
+    }
+    if (Status s = writer.write(); !s) return failed(tableError(s.code(), path_, s.message()));
+    root_ = writer.next() - kPageSize;
+    fileEnd_ = writer.next();
+    marked_ = false;
+    return writeHeader();
 }
 
 // ---- walking ----

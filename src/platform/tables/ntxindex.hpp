@@ -18,11 +18,25 @@
 //   20     2    half of that maximum
 //   22     256  key expression text, NUL-terminated
 //   278    1    1 = unique index
-//   279    1    this program: 1 = "being changed" (invariants 7, 8); an index opened with the
-//               mark set is rebuilt
-//   280    4    this program: the highest record number the index has been told about, so
-//               that an index that missed appends is rebuilt (invariant 6)
-//   284    740  unused, zeros
+//   279    1    zero
+//   280    1    1 = descending order (other xBase tools; this program builds ascending only)
+//   281    1    zero
+//   282    256  FOR condition, NUL-terminated (other xBase tools; this program writes none)
+//   538    12   tag name (some tools; zeros here)
+//   550    1    custom-index flag (some tools; zeros here)
+//   551    461  unused, zeros
+//
+// Bytes 1012-1023 lie where the xBase tools neither read nor write; this program keeps its
+// own checks there, valid only while the copy of the update counter matches bytes 2-3 (so
+// a change by another tool makes them void, and the index is checked as a foreign one):
+//
+//   1012   4    "ZNTX"
+//   1016   2    the update counter as this program last wrote it
+//   1018   1    1 = "being changed" (invariants 7, 8); an index opened with the mark set is
+//               rebuilt
+//   1019   1    zero
+//   1020   4    the highest record number the index has been told about, so that an index
+//               that missed appends is noticed (invariant 6)
 //
 // Key page:
 //
@@ -34,18 +48,19 @@
 // An item slot: 4 bytes child page offset (keys below this one; 0 in a leaf), 4 bytes record
 // number, then the key. Slot N carries only the child pointer of the keys above the last key.
 // The maximum is the largest even number of keys for which the page fits in 1024 bytes.
-#include <algorithm>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
+#include "platform/tables/indexsorter.hpp"
 #include "platform/tables/status.hpp"
+#include "platform/tables/updatelatch.hpp"
 
 namespace zandor {
 
@@ -54,72 +69,68 @@ struct IndexEntry {
     std::uint32_t recno = 0;
 };
 
-// The entries a new index is built from: the keys side by side, each cut or padded to the
-// key size, with their record numbers (one block instead of a string per key).
-class IndexEntryBlock {
-public:
-    explicit IndexEntryBlock(int keyLength) : keyLength_(static_cast<std::size_t>(keyLength)) {}
-    void reserve(std::size_t count) {
-        keys_.reserve(count * keyLength_);
-        recnos_.reserve(count);
-    }
-    void add(std::string_view key, std::uint32_t recno) {
-        const std::size_t taken = std::min(key.size(), keyLength_);
-        keys_.append(key.data(), taken);
-        keys_.append(keyLength_ - taken, ' ');
-        recnos_.push_back(recno);
-    }
-    std::size_t keyLength() const { return keyLength_; }
-    std::size_t size() const { return recnos_.size(); }
-    const char* key(std::size_t n) const { return keys_.data() + n * keyLength_; }
-    std::uint32_t recno(std::size_t n) const { return recnos_[n]; }
-
-private:
-    std::size_t keyLength_;
-    std::string keys_;
-    std::vector<std::uint32_t> recnos_;
-};
-
 struct IndexShape {
     std::string keyText;
     int keyLength = 0;
     int decimals = 0;
     bool unique = false;
+    bool descending = false;   // read from files of other tools; never built here
+    std::string forCondition;  // idem
     bool operator==(const IndexShape&) const = default;
+};
+
+// What the header tells about the state of an index (see the header layout above).
+struct IndexHealth {
+    bool ours = false;          // this program wrote it last: `marked` and `covered` hold
+    bool marked = false;        // left "being changed"
+    std::uint32_t covered = 0;  // the highest record number it was told about
 };
 
 class NtxIndex {
 public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxKeyLength = 250;
+    // The memory for pages kept per open index; the least recently used pages leave first.
+    static constexpr std::size_t kCacheBytes = 2u << 20;
 
-    // Opens an existing index file; `shared` turns on the locks and counter checks of
-    // invariant 7 (a private or exclusively used index caches freely, invariant 8).
+    // Opens an existing index file. With a latch that locks, the index is shared: changes and
+    // walks go under the latch and cached pages are checked against the update counter
+    // (invariant 7); without one the index is private and caches freely (invariant 8).
     // Errors: notFound, damaged (the header), ioFailed.
-    static Result<std::unique_ptr<NtxIndex>> open(FileIo& io, const std::string& path, bool shared);
-    // Creates (or replaces) the file and fills it with `entries` (any order; their key size
-    // must be the shape's). Errors: badStructure, ioFailed.
+    static Result<std::unique_ptr<NtxIndex>> open(FileIo& io, const std::string& path, UpdateLatch* latch);
+    // Creates (or replaces) the file and fills it with the sorted entries of `entries`
+    // (their key size must be the shape's). Errors: badStructure, ioFailed.
     static Result<std::unique_ptr<NtxIndex>> create(FileIo& io, const std::string& path,
-                                                    const IndexShape& shape,
-                                                    const IndexEntryBlock& entries,
-                                                    std::uint32_t recordCount, bool shared);
+                                                    const IndexShape& shape, IndexSorter& entries,
+                                                    std::uint32_t recordCount, UpdateLatch* latch);
     ~NtxIndex();
 
     const std::string& path() const { return path_; }
     const IndexShape& shape() const { return shape_; }
-    // Reads the header again under the update lock and tells whether the index must be
-    // rebuilt for a table of `recordCount` records (mark set, or appends missed).
-    Result<bool> needsRebuild(std::uint32_t recordCount);
+    // Sets the memory for cached pages (kCacheBytes unless set).
+    void limitCache(std::size_t bytes);
+    // Reads the header again. Errors: damaged, ioFailed.
+    Result<IndexHealth> health();
+    // Whether the entry is in the index (in a unique index: an entry with its key).
+    Result<bool> holds(const IndexEntry& entry);
+    // Walks every entry and checks that they follow this program's order.
+    // Errors: damaged (naming the first entry out of order), ioFailed.
+    Status checkOrder();
+    // Takes over an index another tool wrote last: writes this program's checks into the
+    // header, with `covered` as the highest record number. Errors: ioFailed, handleFailed.
+    Status adopt(std::uint32_t covered);
     // Replaces every entry, and the shape (a rebuild). Errors: badStructure, ioFailed,
     // handleFailed.
-    Status rebuild(const IndexShape& shape, const IndexEntryBlock& entries, std::uint32_t recordCount);
+    Status rebuild(const IndexShape& shape, IndexSorter& entries, std::uint32_t recordCount);
 
-    // Changes happen between beginChanges() and endChanges() (invariants 7, 8): begin takes
-    // the update lock of a shared index and puts the "being changed" mark on the disk; end
-    // writes the changed pages, clears the mark and releases the lock. endChanges(false), after
-    // a failure, leaves the mark (the index is rebuilt when next opened) and refuses further
-    // changes. Errors: ioFailed, handleFailed.
-    Status beginChanges();
+    // Changes happen between beginChanges() and endChanges() (invariants 7, 8). Shared: begin
+    // takes the latch for writing and reads the latest header, and with `mark` puts the
+    // "being changed" mark on the disk (before the caller changes its record); end writes the
+    // changed pages, then the header with the raised counter and without the mark, and
+    // releases the latch. Private: the first begin puts the mark on the disk; flush() writes
+    // the pages and clears it. endChanges(false), after a failure, leaves the index refusing
+    // further changes (and marked, when it was). Errors: ioFailed, handleFailed.
+    Status beginChanges(bool mark);
     Status endChanges(bool keep);
     // Both tolerate repetition: inserting an entry already present, or removing one that is
     // absent, changes nothing. A unique index keeps only the first entry of a key.
@@ -153,6 +164,7 @@ private:
         std::string keys;
         std::vector<std::uint32_t> recnos;
         std::vector<std::uint32_t> children{0};
+        std::list<std::uint32_t>::iterator used;  // its place in the cache's use order
         std::size_t size() const { return recnos.size(); }
         bool leaf() const { return children.back() == 0; }
     };
@@ -163,21 +175,25 @@ private:
         std::uint32_t upperPage = 0;
     };
     class ReadGuard;
+    class PageWriter;
 
-    NtxIndex(FileIo& io, std::string path, bool shared) : io_(io), path_(std::move(path)), shared_(shared) {}
+    NtxIndex(FileIo& io, std::string path, UpdateLatch* latch);
     Status parseHeader(const unsigned char* page, std::uint64_t fileSize);
     std::string encodeHeader() const;
     void encodeNode(const Node& node, unsigned char* page) const;
     Status decodeNode(std::uint32_t offset, const unsigned char* page, Node& node) const;
     Status setShape(const IndexShape& shape);
+    void reserveFull(Node& node) const;
     Result<Node*> load(std::uint32_t offset, int depth);
     Node* cachedPage(std::uint32_t offset);
     Node& store(std::uint32_t offset, Node node);
     void markDirty(std::uint32_t offset);
     void drop(std::uint32_t offset);
     void dropAll();
+    Status trimCache();
     Status writeHeader();
     Status writeDirty();
+    std::size_t dirtyCount() const;
     Status refresh();           // shared: re-read the header, drop stale pages
     Result<std::uint32_t> allocate();
     void release(std::uint32_t offset);
@@ -210,27 +226,32 @@ private:
     Status fixChild(std::uint32_t page, std::size_t slot, int depth);
     Result<bool> contains(const IndexEntry& entry);
     Result<std::optional<IndexEntry>> findKey(const std::string& key);
-    Status bulkLoad(const IndexEntryBlock& entries, std::uint32_t recordCount);
+    Status buildFrom(IndexSorter& entries, std::uint32_t recordCount);
 
     FileIo& io_;
     std::string path_;
+    UpdateLatch* latch_;  // null or not locking: private
     bool shared_;
     FileHandle handle_ = -1;
     bool failed_ = false;
-    bool locked_ = false;  // holding the update lock between beginChanges and endChanges
+    bool locked_ = false;  // holding the latch for writing between beginChanges and endChanges
     IndexShape shape_;
     int itemSize_ = 0;
     int maxKeys_ = 0;
     int halfKeys_ = 0;
+    std::size_t cacheBytes_ = kCacheBytes;
+    std::size_t cachePages_ = 16;  // what cacheBytes_ holds of this index's pages
     std::uint16_t counter_ = 0;
     std::uint32_t root_ = 0;
     std::uint32_t freeList_ = 0;
-    std::uint32_t covered_ = 0;
+    IndexHealth health_;
+    std::uint32_t coveredAtBegin_ = 0;
     bool marked_ = false;        // we have put the "being changed" mark on the disk
-    bool diskMark_ = false;      // the mark as last read from the disk
     std::uint64_t fileEnd_ = 0;  // where a new page goes
-    // The page cache, by offset / 1024, and the pages changed since they were written.
+    // The page cache, by offset / 1024, in the order of use (most recent first), and the
+    // pages changed since they were written.
     std::vector<std::unique_ptr<Node>> pages_;
+    std::list<std::uint32_t> useOrder_;
     std::vector<char> dirtyFlags_;
     std::vector<std::uint32_t> dirtyList_;
     std::uint64_t generation_ = 0;  // raised by every change of the cache: cursors go stale

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/tables/dbffile.hpp"
+#include "platform/tables/indexsorter.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/order.hpp"
 
@@ -30,10 +31,10 @@ private:
 
 }  // namespace
 
-std::string WorkArea::keyOf(const Order& order) const {
+std::string WorkArea::keyOf(const IndexDef& def) const {
     // Cut or padded in place: the key function's string is the key.
-    std::string key = order.def.key ? order.def.key(*this) : std::string();
-    key.resize(static_cast<std::size_t>(order.def.keyLength), ' ');
+    std::string key = def.key ? def.key(*this) : std::string();
+    key.resize(static_cast<std::size_t>(def.keyLength), ' ');
     return key;
 }
 
@@ -41,31 +42,39 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     // The keys first: a key function may read other work areas.
     std::vector<std::string>& keys = keysAfter_;
     keys.resize(orders_.size());
-    for (std::size_t i = 0; i < orders_.size(); ++i) keys[i] = keyOf(*orders_[i]);
-    // Invariants 7 and 8: every index carries its mark before the record changes. Shared
-    // indexes are locked in the order of their file names (lockOrder_), so that no two
-    // workstations wait for each other.
-    const std::vector<std::size_t>& sequence = lockOrder_;
-    std::size_t begun = 0;  // the first `begun` of the sequence
-    for (; begun < sequence.size(); ++begun) {
-        if (Status s = orders_[sequence[begun]]->index->beginChanges(); !s) {
-            for (std::size_t b = 0; b < begun; ++b) orders_[sequence[b]]->index->endChanges(true);  // nothing changed yet
+    for (std::size_t i = 0; i < orders_.size(); ++i) keys[i] = keyOf(orders_[i]->def);
+    // Invariants 7 and 8: one hold of the table's index latch covers every index, and every
+    // index whose key changes is ready for it before the record changes. A shared index
+    // carries the "being changed" mark while a changed key of an existing record is written;
+    // the keys of a new record need none (an index lacking them is noticed, invariant 6).
+    auto changes = [&](std::size_t i) {
+        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
+        return !known || keys[i] != keysBefore_[i];
+    };
+    LatchHold hold(orders_.empty() ? nullptr : &table_->latch(), LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
+    std::vector<std::size_t>& begun = changing_;
+    begun.clear();
+    for (std::size_t i = 0; i < orders_.size(); ++i) {
+        if (!changes(i)) continue;
+        if (Status s = orders_[i]->index->beginChanges(!appending); !s) {
+            for (std::size_t b : begun) (void)orders_[b]->index->endChanges(true);  // nothing changed yet
             return s;
         }
+        begun.push_back(i);
     }
     Status outcome = writeRecord();
     // A record refused without touching the disk (a lock held by another) changes nothing.
     const TableErrc code = outcome.code();
     const bool untouched = code == TableErrc::locked || code == TableErrc::noRecord || code == TableErrc::notLocked;
-    for (std::size_t i = 0; outcome && i < orders_.size(); ++i) {
+    for (std::size_t i : begun) {
+        if (!outcome) break;
         NtxIndex& index = *orders_[i]->index;
-        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
-        if (known && keys[i] == keysBefore_[i]) continue;
-        if (known) outcome = index.remove({keysBefore_[i], recno_});
+        if (!appending && keysKnown_ && i < keysBefore_.size()) outcome = index.remove({keysBefore_[i], recno_});
         if (outcome) outcome = index.insert({keys[i], recno_});
     }
-    for (std::size_t b = 0; b < begun; ++b) {
-        Status ended = orders_[sequence[b]]->index->endChanges(outcome.ok() || untouched);
+    for (std::size_t b : begun) {
+        Status ended = orders_[b]->index->endChanges(outcome.ok() || untouched);
         if (outcome.ok() && !ended.ok()) outcome = ended;
     }
     if (!outcome) return outcome;
@@ -78,13 +87,11 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     return {};
 }
 
-Result<IndexEntryBlock> WorkArea::entriesFor(const IndexDef& def) {
+Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
     // Every record, deleted ones too, is indexed; filters act on the walk, not on the index.
     const std::uint32_t savedRecno = recno_;
     const bool savedEof = eof_, savedBof = bof_;
     const bool follow = !relations_.empty();
-    IndexEntryBlock entries(def.keyLength);
-    entries.reserve(table_->count());
     Status outcome;
     for (std::uint32_t r = 1; r <= table_->count(); ++r) {
         if (follow) {
@@ -94,8 +101,8 @@ Result<IndexEntryBlock> WorkArea::entriesFor(const IndexDef& def) {
             recno_ = r;
             eof_ = false;
         }
+        if (outcome) outcome = sorter.add(def.key ? def.key(*this) : std::string(), r);
         if (!outcome) break;
-        entries.add(def.key ? def.key(*this) : std::string(), r);
     }
     if (savedEof) {
         positionAtEof();
@@ -104,14 +111,74 @@ Result<IndexEntryBlock> WorkArea::entriesFor(const IndexDef& def) {
     }
     bof_ = savedBof;
     posKeyKnown_ = false;
-    if (!outcome) return outcome;
-    return entries;
+    return outcome;
+}
+
+Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared) {
+    // The entries are sorted in bounded memory, with a spill file beside the index.
+    IndexSorter sorter(db_.io(), def.fileName + ".srt", def.keyLength);
+    if (Status s = entriesFor(def, sorter); !s) return s;
+    if (index) return index->rebuild(shapeOf(def), sorter, table_->count());
+    auto created = NtxIndex::create(db_.io(), def.fileName, shapeOf(def), sorter, table_->count(),
+                                    shared ? &table_->latch() : nullptr);
+    if (!created) return created.status();
+    index = std::move(created.value());
+    return {};
+}
+
+void WorkArea::noticeRebuilt(const IndexDef& def) {
+    db_.notice("De index " + def.fileName + " van tabel " + table_->path() +
+               " had een andere sorteervolgorde en is opnieuw opgebouwd.");
+}
+
+Result<bool> WorkArea::orderUsable(const IndexDef& def, NtxIndex& index) {
+    // Under the append lock (invariant 6). An index this program wrote last is trusted up to
+    // the highest record it was told about; every record above it must be a new record of
+    // another workstation, still locked, whose keys follow when it is written. An index
+    // another tool wrote last is walked once to see that its keys are in this program's
+    // order, must hold the last record (or see it locked), and is then taken over.
+    auto health = index.health();
+    if (!health) return health.status().code() == TableErrc::damaged ? Result<bool>(false) : health.status();
+    if (health.value().marked) return false;
+    const bool ours = health.value().ours;
+    const std::uint32_t count = table_->count();
+    std::uint32_t covered = health.value().covered;
+    if (!ours) {
+        if (Status s = index.checkOrder(); !s) {
+            if (s.code() != TableErrc::damaged) return s;
+            noticeRebuilt(def);
+            return false;
+        }
+        covered = count > 0 ? count - 1 : 0;
+    }
+    const std::uint32_t savedRecno = recno_;
+    const bool savedEof = eof_;
+    Result<bool> complete = true;
+    for (std::uint32_t r = covered + 1; complete.valueOr(false) && r <= count; ++r) {
+        if (table_->lockedByOther(r)) continue;
+        if (ours) {
+            complete = false;
+        } else if (Status s = moveTo(r); !s) {
+            complete = s;
+        } else {
+            complete = index.holds({keyOf(def), r});
+            if (!complete && complete.status().code() == TableErrc::damaged) complete = false;
+        }
+    }
+    if (covered < count) {
+        if (savedEof) positionAtEof(); else (void)moveTo(savedRecno);
+        posKeyKnown_ = false;
+    }
+    if (!complete || !complete.value()) return complete;
+    if (!ours) {
+        if (Status s = index.adopt(count); !s) return s;
+    }
+    return true;
 }
 
 Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
     if (!def.key || def.fileName.empty() || def.keyLength < 1 || def.keyLength > NtxIndex::kMaxKeyLength)
         return fail(tableError(TableErrc::badStructure, def.fileName, "indexdefinitie"));
-    const IndexShape shape = shapeOf(def);
     const bool shared = !table_->exclusive() && !temporary;
     FileIo& io = db_.io();
 
@@ -120,40 +187,31 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
     if (Status s = table_->refreshCount(); !s) return fail(s);
 
     std::unique_ptr<NtxIndex> index;
-    bool rebuild = true;
+    bool usable = false;
     if (!temporary && io.exists(def.fileName)) {
-        auto opened = NtxIndex::open(io, def.fileName, shared);
+        auto opened = NtxIndex::open(io, def.fileName, shared ? &table_->latch() : nullptr);
         if (opened) {
             index = std::move(opened.value());
-            if (index->shape() == shape) {
-                auto needed = index->needsRebuild(table_->count());
-                if (!needed) return fail(needed.status());
-                rebuild = needed.value();
+            const IndexShape found = index->shape();
+            if (found == shapeOf(def)) {
+                auto checked = orderUsable(def, *index);
+                if (!checked) return fail(checked.status());
+                usable = checked.value();
+            } else if (found.descending || !found.forCondition.empty()) {
+                noticeRebuilt(def);
             }
         } else if (opened.status().code() != TableErrc::damaged) {
             return fail(opened.status());
         }
     }
-    if (rebuild) {
-        auto entries = entriesFor(def);
-        if (!entries) return fail(entries.status());
-        if (index) {
-            if (Status s = index->rebuild(shape, entries.value(), table_->count()); !s) return fail(s);
-        } else {
-            auto created = NtxIndex::create(io, def.fileName, shape, entries.value(), table_->count(), shared);
-            if (!created) return fail(created.status());
-            index = std::move(created.value());
-        }
+    if (!usable) {
+        if (Status s = buildOrder(def, index, shared); !s) return fail(s);
     }
     auto order = std::make_unique<Order>();
     order->def = def;
     order->index = std::move(index);
     order->temporary = temporary;
     orders_.push_back(std::move(order));
-    lockOrder_.push_back(orders_.size() - 1);
-    std::sort(lockOrder_.begin(), lockOrder_.end(), [&](std::size_t x, std::size_t y) {
-        return orders_[x]->index->path() < orders_[y]->index->path();
-    });
     return {};
 }
 
@@ -168,7 +226,6 @@ Status WorkArea::closeOrders() {
         }
     }
     orders_.clear();
-    lockOrder_.clear();
     order_ = 0;
     posKeyKnown_ = false;
     keysKnown_ = false;
@@ -219,7 +276,7 @@ std::string WorkArea::indexKey(int order) const {
 
 std::string WorkArea::currentKey() const {
     const Order* order = controlling();
-    return order ? keyOf(*order) : std::string();
+    return order ? keyOf(order->def) : std::string();
 }
 
 Status WorkArea::reindex() {
@@ -229,9 +286,7 @@ Status WorkArea::reindex() {
     if (!appendLock.status()) return fail(appendLock.status());
     if (Status s = table_->refreshCount(); !s) return fail(s);
     for (auto& order : orders_) {
-        auto entries = entriesFor(order->def);
-        if (!entries) return fail(entries.status());
-        if (Status s = order->index->rebuild(shapeOf(order->def), entries.value(), table_->count()); !s)
+        if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
             return fail(s);
     }
     posKeyKnown_ = false;

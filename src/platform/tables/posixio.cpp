@@ -109,7 +109,28 @@ Status PosixIo::remove(const std::string& path) {
     return {};
 }
 
+Status PosixIo::rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        if (errno == ENOENT) return tableError(TableErrc::notFound, from);
+        return tableError(TableErrc::ioFailed, to, std::strerror(errno));
+    }
+    const auto slash = to.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return {};
+}
+
 bool PosixIo::exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+bool PosixIo::sameFile(FileHandle h, const std::string& path) {
+    struct stat open {}, named {};
+    if (::fstat(h, &open) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
 
 std::chrono::steady_clock::time_point PosixIo::now() { return std::chrono::steady_clock::now(); }
 

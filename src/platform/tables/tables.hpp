@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
@@ -32,7 +33,8 @@ class Database;
 class WorkArea;
 class DbfFile;
 struct IndexEntry;
-class IndexEntryBlock;
+class IndexSorter;
+class NtxIndex;
 
 // One field of a table structure. Types: 'C' text, 'N' number, 'D' date, 'L' logical,
 // 'M' memo (read only). Names: at most 10 characters of [A-Za-z0-9_], kept in capitals.
@@ -156,8 +158,13 @@ public:
     Status skip(long n = 1);
     // Seeks in the controlling order: soft seek is off, a key shorter than the index key
     // matches on its own length; a failed seek leaves end of file and found() false. Without
-    // a controlling order the key is a record number in text ("12"). Returns found().
+    // a controlling order the key is a record number in text ("12"). Returns found(); when
+    // reading failed it is false too and lastError() tells why (use trySeek to tell the two
+    // apart at once).
     bool seek(std::string_view key);
+    // Seek that keeps "not found" (false) apart from "could not read" (the error): a code
+    // is free only when the answer is false. Errors: damaged, ioFailed, notOpen.
+    Result<bool> trySeek(std::string_view key);
     bool found() const { return found_; }
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
@@ -282,8 +289,11 @@ private:
         return orders_[static_cast<std::size_t>(order_ - 1)].get();
     }
     Status openOrder(const IndexDef& def, bool temporary);
-    Result<IndexEntryBlock> entriesFor(const IndexDef& def);
-    std::string keyOf(const Order& order) const;
+    Result<bool> orderUsable(const IndexDef& def, NtxIndex& index);
+    void noticeRebuilt(const IndexDef& def);
+    Status entriesFor(const IndexDef& def, IndexSorter& sorter);
+    Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
+    std::string keyOf(const IndexDef& def) const;
     Status writeWithKeys(const std::function<Status()>& writeRecord, bool appending);
     Status closeOrders();
 
@@ -292,7 +302,6 @@ private:
     std::string alias_;
     std::unique_ptr<DbfFile> table_;
     std::vector<std::unique_ptr<Order>> orders_;
-    std::vector<std::size_t> lockOrder_;  // positions in orders_ by index file name
     int order_ = 0;
     Filter filter_;
     std::vector<Relation> relations_;
@@ -302,9 +311,11 @@ private:
     bool posKeyKnown_ = false;
     std::vector<std::string> keysBefore_; // index keys of the record before its first change
     std::vector<std::string> keysAfter_;  // writeWithKeys: the new keys (kept for their buffers)
+    std::vector<std::size_t> changing_;   // writeWithKeys: the orders whose key changes
     bool keysKnown_ = false;
     bool dirty_ = false;
     bool appended_ = false;               // exclusive: the new record is not yet on disk
+    bool keysPending_ = false;            // shared: the new record is on disk, its keys not yet
     bool eof_ = true;
     bool bof_ = true;
     bool found_ = false;
@@ -362,9 +373,24 @@ public:
 
     FileIo& io() { return *io_; }
 
+    // The clock whose "today" dates the header of every table this Database writes (the
+    // system's date until one is set). It must outlive the Database.
+    void setClock(const Clock& clock) { clock_ = &clock; }
+    const Clock* clock() const { return clock_; }
+
+    // Repairs the engine makes on its own (an index rebuilt because another program wrote it
+    // in another order) are told to the user in one Dutch sentence each, naming the table.
+    // Without a handler they wait in takeNotices().
+    void setNoticeHandler(std::function<void(const std::string&)> handler) { noticeHandler_ = std::move(handler); }
+    void notice(const std::string& text);
+    std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
+
 private:
     std::unique_ptr<FileIo> ownIo_;
     FileIo* io_;
+    const Clock* clock_ = nullptr;
+    std::function<void(const std::string&)> noticeHandler_;
+    std::vector<std::string> notices_;
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;
     bool deletedHidden_ = true;

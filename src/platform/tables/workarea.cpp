@@ -38,7 +38,7 @@ Status notOpenError(const std::string& alias) {
 
 Status WorkArea::open(const std::string& path, std::string alias, const OpenOptions& options) {
     if (Status s = close(); !s) return s;
-    auto file = DbfFile::open(db_.io(), path, options);
+    auto file = DbfFile::open(db_.io(), path, options, db_.clock());
     if (!file) return fail(file.status());
     table_ = std::move(file.value());
     alias_ = std::move(alias);
@@ -61,7 +61,7 @@ Status WorkArea::close() {
     recno_ = 0;
     eof_ = bof_ = true;
     found_ = false;
-    dirty_ = appended_ = keysKnown_ = posKeyKnown_ = false;
+    dirty_ = appended_ = keysPending_ = keysKnown_ = posKeyKnown_ = false;
     locateFor_ = {};
     locateWhile_ = {};
     return outcome;
@@ -178,7 +178,7 @@ Status WorkArea::beforeChange() {
         return fail(tableError(TableErrc::notLocked, table_->path(), "record " + std::to_string(recno_)));
     if (!dirty_ && !appended_ && !keysKnown_) {
         keysBefore_.clear();
-        for (const auto& order : orders_) keysBefore_.push_back(keyOf(*order));
+        for (const auto& order : orders_) keysBefore_.push_back(keyOf(order->def));
         keysKnown_ = true;
     }
     return {};
@@ -268,27 +268,18 @@ Status WorkArea::appendBlank() {
         appended_ = dirty_ = true;
         keysKnown_ = false;
     } else {
-        // Invariant 6: record, header count, then the keys, all under the append lock.
+        // Invariant 6: the record and the header count under the append lock, the new
+        // record locked; its keys go into the indexes once, when the record is written.
         if (Status s = table_->lockAppend(); !s) return fail(s);
-        // The new record's lock first: refused while another holds the file lock.
-        Status reserved = table_->refreshCount();
-        if (reserved) reserved = table_->lockRecord(table_->count() + 1, 0);
-        if (!reserved) {
-            table_->unlockAppend();
-            positionAtEof();
-            return fail(reserved);
-        }
-        Status appended = writeWithKeys([&]() -> Status {
-            auto recno = table_->append(record_);
-            if (!recno) return recno.status();
-            recno_ = recno.value();
-            return {};
-        }, true);
+        auto recno = table_->append(record_);
         table_->unlockAppend();
-        if (!appended) {
+        if (!recno) {
             positionAtEof();
-            return fail(appended);
+            return fail(recno.status());
         }
+        recno_ = recno.value();
+        dirty_ = keysPending_ = true;
+        keysKnown_ = false;
     }
     eof_ = bof_ = false;
     posKeyKnown_ = false;
@@ -307,10 +298,10 @@ Status WorkArea::flush() {
             return {};
         }, true);
     } else {
-        outcome = writeWithKeys([&] { return table_->write(recno_, record_); }, false);
+        outcome = writeWithKeys([&] { return table_->write(recno_, record_); }, keysPending_);
     }
     const bool lostAppend = appended_ && !outcome;
-    dirty_ = appended_ = keysKnown_ = false;
+    dirty_ = appended_ = keysPending_ = keysKnown_ = false;
     if (!outcome) {
         if (lostAppend) positionAtEof();  // the new record is not part of the table
         return fail(outcome);

@@ -16,8 +16,8 @@ PasswordHashCost PasswordHashCost::minimum() {
     return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
 }
 
-App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordHashCost cost)
-    : dbOwned_(std::make_unique<Database>()),
+App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordHashCost cost, FileIo* io)
+    : dbOwned_(io ? std::make_unique<Database>(*io) : std::make_unique<Database>()),
       folders(Folders::below(std::move(programFolder))),
       clock(clockRef),
       db(*dbOwned_),

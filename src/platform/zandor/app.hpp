@@ -28,6 +28,7 @@ namespace zandor {
 
 class Database;
 class Console;
+class FileIo;
 
 // Cost of the password hashes. The defaults are libsodium's interactive limits; tests use
 // the minimum so that they stay quick.
@@ -45,9 +46,10 @@ class App {
 public:
     // `programFolder` is the folder of the program's files (the current folder of the running
     // program); a closing separator is added when missing. The console and the clock belong
-    // to the caller and must outlive the App; the tables are the App's own.
+    // to the caller and must outlive the App; the tables are the App's own. The tables reach
+    // the disk through `io` when given (a test's fault-injecting door; it must outlive the App).
     App(std::string programFolder, Clock& clock, Console& console,
-        PasswordHashCost hashCost = PasswordHashCost::interactive());
+        PasswordHashCost hashCost = PasswordHashCost::interactive(), FileIo* io = nullptr);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -56,7 +56,11 @@ bool SCHRIJFFILE(const std::string& file, const std::string& text) {
     std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
-    ::fchmod(fd, 0664);  // mkstemp makes 0600; the program folder is shared by its users
+    // mkstemp makes 0600; the file gets the permissions the tables get (the user's umask), so
+    // that the program's users share it and the users file is no wider open than the tables.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(pattern.c_str(), file.c_str()) == 0;

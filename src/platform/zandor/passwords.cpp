@@ -6,6 +6,7 @@
 #include "platform/forms/read.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/modalbox.hpp"
 #include "platform/zandor/users.hpp"
@@ -83,6 +84,10 @@ bool setFirstPassword(App& app, int n) {
 
 bool PASSWORD(App& app, int n) {
     if (!validUser(n)) return false;
+    if (const UsersFile file = UsersFile::load(app); !file.usable()) {
+        reportFault(app, file.fault(app));
+        return false;
+    }
     loadUserNames(app);  // a password set meanwhile on another workstation counts
     if (!app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) return setFirstPassword(app, n);
     std::optional<std::vector<std::string>> typed;
@@ -129,6 +134,10 @@ bool financeMenuGate(App& app, const GateTexts& texts) {
 
 bool chooseUserAtStart(App& app) {
     loadUserNames(app);
+    // Without a usable users file no password can be checked: the user is told (and works
+    // without administrator rights until the file is restored).
+    const UsersFile users = UsersFile::load(app);
+    if (!users.usable()) reportFault(app, users.fault(app));
     int n = 0;
     {
         ModalBox box(app, 34, 11, 2, "Gebruiker");
@@ -147,7 +156,7 @@ bool chooseUserAtStart(App& app) {
         n = static_cast<int>(Val(std::get<std::string>(number)));
     }
     if (!validUser(n)) return false;
-    if (app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) {
+    if (users.usable() && app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) {
         int attempts = 0;
         while (!PASSWORD(app, n)) {
             if (app.con.keyboard().lastKey() == Key::Esc || ++attempts >= 3) return false;

@@ -18,6 +18,7 @@
 #include "platform/zandor/settingsstore.hpp"
 #include "platform/zandor/systemfiles.hpp"
 #include "platform/zandor/users.hpp"
+#include "platform/zandor/workfiles.hpp"
 
 namespace zandor {
 
@@ -66,6 +67,10 @@ ShowsList CREATESHOWS(App& app) {
     if (FILEEXISTS(list)) return ShowsList::present;  // made meanwhile by another workstation
     if (!lock) return ShowsList::failed;
 
+    // The first start: the users file is made with the list, so that a users file missing
+    // later is noticed as lost (users.hpp).
+    if (!FILEEXISTS(SYSTEMFILE(app, 10)) && !UsersFile{}.write(app)) return ShowsList::failed;
+
     const std::string year = std::to_string(app.clock.today().year());
     const std::string folder = app.folders.showFolder('A');
     if (DIRMAKE(folder) != 0) return ShowsList::failed;
@@ -104,6 +109,7 @@ void activateShow(App& app, char letter) {
     app.session.cActiveShowLetter = std::string(1, letter);
     app.folders.cMapDataShow = app.folders.showFolder(letter);
     DIRMAKE(app.folders.cMapDataShow);
+    removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
     loadShowCountries(app);
 }

@@ -2,13 +2,13 @@
 #include "platform/zandor/tableservices.hpp"
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/workfiles.hpp"
 
 namespace zandor {
 
@@ -290,15 +290,31 @@ Status copyInOrder(App& app, WorkArea& from, WorkArea& to) {
     return s;
 }
 
+// Closes the two areas of a reorganise; the first failure wins.
+Status closeBoth(App& app, std::optional<int> target, int source, Status s) {
+    if (target) {
+        const Status closed = app.db.closeArea(*target);
+        if (s.ok()) s = closed;
+    }
+    const Status closed = app.db.closeArea(source);
+    return s.ok() ? closed : s;
+}
+
+// Rewrites table n at `path` through its work file (invariant 10 of the table engine): the
+// old table and the work file stay held exclusively until the new table has its new index
+// files, so no workstation opens either in between, and the old index files are gone before
+// the work file takes the table's name, so a crash at any step leaves either the old table
+// with indexes that fit it, or the new one whose missing indexes are built when it is opened.
 Status rewriteInOrder(App& app, int n, const std::string& path) {
     const std::string folder = folderOf(path);
-    const std::string temporary = folder + showTable(n)->baseName + ".reo";
+    const std::string temporary = reorganiseWorkFile(path);
+    const auto defs = schemaIndexDefs(app, n, folder);
     KeepSelection keep(app);
 
     auto source = openExclusiveSomewhere(app, path);
     if (!source.ok()) return source.status();
     WorkArea& from = app.db.area(source.value());
-    Status s = from.setOrderList(schemaIndexDefs(app, n, folder));
+    Status s = defs.empty() ? Status() : from.setOrderList(defs);
     if (s.ok()) s = app.db.create(temporary, from.structure());
     std::optional<int> target;
     if (s.ok()) {
@@ -306,22 +322,17 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
         if (opened.ok()) target = opened.value(); else s = opened.status();
     }
     if (s.ok()) s = copyInOrder(app, from, app.db.area(*target));
-    if (target) {
-        const Status closed = app.db.closeArea(*target);
-        if (s.ok()) s = closed;
-    }
-    const Status closed = app.db.closeArea(source.value());
-    if (s.ok()) s = closed;
+    for (const auto& def : defs)
+        if (s.ok()) s = app.db.io().remove(def.fileName);
+    bool swapped = false;
     if (s.ok()) {
-        std::error_code ec;
-        std::filesystem::rename(temporary, path, ec);
-        if (ec) s = tableError(TableErrc::ioFailed, path, ec.message());
-        // The old index files point at the old record numbers: away with them at once, so
-        // that nothing can open them with the new table (the next open builds them anew).
-        if (s.ok())
-            for (const auto& def : schemaIndexDefs(app, n, folder)) (void)app.db.io().remove(def.fileName);
+        s = app.db.io().rename(temporary, path);
+        swapped = s.ok();
     }
-    if (!s.ok()) (void)app.db.io().remove(temporary);
+    if (s.ok() && !defs.empty()) s = app.db.area(*target).setOrderList(defs);
+    if (s.ok()) s = app.db.area(*target).commit(true);
+    s = closeBoth(app, target, source.value(), s);
+    if (!swapped) (void)app.db.io().remove(temporary);
     return s;
 }
 
@@ -332,8 +343,8 @@ Status reorganiseren(App& app, int n) {
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
     const std::string path = DBFBESTAND(app, n);
     const auto own = closeOwnOpen(app, n, path);
+    removeLeftOverWorkFile(app, reorganiseWorkFile(path));
     Status s = rewriteInOrder(app, n, path);
-    if (s.ok()) s = rebuildIndexFiles(app, n, folderOf(path));
     if (own) {
         const Status back = reopen(app, n, *own);
         if (s.ok()) s = back;

@@ -12,9 +12,12 @@
 //     this workstation itself has the table open in its work area, it is closed for the
 //     moment and opened again afterwards (shared or exclusive as it was, with its index files,
 //     its order and record); another workstation that has it open makes the work fail.
-//  3. A reorganised table is written to a temporary file in the show folder, synced, and only
-//     then renamed over the table; on failure the temporary file is removed and the table is
-//     as it was.
+//  3. A reorganised table is written to its work file in the show folder (workfiles.hpp),
+//     synced, and renamed over the table while both are held exclusively; the old index files
+//     are removed before the rename and the new ones built before the table is let go. On
+//     failure before the rename the work file is removed and the table is as it was; a work
+//     file that a crash left behind is removed at the next reorganise or when the show is
+//     opened.
 #include <string>
 
 #include "platform/tables/tables.hpp"

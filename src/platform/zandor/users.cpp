@@ -6,6 +6,7 @@
 
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/files.hpp"
 #include "platform/zandor/settingsformat.hpp"
 #include "platform/zandor/settingslock.hpp"
@@ -29,9 +30,37 @@ std::string valueOf(const SettingsMap& map, const std::string& k) {
 
 }  // namespace
 
+namespace {
+
+bool quoted(const std::string& value) { return value.size() >= 2 && value.front() == '"' && value.back() == '"'; }
+
+// Every line the file is written with is there and reads as written: a quoted name, and a
+// quoted hash that is empty or one libsodium recognises.
+bool complete(const SettingsMap& map) {
+    if (sodium_init() < 0) return false;
+    for (int n = 1; n <= 9; ++n) {
+        const auto name = map.find(key("naam", n));
+        const auto hash = map.find(key("wachtwoord", n));
+        if (name == map.end() || hash == map.end() || !quoted(name->second) || !quoted(hash->second)) return false;
+        const std::string text = unquoteSettingText(hash->second);
+        if (!text.empty() && crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_MIN,
+                                                            crypto_pwhash_MEMLIMIT_MIN) < 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 UsersFile UsersFile::load(const App& app) {
     UsersFile file;
-    SettingsMap map = parseSettings(INLEZENFILE(SYSTEMFILE(app, 10)));
+    const std::string name = SYSTEMFILE(app, 10);
+    if (!FILEEXISTS(name)) {
+        file.state = FILEEXISTS(SYSTEMFILE(app, 3)) ? UsersFileState::missing : UsersFileState::firstStart;
+        return file;
+    }
+    SettingsMap map = parseSettings(INLEZENFILE(name));
+    if (!complete(map)) file.state = UsersFileState::damaged;
     for (int n = 1; n <= 9; ++n) {
         file.setName(n, valueOf(map, key("naam", n)));
         // A damaged hash still counts as a password (one that never verifies): reading it as
@@ -39,6 +68,14 @@ UsersFile UsersFile::load(const App& app) {
         file.users[n - 1].wachtwoordHash = AllTrim(valueOf(map, key("wachtwoord", n)));
     }
     return file;
+}
+
+std::string UsersFile::fault(const App& app) const {
+    const std::string& lf = Session::cLineFeed;
+    const std::string what = state == UsersFileState::missing ? "ontbreekt" : "is beschadigd of niet leesbaar";
+    return "Het bestand met de gebruikers en hun wachtwoorden (" + SYSTEMFILE(app, 10) + ") " + what + "." + lf +
+           "Tot het hersteld is, kan niemand als beheerder werken en worden geen wachtwoorden bewaard." + lf +
+           "Zet het bestand terug uit de laatste backup van de programmamap.";
 }
 
 bool UsersFile::write(const App& app) const {
@@ -96,6 +133,10 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
     SettingsLock lock(app);
     if (!lock) return false;
     UsersFile file = UsersFile::load(app);
+    if (!file.usable()) {
+        reportFault(app, file.fault(app));
+        return false;
+    }
     change(file);
     if (!file.write(app)) return false;
     fillSession(app, file);

@@ -9,7 +9,11 @@
 //   wachtwoord<n> = "$argon2id$v=19$m=..."   the hash; missing or "" = no password
 //
 // The file is written only under the settings lock, atomically, after reloading it, so two
-// workstations never undo each other's changes.
+// workstations never undo each other's changes. It is made empty with the list of shows at
+// the first start. So a program folder that has shows and no users file (removed), or a file
+// that lacks lines or holds garbled ones (cut, damaged, unreadable), has lost its passwords:
+// then nobody passes a password check and nothing is written to the file until it is restored
+// from a backup (`usable()` false).
 #include <array>
 #include <functional>
 #include <string>
@@ -26,13 +30,25 @@ struct UserEntry {
     bool heeftWachtwoord() const { return !wachtwoordHash.empty(); }
 };
 
+enum class UsersFileState {
+    present,     // read and complete
+    firstStart,  // missing, and the program folder has no list of shows yet
+    missing,     // missing while there are shows
+    damaged,     // unreadable, lines missing or garbled
+};
+
 class UsersFile {
 public:
     std::array<UserEntry, 9> users;  // user n is users[n - 1]
+    UsersFileState state = UsersFileState::present;
 
-    // Reads the users file; a missing or unreadable file reads as nine users without name
-    // or password.
+    // Reads the users file; what is missing or unreadable reads as users without name or
+    // password, and `state` says why.
     static UsersFile load(const App& app);
+    // False when the file has lost its passwords (missing with shows, or damaged).
+    bool usable() const { return state == UsersFileState::present || state == UsersFileState::firstStart; }
+    // The message for an unusable file: what is wrong, what it means, how to restore it.
+    std::string fault(const App& app) const;
     // Writes the whole file atomically; false when that fails. The caller holds the lock.
     bool write(const App& app) const;
 
@@ -47,7 +63,8 @@ public:
 
 // Takes the settings lock, reloads the users file, applies `change`, writes it and brings the
 // session's names and password flags up to date. False, changing nothing, when the lock
-// cannot be had or the file cannot be written.
+// cannot be had, the file is not usable (then the user is told, and it is logged) or it cannot
+// be written.
 bool saveUsers(App& app, const std::function<void(UsersFile&)>& change);
 
 // Fills app.session.aUserNaam (each padded to 11) and aUserHeeftWachtwoord from the file.

@@ -1,0 +1,176 @@
+#include "platform/tables/indexsorter.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/tables/bytes.hpp"
+#include "platform/tables/ntxindex.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr std::size_t kReadAhead = 64u << 10;  // bytes read at once from a run on disk
+constexpr std::uint64_t kInMemory = ~std::uint64_t{0};
+
+int compareBytes(const char* x, const char* y, std::size_t length) { return std::memcmp(x, y, length); }
+
+}  // namespace
+
+IndexSorter::IndexSorter(FileIo& io, std::string spillPath, int keyLength, std::size_t memory)
+    : io_(io),
+      spillPath_(std::move(spillPath)),
+      keyLength_(static_cast<std::size_t>(std::max(keyLength, 1))),
+      entrySize_(keyLength_ + 4),
+      capacity_(std::max<std::size_t>(memory / (entrySize_ + 24), 64)) {}
+
+IndexSorter::~IndexSorter() {
+    if (spill_ >= 0) {
+        io_.close(spill_);
+        (void)io_.remove(spillPath_);
+    }
+}
+
+Status IndexSorter::add(std::string_view key, std::uint32_t recno) {
+    if (buffer_.size() >= capacity_ * entrySize_) {
+        if (Status s = spill(); !s) return s;
+    }
+    const std::size_t taken = std::min(key.size(), keyLength_);
+    buffer_.append(key.data(), taken);
+    buffer_.append(keyLength_ - taken, ' ');
+    unsigned char number[4];
+    putLe32(number, recno);
+    buffer_.append(reinterpret_cast<const char*>(number), 4);
+    ++added_;
+    return {};
+}
+
+bool IndexSorter::less(const char* x, const char* y) const {
+    const int c = compareBytes(x, y, keyLength_);
+    if (c != 0) return c < 0;
+    return le32(reinterpret_cast<const unsigned char*>(x + keyLength_)) <
+           le32(reinterpret_cast<const unsigned char*>(y + keyLength_));
+}
+
+void IndexSorter::sortBuffer() {
+    // Sorted through a list of positions, each with the first sixteen key bytes as two
+    // numbers that decide nearly every comparison without touching the keys.
+    struct Sortable {
+        std::uint64_t head;
+        std::uint64_t next;
+        std::uint32_t recno;
+        std::uint32_t position;
+    };
+    const std::size_t count = buffer_.size() / entrySize_;
+    const std::size_t headLength = std::min<std::size_t>(keyLength_, 16);
+    std::vector<Sortable> sortables(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        const char* entry = buffer_.data() + n * entrySize_;
+        unsigned char bytes[16] = {};  // a shorter key is padded with zeros, all alike
+        std::memcpy(bytes, entry, headLength);
+        std::uint64_t head, next;
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&next, bytes + 8, 8);
+        sortables[n] = Sortable{__builtin_bswap64(head), __builtin_bswap64(next),
+                                le32(reinterpret_cast<const unsigned char*>(entry + keyLength_)),
+                                static_cast<std::uint32_t>(n)};
+    }
+    const std::size_t tail = keyLength_ > 16 ? keyLength_ - 16 : 0;
+    std::sort(sortables.begin(), sortables.end(), [&](const Sortable& x, const Sortable& y) {
+        if (x.head != y.head) return x.head < y.head;
+        if (x.next != y.next) return x.next < y.next;
+        if (tail != 0) {
+            const int c = compareBytes(buffer_.data() + x.position * entrySize_ + 16,
+                                       buffer_.data() + y.position * entrySize_ + 16, tail);
+            if (c != 0) return c < 0;
+        }
+        return x.recno < y.recno;
+    });
+    std::string sorted(buffer_.size(), '\0');
+    for (std::size_t n = 0; n < count; ++n)
+        std::memcpy(sorted.data() + n * entrySize_, buffer_.data() + sortables[n].position * entrySize_, entrySize_);
+    buffer_.swap(sorted);
+}
+
+Status IndexSorter::spill() {
+    sortBuffer();
+    if (spill_ < 0) {
+        auto handle = io_.open(spillPath_, true, true);
+        if (!handle) return handle.status();
+        spill_ = handle.value();
+    }
+    if (Status s = io_.write(spill_, spillEnd_, buffer_.data(), buffer_.size()); !s)
+        return tableError(TableErrc::ioFailed, spillPath_, s.message());
+    runs_.push_back(Run{spillEnd_, buffer_.size() / entrySize_, 0, {}, 0});
+    spillEnd_ += buffer_.size();
+    buffer_.clear();
+    return {};
+}
+
+Status IndexSorter::fill(Run& run) {
+    if (run.at < run.buffer.size() || run.offset == kInMemory || run.taken == run.count) return {};
+    const std::uint64_t entries = std::min<std::uint64_t>(run.count - run.taken, std::max<std::size_t>(kReadAhead / entrySize_, 1));
+    run.buffer.resize(static_cast<std::size_t>(entries) * entrySize_);
+    auto got = io_.read(spill_, run.offset + run.taken * entrySize_, run.buffer.data(), run.buffer.size());
+    if (!got) return tableError(TableErrc::ioFailed, spillPath_, got.status().message());
+    if (got.value() != run.buffer.size()) return tableError(TableErrc::damaged, spillPath_, "afgebroken");
+    run.taken += entries;
+    run.at = 0;
+    return {};
+}
+
+const char* IndexSorter::head(const Run& run) const {
+    return run.at < run.buffer.size() ? run.buffer.data() + run.at : nullptr;
+}
+
+Status IndexSorter::start(bool unique) {
+    if (!started_) {
+        started_ = true;
+        sortBuffer();
+        runs_.push_back(Run{kInMemory, buffer_.size() / entrySize_, 0, std::move(buffer_), 0});
+        buffer_ = {};
+    }
+    unique_ = unique;
+    haveLast_ = false;
+    heap_.clear();
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        Run& run = runs_[r];
+        run.at = 0;
+        if (run.offset != kInMemory) {
+            run.taken = 0;
+            run.buffer.clear();
+            if (Status s = fill(run); !s) return s;
+        }
+        if (head(run)) heap_.push_back(r);
+    }
+    auto greater = [&](std::size_t x, std::size_t y) { return less(head(runs_[y]), head(runs_[x])); };
+    std::make_heap(heap_.begin(), heap_.end(), greater);
+    return {};
+}
+
+Result<bool> IndexSorter::next(IndexEntry& out) {
+    auto greater = [&](std::size_t x, std::size_t y) { return less(head(runs_[y]), head(runs_[x])); };
+    for (;;) {
+        if (heap_.empty()) return false;
+        std::pop_heap(heap_.begin(), heap_.end(), greater);
+        Run& run = runs_[heap_.back()];
+        const char* entry = head(run);
+        const bool repeated = unique_ && haveLast_ && std::memcmp(lastKey_.data(), entry, keyLength_) == 0;
+        if (!repeated) {
+            out.key.assign(entry, keyLength_);
+            out.recno = le32(reinterpret_cast<const unsigned char*>(entry + keyLength_));
+            lastKey_.assign(entry, keyLength_);
+            haveLast_ = true;
+        }
+        run.at += entrySize_;
+        if (Status s = fill(run); !s) return s;
+        if (head(run)) {
+            std::push_heap(heap_.begin(), heap_.end(), greater);
+        } else {
+            heap_.pop_back();
+        }
+        if (!repeated) return true;
+    }
+}
+
+}  // namespace zandor

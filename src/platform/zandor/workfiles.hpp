@@ -1,0 +1,22 @@
+#pragma once
+// Work files that rewriting a table leaves in a show folder while it runs: the reorganised
+// copy of a table ("ras.reo" beside "ras.dat"). A crash or a killed program leaves one behind,
+// as large as the table; they are removed at the next reorganise of the table and when the
+// show is opened.
+#include <string>
+
+namespace zandor {
+
+class App;
+
+// The work file of reorganising the table at `tablePath`: "<folder>/ras.reo" for ".../ras.dat".
+std::string reorganiseWorkFile(const std::string& tablePath);
+
+// Removes the work file `file` unless a reorganise on another workstation is writing it at
+// this moment (it holds the file exclusively). A missing file is fine.
+void removeLeftOverWorkFile(App& app, const std::string& file);
+
+// Removes every left-over work file in the show folder `folder` (ending in a separator).
+void removeLeftOverWorkFiles(App& app, const std::string& folder);
+
+}  // namespace zandor

@@ -1,0 +1,228 @@
+// The NTX header as other xBase tools read and write it, index files of other tools opened
+// without a needless rebuild and rebuilt when their order is not ours, the update counter
+// across its wrap, and the table header's date from the injected clock.
+#include "tablefixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+// An index file as another tool writes it: header page and one leaf page holding `entries`
+// in the given order, and nothing of this program's own.
+struct ForeignIndex {
+    std::string keyText = "code";
+    unsigned keyLength = 6;
+    std::vector<std::pair<std::string, unsigned>> entries;
+    bool descending = false;
+    std::string forCondition;
+    unsigned counter = 41;
+
+    std::string bytes() const {
+        std::string b(2048, '\0');
+        const unsigned item = keyLength + 8;
+        unsigned max = 1022 / (item + 2) - 1;
+        max -= max % 2;
+        put16(b, 0, 6);
+        put16(b, 2, counter);
+        put32(b, 4, 1024);
+        put16(b, 12, item);
+        put16(b, 14, keyLength);
+        put16(b, 18, max);
+        put16(b, 20, max / 2);
+        b.replace(22, keyText.size(), keyText);
+        b[280] = descending ? 1 : 0;
+        b.replace(282, forCondition.size(), forCondition);
+        put16(b, 1024, static_cast<unsigned>(entries.size()));
+        for (unsigned i = 0; i <= max; ++i) put16(b, 1024 + 2 + 2 * i, 2 + 2 * (max + 1) + i * item);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::size_t slot = 1024 + 2 + 2 * (max + 1) + i * item;
+            put32(b, slot + 4, entries[i].second);
+            std::string key = entries[i].first;
+            key.resize(keyLength, ' ');
+            b.replace(slot + 8, keyLength, key);
+        }
+        return b;
+    }
+};
+
+const std::string kE = "\x90";  // "É" in code page 850
+
+class NtxFormat : public TableTest {
+protected:
+    // show.dat with codes EA, ÉB, EC, F as records 1-4, and its code index.
+    void makeAccentTable() {
+        Database db;
+        makeTable(db, {{"EA", "a"}, {kE + "B", "b"}, {"EC", "c"}, {"F", "d"}});
+    }
+    // The records in code order, as another workstation opening the table sees them.
+    std::vector<std::uint32_t> walkCodes(Database& db) {
+        EXPECT_TRUE(db.use(1, file("show.dat")).ok());
+        WorkArea& a = db.area(1);
+        EXPECT_TRUE(a.setOrderList({codeIndex(dir)}).ok()) << a.lastError().message();
+        std::vector<std::uint32_t> walked;
+        EXPECT_TRUE(a.goTop().ok());
+        while (!a.eof()) {
+            walked.push_back(a.recNo());
+            if (!a.skip(1).ok()) break;
+        }
+        return walked;
+    }
+};
+
+TEST_F(NtxFormat, WritesTheStandardHeaderWithNothingOfOursWhereOtherToolsLook) {
+    Database db;
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = 0; i < 300; ++i) rows.push_back({std::to_string(1000 + i), "n"});  // more than 255
+    makeTable(db, rows);
+    ASSERT_TRUE(db.closeAll().ok());
+    const std::string b = readFile(file("code.i"));
+    EXPECT_EQ(get16(b, 0), 6u);
+    EXPECT_EQ(get16(b, 12), 14u);  // item size
+    EXPECT_EQ(get16(b, 14), 6u);   // key size
+    EXPECT_EQ(get16(b, 18), 62u);  // keys per page
+    EXPECT_EQ(get16(b, 20), 31u);
+    EXPECT_EQ(b.substr(22, 5), std::string("code\0", 5));
+    EXPECT_EQ(b[278], 0);
+    EXPECT_EQ(b.substr(279, 1012 - 279), std::string(1012 - 279, '\0')) << "descending flag, FOR condition, tag";
+    EXPECT_EQ(b.substr(1012, 4), "ZNTX");
+    EXPECT_EQ(get16(b, 1016), get16(b, 2));
+    EXPECT_EQ(b[1018], 0) << "left without the being-changed mark";
+    EXPECT_EQ(get32(b, 1020), 300u);
+}
+
+TEST_F(NtxFormat, ForeignIndexesOpenAsTheirHeadersMeanThem) {
+    const std::vector<std::pair<std::string, unsigned>> ours = {{"EA", 1}, {"EC", 3}, {"F", 4}, {kE + "B", 2}};
+    auto reversed = ours;
+    std::reverse(reversed.begin(), reversed.end());
+    struct Case {
+        const char* what;
+        ForeignIndex index;
+        bool rebuilt;
+    } cases[] = {
+        {"ascending, in byte order", {.entries = ours}, false},
+        {"descending", {.entries = reversed, .descending = true}, true},
+        {"with a FOR condition", {.entries = ours, .forCondition = "actief"}, true},
+        {"sorted with \"É\" next to \"E\"", {.entries = {{"EA", 1}, {kE + "B", 2}, {"EC", 3}, {"F", 4}}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeAccentTable();
+        const std::string written = c.index.bytes();
+        writeFile(file("code.i"), written);
+        Database db;
+        EXPECT_EQ(walkCodes(db), (std::vector<std::uint32_t>{1, 3, 4, 2}));
+        EXPECT_TRUE(db.area(1).seek(kE + "B"));
+        const std::vector<std::string> notices = db.takeNotices();
+        ASSERT_TRUE(db.closeAll().ok());
+        const std::string after = readFile(file("code.i"));
+        if (c.rebuilt) {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_NE(notices[0].find("show.dat"), std::string::npos) << notices[0];
+            EXPECT_NE(notices[0].find("code.i"), std::string::npos) << notices[0];
+            EXPECT_EQ(after[280], 0);
+            EXPECT_EQ(after[282], 0);
+        } else {
+            EXPECT_TRUE(notices.empty());
+            EXPECT_EQ(after.substr(1024), written.substr(1024)) << "pages rewritten";
+            EXPECT_EQ(after.substr(0, 1012), written.substr(0, 1012)) << "standard header changed";
+        }
+    }
+}
+
+TEST_F(NtxFormat, OurIndexChangedByAnotherToolIsNotRebuilt) {
+    Database db;
+    makeTable(db, {{"A1", "a"}, {"A2", "b"}, {"A3", "c"}}, false);
+    ASSERT_TRUE(db.closeAll().ok());
+    // Another tool appended record 4 and put its key in the page, raising the counter; it
+    // left bytes 1012-1023 as they were.
+    ASSERT_TRUE(db.use(1, file("show.dat")).ok());
+    ASSERT_TRUE(db.area(1).appendBlank().ok());
+    ASSERT_TRUE(db.area(1).putText("CODE", "A4").ok());
+    ASSERT_TRUE(db.closeAll().ok());  // no order list: record 4 is not in the index
+    std::string b = readFile(file("code.i"));
+    const unsigned root = get32(b, 4);
+    ASSERT_EQ(get16(b, root), 3u);
+    const unsigned slot = root + get16(b, root + 2 + 2 * 3);
+    put16(b, root, 4);
+    put32(b, slot + 4, 4);
+    b.replace(slot + 8, 6, "A4    ");
+    put16(b, 2, get16(b, 2) + 1);
+    writeFile(file("code.i"), b);
+
+    ASSERT_TRUE(db.use(1, file("show.dat")).ok());
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());
+    EXPECT_TRUE(a.seek("A4"));
+    EXPECT_EQ(a.recNo(), 4u);
+    ASSERT_TRUE(db.closeAll().ok());
+    const std::string after = readFile(file("code.i"));
+    EXPECT_EQ(after.substr(1024), b.substr(1024)) << "pages rewritten";
+    EXPECT_EQ(get16(after, 2), get16(b, 2));
+    EXPECT_EQ(get16(after, 1016), get16(b, 2)) << "taken over as ours";
+}
+
+TEST_F(NtxFormat, UpdateCounterWrapsWithoutAReaderKeepingStalePages) {
+    {
+        Database db;
+        makeTable(db, {{"A1", "a"}, {"A2", "b"}}, false);
+    }
+    std::string b = readFile(file("code.i"));
+    put16(b, 2, 65533);
+    put16(b, 1016, 65533);
+    writeFile(file("code.i"), b);
+
+    Database one, two;
+    for (Database* db : {&one, &two}) {
+        ASSERT_TRUE(db->use(1, file("show.dat")).ok());
+        ASSERT_TRUE(db->area(1).setOrderList({codeIndex(dir)}).ok());
+    }
+    WorkArea& reader = one.area(1);
+    WorkArea& writer = two.area(1);
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        const std::string code = "W" + std::to_string(n);
+        ASSERT_TRUE(reader.seek("A1"));  // the reader holds the pages of this state
+        ASSERT_TRUE(writer.seek("A1"));
+        ASSERT_TRUE(writer.lockRecord(writer.recNo()).ok());
+        ASSERT_TRUE(writer.putText("CODE", code).ok());
+        ASSERT_TRUE(writer.unlock().ok());
+        EXPECT_FALSE(reader.seek("A1"));
+        EXPECT_TRUE(reader.seek(code));
+        ASSERT_TRUE(writer.seek(code));
+        ASSERT_TRUE(writer.lockRecord(writer.recNo()).ok());
+        ASSERT_TRUE(writer.putText("CODE", "A1").ok());
+        ASSERT_TRUE(writer.unlock().ok());
+    }
+    // A rebuild raises the counter from the one on the disk, across the wrap as well.
+    ASSERT_TRUE(reader.seek("A2"));
+    ASSERT_TRUE(writer.lockFile().ok());
+    ASSERT_TRUE(writer.goTo(2).ok());
+    ASSERT_TRUE(writer.putText("CODE", "Z2").ok());
+    ASSERT_TRUE(writer.reindex().ok());
+    ASSERT_TRUE(writer.unlock().ok());
+    EXPECT_FALSE(reader.seek("A2"));
+    EXPECT_TRUE(reader.seek("Z2"));
+    EXPECT_LT(get16(readFile(file("code.i")), 2), 100u) << "the counter wrapped";
+}
+
+TEST_F(NtxFormat, TableHeaderDateComesFromTheClock) {
+    FixedClock clock(Date::fromYmd(2026, 12, 16));
+    Database db;
+    db.setClock(clock);
+    ASSERT_TRUE(db.create(file("show.dat"), showFields()).ok());
+    auto dateBytes = [&] {
+        const std::string b = readFile(file("show.dat"));
+        return std::vector<int>{static_cast<unsigned char>(b[1]), b[2], b[3]};
+    };
+    EXPECT_EQ(dateBytes(), (std::vector<int>{126, 12, 16}));
+    for (bool exclusive : {false, true}) {
+        SCOPED_TRACE(exclusive ? "exclusive" : "shared");
+        clock.set(Date::fromYmd(2027, exclusive ? 2 : 1, exclusive ? 3 : 2));
+        ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = exclusive}).ok());
+        ASSERT_TRUE(db.area(1).appendBlank().ok());
+        ASSERT_TRUE(db.closeAll().ok());
+        EXPECT_EQ(dateBytes(), (std::vector<int>{127, exclusive ? 2 : 1, exclusive ? 3 : 2}));
+    }
+}
+
+}  // namespace
+}  // namespace zandor::testing

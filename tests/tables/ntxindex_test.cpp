@@ -1,0 +1,104 @@
+// One index file on its own: built from more entries than the sort buffer holds, then changed
+// at random with a page cache far smaller than the file, checked against an ordered set after
+// every round and after reopening.
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/tables/ntxindex.hpp"
+#include "tablefixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+using Entries = std::set<std::pair<std::string, std::uint32_t>>;
+
+std::string keyFor(std::mt19937& random) {
+    std::string key = std::to_string(random() % 3000);  // many equal keys
+    key.resize(8, ' ');
+    return key;
+}
+
+Entries walk(NtxIndex& index) {
+    Entries out;
+    auto at = index.first();
+    EXPECT_TRUE(at.ok()) << at.status().message();
+    if (!at.ok() || !at.value()) return out;
+    IndexEntry entry = *at.value();
+    for (;;) {
+        out.insert({entry.key, entry.recno});
+        auto moved = index.step(entry, +1);
+        EXPECT_TRUE(moved.ok()) << moved.status().message();
+        if (!moved.ok() || !moved.value()) return out;
+    }
+}
+
+class NtxIndexTest : public TableTest {};
+
+TEST_F(NtxIndexTest, SpilledSortAndSmallCacheKeepEveryEntryInOrder) {
+    PosixIo io;
+    std::mt19937 random(5);
+    Entries model;
+    IndexSorter sorter(io, file("x.i.srt"), 8, 16 << 10);  // a few hundred entries per run
+    for (std::uint32_t r = 1; r <= 6000; ++r) {
+        const std::string key = keyFor(random);
+        ASSERT_TRUE(sorter.add(key, r).ok());
+        model.insert({key, r});
+    }
+    const IndexShape shape{"x", 8, 0, false};
+    auto created = NtxIndex::create(io, file("x.i"), shape, sorter, 6000, nullptr);
+    ASSERT_TRUE(created.ok()) << created.status().message();
+    NtxIndex& index = *created.value();
+    index.limitCache(24 << 10);
+    ASSERT_EQ(walk(index), model);
+
+    std::uint32_t next = 6001;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(index.beginChanges(false).ok());
+        for (int n = 0; n < 1500; ++n) {
+            if (random() % 3 == 0 && !model.empty()) {
+                auto it = model.begin();
+                std::advance(it, static_cast<long>(random() % model.size()));
+                ASSERT_TRUE(index.remove({it->first, it->second}).ok());
+                model.erase(it);
+            } else {
+                const std::string key = keyFor(random);
+                ASSERT_TRUE(index.insert({key, next}).ok());
+                model.insert({key, next++});
+            }
+        }
+        ASSERT_TRUE(index.endChanges(true).ok());
+        ASSERT_EQ(walk(index), model);
+        ASSERT_TRUE(index.checkOrder().ok());
+        if (round % 2 == 1) ASSERT_TRUE(index.flush(false).ok());
+    }
+    created.value().reset();  // written out on closing
+    auto reopened = NtxIndex::open(io, file("x.i"), nullptr);
+    ASSERT_TRUE(reopened.ok()) << reopened.status().message();
+    EXPECT_EQ(walk(*reopened.value()), model);
+    auto health = reopened.value()->health();
+    ASSERT_TRUE(health.ok());
+    EXPECT_TRUE(health.value().ours);
+    EXPECT_FALSE(health.value().marked);
+}
+
+TEST_F(NtxIndexTest, UniqueIndexKeepsTheFirstRecordOfEachKeyAcrossRuns) {
+    PosixIo io;
+    IndexSorter sorter(io, file("u.i.srt"), 4, 4 << 10);
+    std::map<std::string, std::uint32_t> firsts;
+    for (std::uint32_t r = 1; r <= 3000; ++r) {
+        std::string key = std::to_string((r * 7919) % 500);
+        key.resize(4, ' ');
+        ASSERT_TRUE(sorter.add(key, r).ok());
+        firsts.emplace(key, r);  // keeps the first
+    }
+    auto created = NtxIndex::create(io, file("u.i"), IndexShape{"u", 4, 0, true}, sorter, 3000, nullptr);
+    ASSERT_TRUE(created.ok()) << created.status().message();
+    Entries want;
+    for (const auto& [key, recno] : firsts) want.insert({key, recno});
+    EXPECT_EQ(walk(*created.value()), want);
+}
+
+}  // namespace
+}  // namespace zandor::testing
