@@ -137,7 +137,8 @@ void ExhibitorForm::layout() {
     form_.add(21, 27, std::string(), "@KS50 !" + std::string(149, 'X'));
     left(2, "Vorige mutatie d.d.");
 
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](int n) {
+        lastRead_ = n;
         functionKeyLine();
         kopBalk(true);
     };
@@ -337,6 +338,11 @@ void ExhibitorForm::addCode(int table) {
 
 // --- completing and saving -----------------------------------------------------------------------
 
+bool refusedAfterPgDn(Form& form, int field) {
+    return form.console().keyboard().lastKey() == Key::PgDn && field >= 1 && field <= form.fieldCount() &&
+           !form.field(field).validate();
+}
+
 bool ExhibitorForm::complete() {
     return Val(str(kInzcd)) >= 1 && !Empty(str(kNaam)) && !Empty(str(kAdres)) && !Empty(str(kPlaats));
 }
@@ -424,6 +430,10 @@ bool ExhibitorForm::run() {
         nStart_ = 0;
         if (!read) break;
         kopBalk(false);
+        if (refusedAfterPgDn(form_, lastRead_)) {
+            nStart_ = lastRead_;
+            continue;
+        }
         if (!complete()) {
             nStart_ = 2;
             continue;

@@ -64,6 +64,19 @@ TEST_F(ExhibitorFormTest, Code99999IsRefusedAndAnExistingCodeLoadsTheExhibitor) 
     EXPECT_NE(one().row(5).find("Pietersen, P."), std::string::npos);
 }
 
+// PgDn in an input leaves it unchecked; the form checks every input before it saves.
+TEST_F(ExhibitorFormTest, ValueLeftWithPgDnIsCheckedBeforeTheSave) {
+    one().exhibitor("12", "Pietersen, P.");
+    (void)one().find("12");
+    for (int k = 0; k < 10; ++k) one().keys({Key::Down});  // from the name to "Jeugdlid (j/n)"
+    one().type("X");
+    one().keys({Key::PgDn});             // refused: the form reads the input again
+    one().type("J");
+    saveWithPgDn();
+    EXPECT_TRUE(VPaEdit(app(), ExhibitorFormMode::wijzigen));
+    EXPECT_EQ(one().find("12").text("JEUGD"), "J");
+}
+
 TEST_F(ExhibitorFormTest, ChangeModeKeepsWhatWasTypedWhenTheCodeIsLeftAgain) {
     one().exhibitor("12", "Pietersen, P.");
     (void)one().find("12");
