@@ -127,7 +127,7 @@ void VPbBrowse(App& app, bool insertMode) {
         const bool allOrders = !insertMode && !before.predicate && before.text.empty();
         const Menu menu = ordersMenu(insertMode, allOrders);
         BEELDSCHERM(app, title, "Inzenders", true);
-        const int choice = GETMENU(app, menu, nMenuKeus, !insertMode);
+        const int choice = GETMENU(app, menu, nMenuKeus);
         if (choice == 0 || choice == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, "Inzenders");

@@ -11,7 +11,7 @@ namespace zandor {
 void Vp(App& app) {
     if (VPOpenDbf(app)) {
         MenuLoopOptions options;
-        options.layout = {false, 0, 9, 52};
+        options.layout = {.col = 9, .width = 52};
         runMenu(app, "Submenu", "", [&app] {
             Menu menu;
             menu.add("Invoeren van inzenders / leden",

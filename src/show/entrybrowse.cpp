@@ -204,7 +204,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
             menu.add(prefix + "showgroep", help + "showgroep", {}, 26);
             menu.add("Einde", "Terug naar vorig menu");
             BEELDSCHERM(app, title, "Inschrijvingen", true);
-            GETMENU(app, menu, nMenuKeus, mode == EntryBrowseMode::wijzigen);
+            GETMENU(app, menu, nMenuKeus);
             if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
             MENUKEUSHISTMIN1(app);
             BEELDSCHERM(app, title, "Inschrijvingen");

@@ -55,7 +55,7 @@ void TTb(App& app) {
                  "Ongedaan maken van foutieve verwijderingen van inschrijvingen", [&app] { TTbf(app); }, 20);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
-    }, {.layout = {.flag = true}, .unlockAfterItem = true});
+    }, {.unlockAfterItem = true});
     app.db.closeAll();
 }
 
