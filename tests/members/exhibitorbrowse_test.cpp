@@ -133,7 +133,9 @@ TEST_F(ExhibitorBrowseTest, DeletingChecksEntriesYearMarkAndEveryReferringTable)
             EXPECT_EQ(browser.nRet, 2);
         }
         EXPECT_EQ(one().find(c.code).deleted(), c.deleted) << c.code;
-        if (c.message) EXPECT_NE(message.find(std::string(c.message).substr(0, 30)), std::string::npos) << message;
+        if (c.message) {
+            EXPECT_NE(message.find(std::string(c.message).substr(0, 30)), std::string::npos) << message;
+        }
     }
     EXPECT_EQ(liveCodes(), (std::vector<std::string>{"1", "2", "3", "10", "11", "12", "13"}));
 }
