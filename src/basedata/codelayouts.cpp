@@ -117,7 +117,6 @@ void CodeForm::OHaPrepairGet() {
             form_.heading(12, 5, "Bevoegdheid:");
             const auto& names = app.show.aDiergroep;
             for (int g = 1; g <= 18; ++g) {
-                const int k = 10 + g;
                 const std::string label = StrZero(g, 2) + " " + AllTrim(names[static_cast<std::size_t>(g - 1)]);
                 const bool left = g <= 9;
                 const int row = left ? 12 + g : g + 3;
