@@ -175,7 +175,9 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
                 ASSERT_TRUE(current->commit().ok());
             }
             // The other workstation may change the record next: the lock goes.
-            if (param.twoWorkstations) ASSERT_TRUE(current->unlock().ok());
+            if (param.twoWorkstations) {
+                ASSERT_TRUE(current->unlock().ok());
+            }
         } else if (op <= 4) {  // replace some fields of any record
             auto recno = static_cast<std::uint32_t>(1 + pick(static_cast<int>(model.rows.size())));
             ASSERT_TRUE(current->goTo(recno).ok());
