@@ -209,7 +209,7 @@ TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
 // Typing an existing code in an insert window changes that record; F8 starts a new one.
 // Disabled while F8 under the reworked forms layer is looked into: after F8 and the same code
 // typed again, the record found is not shown in the window.
-TEST_F(EditWindowTest, DISABLED_ExistingCodeInAnInsertWindowIsChangedAndF8StartsANewCode) {
+TEST_F(EditWindowTest, ExistingCodeInAnInsertWindowIsChangedAndF8StartsANewCode) {
     one().open(kMeewTable);
     one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit"}, {"ADRES", "Laan 1"}, {"PLAATS", "Ede"}});
     one().enter("7");
