@@ -21,23 +21,11 @@
 #include <vector>
 
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/tableareas.hpp"
 
 namespace zandor {
 
 class App;
-
-// Work areas (= table numbers) the exhibitor screens use.
-enum MembersArea : int {
-    kInzArea = 1,
-    kCatArea = 2,
-    kEpiArea = 8,
-    kSpcArea = 9,
-    kVrkArea = 10,
-    kLandArea = 11,
-    kMeewArea = 12,
-    kFinArea = 13,
-    kMutArea = 17,
-};
 
 // Field positions of INZ that the screens address by position.
 enum InzField : int {

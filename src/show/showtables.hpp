@@ -23,28 +23,11 @@
 // that exclusive use it is given the two records the entry numbering needs, and every
 // `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!".
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/tableareas.hpp"
 
 namespace zandor {
 
 class App;
-
-// The work areas of the entry work (each the table's number).
-enum EntryArea : int {
-    kInzArea = 1,
-    kCatArea = 2,
-    kRasArea = 3,
-    kKleurArea = 4,
-    kKlasArea = 5,
-    kKeurmArea = 6,
-    kSpcArea = 9,
-    kVrkArea = 10,
-    kMeewArea = 12,
-    kFinArea = 13,
-    kGroepArea = 28,
-    kSubshowArea = 29,
-    kVarieteitArea = 30,
-    kCatCodeArea = 31,
-};
 
 // CAT's own index files: orders 1 to 4 (exhibitor, animal group and breed, cage, judge).
 constexpr int kCatIndexFiles = 4;
