@@ -177,6 +177,8 @@ void groupNumberLayout(Layout& l, int area) {
             b.field(7, "Kooimaat/kooiaanduiding", "0729", "@K !" + X(10));
             b.field(8, "Groep puntenkaart", "0829", "@K 999", tableCode(true, kGroepTable, 3, false, 8, 33));
             b.field(9, "Variëteit verplicht (J/N)"_cp, "0929", "@K !", oneOf("JN"));
+            b.label(9, 33, "Notitie", 7);
+            b.input("0942", "@KS30 !" + X(39));
             break;
         }
         case kKleurTable: {

@@ -125,19 +125,6 @@ void RecordEditWindow::exhibitorWarnings() {
                    "Attentie");
 }
 
-// The first input whose check refuses its value, 0 when every check passes. A field that PgDn
-// passed by is checked here, so that nothing a check refuses is stored. The code inputs are
-// left to the look-up and to the check under the lock.
-int RecordEditWindow::firstRefusedInput() {
-    for (int k = firstReadable(); k <= layout_.lastInput; ++k) {
-        if (readable(k) != k) continue;
-        const Input& input = layout_.inputs[static_cast<std::size_t>(k - 1)];
-        if (input.check.kind == CheckKind::code) continue;
-        if (!passes(input)) return k;
-    }
-    return 0;
-}
-
 // --- writing ---------------------------------------------------------------------------------
 
 // Rules 1 and 2: places a new record with `key`; false (lock released, the user told) when the
