@@ -79,6 +79,7 @@ Value blankValue(const editwindow::Layout& layout, const WorkArea& area, int k) 
         const int width = k == 1 ? (prize ? 5 : 2) : (prize ? 1 : layout.codeWidth);
         return std::string(static_cast<std::size_t>(width), ' ');
     }
+    if (layout.isAmount(k)) return Money();
     const int f = layout.fieldOfElement(k);
     if (f < 1 || f > static_cast<int>(area.structure().size())) return std::string();
     const FieldDef& def = area.structure()[static_cast<std::size_t>(f - 1)];
@@ -95,7 +96,7 @@ void RecordEditWindow::loadRecord() {
     loaded_ = recordTexts(area_);
     for (int k = 1; k <= layout_.elementCount; ++k) {
         const int f = layout_.fieldOfElement(k);
-        if (f > 0 && !(layout_.codeElements == 2 && k == 1)) el(k) = area_.get(f);
+        if (f > 0 && !(layout_.codeElements == 2 && k == 1)) el(k) = layout_.isAmount(k) ? Value(area_.money(f)) : area_.get(f);
     }
     const std::string code = area_.text(1);
     if (isGroupNumber()) {
@@ -276,6 +277,7 @@ bool RecordEditWindow::passes(const Input& input) {
         case CheckKind::none:
             return true;
         case CheckKind::notEmpty:
+            if (const auto* amount = std::get_if<Money>(&el(input.element))) return !amount->isZero();
             return std::holds_alternative<double>(el(input.element)) ? std::get<double>(el(input.element)) != 0.0
                                                                     : !Empty(v);
         case CheckKind::oneOf:
