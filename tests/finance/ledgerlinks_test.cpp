@@ -96,6 +96,23 @@ TEST_F(LedgerLinks, EachLinkAsksItsKindOfAccount) {
     EXPECT_EQ(kop[12].first, "8900");
 }
 
+TEST_F(LedgerLinks, AnAccountAddedWithAltGAndOnePickedWithF6) {
+    fill(kRubArea, {{{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}}});
+    con().keys({Key::AltG});                           // on field 1: the record edit window
+    fields({"12", "Porto", "R", "5", "D", ""});
+    con().type("J");                                   // stored in REK
+    fields({"12"});                                    // field 1 is read again
+    con().keys({Key::F6, Key::Enter, Key::Enter});     // field 2: the first account by number
+    for (int i = 3; i <= 11; ++i) fields({"8000"});
+    fields({"0800", "8900", "0820"});
+    store();
+    const auto kop = links();
+    ASSERT_EQ(kop.size(), 14u);
+    EXPECT_EQ(kop[0].first, "0012");
+    EXPECT_EQ(kop[1].first, "0012");
+    EXPECT_FALSE(con().showed("Dit is GEEN resultaatrekening!"));
+}
+
 TEST_F(LedgerLinks, OnlyTheAdministratorWritesThem) {
     bookedLinks(14);
     becomeUser(8);
