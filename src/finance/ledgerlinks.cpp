@@ -122,7 +122,7 @@ private:
                                              "een bestaand grootboekrekeningnummer"});
         }
         screen_.alsoPaint([this] {
-            for (int i = 1; i <= kLinks; ++i) showName(i, fields_[i - 1]->text());
+            for (int i = 1; i <= kLinks; ++i) showName(i, known(fields_[i - 1]->text()));
         });
         Form& form = screen_.form();
         form.onSearch(0, [this](int order) { pick(order); });
@@ -156,10 +156,12 @@ private:
         return found.value();
     }
 
-    // The name of the account of link i beside its field, or blanks.
-    void showName(int link, const std::string& number) {
-        const std::optional<bool> found = Empty(number) ? std::optional<bool>(false) : find(number);
-        const std::string name = found.value_or(false) ? app_.db.area(kRekArea).text("NAAM") : std::string();
+    // True when REK has the account (and stands on it).
+    bool known(const std::string& number) { return !Empty(number) && find(number).value_or(false); }
+
+    // Beside the field of link i: the name of the account REK stands on, or blanks.
+    void showName(int link, bool found) {
+        const std::string name = found ? app_.db.area(kRekArea).text("NAAM") : std::string();
         app_.con.screen().say(rowOf(link), kNameCol, PADRIGHT(name, 25));
     }
 
@@ -167,9 +169,9 @@ private:
     bool goodNumber(Field& f, int link) {
         if (Empty(f.text())) return false;
         f.value() = accountNumber(f.text());
-        const std::optional<bool> found = find(f.text());
-        showName(link, found.value_or(false) ? f.text() : std::string());
-        if (!found.value_or(false)) return false;
+        const bool found = known(f.text());
+        showName(link, found);
+        if (!found) return false;
         const bool result = app_.db.area(kRekArea).text("BR") == "R";
         if (link <= kFeeColumns) {
             if (!result) MEDEDELING(app_, "Dit is GEEN resultaatrekening!", "Let op");
@@ -189,7 +191,7 @@ private:
     // Every account still exists when the links are written.
     bool allKnown() {
         for (Field* f : fields_) {
-            if (!find(f->text()).value_or(false)) return false;
+            if (!known(f->text())) return false;
         }
         return true;
     }
