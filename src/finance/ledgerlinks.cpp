@@ -172,20 +172,19 @@ private:
         const bool found = known(f.text());
         showName(link, found);
         if (!found) return false;
-        const bool result = app_.db.area(kRekArea).text("BR") == "R";
+        const std::string kind = app_.db.area(kRekArea).text("BR");
         if (link <= kFeeColumns) {
-            if (!result) MEDEDELING(app_, "Dit is GEEN resultaatrekening!", "Let op");
+            if (kind != "R") MEDEDELING(app_, "Dit is GEEN resultaatrekening!", "Let op");
             return true;
         }
-        if (link == 13 && !result) {
+        if (link == 13) {
+            if (kind == "R") return true;
             MEDEDELING(app_, "Dit is GEEN resultaatrekening; gebruik een ander nummer!", "Let op");
             return f.refuse("geen resultaatrekening");
         }
-        if (link != 13 && result) {
-            MEDEDELING(app_, "Dit is GEEN balansrekening; gebruik een ander nummer!", "Let op");
-            return f.refuse("geen balansrekening");
-        }
-        return true;
+        if (kind == "B") return true;
+        MEDEDELING(app_, "Dit is GEEN balansrekening; gebruik een ander nummer!", "Let op");
+        return f.refuse("geen balansrekening");
     }
 
     // Every account still exists when the links are written.
