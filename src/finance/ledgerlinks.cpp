@@ -29,6 +29,7 @@ namespace {
 constexpr int kLinks = 14;
 constexpr int kFeeColumns = 11;
 constexpr int kNameCol = 49;
+constexpr int kAltKeyCol = 18;  // " Rekeningnummers" ends in column 15
 const std::string kWhat = "De koppeling van de rekeningnummers";
 
 int rowOf(int link) { return link <= kFeeColumns ? 4 + link : 6 + link; }
@@ -214,10 +215,11 @@ private:
         (void)app_.db.select(kKopArea);
     }
 
-    // The "G" of "Grootboekrekening": highlighted while Alt+G works.
+    // "Grootboekrekening" in the title bar, after the title, its "G" highlighted while Alt+G
+    // works.
     void headerLetter(bool on) {
-        sayInColour(app_, 8, 1, 15, "Grootboekrekening");
-        if (on) sayInColour(app_, 3, 1, 15, "G");
+        sayInColour(app_, 8, 1, kAltKeyCol, "Grootboekrekening");
+        if (on) sayInColour(app_, 3, 1, kAltKeyCol, "G");
     }
 
     App& app_;

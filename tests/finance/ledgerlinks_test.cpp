@@ -1,6 +1,7 @@
 // The ledger accounts linked to the fee columns and the financial report: the table KOP
 // (SYSc_bec).
 #include "finance_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -49,6 +50,16 @@ TEST_F(LedgerLinks, ANewShowGetsFourteenLinksWithNothingBooked) {
 // KOP used to be emptied and rebuilt when it had fewer than 14 records, which lost the totals
 // of the fee columns booked so far, and the next booking of entry fees booked them all again.
 // The missing records are appended now; the booked amounts stay.
+TEST_F(LedgerLinks, TheScreenNamesEachLinkAndItsAccount) {
+    bookedLinks(14);
+    for (int i = 1; i <= 11; ++i) fields({"8000"});
+    fields({"0800", "8900"});
+    con().keys({Key::Esc});  // on the last field: nothing is stored
+    SYSc_bec(app());
+    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/pictures/ledger_links"));
+    EXPECT_EQ(links()[0].first, "9999");
+}
+
 TEST_F(LedgerLinks, ThirteenRecordsKeepTheirBookedTotals) {
     bookedLinks(13);
     typeLinks("0800", "8900", "0820");
