@@ -57,6 +57,13 @@ protected:
     int entries = 0;
 };
 
+TEST_F(CageNumbers, EntriesMenuLeadsToTheCageNumberingMenu) {
+    con().keys({'3', Key::Esc, Key::Esc});
+    TTb(app());
+    EXPECT_TRUE(con().showed("Kooinummers toekennen (willekeurig)"));
+    EXPECT_TRUE(con().showed("Nummeren van na-inschrijvingen"));
+}
+
 TEST_F(CageNumbers, ScreenNumbersThreeAnimalGroupsOnFreshHundreds) {
     administratorPassword();
     const auto g1 = addMany(37, "01   5");
