@@ -11,8 +11,9 @@ namespace zandor {
 // The A-numbers of late entries (an item of the menu "Kooinummers").
 void TTbcc(App& app);
 
-// Animal groups 1-18 as a guide: `columns` columns of `rows` rows from `firstRow`, each a
-// two-digit code and, three columns further, the name padded to `nameWidth`.
+// Animal groups 1-18 as a guide in the value colour: columns of `rows` rows from `firstRow`,
+// `columnWidth` apart, each line a two-digit code and, three columns further, the name padded
+// to `nameWidth`.
 void paintGroupGuide(App& app, int firstRow, int rows, int columnWidth, int nameWidth);
 
 // The show group: blank (every show group) only when `blankAllowed`, otherwise a show group
