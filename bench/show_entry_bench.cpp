@@ -4,10 +4,7 @@
 // sales record).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "platform/console/scripted_console.hpp"
+#include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
@@ -24,22 +21,8 @@ using namespace zandor;
 constexpr int kEntries = 5'000;
 constexpr int kExhibitors = 500;
 
-struct Show {
-    FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
-    ScriptedConsole con;
-    std::unique_ptr<App> app;
-
-    Show() {
-        const auto dir = std::filesystem::temp_directory_path() / "zandor_entry_bench";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        app = std::make_unique<App>(dir.string(), clock, con, PasswordHashCost::minimum());
-        app->session.cActiveShowLetter = "T";
-        app->folders.cMapDataShow = app->folders.showFolder('T');
-        std::filesystem::create_directories(app->folders.cMapDataShow);
-        std::filesystem::create_directories(app->folders.cMapTemp);
-        (void)SHOWCREATEDBF(*app, kAllShowTables, true, app->folders.showFolder('T'));
-        (void)openEntryTables(*app);
+struct Show : bench::BenchShow {
+    Show() : BenchShow("zandor_entry_bench") {
         add(kSubshowArea, {{"SUBSHOWCD", "10"}, {"NAAM", "Gewone klasse"}});
         add(kRasArea, {{"RASCD", "03  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
         add(kKleurArea, {{"KLEURCD", "03  12"}, {"KLEUR", "Patrijs"}});
@@ -50,14 +33,6 @@ struct Show {
             EntryRow r = row(1 + i % kExhibitors);
             (void)saveEntry(*app, r, none, EntrySave{EntryMode::invoeren});
         }
-    }
-
-    void add(int area, std::initializer_list<std::pair<const char*, std::string>> values) {
-        (void)app->db.select(area);
-        (void)TOEVOEGENRECORD(*app);
-        for (const auto& [f, v] : values) (void)app->db.area(area).putText(f, v);
-        (void)app->db.area(area).commit();
-        DBUNLOCKALL(*app);
     }
 
     static EntryRow row(int exhibitor) {

@@ -6,35 +6,16 @@
 #include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/showtables.hpp"
+#include "show/tablelocks.hpp"
 
 namespace zandor {
 
 namespace {
 
-constexpr int kLockWait = 5;
-
 // Leading zeros become blanks, then the code is right-aligned in `width` places.
 std::string rightAligned(const std::string& typed, int width) {
     return JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(typed), width), ' ', '0'));
 }
-
-// Releases the whole-table locks of the run on every way out.
-class TableLocks {
-public:
-    explicit TableLocks(App& app) : app_(app) {}
-    ~TableLocks() { DBUNLOCKALL(app_); }
-    TableLocks(const TableLocks&) = delete;
-    TableLocks& operator=(const TableLocks&) = delete;
-
-    Status lock(int area) {
-        Status s = app_.db.area(area).lockFile(kLockWait);
-        if (!s.ok()) MELDINGINGEBRUIK(app_, DBFBESTANDNAAM(app_, true, true, area));
-        return s;
-    }
-
-private:
-    App& app_;
-};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The show menu and the entries menu: plain menus that lead to the work on the show.
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "show/cagenumbering.hpp"
 #include "show/entryinput.hpp"
 #include "show/show.hpp"
 #include "show/showtables.hpp"
@@ -43,7 +44,7 @@ void TTb(App& app) {
         menu.add("Bladeren en wijzigen van inschrijvingen", "Bladeren en wijzigen van gegevens van inschrijvingen",
                  [&app] { TTbb(app); });
         menu.add("Kooinummers toekennen", "Kooinummers toekennen aan inschrijvingen en na-inschrijvingen",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTbc(app); });
         menu.add("Aantallen op het scherm bekijken",
                  "Overzichten van aantallen per ras, ras/kleur, inzender en kooienlijst", [&app] { TTbd(app); });
         menu.add("Overzichten van aantallen, kooienlijst etc.",

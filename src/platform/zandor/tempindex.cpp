@@ -80,12 +80,6 @@ std::string clubFirst(const WorkArea& a, const std::string& club) {
             if (a.text(field) == wanted) return "0";
     return "1";
 }
-// Show group, catalogue order of the animal group, breed, variety, colour, class sequence and
-// class: the order of the catalogue.
-std::string catalogueOrder(App& app, const WorkArea& a) {
-    return f(a, "SUBSHOWCD") + catalogueGroup(app, a) + breedNumber(a) + f(a, "SUBRASCD") +
-           f(a, "KLEURCD") + classSequence(app, a) + classNumber(a);
-}
 
 #define KEY(body) [](App & app, const WorkArea& a, const TempIndexOptions& o) -> std::string { \
     (void)app; (void)o; return body; }
@@ -113,14 +107,14 @@ const std::vector<TempType>& tempTypes() {
         {24, {"INZCD", "RASCD", "KOOI", "NUMMER"}, "UPPER(INZ->NAAM)+INZCD", 35, KEY(exhibitorName(app, a) + f(a, "INZCD"))},
         {25, {"SUBSHOWCD", "RASCD", "KLASCD", "SYSSELECT", "KOOI", "NUMMER"},
          "SUBSHOWCD+DIERGROEPVOLGORDECAT()+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD+KLAS->AANTAL+RIGHT(KLASCD,2)+SYSSELECT+INZCD", 27,
-         KEY(catalogueOrder(app, a) + f(a, "SYSSELECT") + f(a, "INZCD"))},
+         KEY(catalogueOrderKey(app, a) + f(a, "SYSSELECT") + f(a, "INZCD"))},
         {26, {"INZCD", "MARKCOLL", "KOOI", "NUMMER"}, "INZCD+MARKCOLL", 6, KEY(f(a, "INZCD") + f(a, "MARKCOLL"))},
         {27, {"KEURMCD", "RASCD", "KOOI", "NUMMER"}, "KEURMCD+LEFT(RASCD,2)", 6, KEY(f(a, "KEURMCD") + group(a))},
         {28, {"SUBSHOWCD", "MARKCOLL", "RASCD", "KOOI", "NUMMER"}, "SUBSHOWCD+MARKCOLL+LEFT(RASCD,2)+INZCD", 10,
          KEY(f(a, "SUBSHOWCD") + f(a, "MARKCOLL") + group(a) + f(a, "INZCD"))},
         {33, {"SUBSHOWCD", "RASCD", "KLASCD", "KOOI", "NUMMER"},
          "SUBSHOWCD+DIERGROEPVOLGORDECAT()+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD+KLAS->AANTAL+RIGHT(KLASCD,2)+IF(EMPTY(KOOI),'1','0')+KOOI", 28,
-         KEY(catalogueOrder(app, a) + (Empty(a.text("KOOI")) ? "1" : "0") + f(a, "KOOI"))},
+         KEY(catalogueOrderKey(app, a) + (Empty(a.text("KOOI")) ? "1" : "0") + f(a, "KOOI"))},
         {34, {"SUBSHOWCD", "RASCD", "INZCD", "KOOI", "NUMMER"}, "SUBSHOWCD+RASCD+SUBRASCD+INZCD", 17,
          KEY(f(a, "SUBSHOWCD") + f(a, "RASCD") + f(a, "SUBRASCD") + f(a, "INZCD"))},
         {35, {"SUBSHOWCD", "RASCD", "INZCD", "KOOI", "NUMMER"}, "SUBSHOWCD+LEFT(RASCD,2)+INZCD+RASCD", 15,
@@ -145,7 +139,7 @@ const std::vector<TempType>& tempTypes() {
          KEY(f(a, "SUBSHOWCD") + group(a) + f(a, "INZCD") + pointsDescending(a))},
         {59, {"SUBSHOWCD", "RASCD", "KLASCD", "INZCD", "KOOI", "NUMMER"},
          "SUBSHOWCD+DIERGROEPVOLGORDECAT()+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD+KLAS->AANTAL+RIGHT(KLASCD,2)+INZCD", 26,
-         KEY(catalogueOrder(app, a) + f(a, "INZCD"))},
+         KEY(catalogueOrderKey(app, a) + f(a, "INZCD"))},
         // INZ
         {10, {"INZCD", "NAAM", "SPC1", "SPC4"}, "IF(lid van cSpeciaalclub,'0','1')+UPPER(NAAM)", 31,
          KEY(clubFirst(a, o.cSpeciaalclub) + Upper(a.text("NAAM")))},
@@ -203,6 +197,11 @@ const std::vector<TempType>& tempTypes() {
 #undef KEY
 
 }  // namespace
+
+std::string catalogueOrderKey(App& app, const WorkArea& a) {
+    return f(a, "SUBSHOWCD") + catalogueGroup(app, a) + breedNumber(a) + f(a, "SUBRASCD") +
+           f(a, "KLEURCD") + classSequence(app, a) + classNumber(a);
+}
 
 Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile, const TempIndexOptions& options) {
     const WorkArea& area = app.db.current();

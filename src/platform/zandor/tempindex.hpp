@@ -24,6 +24,11 @@ struct TempIndexOptions {
     std::string cSplitsen;      // type 16: "G" within a show group by animal group, "B" by federation
 };
 
+// The order of the catalogue for the entry on which CAT area `a` stands: show group, catalogue
+// order of the animal group, breed, variety, colour, class sequence (KLAS `aantal`) and class.
+// The types 25, 33 and 59 begin with it.
+std::string catalogueOrderKey(App& app, const WorkArea& a);
+
 // The definition of temporary index type nType for the current work area, its file `cFile`.
 // Errors: badStructure for an unknown type or when the current table lacks the type's fields.
 Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile,

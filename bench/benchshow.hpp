@@ -1,0 +1,47 @@
+#pragma once
+// A workstation on a fresh program folder in the temporary folder, with the empty show "T"
+// whose entry tables are open shared, as the entries menu opens them: the start of the show
+// benchmarks.
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/console/scripted_console.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "show/showtables.hpp"
+
+namespace zandor::bench {
+
+struct BenchShow {
+    FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
+    ScriptedConsole con;
+    std::unique_ptr<App> app;
+
+    explicit BenchShow(const std::string& folderName) {
+        const auto dir = std::filesystem::temp_directory_path() / folderName;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        app = std::make_unique<App>(dir.string(), clock, con, PasswordHashCost::minimum());
+        app->session.cActiveShowLetter = "T";
+        app->folders.cMapDataShow = app->folders.showFolder('T');
+        std::filesystem::create_directories(app->folders.cMapDataShow);
+        std::filesystem::create_directories(app->folders.cMapTemp);
+        (void)SHOWCREATEDBF(*app, kAllShowTables, true, app->folders.showFolder('T'));
+        (void)openEntryTables(*app);
+    }
+
+    // A record appended to the table in `area` (results unchecked: a failed set-up shows in
+    // the measured work).
+    void add(int area, std::initializer_list<std::pair<const char*, std::string>> values) {
+        (void)app->db.select(area);
+        (void)TOEVOEGENRECORD(*app);
+        for (const auto& [f, v] : values) (void)app->db.area(area).putText(f, v);
+        (void)app->db.area(area).commit();
+        DBUNLOCKALL(*app);
+    }
+};
+
+}  // namespace zandor::bench
