@@ -45,6 +45,10 @@ Status openEntryTables(App& app, int* failedArea = nullptr);
 // tables.
 bool TTbOpenFiles(App& app);
 
+// The relations from CAT to the exhibitor, show group, breed, variety, colour, class, sale
+// record and judge, each on CAT's own code field; the related tables follow CAT's record.
+void setCatRelations(App& app);
+
 // CAT's order list back to its own index files (a temporary order leaves it and its file is
 // removed); tells the user when that fails. CAT is selected afterwards.
 void resetCatOrders(App& app);

@@ -1,0 +1,262 @@
+// Score entry: the predicate of points and rank, the rank read back, the two entry screens
+// typed as a user types them, the scores browse and two workstations on one cage.
+#include <gtest/gtest.h>
+
+#include "platform/console/keys.hpp"
+#include "show/scorerules.hpp"
+#include "show/scores.hpp"
+#include "show/show.hpp"
+#include "show_fixture.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+// Animal groups: 01 points and letters; 02 also half points; 03 also pairs; 04 points without
+// letters (pigeons); 05 only predicates.
+class Scores : public ShowTest {
+protected:
+    void SetUp() override {
+        ShowTest::SetUp();
+        configure(app());
+        ASSERT_TRUE(TTfOpen(app()));
+    }
+
+    static void configure(App& a) {
+        ShowSettings& s = a.show;
+        for (int g = 0; g < kAnimalGroups; ++g) {
+            s.aCatPunten[g] = g < 4 ? "J" : "N";
+            s.aCatPredikaat[g] = g < 3 ? "J" : "N";
+            s.aCatHalvePunten[g] = g == 1 ? "J" : "N";
+            s.aCatKoppel[g] = g == 2 ? "J" : "N";
+            const double minimum[kPredicateRows] = {97, 95, 93, 91, 89, 0, 0};
+            const char* letters[kPredicateRows] = {"U", "F", "ZG", "G", "V", "O", ""};
+            for (int r = 0; r < kPredicateRows; ++r) {
+                s.aDiergroepPuntenPred[g][r] = minimum[r];
+                s.aDiergroepLetterPred[g][r] = letters[r];
+            }
+        }
+        s.mm_PuntenOpmaak = "VV2586";
+    }
+
+    std::uint32_t cage(const std::string& number, const std::string& group, FieldValues more = {}) {
+        more.insert(more.begin(), {"KEURMCD", "K1"});
+        return entry("1", group + "0001", PADLEFT(number, 5) + " ", more);
+    }
+
+    // The entry submenu's start: CAT in judge order on its first entry.
+    void startScreen() {
+        ASSERT_TRUE(app().db.select(kCatArea).ok());
+        ASSERT_TRUE(cat().setOrder(4).ok());
+        ASSERT_TRUE(cat().goTop().ok());
+    }
+
+    // One row typed into the screen with letter predicates, then Esc.
+    void typeRow(const std::string& cageNumber, const std::string& points, const std::string& rank, int closes = 0) {
+        one().type(cageNumber);
+        one().keys({Key::Enter});
+        one().type(points);
+        one().keys({Key::Enter});
+        one().type(rank);
+        one().keys({Key::Enter});
+        for (int i = 0; i < closes; ++i) one().keys({Key::Enter});
+        one().keys({Key::Esc});
+    }
+};
+
+TEST_F(Scores, PredicateFromPointsAndRank) {
+    struct Case {
+        const char* rascd;
+        const char* points;
+        const char* rank;
+        const char* layout;
+        const char* pred;
+    } cases[] = {
+        {"010001", "93", "1", "VV2586", "1ZG  "},
+        {"010001", "93", "1", "VA2586", "ZG1  "},
+        {"010001", "97", "", "VV2586", "U    "},
+        {"010001", "92.9", "2", "VV2586", "2G   "},
+        {"010001", "0", "", "VV2586", "O    "},
+        {"010001", "", "ABS", "VV2586", "ABS  "},
+        {"030001", "93/94", "1/2", "VV2586", "1/2  "},
+        {"990001", "93", "1", "VV2586", "1    "},
+    };
+    for (const Case& c : cases) {
+        app().show.mm_PuntenOpmaak = c.layout;
+        EXPECT_EQ(TTfaPredikaat(app(), c.rascd, c.points, c.rank), c.pred) << c.points << " " << c.rank;
+    }
+}
+
+TEST_F(Scores, SeventhPredicateRowCountsInBelgianShows) {
+    app().show.aDiergroepPuntenPred[0][5] = 80;
+    app().show.aDiergroepLetterPred[0][5] = "V";
+    app().show.aDiergroepLetterPred[0][6] = "O";
+    EXPECT_EQ(TTfaPredikaat(app(), "010001", "70", ""), "     ");
+    app().session.cLandOrganisatie = "B";
+    EXPECT_EQ(TTfaPredikaat(app(), "010001", "70", ""), "O    ");
+}
+
+TEST_F(Scores, RankReadBackWithoutTheAutomaticLetters) {
+    struct Case {
+        const char* rascd;
+        const char* points;
+        const char* pred;
+        const char* rank;
+    } cases[] = {
+        {"010001", "93", "1ZG", "1"}, {"010001", "93", "ZG1", "1"}, {"010001", "93", "1eZG", "1e"},
+        {"010001", "93", "ZG", ""},   {"020001", "93", "NB", ""},   {"010001", "93", "NB", "NB"},
+        {"010001", "0", "O", ""},     {"010001", "", "DIS", "DIS"}, {"030001", "93/94", "1/2", "1/2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rankFromStored(app(), c.rascd, c.points, c.pred), c.rank) << c.points << " " << c.pred;
+}
+
+TEST_F(Scores, SpecialWordsAreWholeWordsAndOnlyZeroBecomesZero) {
+    EXPECT_TRUE(withoutPoints("ne"));
+    EXPECT_TRUE(withoutPoints(" ABS "));
+    for (const char* part : {"E", "S", "A", "", "DISA"}) EXPECT_FALSE(withoutPoints(part)) << part;
+    for (const char* zero : {"0", "00", "0.0"}) EXPECT_TRUE(allZero(zero)) << zero;
+    for (const char* points : {"05", "09.5", "", "10"}) EXPECT_FALSE(allZero(points)) << points;
+}
+
+TEST_F(Scores, RowsTypedAreStoredWithTheirPredicate) {
+    struct Case {
+        const char* group;
+        const char* points;
+        const char* rank;
+        int closes;  // messages closed before Esc
+        const char* punten;
+        const char* pred;
+    } cases[] = {
+        {"01", "93", "1", 0, "93", "1ZG"},
+        {"02", "94", "1", 0, "94.0", "1ZG"},
+        {"02", "93,5", "", 0, "93.5", "ZG"},
+        {"03", "93/94", "1/2", 0, "93/94", "1/2"},
+        {"01", "", "ABS", 0, "", "ABS"},
+        {"01", "0", "", 0, "00", "O"},
+        {"01", "93", "E", 1, "93", "EZG"},  // "Juiste afkorting gebruikt?", then saved
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t recno = cage("12", c.group);
+        startScreen();
+        typeRow("12", c.points, c.rank, c.closes);
+        TTfaa(app(), true);
+        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), c.punten) << c.group << " " << c.points;
+        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), c.pred) << c.group << " " << c.points;
+        ASSERT_TRUE(cat().goTo(recno).ok());
+        ASSERT_TRUE(cat().lockRecord(recno).ok());
+        ASSERT_TRUE(cat().deleteRecord().ok());
+        ASSERT_TRUE(cat().unlock().ok());
+    }
+}
+
+TEST_F(Scores, RowsThatBreakARuleAreRefusedWithTheirMessage) {
+    struct Case {
+        const char* group;
+        const char* points;
+        const char* rank;
+        const char* message;
+    } cases[] = {
+        {"01", "80", "", "Te laag aantal punten! Minimum is 86"},
+        {"01", "05", "", "Te laag aantal punten! Minimum is 86"},
+        {"02", "9", "", "SVP halve punten (.5 of .0) invoeren!"},
+        {"02", "9.00", "", "Alleen halve punten (.5 of .0) zijn toegestaan."},
+        {"01", "94", "DIS", "Bij DIS, NE, NB, ABS etc. het veld punten svp. leeg laten."},
+        {"03", "101", "", "Aantal punten kan niet hoger dan 100 zijn."},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t recno = cage("12", c.group);
+        startScreen();
+        typeRow("12", c.points, c.rank, 1);
+        con().forget();
+        TTfaa(app(), true);
+        EXPECT_TRUE(con().showed(c.message)) << c.points << " " << c.rank;
+        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), "") << c.points;
+        ASSERT_TRUE(cat().goTo(recno).ok());
+        ASSERT_TRUE(cat().lockRecord(recno).ok());
+        ASSERT_TRUE(cat().deleteRecord().ok());
+        ASSERT_TRUE(cat().unlock().ok());
+    }
+}
+
+TEST_F(Scores, CagesOfTheOtherScreenAreRefused) {
+    const std::uint32_t pigeon = cage("20", "04");
+    cage("30", "01");
+    startScreen();
+    // The letter screen refuses the pigeon; the pigeon screen takes it with its rank as typed.
+    one().type("20");
+    one().keys({Key::Enter, Key::Enter, Key::Esc});
+    TTfaa(app(), true);
+    EXPECT_TRUE(con().showed("Dit kooinummer hoort bij een diergroep met punten zonder predikaten."));
+    startScreen();
+    // "Juiste afkorting gebruikt bij de rangorde?", then the next cage, 30, belongs to the
+    // other screen.
+    typeRow("20", "93", "1e", 2);
+    ttfab(app(), false);
+    EXPECT_EQ(AllTrim(fieldAt(cat(), pigeon, "PUNTEN")), "93");
+    EXPECT_EQ(AllTrim(fieldAt(cat(), pigeon, "PRED")), "1e");
+}
+
+TEST_F(Scores, AScoreChangedOnAnotherWorkstationIsOverwrittenOnlyAfterAsking) {
+    for (const char* answer : {"N", "J"}) {
+        const std::uint32_t recno = cage("12", "01", {{"PUNTEN", "90"}, {"PRED", "1V"}});
+        auto other = another();
+        configure(other->app);
+        ASSERT_TRUE(TTfOpen(other->app));
+        // While the cage is in this workstation's row, the other one stores 95.
+        app().con.keyboard().setKey(Key::F2, [&] {
+            WorkArea& theirs = other->app.db.area(kCatArea);
+            ASSERT_TRUE(theirs.goTo(recno).ok());
+            ASSERT_TRUE(theirs.lockRecord(recno).ok());
+            ASSERT_TRUE(theirs.putText("PUNTEN", "95").ok());
+            ASSERT_TRUE(theirs.putText("PRED", "1F").ok());
+            ASSERT_TRUE(theirs.unlock().ok());
+        });
+        startScreen();
+        one().type("12");
+        one().keys({Key::Enter, Key::F2});
+        one().type("93");
+        one().keys({Key::Enter, Key::Enter});
+        one().type(answer);
+        one().keys({Key::Esc});
+        con().forget();
+        TTfaa(app(), true);
+        EXPECT_TRUE(con().showed("Kooi 12 is intussen op een ander werkstation gewijzigd"));
+        const bool overwrite = std::string(answer) == "J";
+        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), overwrite ? "93" : "95");
+        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), overwrite ? "1ZG" : "1F");
+        app().con.keyboard().setKey(Key::F2, {});
+        ASSERT_TRUE(cat().lockRecord(recno).ok());
+        ASSERT_TRUE(cat().deleteRecord().ok());
+        ASSERT_TRUE(cat().unlock().ok());
+    }
+}
+
+TEST_F(Scores, ARowNeverLoadedIsNeverSaved) {
+    const std::uint32_t recno = cage("12", "01");
+    startScreen();
+    // The screen opens on an entry without predicate: the row is empty and belongs to no cage.
+    one().keys({Key::Down, Key::Esc});
+    TTfaa(app(), true);
+    EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), "");
+    EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), "");
+}
+
+TEST_F(Scores, TheShowMenuOpensTheMenuAndLeavingItClosesEveryTable) {
+    one().keys({'u', Key::Esc, Key::Esc});
+    TT(app());
+    EXPECT_TRUE(con().showed("Invoeren van punten en/of predikaten"));
+    EXPECT_FALSE(cat().used());
+    EXPECT_FALSE(app().db.area(kCatCodeArea).used());
+}
+
+TEST_F(Scores, BrowseOpensInJudgeOrder) {
+    cage("12", "01", {{"PUNTEN", "93"}, {"PRED", "1ZG"}});
+    one().keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    TTfd(app());
+    EXPECT_TRUE(con().showed("Keurmeesters"));
+    EXPECT_EQ(cat().order(), 4);
+    EXPECT_GE(cat().relationCount(), 8);
+}
+
+}  // namespace
+}  // namespace zandor::showtest
