@@ -50,8 +50,17 @@ protected:
         ASSERT_TRUE(cat().goTop().ok());
     }
 
-    // One row typed into the screen with letter predicates, then Esc.
-    void typeRow(const std::string& cageNumber, const std::string& points, const std::string& rank, int closes = 0) {
+    // The next case starts without this entry.
+    void removeEntry(std::uint32_t recno) {
+        ASSERT_TRUE(cat().goTo(recno).ok());
+        ASSERT_TRUE(cat().lockRecord(recno).ok());
+        ASSERT_TRUE(cat().deleteRecord().ok());
+        ASSERT_TRUE(cat().unlock().ok());
+    }
+
+    // One row typed into a score screen, `closes` messages closed, then Esc (unless not to leave).
+    void typeRow(const std::string& cageNumber, const std::string& points, const std::string& rank, int closes = 0,
+                 bool leave = true) {
         one().type(cageNumber);
         one().keys({Key::Enter});
         one().type(points);
@@ -59,7 +68,7 @@ protected:
         one().type(rank);
         one().keys({Key::Enter});
         for (int i = 0; i < closes; ++i) one().keys({Key::Enter});
-        one().keys({Key::Esc});
+        if (leave) one().keys({Key::Esc});
     }
 };
 
@@ -142,10 +151,7 @@ TEST_F(Scores, RowsTypedAreStoredWithTheirPredicate) {
         TTfaa(app(), true);
         EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), c.punten) << c.group << " " << c.points;
         EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), c.pred) << c.group << " " << c.points;
-        ASSERT_TRUE(cat().goTo(recno).ok());
-        ASSERT_TRUE(cat().lockRecord(recno).ok());
-        ASSERT_TRUE(cat().deleteRecord().ok());
-        ASSERT_TRUE(cat().unlock().ok());
+        removeEntry(recno);
     }
 }
 
@@ -171,10 +177,7 @@ TEST_F(Scores, RowsThatBreakARuleAreRefusedWithTheirMessage) {
         TTfaa(app(), true);
         EXPECT_TRUE(con().showed(c.message)) << c.points << " " << c.rank;
         EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), "") << c.points;
-        ASSERT_TRUE(cat().goTo(recno).ok());
-        ASSERT_TRUE(cat().lockRecord(recno).ok());
-        ASSERT_TRUE(cat().deleteRecord().ok());
-        ASSERT_TRUE(cat().unlock().ok());
+        removeEntry(recno);
     }
 }
 
@@ -225,20 +228,28 @@ TEST_F(Scores, AScoreChangedOnAnotherWorkstationIsOverwrittenOnlyAfterAsking) {
         EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), overwrite ? "93" : "95");
         EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), overwrite ? "1ZG" : "1F");
         app().con.keyboard().setKey(Key::F2, {});
-        ASSERT_TRUE(cat().lockRecord(recno).ok());
-        ASSERT_TRUE(cat().deleteRecord().ok());
-        ASSERT_TRUE(cat().unlock().ok());
+        removeEntry(recno);
     }
 }
 
-TEST_F(Scores, ARowNeverLoadedIsNeverSaved) {
-    const std::uint32_t recno = cage("12", "01");
+TEST_F(Scores, ARowIsSavedOnlyIntoACageLoadedForThisScreen) {
+    const std::uint32_t hen = cage("10", "01");
+    const std::uint32_t pigeon = cage("20", "04");
     startScreen();
-    // The screen opens on an entry without predicate: the row is empty and belongs to no cage.
-    one().keys({Key::Down, Key::Esc});
+    // The screen opens on an entry without predicate: the empty row belongs to no cage.
+    one().keys({Key::Down});
+    // Cage 10 is saved; the screen moves on to the pigeon, which it loads and shows with its
+    // warning. Points typed there are not saved into the pigeon.
+    typeRow("10", "93", "1", 0, false);
+    one().keys({Key::Enter, Key::Enter});
+    one().type("95");
+    one().keys({Key::Down, Key::Enter, Key::Esc});
     TTfaa(app(), true);
-    EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), "");
-    EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), "");
+    EXPECT_TRUE(con().showed("Het kooinummer hoort bij een diergroep met punten zonder predikaten."));
+    EXPECT_TRUE(con().showed("Opnieuw invoeren aub."));
+    EXPECT_EQ(AllTrim(fieldAt(cat(), hen, "PUNTEN")), "93");
+    EXPECT_EQ(AllTrim(fieldAt(cat(), pigeon, "PUNTEN")), "");
+    EXPECT_EQ(AllTrim(fieldAt(cat(), pigeon, "PRED")), "");
 }
 
 TEST_F(Scores, TheShowMenuOpensTheMenuAndLeavingItClosesEveryTable) {
