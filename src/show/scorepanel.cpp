@@ -81,7 +81,7 @@ void ScoreScreen::advanceRowList() {
 // The row being typed: its fields in the highlight colour, then the predicate column.
 void ScoreScreen::showRow() {
     Screen& screen = app_.con.screen();
-    screen.say(nRow_, 0, Space(kPanelLine - 1));
+    screen.say(nRow_, 0, Space(kPanelLine));
     const Attr highlight = screen.colors().enhanced;
     for (Field* f : {&cage_, &points_, &rank_}) {
         f->setPosition(nRow_, f->col());

@@ -7,6 +7,7 @@
 #include "show/scores.hpp"
 #include "show/show.hpp"
 #include "show_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -250,6 +251,24 @@ TEST_F(Scores, ARowIsSavedOnlyIntoACageLoadedForThisScreen) {
     EXPECT_EQ(AllTrim(fieldAt(cat(), hen, "PUNTEN")), "93");
     EXPECT_EQ(AllTrim(fieldAt(cat(), pigeon, "PUNTEN")), "");
     EXPECT_EQ(AllTrim(fieldAt(cat(), pigeon, "PRED")), "");
+}
+
+TEST_F(Scores, TypedRowsStackUpAndScrollWithTheEntryPanelBeside) {
+    one().append(kKeurmArea, {{"KEURMCD", "K1"}, {"NAAM", "Vries, J. de"}});
+    exhibitor("1", "Jansen, P.", {{"ADRES", "Dorpsstraat 1"}, {"PLAATS", "Ede"}});
+    for (int i = 1; i <= 20; ++i) cage(std::to_string(i), "01", {{"MERK", "NL 12-345"}});
+    startScreen();
+    one().type("1");
+    one().keys({Key::Enter});
+    for (int i = 1; i <= 19; ++i) {
+        one().type(std::to_string(86 + i % 12));
+        one().keys({Key::Enter});
+        one().type(std::to_string(i));
+        one().keys({Key::Enter});
+    }
+    one().keys({Key::Esc});
+    TTfaa(app(), true);
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/pictures/score_rows"));
 }
 
 TEST_F(Scores, TheShowMenuOpensTheMenuAndLeavingItClosesEveryTable) {
