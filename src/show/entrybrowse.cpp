@@ -211,13 +211,13 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
 }
 
 void TTgaBrowse(App& app, int nBrowseVeldNummer) {
-    (void)app.db.select(kCatArea);
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     const int order = cat.order();
+    if (!useCatOrder(app, order)) return;
     Browser browser(app.con, cat);
     browser.nBrowseVeldNummer = nBrowseVeldNummer;
     TTbbBrowseSub(app, browser, EntryBrowseMode::bladeren, {});
-    (void)cat.setOrder(order);
+    (void)useCatOrder(app, order);  // a failure has been told; the browse is over either way
 }
 
 void TTbb(App& app) {

@@ -24,6 +24,7 @@ constexpr ScoreTable kScoreTables[] = {
 };
 
 constexpr int kWait = 5;
+constexpr int kCageOrder = 3;
 constexpr int kJudgeOrder = 4;
 constexpr int kBrowseColumnSet = 2;
 
@@ -71,11 +72,8 @@ void TTf(App& app) {
 }
 
 void TTfa(App& app) {
-    WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
-    Status s = cat.setOrder(kJudgeOrder);
-    if (s.ok()) s = cat.goTop();
-    if (!s.ok()) {
+    if (!useCatOrder(app, kJudgeOrder)) return;
+    if (const Status s = app.db.area(kCatArea).goTop(); !s.ok()) {
         reportShowTableFailure(app, kCatArea, s);
         return;
     }
@@ -93,12 +91,7 @@ void TTfa(App& app) {
 }
 
 void TTfd(App& app) {
-    WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
-    if (const Status s = cat.setOrder(3); !s.ok()) {
-        reportShowTableFailure(app, kCatArea, s);
-        return;
-    }
+    if (!useCatOrder(app, kCageOrder)) return;
     int nMenuKeus = kJudgeOrder;
     while (!closeRequested(app)) {
         Menu menu;
@@ -113,11 +106,7 @@ void TTfd(App& app) {
         BEELDSCHERM(app, "Bladeren", "Predikaten", true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
-        (void)app.db.select(kCatArea);
-        if (const Status s = cat.setOrder(nMenuKeus); !s.ok()) {
-            reportShowTableFailure(app, kCatArea, s);
-            return;
-        }
+        if (!useCatOrder(app, nMenuKeus)) return;
         BEELDSCHERM(app, "Bladeren", "Keurmeesters");
         TTgaBrowse(app, kBrowseColumnSet);
         setCatRelations(app);

@@ -11,6 +11,7 @@
 #include "show/entryrow.hpp"
 #include "show/recordwriter.hpp"
 #include "show/scores.hpp"
+#include "show/showtables.hpp"
 
 namespace zandor {
 
@@ -19,9 +20,6 @@ namespace {
 constexpr int kCageOrder = 3;
 constexpr int kJudgeOrder = 4;
 constexpr int kLockWait = 5;
-const std::string kOnlyPredicates =
-    "Dit kooinummer hoort bij een diergroep met alleen predikaten. Moet bij een van de andere menukeuzes "
-    "worden ingevoerd.";
 
 const ScoreLayout kWithLetters{true, "Punten", 13, 19, 23, 33};
 const ScoreLayout kWithoutLetters{false, "Predikaten", 10, 16, 20, 28};
@@ -53,12 +51,14 @@ ScoreScreen::ScoreScreen(App& app, const ScoreLayout& layout, bool capitals)
 
 void ScoreScreen::run() {
     BEELDSCHERM(app_, "Invoeren", layout_.subtitle);
-    (void)app_.db.select(kCatArea);
-    if (const Status s = cat_.setOrder(kJudgeOrder); !s.ok()) {
-        reportShowTableFailure(app_, kCatArea, s);
-        return;
+    if (!useCatOrder(app_, kJudgeOrder)) return;
+    if (cat_.eof()) {
+        if (const Status s = cat_.goTop(); !s.ok()) {
+            reportShowTableFailure(app_, kCatArea, s);
+            return;
+        }
     }
-    if (cat_.eof() && cat_.goTop().ok() && cat_.eof()) {
+    if (cat_.eof()) {
         MEDEDELING(app_, "Er zijn nog geen inschrijvingen ingevoerd");
         return;
     }
@@ -128,7 +128,7 @@ bool ScoreScreen::lookUpCage(Field& cage) {
     }
     if (!found.value()) return refuseCage(cage, "Kooinummer " + AllTrim(cageKey()) + " bestaat niet");
     const GroupScoring scoring = groupScoring(app_, cat_.text("RASCD"));
-    if (!belongsHere(scoring, "Dit kooinummer"))
+    if (!belongsHere(scoring, "Dit kooinummer", "menukeuzes"))
         return refuseCage(cage, "Dit kooinummer hoort bij een andere menukeuze");
     loadEntry();
     showRow();
@@ -142,8 +142,8 @@ bool ScoreScreen::refuseCage(Field& cage, const std::string& reason) {
 }
 
 // The group of an entry belongs to this screen; otherwise the user is told where it belongs.
-bool ScoreScreen::belongsHere(const GroupScoring& scoring, const char* which) {
-    const std::string tail = " Moet bij een van de andere menukeuzes worden ingevoerd.";
+bool ScoreScreen::belongsHere(const GroupScoring& scoring, const char* which, const char* choices) {
+    const std::string tail = std::string(" Moet bij een van de andere ") + choices + " worden ingevoerd.";
     if (!scoring.points) {
         MEDEDELING(app_, std::string(which) + " hoort bij een diergroep met alleen predikaten." + tail, "Attentie");
         return false;
@@ -227,7 +227,8 @@ void ScoreScreen::warnOtherJudge() {
 }
 
 bool ScoreScreen::warnOtherScreen(const GroupScoring& scoring) {
-    return belongsHere(scoring, layout_.letters ? "Het kooinummer" : "Het volgende kooinummer");
+    if (layout_.letters) return belongsHere(scoring, "Het kooinummer", "keuzes");
+    return belongsHere(scoring, "Het volgende kooinummer", "menukeuzes");
 }
 
 // TTfaAnr (F10): the late-entry letter, typed in the cage field only; Enter looks up the cage

@@ -42,7 +42,7 @@ private:
     void loadEntry();
     bool lookUpCage(Field& cage);
     bool refuseCage(Field& cage, const std::string& reason);
-    bool belongsHere(const GroupScoring& scoring, const char* which);
+    bool belongsHere(const GroupScoring& scoring, const char* which, const char* choices);
     bool save();
     bool overwriteOtherWorkstation();
     void moveOn();

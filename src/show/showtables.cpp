@@ -91,6 +91,14 @@ void setCatRelations(App& app) {
     (void)cat.goTo(cat.recNo());
 }
 
+bool useCatOrder(App& app, int order) {
+    Status s = app.db.select(kCatArea);
+    if (s.ok()) s = app.db.area(kCatArea).setOrder(order);
+    if (s.ok()) return true;
+    reportShowTableFailure(app, kCatArea, s);
+    return false;
+}
+
 void resetCatOrders(App& app) {
     (void)app.db.select(kCatArea);
     const Status s = setShowOrders(app, kCatArea, kCatIndexFiles);
