@@ -99,7 +99,9 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
 void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::string& exhibitorCode) {
     WorkArea& cat = app.db.area(kCatArea);
     setCatRelations(app);
-    if (mode == EntryBrowseMode::invoeren || mode == EntryBrowseMode::bladeren) {
+    const bool enterChanges = mode == EntryBrowseMode::wijzigen || mode == EntryBrowseMode::corrigeren;
+    const bool onlyLooking = mode == EntryBrowseMode::bladeren;
+    if (!enterChanges) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;
     } else {
@@ -107,7 +109,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
         browser.cBrowseProcedure = [&app, &browser, mode] { TTbaEditProc(app, browser, mode); };
     }
     browser.cBrowseDelete = {};
-    if (mode != EntryBrowseMode::bladeren) browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
+    if (!onlyLooking) browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { TTbbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
@@ -140,14 +142,12 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
         }
         return typeChanged || TTgaZoekGet(app);
     };
-    browser.paintHints = [&app, &browser, mode] {
+    browser.paintHints = [&app, &browser, mode, enterChanges, onlyLooking] {
         Screen& screen = app.con.screen();
         screen.clearRect(23, 0, 23, 79);
-        screen.say(23, 0, Session::cTekstAfbreken +
-                              (mode == EntryBrowseMode::corrigeren ? "  " : "/zoeken  ") +
-                              (mode == EntryBrowseMode::invoeren || mode == EntryBrowseMode::bladeren
-                                   ? "" : "ENTER=Wijzigen  ") +
-                              (mode == EntryBrowseMode::bladeren ? "" : "DEL=Verwijderen  ") + "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        screen.say(23, 0, Session::cTekstAfbreken + (mode == EntryBrowseMode::corrigeren ? "  " : "/zoeken  ") +
+                              (enterChanges ? "ENTER=Wijzigen  " : "") + (onlyLooking ? "" : "DEL=Verwijderen  ") +
+                              "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
     browser.run();  // starts at the top; the search (or the exhibitor's first entry) moves on
     (void)cat.setOrder(1);

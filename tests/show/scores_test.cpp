@@ -279,11 +279,15 @@ TEST_F(Scores, TheShowMenuOpensTheMenuAndLeavingItClosesEveryTable) {
     EXPECT_FALSE(app().db.area(kCatCodeArea).used());
 }
 
-TEST_F(Scores, BrowseOpensInJudgeOrder) {
-    cage("12", "01", {{"PUNTEN", "93"}, {"PRED", "1ZG"}});
-    one().keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+TEST_F(Scores, BrowseOpensInJudgeOrderOnlyToLook) {
+    const std::uint32_t recno = cage("12", "01", {{"PUNTEN", "93"}, {"PRED", "1ZG"}});
+    // The judge order, the search window accepted, DEL on the entry, out of the browse, the
+    // search window and the menu.
+    one().keys({Key::Enter, Key::Enter, Key::Del, Key::Esc, Key::Esc, Key::Esc});
     TTfd(app());
     EXPECT_TRUE(con().showed("Keurmeesters"));
+    EXPECT_TRUE(con().showed("Esc=Afbreken/zoeken  F10=Schermtype"));
+    EXPECT_FALSE(deletedAt(cat(), recno));
     EXPECT_EQ(cat().order(), 4);
     EXPECT_GE(cat().relationCount(), 8);
 }
