@@ -128,56 +128,41 @@ TEST_F(Scores, SpecialWordsAreWholeWordsAndOnlyZeroBecomesZero) {
     for (const char* points : {"05", "09.5", "", "10"}) EXPECT_FALSE(allZero(points)) << points;
 }
 
-TEST_F(Scores, RowsTypedAreStoredWithTheirPredicate) {
+TEST_F(Scores, RowsTypedAreCheckedAndStoredWithTheirPredicate) {
+    const std::string low = "Te laag aantal punten! Minimum is 86";
     struct Case {
         const char* group;
         const char* points;
         const char* rank;
-        int closes;  // messages closed before Esc
-        const char* punten;
+        std::string message;  // closed with a key; "" when none comes
+        const char* punten;   // stored afterwards
         const char* pred;
     } cases[] = {
-        {"01", "93", "1", 0, "93", "1ZG"},
-        {"02", "94", "1", 0, "94.0", "1ZG"},
-        {"02", "93,5", "", 0, "93.5", "ZG"},
-        {"03", "93/94", "1/2", 0, "93/94", "1/2"},
-        {"01", "", "ABS", 0, "", "ABS"},
-        {"01", "0", "", 0, "00", "O"},
-        {"01", "93", "E", 1, "93", "EZG"},  // "Juiste afkorting gebruikt?", then saved
+        {"01", "93", "1", "", "93", "1ZG"},
+        {"02", "94", "1", "", "94.0", "1ZG"},
+        {"02", "93,5", "", "", "93.5", "ZG"},
+        {"03", "93/94", "1/2", "", "93/94", "1/2"},
+        {"01", "", "ABS", "", "", "ABS"},
+        {"01", "0", "", "", "00", "O"},
+        {"01", "93", "E", "Juiste afkorting gebruikt?", "93", "EZG"},  // a warning: saved
+        {"01", "80", "", low, "", ""},
+        {"01", "05", "", low, "", ""},
+        {"02", "9", "", "SVP halve punten (.5 of .0) invoeren!", "", ""},
+        {"02", "9.00", "", "Alleen halve punten (.5 of .0) zijn toegestaan.", "", ""},
+        {"01", "94", "DIS", "Bij DIS, NE, NB, ABS etc. het veld punten svp. leeg laten.", "", ""},
+        {"03", "101", "", "Aantal punten kan niet hoger dan 100 zijn.", "", ""},
     };
     for (const Case& c : cases) {
         const std::uint32_t recno = cage("12", c.group);
         startScreen();
-        typeRow("12", c.points, c.rank, c.closes);
-        TTfaa(app(), true);
-        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), c.punten) << c.group << " " << c.points;
-        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), c.pred) << c.group << " " << c.points;
-        removeEntry(recno);
-    }
-}
-
-TEST_F(Scores, RowsThatBreakARuleAreRefusedWithTheirMessage) {
-    struct Case {
-        const char* group;
-        const char* points;
-        const char* rank;
-        const char* message;
-    } cases[] = {
-        {"01", "80", "", "Te laag aantal punten! Minimum is 86"},
-        {"01", "05", "", "Te laag aantal punten! Minimum is 86"},
-        {"02", "9", "", "SVP halve punten (.5 of .0) invoeren!"},
-        {"02", "9.00", "", "Alleen halve punten (.5 of .0) zijn toegestaan."},
-        {"01", "94", "DIS", "Bij DIS, NE, NB, ABS etc. het veld punten svp. leeg laten."},
-        {"03", "101", "", "Aantal punten kan niet hoger dan 100 zijn."},
-    };
-    for (const Case& c : cases) {
-        const std::uint32_t recno = cage("12", c.group);
-        startScreen();
-        typeRow("12", c.points, c.rank, 1);
+        typeRow("12", c.points, c.rank, c.message.empty() ? 0 : 1);
         con().forget();
         TTfaa(app(), true);
-        EXPECT_TRUE(con().showed(c.message)) << c.points << " " << c.rank;
-        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), "") << c.points;
+        if (!c.message.empty()) {
+            EXPECT_TRUE(con().showed(c.message)) << c.points << " " << c.rank;
+        }
+        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PUNTEN")), c.punten) << c.group << " " << c.points;
+        EXPECT_EQ(AllTrim(fieldAt(cat(), recno, "PRED")), c.pred) << c.group << " " << c.points;
         removeEntry(recno);
     }
 }
