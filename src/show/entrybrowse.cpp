@@ -29,21 +29,6 @@ bool exhibitorFound(App& app) {
     return !inz.eof() && inz.text("INZCD") == app.db.area(kCatArea).text("INZCD");
 }
 
-void setRelations(App& app) {
-    WorkArea& cat = app.db.area(kCatArea);
-    cat.clearRelations();
-    const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
-    (void)cat.setRelation(kInzArea, field("INZCD"), "CAT->inzcd");
-    (void)cat.setRelation(kSubshowArea, field("SUBSHOWCD"), "CAT->subshowcd");
-    (void)cat.setRelation(kRasArea, field("RASCD"), "CAT->rascd");
-    (void)cat.setRelation(kVarieteitArea, field("SUBRASCD"), "CAT->subrascd");
-    (void)cat.setRelation(kKleurArea, field("KLEURCD"), "CAT->kleurcd");
-    (void)cat.setRelation(kKlasArea, field("KLASCD"), "CAT->klascd");
-    (void)cat.setRelation(kVrkArea, field("SAMEN"), "CAT->samen");
-    (void)cat.setRelation(kKeurmArea, field("KEURMCD"), "CAT->keurmcd");
-    (void)cat.goTo(cat.recNo());
-}
-
 std::string catalogueVouchers(const WorkArea& inz) {
     const std::string catbon = inz.text("CATBON");
     return Val(catbon) < 1 ? "Geen catalogusbon" : catbon + " catalogusbon(nen)";
@@ -113,15 +98,18 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
 // The browse loop over CAT in its controlling order.
 void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::string& exhibitorCode) {
     WorkArea& cat = app.db.area(kCatArea);
-    setRelations(app);
-    if (mode == EntryBrowseMode::invoeren) {
+    setCatRelations(app);
+    const bool enterChanges = mode == EntryBrowseMode::wijzigen || mode == EntryBrowseMode::corrigeren;
+    const bool onlyLooking = mode == EntryBrowseMode::bladeren;
+    if (!enterChanges) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;
     } else {
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser, mode] { TTbaEditProc(app, browser, mode); };
     }
-    browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
+    browser.cBrowseDelete = {};
+    if (!onlyLooking) browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { TTbbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
@@ -154,13 +142,12 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
         }
         return typeChanged || TTgaZoekGet(app);
     };
-    browser.paintHints = [&app, &browser, mode] {
+    browser.paintHints = [&app, &browser, mode, enterChanges, onlyLooking] {
         Screen& screen = app.con.screen();
         screen.clearRect(23, 0, 23, 79);
-        screen.say(23, 0, Session::cTekstAfbreken +
-                              (mode == EntryBrowseMode::corrigeren ? "  " : "/zoeken  ") +
-                              (mode == EntryBrowseMode::invoeren ? "" : "ENTER=Wijzigen  ") +
-                              "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        screen.say(23, 0, Session::cTekstAfbreken + (mode == EntryBrowseMode::corrigeren ? "  " : "/zoeken  ") +
+                              (enterChanges ? "ENTER=Wijzigen  " : "") + (onlyLooking ? "" : "DEL=Verwijderen  ") +
+                              "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
     browser.run();  // starts at the top; the search (or the exhibitor's first entry) moves on
     (void)cat.setOrder(1);
@@ -221,6 +208,16 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
     }
     (void)app.db.select(kCatArea);
     (void)cat.setOrder(1);
+}
+
+void TTgaBrowse(App& app, int nBrowseVeldNummer) {
+    WorkArea& cat = app.db.area(kCatArea);
+    const int order = cat.order();
+    if (!useCatOrder(app, order)) return;
+    Browser browser(app.con, cat);
+    browser.nBrowseVeldNummer = nBrowseVeldNummer;
+    TTbbBrowseSub(app, browser, EntryBrowseMode::bladeren, {});
+    (void)useCatOrder(app, order);  // a failure has been told; the browse is over either way
 }
 
 void TTbb(App& app) {

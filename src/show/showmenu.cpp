@@ -3,6 +3,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "show/cagenumbering.hpp"
 #include "show/entryinput.hpp"
+#include "show/scores.hpp"
 #include "show/show.hpp"
 #include "show/showtables.hpp"
 
@@ -22,7 +23,7 @@ void TT(App& app) {
                  "Afhaalkaarten, labels, beoordelingskaarten, catalogusbonnen en gez. vervoer",
                  [&app] { notYetAvailable(app); });
         menu.add("Punten en predikaten invoeren", "Invoeren van predikaten en punten voor de catalogus",
-                 [&app] { notYetAvailable(app); }, 2);
+                 [&app] { TTf(app); }, 2);
         menu.add("Catalogus, collectie en kwartet",
                  "Bladeren/afdrukken definitieve catalogus, collecties, beste kwartet etc.",
                  [&app] { notYetAvailable(app); });

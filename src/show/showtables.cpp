@@ -76,6 +76,29 @@ Status openEntryTables(App& app, int* failedArea) {
     return app.db.select(kCatArea);
 }
 
+void setCatRelations(App& app) {
+    WorkArea& cat = app.db.area(kCatArea);
+    cat.clearRelations();
+    const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
+    (void)cat.setRelation(kInzArea, field("INZCD"), "CAT->inzcd");
+    (void)cat.setRelation(kSubshowArea, field("SUBSHOWCD"), "CAT->subshowcd");
+    (void)cat.setRelation(kRasArea, field("RASCD"), "CAT->rascd");
+    (void)cat.setRelation(kVarieteitArea, field("SUBRASCD"), "CAT->subrascd");
+    (void)cat.setRelation(kKleurArea, field("KLEURCD"), "CAT->kleurcd");
+    (void)cat.setRelation(kKlasArea, field("KLASCD"), "CAT->klascd");
+    (void)cat.setRelation(kVrkArea, field("SAMEN"), "CAT->samen");
+    (void)cat.setRelation(kKeurmArea, field("KEURMCD"), "CAT->keurmcd");
+    (void)cat.goTo(cat.recNo());
+}
+
+bool useCatOrder(App& app, int order) {
+    Status s = app.db.select(kCatArea);
+    if (s.ok()) s = app.db.area(kCatArea).setOrder(order);
+    if (s.ok()) return true;
+    reportShowTableFailure(app, kCatArea, s);
+    return false;
+}
+
 void resetCatOrders(App& app) {
     (void)app.db.select(kCatArea);
     const Status s = setShowOrders(app, kCatArea, kCatIndexFiles);

@@ -45,6 +45,14 @@ Status openEntryTables(App& app, int* failedArea = nullptr);
 // tables.
 bool TTbOpenFiles(App& app);
 
+// The relations from CAT to the exhibitor, show group, breed, variety, colour, class, sale
+// record and judge, each on CAT's own code field; the related tables follow CAT's record.
+void setCatRelations(App& app);
+
+// Selects CAT with its index order `order` controlling; when that fails the user is told why,
+// naming the table, and false is returned.
+bool useCatOrder(App& app, int order);
+
 // CAT's order list back to its own index files (a temporary order leaves it and its file is
 // removed); tells the user when that fails. CAT is selected afterwards.
 void resetCatOrders(App& app);

@@ -9,6 +9,12 @@ Field::Field(int row, int col, Value& value, std::string_view picture, Check che
     : row_(row), col_(col), value_(&value), pictureText_(picture), picture_(Picture::parse(picture)),
       check_(std::move(check)) {}
 
+Field& Field::setPicture(std::string_view picture) {
+    pictureText_ = picture;
+    picture_ = Picture::parse(picture);
+    return *this;
+}
+
 std::string Field::text() const {
     if (const auto* s = std::get_if<std::string>(value_)) return *s;
     if (const auto* n = std::get_if<double>(value_)) return Transform(*n, pictureText_);

@@ -61,6 +61,8 @@ public:
     const Value& value() const { return *value_; }
     const Picture& picture() const { return picture_; }
     const std::string& pictureText() const { return pictureText_; }
+    // Forms whose field widths follow the record read set the picture before each read.
+    Field& setPicture(std::string_view picture);
 
     // The value read as a text (a number as its picture shows it), number or date (a text
     // field's number is Val of its text); trimmed(): the text without surrounding blanks.
