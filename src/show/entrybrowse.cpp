@@ -33,6 +33,7 @@ void setRelations(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     cat.clearRelations();
     const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
+    // Every table is open and none leads back to CAT: a relation cannot be refused.
     (void)cat.setRelation(kInzArea, field("INZCD"), "CAT->inzcd");
     (void)cat.setRelation(kSubshowArea, field("SUBSHOWCD"), "CAT->subshowcd");
     (void)cat.setRelation(kRasArea, field("RASCD"), "CAT->rascd");
@@ -41,7 +42,7 @@ void setRelations(App& app) {
     (void)cat.setRelation(kKlasArea, field("KLASCD"), "CAT->klascd");
     (void)cat.setRelation(kVrkArea, field("SAMEN"), "CAT->samen");
     (void)cat.setRelation(kKeurmArea, field("KEURMCD"), "CAT->keurmcd");
-    (void)cat.goTo(cat.recNo());
+    (void)cat.goTo(cat.recNo());  // a failed read leaves end of file
 }
 
 std::string catalogueVouchers(const WorkArea& inz) {
@@ -106,7 +107,7 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
         return;
     }
     TTbaEdit(app, mode == EntryBrowseMode::corrigeren ? EntryMode::corrigeren : EntryMode::wijzigen);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     browser.nRet = 2;
 }
 
@@ -162,8 +163,8 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
                               (mode == EntryBrowseMode::invoeren ? "" : "ENTER=Wijzigen  ") +
                               "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
-    browser.run();  // starts at the top; the search (or the exhibitor's first entry) moves on
-    (void)cat.setOrder(1);
+    reportReadFailure(app, browser.run());  // starts at the top; the search (or the exhibitor's first entry) moves on
+    (void)cat.setOrder(1);  // an order the table always has
     cat.clearRelations();
 }
 
@@ -171,7 +172,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
 
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode) {
     Screen& screen = app.con.screen();
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
     Browser browser(app.con, cat);
     browser.nBrowseVeldNummer = 1;
@@ -183,7 +184,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
 
     if (mode == EntryBrowseMode::corrigeren) {
         BEELDSCHERM(app, "Corrigeren", "Inschrijvingen");
-        (void)cat.setOrder(1);
+        (void)cat.setOrder(1);  // an order the table always has
         TTbbBrowseSub(app, browser, mode, exhibitorCode);
     } else {
         // The show-group order is CAT's order 5 while the order menu runs.
@@ -208,7 +209,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
             if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
             MENUKEUSHISTMIN1(app);
             BEELDSCHERM(app, title, "Inschrijvingen");
-            (void)cat.setOrder(nMenuKeus);
+            (void)cat.setOrder(nMenuKeus);  // the order it had
             TTbbBrowseSub(app, browser, mode, exhibitorCode);
             if (mode == EntryBrowseMode::invoeren) break;
         }
@@ -219,24 +220,24 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         screen.wclose(window);
         screen.setCursor(CursorShape::Normal);
     }
-    (void)app.db.select(kCatArea);
-    (void)cat.setOrder(1);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)cat.setOrder(1);  // an order the table always has
 }
 
 void TTbb(App& app) {
-    (void)app.db.select(kCatArea);
-    (void)app.db.current().setOrder(1);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)app.db.current().setOrder(1);  // an order the table always has
     TTbbBrowse(app, EntryBrowseMode::wijzigen);
 }
 
 void TTbf(App& app) {
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
-    (void)cat.setOrder(1);
+    (void)cat.setOrder(1);  // an order the table always has
     const bool hidden = app.db.deletedHidden();
     app.db.setDeletedHidden(false);
     cat.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
-    (void)cat.goTop();
+    (void)cat.goTop();  // a failed read leaves end of file
     TTbbBrowse(app, EntryBrowseMode::wijzigen);
     app.db.setDeletedHidden(hidden);
     cat.clearFilter();
