@@ -195,11 +195,7 @@ void scanNameOrder(benchmark::State& state, const std::string& stem, bool exclus
     t.io.reset();
     for (auto _ : state) {
         int n = 0;
-        t.a.goTop();
-        while (!t.a.eof()) {
-            ++n;
-            t.a.skip(1);
-        }
+        for (Status s = t.a.goTop(); s.ok() && !t.a.eof(); s = t.a.skip(1)) ++n;
         if (n != kRecords) state.SkipWithError("scan incomplete");
     }
     t.io.report(state, static_cast<double>(kRecords) * static_cast<double>(state.iterations()));

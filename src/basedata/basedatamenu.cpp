@@ -32,7 +32,7 @@ bool openCodeTable(App& app, int n) {
 // the code table again. False, after telling the user, when it could not be opened.
 bool openUseCheckTable(App& app, int codeTable, int useTable) {
     const bool opened = useShowTable(app, useTable, false, 5, 0);
-    (void)app.db.select(codeTable);
+    (void)app.db.select(codeTable);  // an area in use: a valid number
     return opened;
 }
 
@@ -55,11 +55,12 @@ bool openForItem(App& app, int table) {
     if (table == kRasTable || table == kGroepTable) {
         if (!openCodeTable(app, kRasTable)) return false;
         if (!openCodeTable(app, kGroepTable)) {
-            (void)app.db.closeAll();
+            DBCLOSEALL(app);
             return false;
         }
         if (table == kRasTable) {
-            (void)app.db.select(kRasTable);
+            (void)app.db.select(kRasTable);  // a fixed area number
+            // Both tables are open and GROEP has no relations: the relation cannot be refused.
             (void)app.db.area(kRasTable).setRelation(
                 kGroepTable, [](const WorkArea& a) { return a.text("GROEPCD"); }, "RAS->groepcd");
             (void)finishPendingShift(app);
@@ -76,6 +77,7 @@ bool openForItem(App& app, int table) {
 void runTableItem(App& app, int table) {
     if (!openForItem(app, table)) return;
     OHSubMenu(app);
+    DBCLOSEALL(app);  // however the submenu ended (the close request too), its tables go
     MENUKEUSHISTMIN1(app);
 }
 
@@ -106,7 +108,7 @@ void OH(App& app) {
         menu.add("Einde", "Terug naar opstartmenu");
         BEELDSCHERM(app, "Opvragen bestand ", openCaption(app), true);
         GETMENU(app, menu, nMenuKeus);
-        (void)app.db.closeAll();
+        DBCLOSEALL(app);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 9) {
             notYetAvailable(app);
@@ -127,7 +129,7 @@ void MEEWERK(App& app) {
         menu.add("Einde", "Terug naar opstartmenu");
         BEELDSCHERM(app, "Opvragen bestand", openCaption(app), true);
         GETMENU(app, menu, nMenuKeus);
-        (void)app.db.closeAll();
+        DBCLOSEALL(app);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 3) {
             notYetAvailable(app);
@@ -163,7 +165,7 @@ void OHSubMenu(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
         const int table = app.db.selected();
         menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
-        (void)app.db.select(table);
+        (void)app.db.select(table);  // an area in use: a valid number
         MENUKEUSHISTMIN1(app);
     }
     if (app.db.selected() == kLandTable) LOADLAND(app);

@@ -8,6 +8,7 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tablefaults.hpp"
 
 namespace zandor {
 
@@ -33,7 +34,7 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
     const Filter before = area.filter();
     if (order == 2 && (table == kRasTable || table == kKleurTable || table == kKlasTable))
         area.setFilter(nameOrderFilter(table, kind == BrowseKind::undo));
-    (void)area.goTop();
+    (void)area.goTop();  // a failed read leaves end of file
 
     if (kind == BrowseKind::invoeren) {
         browser.cBrowseProcedure = {};
@@ -42,7 +43,7 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser, table] {
             OHaEdit(app, CodeFormMode::wijzigen);
-            (void)app.db.select(table);
+            (void)app.db.select(table);  // an area in use: a valid number
             browser.nRet = 2;
         };
     }
@@ -60,8 +61,8 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
                               (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         if (hasMailAddress(table)) screen.say(24, 0, "F12=E-mail");
     };
-    browser.run();
-    (void)area.setOrder(1);
+    reportReadFailure(app, browser.run());
+    (void)area.setOrder(1);  // an order the table always has
     if (before.predicate || !before.text.empty()) area.setFilter(before);
     else area.clearFilter();
 }
@@ -107,7 +108,7 @@ void OHbBrowse(App& app, BrowseKind kind) {
             MENUKEUSHISTMIN1(app);
         }
         BEELDSCHERM(app, title, caption);
-        (void)app.db.current().setOrder(nMenuKeus);
+        (void)app.db.current().setOrder(nMenuKeus);  // the order it had
         OHbBrowseSub(app, browser, kind, nMenuKeus);
         if (kind == BrowseKind::invoeren) break;
         if (table == kGroepTable && app.con.keyboard().lastKey() == Key::Esc) break;
@@ -119,7 +120,7 @@ void OHbBrowse(App& app, BrowseKind kind) {
 }
 
 void OHb(App& app) {
-    (void)app.db.current().setOrder(1);
+    (void)app.db.current().setOrder(1);  // an order the table always has
     OHbBrowse(app, BrowseKind::wijzigen);
 }
 

@@ -41,11 +41,11 @@ bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
     const int order = area.order();
     const bool hidden = app.db.deletedHidden();
     area.clearFilter();
-    (void)area.setOrder(1);
+    (void)area.setOrder(1);  // an order the table always has
     app.db.setDeletedHidden(true);
     const bool held = area.seek(code);
     app.db.setDeletedHidden(hidden);
-    (void)area.setOrder(order);
+    (void)area.setOrder(order);  // the order it had
     restoreFilter(area, filter);
     return held;
 }
@@ -56,22 +56,22 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
     const bool taken = codeHeldByLiveRecord(app, area, code);
-    (void)area.goTo(recno);
+    (void)area.goTo(recno);  // a failed read leaves end of file
     if (taken) {
-        (void)area.unlock();
+        (void)area.unlock();  // nothing was written
         MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     if (!area.deleted()) {
-        (void)area.unlock();
+        (void)area.unlock();  // nothing was written
         return;
     }
     Status st = area.recall();
     if (st.ok()) st = area.putText("CHECK", STAMP(app));
     if (st.ok()) st = area.commit();
-    (void)area.unlock();
-    const bool committed = VEILIG(app);
-    if (!st.ok() || !committed) {
+    if (Status released = area.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
+    if (!st.ok()) {
         reportNotStored(app, "Het herstellen van code " + AllTrim(code), st);
         return;
     }
@@ -96,7 +96,7 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     if (!LOCKRECORD(app, 3)) return;
     (void)area.goTo(recno);  // read what the last holder of the lock wrote
     if (area.eof() || area.deleted() || area.text(keyFieldOf(table)) != code) {
-        (void)area.unlock();
+        (void)area.unlock();  // nothing was written
         return;
     }
 
@@ -136,14 +136,15 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
         if (st.ok()) st = area.putText("CHECK", STAMP(app));
         if (st.ok()) st = area.commit();
     }
-    (void)area.unlock();
+    if (Status released = area.unlock(); st.ok()) st = released;
+    // The tables of the use check were only read and locked.
     for (int n : locked) (void)app.db.area(n).unlock();
     for (int n : opened) (void)app.db.closeArea(n);
-    (void)app.db.select(table);
-    (void)area.goTo(recno);
-    const bool committed = VEILIG(app);
+    (void)app.db.select(table);  // the code table's own area
+    (void)area.goTo(recno);      // a record that cannot be read leaves end of file
+    if (deleting && st.ok()) st = commitWrites(app);
     if (blockedBy != 0) MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy));
-    if (deleting && (!st.ok() || !committed)) {
+    if (deleting && !st.ok()) {
         reportNotStored(app, "Het verwijderen van code " + AllTrim(code), st);
         return;
     }

@@ -69,8 +69,8 @@ void CodeForm::bindKeys() {
         form_.lGetLoop = true;
         form_.clearKeys();
         OHbBrowse(app_, BrowseKind::invoeren);
-        (void)app_.db.select(table_);
-        (void)area_.setOrder(1);
+        (void)app_.db.select(table_);  // an area in use: a valid number
+        (void)area_.setOrder(1);  // an order the table always has
     });
     const auto newRecord = [this] {
         if (!lNieuw_) OHaNieuwNr();
@@ -164,7 +164,7 @@ void CodeForm::paintLoaded() {
 
 bool CodeForm::OHaGoodNr(std::string key, bool stampOnRow3) {
     const int order = area_.order();
-    (void)area_.setOrder(1);
+    (void)area_.setOrder(1);  // an order the table always has
     if (!isSplitCodeTable(table_)) key = storedCode(table_, key);
     const bool result = !AllTrim(key).empty();
     if (result) {
@@ -183,7 +183,7 @@ bool CodeForm::OHaGoodNr(std::string key, bool stampOnRow3) {
         }
         KLEUR(app_, 1);
     }
-    (void)area_.setOrder(order);
+    (void)area_.setOrder(order);  // the order it had
     return result;
 }
 
@@ -325,9 +325,9 @@ bool CodeForm::save() {
     const std::string key = keyForSave();
     bool appended = false;
     if (lNieuw_) {
-        (void)area_.setOrder(1);
+        (void)area_.setOrder(1);  // an order the table always has
         if (area_.seek(key)) {
-            (void)area_.unlock();
+            (void)area_.unlock();  // nothing was written
             MEDEDELING(app_, "Dit codenummmer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer.",
                        "Attentie");
             return false;
@@ -336,14 +336,14 @@ bool CodeForm::save() {
             nDelRecno_ != 0 && recallIfStillDeleted(app_.db, area_, nDelRecno_, keyFieldOf(table_), key);
         if (!recalled) {
             if (const Status added = appendRecord(app_, 3); !added.ok()) {
-                (void)area_.unlock();
+                (void)area_.unlock();  // nothing was written
                 reportNotStored(app_, "De code " + AllTrim(key), added);
                 return false;
             }
             appended = true;
         }
     } else {
-        (void)area_.goTo(nOudRecno_);
+        (void)area_.goTo(nOudRecno_);  // a failed read leaves end of file
         switch (overtakenSinceLoaded(app_, area_, loaded_)) {
             case Overtaken::no: break;
             case Overtaken::changed: loadCurrentRecord(); return false;
@@ -377,7 +377,7 @@ bool CodeForm::run() {
     BEELDSCHERM(app_, mode_ == CodeFormMode::invoeren ? "Invoeren" : "Wijzigen", DBFBESTANDNAAM(app_, false));
     KLEUR(app_, 1);
     form_.paint(1);
-    (void)area_.setOrder(1);
+    (void)area_.setOrder(1);  // an order the table always has
     lNieuw_ = true;
     nDelRecno_ = 0;
     nStart_ = 1;
@@ -428,7 +428,7 @@ bool CodeForm::run() {
     }
     form_.clearKeys();
     if (changeMode) {
-        (void)area_.setOrder(orderBefore);
+        (void)area_.setOrder(orderBefore);  // the order it had
         screen.wclose(window);
     }
     return saved_;
@@ -442,7 +442,7 @@ bool OHaEdit(App& app, CodeFormMode mode) {
 }
 
 void OHa(App& app) {
-    (void)app.db.current().setOrder(1);
+    (void)app.db.current().setOrder(1);  // an order the table always has
     OHaEdit(app, CodeFormMode::invoeren);
 }
 

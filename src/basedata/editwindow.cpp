@@ -166,7 +166,7 @@ bool RecordEditWindow::lookUpCode() {
     const std::string key = storedKey();
     if (Empty(key)) return false;
     const int order = area_.order();
-    (void)area_.setOrder(1);
+    (void)area_.setOrder(1);  // an order the table always has
     KLEUR(app_, 4);
     if (area_.seek(key)) {
         loadRecord();
@@ -179,7 +179,7 @@ bool RecordEditWindow::lookUpCode() {
         paintStamp();
     }
     KLEUR(app_, 1);
-    (void)area_.setOrder(order);
+    (void)area_.setOrder(order);  // the order it had
     return true;
 }
 
@@ -392,7 +392,7 @@ bool RecordEditWindow::run() {
     const ColorSet colours = screen.colors();
     const bool insertMode = app_.con.keyboard().insertMode();
     paintFrame();
-    if (!isExhibitor()) (void)area_.setOrder(1);
+    if (!isExhibitor()) (void)area_.setOrder(1);  // an order the table always has
     lNieuw_ = true;
     nDelRecno_ = 0;
     if (insert_) {

@@ -130,9 +130,9 @@ void RecordEditWindow::exhibitorWarnings() {
 // Rules 1 and 2: places a new record with `key`; false (lock released, the user told) when the
 // code was taken meanwhile or no record could be appended.
 bool RecordEditWindow::placeNewRecord(const std::string& key) {
-    (void)area_.setOrder(1);
+    (void)area_.setOrder(1);  // an order the table always has
     if (area_.seek(key)) {
-        (void)area_.unlock();
+        (void)area_.unlock();  // nothing was written
         MEDEDELING(app_,
                    "Dit nummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.",
                    "Attentie");
@@ -140,7 +140,7 @@ bool RecordEditWindow::placeNewRecord(const std::string& key) {
     }
     if (nDelRecno_ != 0 && recallIfStillDeleted(app_.db, area_, nDelRecno_, area_.fieldName(1), key)) return true;
     if (!TOEVOEGENRECORD(app_, 3)) {
-        (void)area_.unlock();
+        (void)area_.unlock();  // nothing was written
         MEDEDELING(app_, "Er kon geen nieuw record worden toegevoegd aan het bestand " + DBFBESTANDNAAM(app_) +
                              ". De gegevens zijn niet bewaard.",
                    "Attentie");
@@ -178,7 +178,7 @@ bool RecordEditWindow::save() {
     if (!lNieuw_ && codeRetyped()) {
         // The code of a loaded record was typed over without being looked up again (Up, then
         // PgDn): the values go to a record with the new code; the loaded one stays as it was.
-        (void)area_.setOrder(1);
+        (void)area_.setOrder(1);  // an order the table always has
         lNieuw_ = true;
         nDelRecno_ = deletedRecordWith(app_.db, area_, storedKey());
     }
@@ -187,7 +187,7 @@ bool RecordEditWindow::save() {
         if (!placeNewRecord(key)) return false;
         return stampAndCommit(app_, area_, writeInputs(true));
     }
-    (void)area_.goTo(nOudRecno_);
+    (void)area_.goTo(nOudRecno_);  // a failed read leaves end of file
     switch (overtakenSinceLoaded(app_, area_, loaded_)) {
         case Overtaken::no: break;
         case Overtaken::changed: loadRecord(); return false;
@@ -213,7 +213,7 @@ Status RecordEditWindow::applyDebitRules() {
 
 bool RecordEditWindow::saveExhibitor() {
     if (!LOCKFILE(app_, 5)) return false;
-    (void)area_.goTo(nOudRecno_);
+    (void)area_.goTo(nOudRecno_);  // a failed read leaves end of file
     switch (overtakenSinceLoaded(app_, area_, loaded_,
                                  "Deze inzender is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.")) {
         case Overtaken::no: break;

@@ -171,7 +171,7 @@ void SelectieAfdrukkenJN(App& app, Browser& browser) {
     if (!LOCKRECORD(app, 3)) return;
     Status st = area.putText("AFDRUK", next);
     if (st.ok()) st = area.commit();
-    (void)area.unlock();
+    if (Status released = area.unlock(); st.ok()) st = released;
     if (!st.ok()) {
         reportNotStored(app, "De afdrukkeuze", st);
         return;
@@ -192,11 +192,11 @@ void OHcWijzig(App& app, Browser& browser) {
         table == kMeewTable) {
         const auto recno = area.recNo();
         const int order = area.order();
-        (void)area.setOrder(1);
+        (void)area.setOrder(1);  // an order the table always has
         OHinVenster(app, false);
-        (void)app.db.select(table);
-        (void)area.setOrder(order);
-        (void)area.goTo(recno);
+        (void)app.db.select(table);  // an area in use: a valid number
+        (void)area.setOrder(order);  // the order it had
+        (void)area.goTo(recno);  // a failed read leaves end of file
         browser.nRet = 2;
     }
     OHcKopBalk(app, true);
@@ -210,9 +210,9 @@ void OHcInsert(App& app, Browser& browser) {
     const int order = area.order();
     const auto recno = area.recNo();
     const bool saved = OHaEdit(app, CodeFormMode::nieuw);
-    (void)app.db.select(table);
-    (void)area.setOrder(order);
-    if (!saved) (void)area.goTo(recno);
+    (void)app.db.select(table);  // an area in use: a valid number
+    (void)area.setOrder(order);  // the order it had
+    if (!saved) (void)area.goTo(recno);  // a failed read leaves end of file
     browser.nRet = 2;
 }
 
@@ -245,11 +245,11 @@ void OHcAfdrukSel(App& app, Browser& browser) {
     KLEUR(app, 8);
     app.con.screen().say(1, 15, "Wijzigen");
     KLEUR(app, 1);
-    (void)area.goTop();
-    browser.run();
+    (void)area.goTop();  // a failed read leaves end of file
+    reportReadFailure(app, browser.run());
     OHcKopBalk(app, false);
-    VEILIG(app);
-    (void)area.setOrder(1);
+    (void)VEILIG(app);        // every choice of the browse was committed and checked as it was made
+    (void)area.setOrder(1);   // every code table has its code order
 }
 
 // Sets the mark of every code to the answer J or N, after two questions.
@@ -283,16 +283,16 @@ void OHcJaNee(App& app) {
     KLEUR(app, 7);
     screen.say(21, 0, CENTREER("*** Bezig met selecteren " + AllTrim(caption) + " ***", 80));
     KLEUR(app, 1);
-    (void)area.setOrder(0);
+    (void)area.setOrder(0);  // an order the table always has
     screen.clearRect(23, 0, 23, 79);
     screen.setPos(23, 0);
     const std::string value = std::get<std::string>(cVraag);
     Status st = area.eval([&value](WorkArea& a) { return a.putText("AFDRUK", value); });
     if (st.ok()) st = area.commit();
-    (void)area.unlock();
-    VEILIG(app);
-    (void)area.setOrder(1);
-    if (!st.ok()) MEDEDELING(app, "De selectie is niet volledig opgeslagen: " + st.message(), "Helaas");
+    if (Status released = area.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
+    (void)area.setOrder(1);  // every code table has its code order
+    if (!st.ok()) reportNotStored(app, "De selectie", st);
 }
 
 }  // namespace
@@ -313,7 +313,7 @@ void Ohc(App& app) {
     WorkArea& area = app.db.current();
     Browser browser(app.con, area);
     browser.nBrowseVeldNummer = 1;
-    (void)area.setOrder(1);
+    (void)area.setOrder(1);  // an order the table always has
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
         const std::string caption = DBFBESTANDNAAM(app, false);
@@ -330,8 +330,8 @@ void Ohc(App& app) {
         if (nMenuKeus == 3) {
             OHcJaNee(app);
         } else {
-            (void)area.setOrder(nMenuKeus);
-            (void)area.goTop();
+            (void)area.setOrder(nMenuKeus);  // the order it had
+            (void)area.goTop();  // a failed read leaves end of file
             OHcAfdrukSel(app, browser);
         }
         MENUKEUSHISTMIN1(app);

@@ -23,7 +23,7 @@ Overtaken overtakenSinceLoaded(App& app, WorkArea& area, const std::vector<std::
                                const std::string& deletedText) {
     if (stillAsLoaded(area, loaded)) return Overtaken::no;
     const bool deleted = area.eof() || area.deleted();
-    (void)area.unlock();
+    (void)area.unlock();  // nothing was written
     MEDEDELING(app, deleted ? deletedText : kChangedMeanwhile, "Attentie");
     return deleted ? Overtaken::deleted : Overtaken::changed;
 }
@@ -36,16 +36,16 @@ std::uint32_t deletedRecordWith(Database& db, WorkArea& area, std::string_view k
 bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std::string_view keyField,
                           std::string_view key) {
     ShowDeleted showDeleted(db);
-    (void)area.goTo(recno);
+    (void)area.goTo(recno);  // a failed read leaves end of file
     return !area.eof() && area.deleted() && area.text(keyField) == key && area.recall().ok();
 }
 
 bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what) {
     if (st.ok()) st = area.putText("CHECK", STAMP(app));
     if (st.ok()) st = area.commit();
-    (void)area.unlock();
-    const bool committed = VEILIG(app);
-    if (st.ok() && committed) return true;
+    if (Status released = area.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
+    if (st.ok()) return true;
     reportNotStored(app, what, st);
     return false;
 }

@@ -111,6 +111,7 @@ Status applySteps(App& app, const std::vector<ShiftStep>& steps, bool showProgre
     return {};
 }
 
+// Every step wrote and committed its record (applySteps), so nothing is left to write here.
 void releaseTables(App& app, const std::vector<int>& locked, const std::vector<int>& opened) {
     for (int n : locked) (void)app.db.area(n).unlock();
     for (int n : opened) (void)app.db.closeArea(n);
@@ -129,15 +130,15 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
     WorkArea& area = app.db.area(table);
     const std::string field = keyFieldOf(table);
     const std::string group = Left(startKey, 2);
-    (void)area.setOrder(1);
+    (void)area.setOrder(1);  // an order the table always has
     (void)area.seek(startKey);  // deleted records still hidden for the seek
     ShowDeleted showDeleted(app.db);
     // The last record of the group (the last record of the table when the walk runs past it).
-    while (!area.eof() && Left(area.text(field), 2) == group) (void)area.skip(1);
-    (void)area.skip(-1);
+    while (!area.eof() && Left(area.text(field), 2) == group) (void)area.skip(1);  // a failed read leaves end of file
+    (void)area.skip(-1);  // a failed read leaves end of file
     // The reserved numbers are passed over once each.
-    if (SubStr(area.text(field), 3, 4) == "9999") (void)area.skip(-1);
-    if (SubStr(area.text(field), 3, 4) == "9998") (void)area.skip(-1);
+    if (SubStr(area.text(field), 3, 4) == "9999") (void)area.skip(-1);  // a failed read leaves end of file
+    if (SubStr(area.text(field), 3, 4) == "9998") (void)area.skip(-1);  // a failed read leaves end of file
     if (area.eof() || Left(area.text(field), 2) != group) {
         plan.refusal = "Niets van deze diergroep gevonden";
         return plan;
@@ -152,19 +153,19 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
         const std::string newCode = group + Str(Val(SubStr(oldCode, 3, 4)) + kStep, 4);
         plan.steps.push_back({table, field, area.recNo(), oldCode, newCode});
         codes.emplace_back(oldCode, newCode);
-        (void)area.skip(-1);
+        (void)area.skip(-1);  // a failed read leaves end of file
         if (area.bof()) break;
     }
     // The honour prizes that hold one of the shifted codes.
     WorkArea& epi = app.db.area(kEpiTable);
     const std::string epiField = table == kRasTable ? "RASCD" : "KLEURCD";
-    (void)epi.setOrder(0);
+    (void)epi.setOrder(0);  // an order the table always has
     for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1)) {
         const std::string code = epi.text(epiField);
         for (const auto& [oldCode, newCode] : codes)
             if (code == oldCode) plan.steps.push_back({kEpiTable, epiField, epi.recNo(), oldCode, newCode});
     }
-    (void)epi.setOrder(1);
+    (void)epi.setOrder(1);  // an order the table always has
     return plan;
 }
 
@@ -176,7 +177,7 @@ long entryCount(App& app) {
     if (cat.used()) return static_cast<long>(cat.lastRec());
     if (!openShowTable(app, kCatTable, false, 5, 0).ok()) return -1;
     const long count = static_cast<long>(cat.lastRec());
-    (void)app.db.closeArea(kCatTable);
+    (void)app.db.closeArea(kCatTable);  // only counted
     return count;
 }
 
@@ -216,17 +217,17 @@ bool finishPendingShift(App& app) {
         st = applySteps(app, steps, false);
     }
     releaseTables(app, locked, opened);
-    VEILIG(app);
+    if (ready && st.ok()) st = commitWrites(app);
     if (!ready || !st.ok()) return false;
     return FILEDELETE(file) >= 0 && !FILEEXISTS(file);
 }
 
 void Ohza(App& app) {
     WorkArea& area = app.db.current();
-    (void)area.setOrder(1);
+    (void)area.setOrder(1);  // an order the table always has
     app.db.setDeletedHidden(false);
     area.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
-    (void)area.goTop();
+    (void)area.goTop();  // a failed read leaves end of file
     OHbBrowse(app, BrowseKind::undo);
     app.db.setDeletedHidden(true);
     area.clearFilter();
@@ -300,13 +301,13 @@ void Ohzb(App& app) {
         locked.push_back(n);
     }
     if (!ready) {
-        (void)area.unlock();
+        (void)area.unlock();  // nothing was written
         releaseTables(app, locked, opened);
         MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatTable));
         return;
     }
     if (app.db.area(kCatTable).lastRec() > 0) {
-        (void)area.unlock();
+        (void)area.unlock();  // nothing was written
         releaseTables(app, locked, opened);
         MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
         return;
@@ -325,10 +326,10 @@ void Ohzb(App& app) {
             st = applySteps(app, plan.steps, true);
         }
     }
-    (void)area.unlock();
+    (void)area.unlock();  // every step committed its record
     releaseTables(app, locked, opened);
-    (void)app.db.select(table);
-    VEILIG(app);
+    (void)app.db.select(table);  // the table of the menu: a valid number
+    if (st.ok()) st = commitWrites(app);
     if (!plan.refusal.empty()) {
         MEDEDELING(app, plan.refusal);
     } else if (st.ok()) {
@@ -357,7 +358,7 @@ void Ohz(App& app) {
         } else {
             MEDEDELING(app, "Deze keuze is alleen beschikbaar voor rassen en kleuren.", "Helaas");
         }
-        (void)app.db.select(table);
+        (void)app.db.select(table);  // an area in use: a valid number
         MENUKEUSHISTMIN1(app);
     }
 }

@@ -15,8 +15,8 @@ void readAndStore(InputScreen& screen, Right right, const std::function<void(Sho
         if (!mayStore(app, right)) return;
         if (ownChecks && !ownChecks()) continue;
         if (!confirmed(app, kQuestion, 2)) continue;
-        storeShowSettings(app, copy);  // a failure is told, naming the lock or the file
-        return;
+        if (storeShowSettings(app, copy)) return;
+        // not saved (the user was told why, naming the lock or the file): the form again, as typed
     }
 }
 

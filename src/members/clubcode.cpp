@@ -6,6 +6,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents_run.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/messages.hpp"
@@ -26,7 +27,7 @@ int clearClubEverywhere(App& app, const std::string& code, Status& st) {
     WorkArea& inz = app.db.area(kInzArea);
     Screen& screen = app.con.screen();
     ShowDeleted showDeleted(app.db);
-    (void)inz.setOrder(1);
+    (void)inz.setOrder(1);  // an order the table always has
     screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
     int cleared = 0;
     for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
@@ -74,16 +75,15 @@ void VPDeleteLidvan(App& app) {
         if (!ANTWOORDJANEE(app, "Deze verenigingscode verwijderen", 2)) return;
         if (!ANTWOORDJANEE(app, "Verwijderen (lees waarschuwing)", 2)) continue;
         KeepSelection keep(app);
-        (void)app.db.select(kInzArea);
+        (void)app.db.select(kInzArea);  // a fixed area number
         if (!LOCKFILE(app, 5)) continue;
         Status st;
         const int cleared = clearClubEverywhere(app, club, st);
-        (void)app.db.area(kInzArea).unlock();
-        (void)VEILIG(app);
+        if (Status released = app.db.area(kInzArea).unlock(); st.ok()) st = released;
+        if (st.ok()) st = commitWrites(app);
         if (!st.ok())
-            MEDEDELING(app, "Niet alle verenigingscodes zijn verwijderd; het bestand " +
-                                DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt: " + st.message(),
-                       "Helaas");
+            reportFault(app, "Niet alle verenigingscodes zijn verwijderd; het bestand " +
+                                 DBFBESTANDNAAM(app, true, true, kInzArea) + " kon niet worden bijgewerkt: " + st.message());
         else if (cleared >= 0)
             MEDEDELING(app, "Klaar!");
         return;

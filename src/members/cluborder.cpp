@@ -10,6 +10,7 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/messages.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tempindex.hpp"
@@ -63,16 +64,16 @@ bool VPbVolgordeVereniging(App& app) {
         restorePermanentOrders(app);
         return false;
     }
-    (void)inz.goTop();
+    (void)inz.goTop();  // a failed read leaves end of file
     return true;
 }
 
 void restorePermanentOrders(App& app) {
     KeepSelection keep(app);
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     // The temporary index leaves with the order list, and its file with it.
-    (void)setShowOrders(app, kInzArea, 3);
-    (void)app.db.area(kInzArea).setOrder(1);
+    reportShowTableFailure(app, kInzArea, setShowOrders(app, kInzArea, 3));
+    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
 }
 
 }  // namespace zandor

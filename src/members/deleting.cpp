@@ -18,6 +18,7 @@
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 
@@ -33,9 +34,8 @@ std::string takesPart(App& app, const WorkArea& inz) {
 }
 
 void tellNotStored(App& app, const Status& st) {
-    MEDEDELING(app, "De wijziging is niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) + ": " +
-                        st.message(),
-               "Helaas");
+    (void)app.db.select(kInzArea);  // a fixed area number
+    reportNotStored(app, "De wijziging", st);
 }
 
 void undelete(App& app, Browser& browser, WorkArea& inz) {
@@ -44,17 +44,17 @@ void undelete(App& app, Browser& browser, WorkArea& inz) {
     const std::string code = inz.text("INZCD");
     if (!LOCKFILE(app, 3)) return;
     if (lookupExhibitorCode(app, code).live != 0) {
-        (void)inz.goTo(recno);
-        (void)inz.unlock();
+        (void)inz.goTo(recno);  // a failed read leaves end of file
+        (void)inz.unlock();     // nothing was written
         MEDEDELING(app, "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     Status st;
     {
         ShowDeleted showDeleted(app.db);
-        (void)inz.goTo(recno);
+        (void)inz.goTo(recno);  // a failed read leaves end of file
         if (!inz.deleted()) {
-            (void)inz.unlock();
+            (void)inz.unlock();  // nothing was written
             return;
         }
         st = inz.recall();
@@ -62,8 +62,8 @@ void undelete(App& app, Browser& browser, WorkArea& inz) {
         if (st.ok()) st = inz.putText("CHECK", STAMP(app));
         if (st.ok()) st = inz.commit();
     }
-    (void)inz.unlock();
-    (void)VEILIG(app);
+    if (Status released = inz.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
     if (!st.ok()) return tellNotStored(app, st);
     browser.nRet = 2;
 }
@@ -79,7 +79,7 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
     if (!LOCKRECORD(app, 3)) return;
     (void)inz.goTo(recno);  // what the last holder of the lock wrote
     if (inz.eof() || inz.deleted() || inz.text("INZCD") != code || !takesPart(app, inz).empty()) {
-        (void)inz.unlock();
+        (void)inz.unlock();  // nothing was written
         return;
     }
     ReferenceScan scan = scanExhibitorReferences(app, code, true);
@@ -90,10 +90,10 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
         if (st.ok()) st = inz.putText("CHECK", STAMP(app));
         if (st.ok()) st = inz.commit();
     }
-    (void)inz.unlock();
+    if (Status released = inz.unlock(); st.ok()) st = released;
     releaseReferenceLocks(app, scan);
-    (void)app.db.select(kInzArea);
-    (void)VEILIG(app);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    if (st.ok()) st = commitWrites(app);
     if (scan.blockedBy != 0) return MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, scan.blockedBy));
     if (scan.heldBy != 0) return MEDEDELING(app, referenceMessage(scan.heldBy), "Attentie");
     if (!st.ok()) return tellNotStored(app, st);
@@ -103,7 +103,7 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
 }  // namespace
 
 void VPbDelete(App& app, Browser& browser) {
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.eof()) return;
     Screen& screen = app.con.screen();

@@ -18,6 +18,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/tempindex.hpp"
 
@@ -40,7 +41,7 @@ void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser] {
             VPaEdit(app, ExhibitorFormMode::wijzigen);
-            (void)app.db.select(kInzArea);
+            (void)app.db.select(kInzArea);  // a fixed area number
             browser.nRet = 2;
         };
         browser.cBrowseInsert = [&app, &browser] {
@@ -61,8 +62,8 @@ void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
                               "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         screen.say(24, 0, std::string(insertMode ? "" : "Insert=Toevoegen nieuwe inzender") + "  F12=E-mail");
     };
-    (void)inz.goTop();
-    browser.run();
+    (void)inz.goTop();  // a failed read leaves end of file
+    reportReadFailure(app, browser.run());
 }
 
 Menu ordersMenu(bool insertMode, bool allOrders) {
@@ -112,7 +113,7 @@ void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title) 
 
 void VPbBrowse(App& app, bool insertMode) {
     Screen& screen = app.con.screen();
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     int window = 0;
     if (insertMode) {
@@ -138,7 +139,7 @@ void VPbBrowse(App& app, bool insertMode) {
             if (!temporaryOrder(app, choice)) continue;
             browser.nBrowseVeldNummer = choice == byDate ? 6 : 4;
         }
-        if (choice <= byPostcode) (void)inz.setOrder(choice);
+        if (choice <= byPostcode) (void)inz.setOrder(choice);  // the order it had
 
         if (ANTWOORDJANEE(app, "Wilt u een selectie van alleen inzenders", 2)) {
             Filter onlyExhibitors;
@@ -147,7 +148,7 @@ void VPbBrowse(App& app, bool insertMode) {
                 return (!before.predicate || before.predicate(a)) && a.text("JAAR0") == Session::ja;
             };
             inz.setFilter(onlyExhibitors);
-            (void)inz.goTop();
+            (void)inz.goTop();  // a failed read leaves end of file
         }
         VPbBrowseSub(app, browser, insertMode, choice);
         restoreFilter(inz, before);
@@ -155,7 +156,7 @@ void VPbBrowse(App& app, bool insertMode) {
             screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 80));
             restorePermanentOrders(app);
         }
-        (void)inz.setOrder(1);
+        (void)inz.setOrder(1);  // an order the table always has
         if (insertMode) break;
     }
     if (window != 0) {
@@ -165,15 +166,15 @@ void VPbBrowse(App& app, bool insertMode) {
 }
 
 void VPb(App& app) {
-    (void)app.db.select(kInzArea);
-    (void)app.db.area(kInzArea).setOrder(1);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
     VPbBrowse(app, false);
 }
 
 void Vpf(App& app) {
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
-    (void)inz.setOrder(1);
+    (void)inz.setOrder(1);  // an order the table always has
     ShowDeleted showDeleted(app.db);
     inz.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
     VPbBrowse(app, false);

@@ -151,8 +151,8 @@ void ExhibitorForm::bindKeys() {
             form_.lGetLoop = true;
             form_.clearKeys();
             VPbBrowse(app_, true);
-            (void)app_.db.select(kInzArea);
-            (void)inz_.setOrder(1);
+            (void)app_.db.select(kInzArea);  // a fixed area number
+            (void)inz_.setOrder(1);  // an order the table always has
         });
     }
     const auto newExhibitor = [this] {
@@ -171,7 +171,7 @@ void ExhibitorForm::bindKeys() {
         form_.onSearch(k, [this, k, table](int order) {
             std::string target = str(k);
             if (ZOEKOPINDBF(app_, table, "", order, target)) set(k, JUSTLEFT(target));
-            (void)app_.db.select(kInzArea);
+            (void)app_.db.select(kInzArea);  // a fixed area number
         });
     };
     pick(kInzcd, kInzArea);
@@ -234,7 +234,7 @@ void ExhibitorForm::paintNames(bool clubsToo) {
         set(k, JUSTLEFT(str(k)));
         ZOEKINDBF(app_, kSpcArea, 2, numberKey(str(k), 4), 1, row, kNameColumn, 4);
     }
-    (void)app_.db.select(kInzArea);
+    (void)app_.db.select(kInzArea);  // a fixed area number
 }
 
 void ExhibitorForm::paintPass() {
@@ -328,12 +328,12 @@ void ExhibitorForm::afterSideWindow() {
 void ExhibitorForm::addCode(int table) {
     afterSideWindow();
     KeepSelection keep(app_);
-    (void)app_.db.select(table);
+    (void)app_.db.select(table);  // an area in use: a valid number
     WorkArea& area = app_.db.area(table);
     const auto recno = area.recNo();
     (void)OHinVenster(app_);  // what it saved it saved itself; the form's values stay
-    (void)area.goTo(recno);
-    (void)area.setOrder(1);
+    (void)area.goTo(recno);  // a failed read leaves end of file
+    (void)area.setOrder(1);  // an order the table always has
 }
 
 // --- completing and saving -----------------------------------------------------------------------
@@ -378,7 +378,7 @@ bool ExhibitorForm::save() {
             app_.con.screen().clearRect(24, 0, 24, 79);
             return true;
         case SaveOutcome::changedMeanwhile:
-            (void)inz_.goTo(nOudRecno_);
+            (void)inz_.goTo(nOudRecno_);  // a failed read leaves end of file
             loadRecord();
             nStart_ = 2;
             return false;
@@ -406,9 +406,9 @@ bool ExhibitorForm::run() {
         if (!startEmpty_ && (inz_.eof() || inz_.recNo() > inz_.lastRec())) return false;
         window = screen.wopen(0, 0, 24, 79, true);
     }
-    (void)app_.db.select(kInzArea);
+    (void)app_.db.select(kInzArea);  // a fixed area number
     paintScreen();
-    (void)inz_.setOrder(1);
+    (void)inz_.setOrder(1);  // an order the table always has
     nDelRecno_ = 0;
     nStart_ = 0;
     if (changeMode && !startEmpty_) {
@@ -444,7 +444,7 @@ bool ExhibitorForm::run() {
     }
     form_.clearKeys();
     if (changeMode) {
-        (void)inz_.setOrder(orderBefore);
+        (void)inz_.setOrder(orderBefore);  // the order it had
         screen.wclose(window);
     }
     return saved_;
@@ -453,28 +453,28 @@ bool ExhibitorForm::run() {
 // --- the entry points ----------------------------------------------------------------------------
 
 bool VPaEdit(App& app, ExhibitorFormMode mode) {
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     ExhibitorForm form(app, mode);
     return form.run();
 }
 
 void VPa(App& app) {
-    (void)app.db.select(kInzArea);
-    (void)app.db.area(kInzArea).setOrder(1);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
     VPaEdit(app, ExhibitorFormMode::invoeren);
 }
 
 bool VPcaaInsert(App& app) {
     const int selected = app.db.selected();
     const int order = app.db.current().order();
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     app.con.keyboard().clearTypeAhead();
     // One new exhibitor, also when the table has none to stand on.
     ExhibitorForm form(app, ExhibitorFormMode::wijzigen);
     form.startEmpty();
     const bool saved = form.run();
-    (void)app.db.select(selected);
-    (void)app.db.current().setOrder(order);
+    (void)app.db.select(selected);  // an area in use: a valid number
+    (void)app.db.current().setOrder(order);  // the order it had
     return saved;
 }
 

@@ -67,20 +67,20 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
     if (!save.isNew) {
         {
             ShowDeleted showDeleted(app.db);
-            (void)inz.goTo(save.oldRecno);
+            (void)inz.goTo(save.oldRecno);  // a failed read leaves end of file
         }
         if (stillAsLoaded(inz, save.loaded)) return true;
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
-    (void)inz.setOrder(1);
+    (void)inz.setOrder(1);  // an order the table always has
     if (inz.seek(key)) {
         outcome = SaveOutcome::codeTaken;
         return false;
     }
     if (save.deletedRecno != 0) {
         ShowDeleted showDeleted(app.db);
-        (void)inz.goTo(save.deletedRecno);
+        (void)inz.goTo(save.deletedRecno);  // a failed read leaves end of file
         if (!inz.eof() && inz.deleted() && inz.text(kInzcd) == key && inz.recall().ok()) return true;
     }
     if (TOEVOEGENRECORD(app, 3)) return true;
@@ -144,11 +144,11 @@ std::string proposeExhibitorCode(App& app) {
         ShowDeleted showDeleted(app.db);
         const Filter filter = inz.filter();
         inz.clearFilter();
-        (void)inz.setOrder(1);
+        (void)inz.setOrder(1);  // an order the table always has
         if (inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
         if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
-        (void)inz.setOrder(order);
-        (void)inz.goTo(recno);
+        (void)inz.setOrder(order);  // the order it had
+        (void)inz.goTo(recno);  // a failed read leaves end of file
     }
     return PadR(LTrim(Str(highest + 1, kCodeWidth, 0)), kCodeWidth);
 }
@@ -158,11 +158,11 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
     const int order = inz.order();
     const Filter filter = inz.filter();
     inz.clearFilter();
-    (void)inz.setOrder(1);
+    (void)inz.setOrder(1);  // an order the table always has
     CodeLookup found;
     {
         KeepSelection keep(app);
-        (void)app.db.select(kInzArea);
+        (void)app.db.select(kInzArea);  // a fixed area number
         const bool hidden = app.db.deletedHidden();
         app.db.setDeletedHidden(true);
         if (inz.seek(key)) found.live = inz.recNo();
@@ -171,9 +171,9 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
         app.db.setDeletedHidden(hidden);
     }
     if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
-    (void)inz.setOrder(order);
-    if (found.live) (void)inz.goTo(found.live);
-    else if (found.deleted) (void)inz.goTo(found.deleted);
+    (void)inz.setOrder(order);  // the order it had
+    if (found.live) (void)inz.goTo(found.live);  // a failed read leaves end of file
+    else if (found.deleted) (void)inz.goTo(found.deleted);  // a failed read leaves end of file
     return found;
 }
 
@@ -222,7 +222,7 @@ ExhibitorValues emptyExhibitor(App& app, const std::string& code) {
 
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     KeepSelection keep(app);
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     const int order = inz.order();
     if (!LOCKFILE(app, 5)) return SaveOutcome::notLocked;
@@ -243,9 +243,13 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
             detail = st.message();
         }
     }
-    (void)inz.unlock();
-    if (outcome == SaveOutcome::saved && !VEILIG(app)) outcome = SaveOutcome::failed;
-    (void)inz.setOrder(order);
+    Status released = inz.unlock();
+    if (released.ok()) released = commitWrites(app);
+    if (outcome == SaveOutcome::saved && !released.ok()) {
+        outcome = SaveOutcome::failed;
+        detail = released.message();
+    }
+    (void)inz.setOrder(order);  // the order it had
     tellOutcome(app, outcome, detail);
     return outcome;
 }
@@ -277,11 +281,11 @@ ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lo
         const auto recno = other.recNo();
         const Filter filter = other.filter();
         other.clearFilter();
-        (void)other.setOrder(ref.order);
+        (void)other.setOrder(ref.order);  // an order the referring table always has
         const bool held = other.seek(code);
-        (void)other.setOrder(order);
+        (void)other.setOrder(order);  // the order it had
         if (filter.predicate || !filter.text.empty()) other.setFilter(filter);
-        (void)other.goTo(recno);
+        (void)other.goTo(recno);  // a failed read leaves end of file
         if (held) {
             scan.heldBy = ref.table;
             break;
@@ -292,6 +296,7 @@ ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lo
 }
 
 void releaseReferenceLocks(App& app, ReferenceScan& scan) {
+    // The tables of the reference scan were only read and locked.
     for (int n : scan.locked) (void)app.db.area(n).unlock();
     for (int n : scan.opened) (void)app.db.closeArea(n);
     scan.locked.clear();

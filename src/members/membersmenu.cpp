@@ -5,6 +5,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
+#include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
 
@@ -33,7 +34,7 @@ void Vp(App& app) {
             return menu;
         }, options);
     }
-    (void)app.db.closeAll();
+    DBCLOSEALL(app);
 }
 
 }  // namespace zandor

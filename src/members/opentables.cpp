@@ -15,7 +15,7 @@ bool VPOpenDbf(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     if (!inz.setRelation(kMeewArea, [](const WorkArea& a) { return a.text("RELACD"); }, "INZ->relacd").ok())
         return false;
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     return inz.setOrder(1).ok();
 }
 

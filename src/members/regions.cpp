@@ -7,6 +7,7 @@
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/passwords.hpp"
@@ -121,20 +122,20 @@ void VPConvertRegio(App& app) {
         return;
     }
     KeepSelection keep(app);
-    (void)app.db.select(kListArea);
+    (void)app.db.select(kListArea);  // a fixed area number
     if (!NETUSE(app, app.folders.cMapImportData + kListFile, false, 5, "SYS")) {
         MEDEDELING(app, "Fokkersnummers.dat niet gevonden in de DATA map of niet kunnen openen", "Waarschuwing");
         return;
     }
     const auto list = readList(app.db.area(kListArea));
-    (void)app.db.closeArea(kListArea);
+    (void)app.db.closeArea(kListArea);  // only read
     const ClubOfNumber clubOf = [&list](const std::string& n) -> std::optional<std::string> {
         const auto it = list.find(n);
         if (it == list.end()) return std::nullopt;
         return it->second;
     };
 
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     if (!LOCKFILE(app, 5)) return;
     Screen& screen = app.con.screen();
@@ -144,7 +145,7 @@ void VPConvertRegio(App& app) {
     Status st;
     {
         ShowDeleted showDeleted(app.db);
-        (void)inz.setOrder(1);
+        (void)inz.setOrder(1);  // an order the table always has
         for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
             for (const auto& [field, range, counts] :
                  {std::tuple{"BONDSNR1", kRangeKln, &kln}, std::tuple{"BONDSNR2", kRangeNbs, &nbs}}) {
@@ -157,12 +158,11 @@ void VPConvertRegio(App& app) {
         }
         if (st.ok()) st = inz.commit();
     }
-    (void)inz.unlock();
-    (void)VEILIG(app);
+    if (Status released = inz.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
     if (!st.ok()) {
-        MEDEDELING(app, "Het omzetten is afgebroken; niet alle fokkersnummers in het bestand " +
-                            DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn omgezet: " + st.message(),
-                   "Helaas");
+        reportFault(app, "Het omzetten is afgebroken; niet alle fokkersnummers in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn omgezet: " + st.message());
         return;
     }
     const std::string& lf = Session::cLineFeed;

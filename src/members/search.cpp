@@ -108,8 +108,8 @@ bool searchPerson(App& app, Browser& browser, int choice) {
         default:
             break;
     }
-    if (wanted.empty()) (void)inz.goTop();
-    else if (!inz.seek(wanted)) (void)inz.goBottom();
+    if (wanted.empty()) (void)inz.goTop();  // a failed read leaves end of file
+    else if (!inz.seek(wanted)) (void)inz.goBottom();  // a failed read leaves end of file
     return true;
 }
 

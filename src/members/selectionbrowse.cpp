@@ -16,6 +16,7 @@
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
@@ -37,9 +38,8 @@ const char* flagField(SelectionKind kind) {
 }
 
 void tellNotStored(App& app, const Status& st) {
-    MEDEDELING(app, "De selectie is niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) + ": " +
-                        st.message(),
-               "Helaas");
+    (void)app.db.select(kInzArea);  // a fixed area number
+    reportNotStored(app, "De selectie", st);
 }
 
 // VPcaaInvoerBonCat / VPcaaInvoerDoorLoop: the number of vouchers or pass cards typed in a
@@ -78,7 +78,7 @@ void numberWindow(App& app, bool passCards) {
         Status st = inz.putText(field, PadL(Trim(n.trimmed()), width));
         if (st.ok()) st = inz.putText("CHECK", STAMP(app));
         if (st.ok()) st = inz.commit();
-        (void)inz.unlock();
+        if (Status released = inz.unlock(); st.ok()) st = released;
         if (!st.ok()) tellNotStored(app, st);
         break;
     }
@@ -104,7 +104,7 @@ void rowRoutine(App& app, SelectionKind kind) {
         else if (key == 'J' || key == 'j') st = inz.putText(field, yesValue);
         else if (key == 'N' || key == 'n') st = inz.putText(field, noValue);
         if (st.ok()) st = inz.commit();
-        (void)inz.unlock();
+        if (Status released = inz.unlock(); st.ok()) st = released;
         if (!st.ok()) tellNotStored(app, st);
     }
     keyboard.clearTypeAhead();
@@ -124,7 +124,7 @@ std::string helpLine(SelectionKind kind) {
 }  // namespace
 
 void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> routine) {
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     Screen& screen = app.con.screen();
     Browser browser(app.con, inz);
@@ -142,7 +142,7 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
     };
     browser.cBrowseWijzig = [&app, &browser] {
         VPaEdit(app, ExhibitorFormMode::wijzigen);
-        (void)app.db.select(kInzArea);
+        (void)app.db.select(kInzArea);  // a fixed area number
         browser.nRet = 2;
     };
     usePersonBrowseHooks(app, browser, "Selectiescherm");
@@ -168,9 +168,10 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
     screen.say(1, 15, "Wijzigen");
     KLEUR(app, 1);
     const int order = inz.order();
-    browser.run();
+    reportReadFailure(app, browser.run());
+    // Every change of the browse was committed and checked as it was made.
     (void)VEILIG(app);
-    (void)inz.setOrder(order);
+    (void)inz.setOrder(order);  // the order it had
 }
 
 }  // namespace zandor

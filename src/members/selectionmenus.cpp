@@ -6,6 +6,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
+#include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/passwords.hpp"
 #include "platform/zandor/session.hpp"
 
@@ -14,8 +15,8 @@ namespace zandor {
 namespace {
 
 void toInz(App& app) {
-    (void)app.db.select(kInzArea);
-    (void)app.db.area(kInzArea).setOrder(1);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
 }
 
 // "Gehele selectie ... op ..." of the pick-up card menu: administrator only.
@@ -69,7 +70,7 @@ void TTdd(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
-    app.db.unlockAll();
+    DBUNLOCKALL(app);
     toInz(app);
 }
 

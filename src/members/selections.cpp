@@ -9,6 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
 #include "platform/zandor/documents_run.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
@@ -22,8 +23,8 @@ namespace zandor {
 namespace {
 
 void toInzInOrder1(App& app) {
-    (void)app.db.select(kInzArea);
-    (void)app.db.area(kInzArea).setOrder(1);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void selectionOrderMenu(App& app, const std::string& title, const std::string& h
                 if (choice == 4) {
                     if (!VPbVolgordeVereniging(app)) return;
                 } else {
-                    (void)app.db.area(kInzArea).setOrder(choice);
+                    (void)app.db.area(kInzArea).setOrder(choice);  // the order it had
                 }
                 BEELDSCHERM(app, title, "Inzenders");
                 VPcaaBrowse(app, kind);
@@ -108,19 +109,18 @@ void VPcaa(App& app) {
 }
 
 bool setWholeTable(App& app, const char* field, const std::string& value) {
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     if (!LOCKFILE(app, 3)) return false;
-    (void)inz.setOrder(0);
+    (void)inz.setOrder(0);  // record order is always there
     Status st = inz.eval([&](WorkArea& a) { return a.putText(field, value); });
     if (st.ok()) st = inz.commit();
-    (void)inz.unlock();
-    (void)VEILIG(app);
-    (void)inz.setOrder(1);
+    if (Status released = inz.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
+    (void)inz.setOrder(1);  // INZ always has its code order
     if (!st.ok())
-        MEDEDELING(app, "Niet alle inzenders zijn omgezet; het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                            " kon niet worden bijgewerkt: " + st.message(),
-                   "Helaas");
+        reportFault(app, "Niet alle inzenders zijn omgezet; het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
+                             " kon niet worden bijgewerkt: " + st.message());
     return st.ok();
 }
 
@@ -147,7 +147,7 @@ void VPcad(App& app, bool schedule) {
     screen.say(21, 0, CENTREER(std::string("*** Bezig met selecteren ") + (schedule ? "vraagprogramma" : "speciale selectie") + " ***", 80));
     KLEUR(app, 1);
     screen.clearRect(23, 0, 23, 79);
-    (void)setWholeTable(app, schedule ? "SELECTVP" : "AFDRUK", answer.trimmed());
+    (void)setWholeTable(app, schedule ? "SELECTVP" : "AFDRUK", answer.trimmed());  // tells a failure itself
 }
 
 void VPcag(App& app, int nType) {

@@ -62,13 +62,13 @@ void SYSc_baa(App& app) {
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
-        storeShowSettings(app, [&](ShowSettings& s) {
+        if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int g = 1; g <= kAnimalGroups; ++g) {
                 s.aDiergroep[g - 1] = form.field(g).trimmed();
                 s.aDiergroepAfkorting[g - 1] = form.field(kAnimalGroups + g).trimmed();
             }
-        });
-        return;
+        })) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 
@@ -96,13 +96,13 @@ void SYSc_bab(App& app) {
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
-        storeShowSettings(app, [&](ShowSettings& s) {
+        if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int n = 1; n <= 2; ++n) {
                 s.aBond[n - 1].naam = form.field(n).trimmed();
                 s.aBond[n - 1].afkorting = form.field(n + 2).trimmed();
             }
-        });
-        return;
+        })) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 
@@ -168,10 +168,10 @@ void SYSc_bac(App& app) {
     while (form.read()) {
         showFederationNames(app, form);
         if (!ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2)) continue;
-        storeShowSettings(app, [&](ShowSettings& s) {
+        if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int g = 1; g <= kAnimalGroups; ++g) s.aDiergroepBond[g - 1] = form.field(g).trimmed();
-        });
-        return;
+        })) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 

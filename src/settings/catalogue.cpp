@@ -89,7 +89,7 @@ void SYSc_bba(App& app) {
                 s.aDiergroepVolgordeCat[g - 1] = REPLLEFT(JUSTRIGHT(form.field(g).trimmed()), '0');
             }
         }, "Gegevens zijn niet bewaard.");
-        if (!saved) return;
+        if (!saved) continue;  // the user was told why: the form again, with the values as typed
         // The catalogue's indexes hold the order: they are rebuilt at once.
         if (!HERINDEXEREN(app, 2)) {
             MEDEDELING(app,
@@ -97,7 +97,7 @@ void SYSc_bba(App& app) {
                        "Systeembeheer/HerIndexereneren. Andere gebruikers MOETEN terug naar het opstartmenu!",
                        "Belangrijk");
         }
-        app.db.closeAll();
+        DBCLOSEALL(app);
         return;
     }
 }
@@ -135,11 +135,11 @@ void SYSc_bbc(App& app) {
 
     while (form.read()) {
         if (!ANTWOORDJANEE(app, "Juiste diergroepen op Ja of Nee gezet", 2)) continue;
-        storeShowSettings(app, [&](ShowSettings& s) {
+        if (storeShowSettings(app, [&](ShowSettings& s) {
             s.mm_MerkInCatalogus = markText(form, 1);
             s.mm_MerkAfdrukkenOverig = markText(form, kAnimalGroups + 1);
-        }, "De gegevens zijn niet bewaard.");
-        return;
+        }, "De gegevens zijn niet bewaard.")) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 

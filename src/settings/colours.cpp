@@ -100,10 +100,10 @@ void SYSc_Bgf(App& app) {
     while (form.read()) {
         if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordB)) return;
-        storeShowSettings(app, [&](ShowSettings& s) {
+        if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int n = 1; n <= 11; ++n) s.aKleur[n - 1] = form.field(n).trimmed();
-        }, kColoursNotSaved);
-        return;
+        }, kColoursNotSaved)) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 
@@ -130,7 +130,8 @@ void SYSc_Bgg(App& app) {
         if (ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 1)) break;
     }
     if (!adminGate(app, kWrongPasswordB)) return;
-    storeShowSettings(app, [](ShowSettings& s) {
+    // Nothing typed to keep: a failure is told, and the colours stay as they were.
+    (void)storeShowSettings(app, [](ShowSettings& s) {
         for (std::size_t n = 0; n < s.aKleur.size(); ++n) s.aKleur[n] = PADRIGHT(kDefaultKleur[n], 20);
     }, kColoursNotSaved);
 }

@@ -58,8 +58,8 @@ void sysc_bda(App& app) {
             }
         });
         if (!saved) continue;  // the form again, with the values as typed
-        app.db.closeAll();
-        app.db.select(1);
+        DBCLOSEALL(app);
+        (void)app.db.select(1);  // a fixed area number
         return;
     }
 }

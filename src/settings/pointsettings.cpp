@@ -47,7 +47,7 @@ void SYSc_bca(App& app) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Juiste groepen op Ja of Nee gezet", 2)) continue;
         // A save that could not take the lock says so, as the other points screens do.
-        storeShowSettings(app, [&](ShowSettings& stored) {
+        if (storeShowSettings(app, [&](ShowSettings& stored) {
             for (int g = 1; g <= kAnimalGroups; ++g) {
                 const auto i = static_cast<std::size_t>(g - 1);
                 stored.aCatPunten[i] = form.field(4 * g - 3).trimmed();
@@ -55,8 +55,8 @@ void SYSc_bca(App& app) {
                 stored.aCatHalvePunten[i] = form.field(4 * g - 1).trimmed();
                 stored.aCatKoppel[i] = form.field(4 * g).trimmed();
             }
-        });
-        return;
+        })) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 

@@ -39,10 +39,10 @@ void SYSc_bcc(App& app) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!confirmed(app, "Zijn deze instellingen juist", 2)) continue;
         // A one-digit rank keeps its blank: the setting is six characters.
-        storeShowSettings(app, [&](ShowSettings& s) {
+        if (storeShowSettings(app, [&](ShowSettings& s) {
             s.mm_PuntenOpmaak = predicate.text() + rank.text() + PADRIGHT(maxRank.text(), 2) + PADRIGHT(minPoints.text(), 2);
-        });
-        return;
+        })) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 

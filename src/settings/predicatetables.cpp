@@ -110,14 +110,14 @@ void SYSc_bcb_sub(App& app, int group) {
             MEDEDELING(app, "Punten bij predicaat O wel goed ingevuld? Normaal is dit 0.");
         }
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe instellingen juist", 2)) continue;
-        storeShowSettings(app, [&](ShowSettings& s) {
+        if (storeShowSettings(app, [&](ShowSettings& s) {
             for (int r = 1; r <= rows; ++r) {
                 const auto i = static_cast<std::size_t>(r - 1);
                 s.aDiergroepPuntenPred[g][i] = Round(form.field(2 * r - 1).number(), 1);
                 s.aDiergroepLetterPred[g][i] = form.field(2 * r).trimmed();
             }
-        });
-        return;
+        })) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 

@@ -64,13 +64,13 @@ void SYSc_bgb(App& app) {
         }
         if (!ANTWOORDJANEE(app, "Is deze keuze juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordA)) return;
-        storeShowSettings(app, [&](ShowSettings& stored) {
+        if (storeShowSettings(app, [&](ShowSettings& stored) {
             stored.mm_VrkPrijsSysteem = form.field(1).trimmed();
             stored.mm_VrkPrijsProvisie = Round(form.field(2).number(), 2);
             stored.mm_VrkPrijsAfronden = toMoney(form.field(3).number());
             stored.mm_VerkoopKosten = toMoney(form.field(4).number());
-        });
-        return;
+        })) return;
+        // not saved (the user was told why): the form again, with the values as typed
     }
 }
 

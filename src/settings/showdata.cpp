@@ -37,8 +37,8 @@ ListUpdate updateShowsList(App& app, const std::string& naam, const std::string&
             result = ListUpdate::failed;
         }
     }
-    db.closeArea(area);
-    db.select(previous);
+    if (Status closed = db.closeArea(area); !closed.ok() && result == ListUpdate::updated) result = ListUpdate::failed;
+    (void)db.select(previous);  // an area that was selected: a valid number
     return result;
 }
 
@@ -141,10 +141,11 @@ void SYSc_bga(App& app) {
         if (year.trimmed() != AllTrim(oldYear)) MEDEDELING(app, yearChangedMessage(), "Let op!");
         if (!confirmed(app, "Zijn de gewijzigde gegevens juist", 1)) continue;
 
+        // A failure below is told with its cause; then the form again, with the values as typed.
         SettingsLock lock(app);
         if (!lock) {
-            MEDEDELING(app, kNotSaved);
-            return;
+            tellNotSaved(app, kNotSaved, {kSettingsLockedElsewhere});
+            continue;
         }
         const ShowSettings before = app.show;
         ShowSettings& now = app.show;
@@ -159,20 +160,23 @@ void SYSc_bga(App& app) {
                 lock.release();  // no question or message under the settings lock
                 MEDEDELING(app, "Show niet gevonden. Gegevens worden niet bewaard in het centrale bestand shows.dat",
                            "Waarschuwing");
-                return;
+                continue;
             case ListUpdate::unavailable:
             case ListUpdate::failed:
                 app.show = before;
                 lock.release();
-                MEDEDELING(app, kNotSaved);
-                return;
+                tellNotSaved(app, kNotSaved, {"De lijst met shows (" + SYSTEMFILE(app, 3) + ") kan niet worden bijgewerkt."});
+                continue;
         }
         if (!INSTELLINGENSHOWBEWAREN(app)) {
-            // The list of shows goes back to the name and year that the settings still hold.
+            // The list of shows goes back to the name and year that the settings still hold; should
+            // that fail too, the list shows the new name until the next save (no data is lost).
             (void)updateShowsList(app, before.mm_cShowNaam, before.mm_cShowJaar);
             app.show = before;
             lock.release();
-            MEDEDELING(app, kNotSaved);
+            tellNotSaved(app, kNotSaved, {"Het bestand " + SHOWSETTINGSFILE(app.folders.cMapDataShow) +
+                                              " kan niet worden gelezen of geschreven."});
+            continue;
         }
         return;
     }

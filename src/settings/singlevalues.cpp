@@ -70,10 +70,10 @@ void runOneValue(App& app, const OneValueScreen& def) {
         const std::string typed = value.text();
         if (def.accept && !def.accept(typed)) continue;
         if (!confirmed(app, "Is deze keuze juist", def.answerDefault)) continue;
-        storeShowSettings(app, [&](ShowSettings& s) { def.store(s, typed); });
-        break;
+        if (storeShowSettings(app, [&](ShowSettings& s) { def.store(s, typed); })) break;
+        // not saved (the user was told why): the question again, with the value as typed
     }
-    if (def.closeTables) app.db.closeAll();
+    if (def.closeTables) DBCLOSEALL(app);
 }
 
 // A class number as the class codes hold it: right-justified in two characters.

@@ -65,7 +65,7 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     }
     if (s.ok()) s = cat.commit();
     if (s.ok() && !VEILIG(app)) s = tableError(TableErrc::ioFailed, cat.fileName());
-    (void)cat.setOrder(order);
+    (void)cat.setOrder(order);  // the order it had
     if (filter.predicate) cat.setFilter(filter);
     if (!s.ok()) return s;
     return rewritten;

@@ -46,8 +46,8 @@ void TTbde(App& app) {
         DBUNLOCKALL(app);
         return;
     }
-    (void)cat.setOrder(3);
-    (void)cat.goTop();
+    (void)cat.setOrder(3);  // an order the table always has
+    (void)cat.goTop();  // a failed read leaves end of file
     if (cat.eof() || cat.bof()) return;
 
     // The number expected next and the cage before, carried over the pages, so that a gap
@@ -68,7 +68,7 @@ void TTbde(App& app) {
                 for (const std::string& l : own) lines.line(0, l);
                 expected = nextExpected;
                 previous = nextPrevious;
-                (void)cat.skip(1);
+                (void)cat.skip(1);  // a failed read leaves end of file
             }
         }
         if (cat.eof() && lines.fits(1)) {
@@ -87,7 +87,7 @@ void TTbdh(App& app) {
         return;
     }
     relateEntry(app, {kInzArea, kRasArea, kKleurArea, kKlasArea});
-    (void)cat.goTo(cat.recNo());
+    (void)cat.goTo(cat.recNo());  // a failed read leaves end of file
     if (cat.eof() || cat.bof()) return;
 
     BROWSETOSCREEN(app, [&](int page) {
@@ -104,7 +104,7 @@ void TTbdh(App& app) {
                                       PADRIGHT(app.db.area(kKleurArea).text("KLEUR"), 25) + " " +
                                       PADRIGHT(JUSTLEFT(cat.text("INZCD")), 5) + Space(6) + klas.text("KLASKORT"));
                 }
-                (void)cat.skip(1);
+                (void)cat.skip(1);  // a failed read leaves end of file
             }
         }
         if (cat.eof() && lines.fits(1)) {

@@ -51,7 +51,7 @@ Validator showGroupKnown(App& app) {
 bool prepareList(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
     const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
     if (const Status s = cat.setOrder(given ? cageOrder : otherOrder); !s.ok()) {
         MEDEDELING(app, s.message(), "Fout");
@@ -65,7 +65,7 @@ bool prepareList(App& app, const std::string& groups, const std::string& showGro
                        return list.contains(Left(a.text("RASCD"), 2)) &&
                               (Empty(showGroup) || a.text("SUBSHOWCD") == showGroup);
                    }});
-    (void)cat.goTop();
+    (void)cat.goTop();  // a failed read leaves end of file
     return true;
 }
 
@@ -111,9 +111,9 @@ bool TTbeGetMenuShowGroep(App& app) {
 void TTbd(App& app) {
     int nMenuKeus = 1;
     while (!app.session.quitRequested) {
-        (void)app.db.select(kCatArea);
+        (void)app.db.select(kCatArea);  // a fixed area number
         WorkArea& cat = app.db.current();
-        (void)cat.setOrder(kCageOrder);
+        (void)cat.setOrder(kCageOrder);  // an order the table always has
         Menu menu;
         menu.add("Aantallen per ras", "Overzicht van aantallen per ras/diergroep (nummeren niet verplicht)", {}, 15);
         menu.add("Aantallen per ras en kleur", "Overzicht van aantallen per ras en kleur (nummeren niet verplicht)", {}, 22);
@@ -148,7 +148,7 @@ void TTbd(App& app) {
             default: break;
         }
         DBUNLOCKALL(app);
-        (void)app.db.select(kCatArea);
+        (void)app.db.select(kCatArea);  // a fixed area number
         cat.clearFilter();
         cat.clearRelations();
         MENUKEUSHISTMIN1(app);
@@ -184,9 +184,9 @@ void ListPage::grandTotal(int col, int width, int count) {
 
 WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
                     std::string_view explanation) {
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
-    (void)cat.setOrder(order);
+    (void)cat.setOrder(order);  // the order it had
     relateEntry(app, related);
     BEELDSCHERM(app, title, "Inschrijvingen");
     if (!explanation.empty()) {
@@ -205,6 +205,7 @@ void relateEntry(App& app, std::initializer_list<int> areas) {
                             : area == kKleurArea     ? "KLEURCD"
                             : area == kKlasArea      ? "KLASCD"
                                                      : "INZCD";
+        // The overviews open these tables first and none leads back to CAT: never refused.
         (void)cat.setRelation(area, [field](const WorkArea& a) { return a.text(field); },
                               std::string("CAT->") + Lower(field));
     }

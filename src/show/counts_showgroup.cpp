@@ -14,7 +14,7 @@ void TTbdc(App& app) {
                     "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
     if (!MEDEDELINGMETESC(app, "Overzicht starten", "")) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
-    (void)cat.goTop();
+    (void)cat.goTop();  // a failed read leaves end of file
     if (cat.eof() || cat.bof()) return;
     std::string tempIndex;
     const Result<int> order = INDEXTIJDELIJK(app, 3, tempIndex);
@@ -24,7 +24,7 @@ void TTbdc(App& app) {
         resetCatOrders(app);
         return;
     }
-    (void)cat.goTop();
+    (void)cat.goTop();  // a failed read leaves end of file
 
     // The running count and its marks at the last end of an animal group and a show group.
     int counted = 0, atGroup = 0, atShowGroup = 0;
@@ -39,7 +39,7 @@ void TTbdc(App& app) {
                 lines.line(15, GROEP(app, group, 3));
                 while (!cat.eof() && cat.text("SUBSHOWCD") == showGroup && entryGroup(app) == group) {
                     ++counted;
-                    (void)cat.skip(1);
+                    (void)cat.skip(1);  // a failed read leaves end of file
                 }
                 lines.beside(56, ESTR(counted - atGroup, 8));
                 atGroup = counted;

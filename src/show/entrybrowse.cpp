@@ -91,7 +91,7 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
         return;
     }
     TTbaEdit(app, mode == EntryBrowseMode::corrigeren ? EntryMode::corrigeren : EntryMode::wijzigen);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     browser.nRet = 2;
 }
 
@@ -149,8 +149,8 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
                               (enterChanges ? "ENTER=Wijzigen  " : "") + (onlyLooking ? "" : "DEL=Verwijderen  ") +
                               "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
-    browser.run();  // starts at the top; the search (or the exhibitor's first entry) moves on
-    (void)cat.setOrder(1);
+    reportReadFailure(app, browser.run());  // starts at the top; the search (or the exhibitor's first entry) moves on
+    (void)cat.setOrder(1);  // an order the table always has
     cat.clearRelations();
 }
 
@@ -158,7 +158,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
 
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode) {
     Screen& screen = app.con.screen();
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
     Browser browser(app.con, cat);
     browser.nBrowseVeldNummer = 1;
@@ -170,7 +170,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
 
     if (mode == EntryBrowseMode::corrigeren) {
         BEELDSCHERM(app, "Corrigeren", "Inschrijvingen");
-        (void)cat.setOrder(1);
+        (void)cat.setOrder(1);  // an order the table always has
         TTbbBrowseSub(app, browser, mode, exhibitorCode);
     } else {
         // The show-group order is CAT's order 5 while the order menu runs.
@@ -195,7 +195,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
             if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
             MENUKEUSHISTMIN1(app);
             BEELDSCHERM(app, title, "Inschrijvingen");
-            (void)cat.setOrder(nMenuKeus);
+            (void)cat.setOrder(nMenuKeus);  // the order it had
             TTbbBrowseSub(app, browser, mode, exhibitorCode);
             if (mode == EntryBrowseMode::invoeren) break;
         }
@@ -206,8 +206,8 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         screen.wclose(window);
         screen.setCursor(CursorShape::Normal);
     }
-    (void)app.db.select(kCatArea);
-    (void)cat.setOrder(1);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)cat.setOrder(1);  // an order the table always has
 }
 
 void TTgaBrowse(App& app, int nBrowseVeldNummer) {
@@ -221,19 +221,19 @@ void TTgaBrowse(App& app, int nBrowseVeldNummer) {
 }
 
 void TTbb(App& app) {
-    (void)app.db.select(kCatArea);
-    (void)app.db.current().setOrder(1);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)app.db.current().setOrder(1);  // an order the table always has
     TTbbBrowse(app, EntryBrowseMode::wijzigen);
 }
 
 void TTbf(App& app) {
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
-    (void)cat.setOrder(1);
+    (void)cat.setOrder(1);  // an order the table always has
     const bool hidden = app.db.deletedHidden();
     app.db.setDeletedHidden(false);
     cat.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
-    (void)cat.goTop();
+    (void)cat.goTop();  // a failed read leaves end of file
     TTbbBrowse(app, EntryBrowseMode::wijzigen);
     app.db.setDeletedHidden(hidden);
     cat.clearFilter();

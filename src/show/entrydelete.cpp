@@ -52,9 +52,9 @@ bool lockCurrent(App& app, int area) {
 }
 
 bool lockWhole(App& app, int area) {
-    (void)app.db.select(area);
+    (void)app.db.select(area);  // an area in use: a valid number
     const bool locked = LOCKFILE(app, kLockWait);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     return locked;
 }
 
@@ -179,9 +179,9 @@ SaleBack restoreSale(App& app, Writes& writes, const std::string& nummer) {
         writes.add(kVrkArea, vrk.goTo(deletedRecno));
         writes.add(kVrkArea, vrk.recall());
     } else {
-        (void)app.db.select(kVrkArea);
+        (void)app.db.select(kVrkArea);  // a fixed area number
         const bool appended = TOEVOEGENRECORD(app, kLockWait);
-        (void)app.db.select(kCatArea);
+        (void)app.db.select(kCatArea);  // a fixed area number
         if (!appended) {
             writes.add(kVrkArea, tableError(TableErrc::ioFailed, vrk.fileName(), "record toevoegen"));
             return SaleBack::restored;
@@ -207,7 +207,7 @@ void tellMissingExhibitor(App& app, const std::string& inzcd, std::string_view c
 bool deleteEntry(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& vrk = app.db.area(kVrkArea);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     const std::uint32_t recno = cat.recNo();
     const std::string nummer = cat.text("NUMMER");
     const std::string samen = cat.text("SAMEN");
@@ -237,7 +237,7 @@ bool deleteEntry(App& app) {
 
 bool restoreEntry(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     const std::uint32_t recno = cat.recNo();
     const std::string nummer = cat.text("NUMMER");
     const std::string inzcd = cat.text("INZCD");
@@ -277,7 +277,7 @@ bool restoreEntry(App& app) {
 }
 
 void TTbbDelete(App& app, Browser& browser) {
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
     if (cat.eof()) return;
 
@@ -302,7 +302,7 @@ void TTbbDelete(App& app, Browser& browser) {
         else (void)deleteEntry(app);
     }
     DBUNLOCKALL(app);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
 }
 
 }  // namespace zandor

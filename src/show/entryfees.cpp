@@ -37,7 +37,7 @@ public:
     void run() {
         Screen& screen = app_.con.screen();
         const int window = screen.wopen(4, 8, 20, 70, true);
-        (void)app_.db.select(kFin);
+        (void)app_.db.select(kFin);  // a fixed area number
         KLEUR(app_, 1);
         screen.wbox(Session::cFrames);
         findRecord();
@@ -45,8 +45,8 @@ public:
         bool stored = false;
         while (!stored && form_.run()) stored = store();
         screen.wclose(window);
-        (void)app_.db.select(kCat);
-        if (!stored) (void)app_.db.area(kCat).setOrder(1);
+        (void)app_.db.select(kCat);  // a fixed area number
+        if (!stored) (void)app_.db.area(kCat).setOrder(1);  // an order the table always has
     }
 
 private:
@@ -115,6 +115,7 @@ private:
         for (int c = 1; c <= 11; ++c) total += fin_.money(column(c));
         w.text("CHECK", STAMP(app_)).text("INZCD", inzcd_).text("NAAM", naam_).money("TOTAAL", total);
         w.then(fin_.commit());
+        if (w.ok()) w.then(commitWrites(app_));
         DBUNLOCKALL(app_);
         if (!w.ok()) {
             MEDEDELING(app_, "Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFin) + ": " +
@@ -122,7 +123,6 @@ private:
                        "Fout");
             return false;
         }
-        (void)VEILIG(app_);
         return true;
     }
 
@@ -159,7 +159,7 @@ private:
 
 void TTbaFinancieel(App& app) {
     if (!financeMenuGate(app)) {
-        (void)app.db.select(kCat);
+        (void)app.db.select(kCat);  // a fixed area number
         return;
     }
     FeePanel(app).run();

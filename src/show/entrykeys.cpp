@@ -52,7 +52,7 @@ void EntryScreen::bindKeys() {
 void EntryScreen::browseEntries() {
     endReadForWindow();
     TTbbBrowse(app, EntryBrowseMode::invoeren);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
 }
 
 void EntryScreen::correctEntries() {
@@ -65,10 +65,10 @@ void EntryScreen::correctEntries() {
     fromForm();
     TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
         MEDEDELING(app, "Inzenderscode niet gevonden in inzendersbestand");
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     display(91);
     nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
     KLEUR(app, 4);
@@ -90,17 +90,17 @@ void EntryScreen::exhibitorRecord() {
     endReadForWindow();
     fromForm();
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
     if (inz.text("INZCD") != row.exhibitor && !inz.seek(row.exhibitor)) {
         MEDEDELING(app, "Inzender niet gevonden", "Attentie");
-        (void)app.db.select(kCatArea);
+        (void)app.db.select(kCatArea);  // a fixed area number
         return;
     }
     (void)OHinVenster(app, false);
-    (void)app.db.select(kInzArea);
-    (void)inz.setOrder(1);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    (void)inz.setOrder(1);  // an order the table always has
     display(91);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     Screen& screen = app.con.screen();
     const bool entering = mode == EntryMode::invoeren;
     screen.say(23, 0, PADRIGHT(entering ? Session::cTekstZoekPgdn : Session::cTekstZoek, 80));
@@ -114,12 +114,12 @@ void EntryScreen::newCode(int table) {
     endReadForWindow();
     headerBar(false);
     WorkArea& area = app.db.area(table);
-    (void)app.db.select(table);
+    (void)app.db.select(table);  // an area in use: a valid number
     const auto recno = area.recNo();
     (void)OHinVenster(app, true);
-    (void)area.goTo(recno);
-    (void)area.setOrder(1);
-    (void)app.db.select(kCatArea);
+    (void)area.goTo(recno);  // a failed read leaves end of file
+    (void)area.setOrder(1);  // an order the table always has
+    (void)app.db.select(kCatArea);  // a fixed area number
     headerBar(true);
 }
 
@@ -205,15 +205,15 @@ bool EntryScreen::cageNumberFree(const std::string& cage) {
         MEDEDELING(app, "Kooinummer al in gebruik!", "Attentie");
         free = false;
     }
-    (void)cat.setOrder(1);
-    (void)cat.goTo(recno);
+    (void)cat.setOrder(1);  // an order the table always has
+    (void)cat.goTo(recno);  // a failed read leaves end of file
     return free;
 }
 
 void EntryScreen::cageNumber() {
     endReadForWindow();
     headerBar(false);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     fromForm();
     Screen& screen = app.con.screen();
     const int window = screen.wopen(4, 12, 16, 67, true);
@@ -255,7 +255,7 @@ void EntryScreen::cageNumber() {
         MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
                    "Let op");
     }
-    (void)app.db.area(kCatArea).setOrder(1);
+    (void)app.db.area(kCatArea).setOrder(1);  // an order the table always has
     headerBar(true);
 }
 

@@ -55,7 +55,7 @@ std::vector<Line> groupLines(App& app, int table, const std::string& prefix) {
     const int order = area.order();
     const auto recno = area.recNo();
     std::vector<Line> lines;
-    (void)area.setOrder(2);
+    (void)area.setOrder(2);  // an order the table always has
     if (area.seek(prefix)) {
         while (!area.eof() && Left(area.text(1), 2) == prefix) {
             const std::string code = area.text(1);
@@ -67,8 +67,8 @@ std::vector<Line> groupLines(App& app, int table, const std::string& prefix) {
             if (!area.skip(1).ok()) break;
         }
     }
-    (void)area.setOrder(order);
-    (void)area.goTo(recno);
+    (void)area.setOrder(order);  // the order it had
+    (void)area.goTo(recno);  // a failed read leaves end of file
     return lines;
 }
 

@@ -61,7 +61,7 @@ public:
             report(saleRecordsAtSave(app_, row_, sales_, how_.mode, how_.putUpAtShow), "Verkoop");
         DBUNLOCKALL(app_);
         if (!VEILIG(app_)) MEDEDELING(app_, "De wijzigingen zijn niet veilig op de schijf gezet.", "Fout");
-        (void)app_.db.select(kCat);
+        (void)app_.db.select(kCat);  // a fixed area number
         return true;
     }
 
@@ -88,13 +88,13 @@ private:
                 if (!cat_.skip(1).ok()) break;
             }
         }
-        (void)cat_.setOrder(1);
+        (void)cat_.setOrder(1);  // an order the table always has
         return free;
     }
 
     bool lockExhibitor() {
-        (void)app_.db.select(kInz);
-        (void)inz_.setOrder(1);
+        (void)app_.db.select(kInz);  // a fixed area number
+        (void)inz_.setOrder(1);  // an order the table always has
         if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
             if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
             MEDEDELING(app_, "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
@@ -114,7 +114,7 @@ private:
                                  "De inschrijving is niet bewaard.", "Fout");
             return false;
         }
-        (void)app_.db.select(kCat);
+        (void)app_.db.select(kCat);  // a fixed area number
         if (TOEVOEGENRECORD(app_, 3)) return true;
         return report(tableError(TableErrc::ioFailed, cat_.fileName(), "toevoegen"), "Inschrijvingen");
     }
@@ -161,8 +161,8 @@ private:
 
     bool back() {
         DBUNLOCKALL(app_);
-        (void)app_.db.select(kCat);
-        (void)cat_.setOrder(1);
+        (void)app_.db.select(kCat);  // a fixed area number
+        (void)cat_.setOrder(1);  // an order the table always has
         return false;
     }
 

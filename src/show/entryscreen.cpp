@@ -162,8 +162,8 @@ bool EntryScreen::openRow() {
     screen.say(6, 55, "\xC3" + std::string(23, kLine));
     screen.say(7, 0, std::string(55, kLine) + "\xB4");
 
-    (void)app.db.select(kCatArea);
-    (void)cat.setOrder(1);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)cat.setOrder(1);  // an order the table always has
     nOudRecno = cat.recNo();
     if (mode == EntryMode::invoeren) {
         row.showGroup = PADRIGHT(app.user.m_ShowGroep, 2);
@@ -245,9 +245,9 @@ void EntryScreen::run() {
     bindKeys();
     if (openRow()) (void)readRow();
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     if (mode != EntryMode::invoeren) {
-        (void)cat.setOrder(orderAtCall);
+        (void)cat.setOrder(orderAtCall);  // the order it had
         if (window != 0) screen.wclose(window);
     }
 }
@@ -261,8 +261,8 @@ void TTbaEdit(App& app, EntryMode mode, bool lTeKoopGezetOpShow) {
 }
 
 void TTba(App& app) {
-    (void)app.db.select(kCatArea);
-    (void)app.db.area(kCatArea).setOrder(1);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)app.db.area(kCatArea).setOrder(1);  // an order the table always has
     TTbaEdit(app, EntryMode::invoeren);
 }
 

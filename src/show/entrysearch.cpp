@@ -24,7 +24,7 @@ std::string numberForm(const Value& v, int width) { return PADLEFT(AllTrim(std::
 }  // namespace
 
 bool TTgaZoekGet(App& app) {
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     WorkArea& cat = app.db.current();
     const int order = cat.order();
     const std::string rascd = cat.text("RASCD");
@@ -66,7 +66,7 @@ bool TTgaZoekGet(App& app) {
         case 5: wanted = numberForm(fields[0].value, 2); break;
         default: wanted = numberForm(fields[0].value, 5); break;
     }
-    if (!cat.seek(wanted)) (void)cat.goBottom();
+    if (!cat.seek(wanted)) (void)cat.goBottom();  // a failed read leaves end of file
     return true;
 }
 

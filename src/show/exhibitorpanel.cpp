@@ -35,7 +35,7 @@ public:
 
     bool run() {
         Screen& screen = app_.con.screen();
-        (void)app_.db.select(kInzArea);
+        (void)app_.db.select(kInzArea);  // a fixed area number
         const int window = debit_ ? screen.wopen(0, 4, 24, 75, true) : screen.wopen(1, 7, 23, 73, true);
         KLEUR(app_, 1);
         screen.wbox(Session::cFrames);
@@ -44,8 +44,8 @@ public:
         while (!confirmed) {
             if (!pass()) {
                 screen.wclose(window);
-                (void)app_.db.select(kCatArea);
-                (void)app_.db.area(kCatArea).setOrder(1);
+                (void)app_.db.select(kCatArea);  // a fixed area number
+                (void)app_.db.area(kCatArea).setOrder(1);  // an order the table always has
                 return false;
             }
             confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
@@ -149,7 +149,7 @@ private:
         form_.lGetLoop = true;
         CLEARFTOETSEN(form_);
         (void)VPcaaInsert(app_);
-        (void)app_.db.select(kInzArea);
+        (void)app_.db.select(kInzArea);  // a fixed area number
     }
 
     void paintValues() {
@@ -241,12 +241,12 @@ private:
             w.text("MANDAAT", "").date("INCDATUM", Date());
         }
         w.text("INCMACHT", kind).text("BGNR", iban).text("BIC", bic).text("CHECK", STAMP(app_)).then(inz_.commit());
+        if (w.ok()) w.then(commitWrites(app_));
         DBUNLOCKALL(app_);
         if (!w.ok()) {
             MEDEDELING(app_, "Fout bij het bijwerken van Inzenders: " + w.status().message() + Session::cLineFeed +
                                  "De incassogegevens zijn niet bewaard.", "Fout");
         }
-        (void)VEILIG(app_);
         return true;
     }
 
@@ -278,8 +278,8 @@ private:
 
     // The consent is written at every confirmation, changed or not.
     void storeConsent() {
-        (void)app_.db.select(kInzArea);
-        (void)inz_.setOrder(1);
+        (void)app_.db.select(kInzArea);  // a fixed area number
+        (void)inz_.setOrder(1);  // an order the table always has
         const bool found = inz_.seek(s_.row.exhibitor);
         bool stored = false;
         if (found && LOCKFILE(app_, 5)) {
@@ -291,8 +291,8 @@ private:
 
     void leave() {
         Screen& screen = app_.con.screen();
-        (void)app_.db.select(kCatArea);
-        (void)app_.db.area(kCatArea).setOrder(1);
+        (void)app_.db.select(kCatArea);  // a fixed area number
+        (void)app_.db.area(kCatArea).setOrder(1);  // an order the table always has
         screen.say(23, 0, PADRIGHT(Session::cTekstZoekPgdn, 80));
         screen.say(24, 0, PADRIGHT(std::string("F8=Wisselen van inzender  F10=Collectie  F11=Nummer viertal") +
                                        (Empty(inz_.text("EMAIL")) ? "" : "  F12=E-mail"), 80));

@@ -69,8 +69,8 @@ EntrySales readSaleCoupling(App& app, const EntryRow& row) {
     }
     sales.oud.key = sales.nieuw.key = row.coupling;
     sales.oud.forSale = sales.nieuw.forSale = row.forSale;
-    (void)cat.setOrder(order);
-    (void)cat.goTo(recno);
+    (void)cat.setOrder(order);  // the order it had
+    (void)cat.goTo(recno);  // a failed read leaves end of file
     return sales;
 }
 

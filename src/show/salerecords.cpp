@@ -144,7 +144,7 @@ private:
             const int selected = db.selected();
             ready = db.select(kVrk).ok() && TOEVOEGENRECORD(app_, 3);
             if (!ready) keep(tableError(TableErrc::ioFailed, vrk_.fileName(), "toevoegen"));
-            (void)db.select(selected);
+            (void)db.select(selected);  // an area in use: a valid number
         }
         db.setDeletedHidden(hidden);
         return ready;

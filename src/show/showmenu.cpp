@@ -35,7 +35,7 @@ void TT(App& app) {
 
 void TTb(App& app) {
     if (!TTbOpenFiles(app)) {
-        app.db.closeAll();
+        DBCLOSEALL(app);
         return;
     }
     runMenu(app, "Submenu", "Inschrijvingen", [&app] {
@@ -58,7 +58,7 @@ void TTb(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});
-    app.db.closeAll();
+    DBCLOSEALL(app);
 }
 
 }  // namespace zandor

@@ -100,7 +100,7 @@ bool useCatOrder(App& app, int order) {
 }
 
 void resetCatOrders(App& app) {
-    (void)app.db.select(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
     const Status s = setShowOrders(app, kCatArea, kCatIndexFiles);
     if (s.ok()) return;
     MEDEDELING(app, "De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) + " kunnen niet worden geopend." +

@@ -51,7 +51,7 @@ void busy(App& app, const std::string& text) {
 // it again: true when nobody else has it open. Not found counts as a failure too.
 Status tryExclusive(App& app, int n, const std::string& file) {
     Status s = app.db.use(n, file, {}, {.exclusive = true, .waitSeconds = 2});
-    app.db.closeArea(n);
+    (void)app.db.closeArea(n);  // only opened: nothing was written
     return s;
 }
 
@@ -98,7 +98,7 @@ void SYSb_a(App& app) {
 
     const std::string demo = app.folders.showFolder(kDemoLetter);
     if (DIRMAKE(demo) != 0) {
-        app.db.closeAll();
+        DBCLOSEALL(app);
         return;
     }
     bool lTemp = false;
@@ -106,7 +106,7 @@ void SYSb_a(App& app) {
         const std::string file = demo + schemaFileName(n);
         if (!FILEEXISTS(file)) continue;
         if (!tryExclusive(app, n, file).ok()) {
-            app.db.closeAll();
+            DBCLOSEALL(app);
             return;
         }
         lTemp = true;
@@ -121,7 +121,7 @@ void SYSb_a(App& app) {
         const std::string file = DBFBESTAND(app, n);
         const Status free = tryExclusive(app, n, file);
         if (!free.ok()) {
-            app.db.closeAll();
+            DBCLOSEALL(app);
             if (free.code() != TableErrc::inUse)
                 MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, n) +
                                     " kan niet worden gekopieerd." + Session::cLineFeed + free.message() +
@@ -180,11 +180,11 @@ void SYSb_b(App& app) {
     const std::string demo = app.folders.showFolder(kDemoLetter);
     for (int n = 1; n <= kTestedTables; ++n) {
         if (!tryExclusive(app, n, demo + schemaFileName(n)).ok()) {
-            app.db.closeAll();
+            DBCLOSEALL(app);
             return;
         }
     }
-    app.db.closeAll();
+    DBCLOSEALL(app);
     FILEDELETE(demo + "*.i");
     FILEDELETE(demo + "*.d??");
     DIRREMOVE(demo);

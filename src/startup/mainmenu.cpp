@@ -76,8 +76,8 @@ void mainMenu(App& app, const MainBranches& branches) {
             item.module.empty() ? menu.items[static_cast<std::size_t>(nMenuKeus - 1)].text : item.module;
         if (*item.routine) (*item.routine)(app);
         MENUKEUSHISTMIN1(app);
-        app.db.unlockAll();
-        app.db.closeAll();
+        DBUNLOCKALL(app);
+        DBCLOSEALL(app);
     }
 }
 

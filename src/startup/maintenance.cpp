@@ -81,17 +81,17 @@ void pickTablesUntilDone(App& app, int lastTable, const PickLayout& layout, cons
 
 // CATCODE holds at least two records; each record added gets `nummer` "!!!".
 void repairCatCode(App& app) {
-    app.db.select(kCatCodeTable);
+    (void)app.db.select(kCatCodeTable);  // a fixed area number
     if (!NETUSE(app, DBFBESTAND(app, kCatCodeTable), true, 5, "CATCODE")) return;
     WorkArea& catcode = app.db.area(kCatCodeTable);
-    while (catcode.lastRec() < 2) {
-        if (!TOEVOEGENRECORD(app, 5) || !catcode.putText("NUMMER", "!!!").ok() || !catcode.commit().ok()) {
-            MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, kCatCodeTable) +
-                                " kon niet worden aangevuld.", "Fout");
-            break;
-        }
+    Status filled;
+    while (filled.ok() && catcode.lastRec() < 2) {
+        filled = appendRecord(app, 5);
+        if (filled.ok()) filled = catcode.putText("NUMMER", "!!!");
+        if (filled.ok()) filled = catcode.commit();
     }
-    app.db.closeArea(kCatCodeTable);
+    if (!filled.ok()) reportNotStored(app, "Het aanvullen tot twee records", filled);
+    (void)app.db.closeArea(kCatCodeTable);  // every record added was committed above
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ public:
     void build();
     bool VasteInstellingenScherm1();
     bool VasteInstellingenScherm2();
-    void store();
+    bool store();  // false when not saved (the user was told why)
     int screen() const { return form_.nSchermNummer; }
 
 private:
@@ -150,7 +150,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
     lookUpGroup(std::get<std::string>(form_.value(6)));
     lookUpShowGroup(std::get<std::string>(form_.value(8)));
     if (!form_.readFields(1, 8)) {
-        app_.db.closeAll();
+        DBCLOSEALL(app_);
         return false;
     }
     if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
@@ -176,7 +176,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
         MEDEDELING(app_, "Map " + folder + " kan niet worden aangemaakt. Gegevens zijn niet bewaard.", "Fout");
-        app_.db.closeAll();
+        DBCLOSEALL(app_);
         return false;
     }
 
@@ -194,7 +194,7 @@ bool PersonalForm::VasteInstellingenScherm2() {
     for (;;) {
         form_.paint(2);
         if (!form_.readFields(9, 10)) {
-            app_.db.closeAll();
+            DBCLOSEALL(app_);
             return false;
         }
         if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
@@ -205,8 +205,8 @@ bool PersonalForm::VasteInstellingenScherm2() {
     }
 }
 
-void PersonalForm::store() {
-    storePersonalSettings(app_, [this](PersonalSettings& m) {
+bool PersonalForm::store() {
+    const bool saved = storePersonalSettings(app_, [this](PersonalSettings& m) {
         m.m_map_tekst = withSeparator(form_.field(1).trimmed());
         m.m_ScreenSaverTime = form_.field(2).number();
         m.m_VeiligAan = form_.field(3).trimmed();
@@ -218,6 +218,8 @@ void PersonalForm::store() {
         m.m_Cc = form_.field(9).trimmed();
         m.m_Bcc = form_.field(10).trimmed();
     }, "NIET bewaard!");
+    if (!saved) form_.nSchermNummer = 2;  // the user was told why; the values as typed stay
+    return saved;
 }
 
 }  // namespace
@@ -251,12 +253,13 @@ void VasteInstellingen(App& app) {
     }
     PersonalForm form(app);
     form.build();
-    while (form.screen() != 3) {
-        const bool goOn = form.screen() == 1 ? form.VasteInstellingenScherm1() : form.VasteInstellingenScherm2();
-        if (!goOn) return;
-    }
-    form.store();
-    app.db.closeAll();
+    do {
+        while (form.screen() != 3) {
+            const bool goOn = form.screen() == 1 ? form.VasteInstellingenScherm1() : form.VasteInstellingenScherm2();
+            if (!goOn) return;
+        }
+    } while (!form.store());
+    DBCLOSEALL(app);
 }
 
 }  // namespace zandor

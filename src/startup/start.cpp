@@ -1,5 +1,6 @@
 // The start of the program: clean-up of files of older versions, the settings of the run,
 // the list of shows and the choice of a show; then the main menu.
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -75,13 +76,13 @@ std::string firstStartMessage() {
 
 }  // namespace
 
-bool startUp(App& app) {
+StartResult startUp(App& app) {
     app.session.cModule = "Show";
 
     const bool lVerwijder = removeOldShowSettings(app);
     if (lVerwijder) removeOldUserSettings(app);
 
-    if (!ALG_RUN(app)) return false;
+    if (!ALG_RUN(app)) return StartResult::ended;
     ALG_RTF(app);
 
     if (lVerwijder)
@@ -104,14 +105,21 @@ bool startUp(App& app) {
         case ShowsList::failed:
             MEDEDELING(app, "De lijst met shows kon niet worden aangemaakt. Het programma wordt beëindigd."_cp,
                        "Fout");
-            return false;
+            return StartResult::failed;
     }
-    return !closeRequested(app) && LOADSHOW(app);
+    if (closeRequested(app)) return StartResult::ended;
+    switch (chooseShow(app)) {
+        case ShowChoice::chosen: return StartResult::ready;
+        case ShowChoice::notChosen: return StartResult::ended;
+        case ShowChoice::unusable: return StartResult::failed;
+    }
+    return StartResult::failed;
 }
 
 int Main(App& app, const MainBranches& branches) {
-    if (startUp(app)) mainMenu(app, branches);
-    return QUITPROGRAM(app);
+    const StartResult started = startUp(app);
+    if (started == StartResult::ready) mainMenu(app, branches);
+    return QUITPROGRAM(app, started == StartResult::failed ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 }  // namespace zandor

@@ -43,12 +43,14 @@ struct MainBranches {
 };
 
 // The start-up: clean-up of older versions, settings of the run, list of shows, choice of a
-// show. False when the program is to end (no user or no show chosen).
-bool startUp(App& app);
+// show. ready: a show is active; ended: the user ended it (no user or no show chosen, the
+// close request); failed: the list of shows cannot be made or used (the user was told).
+enum class StartResult { ready, ended, failed };
+StartResult startUp(App& app);
 // The main menu ("Hoofdmenu") until no show is chosen or the program is asked to end.
 void mainMenu(App& app, const MainBranches& branches = MainBranches::standard());
 // The program: startUp, then mainMenu; ends through QUITPROGRAM (every table closed) and
-// returns the exit status.
+// returns the exit status: 0, or 1 when the start failed.
 int Main(App& app, const MainBranches& branches = MainBranches::standard());
 
 // ---- Management -------------------------------------------------------------------------------

@@ -83,8 +83,8 @@ void SYSc_ae(App& app) {
     }
     lock.release();
     if (!written) {
-        MEDEDELING(app, "Gebruiker " + digit(n) + " is niet aangemaakt: de instellingen konden niet worden bewaard.",
-                   "Attentie");
+        MEDEDELING(app, "Gebruiker " + digit(n) + " is niet aangemaakt: de instellingen konden niet worden bewaard in " +
+                            SYSTEMFILE(app, 10 + n) + ".", "Attentie");
         return;
     }
     if (switchTo) switchUser(app, n);
@@ -127,18 +127,21 @@ void SYSc_af(App& app) {
         fields.push_back({n, name, password});
     }
     form.confirm = [&] { return confirmed(app, "Zijn deze gegevens juist", 2); };
-    if (!form.run()) return;
-
-    screen.say(23, 0, PadR("Gegevens worden bewaard", 80));
-    bool hashed = true;
-    const bool saved = saveUsers(app, [&](UsersFile& file) {
-        for (const UserFields& f : fields) {
-            file.setName(f.user, f.name.trimmed());
-            const std::string password = f.password.trimmed();
-            if (!password.empty()) hashed = file.setPassword(f.user, password, app.hashCost) && hashed;
-        }
-    });
-    if (!saved || !hashed) MEDEDELING(app, "NIET bewaard!", "Attentie");
+    while (form.run()) {
+        screen.say(23, 0, PadR("Gegevens worden bewaard", 80));
+        bool hashed = true;
+        const bool saved = saveUsers(app, [&](UsersFile& file) {
+            for (const UserFields& f : fields) {
+                file.setName(f.user, f.name.trimmed());
+                const std::string password = f.password.trimmed();
+                if (!password.empty()) hashed = file.setPassword(f.user, password, app.hashCost) && hashed;
+            }
+        });
+        if (saved && hashed) return;
+        // The form again, with the values as typed.
+        MEDEDELING(app, "De namen en wachtwoorden zijn NIET bewaard in het bestand " + SYSTEMFILE(app, 10) + ".",
+                   "Attentie");
+    }
 }
 
 void SYSc_ag(App& app) {

@@ -68,7 +68,7 @@ TEST_F(BaseDataTest, PointsCardGroupsHaveNoPrintSelection) {
 TEST_F(BaseDataTest, LeavingTheCountriesReloadsTheCountryList) {
     one().open(kLandTable);
     one().append(kLandTable, {{"LANDCD", "NL "}, {"LAND", "Nederland"}, {"TAAL", "N"}});
-    app().db.closeAll();
+    ASSERT_TRUE(app().db.closeAll().ok());
     one().keys({'7', Key::Esc, Key::Esc});
     OH(app());
     ASSERT_EQ(app().session.aLand.size(), 1u);

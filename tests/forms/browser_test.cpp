@@ -27,7 +27,7 @@ protected:
             ASSERT_TRUE(a.putText("NAAM", "Naam " + std::to_string(i)).ok());
         }
         ASSERT_TRUE(a.commit().ok());
-        a.goTop();
+        ASSERT_TRUE(a.goTop().ok());
     }
 
     WorkArea& area() { return db.area(1); }
@@ -58,7 +58,7 @@ protected:
 TEST_F(BrowserTest, MovesThroughTheRowsAndShowsTheDetailsOfEach) {
     Browser& br = browser();
     con.keys({Key::Down, Key::Down, Key::Up, Key::End, Key::Home, Key::PgDn, Key::Esc});
-    br.run();
+    EXPECT_TRUE(br.run().ok());
     EXPECT_EQ(details, (std::vector<std::string>{"R01", "R02", "R03", "R02", "R30", "R01", "R19"}));
     // A page on from the first row: the rows stay filled, so R19 stands lower down.
     EXPECT_EQ(con.cells(3, 1, 12), "R13 Naam 13 ");
@@ -114,9 +114,32 @@ TEST_F(BrowserTest, TheCloseRequestEndsTheBrowseWithoutASearch) {
     int searches = 0;
     br.search = [&] { return ++searches < 10; };
     con.keys({Key::Down, Key::CtrlQ});
-    br.run();
+    EXPECT_TRUE(br.run().ok());
     EXPECT_EQ(searches, 1);
     EXPECT_EQ(con.keyboard().lastKey(), Key::CtrlQ);
+}
+
+// A move that cannot read the table ends the browse and says why, instead of showing the
+// rows it could not read as the end of the table.
+TEST_F(BrowserTest, AReadFailureEndsTheBrowseWithItsCause) {
+    ASSERT_TRUE(db.closeArea(1).ok());
+    FaultyIo io;
+    Database shared(io);
+    ASSERT_TRUE(shared.use(1, (dir / "codes.dat").string(), "CODES").ok());
+    ASSERT_TRUE(shared.area(1).setOrderList({{(dir / "code.i").string(), "code",
+                                              [](const WorkArea& w) { return w.text("CODE"); }, 3}})
+                    .ok());
+    Browser br(con, shared.area(1));
+    br.nBrowseScrType = 2;
+    br.layoutType2 = [&br] { br.aVeld = {[](const WorkArea& w) { return w.text("CODE"); }}; };
+    br.cBrowseScreen2 = [&io] {
+        if (!io.failing()) io.failAt(io.calls() + 1);  // the disk goes after the first paint
+    };
+    con.keys({Key::PgDn, Key::Esc});
+    const Status ended = br.run();
+    EXPECT_FALSE(ended.ok());
+    EXPECT_FALSE(ended.message().empty());
+    EXPECT_EQ(con.pendingKeys(), 1u) << "the browse ended at the failure, not on Esc";
 }
 
 TEST_F(BrowserTest, ARoutineThatStuffsDownMovesTheCursor) {
@@ -148,7 +171,7 @@ TEST_F(BrowserTest, F10SwitchesTheScreenTypeWithoutASearchPrompt) {
     con.keys({Key::Enter, Key::Right, Key::F10});  // Enter answers the first prompt
     con.keys({Key::F10});
     con.keys({Key::Esc, Key::Esc});
-    br.run();
+    EXPECT_TRUE(br.run().ok());
     EXPECT_EQ(searches, (std::vector<std::string>{"prompt", "no prompt", "no prompt", "prompt"}));
     EXPECT_EQ(br.nBrowseScrType, 1);
     // Right showed set 2; type 2 has one column, so the set is 1 there and after.
@@ -163,11 +186,11 @@ TEST_F(BrowserTest, TheFilterDecidesWhichRowsAreShownAndComesBack) {
     Browser& br = browser();
     br.search = [&] {
         area().setFilter({"tot tien", [](const WorkArea& w) { return Val(w.text("CODE").substr(1)) <= 10; }});
-        area().goTop();
+        EXPECT_TRUE(area().goTop().ok());
         return con.keyboard().lastKey() != Key::Esc;
     };
     con.keys({Key::Down, Key::End, Key::Esc});
-    br.run();
+    EXPECT_TRUE(br.run().ok());
     EXPECT_EQ(details, (std::vector<std::string>{"R01", "R02", "R10"}));
     EXPECT_EQ(con.cells(12, 1, 3), "R10");
     EXPECT_EQ(con.cells(13, 1, 3), "   ");
@@ -191,14 +214,14 @@ TEST_F(BrowserTest, TheDetailsSeeTheRelatedRecordOfTheRowUnderTheCursor) {
     }
     ASSERT_TRUE(child.commit().ok());
     ASSERT_TRUE(area().setRelation(2, [](const WorkArea& w) { return w.text("CODE"); }, "code").ok());
-    db.select(1);
-    area().goTop();
+    ASSERT_TRUE(db.select(1).ok());
+    ASSERT_TRUE(area().goTop().ok());
 
     Browser& br = browser();
     std::vector<std::string> seen;
     br.cBrowseScreen2 = [&] { seen.push_back(Trim(child.text("OMSCHR"))); };
     con.keys({Key::Down, Key::PgDn, Key::Esc});
-    br.run();
+    EXPECT_TRUE(br.run().ok());
     EXPECT_EQ(seen, (std::vector<std::string>{"Omschr 1", "Omschr 2", "Omschr 20"}));
 }
 

@@ -122,7 +122,7 @@ TEST_F(Marks, LockHeldElsewhere) {
     const std::string before = stored().mm_MerkInCatalogus;
     marks(std::string(18, 'J'), std::string(18, 'J'));
     con().type("J");
-    con().keys({Key::Enter});
+    con().keys({Key::Enter, Key::Esc});  // the failure message; then the form again, left
     SYSc_bbc(app());
     EXPECT_TRUE(con().showed("De gegevens zijn niet bewaard."));
     EXPECT_EQ(app().show.mm_MerkInCatalogus, before);

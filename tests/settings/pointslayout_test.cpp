@@ -101,7 +101,7 @@ TEST_F(PointsLayout, WrongPasswordSavesNothing) {
     EXPECT_EQ(stored().mm_PuntenOpmaak, ShowSettings::defaults().mm_PuntenOpmaak);
 }
 
-TEST_F(PointsLayout, SaveRefusedWhileAnotherWorkstationHoldsTheLock) {
+TEST_F(PointsLayout, SaveRefusedWhileAnotherWorkstationHoldsTheLockKeepsTheTypedValues) {
     auto other = another();
     SettingsLock held(other->app);
     ASSERT_TRUE(held);
@@ -110,9 +110,10 @@ TEST_F(PointsLayout, SaveRefusedWhileAnotherWorkstationHoldsTheLock) {
     fields({"A", "A", "25", "86"});
     password();
     con().type("J");
-    con().keys({Key::Enter});  // the failure message
+    con().keys({Key::Enter, Key::Esc});  // the failure message; then the form again, left
     SYSc_bcc(app());
     EXPECT_TRUE(con().showed("Instellingen zijn niet bewaard."));
+    EXPECT_NE(con().row(12).find("86"), std::string::npos) << con().row(12);
     EXPECT_EQ(app().show.mm_PuntenOpmaak, before);
     EXPECT_EQ(stored().mm_PuntenOpmaak, before);
 }

@@ -140,14 +140,14 @@ TEST_F(ShowData, AShowMissingFromTheListKeepsItsSettings) {
     con().keys({Key::PgDn});
     if (before.mm_cShowJaar != "2026") con().keys({Key::Enter});
     con().type("J");
-    con().keys({Key::Enter});  // the warning
+    con().keys({Key::Enter, Key::Esc});  // the warning; then the form again, left
     SYSc_bga(app());
     EXPECT_TRUE(con().showed("Show niet gevonden."));
     EXPECT_EQ(loadShowSettings(app().folders.showFolder('B')), before);
     EXPECT_EQ(app().show.mm_cShowNaam, before.mm_cShowNaam);
 }
 
-TEST_F(ShowData, ALockHeldElsewhereSavesNothing) {
+TEST_F(ShowData, ALockHeldElsewhereSavesNothingSaysWhyAndKeepsTheTypedValues) {
     completeSettings();
     const std::string listedBefore = listed("A").naam;
     auto other = another();
@@ -156,9 +156,11 @@ TEST_F(ShowData, ALockHeldElsewhereSavesNothing) {
     fields({"Nieuwe naam"});
     con().keys({Key::PgDn});
     con().type("J");
-    con().keys({Key::Enter});
+    con().keys({Key::Enter, Key::Esc});  // the message; then the form again, left
     SYSc_bga(app());
     EXPECT_TRUE(con().showed("Instellingen zijn niet bewaard."));
+    EXPECT_TRUE(con().showed("op een andere werkplek"));
+    EXPECT_NE(con().row(3).find("Nieuwe naam"), std::string::npos) << con().row(3);
     EXPECT_EQ(stored().mm_cShowNaam, "Zandorshow");
     EXPECT_EQ(listed("A").naam, listedBefore);
 }

@@ -17,7 +17,7 @@ protected:
             ASSERT_TRUE(klas.putText("KLAS", name).ok());
         }
         ASSERT_TRUE(klas.commit().ok());
-        app().db.closeAll();
+        ASSERT_TRUE(app().db.closeAll().ok());
     }
 };
 
@@ -172,7 +172,7 @@ TEST_F(SingleValues, ALockHeldElsewhereKeepsTheOldValue) {
     password();
     fields({before == "#" ? "@" : "#"});
     con().type("J");
-    con().keys({Key::Enter});
+    con().keys({Key::Enter, Key::Esc});  // the failure message; then the question again, left
     SYSc_bgh(app());
     EXPECT_TRUE(con().showed("Instellingen zijn niet bewaard."));
     EXPECT_EQ(app().show.mm_cCollectieMarkering, before);

@@ -68,7 +68,7 @@ TEST_F(EntryBrowse, EveryOrderShowsTheRelatedNamesInBothScreenTypes) {
                     EXPECT_NE(shown.find(pane), std::string::npos) << pane << "\n" << where;
                 EXPECT_NE(con().row(23).find("F10=Schermtype (1)"), std::string::npos) << where;
             }
-            app().db.closeAll();
+            ASSERT_TRUE(app().db.closeAll().ok());
             openTables();
         }
     }

@@ -18,7 +18,7 @@ TEST_P(CatCodeRepair, KeepsTwoRecordsNeverBelowTheStart) {
     const CatCodeCase& c = GetParam();
     ASSERT_TRUE(openShowTable(app(), kCatCodeArea, false, 0, 0, "CATCODE").ok());
     for (const std::string& n : c.before) one().append(kCatCodeArea, {{"NUMMER", n}});
-    app().db.closeAll();
+    ASSERT_TRUE(app().db.closeAll().ok());
 
     openTables();
     EXPECT_EQ(app().db.selected(), kCatArea);

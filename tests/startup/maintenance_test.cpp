@@ -29,7 +29,7 @@ protected:
             }
             ASSERT_TRUE(app().db.area(3).commit().ok());
         }
-        app().db.closeAll();
+        ASSERT_TRUE(app().db.closeAll().ok());
     }
     std::string file(int n, int k = 0) { return DBFBESTAND(app(), n, k); }
     // The breed codes in record order, deleted ones marked with "*".
@@ -40,7 +40,7 @@ protected:
         EXPECT_TRUE(reader.app.db.use(3, file(3), "RAS").ok());
         WorkArea& ras = reader.app.db.area(3);
         for (std::uint32_t r = 1; r <= ras.lastRec(); ++r) {
-            ras.goTo(r);
+            EXPECT_TRUE(ras.goTo(r).ok());
             codes.push_back((ras.deleted() ? "*" : "") + ras.text("RASCD"));
         }
         return codes;
@@ -109,7 +109,7 @@ TEST_F(Maintenance, ReorganisingAllPutsRecordsInCodeOrderKeepsDeletedOnesAndFill
     WorkArea& catcode = app().db.area(31);
     ASSERT_EQ(catcode.lastRec(), 2u);
     for (std::uint32_t r = 1; r <= 2; ++r) {
-        catcode.goTo(r);
+        ASSERT_TRUE(catcode.goTo(r).ok());
         EXPECT_EQ(catcode.text("NUMMER"), "!!!") << r;
     }
 }
@@ -123,12 +123,12 @@ TEST_F(Maintenance, CatcodeRepairAddsOnlyWhatIsMissing) {
             ASSERT_TRUE(app().db.area(31).appendBlank().ok());
             ASSERT_TRUE(app().db.area(31).putText("NUMMER", "123").ok());
         }
-        app().db.closeAll();
+        ASSERT_TRUE(app().db.closeAll().ok());
         reorganiseAll();
         expectAllKeysUsed();
         ASSERT_TRUE(app().db.use(31, file(31), "CATCODE").ok());
         EXPECT_EQ(app().db.area(31).lastRec(), std::max(existing, 2u));
-        app().db.closeAll();
+        ASSERT_TRUE(app().db.closeAll().ok());
     }
 }
 

@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(subshow.putText("SUBSHOWCD", " 1").ok());
         ASSERT_TRUE(subshow.putText("NAAM", "Grote hoenders").ok());
         ASSERT_TRUE(subshow.commit().ok());
-        app().db.closeAll();
+        ASSERT_TRUE(app().db.closeAll().ok());
 
         PersonalSettings& m = app().user;
         m.m_map_tekst = folder + "tekst/";
@@ -136,7 +136,7 @@ TEST_F(Personal, EscOnScreenTwoLeavesEverythingAsItWas) {
     EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
 }
 
-TEST_F(Personal, FailedSaveSaysSoAndKeepsTheSettingsInMemory) {
+TEST_F(Personal, FailedSaveSaysSoAndShowsTheFormAgainWithTheValuesAsTyped) {
     Station other{folder};
     SettingsLock held(other.app);
     ASSERT_TRUE(held);
@@ -144,10 +144,11 @@ TEST_F(Personal, FailedSaveSaysSoAndKeepsTheSettingsInMemory) {
     ws.type("x@club.nl");
     ws.keys({Key::PgDn});
     ws.type("J");
-    ws.keys({Key::Enter});
+    ws.keys({Key::Enter, Key::Esc});  // the message; then the second screen again, left
     VasteInstellingen(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("NIET bewaard!"));
+    EXPECT_NE(ws.lastSeen().find("x@club.nl"), std::string::npos) << ws.lastSeen();
     EXPECT_EQ(app().user, before);
     EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
 }

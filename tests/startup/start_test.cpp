@@ -22,7 +22,7 @@ protected:
 TEST_F(Start, FirstStartOnAnEmptyFolderMakesTheListOfShowsTellsWhereToGoAndChoosesTheShow) {
     // User prompt (9 proposed), the message, the list of shows.
     ws.keys({Key::Enter, Key::Enter, Key::Enter});
-    EXPECT_TRUE(startUp(ws.app));
+    EXPECT_EQ(startUp(ws.app), StartResult::ready);
     EXPECT_EQ(ws.pending(), 0u);
 
     EXPECT_TRUE(fs::exists(SYSTEMFILE(ws.app, 3)));
@@ -52,12 +52,27 @@ TEST_F(Start, NoUserChosenEndsTheProgramBeforeAnythingElse) {
     EXPECT_FALSE(fs::exists(SYSTEMFILE(ws.app, 3)));
 }
 
+// Regression: a damaged or empty list of shows ended the program with status 0 and no word.
+TEST_F(Start, AnUnusableListOfShowsEndsTheProgramWithAFailureAndSaysWhatToDo) {
+    for (const char* content : {"geen tabel", ""}) {
+        SCOPED_TRACE(content);
+        Station station{scratchFolder()};
+        ASSERT_EQ(CREATESHOWS(station.app), ShowsList::created);
+        ASSERT_TRUE(SCHRIJFFILE(SYSTEMFILE(station.app, 3), content));
+        station.keys({Key::Enter, Key::Enter});  // the user prompt, the message
+        EXPECT_EQ(Main(station.app), 1);
+        EXPECT_EQ(station.pending(), 0u);
+        EXPECT_TRUE(station.saw("De lijst met shows"));
+        EXPECT_TRUE(station.saw("backup"));
+    }
+}
+
 TEST_F(Start, OldSettingsFilesAreRemovedWithTheWarningAfterTheSettingsAreLoaded) {
     touch("Bdftsys.dat");
     touch("dftusr3.sys");
     touch("dftrtf.sys");
     ws.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
-    EXPECT_TRUE(startUp(ws.app));
+    EXPECT_EQ(startUp(ws.app), StartResult::ready);
     EXPECT_FALSE(fs::exists(folder + "Bdftsys.dat"));
     EXPECT_FALSE(fs::exists(folder + "dftusr3.sys"));
     EXPECT_FALSE(fs::exists(folder + "dftrtf.sys"));
@@ -73,7 +88,7 @@ TEST_F(Start, ObsoleteFilesAndTheVdosFolderGoAtEveryStart) {
     for (const char* name : obsolete) touch(name);
     touch("tekst/brief.rtf");
     ws.keys({Key::Enter, Key::Enter, Key::Enter});
-    EXPECT_TRUE(startUp(ws.app));
+    EXPECT_EQ(startUp(ws.app), StartResult::ready);
     for (const char* name : obsolete) EXPECT_FALSE(fs::exists(folder + name)) << name;
     EXPECT_FALSE(fs::exists(folder + "vDos"));
     EXPECT_TRUE(fs::exists(folder + "tekst/brief.rtf"));

@@ -161,5 +161,36 @@ TEST_P(FaultInjection, EveryCommittedRecordSurvivesAFailingCall) {
 INSTANTIATE_TEST_SUITE_P(Modes, FaultInjection, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "exclusive" : "shared"; });
 
+// A walk that does not look at the result of its steps used to spin for ever when the disk
+// went away: the failing step left the record where it was. It now ends at end of file.
+TEST_F(TableTest, AWalkThatCannotReadOnEndsAtEndOfFile) {
+    {
+        Database db;
+        ASSERT_TRUE(db.create(file("show.dat"), showFields()).ok());
+        ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = true}).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());
+        for (const Row& r : startRows()) {
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.putText("CODE", r.code).ok());
+        }
+    }
+    FaultyIo io;
+    Database db(io);
+    ASSERT_TRUE(db.use(1, file("show.dat"), "").ok());  // shared: every step reads the disk
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());
+    ASSERT_TRUE(a.goTop().ok());
+    io.failAt(io.calls() + 1);
+    int steps = 0;
+    while (!a.eof() && steps < 10) {
+        ++steps;
+        if (a.skip(1).ok()) ADD_FAILURE() << "the step read from a disk that is gone";
+    }
+    EXPECT_TRUE(a.eof());
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(a.lastError().ok());
+}
+
 }  // namespace
 }  // namespace zandor::testing

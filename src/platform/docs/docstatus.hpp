@@ -24,7 +24,7 @@ enum class DocErrc {
     notOpen,        // the document run has no open output
 };
 
-class DocStatus {
+class [[nodiscard]] DocStatus {
 public:
     DocStatus() = default;  // success
     DocStatus(DocErrc code, std::string message) : code_(code), message_(std::move(message)) {}
@@ -41,7 +41,7 @@ private:
 
 // A value or the error that prevented it.
 template <class T>
-class DocResult {
+class [[nodiscard]] DocResult {
 public:
     DocResult(T value) : value_(std::move(value)) {}
     DocResult(DocStatus error) : status_(std::move(error)) {}

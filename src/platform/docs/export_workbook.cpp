@@ -131,7 +131,7 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
         walk = area.skip(1);
     }
     if (!walk) return DocStatus{DocErrc::readFailed, walk.message()};
-    db.closeAll();
+    (void)db.closeAll();  // the table was only read
 
     lxw_error closed = workbook_close(book.release());
     if (closed != LXW_NO_ERROR) {

@@ -51,7 +51,7 @@ enum class MailOutcome {
     failed,      // neither; `status` says why
 };
 
-struct MailResult {
+struct [[nodiscard]] MailResult {
     MailOutcome outcome = MailOutcome::failed;
     std::string where;  // the .eml file (inOutbox)
     DocStatus status;

@@ -120,7 +120,7 @@ int Browser::runPass() {
                     n < aVeldNaam.size() ? aVeldNaam[n] : std::string(" "), ""};
         }
         const int key = runPass(view);
-        if (!resumeSameRow_) return key;
+        if (!resumeSameRow_ || !failure_.ok()) return key;
     }
 }
 
@@ -132,15 +132,15 @@ int Browser::runPass(const BrowseView& view) {
             return BrowseReply::Continue;
         }
         return onKey(k);
-    });
+    }, &failure_);
 }
 
-void Browser::run() {
+Status Browser::run() {
     const Filter startFilter = area_.filter();
-    area_.goTop();
+    failure_ = area_.goTop();
     nBrowseScrTypeOud = nBrowseScrType;
     lBrowseChange = true;
-    for (;;) {
+    while (failure_.ok()) {
         if (lBrowseChange) rebuildLayout();
         if (search) {
             if (!search()) break;
@@ -151,9 +151,10 @@ void Browser::run() {
         if (key == Key::Esc && !search) break;
         if (key == Key::Enter && !cBrowseProcedure && !enterMovesDown) break;  // a pick list chose
     }
-    if (area_.orderCount() > 0) area_.setOrder(1);
+    if (area_.orderCount() > 0) (void)area_.setOrder(1);  // there is an order 1
     if (startFilter.predicate || !startFilter.text.empty()) area_.setFilter(startFilter);
     else area_.clearFilter();
+    return failure_;
 }
 
 }  // namespace zandor

@@ -81,14 +81,17 @@ public:
     std::vector<std::string> aVeldNaam;
 
     // --- running ---------------------------------------------------------------------------
-    // One run of the table browser in the current screen type. Returns LASTKEY.
+    // One run of the table browser in the current screen type. Returns LASTKEY. A move that
+    // cannot read the table ends the run; failure() then tells why.
     int runPass();
     // One run in a rectangle of the caller's (a pick list in a window of a form), with the
     // same keys and hooks.
     int runPass(const BrowseView& view);
     // The set-up loop: rebuild the layout when lBrowseChange, search, hints, run; until the
-    // search (or Esc) ends it. Afterwards order 1 and the filter of the start are back.
-    void run();
+    // search (or Esc) ends it, or a move cannot read the table (the result says why; ok
+    // otherwise). Afterwards order 1 and the filter of the start are back.
+    Status run();
+    const Status& failure() const { return failure_; }
     // Ends the running pass after the current key (BrowseF10Toets).
     void endRun() { endRun_ = true; }
 
@@ -101,6 +104,7 @@ private:
     WorkArea& area_;
     bool endRun_ = false;
     bool resumeSameRow_ = false;  // a pass ended only to show another column set
+    Status failure_;
 };
 
 // The F10 routine: the other screen type, the layout to be rebuilt, the run ended.

@@ -42,8 +42,8 @@ public:
     // Makes sure the area stands on a shown record (a routine may have deleted it).
     void settle() {
         if (shown(area_)) return;
-        if (!area_.eof()) area_.skip(1);
-        if (area_.eof()) area_.goBottom();
+        if (!area_.eof()) keep(area_.skip(1));
+        if (area_.eof()) keep(area_.goBottom());
     }
 
     bool empty() const { return area_.eof(); }
@@ -60,15 +60,15 @@ public:
         const std::uint32_t current = area_.recNo();
         int below = 0;
         while (below < height_ - 1) {
-            area_.skip(1);
+            keep(area_.skip(1));
             if (area_.eof()) break;
             ++below;
         }
-        area_.goTo(current);
+        keep(area_.goTo(current));
         const int wanted = std::max(rowPos_, height_ - 1 - below);
         int above = 0;
         while (above < wanted) {
-            area_.skip(-1);
+            keep(area_.skip(-1));
             if (area_.bof()) break;
             ++above;
         }
@@ -79,9 +79,9 @@ public:
                 continue;
             }
             paintRow(r, r == rowPos_);
-            area_.skip(1);
+            keep(area_.skip(1));
         }
-        area_.goTo(current);
+        keep(area_.goTo(current));
     }
 
     void paintCurrent(bool highlighted) {
@@ -95,9 +95,9 @@ public:
     void pageDown() {
         for (int i = 0; i < height_; ++i) {
             const std::uint32_t before = area_.recNo();
-            area_.skip(1);
+            keep(area_.skip(1));
             if (area_.eof()) {
-                area_.goTo(before);
+                keep(area_.goTo(before));
                 break;
             }
         }
@@ -106,38 +106,45 @@ public:
 
     void pageUp() {
         for (int i = 0; i < height_; ++i) {
-            area_.skip(-1);
+            keep(area_.skip(-1));
             if (area_.bof()) break;
         }
         paintAll();
     }
 
     void home() {
-        area_.goTop();
+        keep(area_.goTop());
         rowPos_ = 0;
         paintAll();
     }
 
     void end() {
-        area_.goBottom();
+        keep(area_.goBottom());
         rowPos_ = height_ - 1;
         paintAll();
     }
 
     int screenRow() const { return first_ + rowPos_; }
 
+    // The first move that could not read the table; the run ends on it.
+    const Status& failure() const { return failure_; }
+
 private:
+    void keep(Status moved) {
+        if (failure_.ok() && !moved.ok()) failure_ = std::move(moved);
+    }
+
     bool step(int direction) {
         if (empty()) return false;
         const std::uint32_t before = area_.recNo();
-        area_.skip(direction);
+        keep(area_.skip(direction));
         if (area_.eof() || area_.bof()) {  // already on the last or first row
-            area_.goTo(before);
+            keep(area_.goTo(before));
             return false;
         }
-        area_.goTo(before);
+        keep(area_.goTo(before));
         paintRow(rowPos_, false);
-        area_.skip(direction);
+        keep(area_.skip(direction));
         const int next = rowPos_ + direction;
         if (next >= 0 && next < height_) {
             rowPos_ = next;
@@ -164,11 +171,13 @@ private:
     const BrowseView& view_;
     int first_, last_, height_, width_;
     int rowPos_ = 0;
+    Status failure_;
 };
 
 }  // namespace
 
-int DBEDIT(Console& con, WorkArea& area, const BrowseView& view, const BrowseUserFunction& userFunction) {
+int DBEDIT(Console& con, WorkArea& area, const BrowseView& view, const BrowseUserFunction& userFunction,
+           Status* failure) {
     Keyboard& keyboard = con.keyboard();
     TableBrowser browser(con, area, view);
     browser.frame();
@@ -179,6 +188,7 @@ int DBEDIT(Console& con, WorkArea& area, const BrowseView& view, const BrowseUse
     };
     BrowseReply reply = idle();
     for (;;) {
+        if (!browser.failure().ok()) break;
         if (reply == BrowseReply::Abort) break;
         if (reply == BrowseReply::Refresh) {
             browser.paintAll();
@@ -207,6 +217,7 @@ int DBEDIT(Console& con, WorkArea& area, const BrowseView& view, const BrowseUse
             browser.paintCurrent(true);
         }
     }
+    if (failure) *failure = browser.failure();
     return keyboard.lastKey();
 }
 

@@ -6,7 +6,8 @@
 // Up, Down, PgUp, PgDn, Home (first row) and End (last row) move; the user function is called
 // with Idle after every move and with Key for every other key, and answers Abort (end the run),
 // Continue, or Refresh (read and paint every row again). The close request (Ctrl+Q, 17)
-// ends the run at once. Returns LASTKEY.
+// ends the run at once. A move that cannot read the table ends the run too; `failure`, when
+// given, receives why (ok otherwise). Returns LASTKEY.
 #include <functional>
 #include <string>
 
@@ -29,6 +30,7 @@ enum class BrowseMode { Idle, Key };
 enum class BrowseReply { Abort, Continue, Refresh };
 using BrowseUserFunction = std::function<BrowseReply(BrowseMode mode, int key)>;
 
-int DBEDIT(Console& con, WorkArea& area, const BrowseView& view, const BrowseUserFunction& userFunction);
+int DBEDIT(Console& con, WorkArea& area, const BrowseView& view, const BrowseUserFunction& userFunction,
+           Status* failure = nullptr);
 
 }  // namespace zandor

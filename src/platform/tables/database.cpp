@@ -25,7 +25,8 @@ Database::Database(FileIo& io) : io_(&io) {
 
 Database::~Database() {
     // Relations point across areas: close them all before any area goes.
-    closeAll();
+    // A failed flush was recorded in its area's last error; a destructor has no one to tell.
+    (void)closeAll();
 }
 
 Status Database::create(const std::string& path, const std::vector<FieldDef>& fields) {

@@ -143,7 +143,8 @@ Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& pa
 
 DbfFile::~DbfFile() {
     if (handle_ >= 0) {
-        if (!failed_) flushWrites();
+        // Writes that failed here were already reported to the caller that made them.
+        if (!failed_) (void)flushWrites();
         unlockAll();
         io_.close(handle_);  // releases the open byte too
     }

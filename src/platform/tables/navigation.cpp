@@ -12,7 +12,7 @@ namespace zandor {
 
 std::uint32_t WorkArea::lastRec() const {
     if (!table_) return 0;
-    if (Status s = table_->refreshCount(); !s) fail(s);  // other workstations append
+    if (Status s = table_->refreshCount(); !s) lastError_ = s;  // other workstations append
     std::uint32_t count = table_->count();
     if (appended_ && recno_ > count) count = recno_;
     return count;
@@ -148,34 +148,44 @@ Status WorkArea::step(int direction, bool& landed) {
 }
 
 Status WorkArea::skip(long n) {
-    if (Status s = refreshCount(); !s) return s;
-    if (n == 0) return refreshCurrent();
-    bof_ = false;
-    for (long done = 0; done < (n > 0 ? n : -n); ++done) {
-        bool landed = false;
-        if (n > 0) {
-            if (eof_) break;
-            if (Status s = step(+1, landed); !s) return s;
-            if (!landed) {
-                positionAtEof();
-                break;
-            }
-        } else {
-            if (eof_) {
-                if (Status s = toEnd(-1); !s) return s;  // from the end: the last shown record
+    const auto walk = [&]() -> Status {
+        if (Status s = refreshCount(); !s) return s;
+        if (n == 0) return refreshCurrent();
+        bof_ = false;
+        for (long done = 0; done < (n > 0 ? n : -n); ++done) {
+            bool landed = false;
+            if (n > 0) {
                 if (eof_) break;
-                continue;
-            }
-            if (Status s = step(-1, landed); !s) return s;
-            if (!landed) {
-                // Before the first shown record: stay on it, with BOF set.
-                if (Status s = toEnd(+1); !s) return s;
-                bof_ = true;
-                break;
+                if (Status s = step(+1, landed); !s) return s;
+                if (!landed) {
+                    positionAtEof();
+                    break;
+                }
+            } else {
+                if (eof_) {
+                    if (Status s = toEnd(-1); !s) return s;  // from the end: the last shown record
+                    if (eof_) break;
+                    continue;
+                }
+                if (Status s = step(-1, landed); !s) return s;
+                if (!landed) {
+                    // Before the first shown record: stay on it, with BOF set.
+                    if (Status s = toEnd(+1); !s) return s;
+                    bof_ = true;
+                    break;
+                }
             }
         }
+        return {};
+    };
+    // A walk that cannot read on ends at end of file, so that a loop that stops there ends
+    // even where it does not look at the result; lastError() keeps the cause.
+    Status s = walk();
+    if (!s && table_) {
+        positionAtEof();
+        lastError_ = s;
     }
-    return {};
+    return s;
 }
 
 bool WorkArea::seek(std::string_view key) {
@@ -193,7 +203,7 @@ bool WorkArea::seek(std::string_view key) {
     const std::string_view prefix = key.substr(0, static_cast<std::size_t>(order->def.keyLength));
     auto entry = order->index->lowerBound(prefix);
     if (!entry) {
-        fail(entry.status());
+        lastError_ = entry.status();
         positionAtEof();
         return false;
     }
@@ -239,13 +249,13 @@ bool WorkArea::locate(const std::function<bool(const WorkArea&)>& forCond,
     if (!whileCond) {
         if (!goTop()) return found_ = false;
     }
-    search(false);
+    if (Status s = search(false); !s) lastError_ = s;  // found() is false
     return found_;
 }
 
 bool WorkArea::continueLocate() {
     if (!table_) return found_ = false;
-    search(true);
+    if (Status s = search(true); !s) lastError_ = s;  // found() is false
     return found_;
 }
 

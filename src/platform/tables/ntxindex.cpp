@@ -51,7 +51,7 @@ public:
         if (index_.shared_ && !index_.locked_) status_ = index_.refresh();
     }
     ~ReadGuard() {
-        if (status_) (void)index_.trimCache();
+        if (status_) (void)index_.trimCache();  // only frees memory; the read itself is done
     }
     const Status& status() const { return status_; }
 
@@ -91,6 +91,7 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string
 
 NtxIndex::~NtxIndex() {
     if (handle_ >= 0) {
+        // A destructor has no one to tell; an index left marked is rebuilt at the next open.
         if (!shared_ && marked_ && !failed_) (void)flush(false);
         io_.close(handle_);
     }
@@ -514,7 +515,7 @@ Status NtxIndex::beginChanges(bool mark) {
 Status NtxIndex::endChanges(bool keep) {
     Status s;
     if (!keep) {
-        if (!failed_) failed(tableError(TableErrc::ioFailed, path_));
+        if (!failed_) (void)failed(tableError(TableErrc::ioFailed, path_));  // s below tells the caller
         s = tableError(TableErrc::handleFailed, path_);
     } else if (shared_ && locked_) {
         // Invariant 7: the pages, then the header with the raised counter. A change of more

@@ -166,7 +166,7 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, NtxIndex& index) {
         }
     }
     if (covered < count) {
-        if (savedEof) positionAtEof(); else (void)moveTo(savedRecno);
+        if (savedEof) positionAtEof(); else (void)moveTo(savedRecno);  // complete tells of read trouble
         posKeyKnown_ = false;
     }
     if (!complete || !complete.value()) return complete;

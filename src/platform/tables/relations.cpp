@@ -17,11 +17,12 @@ void WorkArea::followRelations() {
 
 void WorkArea::positionAsChild(const std::string& key) {
     if (!table_) return;
+    // A child that cannot be read stands at end of file with the cause in lastError().
     if (controlling()) {
         seek(key);
     } else {
         const double recno = Val(key);
-        goTo(recno >= 1 && recno <= 4e9 ? static_cast<std::uint32_t>(recno) : 0);
+        if (Status s = goTo(recno >= 1 && recno <= 4e9 ? static_cast<std::uint32_t>(recno) : 0); !s) lastError_ = s;
     }
 }
 

@@ -31,7 +31,7 @@ enum class TableErrc {
 // Short Dutch name of an error code ("beschadigd bestand", ...).
 const char* tableErrcText(TableErrc code);
 
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;  // success
     Status(TableErrc code, std::string message) : code_(code), message_(std::move(message)) {}
@@ -51,7 +51,7 @@ Status tableError(TableErrc code, const std::string& file, const std::string& wh
 
 // A value or the error that prevented it.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     Result(Status error) : status_(std::move(error)) {}

@@ -13,7 +13,8 @@ namespace zandor {
 
 WorkArea::WorkArea(Database& db, int number) : db_(db), number_(number) {}
 
-WorkArea::~WorkArea() { close(); }
+// A failed flush at the end was recorded as the last error; a destructor has no one to tell.
+WorkArea::~WorkArea() { (void)close(); }
 
 bool WorkArea::used() const { return table_ != nullptr; }
 bool WorkArea::exclusive() const { return table_ && table_->exclusive(); }
@@ -153,7 +154,7 @@ std::string WorkArea::memo(std::string_view field) const {
     if (index < 0 || table_->fields()[static_cast<std::size_t>(index)].type != 'M' || eof_) return {};
     auto text = table_->memo(rawField(index));
     if (!text) {
-        fail(text.status());
+        lastError_ = text.status();
         return {};
     }
     return text.value();

@@ -10,6 +10,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 
 namespace zandor {
@@ -34,7 +35,7 @@ bool seekIn(WorkArea& area, std::string_view key, int order) {
     const int before = area.order();
     if (!area.setOrder(order).ok()) return false;
     const bool found = area.seek(key);
-    (void)area.setOrder(before);
+    (void)area.setOrder(before);  // the order it had: a valid number
     return found;
 }
 
@@ -164,7 +165,7 @@ bool tableIsEmpty(App& app, int n) {
     WorkArea& area = app.db.area(n);
     if (!area.used()) return true;
     KeepPosition keep(app, area);
-    (void)area.setOrder(0);
+    (void)area.setOrder(0);  // record order is always there
     return !area.goTop().ok() || area.eof();
 }
 
@@ -202,8 +203,9 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
     const GroupList groups = groupsOf(cGroups);
     const bool limited = !Empty(cGroups) && nArea != kCatArea;
     std::vector<PickLine> lines;
-    (void)area.setOrder(nOrder);
-    for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) {
+    Status walk = area.setOrder(nOrder);
+    if (walk) walk = area.goTop();
+    for (; walk.ok() && !area.eof(); walk = area.skip(1)) {
         const std::string code = area.text(1);
         const std::string name = area.fieldCount() > 1 ? area.text(2) : std::string();
         if (Left(AllTrim(name), 1) == "*") continue;
@@ -217,6 +219,12 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
             line = area.text("KOOI") + "  " + area.text("INZCD") + "  " + area.text("RASCD") + " " + area.text("KLASCD");
         lines.push_back({line, code, area.recNo()});
     }
+    if (!walk) {  // a list cut short by a read error would look like codes that do not exist
+        reportShowTableFailure(app, nArea, walk);
+        (void)area.setOrder(order);  // the order it had: a valid number
+        (void)area.goTo(recno);      // already failing: the user was told
+        return false;
+    }
     std::vector<std::string> texts;
     int start = 1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -227,6 +235,8 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
     std::string title(cTitle);
     if (title.empty() && showTable(nArea) != nullptr) title = showTable(nArea)->caption;
     const int chosen = texts.empty() ? 0 : pickList(app, title, texts, start);
+    // Below, the orders are ones the area had or just took, and a record that cannot be read
+    // again leaves end of file, where the caller's next read reports it.
     (void)area.setOrder(nOrder);
     if (chosen == 0) {
         (void)area.setOrder(order);

@@ -19,11 +19,14 @@ std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
     std::vector<std::pair<std::string, std::string>> countries;
     const int order = land.order();
     const auto recno = land.recNo();
-    (void)land.setOrder(1);
+    // The country codes are checked against this list at every save; a list cut short by a
+    // read error is not less valid than an empty one, so the walk simply ends there and the
+    // table's own first read reports the fault.
+    (void)land.setOrder(1);  // LAND always has its code order
     for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
         countries.emplace_back(Trim(land.text("LANDCD")), Trim(land.text("LAND")));
-    (void)land.setOrder(order);
-    (void)land.goTo(recno);
+    (void)land.setOrder(order);  // the order it had
+    (void)land.goTo(recno);      // a record that cannot be read leaves end of file
     // In code order also when the table was opened without its indexes.
     std::stable_sort(countries.begin(), countries.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -46,9 +49,9 @@ void loadShowCountries(App& app) {
     if (area == 0) return;
     if (db.use(area, DBFBESTAND(app, kLandTable), "LANDLIJST").ok()) {
         app.session.aLand = readCountries(db.area(area));
-        (void)db.closeArea(area);
+        (void)db.closeArea(area);  // only read
     }
-    (void)db.select(before);
+    (void)db.select(before);  // an area that was selected: a valid number
 }
 
 }  // namespace zandor

@@ -8,6 +8,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
 
@@ -196,9 +197,9 @@ void runMenu(App& app, const std::string& title, const std::string& subtitle,
         int chosen = GETMENU(app, menu, choice, options.layout);
         if (chosen == 0 || chosen == menu.size()) return;
         if (const auto& action = menu.items[static_cast<std::size_t>(chosen - 1)].action) action();
-        if (options.unlockAfterItem) app.db.unlockAll();
+        if (options.unlockAfterItem) DBUNLOCKALL(app);
         MENUKEUSHISTMIN1(app);
-        if (options.closeAllAfterItem) app.db.closeAll();
+        if (options.closeAllAfterItem) DBCLOSEALL(app);
     }
 }
 

@@ -54,7 +54,8 @@ int showMessage(App& app, std::string_view text, std::string_view title) {
 void MEDEDELING(App& app, std::string_view text, std::string_view title) { showMessage(app, text, title); }
 
 bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
-    return showMessage(app, text, title) != Key::Esc;
+    const int key = showMessage(app, text, title);
+    return key != Key::Esc && key != Key::CtrlQ;
 }
 
 bool ANTWOORDJANEE(App& app, std::string_view question, int proposal) {

@@ -11,7 +11,7 @@ class App;
 // Shows `text` (cLineFeed breaks lines; long lines are wrapped) under an optional title and
 // waits for a key.
 void MEDEDELING(App& app, std::string_view text, std::string_view title = {});
-// The same; false when the box was left with Esc.
+// The same; false when the box was left with Esc or the close request.
 bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title = {});
 
 // A Ja/Nee question; `proposal` 1 proposes "Ja", 2 "Nee". J or N answer at once, Left and

@@ -101,11 +101,11 @@ bool financeGate(App& app, const std::string& wrongPassword = kWrongPasswordB);
 inline const std::string kNotSaved = "Instellingen zijn niet bewaard.";
 // Saves show settings (saveShowSettings: under the settings lock, reloaded, only what
 // `change` sets). When that fails the user is told `failure` and why (the lock, the file);
-// nothing changes. True when saved.
-bool storeShowSettings(App& app, const std::function<void(ShowSettings&)>& change,
+// nothing changes. True when saved; a screen shows its form again after false.
+[[nodiscard]] bool storeShowSettings(App& app, const std::function<void(ShowSettings&)>& change,
                        const std::string& failure = kNotSaved);
 // The same for the current user's personal settings.
-bool storePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change,
+[[nodiscard]] bool storePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change,
                            const std::string& failure = kNotSaved);
 // The message of a failed save: `failure`, then the reason on the next line.
 void tellNotSaved(App& app, const std::string& failure, const SettingsSaved& saved);

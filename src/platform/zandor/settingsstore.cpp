@@ -45,7 +45,6 @@ std::string unreadable(const std::string& file) {
     return "Het bestand " + file + " kan niet worden gelezen. Zet de backup ervan terug.";
 }
 std::string unwritable(const std::string& file) { return "Het bestand " + file + " kan niet worden geschreven."; }
-const std::string kLockedElsewhere = "De instellingen worden op dit moment op een andere werkplek bewaard.";
 
 std::string activeShowFolder(const App& app) { return app.folders.cMapDataShow; }
 
@@ -112,7 +111,7 @@ void loadUserSettings(App& app, int user) {
 SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change) {
     if (activeShowFolder(app).empty()) return {"Er is nog geen show gekozen."};
     SettingsLock lock(app);
-    if (!lock) return {kLockedElsewhere};
+    if (!lock) return {kSettingsLockedElsewhere};
     const std::string folder = activeShowFolder(app);
     const std::string file = SHOWSETTINGSFILE(folder);
     const std::optional<SettingsMap> before = readStoreChecked(file);
@@ -132,7 +131,7 @@ SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSe
     const int user = app.session.nUserNummer;
     if (!validUser(user)) return {"Er is geen gebruiker gekozen."};
     SettingsLock lock(app);
-    if (!lock) return {kLockedElsewhere};
+    if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SYSTEMFILE(app, 10 + user);
     const std::optional<SettingsMap> before = readStoreChecked(file);
     if (!before) return {unreadable(file)};

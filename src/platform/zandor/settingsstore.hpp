@@ -34,6 +34,9 @@ class App;
 
 // The outcome of a save: `failure` says why nothing was stored, naming the file or the lock
 // (empty when saved).
+// Why a save found the settings lock taken.
+inline const std::string kSettingsLockedElsewhere = "De instellingen worden op dit moment op een andere werkplek bewaard.";
+
 struct [[nodiscard]] SettingsSaved {
     std::string failure;
     bool ok() const { return failure.empty(); }

@@ -18,6 +18,7 @@
 #include "platform/zandor/settingslock.hpp"
 #include "platform/zandor/settingsstore.hpp"
 #include "platform/zandor/systemfiles.hpp"
+#include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/users.hpp"
 #include "platform/zandor/workfiles.hpp"
 
@@ -43,8 +44,11 @@ bool withShowsTable(App& app, bool exclusive, Work&& work, Status* failure = nul
     Status opened = db.use(area, SYSTEMFILE(app, 3), "SHOWLIST", {.exclusive = exclusive, .waitSeconds = 3});
     if (failure && !opened.ok()) *failure = opened;
     bool ok = opened.ok() && work(db.area(area));
-    (void)db.closeArea(area);
-    (void)db.select(previous);
+    if (Status closed = db.closeArea(area); !closed) {  // a change to the list did not reach the file
+        if (failure) *failure = closed;
+        ok = false;
+    }
+    (void)db.select(previous);  // an area that was selected: a valid number
     return ok;
 }
 
@@ -112,10 +116,10 @@ ShowsList CREATESHOWS(App& app) {
             WorkArea& table = db.area(area);
             filled = table.appendBlank().ok() && table.putText("CODE", "A").ok() &&
                      table.putText("NAAM", first.mm_cShowNaam).ok() && table.putText("JAAR", year).ok() &&
-                     table.commit(true).ok();
-            db.closeArea(area);
+                     table.commit(true).ok() && db.closeArea(area).ok();
+            (void)db.closeArea(area);  // after a failure above: nothing more to keep
         }
-        db.select(previous);
+        (void)db.select(previous);  // an area that was selected: a valid number
     }
     if (!filled || std::rename(making.c_str(), list.c_str()) != 0) {
         std::remove(making.c_str());
@@ -133,17 +137,20 @@ void activateShow(App& app, char letter) {
     loadShowCountries(app);
 }
 
-bool LOADSHOW(App& app) {
+bool LOADSHOW(App& app) { return chooseShow(app) == ShowChoice::chosen; }
+
+ShowChoice chooseShow(App& app) {
     const auto read = readShowList(app);
     if (!read.ok()) {
         reportFault(app, showListFault(app, "is beschadigd of niet leesbaar." + Session::cLineFeed +
                                                 read.status().message()));
-        return false;
+        return ShowChoice::unusable;
     }
     const std::vector<ShowEntry>& shows = read.value();
     if (shows.empty()) {
-        if (FILEEXISTS(SYSTEMFILE(app, 3))) reportFault(app, showListFault(app, "bevat geen enkele show."));
-        return false;
+        if (!FILEEXISTS(SYSTEMFILE(app, 3))) return ShowChoice::notChosen;
+        reportFault(app, showListFault(app, "bevat geen enkele show."));
+        return ShowChoice::unusable;
     }
 
     std::vector<std::string> lines;
@@ -162,9 +169,9 @@ bool LOADSHOW(App& app) {
     screen.say(top, left + 2, " Shows ");
     int chosen = ACHOICE(app.con, top + 1, left + 1, top + rows, left + width, lines, {}, BrowseInAchoice, start);
     KLEUR(app, 1);
-    if (chosen <= 0 || chosen > static_cast<int>(shows.size())) return false;
+    if (chosen <= 0 || chosen > static_cast<int>(shows.size())) return ShowChoice::notChosen;
     activateShow(app, shows[static_cast<std::size_t>(chosen - 1)].code[0]);
-    return true;
+    return ShowChoice::chosen;
 }
 
 bool ALG_RUN(App& app) {
@@ -177,8 +184,8 @@ bool ALG_RUN(App& app) {
 void ALG_RTF(App& app) { app.rtf = RtfPieces{}; }
 
 int QUITPROGRAM(App& app, int reason) {
-    app.db.unlockAll();
-    app.db.closeAll();
+    DBUNLOCKALL(app);
+    DBCLOSEALL(app);
     app.session.quitRequested = true;
     return reason;
 }

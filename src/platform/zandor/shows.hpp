@@ -36,9 +36,12 @@ enum class ShowsList { present, created, failed };
 // show", this year) and that show's folder and settings. Made under the settings lock.
 ShowsList CREATESHOWS(App& app);
 
-// LOADSHOW: lets the user choose a show from the list and makes it the active show. False
-// when none was chosen (Esc, or an empty list). A list that cannot be read or holds no show
-// is reported (with what to do) and logged.
+// Lets the user choose a show from the list and makes it the active show: chosen, notChosen
+// (Esc, the close request, or no list at all), or unusable: the list cannot be read or holds
+// no show, which is reported (naming the file and what to do) and logged.
+enum class ShowChoice { chosen, notChosen, unusable };
+ShowChoice chooseShow(App& app);
+// LOADSHOW: chooseShow(app) == ShowChoice::chosen.
 bool LOADSHOW(App& app);
 // Makes show `letter` the active show: cActiveShowLetter, cMapDataShow (made when missing)
 // and its settings.

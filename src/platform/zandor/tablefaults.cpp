@@ -13,6 +13,10 @@ namespace zandor {
 
 namespace {
 
+const std::string kReindexAdvice =
+    "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
+    "laatste backup van de show terug.";
+
 std::string describe(const FieldDef& f) {
     return Upper(f.name) + " " + f.type + std::to_string(f.length) + (f.decimals ? "." + std::to_string(f.decimals) : "");
 }
@@ -57,9 +61,7 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
                              "Zet het bestand terug uit de laatste backup van de show.");
             return;
         case TableErrc::damaged:
-            reportFault(app, "Het bestand " + name + " is beschadigd." + lf + failure.message() + lf +
-                             "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt "
-                             "dat niet, zet dan de laatste backup van de show terug.");
+            reportFault(app, "Het bestand " + name + " is beschadigd." + lf + failure.message() + lf + kReindexAdvice);
             return;
         default:
             reportFault(app, "Het bestand " + name + " kan niet worden geopend." + lf + failure.message() + lf +
@@ -76,6 +78,12 @@ void reportNotStored(App& app, const std::string& what, const Status& cause) {
     std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
     if (!cause.ok()) text += cause.message();
     reportFault(app, text);
+}
+
+void reportReadFailure(App& app, const Status& failure) {
+    if (failure.ok()) return;
+    const std::string& lf = Session::cLineFeed;
+    reportFault(app, "Het bestand kan niet verder worden gelezen." + lf + failure.message() + lf + kReindexAdvice);
 }
 
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {

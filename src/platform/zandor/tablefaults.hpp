@@ -27,6 +27,11 @@ void reportShowTableFailure(App& app, int n, const Status& failure);
 // failed append, write or commit of a save (the screen keeps what was typed).
 void reportNotStored(App& app, const std::string& what, const Status& cause);
 
+// Tells the user that a table could not be read (a browser or a list that stopped on it); the
+// cause names the file, the message says what to do and also goes to the error log. Nothing
+// for ok.
+void reportReadFailure(App& app, const Status& failure);
+
 // openShowTable (tableservices.hpp) for screens: true when open; otherwise the user is told
 // (reportShowTableFailure) and false.
 bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount = -1,

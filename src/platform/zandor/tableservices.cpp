@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/errorlog.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/tablefaults.hpp"
@@ -45,13 +46,14 @@ struct OpenState {
     Filter filter;
 };
 
-// Closes area n when it holds `path`; returns how to open it again.
-std::optional<OpenState> closeOwnOpen(App& app, int n, const std::string& path) {
+// Closes area n when it holds `path`; returns how to open it again. `closed` tells whether
+// what was still pending in the area reached the file.
+std::optional<OpenState> closeOwnOpen(App& app, int n, const std::string& path, Status& closed) {
     WorkArea& area = app.db.area(n);
     if (!area.used() || area.fileName() != path) return std::nullopt;
     OpenState state{n, path, area.alias(), area.exclusive(), area.orderCount(), area.order(),
                     area.recNo(), area.filter()};
-    (void)area.close();
+    closed = area.close();
     return state;
 }
 
@@ -89,6 +91,7 @@ Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
     KeepSelection keep(app);
     auto area = openExclusiveSomewhere(app, folder + schemaFileName(n));
     if (!area.ok()) return area.status();
+    // An index file left behind is not trusted: setOrderList rebuilds what does not match.
     for (const auto& def : defs) (void)app.db.io().remove(def.fileName);
     Status s = app.db.area(area.value()).setOrderList(defs);
     Status closed = app.db.closeArea(area.value());
@@ -121,7 +124,8 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
                           {.exclusive = exclusive, .waitSeconds = waitSeconds});
     if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
     if (s.ok()) s = setShowOrders(app, n, indexCount);
-    if (!s.ok()) (void)app.db.closeArea(n);  // nothing browses or writes what did not open whole
+    // Nothing browses or writes what did not open whole; nothing was written to fail at closing.
+    if (!s.ok()) (void)app.db.closeArea(n);
     return s;
 }
 
@@ -184,15 +188,28 @@ Status appendRecord(App& app, int nWait) {
         if (s.code() != TableErrc::locked || io.now() >= deadline) break;
         io.sleepFor(250ms);
     }
-    (void)area.goTo(area.lastRec() + 1);  // rule 1: nothing current to write into
+    (void)area.goTo(area.lastRec() + 1);  // rule 1: end of file needs no read, so cannot fail
     return s;
 }
 
 bool TOEVOEGENRECORD(App& app, int nWait) { return appendRecord(app, nWait).ok(); }
 
-bool VEILIG(App& app) { return app.db.commitAll(app.user.m_VeiligAan == "J").ok(); }
+Status commitWrites(App& app) { return app.db.commitAll(app.user.m_VeiligAan == "J"); }
 
-void DBUNLOCKALL(App& app) { (void)app.db.unlockAll(); }
+bool VEILIG(App& app) { return commitWrites(app).ok(); }
+
+namespace {
+
+void reportPendingNotWritten(App& app, const Status& failure) {
+    if (failure.ok()) return;
+    reportFault(app, "De laatste wijziging is niet opgeslagen." + Session::cLineFeed + failure.message());
+}
+
+}  // namespace
+
+void DBUNLOCKALL(App& app) { reportPendingNotWritten(app, app.db.unlockAll()); }
+
+void DBCLOSEALL(App& app) { reportPendingNotWritten(app, app.db.closeAll()); }
 
 // ---- creating a show's tables -------------------------------------------------------------
 
@@ -257,8 +274,9 @@ Status herindexeren(App& app, int n) {
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
     if (table->indexes.empty()) return {};
     const std::string path = DBFBESTAND(app, n);
-    const auto own = closeOwnOpen(app, n, path);
-    Status s = rebuildIndexFiles(app, n, folderOf(path));
+    Status s;
+    const auto own = closeOwnOpen(app, n, path, s);
+    if (s.ok()) s = rebuildIndexFiles(app, n, folderOf(path));
     if (own) {
         const Status back = reopen(app, n, *own);
         if (s.ok()) s = back;
@@ -339,7 +357,7 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
     if (s.ok() && !defs.empty()) s = app.db.area(*target).setOrderList(defs);
     if (s.ok()) s = app.db.area(*target).commit(true);
     s = closeBoth(app, target, source.value(), s);
-    if (!swapped) (void)app.db.io().remove(temporary);
+    if (!swapped) (void)app.db.io().remove(temporary);  // else the next run removes it
     return s;
 }
 
@@ -349,9 +367,10 @@ Status reorganiseren(App& app, int n) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
     const std::string path = DBFBESTAND(app, n);
-    const auto own = closeOwnOpen(app, n, path);
+    Status s;
+    const auto own = closeOwnOpen(app, n, path, s);
     removeLeftOverWorkFile(app, reorganiseWorkFile(path));
-    Status s = rewriteInOrder(app, n, path);
+    if (s.ok()) s = rewriteInOrder(app, n, path);
     if (own) {
         const Status back = reopen(app, n, *own);
         if (s.ok()) s = back;

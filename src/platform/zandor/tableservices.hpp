@@ -64,10 +64,15 @@ bool TOEVOEGENRECORD(App& app, int nWait = 0);
 // The same, with why it failed: locked (the wait ran out), ioFailed (a full disk), ...
 Status appendRecord(App& app, int nWait = 0);
 // VEILIG(): commits the writes of every area; with the personal setting m_VeiligAan "J" also
-// has the system put them on the disk (fsync). False when a write failed.
+// has the system put them on the disk (fsync). False when a write failed; commitWrites tells
+// which file and why.
 bool VEILIG(App& app);
-// DBUNLOCKALL(): releases every lock of every area.
+Status commitWrites(App& app);
+// DBUNLOCKALL(): releases every lock of every area. DBCLOSEALL(): closes every area. Both
+// first write what is still pending; when that fails the user is told which file did not take
+// the change (the message also goes to the error log).
 void DBUNLOCKALL(App& app);
+void DBCLOSEALL(App& app);
 
 // SHOWCREATEDBF(n, lIndexes, folder): creates table n of a show, empty, with its fields in
 // their fixed order, in `folder` (a separator is added when missing); with lIndexes also its

@@ -10,7 +10,7 @@ namespace zandor {
 class KeepSelection {
 public:
     explicit KeepSelection(App& app) : db_(app.db), area_(app.db.selected()) {}
-    ~KeepSelection() { (void)db_.select(area_); }
+    ~KeepSelection() { (void)db_.select(area_); }  // an area that was selected: a valid number
     KeepSelection(const KeepSelection&) = delete;
     KeepSelection& operator=(const KeepSelection&) = delete;
 
@@ -26,6 +26,8 @@ public:
     KeepPosition(App& app, WorkArea& area)
         : selection_(app), area_(area), order_(area.order()), recno_(area.recNo()) {}
     ~KeepPosition() {
+        // The order it had is valid; a record that cannot be read again leaves end of file,
+        // where the caller's next read reports the failure.
         (void)area_.setOrder(order_);
         (void)area_.goTo(recno_);  // beyond the last record: end of file again
     }

@@ -43,14 +43,14 @@ bool ZoekLand(App& app, std::string_view code, int nMode) {
     if (land.used()) {
         const int order = land.order();
         known = land.setOrder(1).ok() && land.seek(wanted);
-        (void)land.setOrder(order);
+        (void)land.setOrder(order);  // the order it had: a valid number
     } else {
         // LAND is not open here: read it for a moment in a work area of its own.
         const int area = app.db.freeArea();
         if (area != 0 && app.db.use(area, DBFBESTAND(app, kLandArea), "ZNDLAND", {.readOnly = true}).ok()) {
             WorkArea& copy = app.db.area(area);
             known = copy.locate([&](const WorkArea& a) { return a.text("LANDCD") == wanted; });
-            (void)app.db.closeArea(area);
+            (void)app.db.closeArea(area);  // opened read-only
         }
     }
     if (!known && nMode == 1) MEDEDELING(app, "Deze landcode is onbekend!", kTitle);

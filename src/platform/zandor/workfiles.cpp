@@ -24,8 +24,9 @@ void removeLeftOverWorkFile(App& app, const std::string& file) {
     // Held exclusively by a running reorganise: in use. Anything else (opened, or too damaged
     // to open, as a crash while it was made leaves it) is a left-over.
     const Status probe = db.use(area, file, "ZNDWORK", {.exclusive = true});
-    (void)db.closeArea(area);
-    (void)db.select(selected);
+    (void)db.closeArea(area);     // nothing was written
+    (void)db.select(selected);    // an area that was selected: a valid number
+    // A file that cannot be removed now is tried again at the next start.
     if (probe.code() != TableErrc::inUse) (void)db.io().remove(file);
 }
 
