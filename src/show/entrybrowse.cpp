@@ -44,17 +44,6 @@ void setRelations(App& app) {
     (void)cat.goTo(cat.recNo());
 }
 
-std::string catalogueVouchers(const WorkArea& inz) {
-    const std::string catbon = inz.text("CATBON");
-    return Val(catbon) < 1 ? "Geen catalogusbon" : catbon + " catalogusbon(nen)";
-}
-
-std::string stampText(const WorkArea& cat) {
-    const std::string check = cat.text("CHECK");
-    if (check == kNeverStamped || (Empty(check) && Empty(cat.text("NUMMER")))) return {};
-    return DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5);
-}
-
 // The detail panes of screen type 2, and the deletion mark at the foot of the screen.
 void TTbbScreen2(App& app, Browser& browser) {
     Screen& screen = app.con.screen();
@@ -91,7 +80,7 @@ void TTbbScreen2(App& app, Browser& browser) {
             if (!Empty(cat.text("SAMEN"))) sale += " met " + ZOEKVERKOOP(app);
         }
         show(18, sale);
-        show(20, stampText(cat));
+        show(20, entryStampText(cat));
     }
     KLEUR(app, 1);
     screen.say(24, 69, cat.deleted() ? "Verwijderd" : Space(10));

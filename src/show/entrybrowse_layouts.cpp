@@ -191,6 +191,17 @@ std::vector<EntryLayout> byShowGroup(App& app) {
 
 }  // namespace
 
+std::string catalogueVouchers(const WorkArea& inz) {
+    const std::string catbon = inz.text("CATBON");
+    return Val(catbon) < 1 ? "Geen catalogusbon" : catbon + " catalogusbon(nen)";
+}
+
+std::string entryStampText(const WorkArea& cat) {
+    const std::string check = cat.text("CHECK");
+    if (check == kNeverStamped || (Empty(check) && Empty(cat.text("NUMMER")))) return {};
+    return DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5);
+}
+
 std::vector<EntryLayout> entryLayoutsType1(App& app, int order) {
     switch (order) {
         case 1: return byExhibitor(app);

@@ -21,4 +21,10 @@ struct EntryLayout {
 std::vector<EntryLayout> entryLayoutsType1(App& app, int order);
 Column entryLayoutType2(App& app, int order);
 
+// Lines of the detail pane that the entry and catalogue browsers share: the exhibitor's
+// catalogue vouchers ("Geen catalogusbon", "2 catalogusbon(nen)") and the entry's change
+// stamp (empty when never stamped).
+std::string catalogueVouchers(const WorkArea& inz);
+std::string entryStampText(const WorkArea& cat);
+
 }  // namespace zandor

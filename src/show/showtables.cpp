@@ -88,13 +88,17 @@ bool TTbOpenFiles(App& app) {
     int failedArea = 0;
     const Status s = openEntryTables(app, &failedArea);
     if (s.ok()) return true;
+    tellNotOpened(app, s, failedArea);
+    return false;
+}
+
+void tellNotOpened(App& app, const Status& s, int failedArea) {
     const std::string caption = DBFBESTANDNAAM(app, true, true, failedArea);
     if (s.code() == TableErrc::inUse || s.code() == TableErrc::locked)
         MELDINGINGEBRUIK(app, caption);
     else
         MEDEDELING(app, "Het bestand " + caption + " kan niet worden geopend." + Session::cLineFeed + s.message(),
                    "Fout");
-    return false;
 }
 
 }  // namespace zandor

@@ -44,6 +44,9 @@ Status openEntryTables(App& app, int* failedArea = nullptr);
 // (another workstation has it, or why else), and false is returned. The caller closes all
 // tables.
 bool TTbOpenFiles(App& app);
+// Tells the user that the table of work area `failedArea` could not be opened: another
+// workstation has it, or the reason in `s`.
+void tellNotOpened(App& app, const Status& s, int failedArea);
 
 // CAT's order list back to its own index files (a temporary order leaves it and its file is
 // removed); tells the user when that fails. CAT is selected afterwards.

@@ -164,6 +164,13 @@ bool Form::fieldLoop(int first, int last) {
         while (lGetLoop) {
             nInvoer = std::clamp(nInvoer, first, last);
             lGetLoop = false;
+            if (readable && !readable(nInvoer)) {
+                if (movingUp && nInvoer > first) {
+                    --nInvoer;
+                    lGetLoop = true;
+                }
+                continue;  // downwards: on to the next field
+            }
             const int current = nInvoer;
             const int key = readField(current);
             // The close request (17) leaves the form even from inside a handler's screen.
@@ -177,6 +184,7 @@ bool Form::fieldLoop(int first, int last) {
         // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test
         // "equals 1000" as well as for those that test "1000 or more".
         if (nInvoer < Ended) ++nInvoer;
+        movingUp = false;
     }
     return !left;
 }
@@ -241,12 +249,14 @@ void UPREAD(Form& form) {
     READKILL(form);
     form.nInvoer = std::max({1, form.loopFirst, form.nInvoer - 1});
     form.lGetLoop = true;
+    form.movingUp = true;
 }
 
 void DNREAD(Form& form) {
     READKILL(form);
     form.nInvoer = std::min({form.fieldCount(), form.loopLast, form.nInvoer + 1});
     form.lGetLoop = true;
+    form.movingUp = false;
 }
 
 void ENDPGDN(Form& form) {
