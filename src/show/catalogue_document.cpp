@@ -154,7 +154,7 @@ private:
     // the levels do), the judge line, the entry line and a total of a group of four.
     bool entry() {
         const int changed = changedLevel();
-        for (int level = std::max(1, changed - 1); level <= 5; ++level) {
+        for (int level = std::max(1, changed - 1); changed <= 5 && level <= 5; ++level) {
             if (!levelTop(level)) return false;
         }
         if (breakOffRequested(run_.app, "aanmaken catalogus")) {
