@@ -110,6 +110,11 @@ protected:
         return depth;
     }
 
+    // The catalogue's blank line that belongs to a heading.
+    std::string regelkp() {
+        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\~" + p().rtf_normal + p().rtf_eindkp;
+    }
+
     const RtfPieces& p() { return app().rtf; }
     const RtfSettings& r() { return app().user.r; }
 
