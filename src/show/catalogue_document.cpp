@@ -210,8 +210,8 @@ private:
 
 // A run that could not be finished: a broken-off document is ended properly, so that it
 // opens; a document whose write failed is removed. The user is told either way.
-void endUnfinished(App& app, RtfRun& out, const CatalogueWalk& walk) {
-    if (walk.brokenOff) {
+void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written) {
+    if (written.brokenOff) {
         const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
         if (ended && FCLOSE(app, out)) {
             MEDEDELING(app, "De catalogus is afgebroken. Het document bevat de inzendingen tot het afbreken:" +
@@ -223,7 +223,7 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWalk& walk) {
     out.abandon();
     std::error_code ignored;  // a file that cannot be removed is named below all the same
     const bool removed = std::filesystem::remove(path, ignored);
-    std::string reason = walk.readError.ok() ? out.lastError().message() : walk.readError.message();
+    std::string reason = written.readError.ok() ? out.lastError().message() : written.readError.message();
     MEDEDELING(app, "De catalogus kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) +
                         Session::cLineFeed +
                         (removed ? "Het onvolledige document is verwijderd." : "Verwijder het onvolledige document " + path),
@@ -257,15 +257,22 @@ void TTgba(App& app, int model) {
                   selection))
         return;
     CatalogueRun run(app, model, selection);
-    const std::string footer = model == 8 ? app.rtf.rtf_voettekst : std::string();
-    CatalogueWalk walk(run, out);
-    if (out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
-                     cataloguePageSetup(model, run.a4) + footer) &&
-        walk.walk() && out.RTFWRITE(app.rtf.rtf_enddoc)) {
+    const CatalogueWritten written = writeCatalogue(run, out);
+    if (written.complete) {
         (void)finishDocument(app, out);  // a failed close is told by finishDocument
         return;
     }
-    endUnfinished(app, out, walk);
+    endUnfinished(app, out, written);
+}
+
+CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out) {
+    const RtfPieces& p = run.rtf;
+    const std::string footer = run.model == 8 ? p.rtf_voettekst : std::string();
+    CatalogueWalk walk(run, out);
+    const bool complete = out.RTFWRITE(p.rtf_header1 + run.r.fontPiece() + p.rtf_header2 +
+                                       cataloguePageSetup(run.model, run.a4) + footer) &&
+                          walk.walk() && out.RTFWRITE(p.rtf_enddoc);
+    return {complete, walk.brokenOff, walk.readError};
 }
 
 }  // namespace zandor

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_run.hpp"
+#include "platform/tables/tables.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "show/catalogue.hpp"
 
@@ -87,6 +89,15 @@ std::string classHeading(CatalogueRun& run);
 
 // The entry's line (and its sale line) in the model.
 std::string entryLine(CatalogueRun& run);
+
+// Writes the catalogue of the run's model over the entries CAT holds, in its controlling order
+// and filter: the header, the entries with their headings, the end. The document is left open.
+struct CatalogueWritten {
+    bool complete = false;
+    bool brokenOff = false;  // the user stopped the run
+    Status readError;        // reading the entries failed
+};
+CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out);
 
 // The scores of a points text: "95" -> {95}; a pair "95/96" -> {95, 96}. The digits and full
 // stops of each part, as a number; a part without digits is 0.
