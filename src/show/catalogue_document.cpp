@@ -208,28 +208,6 @@ private:
     RtfRun& out_;
 };
 
-// A run that could not be finished: a broken-off document is ended properly, so that it
-// opens; a document whose write failed is removed. The user is told either way.
-void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written) {
-    if (written.brokenOff) {
-        const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
-        if (ended && FCLOSE(app, out)) {
-            MEDEDELING(app, "De catalogus is afgebroken. Het document bevat de inzendingen tot het afbreken:" +
-                                Session::cLineFeed + out.path(), "Attentie");
-            return;
-        }
-    }
-    const std::string path = out.path();
-    out.abandon();
-    std::error_code ignored;  // a file that cannot be removed is named below all the same
-    const bool removed = std::filesystem::remove(path, ignored);
-    std::string reason = written.readError.ok() ? out.lastError().message() : written.readError.message();
-    MEDEDELING(app, "De catalogus kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) +
-                        Session::cLineFeed +
-                        (removed ? "Het onvolledige document is verwijderd." : "Verwijder het onvolledige document " + path),
-               "Fout");
-}
-
 }  // namespace
 
 CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
@@ -262,7 +240,27 @@ void TTgba(App& app, int model) {
         (void)finishDocument(app, out);  // a failed close is told by finishDocument
         return;
     }
-    endUnfinished(app, out, written);
+    endUnfinished(app, out, written, "De catalogus");
+}
+
+void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const std::string& what) {
+    if (written.brokenOff) {
+        const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
+        if (ended && FCLOSE(app, out)) {
+            MEDEDELING(app, what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
+                                Session::cLineFeed + out.path(), "Attentie");
+            return;
+        }
+    }
+    const std::string path = out.path();
+    out.abandon();
+    std::error_code ignored;  // a file that cannot be removed is named below all the same
+    const bool removed = std::filesystem::remove(path, ignored);
+    const std::string reason = written.readError.ok() ? out.lastError().message() : written.readError.message();
+    MEDEDELING(app, what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) +
+                        Session::cLineFeed +
+                        (removed ? "Het onvolledige document is verwijderd." : "Verwijder het onvolledige document " + path),
+               "Fout");
 }
 
 CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out) {

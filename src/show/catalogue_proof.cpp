@@ -58,29 +58,25 @@ void TTcc(App& app) {
     }
     WorkArea& cat = app.db.area(kCatArea);
     std::string file;
-    Result<int> order = INDEXTIJDELIJK(app, 51, file);
-    Status s = order.ok() ? cat.setOrder(order.value()) : order.status();
+    const Result<int> order = INDEXTIJDELIJK(app, 51, file);
+    CatalogueWritten written;
+    written.readError = order.ok() ? cat.setOrder(order.value()) : order.status();
     statusLine(app, Session::cTekstAfbreken);
-    bool written = s.ok() && out.RTFWRITE(overviewStart(app)) && out.RTFWRITE(overviewHeader(app));
-    bool brokenOff = false;
-    if (written) s = cat.goTop();
-    while (written && s.ok() && !cat.eof()) {
+    bool writing = written.readError.ok() && out.RTFWRITE(overviewStart(app)) && out.RTFWRITE(overviewHeader(app));
+    if (writing) written.readError = cat.goTop();
+    while (writing && written.readError.ok() && !cat.eof()) {
         if (breakOffRequested(app, "aanmaken overzicht")) {
-            brokenOff = true;
+            written.brokenOff = true;
             break;
         }
         const std::string line = exhibitorLine(app);
         const std::string code = cat.text("INZCD");
-        while (s.ok() && !cat.eof() && cat.text("INZCD") == code) s = cat.skip(1);
-        written = out.RTFWRITE(line);
+        while (written.readError.ok() && !cat.eof() && cat.text("INZCD") == code) written.readError = cat.skip(1);
+        writing = out.RTFWRITE(line);
     }
-    if (written && s.ok() && out.RTFWRITE(app.rtf.rtf_enddoc)) {
-        if (brokenOff) (void)FCLOSE(app, out);  // told by FCLOSE when the close fails
-        else (void)finishDocument(app, out);      // told by finishDocument when it fails
-    } else {
-        (void)FCLOSE(app, out);  // told: the document is incomplete
-        if (!s.ok()) MEDEDELING(app, "Het overzicht is onvolledig: " + s.message(), "Fout");
-    }
+    written.complete = writing && written.readError.ok() && !written.brokenOff && out.RTFWRITE(app.rtf.rtf_enddoc);
+    if (written.complete) (void)finishDocument(app, out);  // told by finishDocument when it fails
+    else endUnfinished(app, out, written, "Het overzicht");
     TTgClose(app);
 }
 

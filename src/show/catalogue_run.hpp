@@ -98,6 +98,10 @@ struct CatalogueWritten {
     Status readError;        // reading the entries failed
 };
 CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out);
+// A document run that did not finish leaves no broken document behind: one the user broke off
+// is ended properly (it opens, with what was written), one whose writing failed is removed.
+// The user is told which, `what` naming the document ("De catalogus").
+void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const std::string& what);
 
 // The scores of a points text: "95" -> {95}; a pair "95/96" -> {95, 96}. The digits and full
 // stops of each part, as a number; a part without digits is 0.

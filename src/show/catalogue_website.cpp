@@ -142,26 +142,22 @@ void TTgbw(App& app) {
     CatalogueSelection none;
     CatalogueRun run(app, 1, none);
     WebsiteWalk walk{app, *choice, run};
-    bool written = out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
+    CatalogueWritten written;
+    bool writing = out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
                                 websitePageSetup(app, choice->predicate));
     statusLine(app, Session::cTekstAfbreken);
-    Status s = cat.goTop();
-    bool brokenOff = false;
-    for (; written && s.ok() && !cat.eof(); s = cat.skip(1)) {
+    for (written.readError = cat.goTop(); writing && written.readError.ok() && !cat.eof();
+         written.readError = cat.skip(1)) {
         if (breakOffRequested(app, "aanmaken catalogus")) {
-            brokenOff = true;
+            written.brokenOff = true;
             break;
         }
         if (!choice->groups.contains(Left(cat.text("RASCD"), 2))) continue;
-        written = out.RTFWRITE(walk.entryText());
+        writing = out.RTFWRITE(walk.entryText());
     }
-    if (written && s.ok() && out.RTFWRITE(app.rtf.rtf_enddoc)) {
-        if (brokenOff) (void)FCLOSE(app, out);  // told by FCLOSE when the close fails
-        else (void)finishDocument(app, out);      // told by finishDocument when it fails
-        return;
-    }
-    (void)FCLOSE(app, out);  // told: the document is incomplete
-    if (!s.ok()) MEDEDELING(app, "De catalogus voor de website is onvolledig: " + s.message(), "Fout");
+    written.complete = writing && written.readError.ok() && !written.brokenOff && out.RTFWRITE(app.rtf.rtf_enddoc);
+    if (written.complete) (void)finishDocument(app, out);  // told by finishDocument when it fails
+    else endUnfinished(app, out, written, "De catalogus voor de website");
 }
 
 }  // namespace zandor

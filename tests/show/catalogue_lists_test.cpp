@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "catalogue_fixture.hpp"
+#include "show/entrysearch.hpp"
 #include "support/libreoffice.hpp"
 
 namespace zandor::showtest {
@@ -73,6 +74,37 @@ TEST_F(CatalogueLists, BrowseShowsTheColumnSetsAndTheDetailPane) {
     EXPECT_TRUE(con().showed("Vries, J. de (A)"));
     EXPECT_TRUE(con().showed("Geen catalogusbo"));
     EXPECT_TRUE(con().showed("€ 12.50"));
+}
+
+TEST_F(CatalogueLists, SearchWindowSeeksTheKeyOfTheOrder) {
+    add("7", {{"SUBSHOWCD", " 1"}});
+    add("7", {{"SUBSHOWCD", " 2"}, {"RASCD", "06   2"}});
+    add("9", {{"SUBSHOWCD", " 2"}});
+    std::string file;
+    ASSERT_TRUE(INDEXTIJDELIJK(app(), 2, file).ok());
+    struct Case {
+        int order;
+        const char* typed;  // the fields, each ended with Enter
+        const char* cage;
+        const char* rascd;
+    };
+    const Case cases[] = {
+        {5, "2\r7\r", "    7 ", "06   2"},  // show group 2, cage 7: not the cage 7 of show group 1
+        {5, "02\r9\r", "    9 ", "06   1"},
+        {2, "6\r2\r", "    7 ", "06   2"},   // group 6 becomes 06
+        {3, "9\r", "    9 ", "06   1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(cat().setOrder(c.order).ok());
+        ASSERT_TRUE(cat().goTop().ok());
+        one().type(c.typed);
+        EXPECT_TRUE(TTgaZoekGet(app()));
+        EXPECT_EQ(cat().text("KOOI"), c.cage);
+        EXPECT_EQ(cat().text("RASCD"), c.rascd);
+    }
+    con().keys({Key::Esc});
+    EXPECT_FALSE(TTgaZoekGet(app()));
 }
 
 // Every model and the website version as LibreOffice shows them: they open, and the names
