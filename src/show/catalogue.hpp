@@ -35,8 +35,9 @@ void TTgb(App& app);
 // The catalogue browse: the order menu and the browse in five orders (read only).
 void TTga(App& app);
 // The browse of CAT in its controlling order (1 to 5), with the search window before each
-// pass; CAT keeps its order and filter.
-void TTgaBrowse(App& app);
+// pass; CAT keeps its order and filter. `nBrowseVeldNummer`: the column set to start on in
+// screen type 1 (lowered to the order's number of sets), afterwards the one shown last.
+void TTgaBrowse(App& app, int& nBrowseVeldNummer);
 
 // What the selection screen serves.
 enum class CatalogueDocument {

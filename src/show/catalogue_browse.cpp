@@ -211,22 +211,7 @@ void paintDetails(App& app, Browser& browser) {
         const std::string mark = cat.text("MARKCOLL");
         show(9, cat.text("MERK") + (Empty(mark) ? "" : Space(6) + "Collectie (" + mark + ")"));
         show(11, AllTrim(e.judge()) + (Empty(cat.text("KEURMCD")) ? "" : KEURBEVOEGDHEID(app)));
-        const WorkArea& inz = app.db.area(kInzArea);
-        const bool found = !inz.eof() && inz.text("INZCD") == cat.text("INZCD");
-        show(13, found ? AllTrim(inz.text("NAAM")) + "  (" + AllTrim(inz.text("INZCD")) +
-                             (inz.text("JEUGD") == Session::ja ? "J" : "") + ")"
-                       : "Inzender " + AllTrim(cat.text("INZCD")) + " ontbreekt!");
-        show(14, found ? inz.text("ADRES") : "");
-        show(15, found ? AllTrim(inz.text("POSTCD")) + " " + AllTrim(inz.text("PLAATS")) + JUSTRIGHT(inz.text("LAND"))
-                       : "");
-        show(16, found ? inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22) : "");
-        std::string sale;
-        if (cat.text("KOOP") == Session::ja) {
-            sale = VALUTA(1) + " " + AllTrim(ESTR(cat.number("PRYS"), 9, 2));
-            if (!Empty(cat.text("SAMEN"))) sale += " met " + ZOEKVERKOOP(app);
-        }
-        show(18, sale);
-        show(20, entryStampText(cat));
+        showExhibitorSaleAndStamp(app, show);
     }
     KLEUR(app, 1);
     screen.say(24, 69, cat.deleted() ? "Verwijderd" : Space(10));
@@ -235,11 +220,12 @@ void paintDetails(App& app, Browser& browser) {
 
 }  // namespace
 
-void TTgaBrowse(App& app) {
+void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
     (void)app.db.select(kCatArea);  // open since TTgOpenDbf
     WorkArea& cat = app.db.current();
     const int order = cat.order();
     Browser browser(app.con, cat);
+    browser.nBrowseVeldNummer = nBrowseVeldNummer;  // the browser lowers it to the sets of the order
     browser.cBrowseScreen2 = [&app, &browser] { paintDetails(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.enterMovesDown = true;
@@ -270,6 +256,7 @@ void TTgaBrowse(App& app) {
     };
     browser.run();
     (void)cat.setOrder(order);
+    nBrowseVeldNummer = browser.nBrowseVeldNummer;
 }
 
 void TTga(App& app) {
@@ -285,6 +272,7 @@ void TTga(App& app) {
     (void)cat.setOrder(3);
     (void)cat.goTop();
     int nMenuKeus = 3;
+    int nBrowseVeldNummer = 1;  // the column set carries over from one browse to the next
     const std::string prefix = "Bladeren in volgorde van ";
     const std::string help = "Bladeren catalogus op scherm in volgorde van ";
     while (!closeRequested(app)) {
@@ -300,7 +288,7 @@ void TTga(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
         (void)cat.setOrder(nMenuKeus);
         BEELDSCHERM(app, "Bladeren", "Catalogus");
-        TTgaBrowse(app);
+        TTgaBrowse(app, nBrowseVeldNummer);
         MENUKEUSHISTMIN1(app);
     }
     resetCatOrders(app);  // the show-group order leaves, its file with it

@@ -28,10 +28,11 @@ void TTcb(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     const std::string prefix = "Bladeren in volgorde van ";
     const std::string help = "Bladeren proefcatalogus op het scherm in volgorde van ";
+    int nBrowseVeldNummer = 1;
     runMenu(app, "Bladeren", "Proefcatalogus", [&] {
         Menu menu;
-        const auto browseIn = [&app, &cat](int order) {
-            return [&app, &cat, order] {
+        const auto browseIn = [&app, &cat, &nBrowseVeldNummer](int order) {
+            return [&app, &cat, &nBrowseVeldNummer, order] {
                 (void)app.db.select(kCatArea);
                 if (const Status s = cat.setOrder(order); !s.ok()) {
                     MEDEDELING(app, s.message(), "Fout");
@@ -39,7 +40,7 @@ void TTcb(App& app) {
                 }
                 (void)cat.goTop();
                 BEELDSCHERM(app, "Bladeren", "Proefcatalogus");
-                TTgaBrowse(app);
+                TTgaBrowse(app, nBrowseVeldNummer);
             };
         };
         menu.add(prefix + "inzenderscode", help + "inzender", browseIn(1), 26);

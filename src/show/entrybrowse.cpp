@@ -29,27 +29,11 @@ bool exhibitorFound(App& app) {
     return !inz.eof() && inz.text("INZCD") == app.db.area(kCatArea).text("INZCD");
 }
 
-void setRelations(App& app) {
-    WorkArea& cat = app.db.area(kCatArea);
-    cat.clearRelations();
-    const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
-    (void)cat.setRelation(kInzArea, field("INZCD"), "CAT->inzcd");
-    (void)cat.setRelation(kSubshowArea, field("SUBSHOWCD"), "CAT->subshowcd");
-    (void)cat.setRelation(kRasArea, field("RASCD"), "CAT->rascd");
-    (void)cat.setRelation(kVarieteitArea, field("SUBRASCD"), "CAT->subrascd");
-    (void)cat.setRelation(kKleurArea, field("KLEURCD"), "CAT->kleurcd");
-    (void)cat.setRelation(kKlasArea, field("KLASCD"), "CAT->klascd");
-    (void)cat.setRelation(kVrkArea, field("SAMEN"), "CAT->samen");
-    (void)cat.setRelation(kKeurmArea, field("KEURMCD"), "CAT->keurmcd");
-    (void)cat.goTo(cat.recNo());
-}
-
 // The detail panes of screen type 2, and the deletion mark at the foot of the screen.
 void TTbbScreen2(App& app, Browser& browser) {
     Screen& screen = app.con.screen();
     WorkArea& cat = app.db.area(kCatArea);
     if (browser.nBrowseScrType == 2) {
-        const WorkArea& inz = app.db.area(kInzArea);
         const auto related = [&app](int area, const char* field) { return app.db.area(area).text(field); };
         const auto show = [&](int row, const std::string& text) {
             screen.say(row, kDetailCol, PADRIGHT(text, kDetailWidth));
@@ -63,24 +47,7 @@ void TTbbScreen2(App& app, Browser& browser) {
         const std::string mark = cat.text("MARKCOLL");
         show(9, cat.text("MERK") + (Empty(mark) ? "" : Space(6) + "Collectie (" + mark + ")"));
         show(11, "");
-        if (exhibitorFound(app)) {
-            show(13, RTrim(inz.text("NAAM")) + "  (" + AllTrim(inz.text("INZCD")) +
-                         (inz.text("JEUGD") == Session::ja ? "J" : "") + ")");
-            show(14, inz.text("ADRES"));
-            show(15, PADRIGHT(inz.text("POSTCD") + " " + AllTrim(inz.text("PLAATS")), kDetailWidth - 3) +
-                         JUSTRIGHT(inz.text("LAND")));
-            show(16, inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22));
-        } else {
-            show(13, "Inzender " + AllTrim(cat.text("INZCD")) + " ontbreekt!");
-            for (int row = 14; row <= 16; ++row) show(row, "");
-        }
-        std::string sale;
-        if (cat.text("KOOP") == Session::ja) {
-            sale = VALUTA(1) + " " + AllTrim(ESTR(cat.number("PRYS"), 9, 2));
-            if (!Empty(cat.text("SAMEN"))) sale += " met " + ZOEKVERKOOP(app);
-        }
-        show(18, sale);
-        show(20, entryStampText(cat));
+        showExhibitorSaleAndStamp(app, show);
     }
     KLEUR(app, 1);
     screen.say(24, 69, cat.deleted() ? "Verwijderd" : Space(10));
@@ -102,7 +69,7 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
 // The browse loop over CAT in its controlling order.
 void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::string& exhibitorCode) {
     WorkArea& cat = app.db.area(kCatArea);
-    setRelations(app);
+    if (const Status s = relateEntries(app); !s.ok()) MEDEDELING(app, s.message(), "Fout");
     if (mode == EntryBrowseMode::invoeren) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;

@@ -202,6 +202,28 @@ std::string entryStampText(const WorkArea& cat) {
     return DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5);
 }
 
+void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show) {
+    const WorkArea& cat = app.db.area(kCatArea);
+    const WorkArea& inz = app.db.area(kInzArea);
+    if (!inz.eof() && inz.text("INZCD") == cat.text("INZCD")) {
+        show(13, RTrim(inz.text("NAAM")) + "  (" + AllTrim(inz.text("INZCD")) +
+                     (inz.text("JEUGD") == Session::ja ? "J" : "") + ")");
+        show(14, inz.text("ADRES"));
+        show(15, PADRIGHT(inz.text("POSTCD") + " " + AllTrim(inz.text("PLAATS")), 31) + JUSTRIGHT(inz.text("LAND")));
+        show(16, inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22));
+    } else {
+        show(13, "Inzender " + AllTrim(cat.text("INZCD")) + " ontbreekt!");
+        for (int row = 14; row <= 16; ++row) show(row, "");
+    }
+    std::string sale;
+    if (cat.text("KOOP") == Session::ja) {
+        sale = VALUTA(1) + " " + AllTrim(ESTR(cat.number("PRYS"), 9, 2));
+        if (!Empty(cat.text("SAMEN"))) sale += " met " + ZOEKVERKOOP(app);
+    }
+    show(18, sale);
+    show(20, entryStampText(cat));
+}
+
 std::vector<EntryLayout> entryLayoutsType1(App& app, int order) {
     switch (order) {
         case 1: return byExhibitor(app);

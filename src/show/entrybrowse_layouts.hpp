@@ -3,6 +3,7 @@
 // each a heading and a line of 80 characters; screen type 2 one narrow line per order.
 // The lines read the related tables (INZ, SUBSHOW, RAS, VARIETEIT, KLEUR, KLAS, KEURM) where
 // the browser's relations left them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,8 @@ Column entryLayoutType2(App& app, int order);
 // stamp (empty when never stamped).
 std::string catalogueVouchers(const WorkArea& inz);
 std::string entryStampText(const WorkArea& cat);
+// Rows 13 to 20 of the detail pane of the current entry: its exhibitor (name, address, place,
+// telephone and vouchers), its sale and its change stamp, each through `show`.
+void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show);
 
 }  // namespace zandor

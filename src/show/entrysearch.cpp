@@ -92,7 +92,10 @@ bool TTgaZoekGet(App& app) {
             break;
         default: wanted = numberForm(*first, 5); break;
     }
-    if (!cat.seek(wanted)) (void)cat.goBottom();
+    // An order 5 that is not by cage within the show group (the entries browse's) finds the
+    // show group.
+    const bool found = cat.seek(wanted) || (order == 5 && cat.seek(Left(wanted, 2)));
+    if (!found) (void)cat.goBottom();
     return true;
 }
 

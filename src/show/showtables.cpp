@@ -8,15 +8,8 @@ namespace zandor {
 
 namespace {
 
-struct EntryTable {
-    int area;
-    const char* alias;
-    int indexFiles;
-    int order;
-};
-
 // In the order they are opened.
-constexpr EntryTable kEntryTables[] = {
+constexpr TableToOpen kEntryTables[] = {
     {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
     {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
     {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
@@ -55,8 +48,8 @@ Status repairCatCode(App& app) {
     return catcode.commit();
 }
 
-Status openEntryTables(App& app, int* failedArea) {
-    for (const EntryTable& t : kEntryTables) {
+Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea) {
+    for (const TableToOpen& t : tables) {
         Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
         if (s.ok() && t.order != 1) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
@@ -64,6 +57,11 @@ Status openEntryTables(App& app, int* failedArea) {
             return s;
         }
     }
+    return {};
+}
+
+Status openEntryTables(App& app, int* failedArea) {
+    if (Status opened = openTablesShared(app, kEntryTables, failedArea); !opened.ok()) return opened;
     Status s = openShowTable(app, kCatCodeArea, true, kWait, 0, "CATCODE");
     if (s.ok()) s = repairCatCode(app);
     const Status closed = app.db.closeArea(kCatCodeArea);
@@ -74,6 +72,20 @@ Status openEntryTables(App& app, int* failedArea) {
         return s;
     }
     return app.db.select(kCatArea);
+}
+
+Status relateEntries(App& app) {
+    WorkArea& cat = app.db.area(kCatArea);
+    cat.clearRelations();
+    const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
+    const std::pair<int, const char*> relations[] = {
+        {kInzArea, "INZCD"},     {kSubshowArea, "SUBSHOWCD"}, {kRasArea, "RASCD"},     {kVarieteitArea, "SUBRASCD"},
+        {kKleurArea, "KLEURCD"}, {kKlasArea, "KLASCD"},       {kKeurmArea, "KEURMCD"}, {kVrkArea, "SAMEN"},
+    };
+    for (const auto& [area, name] : relations) {
+        if (Status s = cat.setRelation(area, field(name), std::string("CAT->") + name); !s.ok()) return s;
+    }
+    return cat.goTo(cat.recNo());  // the related records follow the current entry at once
 }
 
 void resetCatOrders(App& app) {
