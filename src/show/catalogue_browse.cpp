@@ -229,13 +229,7 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
     browser.cBrowseScreen2 = [&app, &browser] { paintDetails(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.enterMovesDown = true;
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inschrijvingen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
-    browser.detailBoxes = {{"Kooi/predikaat", 4}, {"Inschrijving", 10}, {"Keurmeester", 12},
-                           {"Inzender", 17},       {"Verkoop", 19},      {"Mutatie-dd", 21}};
+    frameEntryBrowser(app, browser, "Kooi/predikaat");
     browser.layoutType2 = [&app, &browser, order] { browser.aVeld = {narrowLineOf(app, order)}; };
     browser.layoutType1 = [&app, &browser, order] {
         for (const char set : setsOf(order)) {

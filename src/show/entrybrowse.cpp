@@ -82,13 +82,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inschrijvingen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
-    browser.detailBoxes = {{"Kooi", 4}, {"Inschrijving", 10}, {"Keurmeester", 12},
-                           {"Inzender", 17}, {"Verkoop", 19}, {"Mutatie-dd", 21}};
+    frameEntryBrowser(app, browser, "Kooi");
     browser.layoutType2 = [&app, &browser, &cat] {
         browser.aVeld = {entryLayoutType2(app, cat.order())};
     };

@@ -1,6 +1,7 @@
 // The column layouts of the entry browser.
 #include "show/entrybrowse_layouts.hpp"
 
+#include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -200,6 +201,16 @@ std::string entryStampText(const WorkArea& cat) {
     const std::string check = cat.text("CHECK");
     if (check == kNeverStamped || (Empty(check) && Empty(cat.text("NUMMER")))) return {};
     return DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5);
+}
+
+void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox) {
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.title = "Bladerscherm";
+    browser.caption = "Inschrijvingen";
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    browser.detailBoxes = {{cageBox, 4},      {"Inschrijving", 10}, {"Keurmeester", 12},
+                           {"Inzender", 17}, {"Verkoop", 19},      {"Mutatie-dd", 21}};
 }
 
 void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show) {

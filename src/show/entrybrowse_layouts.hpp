@@ -12,6 +12,7 @@
 namespace zandor {
 
 class App;
+class Browser;
 
 struct EntryLayout {
     std::string heading;
@@ -27,6 +28,9 @@ Column entryLayoutType2(App& app, int order);
 // stamp (empty when never stamped).
 std::string catalogueVouchers(const WorkArea& inz);
 std::string entryStampText(const WorkArea& cat);
+// The frames of the entry and catalogue browsers: the screen type of the user's setting, the
+// list box and the detail boxes, the first of them (the cage) titled `cageBox`.
+void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox);
 // Rows 13 to 20 of the detail pane of the current entry: its exhibitor (name, address, place,
 // telephone and vouchers), its sale and its change stamp, each through `show`.
 void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show);
