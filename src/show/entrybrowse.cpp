@@ -29,23 +29,11 @@ bool exhibitorFound(App& app) {
     return !inz.eof() && inz.text("INZCD") == app.db.area(kCatArea).text("INZCD");
 }
 
-std::string catalogueVouchers(const WorkArea& inz) {
-    const std::string catbon = inz.text("CATBON");
-    return Val(catbon) < 1 ? "Geen catalogusbon" : catbon + " catalogusbon(nen)";
-}
-
-std::string stampText(const WorkArea& cat) {
-    const std::string check = cat.text("CHECK");
-    if (check == kNeverStamped || (Empty(check) && Empty(cat.text("NUMMER")))) return {};
-    return DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5);
-}
-
 // The detail panes of screen type 2, and the deletion mark at the foot of the screen.
 void TTbbScreen2(App& app, Browser& browser) {
     Screen& screen = app.con.screen();
     WorkArea& cat = app.db.area(kCatArea);
     if (browser.nBrowseScrType == 2) {
-        const WorkArea& inz = app.db.area(kInzArea);
         const auto related = [&app](int area, const char* field) { return app.db.area(area).text(field); };
         const auto show = [&](int row, const std::string& text) {
             screen.say(row, kDetailCol, PADRIGHT(text, kDetailWidth));
@@ -59,24 +47,7 @@ void TTbbScreen2(App& app, Browser& browser) {
         const std::string mark = cat.text("MARKCOLL");
         show(9, cat.text("MERK") + (Empty(mark) ? "" : Space(6) + "Collectie (" + mark + ")"));
         show(11, "");
-        if (exhibitorFound(app)) {
-            show(13, RTrim(inz.text("NAAM")) + "  (" + AllTrim(inz.text("INZCD")) +
-                         (inz.text("JEUGD") == Session::ja ? "J" : "") + ")");
-            show(14, inz.text("ADRES"));
-            show(15, PADRIGHT(inz.text("POSTCD") + " " + AllTrim(inz.text("PLAATS")), kDetailWidth - 3) +
-                         JUSTRIGHT(inz.text("LAND")));
-            show(16, inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22));
-        } else {
-            show(13, "Inzender " + AllTrim(cat.text("INZCD")) + " ontbreekt!");
-            for (int row = 14; row <= 16; ++row) show(row, "");
-        }
-        std::string sale;
-        if (cat.text("KOOP") == Session::ja) {
-            sale = VALUTA(1) + " " + AllTrim(ESTR(cat.number("PRYS"), 9, 2));
-            if (!Empty(cat.text("SAMEN"))) sale += " met " + ZOEKVERKOOP(app);
-        }
-        show(18, sale);
-        show(20, stampText(cat));
+        showExhibitorSaleAndStamp(app, show);
     }
     KLEUR(app, 1);
     screen.say(24, 69, cat.deleted() ? "Verwijderd" : Space(10));
@@ -114,13 +85,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inschrijvingen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
-    browser.detailBoxes = {{"Kooi", 4}, {"Inschrijving", 10}, {"Keurmeester", 12},
-                           {"Inzender", 17}, {"Verkoop", 19}, {"Mutatie-dd", 21}};
+    frameEntryBrowser(app, browser, "Kooi");
     browser.layoutType2 = [&app, &browser, &cat] {
         browser.aVeld = {entryLayoutType2(app, cat.order())};
     };
@@ -208,16 +173,6 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
     }
     (void)app.db.select(kCatArea);  // a fixed area number
     (void)cat.setOrder(1);  // an order the table always has
-}
-
-void TTgaBrowse(App& app, int nBrowseVeldNummer) {
-    WorkArea& cat = app.db.area(kCatArea);
-    const int order = cat.order();
-    if (!useCatOrder(app, order)) return;
-    Browser browser(app.con, cat);
-    browser.nBrowseVeldNummer = nBrowseVeldNummer;
-    TTbbBrowseSub(app, browser, EntryBrowseMode::bladeren, {});
-    (void)useCatOrder(app, order);  // a failure has been told; the browse is over either way
 }
 
 void TTbb(App& app) {

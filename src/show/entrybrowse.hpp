@@ -18,9 +18,4 @@ enum class EntryBrowseMode { wijzigen, invoeren, corrigeren, bladeren };
 // `exhibitorCode`: in mode `corrigeren` the exhibitor whose entries are shown.
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode = {});
 
-// TTgaBrowse: the entries in CAT's controlling order, only to look at (the search prompt, the
-// two screen types), opening on column set `nBrowseVeldNummer`. CAT keeps its order; its
-// relations are cleared afterwards.
-void TTgaBrowse(App& app, int nBrowseVeldNummer);
-
 }  // namespace zandor

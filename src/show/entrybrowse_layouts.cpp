@@ -1,6 +1,7 @@
 // The column layouts of the entry browser.
 #include "show/entrybrowse_layouts.hpp"
 
+#include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -190,6 +191,49 @@ std::vector<EntryLayout> byShowGroup(App& app) {
 }
 
 }  // namespace
+
+std::string catalogueVouchers(const WorkArea& inz) {
+    const std::string catbon = inz.text("CATBON");
+    return Val(catbon) < 1 ? "Geen catalogusbon" : catbon + " catalogusbon(nen)";
+}
+
+std::string entryStampText(const WorkArea& cat) {
+    const std::string check = cat.text("CHECK");
+    if (check == kNeverStamped || (Empty(check) && Empty(cat.text("NUMMER")))) return {};
+    return DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5);
+}
+
+void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox) {
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.title = "Bladerscherm";
+    browser.caption = "Inschrijvingen";
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    browser.detailBoxes = {{cageBox, 4},      {"Inschrijving", 10}, {"Keurmeester", 12},
+                           {"Inzender", 17}, {"Verkoop", 19},      {"Mutatie-dd", 21}};
+}
+
+void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show) {
+    const WorkArea& cat = app.db.area(kCatArea);
+    const WorkArea& inz = app.db.area(kInzArea);
+    if (!inz.eof() && inz.text("INZCD") == cat.text("INZCD")) {
+        show(13, RTrim(inz.text("NAAM")) + "  (" + AllTrim(inz.text("INZCD")) +
+                     (inz.text("JEUGD") == Session::ja ? "J" : "") + ")");
+        show(14, inz.text("ADRES"));
+        show(15, PADRIGHT(inz.text("POSTCD") + " " + AllTrim(inz.text("PLAATS")), 31) + JUSTRIGHT(inz.text("LAND")));
+        show(16, inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22));
+    } else {
+        show(13, "Inzender " + AllTrim(cat.text("INZCD")) + " ontbreekt!");
+        for (int row = 14; row <= 16; ++row) show(row, "");
+    }
+    std::string sale;
+    if (cat.text("KOOP") == Session::ja) {
+        sale = VALUTA(1) + " " + AllTrim(ESTR(cat.number("PRYS"), 9, 2));
+        if (!Empty(cat.text("SAMEN"))) sale += " met " + ZOEKVERKOOP(app);
+    }
+    show(18, sale);
+    show(20, entryStampText(cat));
+}
 
 std::vector<EntryLayout> entryLayoutsType1(App& app, int order) {
     switch (order) {

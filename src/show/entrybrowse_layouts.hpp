@@ -3,6 +3,7 @@
 // each a heading and a line of 80 characters; screen type 2 one narrow line per order.
 // The lines read the related tables (INZ, SUBSHOW, RAS, VARIETEIT, KLEUR, KLAS, KEURM) where
 // the browser's relations left them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace zandor {
 
 class App;
+class Browser;
 
 struct EntryLayout {
     std::string heading;
@@ -20,5 +22,17 @@ struct EntryLayout {
 // Orders 1 (exhibitor), 2 (animal group and breed), 3 (cage), 4 (judge), 5 (show group).
 std::vector<EntryLayout> entryLayoutsType1(App& app, int order);
 Column entryLayoutType2(App& app, int order);
+
+// Lines of the detail pane that the entry and catalogue browsers share: the exhibitor's
+// catalogue vouchers ("Geen catalogusbon", "2 catalogusbon(nen)") and the entry's change
+// stamp (empty when never stamped).
+std::string catalogueVouchers(const WorkArea& inz);
+std::string entryStampText(const WorkArea& cat);
+// The frames of the entry and catalogue browsers: the screen type of the user's setting, the
+// list box and the detail boxes, the first of them (the cage) titled `cageBox`.
+void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox);
+// Rows 13 to 20 of the detail pane of the current entry: its exhibitor (name, address, place,
+// telephone and vouchers), its sale and its change stamp, each through `show`.
+void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show);
 
 }  // namespace zandor

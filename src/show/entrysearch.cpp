@@ -1,7 +1,7 @@
 // The search window over the controlling order of CAT.
 #include "show/entrysearch.hpp"
 
-#include "platform/forms/read.hpp"
+#include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
@@ -12,61 +12,90 @@ namespace zandor {
 
 namespace {
 
-struct SearchField {
-    std::string label;
-    std::string picture;
-    Value value;
-};
+constexpr int kFieldCol = 28;
 
-// The number part of a code, right-aligned in `width` places.
-std::string numberForm(const Value& v, int width) { return PADLEFT(AllTrim(std::get<std::string>(v)), width); }
+// The number part of a typed code, right-aligned in `width` places.
+std::string numberForm(const Field& f, int width) { return PADLEFT(f.trimmed(), width); }
+
+// An animal group as two digits: "5" -> "05".
+std::string twoDigits(const std::string& group) { return REPLLEFT(PADLEFT(AllTrim(group), 2), '0'); }
 
 }  // namespace
 
 bool TTgaZoekGet(App& app) {
-    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)app.db.select(kCatArea);  // open with the browse's tables
     WorkArea& cat = app.db.current();
     const int order = cat.order();
     const std::string rascd = cat.text("RASCD");
     const std::string kooi = Left(cat.text("KOOI"), 5);
 
-    std::vector<SearchField> fields;
-    switch (order) {
-        case 1: fields = {{"Code van de inzender", "@K 99999", AllTrim(cat.text("INZCD"))}}; break;
-        case 2: fields = {{"Diergroep", "@K 99", Left(rascd, 2)}, {"Code van het ras", "@K 9999", AllTrim(SubStr(rascd, 3, 4))}}; break;
-        case 4: fields = {{"Code van de keurmeester", "@K XXXX", AllTrim(cat.text("KEURMCD"))}}; break;
-        case 5: fields = {{"Showgroep", "@K 99", AllTrim(cat.text("SUBSHOWCD"))}, {"Nummer van de kooi", "@K 99999", AllTrim(kooi)}}; break;
-        default: fields = {{"Nummer van de kooi", "@K 99999", AllTrim(kooi)}}; break;
-    }
-
     Screen& screen = app.con.screen();
-    screen.clearRect(23, 0, 24, 79);
-    screen.say(23, 0, Session::cTekstAfbreken);
+    statusLine(app, Session::cTekstAfbreken);
     const ColorSet colours = screen.colors();
     KLEUR(app, 2);
-    const int window = screen.wopen(11, 20, 12 + static_cast<int>(fields.size()), 60, true);
+    const int bottom = order == 2 ? 16 : order == 3 ? 13 : order == 5 ? 15 : 14;
+    const int window = screen.wopen(11, 22, bottom, 58, true);
     screen.wbox(Session::cFrames);
-    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
-    GetList getList;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int row = static_cast<int>(i);
-        screen.say(row, 0, PADRIGHT(fields[i].label, 25, '.') + ": ");
-        getList.add(Field(row, 27, fields[i].value, fields[i].picture));
+    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
+    if (order != 3) screen.say(screen.maxRow(), 0, "F4/F6=Zoeken");
+
+    Form form(app.con);
+    const auto add = [&form](int row, std::string_view prompt, const std::string& value, std::string_view picture) -> Field& {
+        form.label(row, 0, prompt, 25);
+        return form.add(row, kFieldCol, value, picture);
+    };
+    Field* first = nullptr;
+    Field* second = nullptr;
+    switch (order) {
+        case 1: first = &add(0, "Code van de inzender", JUSTLEFT(cat.text("INZCD")), "@K 99999"); break;
+        case 2:
+            first = &add(0, "Diergroep", Left(rascd, 2), "@K 99");
+            second = &add(1, "Code van het ras", JUSTLEFT(Right(rascd, 4)), "@K! 9999");
+            break;
+        case 4: first = &add(0, "Code van de keurmeester", JUSTLEFT(cat.text("KEURMCD")), "@K 9999"); break;
+        case 5:
+            first = &add(0, "Showgroep", cat.text("SUBSHOWCD"), "@K 99");
+            second = &add(1, "Nummer van de kooi", JUSTLEFT(kooi), "@K 99999");
+            break;
+        default: first = &add(0, "Nummer van de kooi", JUSTLEFT(kooi), "@K 99999"); break;
     }
-    const int key = ZDREAD(app.con, getList);
+    // The pick lists of the codes (F4 and F6 both), each in the table's name order.
+    const auto pick = [&app](Field& field, int area, int mode = kPickPlain, const std::string& groups = {}) {
+        std::string code = field.trimmed();
+        if (ZOEKOPINDBF(app, area, "", 2, code, mode, groups)) field.value() = code;
+    };
+    if (order == 1) form.onSearch(1, [&](int) { pick(*first, kInzArea); });
+    if (order == 4) form.onSearch(1, [&](int) { pick(*first, kKeurmArea); });
+    if (order == 5) form.onSearch(1, [&](int) { pick(*first, kSubshowArea); });
+    if (order == 2) {
+        form.onSearch(1, [&](int) {
+            std::string group = first->trimmed();
+            if (ZOEKOPINARRAY(app, "aDiergroep", "", first->trimmed(), group)) first->value() = twoDigits(group);
+        });
+        form.onSearch(2, [&](int) { pick(*second, kRasArea, 3, twoDigits(first->text())); });
+        // The animal group always has two digits once it is left: 5 becomes 05.
+        form.fieldLeft = [&](int) { first->value() = twoDigits(first->text()); };
+    }
+    const bool read = form.read();
     screen.wclose(window);
     screen.setColors(colours);
-    if (key == Key::Esc || key == Key::CtrlQ) return false;
+    if (!read) return false;
 
     std::string wanted;
     switch (order) {
-        case 1: wanted = numberForm(fields[0].value, 5); break;
-        case 2: wanted = DIERGROEPVOLGORDECAT(app, numberForm(fields[0].value, 2)) + numberForm(fields[1].value, 4); break;
-        case 4: wanted = numberForm(fields[0].value, 4); break;
-        case 5: wanted = numberForm(fields[0].value, 2); break;
-        default: wanted = numberForm(fields[0].value, 5); break;
+        case 1: wanted = numberForm(*first, 5); break;
+        case 2: wanted = DIERGROEPVOLGORDECAT(app, twoDigits(first->text())) + numberForm(*second, 4); break;
+        case 4: wanted = numberForm(*first, 4); break;
+        case 5:
+            // The show group as CAT stores it (" 5"), the cage right-aligned and its blank.
+            wanted = REPLLEFT(PADLEFT(first->trimmed(), 2), ' ', '0') + numberForm(*second, 5) + " ";
+            break;
+        default: wanted = numberForm(*first, 5); break;
     }
-    if (!cat.seek(wanted)) (void)cat.goBottom();  // a failed read leaves end of file
+    // An order 5 that is not by cage within the show group (the entries browse's) finds the
+    // show group.
+    const bool found = cat.seek(wanted) || (order == 5 && cat.seek(Left(wanted, 2)));
+    if (!found) (void)cat.goBottom();
     return true;
 }
 

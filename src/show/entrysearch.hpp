@@ -10,8 +10,10 @@ namespace zandor {
 
 class App;
 
-// False after Esc (CAT stays where it was). Otherwise CAT is on the first entry with the
-// typed key, or on the last entry when there is none, and true is returned.
+// F4 and F6 open the list of the code (exhibitors, animal groups, breeds of the group, judges,
+// show groups). False after Esc (CAT stays where it was). Otherwise CAT is on the first entry
+// with the typed key (order 5: show group and cage), or on the last entry when there is none,
+// and true is returned.
 bool TTgaZoekGet(App& app);
 
 }  // namespace zandor

@@ -1,6 +1,7 @@
 // The score entry menu, the tables it opens, the entry submenu and the scores browse.
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "show/catalogue.hpp"
 #include "show/entrybrowse.hpp"
 #include "show/scores.hpp"
 #include "show/showtables.hpp"
@@ -108,7 +109,8 @@ void TTfd(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (!useCatOrder(app, nMenuKeus)) return;
         BEELDSCHERM(app, "Bladeren", "Keurmeesters");
-        TTgaBrowse(app, kBrowseColumnSet);
+        int columnSet = kBrowseColumnSet;
+        TTgaBrowse(app, columnSet);
         setCatRelations(app);
         DBUNLOCKALL(app);
         MENUKEUSHISTMIN1(app);

@@ -2,6 +2,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/cagenumbering.hpp"
+#include "show/catalogue.hpp"
 #include "show/entryinput.hpp"
 #include "show/scores.hpp"
 #include "show/show.hpp"
@@ -15,7 +16,7 @@ void TT(App& app) {
         menu.add("Inschrijvingen", "Invoeren en bladeren van inschrijvingen, nummeren en aantallen",
                  [&app] { TTb(app); });
         menu.add("Proefcatalogus", "Proefcatalogus van alle inschrijvingen of een gedeelte hiervan",
-                 [&app] { notYetAvailable(app); }, 2);
+                 [&app] { TTc(app); }, 2);
         menu.add("Keurmeesters",
                  "Toewijzen kooinummers aan keurmeesters, keurbrieven, keurlijsten etc. ",
                  [&app] { notYetAvailable(app); });
@@ -26,7 +27,7 @@ void TT(App& app) {
                  [&app] { TTf(app); }, 2);
         menu.add("Catalogus, collectie en kwartet",
                  "Bladeren/afdrukken definitieve catalogus, collecties, beste kwartet etc.",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTg(app); });
         menu.add("Verkoop", "Verkoopkaarten etc.", [&app] { notYetAvailable(app); });
         menu.add("Einde", "Terug naar opstartmenu");
         return menu;

@@ -8,15 +8,8 @@ namespace zandor {
 
 namespace {
 
-struct EntryTable {
-    int area;
-    const char* alias;
-    int indexFiles;
-    int order;
-};
-
 // In the order they are opened.
-constexpr EntryTable kEntryTables[] = {
+constexpr TableToOpen kEntryTables[] = {
     {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
     {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
     {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
@@ -55,8 +48,8 @@ Status repairCatCode(App& app) {
     return catcode.commit();
 }
 
-Status openEntryTables(App& app, int* failedArea) {
-    for (const EntryTable& t : kEntryTables) {
+Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea) {
+    for (const TableToOpen& t : tables) {
         Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
         if (s.ok() && t.order != 1) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
@@ -64,6 +57,11 @@ Status openEntryTables(App& app, int* failedArea) {
             return s;
         }
     }
+    return {};
+}
+
+Status openEntryTables(App& app, int* failedArea) {
+    if (Status opened = openTablesShared(app, kEntryTables, failedArea); !opened.ok()) return opened;
     Status s = openShowTable(app, kCatCodeArea, true, kWait, 0, "CATCODE");
     if (s.ok()) s = repairCatCode(app);
     const Status closed = app.db.closeArea(kCatCodeArea);
@@ -76,19 +74,22 @@ Status openEntryTables(App& app, int* failedArea) {
     return app.db.select(kCatArea);
 }
 
-void setCatRelations(App& app) {
+Status relateEntries(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     cat.clearRelations();
     const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
-    (void)cat.setRelation(kInzArea, field("INZCD"), "CAT->inzcd");
-    (void)cat.setRelation(kSubshowArea, field("SUBSHOWCD"), "CAT->subshowcd");
-    (void)cat.setRelation(kRasArea, field("RASCD"), "CAT->rascd");
-    (void)cat.setRelation(kVarieteitArea, field("SUBRASCD"), "CAT->subrascd");
-    (void)cat.setRelation(kKleurArea, field("KLEURCD"), "CAT->kleurcd");
-    (void)cat.setRelation(kKlasArea, field("KLASCD"), "CAT->klascd");
-    (void)cat.setRelation(kVrkArea, field("SAMEN"), "CAT->samen");
-    (void)cat.setRelation(kKeurmArea, field("KEURMCD"), "CAT->keurmcd");
-    (void)cat.goTo(cat.recNo());
+    const std::pair<int, const char*> relations[] = {
+        {kInzArea, "INZCD"},     {kSubshowArea, "SUBSHOWCD"}, {kRasArea, "RASCD"},     {kVarieteitArea, "SUBRASCD"},
+        {kKleurArea, "KLEURCD"}, {kKlasArea, "KLASCD"},       {kKeurmArea, "KEURMCD"}, {kVrkArea, "SAMEN"},
+    };
+    for (const auto& [area, name] : relations) {
+        if (Status s = cat.setRelation(area, field(name), std::string("CAT->") + name); !s.ok()) return s;
+    }
+    return cat.goTo(cat.recNo());  // the related records follow the current entry at once
+}
+
+void setCatRelations(App& app) {
+    if (Status s = relateEntries(app); !s.ok()) reportShowTableFailure(app, kCatArea, s);
 }
 
 bool useCatOrder(App& app, int order) {
@@ -111,13 +112,17 @@ bool TTbOpenFiles(App& app) {
     int failedArea = 0;
     const Status s = openEntryTables(app, &failedArea);
     if (s.ok()) return true;
+    tellNotOpened(app, s, failedArea);
+    return false;
+}
+
+void tellNotOpened(App& app, const Status& s, int failedArea) {
     const std::string caption = DBFBESTANDNAAM(app, true, true, failedArea);
     if (s.code() == TableErrc::inUse || s.code() == TableErrc::locked)
         MELDINGINGEBRUIK(app, caption);
     else
         MEDEDELING(app, "Het bestand " + caption + " kan niet worden geopend." + Session::cLineFeed + s.message(),
                    "Fout");
-    return false;
 }
 
 }  // namespace zandor

@@ -22,6 +22,8 @@
 // menu, the sales menu or score entry) the opening fails and the menu is not entered. Under
 // that exclusive use it is given the two records the entry numbering needs, and every
 // `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!".
+#include <span>
+
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/tableareas.hpp"
 
@@ -35,6 +37,18 @@ constexpr int kCatIndexFiles = 4;
 constexpr int kCatCodeRecords = 2;
 inline const std::string kCatCodeStart = "!!!";
 
+// A show table as a menu opens it: its work area, alias, how many of its index files and the
+// controlling order.
+struct TableToOpen {
+    int area;
+    const char* alias;
+    int indexFiles;
+    int order;
+};
+// Opens the tables shared (5 seconds' wait) in the order given, stopping at the first that
+// fails; `failedArea` (when given) receives its area.
+Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea = nullptr);
+
 // Opens the tables above shared (5 seconds' wait), stopping at the first that fails, and
 // selects CAT. On failure `failedArea` (when given) receives the area of the table that
 // failed; nothing is said to the user.
@@ -44,6 +58,13 @@ Status openEntryTables(App& app, int* failedArea = nullptr);
 // (another workstation has it, or why else), and false is returned. The caller closes all
 // tables.
 bool TTbOpenFiles(App& app);
+// Tells the user that the table of work area `failedArea` could not be opened: another
+// workstation has it, or the reason in `s`.
+void tellNotOpened(App& app, const Status& s, int failedArea);
+
+// Relates CAT to the exhibitor (INZ), show group, breed, variety, colour, class, judge and
+// sales record (VRK, on `samen`) of each entry, in their code orders.
+Status relateEntries(App& app);
 
 // The relations from CAT to the exhibitor, show group, breed, variety, colour, class, sale
 // record and judge, each on CAT's own code field; the related tables follow CAT's record.

@@ -19,7 +19,7 @@ TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
 }
 
 TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
-    for (int key : {'r', 'K', 'A', 'C', 'V'}) {
+    for (int key : {'K', 'A', 'V'}) {
         con().forget();
         con().keys({key, Key::Enter, Key::Esc});
         TT(app());

@@ -25,7 +25,15 @@ public:
         lastVersion_ = screen.version();
         shown.push_back(screen.snapshotUtf8());
     }
+    // In the keys: the keys after it are typed only once the program waits for a key, so a
+    // run that looks for a waiting key (INKEY) does not see them.
+    static constexpr int kWhenWaiting = -100000;
+
     int readKey(double waitSeconds) override {
+        if (!keys.empty() && keys.front() == kWhenWaiting) {
+            if (waitSeconds == 0) return 0;
+            keys.pop_front();
+        }
         if (!keys.empty()) {
             const int key = keys.front();
             keys.pop_front();

@@ -1,0 +1,121 @@
+// The catalogue of a show of 10,000 entries written in one run (model 1 and model 3, A4), on
+// shared tables as the catalogue menu opens them, in the show-group order of the models menu.
+// Goal: under two seconds for the whole document.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/console/scripted_console.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "show/catalogue.hpp"
+#include "show/catalogue_run.hpp"
+
+namespace {
+
+using namespace zandor;
+
+constexpr int kEntries = 10'000;
+constexpr int kExhibitors = 800;
+constexpr int kBreeds = 40;
+
+struct Show {
+    FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
+    ScriptedConsole con;
+    std::unique_ptr<App> app;
+    std::string document;
+
+    Show() {
+        const auto dir = std::filesystem::temp_directory_path() / "zandor_catalogue_bench";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        document = (dir / "catalogus.rtf").string();
+        app = std::make_unique<App>(dir.string(), clock, con, PasswordHashCost::minimum());
+        app->session.cActiveShowLetter = "T";
+        app->folders.cMapDataShow = app->folders.showFolder('T');
+        std::filesystem::create_directories(app->folders.cMapDataShow);
+        std::filesystem::create_directories(app->folders.cMapTemp);
+        (void)SHOWCREATEDBF(*app, kAllShowTables, true, app->folders.showFolder('T'));
+        app->show.aCatPunten.fill("J");
+        app->show.aCatPredikaat.fill("J");
+        app->show.mm_PuntenOpmaak = "A";
+        app->show.mm_MerkInCatalogus = "X01,05,";
+        (void)TTgOpenDbf(*app);
+        add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
+        add(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude haan"}});
+        add(kKlasArea, {{"KLASCD", "  20"}, {"KLAS", "oude hen"}});
+        add(kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Vries, J. de"}});
+        add(kKeurmArea, {{"KEURMCD", "   2"}, {"NAAM", "Bakker, K."}});
+        for (int b = 0; b < kBreeds; ++b) {
+            const std::string code = breedCode(b);
+            add(kRasArea, {{"RASCD", code}, {"RAS", "Ras " + std::to_string(b)}});
+            add(kKleurArea, {{"KLEURCD", code}, {"KLEUR", "Kleur " + std::to_string(b)}});
+        }
+        for (int e = 1; e <= kExhibitors; ++e)
+            add(kInzArea, {{"INZCD", PADLEFT(std::to_string(e), 5)}, {"NAAM", "Inzender " + std::to_string(e) + ", A."}});
+        for (int i = 0; i < kEntries; ++i) {
+            const int breed = i * kBreeds / kEntries;
+            add(kCatArea, {{"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "},
+                           {"SUBSHOWCD", " 1"},
+                           {"RASCD", breedCode(breed)},
+                           {"KLEURCD", breedCode(breed)},
+                           {"KLASCD", i % 7 < 4 ? "  10" : "  20"},
+                           {"KEURMCD", i % 500 < 250 ? "   1" : "   2"},
+                           {"INZCD", PADLEFT(std::to_string(1 + (i / 3) % kExhibitors), 5)},
+                           {"PUNTEN", std::to_string(90 + i % 8)},
+                           {"PRED", "ZG"},
+                           {"MERK", i % 5 == 0 ? "NL 24-" + std::to_string(i) : ""},
+                           {"KOOP", i % 11 == 0 ? "J" : "N"},
+                           {"PRYS", "12.50"}});
+        }
+        (void)app->db.select(kCatArea);
+        std::string file;
+        const Result<int> order = INDEXTIJDELIJK(*app, 2, file);
+        (void)app->db.current().setOrder(order.ok() ? order.value() : 3);
+    }
+
+    static std::string breedCode(int b) {
+        const int group = b < kBreeds / 2 ? 1 : 5;
+        return (group < 10 ? "0" : "") + std::to_string(group) + PADLEFT(std::to_string(b + 1), 4);
+    }
+
+    void add(int area, std::initializer_list<std::pair<const char*, std::string>> values) {
+        (void)app->db.select(area);
+        (void)TOEVOEGENRECORD(*app);
+        for (const auto& [f, v] : values) (void)app->db.area(area).putText(f, v);
+        (void)app->db.area(area).commit();
+        DBUNLOCKALL(*app);
+    }
+};
+
+Show& show() {
+    static Show s;
+    return s;
+}
+
+void writeModel(benchmark::State& state, int model) {
+    Show& s = show();
+    CatalogueSelection selection;
+    selection.get[9] = "J";
+    selection.get[10] = "J";
+    s.app->user.r.r_PapierFormaat = "4";
+    for (auto _ : state) {
+        RtfRun out;
+        if (!out.PREPAIRPRINTFILE(s.document)) state.SkipWithError("the document cannot be made");
+        CatalogueRun run(*s.app, model, selection);
+        const CatalogueWritten written = writeCatalogue(run, out);
+        if (!written.complete || !out.FCLOSE()) state.SkipWithError("the catalogue was not written");
+    }
+    state.counters["entries"] = kEntries;
+}
+
+void BM_CatalogueModel1(benchmark::State& state) { writeModel(state, 1); }
+void BM_CatalogueModel3(benchmark::State& state) { writeModel(state, 3); }
+
+BENCHMARK(BM_CatalogueModel1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueModel3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

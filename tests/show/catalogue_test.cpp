@@ -1,0 +1,246 @@
+// The catalogue document: a small show written in model 3 byte for byte, the control breaks,
+// names with RTF's special characters, the emphasis of high scores, groups of four, a broken-off
+// run, the selection screen, and the temporary orders of the menus.
+#include <gmock/gmock.h>
+
+#include "catalogue_fixture.hpp"
+#include "show/show.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct Catalogue : CatalogueTest {
+    std::string regel(bool kp = false) {
+        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\~" + p().rtf_normal +
+               (kp ? p().rtf_eindkp : p().rtf_eind);
+    }
+    std::string emphasised(const std::string& text) {
+        return p().rtf_normal + RTFOPMAAK("30JJJJ") + text + p().rtf_normal + RTFOPMAAK(r().r_TekstCatalogus);
+    }
+    std::string framed(const std::string& style, const std::string& text) {
+        return p().rtf_omlijningkop + RTFOPMAAK(style) + text + p().rtf_eindkp + p().rtf_enddoc;
+    }
+};
+
+TEST_F(Catalogue, ModelThreeOnA4IsWrittenByteForByte) {
+    add("1", {{"PUNTEN", "97"}, {"PRED", "U"}});
+    add("2", {{"KLASCD", "  20"}, {"PUNTEN", "93"}, {"PRED", "ZG"}});
+    const std::string doc = runModel(3);
+
+    const std::string& tab = p().rtf_tab;
+    const std::string tabs = RTFINSPRINGEN(1983) +
+                             "\\tx708\\tqr\\tx1842\\tx1983\\wrapdefault\\faauto\\rin0\\lin1983\\tqr\\tx4817";
+    const std::string line = p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus);
+    std::string expected =
+        p().rtf_header1 + r().fontPiece() + p().rtf_header2 +
+        "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
+        "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx225\\endnhere";
+    expected += framed(r().r_show, "STANDAARD");
+    expected += regel(true) + framed(r().r_diergroep, "HOENDERS") + tabs;
+    expected += regel(true) + "\\pard\\sl0\\tx0" + p().rtf_begin + RTFOPMAAK(r().r_ras) + "Wyandotte" +
+                p().rtf_eindkp + tabs;
+    expected += p().rtf_begin + RTFOPMAAK(r().r_keurmeester) + "Keurmeester: J. DE VRIES (A)" + p().rtf_eindkp;
+    expected += "\\pard\\sl0\\tqr\\tx4817\\adjustright" + regel(true) + p().rtf_begin + RTFOPMAAK(r().r_Kleur) +
+                "Wit " + p().rtf_normal + tab + RTFOPMAAK(r().r_klas) + "oude\\'a0haan" + p().rtf_eindkp + tabs;
+    expected += line + "1" + tab + emphasised("97") + tab + emphasised("U") + tab + "P. Jansen" + p().rtf_eind;
+    expected += p().rtf_begin + tab + tab + tab + tab + RTFOPMAAK(r().r_klas) + "oude\\'a0hen" + p().rtf_eindkp;
+    expected += line + "2" + tab + "93" + tab + "ZG" + tab + "P. Jansen" + p().rtf_eind;
+    expected += p().rtf_enddoc;
+    EXPECT_EQ(doc, expected);
+    EXPECT_EQ(openGroups(doc), 0);
+}
+
+TEST_F(Catalogue, PageSetUpFollowsPaperAndModel) {
+    struct Case {
+        int model;
+        const char* paper;
+        const char* setup;
+    };
+    const Case cases[] = {
+        {6, "4", "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
+                 "\\ftnbj\\ftnrestart \\sectd {"},
+        {1, "5", "}\\paperw8381\\paperh11907\\margl737\\margr737\\margt737\\margb737\\widowctrl\\hyphhotz1"
+                 "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx200\\endnhere{"},
+        {6, "5", "}\\paperw8381\\paperh11907\\margl850\\margr850\\margt1077\\margb1077\\widowctrl\\hyphhotz77"
+                 "\\ftnbj\\ftnrestart \\sectd {"},
+    };
+    add("1", {{"PUNTEN", "90"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        // Field 8, the paper, is six Downs from the show group (the breed choice is passed over).
+        con().keys({'0' + c.model, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down});
+        one().type(c.paper);
+        con().keys({Key::PgDn, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+        TTgb(app());
+        const std::string doc = readDocument("T_" + catalogueTitle(c.model) + ".rtf");
+        EXPECT_THAT(doc, HasSubstr(c.setup));
+        EXPECT_EQ(openGroups(doc), 0);
+    }
+    // The proof catalogue has the page footer.
+    EXPECT_THAT(runModel(8), HasSubstr("\\endnhere" + p().rtf_voettekst));
+}
+
+TEST_F(Catalogue, BreaksBringTheirHeadingsAndJudgeLines) {
+    add("1", {{"PUNTEN", "90"}});
+    add("2", {{"PUNTEN", "91"}, {"KEURMCD", "  13"}});              // another judge within the class
+    add("3", {{"PUNTEN", "92"}, {"KEURMCD", ""}});                  // no judge: no line
+    add("4", {{"PUNTEN", "93"}, {"KEURMCD", "  13"}, {"KLEURCD", "06   2"}});
+    add("5", {{"RASCD", "06   2"}, {"SUBRASCD", "  1"}, {"KEURMCD", "  13"}});  // breed with variety
+    add("6", {{"SUBSHOWCD", " 2"}, {"KEURMCD", "  13"}});
+    const std::string doc = runModel(1);
+    const std::string judge13 = p().rtf_begin + p().rtf_tab + p().rtf_tab + RTFOPMAAK(r().r_keurmeester) +
+                                "Keurmeester: K. BAKKER" + p().rtf_eindkp;
+    // Within a class the judge line is followed by a blank line; K. Bakker is written once
+    // for cages 2 to 4 (cage 3 has no judge), again after each breed heading.
+    EXPECT_THAT(doc, HasSubstr(regel() + judge13 + regel(true) + p().rtf_begin));
+    EXPECT_THAT(doc, HasSubstr("Barnevelder/krielvorm"));
+    std::size_t lines = 0;
+    for (std::size_t at = doc.find("K. BAKKER"); at != std::string::npos; at = doc.find("K. BAKKER", at + 1)) ++lines;
+    EXPECT_EQ(lines, 3u);
+    // The second show-group title has a blank line before it; the first has none.
+    EXPECT_THAT(doc, HasSubstr(regel() + framed(r().r_show, "JEUGD")));
+    EXPECT_THAT(doc, Not(HasSubstr(regel() + framed(r().r_show, "STANDAARD"))));
+    EXPECT_EQ(openGroups(doc), 0);
+}
+
+TEST_F(Catalogue, ModelTwoWritesColourAndClassAgainAtEveryClass) {
+    add("1", {{"PUNTEN", "90"}});
+    add("2", {{"PUNTEN", "91"}, {"KLASCD", "  20"}});
+    const std::string doc = runModel(2);
+    const auto colourAndClass = [&](const char* klas) {
+        return p().rtf_begin + p().rtf_tab + p().rtf_tab + RTFOPMAAK(r().r_Kleur) + "Wit" + RTFPLAIN() + " " +
+               RTFOPMAAK(r().r_klas) + klas + p().rtf_eindkp;
+    };
+    EXPECT_THAT(doc, HasSubstr(colourAndClass("oude\\'a0haan")));
+    EXPECT_THAT(doc, HasSubstr(colourAndClass("oude\\'a0hen")));
+}
+
+TEST_F(Catalogue, NamesWithRtfCharactersStayTextAndTheDocumentBalanced) {
+    add("1", {{"INZCD", "12"}, {"PUNTEN", "90"}, {"MERK", "NL 24-123"}, {"RASCD", "05   1"},
+              {"KLEURCD", "05   1"}, {"KOOP", "J"}, {"PRYS", "12.5"}});
+    const std::string doc = runModel(8);
+    EXPECT_THAT(doc, HasSubstr("A\\\\B Vri\\'ebs \\{Jan\\}"));
+    EXPECT_THAT(doc, HasSubstr("Te\\~koop\\~\\'80\\~12.50"));
+    EXPECT_EQ(openGroups(doc), 0);
+}
+
+TEST_F(Catalogue, HighScoresAreEmphasisedByGroupAndCountry) {
+    struct Case {
+        const char* rascd;
+        const char* punten;
+        const char* pred;
+        int model;
+        const char* country;
+        bool points, predicate;
+    };
+    const Case cases[] = {
+        {"06   1", "97", "U", 3, "N", true, true},
+        {"06   1", "96.5", "F", 3, "N", false, false},
+        {"06   1", "95/96", "ZG", 3, "N", false, false},   // a pair is two scores, not 9596
+        {"06   1", "96/97", "U", 3, "N", true, true},
+        {"01   1", "97", "U", 3, "N", false, false},
+        {"01   1", "98", "U", 3, "N", true, true},
+        {"01   1", "97", "U", 9, "N", true, false},
+        {"05   1", "97", "U", 1, "N", true, false},
+        {"06   1", "97", "U", 1, "B", true, false},
+        {"11   1", "96/97", "U/ZG", 3, "N", false, true},
+        {"11   1", "96/96", "U/ZG", 3, "B", false, false},  // Belgian: still two scores
+        {"06   1", "DIS", "", 3, "N", false, false},
+        {"06   1", "97", "U", 8, "N", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rascd) + " " + c.punten + " model " + std::to_string(c.model) + " " + c.country);
+        app().show.mm_cShowLand = c.country;
+        const std::uint32_t recno = add("1", {{"RASCD", c.rascd}, {"PUNTEN", c.punten}, {"PRED", c.pred}});
+        ASSERT_TRUE(cat().goTo(recno).ok());
+        CatalogueSelection selection;
+        CatalogueRun run(app(), c.model, selection);
+        run.nGroep = static_cast<int>(Val(c.rascd));
+        const std::string line = entryLine(run);
+        const std::string on = RTFOPMAAK("30JJJJ");
+        EXPECT_EQ(line.find(on + c.punten) != std::string::npos, c.points) << line;
+        EXPECT_EQ(!Empty(c.pred) && line.find(on + RTFCONVERT(c.pred)) != std::string::npos, c.predicate) << line;
+    }
+}
+
+TEST_F(Catalogue, GroupsOfFourGetTheirTotalAfterTheFourth) {
+    for (int cage = 1; cage <= 5; ++cage)
+        add(std::to_string(cage), {{"PUNTEN", cage == 2 ? "95/96" : "94.5"}, {"VIERTAL", "A"}});
+    const std::string doc = runModel(3);
+    const std::string total = p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "*" + p().rtf_tab + "378.5" +
+                              p().rtf_tab + "Tot." + p().rtf_tab + "P. Jansen" + p().rtf_eind;
+    EXPECT_THAT(doc, HasSubstr(total));  // 3 x 94.5 and the pair's first score 95
+    EXPECT_EQ(doc.find("Tot."), doc.rfind("Tot."));  // the fifth starts a new count
+}
+
+TEST_F(Catalogue, AnEmptySelectionGivesHeaderAndEndOnly) {
+    const std::string doc = runModel(1);
+    EXPECT_EQ(doc.substr(doc.find("\\endnhere") + 9), p().rtf_enddoc);
+}
+
+TEST_F(Catalogue, BreakingOffEndsTheDocumentProperlyAndSaysSo) {
+    add("1", {{"PUNTEN", "90"}});
+    add("2", {{"PUNTEN", "91"}});
+    con().keys({'1', Key::PgDn, 'J', 'J', Key::Enter, Key::Esc, 'J', Key::Enter, Key::Esc});
+    TTgb(app());
+    EXPECT_TRUE(con().showed("De catalogus is afgebroken"));
+    const std::string doc = readDocument("T_CAT Catalogus model 1.rtf");
+    EXPECT_EQ(openGroups(doc), 0);
+    EXPECT_THAT(doc, Not(HasSubstr("P. Jansen")));
+}
+
+TEST_F(Catalogue, SelectionTakesWholeAnimalGroupsAndOneClub) {
+    add("1", {{"PUNTEN", "90"}});
+    add("2", {{"INZCD", "12"}, {"PUNTEN", "91"}});
+    add("3", {{"RASCD", "05   1"}, {"KLEURCD", "05   1"}});
+    // Groups "3,6" (not 05) pass over the breed choice to the clubs: "E", then on to the club code
+    // (the breed code is passed over too).
+    con().keys({'1', Key::Down});
+    one().type("3,6");
+    con().keys({Key::Enter});
+    one().type("E");
+    con().keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down});  // on to the club code
+    one().type("77");
+    con().keys({Key::Enter, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+    TTgb(app());
+    const std::string doc = readDocument("T_CAT Catalogus model 1.rtf");
+    EXPECT_THAT(doc, HasSubstr("1 P. Jansen"));
+    EXPECT_THAT(doc, Not(HasSubstr("Vri")));
+    EXPECT_THAT(doc, Not(HasSubstr("Kingduif")));
+}
+
+TEST_F(Catalogue, BelgianModelRefusesA5AndEscWritesNothing) {
+    add("1", {{"PUNTEN", "90"}});
+    con().keys({'9', Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down});
+    one().type("5");
+    con().keys({Key::PgDn, Key::Enter, Key::Esc, Key::Esc});
+    TTgb(app());
+    EXPECT_TRUE(con().showed("Van deze catalogus is geen A5 versie beschikbaar."));
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+}
+
+TEST_F(Catalogue, MenusLeaveNoTemporaryIndexBehind) {
+    add("1", {{"PUNTEN", "90"}});
+    con().keys({Key::Esc});
+    TTgb(app());
+    con().keys({'3', Key::Esc, Key::Esc});  // browse by cage: Esc in the search window
+    TTga(app());
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+    EXPECT_EQ(cat().relationCount(), 8);
+}
+
+TEST_F(Catalogue, ShowMenuOpensBothCatalogueMenus) {
+    ASSERT_TRUE(app().db.closeAll().ok());
+    con().keys({'r', Key::Esc, 'C', Key::Esc, Key::Esc});
+    TT(app());
+    EXPECT_TRUE(con().showed("Afdrukken speciaal overzicht inzenders"));
+    EXPECT_TRUE(con().showed("Instellingen opmaak catalogus"));
+    EXPECT_FALSE(app().db.area(kCatArea).used());
+}
+
+}  // namespace
+}  // namespace zandor::showtest
