@@ -30,18 +30,7 @@ bool exhibitorFound(App& app) {
 }
 
 void setRelations(App& app) {
-    WorkArea& cat = app.db.area(kCatArea);
-    cat.clearRelations();
-    const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
-    (void)cat.setRelation(kInzArea, field("INZCD"), "CAT->inzcd");
-    (void)cat.setRelation(kSubshowArea, field("SUBSHOWCD"), "CAT->subshowcd");
-    (void)cat.setRelation(kRasArea, field("RASCD"), "CAT->rascd");
-    (void)cat.setRelation(kVarieteitArea, field("SUBRASCD"), "CAT->subrascd");
-    (void)cat.setRelation(kKleurArea, field("KLEURCD"), "CAT->kleurcd");
-    (void)cat.setRelation(kKlasArea, field("KLASCD"), "CAT->klascd");
-    (void)cat.setRelation(kVrkArea, field("SAMEN"), "CAT->samen");
-    (void)cat.setRelation(kKeurmArea, field("KEURMCD"), "CAT->keurmcd");
-    (void)cat.goTo(cat.recNo());
+    if (const Status s = relateEntryToCodes(app); !s.ok()) reportShowTableFailure(app, kCatArea, s);
 }
 
 std::string catalogueVouchers(const WorkArea& inz) {
@@ -114,14 +103,17 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
 void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::string& exhibitorCode) {
     WorkArea& cat = app.db.area(kCatArea);
     setRelations(app);
-    if (mode == EntryBrowseMode::invoeren) {
+    if (mode == EntryBrowseMode::invoeren || mode == EntryBrowseMode::bladeren) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;
     } else {
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser, mode] { TTbaEditProc(app, browser, mode); };
     }
-    browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
+    if (mode == EntryBrowseMode::bladeren)
+        browser.cBrowseDelete = {};
+    else
+        browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { TTbbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
@@ -159,11 +151,13 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
         screen.clearRect(23, 0, 23, 79);
         screen.say(23, 0, Session::cTekstAfbreken +
                               (mode == EntryBrowseMode::corrigeren ? "  " : "/zoeken  ") +
-                              (mode == EntryBrowseMode::invoeren ? "" : "ENTER=Wijzigen  ") +
-                              "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+                              (mode == EntryBrowseMode::wijzigen || mode == EntryBrowseMode::corrigeren ? "ENTER=Wijzigen  " : "") +
+                              (mode == EntryBrowseMode::bladeren ? "" : "DEL=Verwijderen  ") +
+                              "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
+    const int order = cat.order();
     browser.run();  // starts at the top; the search (or the exhibitor's first entry) moves on
-    (void)cat.setOrder(1);
+    (void)cat.setOrder(mode == EntryBrowseMode::bladeren ? order : 1);
     cat.clearRelations();
 }
 
@@ -221,6 +215,13 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
     }
     (void)app.db.select(kCatArea);
     (void)cat.setOrder(1);
+}
+
+void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
+    Browser browser(app.con, app.db.area(kCatArea));
+    browser.nBrowseVeldNummer = nBrowseVeldNummer;
+    TTbbBrowseSub(app, browser, EntryBrowseMode::bladeren, {});
+    nBrowseVeldNummer = browser.nBrowseVeldNummer;
 }
 
 void TTbb(App& app) {

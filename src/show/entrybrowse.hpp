@@ -12,9 +12,16 @@ namespace zandor {
 
 class App;
 
-enum class EntryBrowseMode { wijzigen, invoeren, corrigeren };
+// `bladeren`: only looking (Enter moves down, nothing is changed or deleted).
+enum class EntryBrowseMode { wijzigen, invoeren, corrigeren, bladeren };
 
 // `exhibitorCode`: in mode `corrigeren` the exhibitor whose entries are shown.
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode = {});
+
+// TTgaBrowse: the entries in CAT's controlling order, which the caller set, only looking; each
+// pass begins with the search form of that order and Esc there ends the browse. The column
+// layout the user chose is kept in `nBrowseVeldNummer` for the next browse. CAT keeps its
+// order and is left where the browse ended, without relations.
+void TTgaBrowse(App& app, int& nBrowseVeldNummer);
 
 }  // namespace zandor

@@ -2,6 +2,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/entryinput.hpp"
+#include "show/judges.hpp"
 #include "show/show.hpp"
 #include "show/showtables.hpp"
 
@@ -16,7 +17,7 @@ void TT(App& app) {
                  [&app] { notYetAvailable(app); }, 2);
         menu.add("Keurmeesters",
                  "Toewijzen kooinummers aan keurmeesters, keurbrieven, keurlijsten etc. ",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTe(app); });
         menu.add("Afhaal- en beoordelingskaarten, labels en bonnen",
                  "Afhaalkaarten, labels, beoordelingskaarten, catalogusbonnen en gez. vervoer",
                  [&app] { notYetAvailable(app); });

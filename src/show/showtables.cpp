@@ -76,6 +76,28 @@ Status openEntryTables(App& app, int* failedArea) {
     return app.db.select(kCatArea);
 }
 
+Status relateEntryToCodes(App& app) {
+    struct Relation {
+        int area;
+        const char* field;
+        const char* text;
+    };
+    static constexpr Relation kRelations[] = {
+        {kInzArea, "INZCD", "CAT->inzcd"},          {kSubshowArea, "SUBSHOWCD", "CAT->subshowcd"},
+        {kRasArea, "RASCD", "CAT->rascd"},          {kVarieteitArea, "SUBRASCD", "CAT->subrascd"},
+        {kKleurArea, "KLEURCD", "CAT->kleurcd"},    {kKlasArea, "KLASCD", "CAT->klascd"},
+        {kKeurmArea, "KEURMCD", "CAT->keurmcd"},    {kVrkArea, "SAMEN", "CAT->samen"},
+    };
+    WorkArea& cat = app.db.area(kCatArea);
+    cat.clearRelations();
+    for (const Relation& r : kRelations) {
+        const char* field = r.field;
+        if (Status s = cat.setRelation(r.area, [field](const WorkArea& a) { return a.text(field); }, r.text); !s.ok())
+            return s;
+    }
+    return cat.goTo(cat.recNo());
+}
+
 void resetCatOrders(App& app) {
     (void)app.db.select(kCatArea);
     const Status s = setShowOrders(app, kCatArea, kCatIndexFiles);

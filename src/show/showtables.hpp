@@ -45,6 +45,11 @@ Status openEntryTables(App& app, int* failedArea = nullptr);
 // tables.
 bool TTbOpenFiles(App& app);
 
+// CAT related by the entry's own codes to INZ, SUBSHOW, RAS, VARIETEIT, KLEUR, KLAS, KEURM
+// and VRK (its relations cleared first), and on its current entry again so that the related
+// tables stand on its rows. The tables must be open.
+Status relateEntryToCodes(App& app);
+
 // CAT's order list back to its own index files (a temporary order leaves it and its file is
 // removed); tells the user when that fails. CAT is selected afterwards.
 void resetCatOrders(App& app);

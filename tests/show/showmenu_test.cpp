@@ -19,7 +19,7 @@ TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
 }
 
 TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
-    for (int key : {'r', 'K', 'A', 'u', 'C', 'V'}) {
+    for (int key : {'r', 'A', 'u', 'C', 'V'}) {
         con().forget();
         con().keys({key, Key::Enter, Key::Esc});
         TT(app());

@@ -19,6 +19,7 @@ class RecordingBackend final : public Backend {
 public:
     std::deque<int> keys;
     std::vector<std::string> shown;
+    bool pollsSeeKeys = true;
 
     void present(const Screen& screen) override {
         if (screen.version() == lastVersion_ && !shown.empty()) return;
@@ -26,6 +27,7 @@ public:
         shown.push_back(screen.snapshotUtf8());
     }
     int readKey(double waitSeconds) override {
+        if (waitSeconds == 0 && !pollsSeeKeys) return 0;
         if (!keys.empty()) {
             const int key = keys.front();
             keys.pop_front();
@@ -50,6 +52,9 @@ public:
         for (char c : utf8ToCp850(utf8)) backend_->keys.push_back(static_cast<unsigned char>(c));
     }
     std::size_t pendingKeys() const { return backend_->keys.size(); }
+    // A run that looks for a waiting key after each record (to offer a break-off) finds none:
+    // the queued keys are for the reads that wait.
+    void keysOnlyForWaits(bool on = true) { backend_->pollsSeeKeys = !on; }
     // Did any screen shown since the last forget() hold this text?
     bool showed(std::string_view text) const {
         for (const auto& s : backend_->shown) {
