@@ -177,6 +177,21 @@ TEST_F(Judges, BrokenOffWalkProposesTheCageItStoodOn) {
     EXPECT_EQ(con().row(10).substr(0, 53), rangeRow("2", ' ', "2", ' ', 0));
 }
 
+TEST_F(Judges, EntriesHeldByAnotherWorkstationAreNotWalked) {
+    cages(1, 3);
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kCatArea, false, 0).ok());
+    ASSERT_TRUE(other->app.db.area(kCatArea).lockFile().ok());
+    opening("1");
+    range("1", "3");
+    con().keys({Key::Enter, Key::Esc});  // the message; the range stays to be entered again
+    run();
+    EXPECT_TRUE(con().showed("Inschrijvingen is in gebruik bij een andere gebruiker"));
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(judgeAt(cageOf(n)), "") << n;
+    EXPECT_EQ(con().row(8).substr(0, 53), rangeRow("1", ' ', "3", ' ', 0));
+    EXPECT_FALSE(cat().fileLocked());
+}
+
 class JudgeCounts : public Judges {
 protected:
     // Judge 1: Ancona at 10, 11, 12, 14 and 15, Barnevelder at 16; judge 2: Ancona at 20, 20A
@@ -245,6 +260,16 @@ TEST_F(ShowTest, JudgesMenuOpensItsTablesAndClosesThemOnLeaving) {
     EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
     EXPECT_FALSE(cat().used());
     EXPECT_FALSE(app().db.area(kKeurmArea).used());
+}
+
+TEST_F(ShowTest, JudgesMenuIsNotEnteredWhenATableCannotBeOpened) {
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kVrkArea, true, 0).ok());
+    con().keys({Key::Enter});
+    TTe(app());
+    EXPECT_TRUE(con().showed("Verkoop is in gebruik"));
+    EXPECT_FALSE(con().showed("Aantallen op het scherm"));
+    for (int area : {kInzArea, kCatArea, kKeurmArea}) EXPECT_FALSE(app().db.area(area).used()) << area;
 }
 
 TEST_F(ShowTest, JudgesMenuTellsThatTheEntriesCouldNotBeReindexed) {
