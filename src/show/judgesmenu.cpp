@@ -8,15 +8,8 @@ namespace zandor {
 
 namespace {
 
-struct BranchTable {
-    int area;
-    const char* alias;
-    int indexFiles;
-    int order;
-};
-
 // In the order they are opened.
-constexpr BranchTable kBranchTables[] = {
+constexpr TableUse kBranchTables[] = {
     {kInzArea, "INZ", 2, 1},          {kCatArea, "CAT", kCatIndexFiles, 1},
     {kRasArea, "RAS", 2, 1},          {kKleurArea, "KLEUR", 1, 1},
     {kKlasArea, "KLAS", 2, 1},        {kKeurmArea, "KEURM", 2, 1},
@@ -24,8 +17,6 @@ constexpr BranchTable kBranchTables[] = {
     {kGroepArea, "GROEP", 1, 1},      {kSubshowArea, "SUBSHOW", 2, 1},
     {kVarieteitArea, "VARIETEIT", 2, 1},
 };
-
-constexpr int kWait = 5;
 
 void mailingNotice(App& app) {
     MEDEDELING(app, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.", "Let op");
@@ -35,20 +26,13 @@ void mailingNotice(App& app) {
 }  // namespace
 
 bool TTeOpen(App& app) {
-    for (const BranchTable& t : kBranchTables) {
-        Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
-        if (s.ok() && t.order != 1) s = app.db.area(t.area).setOrder(t.order);
-        if (!s.ok()) {
-            reportShowTableFailure(app, t.area, s);
-            if (const Status closed = app.db.closeAll(); !closed.ok()) reportShowTableFailure(app, t.area, closed);
-            return false;
-        }
-    }
-    if (const Status s = app.db.select(kCatArea); !s.ok()) {
-        reportShowTableFailure(app, kCatArea, s);
-        return false;
-    }
-    return true;
+    int failedArea = kCatArea;
+    Status s = openTablesShared(app, kBranchTables, &failedArea);
+    if (s.ok()) s = app.db.select(kCatArea);
+    if (s.ok()) return true;
+    reportShowTableFailure(app, failedArea, s);
+    if (const Status closed = app.db.closeAll(); !closed.ok()) reportShowTableFailure(app, failedArea, closed);
+    return false;
 }
 
 bool TTERelation(App& app) {

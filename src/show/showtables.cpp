@@ -8,15 +8,8 @@ namespace zandor {
 
 namespace {
 
-struct EntryTable {
-    int area;
-    const char* alias;
-    int indexFiles;
-    int order;
-};
-
 // In the order they are opened.
-constexpr EntryTable kEntryTables[] = {
+constexpr TableUse kEntryTables[] = {
     {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
     {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
     {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
@@ -55,8 +48,8 @@ Status repairCatCode(App& app) {
     return catcode.commit();
 }
 
-Status openEntryTables(App& app, int* failedArea) {
-    for (const EntryTable& t : kEntryTables) {
+Status openTablesShared(App& app, std::span<const TableUse> tables, int* failedArea) {
+    for (const TableUse& t : tables) {
         Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
         if (s.ok() && t.order != 1) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
@@ -64,6 +57,11 @@ Status openEntryTables(App& app, int* failedArea) {
             return s;
         }
     }
+    return {};
+}
+
+Status openEntryTables(App& app, int* failedArea) {
+    if (Status s = openTablesShared(app, kEntryTables, failedArea); !s.ok()) return s;
     Status s = openShowTable(app, kCatCodeArea, true, kWait, 0, "CATCODE");
     if (s.ok()) s = repairCatCode(app);
     const Status closed = app.db.closeArea(kCatCodeArea);

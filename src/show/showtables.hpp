@@ -22,6 +22,8 @@
 // menu, the sales menu or score entry) the opening fails and the menu is not entered. Under
 // that exclusive use it is given the two records the entry numbering needs, and every
 // `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!".
+#include <span>
+
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/tableareas.hpp"
 
@@ -34,6 +36,18 @@ constexpr int kCatIndexFiles = 4;
 
 constexpr int kCatCodeRecords = 2;
 inline const std::string kCatCodeStart = "!!!";
+
+// A show table as a menu opens it: its work area and alias, how many of its index files, and
+// the controlling order afterwards.
+struct TableUse {
+    int area;
+    const char* alias;
+    int indexFiles;
+    int order;
+};
+// Opens the tables shared (5 seconds' wait) in the order given, stopping at the first that
+// fails; `failedArea` (when given) then receives its area. Nothing is said to the user.
+Status openTablesShared(App& app, std::span<const TableUse> tables, int* failedArea = nullptr);
 
 // Opens the tables above shared (5 seconds' wait), stopping at the first that fails, and
 // selects CAT. On failure `failedArea` (when given) receives the area of the table that
