@@ -132,6 +132,33 @@ TEST_F(Judges, FourJudgesTakeTurnsOverTwelveCages) {
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(judgeAt(cageOf(n)), std::to_string((n - 1) % 4 + 1)) << n;
 }
 
+TEST_F(Judges, SkippingAskedFromOneToNineTheLargestStepShownAsAStar) {
+    one().type("0");  // refused
+    con().keys({Key::Enter});
+    one().type("9");
+    con().keys({Key::Enter, 'N', Key::Enter, 'J'});  // "Nee" reads the 9 again
+    con().keys({Key::Enter, Key::Esc});                // the notice; Esc at the judge
+    TTeg(app());
+    EXPECT_TRUE(con().showed("1 - 9"));
+    EXPECT_TRUE(con().showed("Invoeren 1 op * nummers"));
+}
+
+TEST_F(Judges, JudgeWindowKeepsTheJudgeUntilAnotherIsConfirmed) {
+    cages(1, 2);
+    con().keys({Key::Enter});
+    one().type("2");
+    con().keys({Key::Enter, 'N'});  // not this one: the code is asked again
+    chooseJudge("1");
+    con().keys({Key::F8, Key::Esc});  // another judge? Esc: judge 1 stays
+    range("1", "2");
+    con().keys({Key::Esc});
+    run();
+    EXPECT_TRUE(con().showed("Is dit de juiste keurmeester"));
+    EXPECT_TRUE(con().showed("(1) J. de Vries"));
+    EXPECT_EQ(judgeAt(cageOf(1)), "1");
+    EXPECT_EQ(judgeAt(cageOf(2)), "1");
+}
+
 TEST_F(Judges, StepsCountEntriesNotCageNumbers) {
     // Cages 1, 2, 3, 5 and 6 at step 2 from cage 1: the judge gets 1, 3 and 6.
     for (int n : {1, 2, 3, 5, 6}) cage(cageOf(n));
