@@ -37,18 +37,22 @@ void paintWindow(App& app) {
     screen.say(6, 1, "ESC=Afbreken F4=Zoeken op naam F6=Zoeken op code");
 }
 
+}  // namespace
+
 Check knownJudge(App& app) {
     return {[&app](Field& f) {
                 if (Empty(f.text())) return false;
                 if (tableIsEmpty(app, kKeurmArea))
                     return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, of voeg er een toe met Alt-K"));
-                if (ZOEKINDBF(app, kKeurmArea, 2, JUSTRIGHT(f.text()), 1, 1, kValueCol, 4, kValueWidth)) return true;
+                WorkArea& keurm = app.db.area(kKeurmArea);
+                const Status inCodeOrder = keurm.setOrder(1);
+                const Result<bool> found = inCodeOrder.ok() ? keurm.trySeek(JUSTRIGHT(f.text())) : Result<bool>(inCodeOrder);
+                if (!found.ok()) return f.refuse(found.status().message());
+                if (found.value()) return true;
                 return f.refuse("Keurmeester " + f.trimmed() + " bestaat niet (F4/F6=Zoeken)");
             },
             "de code van een keurmeester"};
 }
-
-}  // namespace
 
 std::optional<std::string> TTeaNewKeurm(App& app) {
     Screen& screen = app.con.screen();

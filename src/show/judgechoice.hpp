@@ -3,9 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/forms/field.hpp"
+
 namespace zandor {
 
 class App;
+
+// The check of a judge code field: the code, right-aligned, is that of a judge in KEURM (in
+// its code order), which is left on him. Otherwise the field is refused with the reason: no
+// such judge, no judges at all yet, or the table could not be read.
+Check knownJudge(App& app);
 
 // The window "Nieuwe-keurmeester": a judge code typed or picked (F4 by name, F6 by code),
 // his name and address shown, and confirmed. The code proposed is that of the KEURM record

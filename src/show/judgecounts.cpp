@@ -8,6 +8,7 @@
 #include "platform/zandor/codes.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "show/judgechoice.hpp"
 #include "show/judges.hpp"
 #include "show/showtables.hpp"
 
@@ -107,10 +108,13 @@ void TTec(App& app) {
     screen.status(Session::cTekstZoek);
     Field& groups = screen.field(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + Replicate("X", 53), groupsTyped());
     Field& which = screen.field(11, 65, std::string("A"), "@!", oneOf("AE"));
-    Field& judge = screen.field(13, 65, Space(4), "@K 9999", {[&app, &which](Field& f) {
+    const Check judgeKnown = knownJudge(app);
+    Field& judge = screen.field(13, 65, Space(4), "@K 9999", {[&app, &which, judgeKnown](Field& f) {
         if (which.text() != "E") return true;
-        return !Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, JUSTRIGHT(f.text()), 1, 14, 45, 4);
-    }, "de code van een keurmeester"});
+        if (!judgeKnown.test(f)) return false;
+        sayInColour(app, 4, 14, 45, app.db.area(kKeurmArea).text("NAAM"));
+        return true;
+    }, judgeKnown.accepts});
     Form& form = screen.form();
     // With all judges the judge code is not asked.
     form.fieldLeft = [&form, &which](int n) {

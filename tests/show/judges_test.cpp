@@ -260,9 +260,12 @@ TEST_F(JudgeCounts, RunsPerJudgeBreakAtGapsAndBreedsAndCountEntries) {
 TEST_F(JudgeCounts, OneJudgeListsOnlyHisEntries) {
     one().type("01");
     con().keys({Key::Enter, 'E', Key::Enter});
+    one().type("9");  // no such judge: refused
+    con().keys({Key::Enter});
     one().type("2");
     con().keys({Key::Enter, 'J', Key::Esc});
     TTec(app());
+    EXPECT_TRUE(listed("Keurmeester 9 bestaat niet"));
     EXPECT_FALSE(listed("J. de Vries"));
     EXPECT_TRUE(listed(run("Ancona", "20", "21", 3)));
     EXPECT_TRUE(listed("Totaal:" + Space(57) + "       3"));
