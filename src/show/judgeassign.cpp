@@ -115,8 +115,7 @@ void CageRangeScreen::setUpFields() {
                        {[this](Field& f) {
                             if (Empty(f.text() + letterFrom_)) return false;
                             if (!showCage(f, fromCage(), 0)) return false;
-                            // The to-cage passed against the former from-cage: check it again.
-                            if (!Empty(to_->text() + letterTo_)) to_->validate();
+                            to_->clearChecked();  // it may have passed against the former from-cage
                             return true;
                         },
                         "een kooinummer dat bestaat"});
@@ -261,10 +260,9 @@ void CageRangeScreen::onLetter() {
     keyboard.setConfirm(confirm);
     if (key != Key::Esc && key != Key::CtrlQ) letter = PADRIGHT(std::get<std::string>(typed), 1);
     sayInColour(app_, 4, entryRow(), fromField ? kFromLetterCol : kToLetterCol, letter);
-    // The cages are checked again with their letters when they are left.
-    for (Field* f : {from_, to_}) {
-        if (!Empty(f->text())) f->validate();
-    }
+    // The cages are checked again with their letters.
+    from_->clearChecked();
+    to_->clearChecked();
 }
 
 void CageRangeScreen::onAddJudge() {

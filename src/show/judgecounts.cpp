@@ -109,21 +109,13 @@ void TTec(App& app) {
     Field& groups = screen.field(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + Replicate("X", 53), groupsTyped());
     Field& which = screen.field(11, 65, std::string("A"), "@!", oneOf("AE"));
     const Check judgeKnown = knownJudge(app);
-    Field& judge = screen.field(13, 65, Space(4), "@K 9999", {[&app, &which, judgeKnown](Field& f) {
-        if (which.text() != "E") return true;
+    Field& judge = screen.field(13, 65, Space(4), "@K 9999", {[&app, judgeKnown](Field& f) {
         if (!judgeKnown.test(f)) return false;
         sayInColour(app, 4, 14, 45, app.db.area(kKeurmArea).text("NAAM"));
         return true;
     }, judgeKnown.accepts});
-    Form& form = screen.form();
-    // With all judges the judge code is not asked.
-    form.fieldLeft = [&form, &which](int n) {
-        if (n == 2 && form.nInvoer >= 2 && which.text() == "A") {
-            form.nInvoer = Form::Ended;
-            form.lGetLoop = false;
-        }
-    };
-    form.onSearch(3, [&app, &judge](int order) {
+    judge.readOnlyWhen([&which] { return which.text() == "E"; });  // with all judges no code is asked
+    screen.form().onSearch(3, [&app, &judge](int order) {
         std::string target = AllTrim(judge.text());
         if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) judge.value() = PADRIGHT(AllTrim(target), 4);
     });
