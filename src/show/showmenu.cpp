@@ -4,6 +4,7 @@
 #include "show/cagenumbering.hpp"
 #include "show/catalogue.hpp"
 #include "show/entryinput.hpp"
+#include "show/judges.hpp"
 #include "show/scores.hpp"
 #include "show/show.hpp"
 #include "show/showtables.hpp"
@@ -19,7 +20,7 @@ void TT(App& app) {
                  [&app] { TTc(app); }, 2);
         menu.add("Keurmeesters",
                  "Toewijzen kooinummers aan keurmeesters, keurbrieven, keurlijsten etc. ",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTe(app); });
         menu.add("Afhaal- en beoordelingskaarten, labels en bonnen",
                  "Afhaalkaarten, labels, beoordelingskaarten, catalogusbonnen en gez. vervoer",
                  [&app] { notYetAvailable(app); });

@@ -19,7 +19,7 @@ TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
 }
 
 TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
-    for (int key : {'K', 'A', 'V'}) {
+    for (int key : {'A', 'V'}) {
         con().forget();
         con().keys({key, Key::Enter, Key::Esc});
         TT(app());

@@ -19,6 +19,7 @@ class RecordingBackend final : public Backend {
 public:
     std::deque<int> keys;
     std::vector<std::string> shown;
+    bool pollsSeeKeys = true;
 
     void present(const Screen& screen) override {
         if (screen.version() == lastVersion_ && !shown.empty()) return;
@@ -30,6 +31,7 @@ public:
     static constexpr int kWhenWaiting = -100000;
 
     int readKey(double waitSeconds) override {
+        if (waitSeconds == 0 && !pollsSeeKeys) return 0;
         if (!keys.empty() && keys.front() == kWhenWaiting) {
             if (waitSeconds == 0) return 0;
             keys.pop_front();
@@ -58,6 +60,9 @@ public:
         for (char c : utf8ToCp850(utf8)) backend_->keys.push_back(static_cast<unsigned char>(c));
     }
     std::size_t pendingKeys() const { return backend_->keys.size(); }
+    // A run that looks for a waiting key after each record (to offer a break-off) finds none:
+    // the queued keys are for the reads that wait.
+    void keysOnlyForWaits(bool on = true) { backend_->pollsSeeKeys = !on; }
     // Did any screen shown since the last forget() hold this text?
     bool showed(std::string_view text) const {
         for (const auto& s : backend_->shown) {
