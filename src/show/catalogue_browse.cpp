@@ -248,8 +248,8 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken   F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
-    browser.run();
-    (void)cat.setOrder(order);
+    reportReadFailure(app, browser.run());
+    (void)cat.setOrder(order);  // the order the browse opened in, which the table has
     nBrowseVeldNummer = browser.nBrowseVeldNummer;
 }
 

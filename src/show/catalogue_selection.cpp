@@ -171,12 +171,9 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     }});
     Field* collection = model == 7 ? &form.add(21, kFieldCol, std::string(" "), "@!") : nullptr;
 
-    form.readable = [&](int n) {
-        if (n == form.numberOf(breeds)) return oneGroup();
-        if (n == form.numberOf(breed)) return breeds.text() == "E" && oneGroup();
-        if (n == form.numberOf(club)) return clubs.text() == "E";
-        return true;
-    };
+    breeds.readOnlyWhen(oneGroup);
+    breed.readOnlyWhen([&] { return breeds.text() == "E" && oneGroup(); });
+    club.readOnlyWhen([&] { return clubs.text() == "E"; });
     form.fieldLeft = [&](int n) {
         if (n == form.numberOf(groups) && !oneGroup() && breeds.text() == "E") {
             breeds.value() = std::string("A");

@@ -184,13 +184,6 @@ bool Form::fieldLoop(int first, int last) {
                 break;
             }
             lGetLoop = false;
-            if (readable && !readable(nInvoer)) {
-                if (movingUp && nInvoer > first) {
-                    --nInvoer;
-                    lGetLoop = true;
-                }
-                continue;  // downwards: on to the next field
-            }
             const int current = nInvoer;
             from = current;
             const int key = readField(current);
@@ -205,7 +198,6 @@ bool Form::fieldLoop(int first, int last) {
         // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test
         // "equals 1000" as well as for those that test "1000 or more".
         if (nInvoer < Ended) ++nInvoer;
-        movingUp = false;
     }
     return !left;
 }
@@ -270,14 +262,12 @@ void UPREAD(Form& form) {
     READKILL(form);
     form.nInvoer = std::max({1, form.loopFirst, form.nInvoer - 1});
     form.lGetLoop = true;
-    form.movingUp = true;
 }
 
 void DNREAD(Form& form) {
     READKILL(form);
     form.nInvoer = std::min({form.fieldCount(), form.loopLast, form.nInvoer + 1});
     form.lGetLoop = true;
-    form.movingUp = false;
 }
 
 void ENDPGDN(Form& form) {

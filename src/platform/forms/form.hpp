@@ -89,10 +89,6 @@ public:
     std::function<void(int n)> fieldLeft;       // after each read of field n (not after Esc)
     std::function<bool(int page)> checkScreen;  // end-of-screen checks; false: read again
     std::function<bool()> confirm;              // the confirmation; false ("Nee"): read again
-    // Whether field n is read now; a field it refuses is passed over in the direction the
-    // cursor travels (up after Up or Shift+Tab, down otherwise). Its check must accept the
-    // value it holds then, since the end-of-screen check still runs.
-    std::function<bool(int n)> readable;
 
     // --- the protocol ----------------------------------------------------------------------
     void paint(int page = 1);        // background, labels, values, hint
@@ -124,8 +120,6 @@ public:
     // The range of the running field loop (DNREAD and UPREAD stay inside it).
     int loopFirst = 1;
     int loopLast = Ended;
-    // The last move was upwards (UPREAD); passed-over fields are skipped that way.
-    bool movingUp = false;
 
 private:
     struct Text {
