@@ -85,7 +85,7 @@ TEST_F(FinanceTest, ASaveThatCannotTakeTheSettingsLockSaysSo) {
     fields({"j"});
     password();
     con().type("J");
-    con().keys({Key::Enter});  // the failure
+    con().keys({Key::Enter, Key::Esc});  // the failure; then the form again, left
     SYSc_bef(app());
     EXPECT_TRUE(con().showed("Instellingen zijn niet bewaard."));
     EXPECT_EQ(app().show.mm_IncassoInvullenBijInschrijven, "N");
