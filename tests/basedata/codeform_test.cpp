@@ -392,3 +392,29 @@ TEST_F(BaseDataTest, PickedCodeIsLoadedForChange) {
 
 }  // namespace
 }  // namespace zandor::basedatatest
+
+namespace zandor::basedatatest {
+namespace {
+
+// A breed's animal group 19 or 00, and an empty code at PgDn, are refused with a message on
+// the status line, the cursor in that field; nothing is saved.
+TEST_F(BaseDataTest, BreedGroupOutOfRangeAndEmptyCodeAreRefusedWithAMessage) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);
+    WorkArea& breeds = w.open(kRasTable);
+    for (const char* group : {"19", "00"}) {
+        SCOPED_TRACE(group);
+        w.con.forget();
+        w.enter(group);
+        w.keys({Key::Esc});
+        OHaEdit(w.app, CodeFormMode::invoeren);
+        EXPECT_TRUE(w.con.showed("Toegestaan: een diergroep 01 - 18"));
+    }
+    w.keys({Key::PgDn, Key::Esc});
+    OHaEdit(w.app, CodeFormMode::invoeren);
+    EXPECT_TRUE(w.con.showed("Toegestaan: een code (niet leeg)"));
+    EXPECT_EQ(breeds.lastRec(), 0u);
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest
