@@ -1,5 +1,6 @@
 // The menus of the show settings. Each is its table of items; runMenu does the menu protocol
 // (paint, read the choice, run the item, release the locks, drop the history level).
+#include "finance/finance.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/rtfsettings.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -33,7 +34,7 @@ void SYSc_b(App& app) {
               [&app] { SYSc_bc(app); }, 14);
         m.add("Instellingen ereprijzen", "Gebruik afkorting en uitbetaling geldprijzen", [&app] { SYSc_bd(app); });
         m.add("Financiële instellingen"_cp, "Inschrijfgelden / namen \"dagboeken\"",
-              [&app] { notYetAvailable(app); });
+              [&app] { SYSc_be(app); });
         m.add("Word-instellingen (opmaak Wordbestanden)",
               "RTF-instellingen voor opmaak van de catalogus en andere overzichten", [&app] { RTFINSTELLING(app); });
         m.add("Overige showinstellingen",
