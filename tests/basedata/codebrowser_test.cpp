@@ -239,6 +239,9 @@ TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
     one().keys({'3', Key::Enter});
     screenWhenKeysRunOut(one(), [&] { OHb(app()); });
     EXPECT_EQ(one().con.cells(21, 0, 41), "\u255A\u2550Groepen voor puntenkeuring pelsdieren\u2550\u255D");
+    // The search window names the code without cutting the table's name short.
+    screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    EXPECT_EQ(one().con.cells(12, 23, 25), "Code...................: ") << one().con.snapshot();
 }
 
 // F10 rebuilds the browse in the other screen type at once, without the search window.
