@@ -6,6 +6,7 @@
 #include "basedata/codetables.hpp"
 #include "basedata/recordsave.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
 #include "platform/zandor/frame.hpp"
@@ -78,8 +79,7 @@ void CodeForm::bindKeys() {
     form_.bindKey(Key::F8, newRecord);
     form_.bindKey(Key::CtrlN, newRecord);
     form_.bindKey(Key::F12, [this] {
-        if (mode_ != CodeFormMode::invoeren && hasMailAddress(table_) && !lNieuw_ && !Empty(el(9)))
-            mailAddress(app_, el(9));
+        if (const std::string address = storedMailAddress(); !address.empty()) mailAddress(app_, address);
     });
 }
 
@@ -236,11 +236,16 @@ void CodeForm::paintPass() {
                           "  F4=Zoeken op naam  F6=Zoeken op code  PgDn=Klaar");
 }
 
+// F12 mails the address of the record as it is stored, not what the form holds now.
+std::string CodeForm::storedMailAddress() const {
+    if (mode_ == CodeFormMode::invoeren || !hasMailAddress(table_) || lNieuw_ || loaded_.size() < 9) return "";
+    return AllTrim(loaded_[8]);
+}
+
 void CodeForm::paintHintRow24() {
     std::string hint;
     if (!lNieuw_) hint = "F8=Nieuwe " + DBFBESTANDNAAM(app_, false);
-    if (mode_ != CodeFormMode::invoeren && hasMailAddress(table_) && !lNieuw_ && !Empty(el(9)))
-        hint += "  F12=E-mail";
+    if (!storedMailAddress().empty()) hint += "  F12=E-mail";
     app_.con.screen().say(24, 0, PADRIGHT(hint, 80));
 }
 
@@ -249,46 +254,61 @@ std::string CodeForm::clean(const std::string& s, int width) const {
 }
 
 bool CodeForm::completeAndPrepare() {
-    auto below1 = [this](int k) { return Val(el(k)) < 1; };
+    // A record that is not complete is told why (the values stay on the form).
+    auto refuse = [this](const std::string& why) {
+        MEDEDELING(app_, "Niet bewaard: " + why + ".", "Attentie");
+        return false;
+    };
+    auto number = [this, &refuse](int k, const std::string& name) {
+        return Val(el(k)) >= 1 || refuse(name + " moet 1 of hoger zijn");
+    };
+    auto text = [this, &refuse](int k, const std::string& name) {
+        return !Empty(el(k)) || refuse(name + " mag niet leeg zijn");
+    };
     auto cleanTo = [this](int width, std::initializer_list<int> elements) {
         for (int k : elements) setEl(k, clean(el(k), width));
     };
+    const std::string group = "de diergroep";
+    const std::string code = "de code";
+    const std::string name = "de naam";
     switch (table_) {
         case kRasTable:
-            if (below1(1) || below1(2) || Empty(el(3)) || Empty(el(7))) return false;
+            if (!number(1, group) || !number(2, code) || !text(3, name) || !text(7, "variëteit verplicht"_cp))
+                return false;
             setEl(2, numberForm(el(2), 4));
             cleanTo(40, {3});
             return true;
         case kKleurTable:
-            if (below1(1) || below1(2) || Empty(el(3))) return false;
+            if (!number(1, group) || !number(2, code) || !text(3, name)) return false;
             setEl(2, numberForm(el(2), 4));
             cleanTo(40, {3});
             return true;
         case kKlasTable:
-            if (below1(1) || below1(2) || Empty(el(3))) return false;
+            if (!number(1, group) || !number(2, code) || !text(3, name)) return false;
             setEl(2, numberForm(el(2), 2));
             cleanTo(20, {3, 5});
             return true;
         case kKeurmTable: case kMeewTable:
-            if (below1(1) || Empty(el(2))) return false;
+            if (!number(1, code) || !text(2, name)) return false;
             setEl(1, numberForm(el(1), 4));
             cleanTo(30, {2, 3, 5});
             return true;
         case kSpcTable:
-            if (below1(1) || Empty(el(2))) return false;
+            if (!number(1, code) || !text(2, name)) return false;
             setEl(1, numberForm(el(1), 4));
             cleanTo(50, {2});
             cleanTo(30, {3, 5, 10});
             return true;
         case kLandTable:
-            if (Empty(el(1)) || Empty(el(2)) || Empty(el(3))) return false;
+            if (!text(1, code) || !text(2, name) || !text(3, "de taalcode")) return false;
             setEl(1, storedCode(kLandTable, el(1)));
             cleanTo(23, {2});
             return true;
         case kGroepTable: {
-            if (Empty(el(1)) || Empty(el(2))) return false;
+            if (!text(1, code) || !text(2, "de omschrijving")) return false;
             for (int k = 4; k <= 17; ++k)
-                if (Empty(el(k))) return false;
+                if (!text(k, "positie " + std::to_string((k - 2) / 2) + (k % 2 == 0 ? " (tekst)" : " (punten)")))
+                    return false;
             int total = 0;
             for (int k = 5; k <= 17; k += 2) total += static_cast<int>(Round(Val(el(k)), 0));
             if (total != 100) {
@@ -303,11 +323,11 @@ bool CodeForm::completeAndPrepare() {
         }
         case kSubshowTable:
             // The code is tested here too: PgDn leaves the form without the code's validation.
-            if (below1(1)) return false;
+            if (!number(1, code)) return false;
             setEl(1, numberForm(el(1), 2));
             return true;
         case kVarieteitTable:
-            if (below1(1) || below1(2)) return false;
+            if (!number(1, group) || !number(2, code)) return false;
             setEl(2, numberForm(el(2), 2));
             return true;
         default:

@@ -55,6 +55,7 @@ private:
     void paintPass();
     void paintLoaded();
     void paintHintRow24();
+    std::string storedMailAddress() const;
     bool completeAndPrepare();
     bool save();
     std::string keyForSave();

@@ -164,8 +164,14 @@ void CodeForm::OHaPrepairGet() {
             addElement(14, "Afkorting van de showgroep", 32, 14, 40, "@K !" + X(4), notEmpty());
             break;
         case kVarieteitTable:
-            addElement(8, "Diergroep", 23, 8, 31, "@K 99", groupName(8, 34));
-            addElement(10, "Code variëteit"_cp, 23, 10, 31, "@K 99", splitCode);
+            // The animal group goes to the look-ups as typed (the look-up of the groups reads
+            // "1" as group 01; the form stores it in two digits once it is left).
+            addElement(8, "Diergroep", 23, 8, 31, "@K 99", Check([&app, this](Field&) {
+                return ZOEKINARRAY(app, "aDiergroep", el(1), 8, 34, 4);
+            }, "een diergroep 01 - 18" + kSearchable));
+            addElement(10, "Code variëteit"_cp, 23, 10, 31, "@K 99", Check([this](Field&) {
+                return !Empty(el(2)) && OHaGoodNr(el(1) + numberForm(el(2), 2));
+            }, aCode));
             addElement(12, "Naam variëteit"_cp, 22, 12, 31, "@K " + X(30), notEmpty());
             addElement(14, "2e Naam variëteit"_cp, 22, 14, 31, "@K " + X(30));
             break;

@@ -33,7 +33,11 @@ bool OHbZoekGet(App& app, Browser& browser) {
     screen.wbox(Session::cFrames);
     screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
 
-    auto padded = [](const std::string& label) { return PADRIGHT(label, 23, '.') + ": "; };
+    // A label of 23 columns: "Code" or "Naam" with the table's name where that fits whole.
+    auto padded = [](const std::string& label) {
+        const std::string shown = Len(label) <= 23 ? label : Left(label, 4);
+        return PADRIGHT(shown, 23, '.') + ": ";
+    };
     Value first, second;
     std::string picture1, picture2;
     int col1 = 0, col2 = 0;

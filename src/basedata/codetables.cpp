@@ -67,6 +67,10 @@ std::string numberForm(std::string_view number, int width) {
     return JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(number), width), ' ', '0'));
 }
 
+// Number codes are stored right-justified with blanks in place of leading zeros: "012",
+// "12" and " 12" are all the stored " 12". That holds for the points-card groups too, though
+// their look-up could turn leading blanks into zeros: the breeds refer to the groups in the
+// blank-filled form, so a zero-filled code would never be found.
 std::string storedCode(int table, std::string_view typed) {
     const int width = codeNumberWidth(table);
     if (table == kLandTable) return PADRIGHT(Upper(AllTrim(typed)), width);

@@ -220,7 +220,9 @@ void OHcAfdrukSel(App& app, Browser& browser) {
     const int table = app.db.selected();
     WorkArea& area = app.db.current();
     const std::string caption = DBFBESTANDNAAM(app, false);
-    BEELDSCHERM(app, "Afdrukselectie", DBFBESTANDNAAM(app, true));
+    // The header bar holds the change hint "Wijzigen" at column 15: the title goes to the right,
+    // before the table's name, so that the two do not run together.
+    BEELDSCHERM(app, "", "Afdrukselectie " + AllTrim(DBFBESTANDNAAM(app, true)));
     browser.cBrowseProcedure = [&app, &browser] { SelectieAfdrukkenJN(app, browser); };
     browser.cBrowseJaNee = browser.cBrowseProcedure;
     browser.enterMovesDown = false;
@@ -237,7 +239,8 @@ void OHcAfdrukSel(App& app, Browser& browser) {
     browser.paintHints = [&app, &browser, table, caption] {
         OHcKopBalk(app, true);
         Screen& screen = app.con.screen();
-        screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken + "  /zoeken   ENTER=(Niet-)Selecteren   J=Ja  N=nee   F10=Schermtype " +
+        // 80 columns in full, "F10=Schermtype (1)" included.
+        screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken + "  /zoeken  ENTER=(Niet-)Selecteren  J=Ja  N=nee  F10=Schermtype " +
                                        (browser.nBrowseScrType == 2 ? "(1)" : "(2)"), 80));
         screen.say(24, 0, PADRIGHT("DEL=Verwijderen   Insert=Toevoegen nieuwe " + caption +
                                        (hasMailAddress(table) ? "  F12=E-mail" : ""), 80));

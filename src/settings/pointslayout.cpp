@@ -9,7 +9,8 @@ namespace zandor {
 
 void SYSc_bcc(App& app) {
     InputScreen screen(app, "Volgorde tijdens invoeren", "Instellingen punten");
-    screen.explain(2, {{4, "Bij het invoeren van de punten wordt"},   {5, "het predikaat er in een vaste opmaak"},
+    // Column 1: the longest line ends just before the vertical line at column 40.
+    screen.explain(1, {{4, "Bij het invoeren van de punten wordt"},   {5, "het predikaat er in een vaste opmaak"},
                        {6, "ernaast gezet. U kunt kiezen uit:"},      {7, "Achter de punten -->  94 ZG1"},
                        {8, "                 -->  94 1ZG"},           {9, "Voor de punten   -->  1ZG 94"},
                        {10, "                 -->  ZG1 94"},          {12, "Voor het inlezen van een gewoon"},

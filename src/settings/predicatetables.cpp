@@ -55,8 +55,9 @@ void SYSc_bcb(App& app) {
             MEDEDELING(app, "Geen groepen met punten beschikbaar.");
             return;
         }
-        screen.box(2, 19, 21, 71, Session::cFrames);
-        screen.say(19, 20, std::string(51, '\xC4'));
+        // The box is as wide as the key hint under the list.
+        screen.box(2, 19, 21, 78, Session::cFrames);
+        screen.say(19, 20, std::string(58, '\xC4'));
         screen.say(20, 20, "Enter = Selecteren  Esc = Afbreken   Gebruik cursortoetsen");
         app.con.keyboard().clearTypeAhead();
         choice = ACHOICE(app.con, 3, 20, 18, 70, lines, selectable, BrowseInAchoice, choice);

@@ -46,10 +46,12 @@ void SYSc_bgb(App& app) {
     const ShowSettings& s = app.show;
     form.add(6, 72, s.mm_VrkPrijsSysteem, "!", oneOf("VK"));
     form.add(8, 72, s.mm_VrkPrijsProvisie, "99.99", [](Field& f) { return f.number() >= 0; });
-    // Prices are rounded to this step: without one nothing can be rounded, so a step below
-    // 0.05 is refused with the reason.
+    // Prices are rounded to this step: without one nothing can be rounded, and a step below
+    // 0.05 is refused saying what is allowed.
     form.add(10, 72, s.mm_VrkPrijsAfronden.toDouble(), "9.99", [&app](Field& f) {
-        if (toMoney(f.number()) >= Money::cents(5)) return true;
+        const Money step = toMoney(f.number());
+        if (step >= Money::cents(5)) return true;
+        if (!step.isZero()) return f.refuse("Afronding op minimaal Eur 0.05 (0.05 - 9.99)");
         MEDEDELING(app, "Afronding opgeven!", "Attentie");
         return false;
     });

@@ -60,7 +60,8 @@ void runOneValue(App& app, const OneValueScreen& def) {
 
     Form form(app.con);
     useScreenColours(app, form);
-    Field& value = form.add(def.promptRow, def.promptCol + static_cast<int>(def.prompt.size()), def.initial,
+    // The field begins one column after its prompt.
+    Field& value = form.add(def.promptRow, def.promptCol + static_cast<int>(def.prompt.size()) + 1, def.initial,
                             def.picture, def.valid);
     for (;;) {
         if (def.showLookUp) def.showLookUp(value.trimmed());

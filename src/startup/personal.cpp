@@ -29,13 +29,17 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
-// An absolute folder name; the backup target may also be left empty.
-bool isFolderName(const std::string& typed) { return Left(AllTrim(typed), 1) == "/"; }
-bool isBackupTarget(const std::string& typed) {
-    const std::string folder = AllTrim(typed);
-    if (folder.empty()) return true;
+// A folder field: an absolute folder name (made later when missing), never the name of a
+// file; the backup target may also be left empty. A refusal says what is wrong.
+bool folderAccepted(Field& f, bool emptyAllowed) {
+    const std::string folder = f.trimmed();
+    if (folder.empty()) return emptyAllowed || f.refuse("Geef een map op, beginnend met /");
+    if (Left(folder, 1) != "/")
+        return f.refuse("Een map begint met / (bijvoorbeeld /home/show/tekst), niet met " + Left(folder, 1));
     std::error_code ec;
-    return isFolderName(folder) && (!std::filesystem::exists(folder, ec) || std::filesystem::is_directory(folder, ec));
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec))
+        return f.refuse("Dat is een bestand, geen map: " + folder);
+    return true;
 }
 
 // True when both folders lie on one disk (the backup would not leave the machine's disk).
@@ -97,7 +101,7 @@ void PersonalForm::build() {
     form_.heading(4, 0, "Tekstbestanden");
     form_.label(5, 5, "Map voor Wordbestanden (/...):");
     form_.add(6, 5, PADRIGHT(AllTrim(m.m_map_tekst), kFolderWidth), "@KS50 " + std::string(kFolderWidth, 'X'),
-              Check([](Field& f) { return isFolderName(f.text()); }, "een map, beginnend met /"));
+              Check([](Field& f) { return folderAccepted(f, false); }, "een map, beginnend met /"));
     form_.heading(7, 0, "Scherm");
     form_.label(8, 5, "Scherm in menu's automatisch blank maken bij");
     form_.label(9, 5, "geen activiteit na .. minuten (0 = nee)", 55);
@@ -107,7 +111,7 @@ void PersonalForm::build() {
     form_.add(11, 62, m.m_VeiligAan, "!", yesNo());
     form_.label(12, 5, "Map voor backuppen (stick)", 26);
     form_.add(12, 33, PADRIGHT(m.m_BackupDrive, kFolderWidth), "@KS45 " + std::string(kFolderWidth, 'X'),
-              Check([](Field& f) { return isBackupTarget(f.text()); }, "een map, beginnend met /, of leeg"));
+              Check([](Field& f) { return folderAccepted(f, true); }, "een map, beginnend met /, of leeg"));
     form_.label(13, 5, "Bestanden blokkeren tijdens printen", 55);
     form_.add(13, 62, m.m_LockBestand, "!", yesNo());
     form_.heading(14, 0, "Standaard adviseren");

@@ -34,7 +34,7 @@ void PickWindow::close() {
 }
 
 int pickLine(App& app, int top, int left, int bottom, int right, const std::vector<std::string>& lines,
-             const std::vector<bool>& selectable, int start) {
+             const std::vector<bool>& selectable, int start, bool libraryHandler) {
     auto handler = [&app](int key, int item) {
         if (key == Key::CtrlQ) {
             app.session.quitRequested = true;
@@ -42,7 +42,10 @@ int pickLine(App& app, int top, int left, int bottom, int right, const std::vect
         }
         return BrowseInAchoice(key, item);
     };
-    return ACHOICE(app.con, top, left, bottom, right, lines, selectable, handler, start);
+    const int picked = ACHOICE(app.con, top, left, bottom, right, lines, selectable,
+                               libraryHandler ? AChoiceHandler(handler) : AChoiceHandler(), start);
+    if (app.con.keyboard().lastKey() == Key::CtrlQ) app.session.quitRequested = true;
+    return picked;
 }
 
 }  // namespace zandor

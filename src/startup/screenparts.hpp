@@ -32,9 +32,10 @@ private:
     int handle_;
 };
 
-// ACHOICE in the current window with the library's handler; the close request (Ctrl+Q)
-// leaves the list as Esc does and asks the program to end. 0 when left.
+// ACHOICE in the current window with the library's handler (none when `libraryHandler` is
+// false: Enter chooses, Esc leaves); the close request (Ctrl+Q) leaves the list as Esc does
+// and asks the program to end. 0 when left.
 int pickLine(App& app, int top, int left, int bottom, int right, const std::vector<std::string>& lines,
-             const std::vector<bool>& selectable = {}, int start = 1);
+             const std::vector<bool>& selectable = {}, int start = 1, bool libraryHandler = true);
 
 }  // namespace zandor

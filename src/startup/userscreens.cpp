@@ -1,10 +1,13 @@
 // The users 1 to 9: creating a user's settings (and switching to it), their names and
 // passwords, and deleting a user's settings. User 9 is the administrator and is never
-// deleted. Passwords are kept by the library as salted hashes: the form never shows one, and
-// a password field left empty keeps the password the user has.
+// deleted. Passwords are kept by the library as salted hashes: the form never shows one. The
+// password field of a user who has one shows asterisks: left so, it keeps the password; a
+// password typed over them replaces it; emptied, the password is removed after an explicit
+// question (never the administrator's, which the gate needs).
 #include <filesystem>
 
 #include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -20,6 +23,18 @@ const std::string kBar = "\xB3";
 const std::string kPickHint = Session::cTekstAfbreken + " ENTER=Selecteren";
 
 std::string digit(int n) { return std::to_string(n); }
+
+// What a password field holds while the user's password stays as it is: characters nobody
+// types, shown as asterisks.
+const std::string kPasswordKept(kNameWidth, '\x01');
+
+bool hasPassword(const App& app, int n) { return app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]; }
+
+// A user as the screens name it: the name, or "Gebruiker" and the number when it has none.
+std::string userName(const App& app, int n) {
+    const std::string name = AllTrim(app.session.aUserNaam[static_cast<std::size_t>(n - 1)]);
+    return name.empty() ? "Gebruiker " + digit(n) : name;
+}
 
 }  // namespace
 
@@ -61,7 +76,8 @@ void SYSc_ae(App& app) {
     {
         PickWindow window(app, 6, 48, 16, 72, "Gebruiker", 1);
         while (n == 0) {
-            const int picked = pickLine(app, 0, 3, 8, 17, aGebruiker, aFlag);
+            // With one free number there is nothing to move over: the list has no key handler.
+            const int picked = pickLine(app, 0, 3, 8, 17, aGebruiker, aFlag, 1, nTeller > 1);
             if (picked == 0) return;
             if (ANTWOORDJANEE(app, "Gebruiker " + digit(picked) + " aanmaken", 2)) n = picked;
         }
@@ -122,20 +138,39 @@ void SYSc_af(App& app) {
         if (!all && n != own) continue;
         Field& name = form.add(6 + n, 49, app.session.aUserNaam[static_cast<std::size_t>(n - 1)],
                                "@K " + std::string(kNameWidth, 'X'));
-        Field& password = form.add(6 + n, 61, std::string(kNameWidth, ' '), "@K " + std::string(kNameWidth, 'X'));
+        const bool had = hasPassword(app, n);
+        Check keepAdministrators;
+        if (n == 9 && had)
+            keepAdministrators = Check([](Field& f) {
+                return !f.trimmed().empty() ||
+                       f.refuse("Het wachtwoord van de beheerder kan niet worden verwijderd (nodig voor de toegang)");
+            });
+        Field& password = form.add(6 + n, 61, had ? kPasswordKept : std::string(kNameWidth, ' '),
+                                   "@K " + std::string(kNameWidth, 'X'), keepAdministrators);
         password.masked();
         fields.push_back({n, name, password});
     }
     form.confirm = [&] { return confirmed(app, "Zijn deze gegevens juist", 2); };
     while (form.run()) {
+        // What becomes of each password: kept, replaced, or removed after the question.
+        std::vector<std::pair<int, std::string>> newPasswords;  // user, password ("" removes)
+        for (const UserFields& f : fields) {
+            if (f.password.text() == kPasswordKept) continue;
+            const std::string password = AllTrim(CHARREM(kPasswordKept.substr(0, 1), f.password.text()));
+            if (password.empty() && !hasPassword(app, f.user)) continue;
+            if (password.empty() && !confirmed(app, "Wachtwoord van gebruiker " + digit(f.user) + " verwijderen", 2)) {
+                if (closeRequested(app)) return;
+                continue;
+            }
+            newPasswords.emplace_back(f.user, password);
+        }
+
         screen.say(23, 0, PadR("Gegevens worden bewaard", 80));
         bool hashed = true;
         const bool saved = saveUsers(app, [&](UsersFile& file) {
-            for (const UserFields& f : fields) {
-                file.setName(f.user, f.name.trimmed());
-                const std::string password = f.password.trimmed();
-                if (!password.empty()) hashed = file.setPassword(f.user, password, app.hashCost) && hashed;
-            }
+            for (const UserFields& f : fields) file.setName(f.user, f.name.trimmed());
+            for (const auto& [user, password] : newPasswords)
+                hashed = file.setPassword(user, password, app.hashCost) && hashed;
         });
         if (saved && hashed) return;
         // The form again, with the values as typed.
@@ -165,8 +200,7 @@ void SYSc_ag(App& app) {
     for (int n = 1; n <= 8; ++n) {
         const bool exists = userCreated(app, n);
         aFlag.push_back(exists);
-        aGebruiker.push_back(digit(n) + kBar +
-                             (exists ? app.session.aUserNaam[static_cast<std::size_t>(n - 1)] : "Niet in gebruik "));
+        aGebruiker.push_back(digit(n) + kBar + (exists ? userName(app, n) : "Niet in gebruik "));
         nTeller += exists ? 1 : 0;
     }
     if (nTeller == 0) {
@@ -176,16 +210,14 @@ void SYSc_ag(App& app) {
     int n = 0;
     {
         PickWindow window(app, 6, 48, 15, 72, "Gebruiker", 1);
-        n = pickLine(app, 0, 3, 7, 17, aGebruiker, aFlag);
+        n = pickLine(app, 0, 3, 7, 20, aGebruiker, aFlag);  // "Niet in gebruik" in full
     }
     if (n < 1 || n > 8) return;
     if (!PASSWORD(app, 9)) {
         MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");
         return;
     }
-    if (!ANTWOORDJANEE(app, "Gebruiker " + AllTrim(app.session.aUserNaam[static_cast<std::size_t>(n - 1)]) +
-                                " verwijderen", 2))
-        return;
+    if (!ANTWOORDJANEE(app, "Gebruiker " + userName(app, n) + " verwijderen", 2)) return;
 
     SettingsLock lock(app);
     if (!lock) return;

@@ -220,6 +220,30 @@ TEST_F(BreedBrowse, EnterChangesTheRecordUnderTheCursor) {
 namespace zandor::basedatatest {
 namespace {
 
+// In screen type 2 each detail box reads as closed (its bottom line joins the next box) and
+// a caption too long to spread stays inside the list's frame.
+TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
+    app().user.m_BladerschermType = 2;
+    one().open(kKeurmTable);
+    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"BEVOEGD3", "A"}});
+    ASSERT_TRUE(app().db.select(kKeurmTable).ok());
+    one().keys({'1', Key::Enter});
+    screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    EXPECT_EQ(one().con.cells(9, 44, 3), "\u251C\u2500B");  // Bevoegdheid under Keurmeester
+    EXPECT_EQ(one().con.cells(19, 44, 3), "\u251C\u2500M");  // Mutatie-dd under Bevoegdheid
+    EXPECT_EQ(one().con.cells(19, 79, 1), "\u2524");
+
+    one().open(kGroepTable);
+    one().append(kGroepTable, {{"GROEPCD", "311"}, {"NAAM", "Konijnen"}});
+    ASSERT_TRUE(app().db.select(kGroepTable).ok());
+    one().keys({'3', Key::Enter});
+    screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    EXPECT_EQ(one().con.cells(21, 0, 41), "\u255A\u2550Groepen voor puntenkeuring pelsdieren\u2550\u255D");
+    // The search window names the code without cutting the table's name short.
+    screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    EXPECT_EQ(one().con.cells(12, 23, 25), "Code...................: ") << one().con.snapshot();
+}
+
 // F10 rebuilds the browse in the other screen type at once, without the search window.
 TEST_F(BreedBrowse, F10SwitchesTheScreenTypeWithoutSearching) {
     app().user.m_BladerschermType = 1;

@@ -1,13 +1,19 @@
 // The code form: codes stored in their formats, the completeness rules, the points total of
 // the seven-position groups, and saving against another workstation.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "basedata_fixture.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::basedatatest {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct StoredCodeCase {
     const char* name;
@@ -103,17 +109,21 @@ TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
     EXPECT_EQ(Trim(area.text("NAAM")), "Nieuw");
 }
 
-// A class typed with number 0 passes its entry but is not saved; the next pass starts.
-TEST_F(BaseDataTest, IncompleteRecordIsNotSaved) {
-    one().open(kKlasTable);
-    one().enter("3");
-    one().enter("0");
-    one().enter("Oude man");
-    one().enter("OM");
-    one().keys({Key::PgDn, Key::Esc});  // refused without a question; Esc in the next pass
-    OHaEdit(app(), CodeFormMode::invoeren);
-    EXPECT_TRUE(codes(kKlasTable).empty());
-    EXPECT_EQ(one().con.pendingKeys(), 0u);
+// A class typed with number 0 passes its entry but is not saved: a message says why (no
+// question), and the next pass starts with the values as typed.
+TEST_F(BaseDataTest, IncompleteRecordIsNotSavedAndSaysWhy) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);
+    WorkArea& classes = w.open(kKlasTable);
+    w.enter("3");
+    w.enter("0");
+    w.enter("Oude man");
+    w.enter("OM");
+    w.keys({Key::PgDn, Key::Enter, Key::Esc});  // the message; Esc in the next pass
+    OHaEdit(w.app, CodeFormMode::invoeren);
+    EXPECT_TRUE(w.con.showed("Niet bewaard: de code moet 1 of hoger zijn."));
+    EXPECT_FALSE(w.con.showed("Zijn de ingevoerde gegevens juist"));
+    EXPECT_EQ(classes.lastRec(), 0u);
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
 void typeGroup(Workstation& w, std::initializer_list<const char*> points) {
@@ -298,6 +308,61 @@ TEST_F(BaseDataTest, FoundJudgeShowsItsStampAndOffersANewRecord) {
     EXPECT_EQ(one().con.row(24), std::string(80, ' '));
 }
 
+// F12 mails the address the record holds, not an address typed over it on the form.
+TEST_F(BaseDataTest, F12MailsTheStoredAddressNotTheTypedOne) {
+    const std::string bin = folder + "bin/";
+    fs::create_directories(bin);
+    std::ofstream(bin + "xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > '" << bin << "opened'\n";
+    fs::permissions(bin + "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", bin.c_str(), 1);
+
+    WorkArea& area = one().open(kKeurmTable);
+    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"EMAIL", "jansen@club.nl"}});
+    ASSERT_TRUE(area.goTop().ok());
+    for (int i = 0; i < 7; ++i) one().keys({Key::Down});  // from the name to the e-mail address
+    one().type("ander@club.nl");
+    one().keys({Key::F12, Key::Esc});
+    OHaEdit(app(), CodeFormMode::wijzigen);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(testsupport::readFile(bin + "opened"), "mailto:jansen@club.nl");
+}
+
+// A points-card group is found in its stored form whether its code is typed with a leading
+// zero, a leading blank or neither.
+TEST_F(BaseDataTest, PointsCardGroupIsFoundHoweverItsCodeIsTyped) {
+    one().open(kGroepTable);
+    one().append(kGroepTable, {{"GROEPCD", " 12"}, {"NAAM", "Konijnen"}});
+    for (const char* typed : {"12", "012", " 12"}) {
+        SCOPED_TRACE(typed);
+        one().enter(typed);
+        try {
+            OHaEdit(app(), CodeFormMode::invoeren);
+            ADD_FAILURE() << "the form ended";
+        } catch (const ScriptExhausted&) {
+        }
+        EXPECT_EQ(one().con.row(6).substr(40, 8), "Konijnen");
+    }
+    EXPECT_EQ(codes(kGroepTable), std::vector<std::string>{" 12"});
+}
+
+// The variety form hands the animal group to its look-ups as typed: "2" finds the variety
+// stored under group 02.
+TEST_F(BaseDataTest, VarietyIsFoundWithTheGroupAsTyped) {
+    one().open(kVarieteitTable);
+    one().append(kVarieteitTable, {{"SUBRASCD", "02 3"}, {"NAAM", "Zwart"}});
+    one().enter("2");
+    one().enter("3");
+    try {
+        OHaEdit(app(), CodeFormMode::invoeren);
+        ADD_FAILURE() << "the form ended";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(one().con.cells(12, 31, 5), "Zwart") << one().con.snapshot();
+    EXPECT_EQ(one().con.cells(8, 31, 2), "02");
+}
+
 TEST_F(BaseDataTest, MakingRoomIsOnlyForBreedsAndColours) {
     one().open(kKlasTable);
     one().keys({'2', Key::Enter, Key::Esc});  // the refusal, then leave the menu
@@ -323,6 +388,32 @@ TEST_F(BaseDataTest, PickedCodeIsLoadedForChange) {
     } catch (const ScriptExhausted&) {
     }
     EXPECT_EQ(one().con.row(4).substr(35, 6), "Jansen") << one().con.snapshot();
+}
+
+}  // namespace
+}  // namespace zandor::basedatatest
+
+namespace zandor::basedatatest {
+namespace {
+
+// A breed's animal group 19 or 00, and an empty code at PgDn, are refused with a message on
+// the status line, the cursor in that field; nothing is saved.
+TEST_F(BaseDataTest, BreedGroupOutOfRangeAndEmptyCodeAreRefusedWithAMessage) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);
+    WorkArea& breeds = w.open(kRasTable);
+    for (const char* group : {"19", "00"}) {
+        SCOPED_TRACE(group);
+        w.con.forget();
+        w.enter(group);
+        w.keys({Key::Esc});
+        OHaEdit(w.app, CodeFormMode::invoeren);
+        EXPECT_TRUE(w.con.showed("Toegestaan: een diergroep 01 - 18"));
+    }
+    w.keys({Key::PgDn, Key::Esc});
+    OHaEdit(w.app, CodeFormMode::invoeren);
+    EXPECT_TRUE(w.con.showed("Toegestaan: een code (niet leeg)"));
+    EXPECT_EQ(breeds.lastRec(), 0u);
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
 }  // namespace

@@ -67,6 +67,25 @@ TEST_F(PrintSelection, JSetsAndEnterReversesTheMarkOfARow) {
     }
 }
 
+// The header bar reads "Wijzigen" apart from the title, and the key hint fits the screen with
+// its screen type.
+TEST_F(PrintSelection, TitleAndHintStandApartAndInFull) {
+    one().keys({'1', Key::Enter});
+    try {
+        Ohc(app());
+        ADD_FAILURE() << "the selection ended";
+    } catch (const ScriptExhausted&) {
+    }
+    const std::string bar = one().con.row(1);
+    EXPECT_EQ(bar.substr(15, 8), "Wijzigen");
+    EXPECT_EQ(bar.find("AfdrukselectieWijzigen"), std::string::npos);
+    EXPECT_NE(bar.find("Afdrukselectie Keurmeesters"), std::string::npos) << bar;
+    const std::string hint = one().con.row(23);
+    const std::size_t at = hint.find("F10=Schermtype (");
+    ASSERT_NE(at, std::string::npos) << hint;
+    EXPECT_EQ(hint.substr(at + 17, 1), ")") << hint;
+}
+
 // Insert on an empty table opens the code form on a new record once and leaves no keys behind.
 TEST_F(BaseDataTest, InsertOnAnEmptyTableAddsOneCode) {
     one().open(kSubshowTable);

@@ -27,6 +27,20 @@ TEST_F(ThreeFields, PaintsLabelsAndValuesPadded) {
     EXPECT_EQ(std::get<std::string>(form.value(1)), "abc  ");
 }
 
+// An empty field shows where it is: its whole width is underlined, before it is read and
+// after it was left; the labels are not.
+TEST_F(ThreeFields, EveryFieldShowsItsWidthWhenEmpty) {
+    form.value(2) = std::string(5, ' ');
+    form.paint();
+    auto underlined = [&](int row, int col) { return con.screen().cell(row, col).attr.underline; };
+    for (int col = 30; col < 35; ++col) EXPECT_TRUE(underlined(5, col)) << col;
+    EXPECT_FALSE(underlined(5, 35));
+    EXPECT_FALSE(underlined(5, 2));
+    con.keys({Key::Enter, Key::Enter, Key::Enter});
+    ASSERT_TRUE(form.readFields(1, 3));
+    EXPECT_TRUE(underlined(5, 34));
+}
+
 TEST_F(ThreeFields, UpOnTheFirstAndDownOnTheLastReadThatFieldAgain) {
     con.keys({Key::Up, Key::Down, Key::Down, Key::Down, Key::Enter});
     EXPECT_TRUE(form.readFields(1, 3));

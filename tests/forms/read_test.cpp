@@ -255,5 +255,26 @@ TEST(Read, SeveralFieldsInOneRead) {
     EXPECT_EQ(con.row(5).substr(10, 2), " 7");
 }
 
+// Byte 128 holds the euro sign: a capital C with cedilla typed from the keyboard is refused
+// with a message, never stored as a euro.
+TEST(Read, TheCapitalCedillaIsRefusedWithAMessage) {
+    ScriptedConsole con;
+    con.type("Fran");
+    con.keys({Key::CapitalCedilla});
+    con.type("cois");
+    con.keys({Key::Enter});
+    std::string statusLine;  // as the check on leaving sees it
+    Value name = std::string(10, ' ');
+    GetList list;
+    list.add(Field(3, 10, name, "@K XXXXXXXXXX", [&](Field&) {
+        statusLine = con.row(24);
+        return true;
+    }));
+    ZDREAD(con, list);
+    EXPECT_EQ(std::get<std::string>(name), "Francois  ");
+    EXPECT_NE(statusLine.find("hoofdletter C met cedille kan niet worden opgeslagen"), std::string::npos)
+        << statusLine;
+}
+
 }  // namespace
 }  // namespace zandor

@@ -73,7 +73,9 @@ TEST_F(PointsLayout, PromptsAndValuesStandWhereTheyBelong) {
     EXPECT_EQ(con().cells(8).substr(76, 1), "V");
     EXPECT_EQ(con().cells(10).substr(42), "Maximum klassering 1e etc....:    25  ");
     EXPECT_EQ(con().cells(12).substr(76, 2), "86");
-    EXPECT_EQ(con().cells(7).substr(2, 28), "Achter de punten -->  94 ZG1");
+    EXPECT_EQ(con().cells(7).substr(1, 28), "Achter de punten -->  94 ZG1");
+    // The longest line of the explanation ends before the vertical line.
+    EXPECT_EQ(con().cells(14).substr(1, 40), "hoever de klassering 1e etc. loopt. Dit\xB3");
 }
 
 // Esc at the administrator's password said "Fout wachtwoord! U bent niet bevoegd." although

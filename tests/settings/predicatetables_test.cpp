@@ -94,6 +94,8 @@ TEST_F(PredicateTables, TheListOffersOnlyGroupsWithPoints) {
     SYSc_bcb(app());
     EXPECT_TRUE(con().showed("1  \xE2\x94\x82 "));
     EXPECT_TRUE(con().showed("(n.v.t.)"));
+    // The key hint under the list stays inside the box.
+    EXPECT_TRUE(con().showed("\u2551Enter = Selecteren  Esc = Afbreken   Gebruik cursortoetsen\u2551"));
     EXPECT_EQ(stored().aDiergroepLetterPred[2][2], "ZG");
 }
 

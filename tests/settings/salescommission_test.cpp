@@ -31,15 +31,16 @@ TEST_F(SalesCommission, TheSellerAndAnUnusualRateAreNoticesOnly) {
     EXPECT_DOUBLE_EQ(stored().mm_VrkPrijsProvisie, 12.5);
 }
 
-TEST_F(SalesCommission, AStepBelowFiveCentsIsRefused) {
+// A step between 0 and 0.05 is told what is allowed; "Afronding opgeven!" is for no step.
+TEST_F(SalesCommission, AStepBelowFiveCentsIsRefusedSayingWhatIsAllowed) {
     fields({"K", "10.00", "0.04"});
-    con().keys({Key::Enter});  // "Afronding opgeven!"
     con().keys({Key::Home});
     fields({"0.05", "1.00"});
     con().type("J");
     password();
     SYSc_bgb(app());
-    EXPECT_TRUE(con().showed("Afronding opgeven!"));
+    EXPECT_TRUE(con().showed("Afronding op minimaal Eur 0.05 (0.05 - 9.99)"));
+    EXPECT_FALSE(con().showed("Afronding opgeven!"));
     EXPECT_EQ(stored().mm_VrkPrijsAfronden, Money::cents(5));
 }
 

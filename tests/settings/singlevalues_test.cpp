@@ -35,6 +35,25 @@ TEST_F(SingleValues, AnimalOfficeSwitchRebuildsTheColourGroups) {
     }
 }
 
+// Each field begins one column after its prompt.
+TEST_F(SingleValues, TheFieldBeginsOneColumnAfterItsPrompt) {
+    struct Case {
+        void (*screen)(App&);
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{SYSc_bgc, "J", "Gebruikt u bij deze show Animal Office (j/n):  J"},
+                          Case{SYSc_bgh, "#", "Markering collecties met:  #"}}) {
+        SCOPED_TRACE(c.shown);
+        con().forget();
+        password();
+        fields({c.typed});
+        con().keys({Key::Esc, Key::Esc});  // "Is deze keuze juist", then the field: nothing saved
+        c.screen(app());
+        EXPECT_TRUE(con().showed(c.shown));
+    }
+}
+
 TEST_F(SingleValues, EscAndNeeThenEscLeaveTheSwitch) {
     const ShowSettings before = stored();
     password();

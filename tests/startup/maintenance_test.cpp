@@ -181,6 +181,21 @@ TEST_F(Maintenance, DemoShowIsCopiedReplacedAndRemoved) {
     EXPECT_FALSE(fs::exists(demo));
 }
 
+// Once made, the demo show is offered in the list of shows and can be chosen.
+TEST_F(Maintenance, TheDemoShowIsOfferedInTheListOfShowsOnceMade) {
+    ws.type("J");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter});  // "Klaar!"
+    SYSb_a(app());
+    ws.keys({Key::End, Key::Enter});
+    ASSERT_TRUE(LOADSHOW(app()));
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Z \u2502 Demonstratiebestand")) << ws.lastSeen();
+    EXPECT_EQ(app().session.cActiveShowLetter, "Z");
+    EXPECT_EQ(app().folders.cMapDataShow, app().folders.showFolder('Z'));
+}
+
 TEST_F(Maintenance, DemoCopyThatFailsNamesTheFileAndSaysNoKlaar) {
     ASSERT_TRUE(fs::remove(file(32, 9)));
     ws.type("J");

@@ -74,9 +74,13 @@ TEST_F(Personal, RefusalsKeepTheFormOnScreenOneAndStoreNothing) {
         {"groups without two digits",
          [&](Station& s) { down(6); s.type("1,2,3"); s.keys({Key::PgDn, Key::Enter}); },  // the message
          "Diergroepen niet goed ingevuld."},
-        // Each refusal says on the status line what the field accepts, the cursor on that field.
+        // Each refusal says on the status line what is wrong, the cursor on that field.
         {"folder without a leading slash", [](Station& s) { s.type("docs"); s.keys({Key::Enter, Key::PgDn}); },
-         "Toegestaan: een map, beginnend met /"},
+         "Een map begint met / (bijvoorbeeld /home/show/tekst), niet met d"},
+        {"empty folder", [](Station& s) { s.type(" "); s.keys({Key::Enter, Key::PgDn}); },
+         "Geef een map op, beginnend met /"},
+        {"folder is a file", [&](Station& s) { s.type(docs + ".txt"); s.keys({Key::Enter, Key::PgDn}); },
+         "Dat is een bestand, geen map: "},
         {"unknown animal group", [&](Station& s) { down(5); s.type("19"); s.keys({Key::Enter, Key::PgDn}); },
          "Toegestaan: een diergroep 01 - 18, F4 = zoeken"},
         {"show group not in the table", [&](Station& s) { down(7); s.type("7"); s.keys({Key::Enter, Key::PgDn}); },
@@ -84,7 +88,7 @@ TEST_F(Personal, RefusalsKeepTheFormOnScreenOneAndStoreNothing) {
         {"empty show group", [&](Station& s) { down(7); s.keys({Key::Del, Key::Del, Key::Enter, Key::PgDn}); },
          "Toegestaan: een bestaande showgroep, F4 = zoeken"},
         {"backup target is a file", [&](Station& s) { down(3); s.type(docs + ".txt"); s.keys({Key::Enter, Key::PgDn}); },
-         "Toegestaan: een map, beginnend met /, of leeg"},
+         "Dat is een bestand, geen map: "},
     };
     ASSERT_TRUE(SCHRIJFFILE(docs + ".txt", "x"));
     for (const Case& c : cases) {

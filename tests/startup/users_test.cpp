@@ -26,8 +26,8 @@ TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
     ASSERT_GT(ws.backend.seen.size(), 7u);
     EXPECT_TRUE(testsupport::matchesPicture(ws.backend.seen[7], "startup/pictures/create_user"));
 
-    // The administrator names user 4 and gives it a password; the empty password field of
-    // user 9 keeps that password.
+    // The administrator names user 4 and gives it a password; the password field of user 9,
+    // left as it was, keeps that password.
     ws.type("geheim");
     ws.keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down});
     ws.type("Jansen");
@@ -70,6 +70,68 @@ TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
     EXPECT_TRUE(ws.saw("Gebruiker Piet verwijderen"));
     EXPECT_FALSE(userCreated(app(), 4));
     EXPECT_EQ(stored().users[3].naam, "Piet");
+}
+
+// A password emptied on the form is removed after the question ("Nee" keeps it); the
+// administrator's cannot be removed, the gate needs it.
+TEST_F(Users, AnEmptiedPasswordIsRemovedAfterTheQuestionButNeverTheAdministrators) {
+    ASSERT_TRUE(saveUsers(app(), [&](UsersFile& f) {
+        EXPECT_TRUE(f.setPassword(3, "wacht3", app().hashCost));
+        EXPECT_TRUE(f.setPassword(4, "wacht4", app().hashCost));
+    }));
+    ws.type("geheim");
+    ws.keys({Key::Enter});
+    for (int i = 0; i < 5; ++i) ws.keys({Key::Down});
+    ws.type(" ");  // user 3's password emptied
+    for (int i = 0; i < 2; ++i) ws.keys({Key::Down});
+    ws.type(" ");  // user 4's password emptied
+    for (int i = 0; i < 10; ++i) ws.keys({Key::Down});
+    ws.type(" ");  // the administrator's emptied: refused
+    ws.keys({Key::PgDn});
+    ws.type("geheim");
+    ws.keys({Key::Enter});
+    ws.type("J");   // "Zijn deze gegevens juist"
+    ws.type("NJ");  // user 3 keeps the password, user 4's goes
+    SYSc_af(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Het wachtwoord van de beheerder kan niet worden verwijderd"));
+    EXPECT_TRUE(ws.saw("Wachtwoord van gebruiker 4 verwijderen"));
+    EXPECT_TRUE(stored().verify(3, "wacht3"));
+    EXPECT_FALSE(stored().users[3].heeftWachtwoord());
+    EXPECT_FALSE(app().session.aUserHeeftWachtwoord[3]);
+    EXPECT_TRUE(stored().verify(9, "geheim"));
+}
+
+// With one free number the list has no key handler: Enter chooses that number.
+TEST_F(Users, TheOnlyFreeNumberIsChosenWithEnter) {
+    for (int n = 1; n <= 9; ++n) {
+        if (n != 6) {
+            ASSERT_TRUE(SCHRIJFFILE(SYSTEMFILE(app(), 10 + n), ""));
+        }
+    }
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Enter});
+    ws.type("JN");
+    SYSc_ae(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Gebruiker 6 aanmaken"));
+    EXPECT_TRUE(userCreated(app(), 6));
+}
+
+// A user without a name is named by its number in the list and the question; the list shows
+// "Niet in gebruik" in full.
+TEST_F(Users, AUserWithoutANameIsNamedByItsNumber) {
+    ASSERT_TRUE(SCHRIJFFILE(SYSTEMFILE(app(), 15), ""));
+    ws.keys({Key::Enter});
+    ws.type("geheim");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    SYSc_ag(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("5\u2502Gebruiker 5"));
+    EXPECT_TRUE(ws.saw("1\u2502Niet in gebruik"));
+    EXPECT_TRUE(ws.saw("Gebruiker 5 verwijderen"));
+    EXPECT_FALSE(userCreated(app(), 5));
 }
 
 TEST_F(Users, SwitchingToTheNewUserTakesItsRightsAtOnce) {

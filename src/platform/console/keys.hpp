@@ -45,6 +45,9 @@ struct Key {
         AltA = 286, AltS = 287, AltD = 288, AltF = 289, AltG = 290, AltH = 291, AltJ = 292,
         AltK = 293, AltL = 294,
         AltZ = 300, AltX = 301, AltC = 302, AltV = 303, AltB = 304, AltN = 305, AltM = 306,
+        // The capital C with cedilla as typed: byte 128, its place in code page 850, holds the
+        // euro sign in this program, so the character has no byte of its own to be stored as.
+        CapitalCedilla = 400,
     };
 
     // Alt with a letter (either case); nothing for other characters.

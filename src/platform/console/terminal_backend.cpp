@@ -88,6 +88,7 @@ int fromCharacter(wint_t c) {
     if (c == 127) return Key::Backspace;
     if (c == '\n' || c == '\r') return Key::Enter;
     if (c < 128) return static_cast<int>(c);
+    if (c == U'\u00C7') return Key::CapitalCedilla;  // byte 128 is the euro sign
     const unsigned char b = unicodeToCp850(static_cast<char32_t>(c));
     return b == '?' ? 0 : b;
 }

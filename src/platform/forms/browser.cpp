@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
 
 namespace zandor {
 
@@ -27,6 +28,17 @@ void BrowseF10Toets(Browser& browser) {
 
 // --- the layout of a screen type ------------------------------------------------------------
 
+namespace {
+
+// A label on a border, spread with the line character; one too long to spread in `width`
+// columns stands as it is (cut at the width).
+std::string borderLabel(const std::string& label, int width) {
+    const std::string spread = EXPAND(label, 1, Line);
+    return Len(spread) <= width ? spread : Left(label, width);
+}
+
+}  // namespace
+
 void Browser::rebuildLayout() {
     Screen& screen = con_.screen();
     screen.clearRect(2, 0, 21, 79);
@@ -36,13 +48,19 @@ void Browser::rebuildLayout() {
     if (nBrowseScrType == 2) {
         screen.box(2, 0, 21, 40, cFrames);
         screen.say(2, 2, EXPAND(title, 1, Line));
-        if (!caption.empty()) screen.say(21, 2, EXPAND(caption, 1, Line));
+        if (!caption.empty()) screen.say(21, 2, borderLabel(caption, 38));
         if (layoutType2) layoutType2();
         int top = 2;
         for (std::size_t i = 0; i < detailBoxes.size(); ++i) {
             const DetailBox& box = detailBoxes[i];
             screen.box(top, 44, box.bottom, 79, i == 0 ? cFrames : cFramesb);
-            screen.say(top, 46, EXPAND(box.label, 1, Line));
+            if (i > 0) {
+                // The box shares its top line with the bottom of the box above: junctions, so
+                // that both read as closed.
+                screen.say(top, 44, "\xC3");
+                screen.say(top, 79, "\xB4");
+            }
+            screen.say(top, 46, borderLabel(box.label, 33));
             top = box.bottom;
         }
         for (Column& c : aVeld) c = padded(std::move(c), type2Width);

@@ -77,6 +77,9 @@ int Field::displayWidth() const {
 
 void Field::display(Screen& screen, Attr attr) const {
     const EditBuffer buffer(*this);
+    // Underlined over its whole width, so that an empty field shows where it is even where its
+    // colour has the background of the screen.
+    attr.underline = true;
     screen.say(row_, col_, buffer.shown(displayWidth(), masked_), attr);
 }
 

@@ -108,7 +108,8 @@ public:
     int displayWidth() const;
     // Characters of the edit buffer (the template's length, or the value's own width).
     int width() const;
-    // Paints the value through the picture.
+    // Paints the value through the picture, underlined over the field's width (an empty
+    // field shows where it is).
     void display(Screen& screen, Attr attr) const;
     void display(Screen& screen) const;  // in the unselected colour
 

@@ -57,6 +57,10 @@ private:
     std::optional<SavedRegion> saved_;
 };
 
+// The capital C with cedilla shares its byte with the euro sign: it cannot be stored.
+const std::string kNoCapitalCedilla =
+    "De hoofdletter C met cedille kan niet worden opgeslagen; gebruik C of \x87";
+
 // Why a field refused its value: the check's own reason, else what the field accepts.
 std::string refusalText(const Field& field) {
     if (!field.refusal().empty()) return field.refusal();
@@ -114,6 +118,9 @@ Leave editField(Console& con, Field& field, GetList& list) {
         Leave leave;
         if (isExitKey(key)) {
             leave = leaveFor(key);
+        } else if (key == Key::CapitalCedilla) {
+            refusal.show(kNoCapitalCedilla);  // would be stored as the euro sign
+            continue;
         } else if (key == Key::Ins) {
             keyboard.setInsertMode(!keyboard.insertMode());
             screen.setCursor(keyboard.insertMode() ? CursorShape::Insert : CursorShape::Normal);

@@ -14,6 +14,7 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/passwords.hpp"
+#include "platform/zandor/schema.hpp"
 #include "platform/zandor/settingsformat.hpp"
 #include "platform/zandor/settingslock.hpp"
 #include "platform/zandor/settingsstore.hpp"
@@ -137,21 +138,34 @@ void activateShow(App& app, char letter) {
     loadShowCountries(app);
 }
 
+namespace {
+
+// The demo show (letter Z) is offered once it has been made ("Demobestand" in the management
+// menu), though the list of shows does not hold it.
+void addDemoShow(App& app, std::vector<ShowEntry>& shows) {
+    for (const ShowEntry& show : shows)
+        if (show.code == "Z") return;
+    if (FILEEXISTS(app.folders.showFolder('Z') + schemaFileName(1))) shows.push_back({"Z", "Demonstratiebestand", ""});
+}
+
+}  // namespace
+
 bool LOADSHOW(App& app) { return chooseShow(app) == ShowChoice::chosen; }
 
 ShowChoice chooseShow(App& app) {
-    const auto read = readShowList(app);
+    auto read = readShowList(app);
     if (!read.ok()) {
         reportFault(app, showListFault(app, "is beschadigd of niet leesbaar." + Session::cLineFeed +
                                                 read.status().message()));
         return ShowChoice::unusable;
     }
-    const std::vector<ShowEntry>& shows = read.value();
+    std::vector<ShowEntry>& shows = read.value();
     if (shows.empty()) {
         if (!FILEEXISTS(SYSTEMFILE(app, 3))) return ShowChoice::notChosen;
         reportFault(app, showListFault(app, "bevat geen enkele show."));
         return ShowChoice::unusable;
     }
+    addDemoShow(app, shows);
 
     std::vector<std::string> lines;
     int start = 1;
