@@ -1,0 +1,40 @@
+#pragma once
+// The screens of the base file of honour prizes (EPV) that call one another: the prize form,
+// the browse with its search, detail pane and delete, and the prize code as stored.
+//
+// A prize code `epcd` is the number right-justified in five places with leading blanks (never
+// zeros), then the A-number letter or a blank: prize 12 is "   12 ". Every seek and every
+// write goes through prizeCode, so a number typed as "0012" finds and stores prize 12.
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+class App;
+class Browser;
+
+// The stored code of a typed number and letter.
+std::string prizeCode(std::string_view number, std::string_view letter);
+// The number of a stored code as the forms show it: left-justified in five places.
+std::string prizeNumber(std::string_view epcd);
+
+// How the form and the browse were called: entering prizes, or changing the one chosen in a
+// browse.
+enum class PrizeMode { invoeren, wijzigen };
+
+// EPaaEdit: the prize form on EPV. In change mode it changes the current prize and returns
+// after one save or Esc; in enter mode it runs until Esc. True when a prize was saved.
+bool EPaaEdit(App& app, PrizeMode mode);
+
+// EPabBrowse: the order menu and the browse of EPV. In enter mode it is the look-up of the
+// prize form (ENTER moves down, one browse only).
+void EPabBrowse(App& app, PrizeMode mode);
+
+// The routines the browses of the base file share.
+bool EPabZoekGet(App& app, Browser& browser);  // the search before every pass
+void EPabScreen2(App& app, Browser& browser);  // the detail pane
+void EPabDelete(App& app, Browser& browser);   // delete or undelete the prize under the cursor
+// The hooks, frames and detail boxes of a browse of EPV, with `title` on the list's frame.
+void useBaseFileBrowse(App& app, Browser& browser, std::string title);
+
+}  // namespace zandor
