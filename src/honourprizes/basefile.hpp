@@ -5,6 +5,7 @@
 // A prize code `epcd` is the number right-justified in five places with leading blanks (never
 // zeros), then the A-number letter or a blank: prize 12 is "   12 ". Every seek and every
 // write goes through prizeCode, so a number typed as "0012" finds and stores prize 12.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace zandor {
 
 class App;
 class Browser;
+struct Menu;
 
 // The stored code of a typed number and letter.
 std::string prizeCode(std::string_view number, std::string_view letter);
@@ -34,7 +36,22 @@ void EPabBrowse(App& app, PrizeMode mode);
 bool EPabZoekGet(App& app, Browser& browser);  // the search before every pass
 void EPabScreen2(App& app, Browser& browser);  // the detail pane
 void EPabDelete(App& app, Browser& browser);   // delete or undelete the prize under the cursor
+// The menu of the three orders of EPV before a browse; its last item goes back to `backTo`.
+Menu orderMenu(const std::string& backTo);
 // The hooks, frames and detail boxes of a browse of EPV, with `title` on the list's frame.
 void useBaseFileBrowse(App& app, Browser& browser, std::string title);
+// The screen-type-1 layouts and the screen-type-2 column of a browse of EPV.
+void setBaseFileLayouts(App& app, Browser& browser);
+
+// The special operations on codes ("Bijzondere bewerkingen") and undoing deletions.
+void EPaF(App& app);
+void EPaFA(App& app);  // a gap in the numbering
+void EPaFB(App& app);  // deleting a range of codes
+void EPaFD(App& app);  // renumbering from a browse
+void EPaE(App& app);
+
+// When the show's prizes (EPI) hold old codes of `changes` (old code -> new code), asks
+// whether they take the new codes too, and gives them under the lock of EPI.
+void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string>& changes);
 
 }  // namespace zandor

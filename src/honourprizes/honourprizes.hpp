@@ -8,6 +8,7 @@
 namespace zandor {
 
 class App;
+class WorkArea;
 
 // Ep: the honour-prize menu (choice 3 of the main menu). Opens the tables and leaves them
 // open; the main menu closes them.
@@ -30,6 +31,12 @@ void EPRelatie(App& app, int p1);
 // ("01,03"), and "L" for the prizes without a group. Whole codes are compared, so "1" or
 // "0103" selects no group.
 bool EPDierGroepCheck(App& app, std::string_view p1);
+
+// The rules of the lists of a show's prize (an EPI record): awarded when the judge awards it
+// (`toeken` "J") and a cage won it (`kooi` filled, without "NT"); to be paid when, besides,
+// it is a money prize handed out by the show (`geld` and `uitkeren` "J").
+bool isAwarded(const WorkArea& epi);
+bool isToBePaid(const WorkArea& epi);
 
 // EPa: the base-file menu "Onderhoud basisbestand".
 void EPa(App& app);

@@ -51,9 +51,9 @@ bool baseFileMenu(App& app) {
                  [&] { notYetAvailable(app); });
         menu.add("Overzichten en export", "Aanmaken lijsten en export (basisbestand)", [&] { notYetAvailable(app); });
         menu.add("Ongedaan maken van verwijderingen", "Ongedaan maken van foutieve verwijderingen (basisbestand)",
-                 [&] { notYetAvailable(app); }, 20);
+                 [&] { EPaE(app); }, 20);
         menu.add("Bijzondere bewerkingen", "Opschuiven van codes, verwijderen van codes en hernummeren van ereprijzen",
-                 [&] { notYetAvailable(app); }, 4);
+                 [&] { EPaF(app); }, 4);
         menu.add("Import almanak", "Nieuwe bestanden inlezen van EP basisbestand");
         menu.add("Einde", "Terug naar vorig menu");
         BEELDSCHERM(app, "Submenu", kBaseFile, true);

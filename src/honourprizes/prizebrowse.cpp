@@ -28,7 +28,9 @@ const std::string kBaseFile = "Onderhoud basisbestand";
 std::string codeOf(const WorkArea& a) { return JUSTLEFT(a.text("EPCD")); }
 
 // The screen-type-1 layouts (line and heading) and the one column of screen type 2.
-void setLayouts(App& app, Browser& browser) {
+}  // namespace
+
+void setBaseFileLayouts(App& app, Browser& browser) {
     const auto groupShort = [&app](const WorkArea& a) { return GROEP(app, a.text("GROEPCD"), 4); };
     const auto kindShort = [&app](const WorkArea& a) { return EPCODE(app, a.text("EPSOORT"), 3); };
     const auto front = [=](const WorkArea& a) { return groupShort(a) + " " + codeOf(a) + " " + kindShort(a); };
@@ -60,6 +62,8 @@ void setLayouts(App& app, Browser& browser) {
     };
 }
 
+namespace {
+
 void subBrowse(App& app, Browser& browser, PrizeMode mode) {
     WorkArea& area = app.db.current();
     (void)area.goTop();
@@ -76,7 +80,7 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
     }
     useBaseFileBrowse(app, browser, "Bladerscherm");
     browser.nBrowseVeldNummer = 1;
-    setLayouts(app, browser);
+    setBaseFileLayouts(app, browser);
     browser.paintHints = [&app, &browser, mode] {
         statusLine(app, Session::cTekstAfbreken + "/zoeken  " + (mode == PrizeMode::wijzigen ? "ENTER=Wijzigen  " : "") +
                             "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
@@ -86,6 +90,17 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
 }
 
 }  // namespace
+
+Menu orderMenu(const std::string& backTo) {
+    const std::string inOrder = "In volgorde van ";
+    const std::string help = "Bladeren ereprijzen op volgorde van ";
+    Menu menu;
+    menu.add(inOrder + "code ereprijs", help + "code ereprijzen", {}, 17);
+    menu.add(inOrder + "diergroep en code ereprijs", help + "diergroep ereprijzen en code", {}, 20);
+    menu.add(inOrder + "EP-soort en code ereprijs", help + "soort ereprijzen en code", {}, 20);
+    menu.add("Einde", "Terug naar " + backTo);
+    return menu;
+}
 
 void useBaseFileBrowse(App& app, Browser& browser, std::string title) {
     using B = Browser::DetailBox;
@@ -117,13 +132,7 @@ void EPabBrowse(App& app, PrizeMode mode) {
     Browser browser(app.con, app.db.area(kEpvArea));
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
-        const std::string inOrder = "In volgorde van ";
-        const std::string help = "Bladeren ereprijzen op volgorde van ";
-        Menu menu;
-        menu.add(inOrder + "code ereprijs", help + "code ereprijzen", {}, 17);
-        menu.add(inOrder + "diergroep en code ereprijs", help + "diergroep ereprijzen en code", {}, 20);
-        menu.add(inOrder + "EP-soort en code ereprijs", help + "soort ereprijzen en code", {}, 20);
-        menu.add("Einde", std::string("Terug naar ") + (lookUp ? "invoeren" : "vorig menu"));
+        const Menu menu = orderMenu(lookUp ? "invoeren" : "vorig menu");
         BEELDSCHERM(app, title, kBaseFile, true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;

@@ -6,6 +6,7 @@
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
+#include "platform/zandor/session.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/tableareas.hpp"
 
@@ -97,6 +98,15 @@ void EPRelatie(App& app, int p1) {
     (void)app.db.select(current);
     WorkArea& area = app.db.current();
     if (area.used()) (void)area.goTo(area.recNo());  // every child onto its record
+}
+
+bool isAwarded(const WorkArea& epi) {
+    const std::string kooi = epi.text("KOOI");
+    return epi.text("TOEKEN") == Session::ja && !AllTrim(kooi).empty() && kooi.find("NT") == std::string::npos;
+}
+
+bool isToBePaid(const WorkArea& epi) {
+    return isAwarded(epi) && epi.text("GELD") == Session::ja && epi.text("UITKEREN") == Session::ja;
 }
 
 bool EPDierGroepCheck(App& app, std::string_view p1) {

@@ -12,6 +12,7 @@
 #include "platform/zandor/stamps.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/users.hpp"
 #include "support/records.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
@@ -44,7 +45,10 @@ protected:
         ws = std::make_unique<Workstation>(folder);
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
         ws->openPrizeTables();
+        ASSERT_TRUE(saveUsers(app(), [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
     }
+    // Types the administrator's password.
+    void password() { one().enter("geheim"); }
     App& app() { return ws->app; }
     Workstation& one() { return *ws; }
     std::unique_ptr<Workstation> another() {
@@ -66,6 +70,22 @@ protected:
         (void)epv.setOrder(1);
         for (Status st = epv.goTop(); st.ok() && !epv.eof(); st = epv.skip(1)) codes.push_back(epv.text("EPCD"));
         return codes;
+    }
+
+    // Deletes the prize at `recno` as another screen would.
+    void markDeleted(std::uint32_t recno) {
+        WorkArea& epv = app().db.area(kEpvArea);
+        ASSERT_TRUE(epv.goTo(recno).ok());
+        ASSERT_TRUE(epv.lockRecord(recno).ok() && epv.deleteRecord().ok() && epv.unlock().ok());
+    }
+    // The code of the prize at `recno`, deleted or not.
+    std::string codeAt(std::uint32_t recno) {
+        app().db.setDeletedHidden(false);
+        WorkArea& epv = app().db.area(kEpvArea);
+        EXPECT_TRUE(epv.goTo(recno).ok());
+        std::string code = epv.text("EPCD");
+        app().db.setDeletedHidden(true);
+        return code;
     }
 
     std::string folder;

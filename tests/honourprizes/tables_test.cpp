@@ -61,3 +61,32 @@ TEST_F(PrizeTest, PrizeFindsItsClub) {
 
 }  // namespace
 }  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+TEST_F(PrizeTest, AwardedAndToBePaid) {
+    struct Case {
+        const char* toeken;
+        const char* kooi;
+        const char* geld;
+        const char* uitkeren;
+        bool awarded, paid;
+    };
+    const Case cases[] = {
+        {"J", "   12 ", "J", "J", true, true},   {"J", "   12 ", "J", "N", true, false},
+        {"J", "   12 ", "N", "J", true, false},  {"N", "   12 ", "J", "J", false, false},
+        {"J", "NT    ", "J", "J", false, false}, {"J", "      ", "J", "J", false, false},
+    };
+    WorkArea& epi = app().db.area(kEpiArea);
+    for (const Case& c : cases) {
+        const auto recno = testsupport::appendRecord(
+            app(), kEpiArea, {{"EPCD", "    1 "}, {"TOEKEN", c.toeken}, {"KOOI", c.kooi}, {"GELD", c.geld}, {"UITKEREN", c.uitkeren}});
+        ASSERT_TRUE(epi.goTo(recno).ok());
+        EXPECT_EQ(isAwarded(epi), c.awarded) << c.toeken << c.kooi << c.geld << c.uitkeren;
+        EXPECT_EQ(isToBePaid(epi), c.paid) << c.toeken << c.kooi << c.geld << c.uitkeren;
+    }
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
