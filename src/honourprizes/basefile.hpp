@@ -50,6 +50,13 @@ void EPaFB(App& app);  // deleting a range of codes
 void EPaFD(App& app);  // renumbering from a browse
 void EPaE(App& app);
 
+// The special selection: its menu, every mark at once, and the automatic selection.
+void EPaC(App& app);
+void EPacc(App& app);
+void EPaCB(App& app);
+// The administrator gate of the selection screens (title "Attentie").
+bool selectionAdministrator(App& app);
+
 // When the show's prizes (EPI) hold old codes of `changes` (old code -> new code), asks
 // whether they take the new codes too, and gives them under the lock of EPI.
 void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string>& changes);

@@ -48,7 +48,7 @@ bool baseFileMenu(App& app) {
         menu.add("Bladeren en wijzigen van ereprijzen", "Bladeren en wijzigen van gegevens van ereprijzen (basisbestand)",
                  [&] { EPab(app); });
         menu.add("Speciale selectie ereprijzen", "Een selectie aanmaken van ereprijzen (basisbestand)",
-                 [&] { notYetAvailable(app); });
+                 [&] { EPaC(app); });
         menu.add("Overzichten en export", "Aanmaken lijsten en export (basisbestand)", [&] { notYetAvailable(app); });
         menu.add("Ongedaan maken van verwijderingen", "Ongedaan maken van foutieve verwijderingen (basisbestand)",
                  [&] { EPaE(app); }, 20);
