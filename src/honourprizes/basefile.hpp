@@ -50,6 +50,10 @@ void EPaFB(App& app);  // deleting a range of codes
 void EPaFD(App& app);  // renumbering from a browse
 void EPaE(App& app);
 
+// The lists menu of the base file and the export of the base file.
+void EPaD(App& app);
+void EPaDD(App& app);
+
 // The special selection: its menu, every mark at once, and the automatic selection.
 void EPaC(App& app);
 void EPacc(App& app);

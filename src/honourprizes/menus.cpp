@@ -7,6 +7,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
 
@@ -24,10 +25,10 @@ void selectBaseFile(App& app) {
 // Item 7: the tables are closed around the import of a new base file and opened again. False
 // when they could not be opened again: they are closed and the user was told.
 bool importAlmanac(App& app) {
-    app.db.closeAll();
+    (void)app.db.closeAll();  // the import opens what it needs itself; a table left open is reopened below
     notYetAvailable(app);
     if (!EpOpenDbf(app)) {
-        app.db.closeAll();
+        (void)app.db.closeAll();  // closing what did open: nothing more to do when that fails
         MEDEDELING(app, "De bestanden van de ereprijzen konden niet opnieuw worden geopend. "
                         "U keert terug naar het hoofdmenu.", "Attentie");
         return false;
@@ -49,7 +50,7 @@ bool baseFileMenu(App& app) {
                  [&] { EPab(app); });
         menu.add("Speciale selectie ereprijzen", "Een selectie aanmaken van ereprijzen (basisbestand)",
                  [&] { EPaC(app); });
-        menu.add("Overzichten en export", "Aanmaken lijsten en export (basisbestand)", [&] { notYetAvailable(app); });
+        menu.add("Overzichten en export", "Aanmaken lijsten en export (basisbestand)", [&] { EPaD(app); });
         menu.add("Ongedaan maken van verwijderingen", "Ongedaan maken van foutieve verwijderingen (basisbestand)",
                  [&] { EPaE(app); }, 20);
         menu.add("Bijzondere bewerkingen", "Opschuiven van codes, verwijderen van codes en hernummeren van ereprijzen",
@@ -65,7 +66,7 @@ bool baseFileMenu(App& app) {
             menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
             selectBaseFile(app);
         }
-        app.db.unlockAll();
+        DBUNLOCKALL(app);
         MENUKEUSHISTMIN1(app);
     }
     return true;
@@ -90,7 +91,7 @@ void Ep(App& app) {
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
-        app.db.unlockAll();
+        DBUNLOCKALL(app);
         MENUKEUSHISTMIN1(app);
         if (tablesLost) return;
     }
