@@ -79,6 +79,7 @@ Value blankValue(const editwindow::Layout& layout, const WorkArea& area, int k) 
         const int width = k == 1 ? (prize ? 5 : 2) : (prize ? 1 : layout.codeWidth);
         return std::string(static_cast<std::size_t>(width), ' ');
     }
+    if (layout.isAmount(k)) return Money();
     const int f = layout.fieldOfElement(k);
     if (f < 1 || f > static_cast<int>(area.structure().size())) return std::string();
     const FieldDef& def = area.structure()[static_cast<std::size_t>(f - 1)];
@@ -95,7 +96,7 @@ void RecordEditWindow::loadRecord() {
     loaded_ = recordTexts(area_);
     for (int k = 1; k <= layout_.elementCount; ++k) {
         const int f = layout_.fieldOfElement(k);
-        if (f > 0 && !(layout_.codeElements == 2 && k == 1)) el(k) = area_.get(f);
+        if (f > 0 && !(layout_.codeElements == 2 && k == 1)) el(k) = layout_.isAmount(k) ? Value(area_.money(f)) : area_.get(f);
     }
     const std::string code = area_.text(1);
     if (isGroupNumber()) {
@@ -127,15 +128,8 @@ void RecordEditWindow::blankRecord() {
     lNieuw_ = true;
     nDelRecno_ = 0;
     loaded_.clear();
-    // On a blank record the code is looked up again, even when it is typed as it was: the form
-    // re-runs a check only for a value it has not passed, so the code fields are marked as
-    // having passed a value no one can type.
-    for (int n = 1; n <= std::min(2, form_.fieldCount()); ++n) {
-        const Value typed = form_.value(n);
-        form_.value(n) = std::string(1, '\x01');
-        form_.field(n).markChecked();
-        form_.value(n) = typed;
-    }
+    // On a blank record the code is looked up again, even when it is typed as it was.
+    for (int n = 1; n <= layout_.codeElements; ++n) form_.field(n).clearChecked();
     for (int k = 1; k <= layout_.elementCount; ++k) el(k) = blankValue(layout_, area_, k);
     if (isGroupNumber()) setText(1, app_.user.m_DefaultDierGroep);
     for (const char* yesNo : {"VARNODIG", "UITKEREN", "GELD"}) {
@@ -264,6 +258,16 @@ void RecordEditWindow::addInputs() {
         form_.add(input.row, input.col, blankValue(layout_, area_, input.element), input.picture,
                   [this, &input](Field&) { return passes(input); });
     }
+    if (isPrize()) {
+        // The letter of a prize code is never read, nor the amount of a prize that is neither
+        // money nor handed out by the organisation.
+        form_.field(2).shownOnly();
+        form_.field(10).readOnlyWhen([this] { return text(9) == Session::ja || text(8) == Session::ja; });
+    }
+    form_.prepareField = [this](int) {
+        showHelp();
+        app_.con.keyboard().setInsertMode(false);  // every input is read in overwrite mode
+    };
 }
 
 bool RecordEditWindow::passes(const Input& input) {
@@ -273,6 +277,7 @@ bool RecordEditWindow::passes(const Input& input) {
         case CheckKind::none:
             return true;
         case CheckKind::notEmpty:
+            if (const auto* amount = std::get_if<Money>(&el(input.element))) return !amount->isZero();
             return std::holds_alternative<double>(el(input.element)) ? std::get<double>(el(input.element)) != 0.0
                                                                     : !Empty(v);
         case CheckKind::oneOf:
@@ -323,31 +328,7 @@ int RecordEditWindow::firstReadable() const {
     return insert_ ? 1 : layout_.codeElements + 1;
 }
 
-bool RecordEditWindow::amountOpen() { return text(9) == Session::ja || text(8) == Session::ja; }
-
-// The input that is read for input n: the letter of a prize code is never read, nor the
-// amount of a prize that is neither money nor handed out by the organisation.
-int RecordEditWindow::readable(int n) {
-    if (!isPrize()) return n;
-    if (n == 2) return 3;
-    if (n == 10 && !amountOpen()) return 11;
-    return n;
-}
-
 void RecordEditWindow::bindKeys() {
-    if (isPrize()) {
-        // EPaaUpKey: the previous input; the letter and a closed amount are passed over.
-        const auto up = [this] {
-            READKILL(form_);
-            form_.lGetLoop = true;
-            int n = std::max(1, form_.nInvoer - 1);
-            if (n == 10 && text(9) != Session::ja) n = 9;
-            if (n == 2) n = 1;
-            form_.nInvoer = n;
-        };
-        form_.bindKey(Key::Up, up);
-        form_.bindKey(Key::ShiftTab, up);
-    }
     form_.bindKey(Key::F8, [this] { newCodeKey(); });
     form_.bindKey(Key::F12, [this] {
         const std::string address = storedMail();
@@ -406,29 +387,6 @@ void RecordEditWindow::bindPickLists() {
     }
 }
 
-bool RecordEditWindow::readInputs(int start) {
-    form_.loopFirst = firstReadable();
-    form_.loopLast = layout_.lastInput;
-    for (form_.nInvoer = start; form_.nInvoer <= layout_.lastInput; ++form_.nInvoer) {
-        form_.lGetLoop = true;
-        while (form_.lGetLoop) {
-            form_.lGetLoop = false;
-            form_.nInvoer = readable(std::clamp(form_.nInvoer, firstReadable(), layout_.lastInput));
-            if (form_.nInvoer > layout_.lastInput) break;
-            showHelp();
-            app_.con.keyboard().setInsertMode(false);  // every input is read in overwrite mode
-            const int key = form_.readField(form_.nInvoer);
-            if ((key == Key::Esc && !form_.lGetLoop) || key == Key::CtrlQ) {
-                form_.clearKeys();
-                return false;
-            }
-        }
-        if (form_.nInvoer >= Form::Ended) break;
-    }
-    form_.clearKeys();
-    return true;
-}
-
 bool RecordEditWindow::run() {
     Screen& screen = app_.con.screen();
     const ColorSet colours = screen.colors();
@@ -453,10 +411,11 @@ bool RecordEditWindow::run() {
     int start = firstReadable();
     for (;;) {
         paintPass();
-        if (!readInputs(start)) break;
+        if (!form_.readFields(firstReadable(), layout_.lastInput, start)) break;
         start = firstReadable();
         if (!completeAndClean()) continue;
-        if (const int refused = firstRefusedInput()) {
+        // What the cleaning changed is checked again.
+        if (const int refused = form_.firstRefused(firstReadable(), layout_.lastInput)) {
             start = refused;
             continue;
         }

@@ -60,9 +60,6 @@ private:
     void bindPickLists();
     bool passes(const Input& input);
     int firstReadable() const;
-    int readable(int n);
-    bool amountOpen();
-    bool readInputs(int start);
 
     // --- checks and saving (editwindow_save.cpp) ---
     std::string storedKey();
@@ -71,7 +68,6 @@ private:
     std::string cleanName(int k, int width);
     bool completeAndClean();
     void exhibitorWarnings();
-    int firstRefusedInput();
     bool save();
     bool saveExhibitor();
     bool placeNewRecord(const std::string& key);

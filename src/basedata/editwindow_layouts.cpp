@@ -47,37 +47,73 @@ private:
     int labelWidth_;
 };
 
-void window(Layout& l, int area, int top, int left, int bottom, int right) {
-    l.area = area;
-    l.top = top;
-    l.left = left;
-    l.bottom = bottom;
-    l.right = right;
+// Where a table's window stands and what it says above its inputs.
+struct Frame {
+    int area;
+    int top, left, bottom, right;  // frame included
+    std::string title;
+    int labelWidth;                // of the labels, and of "Vorige mutatie d.d."
+};
+
+// Opens the layout in its window; returns the builder of its labels and inputs.
+Builder framed(Layout& l, const Frame& f) {
+    l.area = f.area;
+    l.top = f.top;
+    l.left = f.left;
+    l.bottom = f.bottom;
+    l.right = f.right;
+    l.title = f.title;
+    l.stampLabelWidth = f.labelWidth;
+    return Builder(l, f.labelWidth);
 }
 
-// The person-like tables: code, name, address, postcode, town and country, telephone.
-void personTop(Builder& b, const std::string& codeLabel, const std::string& nameLabel, int nameWidth,
-               int col, int countryCol) {
+// The person-like tables (judges, clubs, staff): a code of four, an e-mail address to mail
+// with F12, and code, name, address, postcode, town and country, telephone in column `col`.
+struct Person {
+    std::string codeLabel;
+    std::string nameLabel;
+    int nameWidth;
+    int col;
+    int countryCol;
+};
+
+Builder personLayout(Layout& l, const Frame& f, const Person& p) {
+    l.codeWidth = 4;
+    l.hasMail = true;
+    Builder b = framed(l, f);
     const auto at = [](int row, int c) { return StrZero(row, 2) + StrZero(c, 2); };
-    b.field(3, codeLabel, at(3, col), "@K 9999", code());
-    b.field(4, nameLabel, at(4, col), "@K !" + X(nameWidth - 1), notEmpty());
-    b.field(5, "Adres", at(5, col), "@K !" + X(29));
-    b.field(6, "Postcode", at(6, col), "@K! XXXXXXXX");
-    b.field(7, "Plaats en land", at(7, col), "@K !" + X(29));
-    b.input(at(7, countryCol), "@K! XXX", {CheckKind::country});
-    b.field(8, "Telefoon", at(8, col), "@K! " + X(13));
+    b.field(3, p.codeLabel, at(3, p.col), "@K 9999", code());
+    b.field(4, p.nameLabel, at(4, p.col), "@K !" + X(p.nameWidth - 1), notEmpty());
+    b.field(5, "Adres", at(5, p.col), "@K !" + X(29));
+    b.field(6, "Postcode", at(6, p.col), "@K! XXXXXXXX");
+    b.field(7, "Plaats en land", at(7, p.col), "@K !" + X(29));
+    b.input(at(7, p.countryCol), "@K! XXX", {CheckKind::country});
+    b.field(8, "Telefoon", at(8, p.col), "@K! " + X(13));
+    return b;
+}
+
+// Rows 9 to 11 of clubs and staff in column `col`: the mobile number, the e-mail address and
+// one more text, each with its label and picture.
+struct Labelled {
+    std::string label;
+    std::string picture;
+};
+
+void mobileMailAndMore(Builder& b, int col, const Labelled& mail, const Labelled& more) {
+    const auto at = [col](int row) { return StrZero(row, 2) + StrZero(col, 2); };
+    b.field(9, "Mobiel", at(9), "@K! " + X(13));
+    b.field(10, mail.label, at(10), mail.picture, {CheckKind::mail});
+    b.field(11, more.label, at(11), more.picture);
 }
 
 void exhibitorLayout(Layout& l) {
-    window(l, kInzTable, 0, 4, 24, 74);
-    l.title = "Wijzigen-inzendersgegevens";
+    Builder b = framed(l, {kInzTable, 0, 4, 24, 74, "Wijzigen-inzendersgegevens", 25});
     l.titleOnFrame = true;
     l.codeForm = CodeForm::exhibitor;
     l.codeWidth = 5;
     l.elementCount = 24;
     l.lastInput = 24;
     l.hasMail = true;
-    Builder b(l, 25);
     const auto second = [&](int row, std::string text, const std::string& pos, Check check) {
         b.label(row, 30, std::move(text));
         b.input(pos, "!", std::move(check));
@@ -110,13 +146,8 @@ void exhibitorLayout(Layout& l) {
 
 void judgeLayout(const App& app, Layout& l) {
     // Wide enough for the mobile number at column 59 (a window of columns 7 to 73 cuts it).
-    window(l, kKeurmTable, 0, 3, 24, 76);
-    l.title = "Muteren keurmeesters";
-    l.codeWidth = 4;
-    l.stampLabelWidth = 32;
-    l.hasMail = true;
-    Builder b(l, 32);
-    personTop(b, "Code van de keurmeester", "Naam, voorletters etc", 30, 35, 63);
+    Builder b = personLayout(l, {kKeurmTable, 0, 3, 24, 76, "Muteren keurmeesters", 32},
+                             {"Code van de keurmeester", "Naam, voorletters etc", 30, 35, 63});
     b.label(8, 50, "Mobiel:", 0);
     b.input("0859", "@K! " + X(13));
     b.field(9, "E-mail", "0935", "@KS30 !" + X(39), {CheckKind::mail});
@@ -135,41 +166,24 @@ void judgeLayout(const App& app, Layout& l) {
 
 void clubLayout(Layout& l) {
     // Wide enough for the club's name of 50 characters at column 25.
-    window(l, kSpcTable, 4, 1, 19, 78);
-    l.title = "Muteren verenigingen";
-    l.codeWidth = 4;
-    l.stampLabelWidth = 23;
-    l.hasMail = true;
-    Builder b(l, 23);
-    personTop(b, "Code van de vereniging", "Naam van de vereniging", 50, 25, 65);
-    b.field(9, "Mobiel", "0925", "@K! " + X(13));
-    b.field(10, "E-mail secretaris", "1025", "@K " + X(40), {CheckKind::mail});
-    b.field(11, "Secretaris", "1125", "@K !" + X(29));
+    Builder b = personLayout(l, {kSpcTable, 4, 1, 19, 78, "Muteren verenigingen", 23},
+                             {"Code van de vereniging", "Naam van de vereniging", 50, 25, 65});
+    mobileMailAndMore(b, 25, {"E-mail secretaris", "@K " + X(40)}, {"Secretaris", "@K !" + X(29)});
 }
 
 void staffLayout(Layout& l) {
-    window(l, kMeewTable, 4, 6, 20, 73);
-    l.title = "Muteren medewerkers";
-    l.codeWidth = 4;
-    l.stampLabelWidth = 32;
-    l.hasMail = true;
-    Builder b(l, 32);
-    personTop(b, "Code", "Naam, voorletters etc", 30, 35, 63);
-    b.field(9, "Mobiel", "0935", "@K! " + X(13));
-    b.field(10, "E-mail", "1035", "@KS30 !" + X(39), {CheckKind::mail});
-    b.field(11, "Opmerking", "1135", "@KS30 !" + X(49));
+    Builder b = personLayout(l, {kMeewTable, 4, 6, 20, 73, "Muteren medewerkers", 32},
+                             {"Code", "Naam, voorletters etc", 30, 35, 63});
+    mobileMailAndMore(b, 35, {"E-mail", "@KS30 !" + X(39)}, {"Opmerking", "@KS30 !" + X(49)});
 }
 
 void groupNumberLayout(Layout& l, int area) {
     l.codeForm = CodeForm::groupNumber;
     l.codeElements = 2;
     l.codeWidth = codeNumberWidth(area);
-    l.stampLabelWidth = 32;
     switch (area) {
         case kRasTable: {
-            window(l, area, 4, 3, 17, 76);
-            l.title = "Muteren rassen";
-            Builder b(l, 26);
+            Builder b = framed(l, {area, 4, 3, 17, 76, "Muteren rassen", 26});
             b.field(3, "Diergroep", "0329", "@K 99", kind(CheckKind::animalGroup, 3, 38));
             b.field(4, "Code van het ras", "0429", "@K 9999", code());
             b.field(5, "Naam van het ras", "0529", "@K !" + X(39), notEmpty());
@@ -177,12 +191,12 @@ void groupNumberLayout(Layout& l, int area) {
             b.field(7, "Kooimaat/kooiaanduiding", "0729", "@K !" + X(10));
             b.field(8, "Groep puntenkaart", "0829", "@K 999", tableCode(true, kGroepTable, 3, false, 8, 33));
             b.field(9, "Variëteit verplicht (J/N)"_cp, "0929", "@K !", oneOf("JN"));
+            b.label(9, 33, "Notitie", 7);
+            b.input("0942", "@KS30 !" + X(39));
             break;
         }
         case kKleurTable: {
-            window(l, area, 4, 3, 14, 76);
-            l.title = "Muteren Kleuren";
-            Builder b(l, 26);
+            Builder b = framed(l, {area, 4, 3, 14, 76, "Muteren Kleuren", 26});
             b.field(3, "Diergroep", "0329", "@K 99", kind(CheckKind::colourGroup, 3, 38));
             b.field(4, "Code van de kleur", "0429", "@ 9999", code());
             b.field(5, "Naam van de kleur", "0529", "@K !" + X(39), notEmpty());
@@ -190,9 +204,7 @@ void groupNumberLayout(Layout& l, int area) {
             break;
         }
         default: {
-            window(l, area, 4, 3, 14, 76);
-            l.title = "Muteren variëteiten"_cp;
-            Builder b(l, 32);
+            Builder b = framed(l, {area, 4, 3, 14, 76, "Muteren variëteiten"_cp, 32});
             b.field(3, "Diergroep", "0335", "@K 99", kind(CheckKind::animalGroup, 3, 38));
             b.field(4, "Code van de variëteit"_cp, "0435", "@K 99", code());
             b.field(5, "Naam van de variëteit"_cp, "0535", "@K " + X(30), notEmpty());
@@ -200,17 +212,15 @@ void groupNumberLayout(Layout& l, int area) {
             break;
         }
     }
+    l.stampLabelWidth = 32;  // wider than the labels of breeds and colours
 }
 
 void prizeLayout(Layout& l) {
-    window(l, kEpvTable, 3, 1, 20, 78);
-    l.title = "Muteren basisbestand ereprijzen";
-    l.stampLabelWidth = 34;
+    Builder b = framed(l, {kEpvTable, 3, 1, 20, 78, "Muteren basisbestand ereprijzen", 34});
     l.codeForm = CodeForm::prizeNumber;
     l.codeElements = 2;
     l.codeWidth = 5;
     l.lineRows = {4};
-    Builder b(l, 34);
     b.field(3, "Code ereprijs", "0335", "@K 99999", code());
     b.input("0339", "@! A", code());
     b.label(5, 0, "Omschrijving", 21);
@@ -227,12 +237,9 @@ void prizeLayout(Layout& l) {
 
 void ledgerLayout(Layout& l, int area) {
     l.codeForm = CodeForm::zeroFilled;
-    l.stampLabelWidth = 32;
     if (area == kLedgerAccounts) {
-        window(l, area, 5, 6, 17, 74);
-        l.title = "Muteren grootboekrekeningen";
+        Builder b = framed(l, {area, 5, 6, 17, 74, "Muteren grootboekrekeningen", 32});
         l.codeWidth = 4;
-        Builder b(l, 32);
         b.field(3, "Grootboekrekening", "0335", "@K 9999", code());
         b.field(4, "Naam", "0435", "@K !" + X(24), notEmpty());
         b.field(5, "(B)alans- of (R)esultaatrekening", "0535", "!", oneOf("BR"));
@@ -240,10 +247,8 @@ void ledgerLayout(Layout& l, int area) {
         b.field(7, "(D)ebet- of (C)reditrekening", "0735", "!", oneOf("DC"));
         b.field(8, "BTW-code", "0835", "9", kind(CheckKind::vatCode, 8, 43));
     } else {
-        window(l, area, 7, 6, 15, 73);
-        l.title = "Muteren rubrieken";
+        Builder b = framed(l, {area, 7, 6, 15, 73, "Muteren rubrieken", 32});
         l.codeWidth = 3;
-        Builder b(l, 32);
         b.field(3, "Rubriek", "0335", "@K 999", code());
         b.field(4, "Naam van de rubriek", "0435", "@K !" + X(29), notEmpty());
     }

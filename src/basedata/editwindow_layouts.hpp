@@ -100,6 +100,8 @@ struct Layout {
     // The field of element k; 0 when none (the letter of a prize code, past the end).
     int fieldOfElement(int k) const;
     int stampElement() const { return elementCount - 2; }
+    // Element k holds an amount of money (the amount of an honour prize).
+    bool isAmount(int k) const { return codeForm == CodeForm::prizeNumber && k == 10; }
     int innerRows() const { return bottom - top - 1; }
     int innerCols() const { return right - left - 1; }
     int helpRow() const { return innerRows() - 1; }

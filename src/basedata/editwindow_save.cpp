@@ -87,7 +87,7 @@ bool RecordEditWindow::completeAndClean() {
             if (Empty(text(3))) incomplete = "Svp de omschrijving invullen!";
             else if (Empty(text(5))) incomplete = "Svp het minimumpredikaat invullen!";
             else if (Empty(text(4)) && text(8) == Session::ja) incomplete = "Svp de beschikbaar gestelde prijs invullen!";
-            else if (text(9) == Session::ja && std::get<double>(el(10)) == 0.0) incomplete = "Svp het geldbedrag invullen.";
+            else if (text(9) == Session::ja && std::get<Money>(el(10)).isZero()) incomplete = "Svp het geldbedrag invullen.";
             if (incomplete != nullptr) {
                 MEDEDELING(app_, incomplete);
                 return false;
@@ -95,7 +95,7 @@ bool RecordEditWindow::completeAndClean() {
             // A blank animal group means "any group": only a group that was typed is filled.
             if (!Empty(text(6))) setText(6, zeroFilled(text(6), 2));
             if (!Empty(text(7))) setText(7, zeroFilled(text(7), 2));
-            if (text(9) != Session::ja) el(10) = 0.0;
+            if (text(9) != Session::ja) el(10) = Money();
             setText(11, numberForm(text(11), 4));
             return true;
         }
@@ -123,19 +123,6 @@ void RecordEditWindow::exhibitorWarnings() {
                    AllTrim(FKNRNAAM(1)) +
                        " nummer: provincieletter met 2 cijfers, een streepje \"-\" en dan het normale nummer (4-5 cijfers).",
                    "Attentie");
-}
-
-// The first input whose check refuses its value, 0 when every check passes. A field that PgDn
-// passed by is checked here, so that nothing a check refuses is stored. The code inputs are
-// left to the look-up and to the check under the lock.
-int RecordEditWindow::firstRefusedInput() {
-    for (int k = firstReadable(); k <= layout_.lastInput; ++k) {
-        if (readable(k) != k) continue;
-        const Input& input = layout_.inputs[static_cast<std::size_t>(k - 1)];
-        if (input.check.kind == CheckKind::code) continue;
-        if (!passes(input)) return k;
-    }
-    return 0;
 }
 
 // --- writing ---------------------------------------------------------------------------------
@@ -180,7 +167,7 @@ Status RecordEditWindow::writeInputs(bool wholeRecord) {
     for (int k = layout_.codeElements + 1; k <= layout_.lastInput && st.ok(); ++k) {
         const int f = layout_.fieldOfElement(k);
         if (f < 1) continue;
-        if (isPrize() && k == 10) st = area_.putMoney("BEDRAG", Money::parse(Str(std::get<double>(el(k)), 12, 2)).value_or(Money()));
+        if (layout_.isAmount(k)) st = area_.putMoney(area_.fieldName(f), std::get<Money>(el(k)));
         else st = area_.put(f, el(k));
     }
     return st;

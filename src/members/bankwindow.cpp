@@ -2,6 +2,7 @@
 // It edits elements 32 to 39 of the form only; the form's save stores them.
 #include "members/exhibitorform.hpp"
 #include "platform/console/console.hpp"
+#include "platform/forms/checks.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -59,7 +60,7 @@ void ExhibitorForm::bankWindow() {
         return (k != "D" && k != "E") || !Empty(f.text());
     });
     at0(8, "Bedrag contributie");
-    Field& contribution = bank.add(8, 39, el(kContrib1), "@K 999.99", [](Field& f) { return f.number() > -0.01; });
+    Field& contribution = bank.add(8, 39, el(kContrib1), "@K 999.99", notNegative());
     at0(9, "Bedrag diversen");
     Field& other = bank.add(9, 39, el(kContrib2), "@K 999.99");
     at0(10, "Lid sinds");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "basedata/editwindow.hpp"
 #include "members/screens.hpp"
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
@@ -137,8 +138,7 @@ void ExhibitorForm::layout() {
     form_.add(21, 27, std::string(), "@KS50 !" + std::string(149, 'X'));
     left(2, "Vorige mutatie d.d.");
 
-    form_.prepareField = [this](int n) {
-        lastRead_ = n;
+    form_.prepareField = [this](int) {
         functionKeyLine();
         kopBalk(true);
     };
@@ -331,17 +331,12 @@ void ExhibitorForm::addCode(int table) {
     (void)app_.db.select(table);
     WorkArea& area = app_.db.area(table);
     const auto recno = area.recNo();
-    addInRecordEditWindow(app_);
+    (void)OHinVenster(app_);  // what it saved it saved itself; the form's values stay
     (void)area.goTo(recno);
     (void)area.setOrder(1);
 }
 
 // --- completing and saving -----------------------------------------------------------------------
-
-bool refusedAfterPgDn(Form& form, int field) {
-    return form.console().keyboard().lastKey() == Key::PgDn && field >= 1 && field <= form.fieldCount() &&
-           !form.field(field).validate();
-}
 
 bool ExhibitorForm::complete() {
     return Val(str(kInzcd)) >= 1 && !Empty(str(kNaam)) && !Empty(str(kAdres)) && !Empty(str(kPlaats));
@@ -430,10 +425,6 @@ bool ExhibitorForm::run() {
         nStart_ = 0;
         if (!read) break;
         kopBalk(false);
-        if (refusedAfterPgDn(form_, lastRead_)) {
-            nStart_ = lastRead_;
-            continue;
-        }
         if (!complete()) {
             nStart_ = 2;
             continue;

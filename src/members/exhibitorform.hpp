@@ -69,16 +69,8 @@ private:
     std::uint32_t nOudRecno_ = 0;
     std::uint32_t nDelRecno_ = 0;
     int nStart_ = 0;
-    int lastRead_ = 1;                // the input read last
     bool saved_ = false;
     bool startEmpty_ = false;
 };
-
-// True when the read ended with PgDn in input `field` and its check refuses what was typed
-// there (PgDn leaves an input without its check).
-bool refusedAfterPgDn(Form& form, int field);
-
-// The record edit window on the selected table, to add one record (Alt+V, Alt+M).
-void addInRecordEditWindow(App& app);
 
 }  // namespace zandor

@@ -41,7 +41,7 @@ const std::vector<Reference>& references() {
 }
 
 Money moneyOf(const Value& v) {
-    if (const auto* d = std::get_if<double>(&v)) return Money::parse(Str(*d, 12, 2)).value_or(Money());
+    if (const auto* m = std::get_if<Money>(&v)) return *m;
     return Money::parse(textOf(v)).value_or(Money());
 }
 
@@ -179,7 +179,10 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
 
 ExhibitorValues readExhibitor(const WorkArea& inz) {
     ExhibitorValues values;
-    for (int i = 1; i <= inz.fieldCount(); ++i) values.push_back(inz.get(i));
+    for (int i = 1; i <= inz.fieldCount(); ++i) {
+        if (i == kContrib1 || i == kContrib2) values.emplace_back(inz.money(i));
+        else values.push_back(inz.get(i));
+    }
     return values;
 }
 
@@ -210,6 +213,8 @@ ExhibitorValues emptyExhibitor(App& app, const std::string& code) {
     set(kCatbon, std::string("1"));
     set(kDoorloop, std::string(" 0"));
     set(kMandaat, defaultMandate(code, app.clock.today()));
+    set(kContrib1, Money());
+    set(kContrib2, Money());
     set(kCheck, kNeverStamped);
     set(kCheckin, DATUMTOCODE(app));
     return values;

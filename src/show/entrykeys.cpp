@@ -144,10 +144,8 @@ static bool askInRow(EntryScreen& s, int column, std::string& answer, const std:
                      std::function<bool(const std::string&)> accept) {
     Form ask(s.app.con);
     Field& n = ask.add(s.nRow, column, answer, picture,
-                          [accept](Field& f) { return accept(std::get<std::string>(f.value())); });
-    do {  // whatever key left the field, a refused answer is asked again
-        if (!ask.readFields(ask.numberOf(n), ask.numberOf(n))) return false;
-    } while (!n.validate());
+                       [accept](Field& f) { return accept(std::get<std::string>(f.value())); });
+    if (!ask.read()) return false;
     answer = std::get<std::string>(n.value());
     return true;
 }
@@ -240,19 +238,14 @@ void EntryScreen::cageNumber() {
     Field& letter = ask.add(3, 15, row.kooiLetter, "@K! A", [](Field& f) {
         return Session::cLetters.find(PADRIGHT(std::get<std::string>(f.value()), 1)[0]) != std::string::npos;
     });
-    bool open = true;
-    for (;;) {
-        const bool read = ask.readFields(ask.numberOf(number), ask.numberOf(letter));
-        const std::string cage = JUSTRIGHT(std::get<std::string>(number.value())) +
-                                 PADRIGHT(std::get<std::string>(letter.value()), 1);
-        if (read || app.con.keyboard().lastKey() != Key::CtrlQ) {
-            if (!cageNumberFree(cage)) continue;
-        }
-        if (!read) break;
-        if (!letter.validate()) continue;
-        if (!ANTWOORDJANEE(app, "Is dit kooinummer juist", 1)) continue;
-        screen.wclose(window);
-        open = false;
+    const auto typedCage = [&] {
+        return JUSTRIGHT(std::get<std::string>(number.value())) + PADRIGHT(std::get<std::string>(letter.value()), 1);
+    };
+    ask.checkScreen = [&](int) { return cageNumberFree(typedCage()); };
+    ask.confirm = [&] { return ANTWOORDJANEE(app, "Is dit kooinummer juist", 1); };
+    const bool confirmed = ask.run();
+    screen.wclose(window);
+    if (confirmed) {
         row.kooi = JUSTRIGHT(std::get<std::string>(number.value()));
         row.kooiLetter = PADRIGHT(std::get<std::string>(letter.value()), 1);
         toForm();
@@ -261,9 +254,7 @@ void EntryScreen::cageNumber() {
         KLEUR(app, 1);
         MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
                    "Let op");
-        break;
     }
-    if (open) screen.wclose(window);
     (void)app.db.area(kCatArea).setOrder(1);
     headerBar(true);
 }

@@ -55,8 +55,28 @@ EntryScreen::EntryScreen(App& a, EntryMode m, bool putUp)
         form.add(nRow, l.col, n == kPriceField ? Value(Money()) : Value(std::string()), l.picture,
                  [this, n](Field& f) { return validate(n, f); });
     }
-    form.loopFirst = kShowGroupField;
-    form.loopLast = kPriceField;
+    form.field(kPriceField).readOnlyWhen([this] { return textOf(form, kForSaleField) == "J"; });
+    form.prepareField = [this](int n) {
+        if (nRow == 8) app.con.screen().clearRect(9, 0, 21, 54);
+        form.field(n).setPosition(nRow, kLayout[n - 1].col);
+    };
+    form.fieldLeft = [this](int n) { rowFieldLeft(n); };
+}
+
+// After every read of a field of the row: the row as the checks see it, its line of the pane,
+// and the variety that the breed asks for.
+void EntryScreen::rowFieldLeft(int n) {
+    fromForm();
+    normaliseEntryRow(row);
+    toForm();
+    display(std::min(n, int{kQuartetField}));
+    if (n == kBreedField) breedNeedsVariety = zandor::breedNeedsVariety(app, row);
+    const int key = app.con.keyboard().lastKey();
+    if (n == kVarietyField && Empty(row.variety) && breedNeedsVariety && key != Key::Up && key != Key::ShiftTab) {
+        MEDEDELING(app, "Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
+        form.nInvoer = kVarietyField;
+        form.lGetLoop = true;
+    }
 }
 
 // --- the row and the form --------------------------------------------------------------------
@@ -191,35 +211,7 @@ bool EntryScreen::readRow() {
         paintRowValues(4);
         headerBar(true);
 
-        bool left = false;
-        for (form.nInvoer = nStart; form.nInvoer <= kPriceField && !left; ++form.nInvoer) {
-            form.lGetLoop = true;
-            while (form.lGetLoop) {
-                if (nRow == 8) screen.clearRect(9, 0, 21, 54);
-                form.lGetLoop = false;
-                form.nInvoer = std::max(form.nInvoer, int{kShowGroupField});
-                const int n = form.nInvoer;
-                form.field(n).setPosition(nRow, kLayout[n - 1].col);
-                const int key = form.readField(n);
-                if (key == Key::CtrlQ || (key == Key::Esc && !form.lGetLoop)) {
-                    left = true;
-                    break;
-                }
-                fromForm();
-                normaliseEntryRow(row);
-                toForm();
-                display(std::min(n, int{kQuartetField}));
-            }
-            if (left || form.nInvoer >= Form::Ended) break;
-            if (form.nInvoer == kForSaleField && !row.isForSale()) ++form.nInvoer;
-            if (form.nInvoer == kBreedField) breedNeedsVariety = zandor::breedNeedsVariety(app, row);
-            if (form.nInvoer == kVarietyField && Empty(row.variety) && breedNeedsVariety) {
-                MEDEDELING(app, "Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
-                --form.nInvoer;
-            }
-        }
-        CLEARFTOETSEN(form);
-        if (left) return false;
+        if (!form.readFields(kShowGroupField, kPriceField, nStart)) return false;
         headerBar(false);
         nStart = kShowGroupField;
         if (finishRow()) {

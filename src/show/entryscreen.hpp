@@ -86,6 +86,7 @@ private:
     bool openRow();            // the start: frame, heads, the first row; false: nothing to do
     void nextRowOnScreen();    // after a save: the saved row stays, the entry row moves down
     bool readRow();            // the field loop; false when the screen is left
+    void rowFieldLeft(int n);  // after each read of field n of the row
     bool finishRow();          // checks, confirmation, save; true when saved
     bool validate(int n, Field& f);
 };

@@ -48,8 +48,7 @@ public:
                 (void)app_.db.area(kCatArea).setOrder(1);
                 return false;
             }
-            confirmed = allFieldsValid() && passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) &&
-                        storeDebit();
+            confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
         }
         s_.cWijzigInzender = text(debit_ ? kChangeData : 3);
         s_.cWijzigFinancieel = text(debit_ ? kFees : 4);
@@ -123,6 +122,14 @@ private:
                                               "Mailen afhaalkaart"};
         for (std::size_t i = 0; i < labels.size(); ++i) label(first + static_cast<int>(i), labels[i], 23);
         if (debit_) screen.say(19, 46, "Mailen afhaalkaart:");
+        if (debit_) {
+            // Without a debit (kind N) its date, IBAN and BIC are shown but not read.
+            for (int n : {kMandateDate, kIban, kBic}) form_.field(n).readOnlyWhen([this] { return text(kKind) != "N"; });
+        }
+        form_.fieldLeft = [this](int n) {
+            if (n == kCode) loadFromExhibitor();
+            if (!form_.lGetLoop) paintExhibitorData();
+        };
         bindKeys();
     }
 
@@ -130,10 +137,6 @@ private:
         form_.bindKey(Key::F4, [this] { search(2); }, kCode);
         form_.bindKey(Key::F6, [this] { search(1); }, kCode);
         form_.bindKey(debit_ ? Key::CtrlN : Key::Ins, [this] { addExhibitor(); });
-        if (debit_) {
-            form_.bindKey(Key::Up, [this] { upRead(); });
-            form_.bindKey(Key::ShiftTab, [this] { upRead(); });
-        }
     }
 
     void search(int order) {
@@ -147,14 +150,6 @@ private:
         CLEARFTOETSEN(form_);
         (void)VPcaaInsert(app_);
         (void)app_.db.select(kInzArea);
-    }
-
-    // Up in the debit variant: back one field, over the skipped debit fields when there is no debit.
-    void upRead() {
-        READKILL(form_);
-        form_.lGetLoop = true;
-        form_.nInvoer = std::max(1, form_.nInvoer - 1);
-        if (form_.nInvoer == kBic && text(kKind) == "N") form_.nInvoer = kKind;
     }
 
     void paintValues() {
@@ -171,6 +166,8 @@ private:
             form_.value(kMandateDate) = mandate.empty() ? app_.clock.today() : mandate;
             value(kIban) = inz_.text("BGNR");
             value(kBic) = inz_.text("BIC");
+            // The exhibitor's stored debit data pass their checks before the panel is confirmed.
+            for (int n : {kKind, kMandateDate, kIban, kBic}) form_.field(n).clearChecked();
         }
         paintValues();
     }
@@ -178,34 +175,7 @@ private:
     // One pass over the fields; false after Esc.
     bool pass() {
         paintValues();
-        const int last = form_.fieldCount();
-        form_.loopFirst = 1;
-        form_.loopLast = last;
-        for (form_.nInvoer = 1; form_.nInvoer <= last; ++form_.nInvoer) {
-            form_.lGetLoop = true;
-            while (form_.lGetLoop) {
-                form_.lGetLoop = false;
-                const int n = form_.nInvoer;
-                const int key = form_.readField(n);
-                if (n == kCode && key != Key::Esc && key != Key::CtrlQ) loadFromExhibitor();
-                if (form_.lGetLoop) continue;
-                if (key == Key::Esc || key == Key::CtrlQ) return false;
-                paintExhibitorData();
-            }
-            if (form_.nInvoer >= Form::Ended) break;
-            if (debit_ && form_.nInvoer == kKind && text(kKind) == "N") form_.nInvoer = kBic;
-        }
-        CLEARFTOETSEN(form_);
-        return true;
-    }
-
-    // Whatever key ended the pass, every field passes its check before the panel is confirmed.
-    bool allFieldsValid() {
-        for (int n = 1; n <= form_.fieldCount(); ++n) {
-            if (debit_ && n >= kMandateDate && n <= kBic && text(kKind) == "N") continue;
-            if (!form_.field(n).validate()) return false;
-        }
-        return true;
+        return form_.readFields(1, form_.fieldCount());
     }
 
     bool passIsComplete() {

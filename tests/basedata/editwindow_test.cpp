@@ -206,9 +206,8 @@ TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
     EXPECT_EQ(area.text("AFDRUK"), "N");
 }
 
-// Typing an existing code in an insert window changes that record; F8 starts a new one.
-// Disabled while F8 under the reworked forms layer is looked into: after F8 and the same code
-// typed again, the record found is not shown in the window.
+// Typing an existing code in an insert window changes that record; F8 starts a new one, and
+// the same code typed again loads the record again.
 TEST_F(EditWindowTest, ExistingCodeInAnInsertWindowIsChangedAndF8StartsANewCode) {
     one().open(kMeewTable);
     one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit"}, {"ADRES", "Laan 1"}, {"PLAATS", "Ede"}});
@@ -296,6 +295,12 @@ INSTANTIATE_TEST_SUITE_P(
                        person(s, "12", "Jan#sen; J.");
                    },
                    "NAAM", PADRIGHT("Jansen J.", 30)},
+        StoredCase{"breed's note", kRasTable,
+                   [](Station& s) {
+                       for (const char* typed : {"1", "12", "Barnevelder", "", "", "", "N"}) s.enter(typed);
+                       s.enter("alleen dubbelgezoomd");
+                   },
+                   "NOTITIE", PADRIGHT("Alleen dubbelgezoomd", 40)},
         StoredCase{"colour 7 of dwarf fowl", kKleurTable,
                    [](Station& s) { s.enter("7"); s.enter("7"); s.enter("Wit"); s.keys({Key::PgDn}); },
                    "KLEURCD", "06   7"},
@@ -348,7 +353,7 @@ TEST_F(EditWindowTest, MoneyPrizeIsSavedWithItsAmount) {
     EXPECT_EQ(area.money("BEDRAG"), Money::cents(123450));
 }
 
-// A money prize without an amount is refused with its own message.
+// A money prize without an amount: PgDn stops in the amount, and nothing is stored.
 TEST_F(EditWindowTest, MoneyPrizeWithoutAmountIsRefused) {
     WorkArea& area = one().open(kEpvTable);
     one().append(kEpvTable, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
@@ -356,9 +361,9 @@ TEST_F(EditWindowTest, MoneyPrizeWithoutAmountIsRefused) {
     ASSERT_TRUE(area.goTop().ok());
     for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
     one().type("J");
-    one().keys({Key::PgDn, Key::Enter, Key::Esc});  // the message, then the form again
+    one().keys({Key::PgDn, Key::Enter, Key::Esc});  // refused in the amount, with any key
     EXPECT_FALSE(runWindow(one(), kEpvTable, false));
-    EXPECT_TRUE(one().con.showed("Svp het geldbedrag invullen."));
+    EXPECT_TRUE(one().con.showed("Deze invoer is niet toegestaan"));
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(area.text("GELD"), "N");
 }
@@ -505,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"club", kSpcTable,
                     {{"SPECCD", "   5"}, {"NAAM", std::string(50, 'V')}, {"SECRET", "Smit"}}},
         PictureCase{"breed", kRasTable,
-                    {{"RASCD", "01  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}}},
+                    {{"RASCD", "01  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}, {"NOTITIE", "Alleen dubbelgezoomd"}}},
         PictureCase{"prize", kEpvTable,
                     {{"EPCD", "12345A"}, {"NAAM", "Beker voor de beste hoen"}, {"MINPRED", "90"},
                      {"EPSOORT", "01"}, {"UITKEREN", "N"}, {"GELD", "N"}}},

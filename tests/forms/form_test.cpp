@@ -126,6 +126,47 @@ TEST_F(ThreeFields, NoBindingOutlivesTheForm) {
     }
 }
 
+// Field 2 is read only while field 1 holds "J": the cursor passes it by both ways, and a value
+// its check refuses does not hold up the screen while it is not read.
+TEST_F(ThreeFields, AFieldReadOnlyWhenItsConditionHolds) {
+    form.field(1).validator(yesNo());
+    form.field(2).readOnlyWhen([this] { return form.field(1).trimmed() == "J"; }).validator(notEmpty());
+    form.value(2) = std::string(5, ' ');
+    con.type("N");
+    con.keys({Key::Enter, Key::Up, Key::Down, Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(reads, (std::vector<int>{1, 3, 1, 3}));
+
+    reads.clear();
+    con.type("J");
+    con.keys({Key::Enter, Key::PgDn});  // the empty field 2 is refused where PgDn left it
+    con.type("ok");
+    con.keys({Key::PgDn});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(reads, (std::vector<int>{1, 2}));
+    EXPECT_EQ(form.field(2).trimmed(), "ok");
+}
+
+TEST_F(ThreeFields, AShownOnlyFieldLastEndsTheLoopAsEnterOnTheLast) {
+    form.field(3).shownOnly();
+    con.keys({Key::Enter, Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(reads, (std::vector<int>{1, 2}));
+    EXPECT_EQ(form.nInvoer, 4);
+}
+
+// A value whose checked state is cleared is checked again, though it did not change.
+TEST_F(ThreeFields, AClearedCheckRunsAgainForTheSameValue) {
+    int lookUps = 0;
+    form.field(1).validator([&](Field&) { ++lookUps; return true; });
+    con.keys({Key::Enter, Key::Up, Key::PgDn});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(lookUps, 1);
+    form.field(1).clearChecked();
+    EXPECT_EQ(form.firstRefused(1, 3), 0);
+    EXPECT_EQ(lookUps, 2);
+}
+
 TEST_F(ThreeFields, NeeAtTheConfirmationReadsAgainWithTheTypedValues) {
     int asked = 0;
     form.confirm = [&] { return ++asked == 2; };

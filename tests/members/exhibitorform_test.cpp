@@ -87,6 +87,30 @@ TEST_F(ExhibitorFormTest, ChangeModeKeepsWhatWasTypedWhenTheCodeIsLeftAgain) {
     EXPECT_EQ(AllTrim(one().find("12").text("NAAM")), "Peters, P.");
 }
 
+// Alt+V in a club input adds a club in the record edit window; the form reads the input
+// again, and the new club's code is accepted there.
+TEST_F(ExhibitorFormTest, AltVAddsAClubThatTheClubInputThenAccepts) {
+    one().exhibitor("12", "Pietersen, P.");
+    (void)one().find("12");
+    for (int k = 0; k < 19; ++k) one().keys({Key::Down});  // from the name to "Vereniging 1"
+    one().keys({Key::AltV});
+    one().enter("5");
+    one().enter("Vogelvrienden");
+    one().enter("Dorpsstraat 2");
+    one().keys({Key::Enter});            // postcode
+    one().enter("Ede");
+    one().keys({Key::PgDn});
+    one().type("J");                     // the window's question
+    one().type("5");                     // Vereniging 1 again
+    saveWithPgDn();
+    EXPECT_TRUE(VPaEdit(app(), ExhibitorFormMode::wijzigen));
+    EXPECT_EQ(one().find("12").text("SPC1"), "   5");
+    WorkArea& spc = app().db.area(kSpcArea);
+    ASSERT_TRUE(spc.seek("   5"));
+    EXPECT_EQ(AllTrim(spc.text("NAAM")), "Vogelvrienden");
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
 TEST_F(ExhibitorFormTest, SecondWorkstationSavingTheSameExhibitorIsToldAndSeesTheFirstChange) {
     one().exhibitor("12", "Pietersen, P.");
     auto two = another();

@@ -112,6 +112,57 @@ TEST_F(EntryScreenTest, DebitPanelStoresAOneOffMandate) {
               "    1|J|E|1-20261216                         |NL91ABNA0417164300    |ABNANL2A   ");
 }
 
+// A breed that needs a variety keeps the cursor in the empty variety; the price of an animal
+// not for sale is passed by.
+TEST_F(EntryScreenTest, BreedThatNeedsAVarietyKeepsTheCursorThere) {
+    chooseExhibitor("1");
+    enter("10");
+    enter("3");
+    enter("13");
+    enter("");
+    one().keys({Key::Enter});            // "Bij dit ras moet verplicht een variëteit worden ingevuld"
+    enter("5");
+    enter("12");
+    enter("5");
+    enter("NL-1");
+    enter("N");
+    one().keys({'J', Key::Esc});
+    TTba(app());
+    EXPECT_TRUE(con().showed("Bij dit ras moet verplicht een vari"));
+    EXPECT_EQ(rows(kCatArea, {"RASCD", "SUBRASCD", "KOOP"}), std::vector<std::string>{"03  13|03 5|N"});
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// A stored account that its check refuses is not confirmed, whatever key ended the panel:
+// PgDn stops in the IBAN, and only the account typed there is stored.
+TEST_F(EntryScreenTest, DebitPanelChecksTheStoredAccountBeforeItIsConfirmed) {
+    app().show.mm_IncassoInvullenBijInschrijven = "J";
+    add(kInzArea, {{"INZCD", "    3"}, {"NAAM", "Smit, A."}, {"INCMACHT", "E"}, {"BGNR", "NL91ABNA0417164399"}});
+    one().type("3");
+    one().keys({Key::PgDn, Key::Enter});  // the account's fault told
+    one().type("NL91ABNA0417164300");
+    one().keys({Key::PgDn, 'J', Key::Esc});
+    TTba(app());
+    EXPECT_EQ(rows(kInzArea, {"INZCD", "INCMACHT", "BGNR"}).back(), "    3|E|NL91ABNA0417164300    ");
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// A cage number in use is refused before the question; another one is taken.
+TEST_F(EntryScreenTest, CageNumberInUseIsRefused) {
+    add(kCatArea, {{"INZCD", "    2"}, {"KOOI", "  123A"}});
+    chooseExhibitor("1");
+    one().keys({Key::AltO});
+    enter("123");
+    enter("A");
+    one().keys({Key::Enter});            // "Kooinummer al in gebruik!": the window again
+    one().type("124");
+    one().keys({Key::PgDn, 'J', Key::Enter, Key::Esc});
+    TTba(app());
+    EXPECT_TRUE(con().showed("Kooinummer al in gebruik!"));
+    EXPECT_TRUE(con().showed("Kooi: 124A"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
 // Typed letters open the pick list of the animal group's breeds, on the first name that begins
 // with them; Enter puts that breed's number in the field.
 TEST_F(EntryScreenTest, PickListShowsTheAnimalGroupsBreedsByName) {

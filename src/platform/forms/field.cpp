@@ -56,6 +56,12 @@ bool Field::needsCheck() const { return !state_->passed || !(*state_->passed == 
 
 void Field::markChecked() { state_->passed = *value_; }
 
+void Field::clearChecked() {
+    state_->passed.reset();
+    state_->refused = false;
+    state_->refusal.clear();
+}
+
 int Field::width() const { return static_cast<int>(EditBuffer(*this).buffer().size()); }
 
 int Field::displayWidth() const {

@@ -92,6 +92,16 @@ public:
     bool needsCheck() const;
     // The value as it stands counts as checked (a record just loaded from its table).
     void markChecked();
+    // The value counts as not checked, whatever it holds: its check runs when the field is
+    // left and before the screen is done (a code that must be looked up again).
+    void clearChecked();
+
+    // A field that is read only while `condition` holds; otherwise it is shown but the cursor
+    // passes it by, and its check does not hold up the screen.
+    Field& readOnlyWhen(std::function<bool()> condition) { readWhen_ = std::move(condition); return *this; }
+    // A field that is shown and never read.
+    Field& shownOnly() { return readOnlyWhen([] { return false; }); }
+    bool isRead() const { return !readWhen_ || readWhen_(); }
     // Characters the field takes on screen (the @S width where the picture scrolls).
     int displayWidth() const;
     // Characters of the edit buffer (the template's length, or the value's own width).
@@ -114,6 +124,7 @@ private:
         bool refused = false;
     };
     std::shared_ptr<CheckState> state_ = std::make_shared<CheckState>();
+    std::function<bool()> readWhen_;
     bool masked_ = false;
     std::string name_ = "aInputGet";
 };

@@ -157,14 +157,35 @@ int Form::readField(int n) {
     return ZDREAD(con_, getList);
 }
 
+// The field to read for field n, coming from field `from`: n itself, or past the fields that
+// are not read in the direction of travel; moving up past the first field read goes down
+// instead. Past `last` when no field from n on is read.
+int Form::readable(int n, int from, int first, int last) {
+    if (n < from) {
+        for (int m = n; m >= first; --m) {
+            if (field(m).isRead()) return m;
+        }
+    }
+    for (int m = n; m <= last; ++m) {
+        if (field(m).isRead()) return m;
+    }
+    return last + 1;
+}
+
 bool Form::fieldLoop(int first, int last) {
     bool left = false;
+    int from = nInvoer;
     while (nInvoer <= last && !left) {
         lGetLoop = true;
         while (lGetLoop) {
-            nInvoer = std::clamp(nInvoer, first, last);
+            nInvoer = readable(std::clamp(nInvoer, first, last), from, first, last);
+            if (nInvoer > last) {  // no field from here on is read: as Enter on the last
+                nInvoer = last;
+                break;
+            }
             lGetLoop = false;
             const int current = nInvoer;
+            from = current;
             const int key = readField(current);
             // The close request (17) leaves the form even from inside a handler's screen.
             if ((key == Key::Esc && !lGetLoop) || key == Key::CtrlQ || con_.keyboard().closeRequested()) {
@@ -184,7 +205,7 @@ bool Form::fieldLoop(int first, int last) {
 int Form::firstRefused(int first, int last) {
     for (int n = first; n <= last && n <= fieldCount(); ++n) {
         Field& f = field(n);
-        if (f.needsCheck() && !f.validate()) return n;
+        if (f.isRead() && f.needsCheck() && !f.validate()) return n;
     }
     return 0;
 }

@@ -100,6 +100,9 @@ public:
     // left with Esc (or the close request). After PgDn nInvoer is 1000, after Enter on the
     // last field last + 1.
     bool readFields(int first, int last, int start = 0);
+    // The first field of first..last that is read and whose value does not pass its check
+    // (the check runs for every value not yet checked); 0 when every one passes.
+    int firstRefused(int first, int last);
     // A one-screen form: paints it and reads every field. False when left with Esc.
     bool read();
     // The whole form: every screen in turn (PgUp goes back a screen), the end-of-screen
@@ -126,8 +129,8 @@ private:
         int page;
     };
     void bindFieldKeys(int n);
+    int readable(int n, int from, int first, int last);
     bool fieldLoop(int first, int last);
-    int firstRefused(int first, int last);
 
     Console& con_;
     std::deque<Value> aInputGet_;
