@@ -59,8 +59,7 @@ void EPaDD(App& app) {
 }
 
 void EPaD(App& app) {
-    int nMenuKeus = 1;
-    while (!closeRequested(app)) {
+    runMenu(app, "Overzichten/etiketten", "Onderhoud basisbestand", [&] {
         (void)app.db.select(kEpvArea);
         (void)app.db.current().setOrder(1);
         Menu menu;
@@ -68,13 +67,8 @@ void EPaD(App& app) {
                  [&] { notYetAvailable(app); });
         menu.add("Export naar Excel", "Uitvoer naar een Excel bestand", [&] { EPaDD(app); }, 2);
         menu.add("Einde", "Terug naar vorig menu");
-        BEELDSCHERM(app, "Overzichten/etiketten", "Onderhoud basisbestand", true);
-        GETMENU(app, menu, nMenuKeus);
-        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
-        menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
-        DBUNLOCKALL(app);
-        MENUKEUSHISTMIN1(app);
-    }
+        return menu;
+    }, {.unlockAfterItem = true});
 }
 
 }  // namespace zandor

@@ -123,8 +123,7 @@ void EPacc(App& app) {
 }
 
 void EPaC(App& app) {
-    int nMenuKeus = 1;
-    while (!closeRequested(app)) {
+    runMenu(app, "Speciale selectie", kBaseFileTitle, [&] {
         (void)app.db.select(kEpvArea);
         (void)app.db.current().setOrder(1);
         Menu menu;
@@ -136,12 +135,8 @@ void EPaC(App& app) {
         menu.add("Aanmaken lijst met vermelding selectie", "Overzicht met vermelding van selectie",
                  [&] { notYetAvailable(app); }, 10);
         menu.add("Einde", "Terug vorig menu");
-        BEELDSCHERM(app, "Speciale selectie", kBaseFileTitle, true);
-        GETMENU(app, menu, nMenuKeus);
-        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
-        menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
-        MENUKEUSHISTMIN1(app);
-    }
+        return menu;
+    });
 }
 
 }  // namespace zandor

@@ -204,8 +204,7 @@ void EPaFB(App& app) {
 }
 
 void EPaF(App& app) {
-    int nMenuKeus = 1;
-    while (!closeRequested(app)) {
+    runMenu(app, kSpecial, "Onderhoud basisbestand", [&] {
         (void)app.db.select(kEpvArea);
         (void)app.db.current().setOrder(1);
         Menu menu;
@@ -216,12 +215,8 @@ void EPaF(App& app) {
         menu.add("Verwijderen van grotere aantallen ereprijzen",
                  "Alle ereprijzen van een soort of een serie van een soort verwijderen", [&] { EPaFB(app); });
         menu.add("Einde", "Terug vorig menu");
-        BEELDSCHERM(app, kSpecial, "Onderhoud basisbestand", true);
-        GETMENU(app, menu, nMenuKeus);
-        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
-        menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
-        MENUKEUSHISTMIN1(app);
-    }
+        return menu;
+    });
 }
 
 }  // namespace zandor
