@@ -13,6 +13,7 @@
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/selectionmark.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
@@ -155,30 +156,6 @@ void selectionSets(const App& app, int table, std::vector<Column>& columns, std:
         default:
             break;
     }
-}
-
-// The J/N and ENTER toggle of the mark: ENTER reverses it, J sets yes and N no; the cursor
-// then goes to the next row.
-void SelectieAfdrukkenJN(App& app, Browser& browser) {
-    WorkArea& area = app.db.current();
-    if (area.eof()) return;
-    const int key = app.con.keyboard().lastKey();
-    std::string next;
-    if (key == Key::Enter) next = area.text("AFDRUK") == Session::ja ? Session::nee : Session::ja;
-    else if (key == 'J' || key == 'j') next = Session::ja;
-    else if (key == 'N' || key == 'n') next = Session::nee;
-    else return;
-    if (!LOCKRECORD(app, 3)) return;
-    Status st = area.putText("AFDRUK", next);
-    if (st.ok()) st = area.commit();
-    if (Status released = area.unlock(); st.ok()) st = released;
-    if (!st.ok()) {
-        reportNotStored(app, "De afdrukkeuze", st);
-        return;
-    }
-    browser.nRet = 2;
-    app.con.keyboard().clearTypeAhead();
-    app.con.keyboard().stuff(Key::Down);
 }
 
 // Alt+W: the record under the cursor changed in the record edit window (breeds, colours,

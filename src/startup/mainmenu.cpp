@@ -4,6 +4,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "basedata/basedata.hpp"
+#include "honourprizes/honourprizes.hpp"
 #include "members/members.hpp"
 #include "show/show.hpp"
 #include "startup/startup.hpp"
@@ -12,7 +13,8 @@ namespace zandor {
 
 MainBranches MainBranches::standard() {
     MainBranches b;
-    b.Ep = b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.Ep = zandor::Ep;
     b.Vp = zandor::Vp;
     b.TT = zandor::TT;
     b.MEEWERK = zandor::MEEWERK;

@@ -94,7 +94,7 @@ TEST_F(MainMenu, EveryTableIsClosedAndUnlockedAfterABranch) {
 }
 
 TEST_F(MainMenu, BranchesNotBuiltYetSaySo) {
-    ws.type("3");
+    ws.type("4");
     ws.keys({Key::Enter, Key::Esc, Key::Esc});
     mainMenu(app());
     expectAllKeysUsed();

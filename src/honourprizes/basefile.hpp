@@ -1,0 +1,68 @@
+#pragma once
+// The screens of the base file of honour prizes (EPV) that call one another: the prize form,
+// the browse with its search, detail pane and delete, and the prize code as stored.
+//
+// A prize code `epcd` is the number right-justified in five places with leading blanks (never
+// zeros), then the A-number letter or a blank: prize 12 is "   12 ". Every seek and every
+// write goes through prizeCode, so a number typed as "0012" finds and stores prize 12.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+class App;
+class Browser;
+struct Menu;
+
+// The stored code of a typed number and letter.
+std::string prizeCode(std::string_view number, std::string_view letter);
+// The number of a stored code as the forms show it: left-justified in five places.
+std::string prizeNumber(std::string_view epcd);
+
+// How the form and the browse were called: entering prizes, or changing the one chosen in a
+// browse.
+enum class PrizeMode { invoeren, wijzigen };
+
+// EPaaEdit: the prize form on EPV. In change mode it changes the current prize and returns
+// after one save or Esc; in enter mode it runs until Esc. True when a prize was saved.
+bool EPaaEdit(App& app, PrizeMode mode);
+
+// EPabBrowse: the order menu and the browse of EPV. In enter mode it is the look-up of the
+// prize form (ENTER moves down, one browse only).
+void EPabBrowse(App& app, PrizeMode mode);
+
+// The routines the browses of the base file share.
+bool EPabZoekGet(App& app, Browser& browser);  // the search before every pass
+void EPabScreen2(App& app, Browser& browser);  // the detail pane
+void EPabDelete(App& app, Browser& browser);   // delete or undelete the prize under the cursor
+// The menu of the three orders of EPV before a browse; its last item goes back to `backTo`.
+Menu orderMenu(const std::string& backTo);
+// The hooks, frames and detail boxes of a browse of EPV, with `title` on the list's frame.
+void useBaseFileBrowse(App& app, Browser& browser, std::string title);
+// The screen-type-1 layouts and the screen-type-2 column of a browse of EPV.
+void setBaseFileLayouts(App& app, Browser& browser);
+
+// The special operations on codes ("Bijzondere bewerkingen") and undoing deletions.
+void EPaF(App& app);
+void EPaFA(App& app);  // a gap in the numbering
+void EPaFB(App& app);  // deleting a range of codes
+void EPaFD(App& app);  // renumbering from a browse
+void EPaE(App& app);
+
+// The lists menu of the base file and the export of the base file.
+void EPaD(App& app);
+void EPaDD(App& app);
+
+// The special selection: its menu, every mark at once, and the automatic selection.
+void EPaC(App& app);
+void EPacc(App& app);
+void EPaCB(App& app);
+// The administrator gate of the selection screens (title "Attentie").
+bool selectionAdministrator(App& app);
+
+// When the show's prizes (EPI) hold old codes of `changes` (old code -> new code), asks
+// whether they take the new codes too, and gives them under the lock of EPI.
+void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string>& changes);
+
+}  // namespace zandor

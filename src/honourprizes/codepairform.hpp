@@ -1,0 +1,39 @@
+#pragma once
+// The form of the special operations on codes: prize codes typed as a number field and a
+// letter field. The letter is reached only with F10 from its number, and Up skips it; F4 and
+// F6 on a number pick a prize and fill both fields. A code is accepted only for a prize of the
+// base file, whose name is shown beside it.
+#include <string>
+
+#include "platform/forms/form.hpp"
+
+namespace zandor {
+
+class App;
+
+class CodePairForm {
+public:
+    explicit CodePairForm(App& app);
+    CodePairForm(const CodePairForm&) = delete;
+    CodePairForm& operator=(const CodePairForm&) = delete;
+
+    Form& form() { return form_; }
+    // A code: its number at (row, 74), its letter at (row, 79), the name of its prize at
+    // (nameRow, 49) and the row below. Returns the field number of the number.
+    int addCode(int row, int nameRow);
+    // The code as stored (number right-justified, leading zeros made blanks, then the letter).
+    std::string code(int numberField);
+    // Shows the values and reads every field; false after Esc or the close request.
+    bool read();
+
+private:
+    bool isLetter(int n) const;
+    bool EPafaGoodNr(const std::string& code, int row, int col);
+
+    App& app_;
+    Form form_;
+    std::vector<int> letters_;
+    bool toLetter_ = false;  // F10 asked for the letter of the number being read
+};
+
+}  // namespace zandor

@@ -1,0 +1,102 @@
+// The honour-prize menu (Ep) and the base-file menu (EPa).
+#include "honourprizes/basefile.hpp"
+#include "honourprizes/honourprizes.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/frame.hpp"
+#include "platform/zandor/menu.hpp"
+#include "platform/zandor/messages.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tableservices.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kBaseFile = "Onderhoud basisbestand";
+
+// The base-file menu's work area: EPV in code order with its club at hand.
+void selectBaseFile(App& app) {
+    (void)app.db.select(kEpvArea);
+    (void)app.db.current().setOrder(1);
+    EPRelatie(app, 1);
+}
+
+// Item 7: the tables are closed around the import of a new base file and opened again. False
+// when they could not be opened again: they are closed and the user was told.
+bool importAlmanac(App& app) {
+    (void)app.db.closeAll();  // the import opens what it needs itself; a table left open is reopened below
+    notYetAvailable(app);
+    if (!EpOpenDbf(app)) {
+        (void)app.db.closeAll();  // closing what did open: nothing more to do when that fails
+        MEDEDELING(app, "De bestanden van de ereprijzen konden niet opnieuw worden geopend. "
+                        "U keert terug naar het hoofdmenu.", "Attentie");
+        return false;
+    }
+    selectBaseFile(app);
+    (void)app.db.current().goTop();
+    return true;
+}
+
+// The base-file menu; false when the honour-prize tables were lost on the way.
+bool baseFileMenu(App& app) {
+    selectBaseFile(app);
+    int nMenuKeus = 1;
+    while (!closeRequested(app)) {
+        Menu menu;
+        menu.add("Invoeren van ereprijzen", "Invoeren / wijzigen en bladeren gegevens van ereprijzen (basisbestand)",
+                 [&] { EPaa(app); });
+        menu.add("Bladeren en wijzigen van ereprijzen", "Bladeren en wijzigen van gegevens van ereprijzen (basisbestand)",
+                 [&] { EPab(app); });
+        menu.add("Speciale selectie ereprijzen", "Een selectie aanmaken van ereprijzen (basisbestand)",
+                 [&] { EPaC(app); });
+        menu.add("Overzichten en export", "Aanmaken lijsten en export (basisbestand)", [&] { EPaD(app); });
+        menu.add("Ongedaan maken van verwijderingen", "Ongedaan maken van foutieve verwijderingen (basisbestand)",
+                 [&] { EPaE(app); }, 20);
+        menu.add("Bijzondere bewerkingen", "Opschuiven van codes, verwijderen van codes en hernummeren van ereprijzen",
+                 [&] { EPaF(app); }, 4);
+        menu.add("Import almanak", "Nieuwe bestanden inlezen van EP basisbestand");
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Submenu", kBaseFile, true);
+        GETMENU(app, menu, nMenuKeus);
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return true;
+        if (nMenuKeus == 7) {
+            if (!importAlmanac(app)) return false;
+        } else {
+            menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
+            selectBaseFile(app);
+        }
+        DBUNLOCKALL(app);
+        MENUKEUSHISTMIN1(app);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Ep(App& app) {
+    if (!EpOpenDbf(app)) return;
+    int nMenuKeus = 1;
+    while (!closeRequested(app)) {
+        bool tablesLost = false;
+        Menu menu;
+        menu.add("Onderhoud basisbestand ereprijzen", "Bewerken/overzichten van het basisbestand voor ereprijzen",
+                 [&] { tablesLost = !baseFileMenu(app); }, 11);
+        menu.add("Voorbereiding keurdag", "Prijzen aan keurmeesters toewijzen/ereprijzenlijsten keurdag etc.",
+                 [&] { notYetAvailable(app); });
+        menu.add("Afwerking keurdag/overzichten catalogus/inzenders",
+                 "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { notYetAvailable(app); }, 11);
+        menu.add("Einde", "Terug naar opstartmenu");
+        BEELDSCHERM(app, "Submenu", "", true);
+        GETMENU(app, menu, nMenuKeus);
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
+        menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
+        DBUNLOCKALL(app);
+        MENUKEUSHISTMIN1(app);
+        if (tablesLost) return;
+    }
+}
+
+void EPa(App& app) { (void)baseFileMenu(app); }
+
+}  // namespace zandor

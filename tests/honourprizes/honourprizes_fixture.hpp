@@ -1,0 +1,95 @@
+#pragma once
+// A workstation on a fresh program folder with an empty show "T" whose honour-prize tables
+// are open as the honour-prize menu opens them, for the tests of the base-file screens.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "honourprizes/basefile.hpp"
+#include "honourprizes/honourprizes.hpp"
+#include "platform/zandor/app.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/users.hpp"
+#include "support/records.hpp"
+#include "support/scratch.hpp"
+#include "support/workstation.hpp"
+
+namespace zandor::prizetest {
+
+struct Workstation : testsupport::Station {
+    explicit Workstation(const std::string& programFolder)
+        : testsupport::Station(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
+        testsupport::workOnShowT(app);
+    }
+    // The tables of the honour-prize menu, with EPV current and its club at hand.
+    void openPrizeTables() {
+        ASSERT_TRUE(EpOpenDbf(app));
+        (void)app.db.select(kEpvArea);
+        EPRelatie(app, 1);
+    }
+    void keys(std::initializer_list<int> codes) { con.keys(codes); }
+    // Types a value and leaves the field with Enter.
+    void enter(const std::string& text) {
+        con.type(text);
+        con.keys({Key::Enter});
+    }
+};
+
+class PrizeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testsupport::uniqueFolder("honourprizes");
+        ws = std::make_unique<Workstation>(folder);
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
+        ws->openPrizeTables();
+        ASSERT_TRUE(saveUsers(app(), [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+    }
+    // Types the administrator's password.
+    void password() { one().enter("geheim"); }
+    App& app() { return ws->app; }
+    Workstation& one() { return *ws; }
+    std::unique_ptr<Workstation> another() {
+        auto w = std::make_unique<Workstation>(folder);
+        w->openPrizeTables();
+        return w;
+    }
+
+    // A prize in the base file: code as stored, description, kind "02", group "01".
+    std::uint32_t prize(const std::string& epcd, const std::string& naam, Workstation* at = nullptr) {
+        return testsupport::appendRecord((at ? *at : one()).app, kEpvArea,
+                                         {{"EPCD", epcd}, {"NAAM", naam}, {"MINPRED", "ZG"}, {"GROEPCD", "01"},
+                                          {"EPSOORT", "02"}, {"UITKEREN", "N"}, {"GELD", "N"}, {"CHECK", kNeverStamped}});
+    }
+    // The stored codes of the live prizes, in code order.
+    std::vector<std::string> prizeCodes() {
+        WorkArea& epv = app().db.area(kEpvArea);
+        std::vector<std::string> codes;
+        (void)epv.setOrder(1);
+        for (Status st = epv.goTop(); st.ok() && !epv.eof(); st = epv.skip(1)) codes.push_back(epv.text("EPCD"));
+        return codes;
+    }
+
+    // Deletes the prize at `recno` as another screen would.
+    void markDeleted(std::uint32_t recno) {
+        WorkArea& epv = app().db.area(kEpvArea);
+        ASSERT_TRUE(epv.goTo(recno).ok());
+        ASSERT_TRUE(epv.lockRecord(recno).ok() && epv.deleteRecord().ok() && epv.unlock().ok());
+    }
+    // The code of the prize at `recno`, deleted or not.
+    std::string codeAt(std::uint32_t recno) {
+        app().db.setDeletedHidden(false);
+        WorkArea& epv = app().db.area(kEpvArea);
+        EXPECT_TRUE(epv.goTo(recno).ok());
+        std::string code = epv.text("EPCD");
+        app().db.setDeletedHidden(true);
+        return code;
+    }
+
+    std::string folder;
+    std::unique_ptr<Workstation> ws;
+};
+
+}  // namespace zandor::prizetest
