@@ -85,7 +85,7 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken  " + (mode == PrizeMode::wijzigen ? "ENTER=Wijzigen  " : "") +
                             "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
-    browser.run();
+    reportReadFailure(app, browser.run());
     (void)area.setOrder(1);
 }
 

@@ -133,7 +133,7 @@ void renumberBrowse(App& app, Browser& browser) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken  ENTER=Hernummeren  DEL=Verwijderen  F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
-    browser.run();
+    reportReadFailure(app, browser.run());
     (void)app.db.current().setOrder(1);
 }
 

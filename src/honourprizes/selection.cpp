@@ -64,7 +64,7 @@ void EPaCAA(App& app) {
         app.con.screen().say(24, 0, "DEL=Verwijderen");
     };
     (void)app.db.current().goTop();
-    browser.run();
+    reportReadFailure(app, browser.run());
     (void)VEILIG(app);  // each mark was committed as it was set
     (void)app.db.current().setOrder(1);
 }

@@ -82,7 +82,7 @@ void TTg(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});
-    if (const Status closed = app.db.closeAll(); !closed.ok()) MEDEDELING(app, closed.message(), "Fout");
+    DBCLOSEALL(app);
 }
 
 void TTgb(App& app) {
@@ -138,7 +138,7 @@ void TTc(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});
-    if (const Status closed = app.db.closeAll(); !closed.ok()) MEDEDELING(app, closed.message(), "Fout");
+    DBCLOSEALL(app);
 }
 
 }  // namespace zandor

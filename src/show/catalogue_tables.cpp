@@ -24,7 +24,7 @@ bool TTgOpenDbf(App& app) {
     if (s.ok()) s = relateEntries(app);
     if (s.ok()) return true;
     tellNotOpened(app, s, failedArea);
-    if (const Status closed = app.db.closeAll(); !closed.ok()) MEDEDELING(app, closed.message(), "Fout");
+    DBCLOSEALL(app);
     return false;
 }
 

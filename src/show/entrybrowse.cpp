@@ -71,7 +71,6 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
     WorkArea& cat = app.db.area(kCatArea);
     setCatRelations(app);
     const bool enterChanges = mode == EntryBrowseMode::wijzigen || mode == EntryBrowseMode::corrigeren;
-    const bool onlyLooking = mode == EntryBrowseMode::bladeren;
     if (!enterChanges) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;
@@ -79,8 +78,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser, mode] { TTbaEditProc(app, browser, mode); };
     }
-    browser.cBrowseDelete = {};
-    if (!onlyLooking) browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
+    browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { TTbbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
@@ -107,11 +105,11 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
         }
         return typeChanged || TTgaZoekGet(app);
     };
-    browser.paintHints = [&app, &browser, mode, enterChanges, onlyLooking] {
+    browser.paintHints = [&app, &browser, mode, enterChanges] {
         Screen& screen = app.con.screen();
         screen.clearRect(23, 0, 23, 79);
         screen.say(23, 0, Session::cTekstAfbreken + (mode == EntryBrowseMode::corrigeren ? "  " : "/zoeken  ") +
-                              (enterChanges ? "ENTER=Wijzigen  " : "") + (onlyLooking ? "" : "DEL=Verwijderen  ") +
+                              (enterChanges ? "ENTER=Wijzigen  " : "") + "DEL=Verwijderen  " +
                               "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
     reportReadFailure(app, browser.run());  // starts at the top; the search (or the exhibitor's first entry) moves on

@@ -12,8 +12,7 @@ namespace zandor {
 
 class App;
 
-// `bladeren`: only looking, Enter and DEL change nothing.
-enum class EntryBrowseMode { wijzigen, invoeren, corrigeren, bladeren };
+enum class EntryBrowseMode { wijzigen, invoeren, corrigeren };
 
 // `exhibitorCode`: in mode `corrigeren` the exhibitor whose entries are shown.
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode = {});

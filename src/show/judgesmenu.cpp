@@ -79,7 +79,7 @@ void TTe(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});
-    if (const Status s = app.db.closeAll(); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+    DBCLOSEALL(app);
 }
 
 }  // namespace zandor

@@ -46,7 +46,7 @@ bool TTfOpen(App& app) {
 
 void TTf(App& app) {
     if (!TTfOpen(app)) {
-        app.db.closeAll();
+        DBCLOSEALL(app);
         return;
     }
     runMenu(app, "Submenu", "Predikaten", [&app] {
@@ -69,7 +69,7 @@ void TTf(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});
-    app.db.closeAll();
+    DBCLOSEALL(app);
 }
 
 void TTfa(App& app) {

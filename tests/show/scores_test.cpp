@@ -271,7 +271,8 @@ TEST_F(Scores, BrowseOpensInJudgeOrderOnlyToLook) {
     one().keys({Key::Enter, Key::Enter, Key::Del, Key::Esc, Key::Esc, Key::Esc});
     TTfd(app());
     EXPECT_TRUE(con().showed("Keurmeesters"));
-    EXPECT_TRUE(con().showed("Esc=Afbreken/zoeken  F10=Schermtype"));
+    EXPECT_TRUE(con().showed("Esc=Afbreken/zoeken   F10=Schermtype"));
+    EXPECT_FALSE(con().showed("DEL=Verwijderen"));
     EXPECT_FALSE(deletedAt(cat(), recno));
     EXPECT_EQ(cat().order(), 4);
     EXPECT_GE(cat().relationCount(), 8);

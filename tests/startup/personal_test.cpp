@@ -1,5 +1,7 @@
 // The personal settings form: two screens, the end-of-screen checks, the confirmation and
 // the store.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "startup_fixture.hpp"
@@ -107,14 +109,21 @@ TEST_F(Personal, RefusalsKeepTheFormOnScreenOneAndStoreNothing) {
 
 TEST_F(Personal, BackupFolderOnTheProgramDiskIsWarnedAboutAndStored) {
     fs::create_directories(folder + "stick");
+    // A short name for the folder, whatever the length of the checkout's path: the field holds
+    // 120 characters.
+    const std::string shortName =
+        (fs::temp_directory_path() / ("zandor-stick-" + std::to_string(::getpid()))).string();
+    fs::remove(shortName);
+    fs::create_directory_symlink(folder + "stick", shortName);
     down(3);
-    ws.type(folder + "stick");
+    ws.type(shortName);
     ws.keys({Key::PgDn, Key::Enter, Key::PgDn});
     ws.type("J");
     VasteInstellingen(app());
+    fs::remove(shortName);
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("GEVAARLIJK"));
-    EXPECT_EQ(stored().m_BackupDrive, folder + "stick");
+    EXPECT_EQ(stored().m_BackupDrive, shortName);
 }
 
 TEST_F(Personal, PageUpKeepsWhatWasTypedAndNeeKeepsScreenTwo) {
