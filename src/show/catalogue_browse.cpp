@@ -267,16 +267,8 @@ void TTga(App& app) {
     (void)cat.goTop();
     int nMenuKeus = 3;
     int nBrowseVeldNummer = 1;  // the column set carries over from one browse to the next
-    const std::string prefix = "Bladeren in volgorde van ";
-    const std::string help = "Bladeren catalogus op scherm in volgorde van ";
     while (!closeRequested(app)) {
-        Menu menu;
-        menu.add(prefix + "inzenderscode", help + "inzender", {}, 26);
-        menu.add(prefix + "diergroep en ras", help + "ras en diergroep", {}, 26);
-        menu.add(prefix + "kooinummers", help + "kooinummers", {}, 26);
-        menu.add(prefix + "keurmeester", help + "keurmeesters", {}, 30);
-        menu.add(prefix + "showgroep", help + "showgroep", {}, 26);
-        menu.add("Einde", "Terug naar vorig menu");
+        Menu menu = entryOrderMenu("Bladeren catalogus op scherm in volgorde van ");
         BEELDSCHERM(app, "Bladeren", "Catalogus", true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;

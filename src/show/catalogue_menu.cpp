@@ -1,6 +1,7 @@
 // The catalogue menu, the catalogue models menu and the proof-catalogue menu.
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue.hpp"
+#include "show/entrybrowse_layouts.hpp"
 #include "show/showtables.hpp"
 
 namespace zandor {
@@ -26,11 +27,8 @@ bool addShowGroupOrder(App& app, int type) {
 void TTcb(App& app) {
     if (!addShowGroupOrder(app, 1)) return;
     WorkArea& cat = app.db.area(kCatArea);
-    const std::string prefix = "Bladeren in volgorde van ";
-    const std::string help = "Bladeren proefcatalogus op het scherm in volgorde van ";
     int nBrowseVeldNummer = 1;
     runMenu(app, "Bladeren", "Proefcatalogus", [&] {
-        Menu menu;
         const auto browseIn = [&app, &cat, &nBrowseVeldNummer](int order) {
             return [&app, &cat, &nBrowseVeldNummer, order] {
                 (void)app.db.select(kCatArea);
@@ -43,13 +41,7 @@ void TTcb(App& app) {
                 TTgaBrowse(app, nBrowseVeldNummer);
             };
         };
-        menu.add(prefix + "inzenderscode", help + "inzender", browseIn(1), 26);
-        menu.add(prefix + "diergroep en ras", help + "ras en diergroep", browseIn(2), 26);
-        menu.add(prefix + "kooinummers", help + "kooinummers", browseIn(3), 26);
-        menu.add(prefix + "keurmeester", help + "keurmeesters", browseIn(4), 30);
-        menu.add(prefix + "showgroep", help + "showgroep", browseIn(kShowGroupOrder), 26);
-        menu.add("Einde", "Terug naar vorig menu");
-        return menu;
+        return entryOrderMenu("Bladeren proefcatalogus op het scherm in volgorde van ", browseIn);
     }, {.unlockAfterItem = true});
     resetCatOrders(app);  // the show-group order leaves, its file with it
 }

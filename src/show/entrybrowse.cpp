@@ -144,15 +144,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         const std::string title = mode == EntryBrowseMode::invoeren ? "Invoeren" : "Bladeren";
         int nMenuKeus = 1;
         while (!app.session.quitRequested) {
-            Menu menu;
-            const std::string prefix = "Bladeren in volgorde van ";
-            const std::string help = "Bladeren catalogus op scherm in volgorde van ";
-            menu.add(prefix + "inzenderscode", help + "inzender", {}, 26);
-            menu.add(prefix + "diergroep en ras", help + "ras en diergroep", {}, 26);
-            menu.add(prefix + "kooinummers", help + "kooinummers", {}, 26);
-            menu.add(prefix + "keurmeester", help + "keurmeesters", {}, 30);
-            menu.add(prefix + "showgroep", help + "showgroep", {}, 26);
-            menu.add("Einde", "Terug naar vorig menu");
+            Menu menu = entryOrderMenu("Bladeren catalogus op scherm in volgorde van ");
             BEELDSCHERM(app, title, "Inschrijvingen", true);
             GETMENU(app, menu, nMenuKeus);
             if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;

@@ -262,4 +262,17 @@ Column entryLayoutType2(App& app, int order) {
     };
 }
 
+Menu entryOrderMenu(const std::string& help, const std::function<std::function<void()>(int order)>& browseIn) {
+    const std::string prefix = "Bladeren in volgorde van ";
+    const auto item = [&browseIn](int order) { return browseIn ? browseIn(order) : std::function<void()>{}; };
+    Menu menu;
+    menu.add(prefix + "inzenderscode", help + "inzender", item(1), 26);
+    menu.add(prefix + "diergroep en ras", help + "ras en diergroep", item(2), 26);
+    menu.add(prefix + "kooinummers", help + "kooinummers", item(3), 26);
+    menu.add(prefix + "keurmeester", help + "keurmeesters", item(4), 30);
+    menu.add(prefix + "showgroep", help + "showgroep", item(5), 26);
+    menu.add("Einde", "Terug naar vorig menu");
+    return menu;
+}
+
 }  // namespace zandor

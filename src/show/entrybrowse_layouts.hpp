@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/dbedit.hpp"
+#include "platform/zandor/menu.hpp"
 
 namespace zandor {
 
@@ -34,5 +35,10 @@ void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox);
 // Rows 13 to 20 of the detail pane of the current entry: its exhibitor (name, address, place,
 // telephone and vouchers), its sale and its change stamp, each through `show`.
 void showExhibitorSaleAndStamp(App& app, const std::function<void(int, const std::string&)>& show);
+
+// The order menu of the entry and catalogue browses: CAT's orders by exhibitor, animal group and
+// breed, cage, judge and show group, then "Einde". `help` begins each explanation;
+// `browseIn(order)`, when given, is what an item does.
+Menu entryOrderMenu(const std::string& help, const std::function<std::function<void()>(int order)>& browseIn = {});
 
 }  // namespace zandor

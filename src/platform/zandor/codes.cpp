@@ -7,18 +7,11 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/lookups.hpp"
+#include "platform/zandor/tableareas.hpp"
 
 namespace zandor {
 
 namespace {
-
-constexpr int kInzArea = 1;
-constexpr int kCatArea = 2;
-constexpr int kRasArea = 3;
-constexpr int kKeurmArea = 6;
-constexpr int kVrkArea = 10;
-constexpr int kLandArea = 11;
-constexpr int kVarieteitArea = 30;
 
 std::string relatedText(const App& app, int n, std::string_view keyField, std::string_view key,
                         std::string_view field, int keyOrder = 1) {

@@ -10,15 +10,13 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 
 namespace zandor {
 
 namespace {
-
-constexpr int kCatArea = 2;
-constexpr int kLandArea = 11;
 
 // Writes `text` at row/column in colour pair n and puts the colours back as they were.
 void sayInColour(App& app, int row, int col, const std::string& text, int colour) {

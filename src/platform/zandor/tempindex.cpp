@@ -1,6 +1,7 @@
 // The numbered temporary index types (tempindex.hpp). Each type is one row of the table
 // below: the fields the current table must have, the key text stored in the index file, the
 // key length and the key.
+#include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tempindex.hpp"
 
 #include <algorithm>
@@ -19,11 +20,6 @@
 namespace zandor {
 
 namespace {
-
-constexpr int kInzArea = 1;
-constexpr int kCatArea = 2;
-constexpr int kRasArea = 3;
-constexpr int kKlasArea = 5;
 
 using TempKey = std::function<std::string(App&, const WorkArea&, const TempIndexOptions&)>;
 

@@ -6,13 +6,13 @@
 #include "platform/zandor/codes.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/validators.hpp"
 
 namespace zandor {
 
 namespace {
-constexpr int kLandArea = 11;
 constexpr const char* kTitle = "Attentie";
 }  // namespace
 

@@ -4,13 +4,12 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/messages.hpp"
+#include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/validators.hpp"
 
 namespace zandor {
 
 namespace {
-constexpr int kInzArea = 1;
-constexpr int kFinArea = 13;
 
 bool isIban(std::string_view account) {
     const std::string compact = bankNumberCompact(account);
