@@ -24,7 +24,7 @@ std::string openCaption(App& app) { return app.db.current().used() ? DBFBESTANDN
 // Opens code table n shared (5 seconds) with its index files in its work area and selects it;
 // the user is told when it fails.
 bool openCodeTable(App& app, int n) {
-    const std::string alias = n == kSubshowTable ? "SHOWGROEP" : "";
+    const std::string alias = n == kSubshowArea ? "SHOWGROEP" : "";
     return useShowTable(app, n, false, 5, -1, alias);
 }
 
@@ -39,11 +39,11 @@ bool openUseCheckTable(App& app, int codeTable, int useTable) {
 // The table whose codes the use check of `codeTable` reads first, opened beside it by the menus.
 int useCheckTableOf(int codeTable) {
     switch (codeTable) {
-        case kRasTable: case kVarieteitTable: case kKleurTable: case kKlasTable: case kSubshowTable:
-        case kKeurmTable:
-            return kCatTable;
-        case kSpcTable: case kMeewTable:
-            return kInzTable;
+        case kRasArea: case kVarieteitArea: case kKleurArea: case kKlasArea: case kSubshowArea:
+        case kKeurmArea:
+            return kCatArea;
+        case kSpcArea: case kMeewArea:
+            return kInzArea;
         default:
             return 0;
     }
@@ -52,22 +52,22 @@ int useCheckTableOf(int codeTable) {
 // Opens the code table of a menu item with what goes with it; false when it failed (the user
 // was told why; the menu is then shown again).
 bool openForItem(App& app, int table) {
-    if (table == kRasTable || table == kGroepTable) {
-        if (!openCodeTable(app, kRasTable)) return false;
-        if (!openCodeTable(app, kGroepTable)) {
+    if (table == kRasArea || table == kGroepArea) {
+        if (!openCodeTable(app, kRasArea)) return false;
+        if (!openCodeTable(app, kGroepArea)) {
             DBCLOSEALL(app);
             return false;
         }
-        if (table == kRasTable) {
-            (void)app.db.select(kRasTable);  // a fixed area number
+        if (table == kRasArea) {
+            (void)app.db.select(kRasArea);  // a fixed area number
             // Both tables are open and GROEP has no relations: the relation cannot be refused.
-            (void)app.db.area(kRasTable).setRelation(
-                kGroepTable, [](const WorkArea& a) { return a.text("GROEPCD"); }, "RAS->groepcd");
+            (void)app.db.area(kRasArea).setRelation(
+                kGroepArea, [](const WorkArea& a) { return a.text("GROEPCD"); }, "RAS->groepcd");
             (void)finishPendingShift(app);
         }
     } else {
         if (!openCodeTable(app, table)) return false;
-        if (table == kKleurTable) (void)finishPendingShift(app);
+        if (table == kKleurArea) (void)finishPendingShift(app);
     }
     const int useTable = useCheckTableOf(table);
     return useTable == 0 || openUseCheckTable(app, table, useTable);
@@ -90,14 +90,14 @@ void OH(App& app) {
         int hotLetter;
     };
     const std::vector<Item> items = {
-        {"Showgroepen", kSubshowTable, 1},
-        {"Rassen", kRasTable, 1},
-        {"Variëteiten"_cp, kVarieteitTable, 3},
-        {"Kleuren", kKleurTable, 1},
-        {"Klassen", kKlasTable, 3},
-        {"Verenigingen", kSpcTable, 1},
-        {"Landen", kLandTable, 1},
-        {"Groepen voor puntenkeuring pelsdieren", kGroepTable, 1},
+        {"Showgroepen", kSubshowArea, 1},
+        {"Rassen", kRasArea, 1},
+        {"Variëteiten"_cp, kVarieteitArea, 3},
+        {"Kleuren", kKleurArea, 1},
+        {"Klassen", kKlasArea, 3},
+        {"Verenigingen", kSpcArea, 1},
+        {"Landen", kLandArea, 1},
+        {"Groepen voor puntenkeuring pelsdieren", kGroepArea, 1},
     };
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
@@ -136,7 +136,7 @@ void MEEWERK(App& app) {
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        runTableItem(app, nMenuKeus == 1 ? kKeurmTable : kMeewTable);
+        runTableItem(app, nMenuKeus == 1 ? kKeurmArea : kMeewArea);
     }
 }
 
@@ -150,7 +150,7 @@ void OHSubMenu(App& app) {
         menu.add("Bladeren en wijzigen " + caption, "Bladeren en wijzigen van gegevens van " + caption,
                  [&] { OHb(app); });
         menu.add("Afdrukselectie " + caption, "Selecteren van af te drukken " + caption, [&] {
-            if (app.db.selected() == kGroepTable)
+            if (app.db.selected() == kGroepArea)
                 MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
             else
                 Ohc(app);
@@ -168,7 +168,7 @@ void OHSubMenu(App& app) {
         (void)app.db.select(table);  // an area in use: a valid number
         MENUKEUSHISTMIN1(app);
     }
-    if (app.db.selected() == kLandTable) LOADLAND(app);
+    if (app.db.selected() == kLandArea) LOADLAND(app);
 }
 
 }  // namespace zandor

@@ -33,7 +33,7 @@ Sets columnSets(const App& app, int table) {
     Sets s;
     const App* p = &app;
     switch (table) {
-        case kRasTable: {
+        case kRasArea: {
             auto start = [p](const WorkArea& a) {
                 return groupShort(*p, f(a, "RASCD")) + Space(2) + JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + " " +
                        PADRIGHT(f(a, "RAS"), 30);
@@ -46,14 +46,14 @@ Sets columnSets(const App& app, int table) {
             s.add([start, p](const WorkArea& a) {
                 const Text code = f(a, "GROEPCD");
                 return start(a) + " " + code + " " +
-                       PADRIGHT(relatedFieldText(*p, kGroepTable, 1, "GROEPCD", code, "NAAM"), 23) + " " +
-                       relatedFieldText(*p, kGroepTable, 1, "GROEPCD", code, "GROEP");
+                       PADRIGHT(relatedFieldText(*p, kGroepArea, 1, "GROEPCD", code, "NAAM"), 23) + " " +
+                       relatedFieldText(*p, kGroepArea, 1, "GROEPCD", code, "GROEP");
             }, head + "7-Positie groep" + Space(13) + "Groep");
             s.add([start](const WorkArea& a) { return start(a) + Space(1) + f(a, "RAS2"); }, head + "2e naam");
             s.add([start](const WorkArea& a) { return start(a) + Space(1) + f(a, "NOTITIE"); }, head + "Notitie");
             break;
         }
-        case kKleurTable:
+        case kKleurArea:
             s.add([p](const WorkArea& a) {
                 const Text code = f(a, "KLEURCD");
                 return Left(code, 2) + " " + GROEP(*p, Left(code, 2), 3, 23) + Space(2) + JUSTLEFT(SubStr(code, 3, 4)) +
@@ -65,7 +65,7 @@ Sets columnSets(const App& app, int table) {
                        " " + f(a, "KLEUR2");
             }, "Groep" + Space(2) + "Kleurcode en naam" + Space(19) + "2e naam");
             break;
-        case kKlasTable:
+        case kKlasArea:
             s.add([p](const WorkArea& a) {
                 const Text code = f(a, "KLASCD");
                 return Left(code, 2) + " " + GROEP(*p, Left(code, 2), 3, 23) + Space(1) + SubStr(code, 3, 2) + Space(2) +
@@ -78,7 +78,7 @@ Sets columnSets(const App& app, int table) {
                        f(a, "KLASKORT") + Space(4) + f(a, "KLAS2") + Space(1) + f(a, "KLASKORT2");
             }, "Groep" + Space(2) + "Code Naam" + Space(16) + "Afkorting  2e naam" + Space(14) + "2e afkorting");
             break;
-        case kKeurmTable: {
+        case kKeurmArea: {
             auto code = [](const WorkArea& a) { return JUSTLEFT(f(a, "KEURMCD")) + Space(1); };
             s.add([code](const WorkArea& a) {
                 return code(a) + PADRIGHT(f(a, "NAAM"), 24) + " " + PADRIGHT(f(a, "ADRES"), 20) + " " + f(a, "POSTCD") +
@@ -101,7 +101,7 @@ Sets columnSets(const App& app, int table) {
             }, heading);
             break;
         }
-        case kSpcTable: {
+        case kSpcArea: {
             auto code = [](const WorkArea& a) { return JUSTLEFT(f(a, "SPECCD")) + Space(1); };
             s.add([code](const WorkArea& a) {
                 return code(a) + PADRIGHT(f(a, "NAAM"), 26) + " " + PADRIGHT(f(a, "ADRES"), 24) + " " +
@@ -115,12 +115,12 @@ Sets columnSets(const App& app, int table) {
                   "Code Naam" + Space(33) + "E-mail");
             break;
         }
-        case kLandTable:
+        case kLandArea:
             s.add([p](const WorkArea& a) {
                 return f(a, "LANDCD") + Space(3) + f(a, "LAND") + Space(3) + TAALTEKST(*p);
             }, "Afkorting en naam" + Space(15) + "Taal");
             break;
-        case kMeewTable: {
+        case kMeewArea: {
             auto code = [](const WorkArea& a) { return JUSTLEFT(f(a, "RELACD")) + Space(1); };
             s.add([code](const WorkArea& a) {
                 return code(a) + PADRIGHT(f(a, "NAAM"), 28) + " " + PADRIGHT(f(a, "ADRES"), 25) + " " +
@@ -136,7 +136,7 @@ Sets columnSets(const App& app, int table) {
                   "Code Naam" + Space(21) + "Opmerking");
             break;
         }
-        case kGroepTable: {
+        case kGroepArea: {
             s.add([](const WorkArea& a) {
                 return JUSTLEFT(f(a, "GROEPCD")) + " " + PADRIGHT(f(a, "NAAM"), 23) + "  " + JUSTLEFT(f(a, "GROEP")) + " " +
                        Left(f(a, "NMPOS1"), 23) + " " + JUSTLEFT(f(a, "PTPOS1"));
@@ -152,12 +152,12 @@ Sets columnSets(const App& app, int table) {
             }
             break;
         }
-        case kSubshowTable:
+        case kSubshowArea:
             s.add([](const WorkArea& a) {
                 return JUSTLEFT(f(a, "SUBSHOWCD")) + Space(3) + f(a, "AFKORTING") + Space(1) + f(a, "NAAM");
             }, "Code Afkorting en naam");
             break;
-        case kVarieteitTable:
+        case kVarieteitArea:
             s.add([p](const WorkArea& a) {
                 const Text code = f(a, "SUBRASCD");
                 return groupShort(*p, code) + Space(2) + JUSTLEFT(SubStr(code, 3, 4)) + " " + f(a, "NAAM") + "  " +
@@ -173,25 +173,25 @@ Sets columnSets(const App& app, int table) {
 Column listColumn(const App& app, int table) {
     const App* p = &app;
     switch (table) {
-        case kRasTable:
+        case kRasArea:
             return [](const WorkArea& a) { return JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + Space(3) + f(a, "RAS"); };
-        case kKleurTable:
+        case kKleurArea:
             return [](const WorkArea& a) { return JUSTLEFT(SubStr(f(a, "KLEURCD"), 3, 4)) + Space(3) + f(a, "KLEUR"); };
-        case kKlasTable:
+        case kKlasArea:
             return [](const WorkArea& a) {
                 return JUSTLEFT(SubStr(f(a, "KLASCD"), 3, 2)) + Space(4) + f(a, "KLAS") + Space(2) + f(a, "KLASKORT");
             };
-        case kKeurmTable: case kSpcTable: case kMeewTable: {
+        case kKeurmArea: case kSpcArea: case kMeewArea: {
             const std::string key = keyFieldOf(table);
             return [key](const WorkArea& a) { return JUSTLEFT(a.text(key)) + Space(3) + f(a, "NAAM"); };
         }
-        case kLandTable:
+        case kLandArea:
             return [p](const WorkArea& a) { return f(a, "LANDCD") + " " + f(a, "LAND") + " " + TAALTEKST(*p); };
-        case kGroepTable:
+        case kGroepArea:
             return [](const WorkArea& a) { return JUSTLEFT(f(a, "GROEPCD")) + Space(3) + f(a, "NAAM"); };
-        case kSubshowTable:
+        case kSubshowArea:
             return [](const WorkArea& a) { return JUSTLEFT(f(a, "SUBSHOWCD")) + " " + f(a, "NAAM"); };
-        case kVarieteitTable:
+        case kVarieteitArea:
             return [p](const WorkArea& a) {
                 const Text code = f(a, "SUBRASCD");
                 return GROEP(*p, Left(code, 2), 4) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) + "  " + f(a, "NAAM");
@@ -206,36 +206,36 @@ Column listColumn(const App& app, int table) {
 void setDetailBoxes(App& app, Browser& browser) {
     using B = Browser::DetailBox;
     switch (app.db.selected()) {
-        case kRasTable:
+        case kRasArea:
             browser.detailBoxes = {B{"Diergroep", 4}, B{"Ras", 7}, B{"Kooimaat", 9}, B{"Groep", 12}, B{"Mutatie-dd", 14}};
             break;
-        case kKleurTable:
+        case kKleurArea:
             browser.detailBoxes = {B{"Diergroep", 4}, B{"Kleur", 7}, B{"Mutatie-dd", 9}};
             break;
-        case kKlasTable:
+        case kKlasArea:
             browser.detailBoxes = {B{"Diergroep", 4}, B{"Klasse", 10}, B{"Koppel", 12}, B{"Mutatie-dd", 14}};
             break;
-        case kKeurmTable:
+        case kKeurmArea:
             browser.detailBoxes = {B{"Keurmeester", 9}, B{"Bevoegdheid", 19}, B{"Mutatie-dd", 21}};
             break;
-        case kSpcTable:
+        case kSpcArea:
             browser.detailBoxes = {B{"Vereniging", 9}, B{"Secretaris", 11}, B{"Mutatie-dd", 13}};
             break;
-        case kLandTable:
+        case kLandArea:
             browser.detailBoxes = {B{"Land", 5}, B{"Taal", 7}, B{"Mutatie-dd", 9}};
             break;
-        case kMeewTable:
+        case kMeewArea:
             browser.detailBoxes = {B{"Medewerker", 8}, B{"Email", 11}, B{"Opmerking", 14}, B{"Afdrukselectie", 16},
                                    B{"Mutatie-dd", 18}};
             break;
-        case kGroepTable:
+        case kGroepArea:
             browser.detailBoxes = {B{"Groep", 4}, B{"Volgens-standaard", 6}, B{"Posities", 14}, B{"Afdrukselectie", 16},
                                    B{"Mutatie-dd", 19}};
             break;
-        case kSubshowTable:
+        case kSubshowArea:
             browser.detailBoxes = {B{"Showgroep", 5}, B{"Mutatie-dd", 7}};
             break;
-        case kVarieteitTable:
+        case kVarieteitArea:
             browser.detailBoxes = {B{"Diergroep", 4}, B{"Variëteit"_cp, 7}, B{"Mutatie-dd", 9}};
             break;
         default:

@@ -17,7 +17,7 @@ namespace {
 // The filter of the name order of breeds, colours and classes: withdrawn names ("*") hidden;
 // in the undo-deletions view also every record that is not deleted.
 Filter nameOrderFilter(int table, bool undo) {
-    const std::string alias = table == kRasTable ? "RAS" : table == kKleurTable ? "KLEUR" : "KLAS";
+    const std::string alias = table == kRasArea ? "RAS" : table == kKleurArea ? "KLEUR" : "KLAS";
     const std::string field = nameFieldOf(table);
     const std::string visible = "\"*\" != Left(" + alias + "->" + Lower(field) + ",1)";
     Filter filter;
@@ -32,7 +32,7 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
     const int table = app.db.selected();
     WorkArea& area = app.db.current();
     const Filter before = area.filter();
-    if (order == 2 && (table == kRasTable || table == kKleurTable || table == kKlasTable))
+    if (order == 2 && (table == kRasArea || table == kKleurArea || table == kKlasArea))
         area.setFilter(nameOrderFilter(table, kind == BrowseKind::undo));
     (void)area.goTop();  // a failed read leaves end of file
 
@@ -97,7 +97,7 @@ void OHbBrowse(App& app, BrowseKind kind) {
     int nMenuKeus = 1;
     for (;;) {
         const std::string caption = DBFBESTANDNAAM(app, false);
-        if (table != kGroepTable) {
+        if (table != kGroepArea) {
             Menu menu;
             menu.add("Op volgorde van code", "Bladeren op volgorde van code " + caption, {}, 17);
             menu.add("Op volgorde van naam", "Bladeren op volgorde van naam " + caption, {}, 17);
@@ -111,7 +111,7 @@ void OHbBrowse(App& app, BrowseKind kind) {
         (void)app.db.current().setOrder(nMenuKeus);  // the order it had
         OHbBrowseSub(app, browser, kind, nMenuKeus);
         if (kind == BrowseKind::invoeren) break;
-        if (table == kGroepTable && app.con.keyboard().lastKey() == Key::Esc) break;
+        if (table == kGroepArea && app.con.keyboard().lastKey() == Key::Esc) break;
     }
     if (window != 0) {
         screen.wclose(window);

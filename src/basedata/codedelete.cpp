@@ -169,7 +169,7 @@ void OHbDelete(App& app, Browser& browser) {
         KLEUR(app, 1);
     }
 
-    if (table == kSubshowTable && isProtectedShowGroup(area.text("SUBSHOWCD"))) {
+    if (table == kSubshowArea && isProtectedShowGroup(area.text("SUBSHOWCD"))) {
         MEDEDELING(app, "Codes 10, 20, 30 en 90 mogen NIET worden verwijderd", "Attentie");
         return;
     }

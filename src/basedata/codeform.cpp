@@ -26,8 +26,8 @@ namespace {
 // The column where a split-code form shows the name of the animal group.
 int groupNameColumn(int table) {
     switch (table) {
-        case kRasTable: return 36;
-        case kKlasTable: return 43;
+        case kRasArea: return 36;
+        case kKlasArea: return 43;
         default: return 34;
     }
 }
@@ -102,25 +102,25 @@ void CodeForm::bindSearches() {
             std::string target = el(1);
             if (ZOEKOPINARRAY(app_, "aDiergroep", "", "", target)) setEl(1, target);
         });
-        const bool colour = table_ == kKleurTable;
+        const bool colour = table_ == kKleurArea;
         form_.onSearch(2, [this, colour](int order) {
             std::string target = el(2);
             const std::string group = colour ? KleurCodeGroep(app_, groupForm(el(1))) : groupForm(el(1));
             if (ZOEKOPINDBF(app_, table_, "", order, target, colour ? 0 : 4, group)) setEl(2, JUSTLEFT(target));
             ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
         });
-        if (table_ == kRasTable) pickInTable(6, kGroepTable, true);
+        if (table_ == kRasArea) pickInTable(6, kGroepArea, true);
         return;
     }
     switch (table_) {
-        case kKeurmTable: case kSpcTable: case kMeewTable:
+        case kKeurmArea: case kSpcArea: case kMeewArea:
             pickInTable(1, table_, false);
             pickCountry(6);
             break;
-        case kLandTable:
+        case kLandArea:
             pickInTable(1, table_, false);
             break;
-        case kGroepTable: case kSubshowTable:
+        case kGroepArea: case kSubshowArea:
             pickInTable(1, table_, true);
             break;
         default:
@@ -140,7 +140,7 @@ void CodeForm::loadCurrentRecord() {
         setEl(1, JUSTLEFT(loaded_[0]));
         for (int k = 2; k <= n_; ++k) setEl(k, loaded_[static_cast<std::size_t>(k - 1)]);
     }
-    if (table_ == kGroepTable)
+    if (table_ == kGroepArea)
         for (int k = 5; k <= 17; k += 2) setEl(k, JUSTLEFT(el(k)));
     nOudRecno_ = area_.recNo();
     nDelRecno_ = 0;
@@ -156,9 +156,9 @@ void CodeForm::paintStamp(int row, int col) {
 }
 
 void CodeForm::paintLoaded() {
-    if (table_ == kRasTable) {
+    if (table_ == kRasArea) {
         if (Empty(el(6))) app_.con.screen().say(16, 37, Space(40));
-        else ZOEKINDBF(app_, kGroepTable, 2, storedCode(kGroepTable, el(6)), 1, 16, 37, 4);
+        else ZOEKINDBF(app_, kGroepArea, 2, storedCode(kGroepArea, el(6)), 1, 16, 37, 4);
     }
 }
 
@@ -197,18 +197,18 @@ void CodeForm::OHaNieuwNr() {
     for (int k = 1; k <= nMaxInvoer_; ++k) setEl(k, "");
     const bool split = isSplitCodeTable(table_);
     if (split) setEl(1, app_.user.m_DefaultDierGroep);
-    if (table_ == kRasTable) setEl(7, Session::nee);
-    if (table_ == kKlasTable) setEl(7, "1");
-    if (table_ == kLandTable) setEl(3, Session::nee);
+    if (table_ == kRasArea) setEl(7, Session::nee);
+    if (table_ == kKlasArea) setEl(7, "1");
+    if (table_ == kLandArea) setEl(3, Session::nee);
     setEl(stampElement(), kNeverStamped);
     setEl(stampElement() + 1, Session::nee);
     if (!split) setEl(n_, Session::nee);
     loaded_.clear();
 
     Screen& screen = app_.con.screen();
-    if (table_ == kRasTable) screen.say(16, 37, Space(40));
+    if (table_ == kRasArea) screen.say(16, 37, Space(40));
     KLEUR(app_, 4);
-    if (table_ == kKeurmTable) paintStamp(2, 35);
+    if (table_ == kKeurmArea) paintStamp(2, 35);
     else paintStamp(3, 40);
     form_.paintValues();
     if (split) ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
@@ -221,7 +221,7 @@ void CodeForm::paintPass() {
     Screen& screen = app_.con.screen();
     KLEUR(app_, 4);
     const std::string label = "Vorige mutatie d.d.";
-    if (table_ == kKeurmTable) {
+    if (table_ == kKeurmArea) {
         screen.say(2, 5, PADRIGHT(label, 27, '.') + ":");
         paintStamp(2, 35);
     } else {
@@ -272,39 +272,39 @@ bool CodeForm::completeAndPrepare() {
     const std::string code = "de code";
     const std::string name = "de naam";
     switch (table_) {
-        case kRasTable:
+        case kRasArea:
             if (!number(1, group) || !number(2, code) || !text(3, name) || !text(7, "variëteit verplicht"_cp))
                 return false;
             setEl(2, numberForm(el(2), 4));
             cleanTo(40, {3});
             return true;
-        case kKleurTable:
+        case kKleurArea:
             if (!number(1, group) || !number(2, code) || !text(3, name)) return false;
             setEl(2, numberForm(el(2), 4));
             cleanTo(40, {3});
             return true;
-        case kKlasTable:
+        case kKlasArea:
             if (!number(1, group) || !number(2, code) || !text(3, name)) return false;
             setEl(2, numberForm(el(2), 2));
             cleanTo(20, {3, 5});
             return true;
-        case kKeurmTable: case kMeewTable:
+        case kKeurmArea: case kMeewArea:
             if (!number(1, code) || !text(2, name)) return false;
             setEl(1, numberForm(el(1), 4));
             cleanTo(30, {2, 3, 5});
             return true;
-        case kSpcTable:
+        case kSpcArea:
             if (!number(1, code) || !text(2, name)) return false;
             setEl(1, numberForm(el(1), 4));
             cleanTo(50, {2});
             cleanTo(30, {3, 5, 10});
             return true;
-        case kLandTable:
+        case kLandArea:
             if (!text(1, code) || !text(2, name) || !text(3, "de taalcode")) return false;
-            setEl(1, storedCode(kLandTable, el(1)));
+            setEl(1, storedCode(kLandArea, el(1)));
             cleanTo(23, {2});
             return true;
-        case kGroepTable: {
+        case kGroepArea: {
             if (!text(1, code) || !text(2, "de omschrijving")) return false;
             for (int k = 4; k <= 17; ++k)
                 if (!text(k, "positie " + std::to_string((k - 2) / 2) + (k % 2 == 0 ? " (tekst)" : " (punten)")))
@@ -321,12 +321,12 @@ bool CodeForm::completeAndPrepare() {
             for (int k = 5; k <= 17; k += 2) setEl(k, JUSTRIGHT(el(k)));
             return true;
         }
-        case kSubshowTable:
+        case kSubshowArea:
             // The code is tested here too: PgDn leaves the form without the code's validation.
             if (!number(1, code)) return false;
             setEl(1, numberForm(el(1), 2));
             return true;
-        case kVarieteitTable:
+        case kVarieteitArea:
             if (!number(1, group) || !number(2, code)) return false;
             setEl(2, numberForm(el(2), 2));
             return true;
@@ -414,7 +414,7 @@ bool CodeForm::run() {
 
     form_.prepareField = [this](int) { paintHintRow24(); };
     form_.fieldLeft = [this, &screen](int) {
-        if (table_ == kGroepTable) {
+        if (table_ == kGroepArea) {
             KLEUR(app_, 4);
             screen.say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));
             KLEUR(app_, 1);
@@ -434,7 +434,7 @@ bool CodeForm::run() {
         if (!form_.readFields(1, nMaxInvoer_, first)) break;
         if (isSplitCodeTable(table_)) {
             setEl(1, groupForm(el(1)));
-            if (table_ == kKleurTable) setEl(1, KleurCodeGroep(app_, el(1)));
+            if (table_ == kKleurArea) setEl(1, KleurCodeGroep(app_, el(1)));
         }
         if (!completeAndPrepare()) continue;
         const std::string question = std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";

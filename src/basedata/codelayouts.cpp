@@ -56,7 +56,7 @@ void CodeForm::OHaPrepairGet() {
     };
 
     switch (table_) {
-        case kRasTable:
+        case kRasArea:
             addElement(6, "Diergroep", 25, 6, 33, "@K 99", groupName(6, 36));
             addElement(8, "Code van het ras", 25, 8, 33, "@K 9999", splitCode);
             addElement(10, "Naam van het ras", 25, 10, 33, "@K !" + X(39), notEmpty());
@@ -64,15 +64,15 @@ void CodeForm::OHaPrepairGet() {
             addElement(14, "Kooimaat/kooiaanduiding", 25, 14, 33, "@K !" + X(10));
             addElement(16, "Groep voor puntenkaart", 25, 16, 33, "@K !" + X(2), Check([&app, this](Field& f) {
                 if (Empty(el(6))) return true;
-                if (tableIsEmpty(app, kGroepTable))
+                if (tableIsEmpty(app, kGroepArea))
                     return f.refuse(emptyTableText("groepen voor puntenkeuring",
                                                    "Basisgegevens, Groepen voor puntenkeuring pelsdieren"));
-                return ZOEKINDBF(app, kGroepTable, 2, storedCode(kGroepTable, el(6)), 1, 16, 37, 4);
+                return ZOEKINDBF(app, kGroepArea, 2, storedCode(kGroepArea, el(6)), 1, 16, 37, 4);
             }, "een bestaande groep voor puntenkeuring of leeg" + kSearchable));
             addElement(18, "Variëteit verplicht (J/N)"_cp, 25, 18, 33, "@K !", yesNo());
             addElement(20, "Notitie oa voor variëteit"_cp, 25, 20, 33, "@K !" + X(39));
             break;
-        case kKleurTable: {
+        case kKleurArea: {
             auto inRange = [this] { return Val(el(1)) >= 1 && Val(el(1)) <= 18; };
             addElement(8, "Diergroep", 22, 8, 30, "@K 99", Check([&app, this, inRange](Field&) {
                 return !Empty(el(1)) && inRange() &&
@@ -86,7 +86,7 @@ void CodeForm::OHaPrepairGet() {
             addElement(14, "2e Naam van de kleur", 22, 14, 30, "@K !" + X(39));
             break;
         }
-        case kKlasTable:
+        case kKlasArea:
             addElement(5, "Diergroep", 32, 5, 40, "@K 99", groupName(5, 43));
             addElement(6, "Code van de klasse", 32, 6, 40, "@K 99", splitCode);
             addElement(7, "Naam van de klasse", 32, 7, 40, "@K !" + X(19), notEmpty());
@@ -102,7 +102,7 @@ void CodeForm::OHaPrepairGet() {
             form_.text(20, 5, "Nieuw methode koppels. Kenmerk K wordt gebruikt om een lijst te maken");
             form_.text(21, 5, "voor het bij elkaar leggen van de kaarten. Zie handleiding.");
             break;
-        case kKeurmTable: {
+        case kKeurmArea: {
             addElement(3, "Code van de keurmeester", 27, 3, 35, "@K 9999",
                        Check([this](Field&) { return OHaGoodNr(el(1), false); }, aCode));
             addElement(4, "Naam, voorletters etc", 27, 4, 35, "@K !" + X(29), notEmpty());
@@ -125,27 +125,27 @@ void CodeForm::OHaPrepairGet() {
             }
             break;
         }
-        case kSpcTable:
+        case kSpcArea:
             addElement(8, "Code van de vereniging", 25, 8, 33, "@K 9999", code);
             addElement(9, "Naam van de vereniging", 25, 9, 33, "@KS44 !" + X(49), notEmpty());
             addressLines(25, 33, 65);
             addElement(15, "E-mail secretaris", 25, 15, 33, "@K " + X(40), mail(9));
             addElement(16, "Naam secretaris", 25, 16, 33, "@K !" + X(29));
             break;
-        case kLandTable:
+        case kLandArea:
             addElement(10, "Code/afkorting van het land", 32, 10, 40, "@K! XXX", code);
             addElement(12, "Naam van het land", 32, 12, 40, "@K !" + X(22), notEmpty());
             form_.text(14, 5, "Taalcode (N=nederlands D=duits");
             addElement(15, "E=engels)", 32, 15, 40, "@!", oneOf("NDE"));
             break;
-        case kMeewTable:
+        case kMeewArea:
             addElement(8, "Code", 32, 8, 40, "@K 9999", code);
             addElement(9, "Naam, voorletters etc", 32, 9, 40, "@K !" + X(29), notEmpty());
             addressLines(32, 40, 71);
             addElement(15, "E-mail", 18, 15, 25, X(40), mail(9));
             addElement(16, "Opmerking", 18, 16, 25, "@K !" + X(49));
             break;
-        case kGroepTable:
+        case kGroepArea:
             addElement(5, "Code", 32, 5, 40, "@K 999", code);
             addElement(6, "Omschrijving", 32, 6, 40, "@K !" + X(22), notEmpty());
             addElement(7, "Groep volgens standaard (1-7)", 32, 7, 40, "@K 9");
@@ -158,12 +158,12 @@ void CodeForm::OHaPrepairGet() {
             form_.text(20, 5, "Systeem codering: 1e cijfer = diergroep en bij konijnen is het");
             form_.text(21, 5, "2e cijfer = groep in de standaard en 3e cijfer = volgnummer");
             break;
-        case kSubshowTable:
+        case kSubshowArea:
             addElement(10, "Code van de showgroep", 32, 10, 40, "@K 99", code);
             addElement(12, "Naam van de showgroep", 32, 12, 40, "@K !" + X(29), notEmpty());
             addElement(14, "Afkorting van de showgroep", 32, 14, 40, "@K !" + X(4), notEmpty());
             break;
-        case kVarieteitTable:
+        case kVarieteitArea:
             // The animal group goes to the look-ups as typed (the look-up of the groups reads
             // "1" as group 01; the form stores it in two digits once it is left).
             addElement(8, "Diergroep", 23, 8, 31, "@K 99", Check([&app, this](Field&) {

@@ -55,7 +55,7 @@ bool OHbZoekGet(App& app, Browser& browser) {
             picture2 = "@K 9999";
         }
         col1 = col2 = 25;
-    } else if (table == kLandTable) {
+    } else if (table == kLandArea) {
         const std::string label = "Eerste letters naam: ";
         screen.say(0, 0, label);
         first = Upper(Left(code, 3));
@@ -86,7 +86,7 @@ bool OHbZoekGet(App& app, Browser& browser) {
     if (split) {
         const std::string typed2 = std::get<std::string>(second);
         wanted = groupForm(typed1) + (byName ? Upper(AllTrim(typed2)) : numberForm(typed2, codeNumberWidth(table)));
-    } else if (table == kLandTable || byName) {
+    } else if (table == kLandArea || byName) {
         wanted = Upper(AllTrim(typed1));
     } else {
         wanted = numberForm(typed1, codeNumberWidth(table));

@@ -12,8 +12,8 @@ namespace zandor {
 
 bool isCodeTable(int table) {
     switch (table) {
-        case kRasTable: case kKleurTable: case kKlasTable: case kKeurmTable: case kSpcTable:
-        case kLandTable: case kMeewTable: case kGroepTable: case kSubshowTable: case kVarieteitTable:
+        case kRasArea: case kKleurArea: case kKlasArea: case kKeurmArea: case kSpcArea:
+        case kLandArea: case kMeewArea: case kGroepArea: case kSubshowArea: case kVarieteitArea:
             return true;
         default:
             return false;
@@ -21,45 +21,45 @@ bool isCodeTable(int table) {
 }
 
 bool isSplitCodeTable(int table) {
-    return table == kRasTable || table == kKleurTable || table == kKlasTable || table == kVarieteitTable;
+    return table == kRasArea || table == kKleurArea || table == kKlasArea || table == kVarieteitArea;
 }
 
 int codeNumberWidth(int table) {
     switch (table) {
-        case kRasTable: case kKleurTable: case kKeurmTable: case kSpcTable: case kMeewTable: return 4;
-        case kKlasTable: case kVarieteitTable: case kSubshowTable: return 2;
-        case kLandTable: case kGroepTable: return 3;
+        case kRasArea: case kKleurArea: case kKeurmArea: case kSpcArea: case kMeewArea: return 4;
+        case kKlasArea: case kVarieteitArea: case kSubshowArea: return 2;
+        case kLandArea: case kGroepArea: return 3;
         default: return 0;
     }
 }
 
 std::string keyFieldOf(int table) {
     switch (table) {
-        case kRasTable: return "RASCD";
-        case kKleurTable: return "KLEURCD";
-        case kKlasTable: return "KLASCD";
-        case kKeurmTable: return "KEURMCD";
-        case kSpcTable: return "SPECCD";
-        case kLandTable: return "LANDCD";
-        case kMeewTable: return "RELACD";
-        case kGroepTable: return "GROEPCD";
-        case kSubshowTable: return "SUBSHOWCD";
-        case kVarieteitTable: return "SUBRASCD";
+        case kRasArea: return "RASCD";
+        case kKleurArea: return "KLEURCD";
+        case kKlasArea: return "KLASCD";
+        case kKeurmArea: return "KEURMCD";
+        case kSpcArea: return "SPECCD";
+        case kLandArea: return "LANDCD";
+        case kMeewArea: return "RELACD";
+        case kGroepArea: return "GROEPCD";
+        case kSubshowArea: return "SUBSHOWCD";
+        case kVarieteitArea: return "SUBRASCD";
         default: return {};
     }
 }
 
 std::string nameFieldOf(int table) {
     switch (table) {
-        case kRasTable: return "RAS";
-        case kKleurTable: return "KLEUR";
-        case kKlasTable: return "KLAS";
-        case kLandTable: return "LAND";
+        case kRasArea: return "RAS";
+        case kKleurArea: return "KLEUR";
+        case kKlasArea: return "KLAS";
+        case kLandArea: return "LAND";
         default: return isCodeTable(table) ? "NAAM" : "";
     }
 }
 
-bool hasMailAddress(int table) { return table == kKeurmTable || table == kSpcTable || table == kMeewTable; }
+bool hasMailAddress(int table) { return table == kKeurmArea || table == kSpcArea || table == kMeewArea; }
 
 std::string groupForm(std::string_view group) { return REPLLEFT(JUSTRIGHT(PADRIGHT(AllTrim(group), 2)), '0'); }
 
@@ -73,7 +73,7 @@ std::string numberForm(std::string_view number, int width) {
 // blank-filled form, so a zero-filled code would never be found.
 std::string storedCode(int table, std::string_view typed) {
     const int width = codeNumberWidth(table);
-    if (table == kLandTable) return PADRIGHT(Upper(AllTrim(typed)), width);
+    if (table == kLandArea) return PADRIGHT(Upper(AllTrim(typed)), width);
     return numberForm(typed, width);
 }
 
@@ -83,17 +83,17 @@ std::string storedSplitCode(int table, std::string_view group, std::string_view 
 
 const std::vector<CodeReference>& referencesTo(int table) {
     static const std::map<int, std::vector<CodeReference>> references = {
-        {kRasTable, {{kCatTable, {"RASCD"}}, {kEpiTable, {"RASCD"}}}},
-        {kKleurTable, {{kCatTable, {"KLEURCD"}}, {kEpiTable, {"KLEURCD"}}}},
-        {kKlasTable, {{kCatTable, {"KLASCD"}}, {kEpiTable, {"KLASCD"}}}},
-        {kKeurmTable, {{kCatTable, {"KEURMCD"}}, {kEpiTable, {"KEURMCD"}}}},
-        {kSubshowTable, {{kCatTable, {"SUBSHOWCD"}}, {kEpiTable, {"SUBSHOWCD"}}}},
-        {kVarieteitTable, {{kCatTable, {"SUBRASCD"}}, {kEpiTable, {"SUBRASCD"}}}},
-        {kGroepTable, {{kRasTable, {"GROEPCD"}}}},
-        {kSpcTable, {{kInzTable, {"SPC1", "SPC2", "SPC3", "SPC4"}}, {kEpvTable, {"SPECCD"}}, {kEpiTable, {"SPECCD"}}}},
-        {kMeewTable, {{kInzTable, {"RELACD"}}}},
-        {kLandTable,
-         {{kInzTable, {"LAND"}}, {kKeurmTable, {"LAND"}}, {kSpcTable, {"LAND"}}, {kMeewTable, {"LAND"}}}},
+        {kRasArea, {{kCatArea, {"RASCD"}}, {kEpiArea, {"RASCD"}}}},
+        {kKleurArea, {{kCatArea, {"KLEURCD"}}, {kEpiArea, {"KLEURCD"}}}},
+        {kKlasArea, {{kCatArea, {"KLASCD"}}, {kEpiArea, {"KLASCD"}}}},
+        {kKeurmArea, {{kCatArea, {"KEURMCD"}}, {kEpiArea, {"KEURMCD"}}}},
+        {kSubshowArea, {{kCatArea, {"SUBSHOWCD"}}, {kEpiArea, {"SUBSHOWCD"}}}},
+        {kVarieteitArea, {{kCatArea, {"SUBRASCD"}}, {kEpiArea, {"SUBRASCD"}}}},
+        {kGroepArea, {{kRasArea, {"GROEPCD"}}}},
+        {kSpcArea, {{kInzArea, {"SPC1", "SPC2", "SPC3", "SPC4"}}, {kEpvArea, {"SPECCD"}}, {kEpiArea, {"SPECCD"}}}},
+        {kMeewArea, {{kInzArea, {"RELACD"}}}},
+        {kLandArea,
+         {{kInzArea, {"LAND"}}, {kKeurmArea, {"LAND"}}, {kSpcArea, {"LAND"}}, {kMeewArea, {"LAND"}}}},
     };
     static const std::vector<CodeReference> none;
     auto it = references.find(table);
@@ -105,13 +105,13 @@ namespace {
 // The name of a scanned table inside the messages ("catalogusbestand").
 std::string fileWord(int table) {
     switch (table) {
-        case kCatTable: return "catalogusbestand";
-        case kRasTable: return "rassenbestand";
-        case kInzTable: return "inzendersbestand";
-        case kEpvTable: case kEpiTable: return "ereprijzenbestand";
-        case kKeurmTable: return "keurmeestersbestand";
-        case kSpcTable: return "verenigingenbestand";
-        case kMeewTable: return "medewerkersbestand";
+        case kCatArea: return "catalogusbestand";
+        case kRasArea: return "rassenbestand";
+        case kInzArea: return "inzendersbestand";
+        case kEpvArea: case kEpiArea: return "ereprijzenbestand";
+        case kKeurmArea: return "keurmeestersbestand";
+        case kSpcArea: return "verenigingenbestand";
+        case kMeewArea: return "medewerkersbestand";
         default: return "bestand";
     }
 }
@@ -123,7 +123,7 @@ std::string inUseMessage(int scannedTable) {
 }
 
 std::string scanProgressText(int scannedTable) {
-    if (scannedTable == kRasTable) return "Bezig met controleren in rassenbestand...";
+    if (scannedTable == kRasArea) return "Bezig met controleren in rassenbestand...";
     return "Bezig met controleren " + fileWord(scannedTable) + "...";
 }
 

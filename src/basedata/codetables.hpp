@@ -13,27 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zandor/tableareas.hpp"
+
 namespace zandor {
 
 class App;
-
-// Table numbers (= work areas) of the code tables and of the tables that hold their codes.
-enum CodeTableNumber : int {
-    kInzTable = 1,
-    kCatTable = 2,
-    kRasTable = 3,
-    kKleurTable = 4,
-    kKlasTable = 5,
-    kKeurmTable = 6,
-    kEpvTable = 7,
-    kEpiTable = 8,
-    kSpcTable = 9,
-    kLandTable = 11,
-    kMeewTable = 12,
-    kGroepTable = 28,
-    kSubshowTable = 29,
-    kVarieteitTable = 30,
-};
 
 // One of the ten code tables.
 bool isCodeTable(int table);

@@ -36,33 +36,33 @@ std::vector<Line> linesOf(App& app, int table, const WorkArea& a) {
     auto group = [&](const char* field) { return GROEP(app, Left(a.text(field), 2), 3); };
     auto memo = [](const std::string& text, int line) { return MemoLine(text, 33, line); };
     switch (table) {
-        case kRasTable: {
+        case kRasArea: {
             const std::string code = a.text("GROEPCD");
             return {{3, group("RASCD")}, {5, a.text("RAS")}, {6, a.text("RAS2")}, {8, a.text("KOOIMAAT")},
                     {10, code},
-                    {11, Empty(code) ? "" : relatedFieldText(app, kGroepTable, 1, "GROEPCD", code, "NAAM")},
+                    {11, Empty(code) ? "" : relatedFieldText(app, kGroepArea, 1, "GROEPCD", code, "NAAM")},
                     {13, stampText(a)}};
         }
-        case kKleurTable:
+        case kKleurArea:
             return {{3, group("KLEURCD")}, {5, a.text("KLEUR")}, {6, a.text("KLEUR2")}, {8, stampText(a)}};
-        case kKlasTable:
+        case kKlasArea:
             return {{3, group("KLASCD")}, {5, a.text("KLAS")}, {6, a.text("KLASKORT")}, {7, a.text("KLAS2")},
                     {8, a.text("KLASKORT2")}, {9, "Volgorde binnen diergroep: " + a.text("AANTAL")},
                     {11, a.text("EXTRA")}, {13, stampText(a)}};
-        case kKeurmTable:
+        case kKeurmArea:
             return {{3, a.text("NAAM")}, {4, a.text("ADRES")}, {5, placeLine(a)}, {6, a.text("TELEFOON")},
                     {7, memo(a.text("NOTE"), 1)}, {8, memo(a.text("NOTE"), 2)}, {20, stampText(a)}};
-        case kSpcTable:
+        case kSpcArea:
             return {{3, a.text("NAAM")}, {4, a.text("ADRES")}, {5, placeLine(a)}, {6, a.text("TELEFOON")},
                     {7, a.text("MOBIEL")}, {8, a.text("EMAIL")}, {10, a.text("SECRET")}, {12, stampText(a)}};
-        case kLandTable:
+        case kLandArea:
             return {{3, a.text("LANDCD")}, {4, a.text("LAND")}, {6, TAALTEKST(app)}, {8, stampText(a)}};
-        case kMeewTable:
+        case kMeewArea:
             return {{3, a.text("NAAM")}, {4, a.text("ADRES")}, {5, placeLine(a)}, {6, a.text("TELEFOON")},
                     {7, a.text("MOBIEL")}, {9, memo(a.text("EMAIL"), 1)}, {10, memo(a.text("EMAIL"), 2)},
                     {12, memo(a.text("NOTE"), 1)}, {13, memo(a.text("NOTE"), 2)}, {15, printMark(a)},
                     {17, stampText(a)}};
-        case kGroepTable: {
+        case kGroepArea: {
             std::vector<Line> lines = {{3, a.text("NAAM")}, {5, a.text("GROEP")}};
             for (int p = 1; p <= 7; ++p) {
                 const std::string n = std::to_string(p);
@@ -73,9 +73,9 @@ std::vector<Line> linesOf(App& app, int table, const WorkArea& a) {
             lines.push_back({17, stampText(a)});
             return lines;
         }
-        case kSubshowTable:
+        case kSubshowArea:
             return {{3, PADRIGHT(a.text("NAAM"), 30)}, {4, PADRIGHT(a.text("AFKORTING"), 30)}, {6, stampText(a)}};
-        case kVarieteitTable:
+        case kVarieteitArea:
             return {{3, group("SUBRASCD")}, {5, a.text("NAAM")}, {6, a.text("NAAM2")}, {8, stampText(a)}};
         default:
             return {};
@@ -91,7 +91,7 @@ void OHbScreen2(App& app, Browser& browser) {
     if (browser.nBrowseScrType == 2) {
         KLEUR(app, 4);
         for (const Line& line : linesOf(app, table, area)) screen.say(line.row, 45, PADRIGHT(line.text, 34));
-        if (table == kKeurmTable) {
+        if (table == kKeurmArea) {
             const auto& shortNames = app.show.aDiergroepAfkorting;
             for (int g = 1; g <= 18; ++g) {
                 const std::string text = (g <= 9 ? std::to_string(g) : StrZero(g, 2)) + " " +

@@ -355,29 +355,29 @@ void RecordEditWindow::bindPickLists() {
         });
     };
     switch (area) {
-        case kInzTable:
-            fromTable(20, kMeewTable, false);
+        case kInzArea:
+            fromTable(20, kMeewArea, false);
             break;
-        case kRasTable: case kKleurTable: case kVarieteitTable:
+        case kRasArea: case kKleurArea: case kVarieteitArea:
             fromArray(1, "aDiergroep");
             form_.onSearch(2, [this, area](int order) {
                 std::string target = text(2);
-                const bool colour = area == kKleurTable;
+                const bool colour = area == kKleurArea;
                 const std::string group = colour ? KleurCodeGroep(app_, text(1)) : groupForm(text(1));
                 if (ZOEKOPINDBF(app_, area, "", order, target, colour ? 0 : 4, group)) setText(2, JUSTLEFT(target));
                 paintLookupTexts();
             });
-            if (area == kRasTable) fromTable(6, kGroepTable, true);
+            if (area == kRasArea) fromTable(6, kGroepArea, true);
             break;
-        case kKeurmTable: case kSpcTable:
+        case kKeurmArea: case kSpcArea:
             fromTable(1, area, false);
             fromArray(6, "aLand");
             break;
-        case kEpvTable:
+        case kEpvArea:
             fromArray(7, "aEpSoort");
-            fromTable(11, kSpcTable, false);
+            fromTable(11, kSpcArea, false);
             break;
-        case kMeewTable:
+        case kMeewArea:
             fromTable(1, area, false);
             break;
         default:  // the ledger accounts and their groups

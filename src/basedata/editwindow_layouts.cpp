@@ -107,7 +107,7 @@ void mobileMailAndMore(Builder& b, int col, const Labelled& mail, const Labelled
 }
 
 void exhibitorLayout(Layout& l) {
-    Builder b = framed(l, {kInzTable, 0, 4, 24, 74, "Wijzigen-inzendersgegevens", 25});
+    Builder b = framed(l, {kInzArea, 0, 4, 24, 74, "Wijzigen-inzendersgegevens", 25});
     l.titleOnFrame = true;
     l.codeForm = CodeForm::exhibitor;
     l.codeWidth = 5;
@@ -137,7 +137,7 @@ void exhibitorLayout(Layout& l) {
     second(13, "Principiële inzender (j/n)"_cp, "1357", oneOf("JN"));
     second(14, "Mailen afhaalkaart (j/n)", "1457", oneOf("JN"));
     second(15, "Toestemming AVG TT", "1557", oneOf("JN"));
-    b.field(16, "Vervoerder", "1627", "@K 9999", tableCode(true, kMeewTable, 4, false, 16, 33));
+    b.field(16, "Vervoerder", "1627", "@K 9999", tableCode(true, kMeewArea, 4, false, 16, 33));
     b.field(17, "Notitie", "1727", "@KS40 !" + X(149));
     b.field(18, "Banknummer (SEPA)", "1827", "@K!R XXXX XXXX XXXX XXXX XXXX XX", {CheckKind::bankAccount});
     b.field(19, "BIC", "1927", "@K! " + X(11));
@@ -146,7 +146,7 @@ void exhibitorLayout(Layout& l) {
 
 void judgeLayout(const App& app, Layout& l) {
     // Wide enough for the mobile number at column 59 (a window of columns 7 to 73 cuts it).
-    Builder b = personLayout(l, {kKeurmTable, 0, 3, 24, 76, "Muteren keurmeesters", 32},
+    Builder b = personLayout(l, {kKeurmArea, 0, 3, 24, 76, "Muteren keurmeesters", 32},
                              {"Code van de keurmeester", "Naam, voorletters etc", 30, 35, 63});
     b.label(8, 50, "Mobiel:", 0);
     b.input("0859", "@K! " + X(13));
@@ -166,13 +166,13 @@ void judgeLayout(const App& app, Layout& l) {
 
 void clubLayout(Layout& l) {
     // Wide enough for the club's name of 50 characters at column 25.
-    Builder b = personLayout(l, {kSpcTable, 4, 1, 19, 78, "Muteren verenigingen", 23},
+    Builder b = personLayout(l, {kSpcArea, 4, 1, 19, 78, "Muteren verenigingen", 23},
                              {"Code van de vereniging", "Naam van de vereniging", 50, 25, 65});
     mobileMailAndMore(b, 25, {"E-mail secretaris", "@K " + X(40)}, {"Secretaris", "@K !" + X(29)});
 }
 
 void staffLayout(Layout& l) {
-    Builder b = personLayout(l, {kMeewTable, 4, 6, 20, 73, "Muteren medewerkers", 32},
+    Builder b = personLayout(l, {kMeewArea, 4, 6, 20, 73, "Muteren medewerkers", 32},
                              {"Code", "Naam, voorletters etc", 30, 35, 63});
     mobileMailAndMore(b, 35, {"E-mail", "@KS30 !" + X(39)}, {"Opmerking", "@KS30 !" + X(49)});
 }
@@ -182,20 +182,20 @@ void groupNumberLayout(Layout& l, int area) {
     l.codeElements = 2;
     l.codeWidth = codeNumberWidth(area);
     switch (area) {
-        case kRasTable: {
+        case kRasArea: {
             Builder b = framed(l, {area, 4, 3, 17, 76, "Muteren rassen", 26});
             b.field(3, "Diergroep", "0329", "@K 99", kind(CheckKind::animalGroup, 3, 38));
             b.field(4, "Code van het ras", "0429", "@K 9999", code());
             b.field(5, "Naam van het ras", "0529", "@K !" + X(39), notEmpty());
             b.field(6, "2e Naam van het ras", "0629", "@K !" + X(39));
             b.field(7, "Kooimaat/kooiaanduiding", "0729", "@K !" + X(10));
-            b.field(8, "Groep puntenkaart", "0829", "@K 999", tableCode(true, kGroepTable, 3, false, 8, 33));
+            b.field(8, "Groep puntenkaart", "0829", "@K 999", tableCode(true, kGroepArea, 3, false, 8, 33));
             b.field(9, "Variëteit verplicht (J/N)"_cp, "0929", "@K !", oneOf("JN"));
             b.label(9, 33, "Notitie", 7);
             b.input("0942", "@KS30 !" + X(39));
             break;
         }
-        case kKleurTable: {
+        case kKleurArea: {
             Builder b = framed(l, {area, 4, 3, 14, 76, "Muteren Kleuren", 26});
             b.field(3, "Diergroep", "0329", "@K 99", kind(CheckKind::colourGroup, 3, 38));
             b.field(4, "Code van de kleur", "0429", "@ 9999", code());
@@ -216,7 +216,7 @@ void groupNumberLayout(Layout& l, int area) {
 }
 
 void prizeLayout(Layout& l) {
-    Builder b = framed(l, {kEpvTable, 3, 1, 20, 78, "Muteren basisbestand ereprijzen", 34});
+    Builder b = framed(l, {kEpvArea, 3, 1, 20, 78, "Muteren basisbestand ereprijzen", 34});
     l.codeForm = CodeForm::prizeNumber;
     l.codeElements = 2;
     l.codeWidth = 5;
@@ -232,7 +232,7 @@ void prizeLayout(Layout& l) {
     b.field(10, "Uitreiken door TT-organisatie(j/n)", "1035", "!", oneOf("JN"));
     b.field(11, "Is dit een geldprijs (j/n)", "1135", "@K! A", oneOf("JN"));
     b.field(12, "Geldbedrag in guldens", "1235", "9 999.99", notEmpty());
-    b.field(13, "Vereniging/speciaalclub", "1335", "@K 9999", tableCode(true, kSpcTable, 4, false, 13, 40));
+    b.field(13, "Vereniging/speciaalclub", "1335", "@K 9999", tableCode(true, kSpcArea, 4, false, 13, 40));
 }
 
 void ledgerLayout(Layout& l, int area) {
@@ -277,15 +277,15 @@ std::optional<Layout> layoutFor(const App& app, int area, int fieldCount) {
     Layout l;
     int expectedFields = 0;
     switch (area) {
-        case kInzTable: exhibitorLayout(l); expectedFields = 36; break;
-        case kRasTable: case kKleurTable: case kVarieteitTable:
+        case kInzArea: exhibitorLayout(l); expectedFields = 36; break;
+        case kRasArea: case kKleurArea: case kVarieteitArea:
             groupNumberLayout(l, area);
-            expectedFields = area == kRasTable ? 10 : 6;
+            expectedFields = area == kRasArea ? 10 : 6;
             break;
-        case kKeurmTable: judgeLayout(app, l); expectedFields = 31; break;
-        case kEpvTable: prizeLayout(l); expectedFields = 14; break;
-        case kSpcTable: clubLayout(l); expectedFields = 13; break;
-        case kMeewTable: staffLayout(l); expectedFields = 13; break;
+        case kKeurmArea: judgeLayout(app, l); expectedFields = 31; break;
+        case kEpvArea: prizeLayout(l); expectedFields = 14; break;
+        case kSpcArea: clubLayout(l); expectedFields = 13; break;
+        case kMeewArea: staffLayout(l); expectedFields = 13; break;
         case kLedgerAccounts: case kAccountGroups:
             ledgerLayout(l, area);
             expectedFields = area == kLedgerAccounts ? 13 : 5;

@@ -33,7 +33,7 @@ std::string RecordEditWindow::storedKey() {
     switch (layout_.codeForm) {
         case CodeForm::groupNumber: {
             const std::string group =
-                layout_.area == kKleurTable ? KleurCodeGroep(app_, text(1)) : groupForm(text(1));
+                layout_.area == kKleurArea ? KleurCodeGroep(app_, text(1)) : groupForm(text(1));
             return storedSplitCode(layout_.area, group, text(2));
         }
         case CodeForm::prizeNumber:
@@ -59,13 +59,13 @@ bool RecordEditWindow::completeAndClean() {
         return false;
     };
     switch (layout_.area) {
-        case kInzTable:
-        case kKeurmTable:
-        case kSpcTable:
-        case kMeewTable: {
+        case kInzArea:
+        case kKeurmArea:
+        case kSpcArea:
+        case kMeewArea: {
             if (Val(text(1)) < 1 || Empty(text(2)) || Empty(text(3)) || Empty(text(5)))
                 return missing("Svp code, naam, adres en plaats invullen!");
-            setText(2, cleanName(2, layout_.area == kSpcTable ? 50 : 30));
+            setText(2, cleanName(2, layout_.area == kSpcArea ? 50 : 30));
             setText(3, cleanName(3, 30));
             setText(5, cleanName(5, 30));
             if (isExhibitor()) {
@@ -74,13 +74,13 @@ bool RecordEditWindow::completeAndClean() {
             }
             return true;
         }
-        case kRasTable:
-        case kKleurTable:
-        case kVarieteitTable:
+        case kRasArea:
+        case kKleurArea:
+        case kVarieteitArea:
             if (Val(text(1)) < 1 || Val(text(2)) < 1) return missing("Svp de diergroep en de code invullen!");
-            setText(3, cleanName(3, layout_.area == kVarieteitTable ? 30 : 40));
+            setText(3, cleanName(3, layout_.area == kVarieteitArea ? 30 : 40));
             return true;
-        case kEpvTable: {
+        case kEpvArea: {
             setText(3, cleanName(3, 52));
             if (Empty(text(1)) && Empty(text(2))) return missing("Svp de code invullen!");
             const char* incomplete = nullptr;

@@ -30,22 +30,22 @@ Text mark(const WorkArea& a) { return (a.text("AFDRUK") == Session::ja ? "Ja" : 
 Column selectionColumn(const App& app, int table) {
     const App* p = &app;
     switch (table) {
-        case kRasTable:
+        case kRasArea:
             return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + Space(3) + f(a, "RAS"); };
-        case kKleurTable:
+        case kKleurArea:
             return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLEURCD"), 3, 4)) + Space(3) + f(a, "KLEUR"); };
-        case kKlasTable:
+        case kKlasArea:
             return [](const WorkArea& a) {
                 return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLASCD"), 3, 2)) + Space(4) + f(a, "KLAS") + Space(2) + f(a, "KLASKORT");
             };
-        case kKeurmTable: case kSpcTable: case kMeewTable: case kSubshowTable: {
+        case kKeurmArea: case kSpcArea: case kMeewArea: case kSubshowArea: {
             const Text key = keyFieldOf(table);
-            const int gap = table == kSubshowTable ? 1 : 3;
+            const int gap = table == kSubshowArea ? 1 : 3;
             return [key, gap](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(a.text(key)) + Space(gap) + f(a, "NAAM"); };
         }
-        case kLandTable:
+        case kLandArea:
             return [](const WorkArea& a) { return mark(a) + " " + f(a, "LANDCD") + " " + f(a, "LAND"); };
-        case kVarieteitTable:
+        case kVarieteitArea:
             return [p](const WorkArea& a) {
                 const Text code = f(a, "SUBRASCD");
                 return mark(a) + " " + GROEP(*p, Left(code, 2), 4) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) + "  " + f(a, "NAAM");
@@ -63,21 +63,21 @@ void selectionSets(const App& app, int table, std::vector<Column>& columns, std:
         headings.push_back(std::move(heading));
     };
     switch (table) {
-        case kRasTable:
+        case kRasArea:
             add([p](const WorkArea& a) {
                 const Text code = f(a, "RASCD");
                 return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(2) +
                        JUSTLEFT(SubStr(code, 3, 4)) + Space(1) + f(a, "RAS") + Space(1) + f(a, "KOOIMAAT");
             }, "Afdrukken Diergroep" + Space(18) + "Rascode en naam" + Space(14) + "Kooimaat");
             break;
-        case kKleurTable:
+        case kKleurArea:
             add([p](const WorkArea& a) {
                 const Text code = f(a, "KLEURCD");
                 return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(3) +
                        JUSTLEFT(SubStr(code, 3, 4)) + Space(1) + f(a, "KLEUR");
             }, "Afdrukken Diergroep" + Space(19) + "Kleurcode en naam");
             break;
-        case kKlasTable:
+        case kKlasArea:
             add([p](const WorkArea& a) {
                 const Text code = f(a, "KLASCD");
                 return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(3) +
@@ -85,7 +85,7 @@ void selectionSets(const App& app, int table, std::vector<Column>& columns, std:
                        f(a, "AANTAL");
             }, "Afdrukken Diergroep" + Space(19) + "Klassecode en naam Afkorting Aantal/nummer");
             break;
-        case kKeurmTable: {
+        case kKeurmArea: {
             auto j = [](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "KEURMCD")); };
             add([j](const WorkArea& a) {
                 return j(a) + Space(1) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) +
@@ -107,7 +107,7 @@ void selectionSets(const App& app, int table, std::vector<Column>& columns, std:
             }, "Afdrukken Naam" + Space(20) + "Ko  Ca  Kk  Ho  Dw  Sv  Od  oW  gW  Sd  Ov");
             break;
         }
-        case kSpcTable: {
+        case kSpcArea: {
             auto s = [](const WorkArea& a) {
                 return mark(a) + Space(1) + JUSTLEFT(f(a, "SPECCD")) + PADRIGHT(f(a, "NAAM"), 23) + Space(1);
             };
@@ -122,12 +122,12 @@ void selectionSets(const App& app, int table, std::vector<Column>& columns, std:
             }, "Afdrukken Naam" + Space(18) + "Secretaris" + Space(14) + "Telefoon      Mobiel");
             break;
         }
-        case kLandTable:
+        case kLandArea:
             add([p](const WorkArea& a) {
                 return mark(a) + Space(1) + f(a, "LANDCD") + Space(3) + f(a, "LAND") + Space(3) + TAALTEKST(*p);
             }, "Afdrukken Naam" + Space(22) + "Taal");
             break;
-        case kMeewTable: {
+        case kMeewArea: {
             auto m = [](const WorkArea& a) { return mark(a) + JUSTLEFT(f(a, "RELACD")) + Space(1); };
             add([m](const WorkArea& a) {
                 return m(a) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) +
@@ -142,11 +142,11 @@ void selectionSets(const App& app, int table, std::vector<Column>& columns, std:
                 "Afdrukken/Naam" + Space(18) + "Opmerking");
             break;
         }
-        case kSubshowTable:
+        case kSubshowArea:
             add([](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "SUBSHOWCD")) + " " + f(a, "NAAM"); },
                 "Afdrukken Code" + Space(18) + "Naam");
             break;
-        case kVarieteitTable:
+        case kVarieteitArea:
             add([p](const WorkArea& a) {
                 const Text code = f(a, "SUBRASCD");
                 return mark(a) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) +
@@ -165,8 +165,8 @@ void OHcWijzig(App& app, Browser& browser) {
     const int table = app.db.selected();
     if (area.eof()) return;
     OHcKopBalk(app, false);
-    if (table == kRasTable || table == kKleurTable || table == kKeurmTable || table == kSpcTable ||
-        table == kMeewTable) {
+    if (table == kRasArea || table == kKleurArea || table == kKeurmArea || table == kSpcArea ||
+        table == kMeewArea) {
         const auto recno = area.recNo();
         const int order = area.order();
         (void)area.setOrder(1);  // an order the table always has

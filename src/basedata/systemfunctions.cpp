@@ -76,7 +76,7 @@ std::vector<ShiftStep> readJournal(const std::string& text) {
         s.recno = static_cast<std::uint32_t>(Val(parts[2]));
         s.oldCode = parts[3];
         s.newCode = parts[4];
-        if ((s.table == kRasTable || s.table == kKleurTable || s.table == kEpiTable) && s.recno > 0) steps.push_back(s);
+        if ((s.table == kRasArea || s.table == kKleurArea || s.table == kEpiArea) && s.recno > 0) steps.push_back(s);
     }
     return steps;
 }
@@ -102,9 +102,9 @@ Status applySteps(App& app, const std::vector<ShiftStep>& steps, bool showProgre
         if (Status st = area.putText(s.field, s.newCode); !st.ok()) return st;
         if (Status st = area.putText("CHECK", stamp); !st.ok()) return st;
         if (Status st = area.commit(); !st.ok()) return st;
-        if (showProgress && s.table != kEpiTable) {
+        if (showProgress && s.table != kEpiArea) {
             std::string line = s.oldCode + " --> " + s.newCode;
-            if (s.table == kKleurTable) line += " " + area.text("KLEUR");
+            if (s.table == kKleurArea) line += " " + area.text("KLEUR");
             screen.say(24, 0, PADRIGHT(line, 80));
         }
     }
@@ -157,13 +157,13 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
         if (area.bof()) break;
     }
     // The honour prizes that hold one of the shifted codes.
-    WorkArea& epi = app.db.area(kEpiTable);
-    const std::string epiField = table == kRasTable ? "RASCD" : "KLEURCD";
+    WorkArea& epi = app.db.area(kEpiArea);
+    const std::string epiField = table == kRasArea ? "RASCD" : "KLEURCD";
     (void)epi.setOrder(0);  // an order the table always has
     for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1)) {
         const std::string code = epi.text(epiField);
         for (const auto& [oldCode, newCode] : codes)
-            if (code == oldCode) plan.steps.push_back({kEpiTable, epiField, epi.recNo(), oldCode, newCode});
+            if (code == oldCode) plan.steps.push_back({kEpiArea, epiField, epi.recNo(), oldCode, newCode});
     }
     (void)epi.setOrder(1);  // an order the table always has
     return plan;
@@ -173,11 +173,11 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
 // opened.
 long entryCount(App& app) {
     KeepSelection keep(app);
-    WorkArea& cat = app.db.area(kCatTable);
+    WorkArea& cat = app.db.area(kCatArea);
     if (cat.used()) return static_cast<long>(cat.lastRec());
-    if (!openShowTable(app, kCatTable, false, 5, 0).ok()) return -1;
+    if (!openShowTable(app, kCatArea, false, 5, 0).ok()) return -1;
     const long count = static_cast<long>(cat.lastRec());
-    (void)app.db.closeArea(kCatTable);  // only counted
+    (void)app.db.closeArea(kCatArea);  // only counted
     return count;
 }
 
@@ -187,7 +187,7 @@ void OHzbZoek(App& app, Form& form, int table, int order) {
         if (ZOEKOPINARRAY(app, "aDiergroep", "", "", target)) form.value(1) = PADRIGHT(target, 2);
     } else {
         const std::string group = std::get<std::string>(form.value(1));
-        if (ZOEKOPINDBF(app, table, "", order, target, table == kKleurTable ? 0 : 4, group))
+        if (ZOEKOPINDBF(app, table, "", order, target, table == kKleurArea ? 0 : 4, group))
             form.value(2) = PADRIGHT(JUSTLEFT(target), 4);
     }
 }
@@ -201,7 +201,7 @@ bool finishPendingShift(App& app) {
     KeepSelection keep(app);
     std::vector<int> opened, locked;
     bool ready = true;
-    for (int n : {kRasTable, kKleurTable, kEpiTable}) {
+    for (int n : {kRasArea, kKleurArea, kEpiArea}) {
         bool needed = false;
         for (const ShiftStep& s : steps) needed = needed || s.table == n;
         if (!needed) continue;
@@ -293,7 +293,7 @@ void Ohzb(App& app) {
     // Under the lock: the entries and the honour prizes locked too, the entries counted again.
     std::vector<int> opened, locked;
     bool ready = true;
-    for (int n : {kCatTable, kEpiTable}) {
+    for (int n : {kCatArea, kEpiArea}) {
         if (!ensureOpen(app, n, opened) || !app.db.area(n).lockFile(5).ok()) {
             ready = false;
             break;
@@ -303,10 +303,10 @@ void Ohzb(App& app) {
     if (!ready) {
         (void)area.unlock();  // nothing was written
         releaseTables(app, locked, opened);
-        MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatTable));
+        MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatArea));
         return;
     }
-    if (app.db.area(kCatTable).lastRec() > 0) {
+    if (app.db.area(kCatArea).lastRec() > 0) {
         (void)area.unlock();  // nothing was written
         releaseTables(app, locked, opened);
         MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
@@ -353,7 +353,7 @@ void Ohz(App& app) {
         const int table = app.db.selected();
         if (nMenuKeus == 1) {
             Ohza(app);
-        } else if (table == kRasTable || table == kKleurTable) {
+        } else if (table == kRasArea || table == kKleurArea) {
             Ohzb(app);
         } else {
             MEDEDELING(app, "Deze keuze is alleen beschikbaar voor rassen en kleuren.", "Helaas");

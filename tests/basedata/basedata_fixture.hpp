@@ -36,7 +36,7 @@ struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
     // Opens table n shared in its work area with its index files (no index files when
     // `indexes` is 0) and selects it.
     WorkArea& open(int n, int indexes = -1) {
-        const std::string alias = n == kSubshowTable ? "SHOWGROEP" : "";
+        const std::string alias = n == kSubshowArea ? "SHOWGROEP" : "";
         const Status s = openShowTable(app, n, false, 0, indexes, alias);
         EXPECT_TRUE(s.ok()) << s.message();
         return app.db.area(n);

@@ -24,12 +24,12 @@ class BreedBrowse : public BaseDataTest {
 protected:
     void SetUp() override {
         BaseDataTest::SetUp();
-        one().open(kRasTable);
-        one().open(kGroepTable);
-        one().append(kRasTable, {{"RASCD", "01   1"}, {"RAS", "Ancona"}});
-        one().append(kRasTable, {{"RASCD", "01   2"}, {"RAS", "*Oud ras"}});
-        one().append(kRasTable, {{"RASCD", "01   3"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
-        ASSERT_TRUE(app().db.select(kRasTable).ok());
+        one().open(kRasArea);
+        one().open(kGroepArea);
+        one().append(kRasArea, {{"RASCD", "01   1"}, {"RAS", "Ancona"}});
+        one().append(kRasArea, {{"RASCD", "01   2"}, {"RAS", "*Oud ras"}});
+        one().append(kRasArea, {{"RASCD", "01   3"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
+        ASSERT_TRUE(app().db.select(kRasArea).ok());
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(BreedBrowse, NameOrderHidesWithdrawnBreeds) {
 TEST_F(BreedBrowse, LeavingTheBrowseRestoresCodeOrderWithoutFilter) {
     one().keys({'2', Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
     OHb(app());
-    WorkArea& ras = app().db.area(kRasTable);
+    WorkArea& ras = app().db.area(kRasArea);
     EXPECT_EQ(ras.order(), 1);
     EXPECT_TRUE(ras.filterText().empty());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
@@ -116,67 +116,67 @@ TEST_P(Deletion, CodeInUseIsNotDeleted) {
 INSTANTIATE_TEST_SUITE_P(
     UseChecks, Deletion,
     ::testing::Values(
-        DeleteCase{"unused breed", kRasTable, "01  12", [](Workstation&) {}, true},
-        DeleteCase{"breed of a live entry", kRasTable, "01  12",
-                   [](Workstation& w) { w.open(kCatTable); w.append(kCatTable, {{"RASCD", "01  12"}}); }, false},
-        DeleteCase{"breed of a deleted entry only", kRasTable, "01  12",
+        DeleteCase{"unused breed", kRasArea, "01  12", [](Workstation&) {}, true},
+        DeleteCase{"breed of a live entry", kRasArea, "01  12",
+                   [](Workstation& w) { w.open(kCatArea); w.append(kCatArea, {{"RASCD", "01  12"}}); }, false},
+        DeleteCase{"breed of a deleted entry only", kRasArea, "01  12",
                    [](Workstation& w) {
-                       WorkArea& cat = w.open(kCatTable);
-                       ASSERT_TRUE(cat.goTo(w.append(kCatTable, {{"RASCD", "01  12"}})).ok());
+                       WorkArea& cat = w.open(kCatArea);
+                       ASSERT_TRUE(cat.goTo(w.append(kCatArea, {{"RASCD", "01  12"}})).ok());
                        ASSERT_TRUE(cat.lockRecord(cat.recNo()).ok() && cat.deleteRecord().ok() && cat.unlock().ok());
                    },
                    true},
-        DeleteCase{"breed of an honour prize", kRasTable, "01  12",
-                   [](Workstation& w) { w.open(kEpiTable); w.append(kEpiTable, {{"RASCD", "01  12"}}); }, false},
-        DeleteCase{"club as third club of an exhibitor", kSpcTable, "  12",
-                   [](Workstation& w) { w.open(kInzTable); w.append(kInzTable, {{"SPC3", "  12"}}); }, false},
-        DeleteCase{"club donating an honour prize", kSpcTable, "  12",
-                   [](Workstation& w) { w.open(kEpvTable); w.append(kEpvTable, {{"SPECCD", "  12"}}); }, false},
-        DeleteCase{"points-card group of a breed", kGroepTable, "311",
-                   [](Workstation& w) { w.open(kRasTable); w.append(kRasTable, {{"RASCD", "01   1"}, {"GROEPCD", "311"}}); },
+        DeleteCase{"breed of an honour prize", kRasArea, "01  12",
+                   [](Workstation& w) { w.open(kEpiArea); w.append(kEpiArea, {{"RASCD", "01  12"}}); }, false},
+        DeleteCase{"club as third club of an exhibitor", kSpcArea, "  12",
+                   [](Workstation& w) { w.open(kInzArea); w.append(kInzArea, {{"SPC3", "  12"}}); }, false},
+        DeleteCase{"club donating an honour prize", kSpcArea, "  12",
+                   [](Workstation& w) { w.open(kEpvArea); w.append(kEpvArea, {{"SPECCD", "  12"}}); }, false},
+        DeleteCase{"points-card group of a breed", kGroepArea, "311",
+                   [](Workstation& w) { w.open(kRasArea); w.append(kRasArea, {{"RASCD", "01   1"}, {"GROEPCD", "311"}}); },
                    false},
-        DeleteCase{"country of an exhibitor", kLandTable, "NL ",
-                   [](Workstation& w) { w.open(kInzTable); w.append(kInzTable, {{"LAND", "NL "}}); }, false},
-        DeleteCase{"unused country", kLandTable, "NL ", [](Workstation&) {}, true},
-        DeleteCase{"carrier of an exhibitor", kMeewTable, "   7",
-                   [](Workstation& w) { w.open(kInzTable); w.append(kInzTable, {{"RELACD", "   7"}}); }, false},
-        DeleteCase{"judge of an entry", kKeurmTable, " 150",
-                   [](Workstation& w) { w.open(kCatTable); w.append(kCatTable, {{"KEURMCD", " 150"}}); }, false},
-        DeleteCase{"unused show group 21", kSubshowTable, "21", [](Workstation&) {}, true}),
+        DeleteCase{"country of an exhibitor", kLandArea, "NL ",
+                   [](Workstation& w) { w.open(kInzArea); w.append(kInzArea, {{"LAND", "NL "}}); }, false},
+        DeleteCase{"unused country", kLandArea, "NL ", [](Workstation&) {}, true},
+        DeleteCase{"carrier of an exhibitor", kMeewArea, "   7",
+                   [](Workstation& w) { w.open(kInzArea); w.append(kInzArea, {{"RELACD", "   7"}}); }, false},
+        DeleteCase{"judge of an entry", kKeurmArea, " 150",
+                   [](Workstation& w) { w.open(kCatArea); w.append(kCatArea, {{"KEURMCD", " 150"}}); }, false},
+        DeleteCase{"unused show group 21", kSubshowArea, "21", [](Workstation&) {}, true}),
     CaseName());
 
 TEST_F(BaseDataTest, ProtectedShowGroupsAreNeitherDeletedNorUndeleted) {
-    WorkArea& area = one().open(kSubshowTable);
+    WorkArea& area = one().open(kSubshowArea);
     for (const std::string code : {"10", "20", "30", "90"}) {
-        one().append(kSubshowTable, {{"SUBSHOWCD", code}, {"NAAM", "Beschermd"}});
-        deleteThroughBrowse(one(), kSubshowTable, code, {Key::Enter});  // only the message
-        EXPECT_TRUE(liveCode(app(), kSubshowTable, code)) << code;
+        one().append(kSubshowArea, {{"SUBSHOWCD", code}, {"NAAM", "Beschermd"}});
+        deleteThroughBrowse(one(), kSubshowArea, code, {Key::Enter});  // only the message
+        EXPECT_TRUE(liveCode(app(), kSubshowArea, code)) << code;
     }
     // Marked deleted by another screen, show group 20 is not brought back here either.
-    ASSERT_TRUE(liveCode(app(), kSubshowTable, "20"));
+    ASSERT_TRUE(liveCode(app(), kSubshowArea, "20"));
     ASSERT_TRUE(area.lockRecord(area.recNo()).ok() && area.deleteRecord().ok() && area.unlock().ok());
-    deleteThroughBrowse(one(), kSubshowTable, "20", {Key::Enter});
-    EXPECT_FALSE(liveCode(app(), kSubshowTable, "20"));
+    deleteThroughBrowse(one(), kSubshowArea, "20", {Key::Enter});
+    EXPECT_FALSE(liveCode(app(), kSubshowArea, "20"));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
 TEST_F(BaseDataTest, DeletedCodeIsBroughtBackWithAStamp) {
-    WorkArea& area = one().open(kKlasTable);
-    one().append(kKlasTable, {{"KLASCD", "03 5"}, {"KLAS", "Oude man"}, {"CHECK", kNeverStamped}});
-    ASSERT_TRUE(liveCode(app(), kKlasTable, "03 5"));
+    WorkArea& area = one().open(kKlasArea);
+    one().append(kKlasArea, {{"KLASCD", "03 5"}, {"KLAS", "Oude man"}, {"CHECK", kNeverStamped}});
+    ASSERT_TRUE(liveCode(app(), kKlasArea, "03 5"));
     ASSERT_TRUE(area.lockRecord(area.recNo()).ok() && area.deleteRecord().ok() && area.unlock().ok());
-    deleteThroughBrowse(one(), kKlasTable, "03 5", {'J'});  // "Verwijdering ongedaan maken"
-    ASSERT_TRUE(liveCode(app(), kKlasTable, "03 5"));
+    deleteThroughBrowse(one(), kKlasArea, "03 5", {'J'});  // "Verwijdering ongedaan maken"
+    ASSERT_TRUE(liveCode(app(), kKlasArea, "03 5"));
     EXPECT_EQ(area.text("CHECK"), STAMP(app()));
 }
 
 // Undeleting never makes a code live twice.
 TEST_F(BaseDataTest, UndeleteIsRefusedWhileAnotherRecordHoldsTheCode) {
-    WorkArea& area = one().open(kKlasTable);
-    const auto old = one().append(kKlasTable, {{"KLASCD", "03 5"}, {"KLAS", "Oud"}});
+    WorkArea& area = one().open(kKlasArea);
+    const auto old = one().append(kKlasArea, {{"KLASCD", "03 5"}, {"KLAS", "Oud"}});
     ASSERT_TRUE(area.goTo(old).ok());
     ASSERT_TRUE(area.lockRecord(old).ok() && area.deleteRecord().ok() && area.unlock().ok());
-    one().append(kKlasTable, {{"KLASCD", "03 5"}, {"KLAS", "Nieuw"}});
+    one().append(kKlasArea, {{"KLASCD", "03 5"}, {"KLAS", "Nieuw"}});
     app().db.setDeletedHidden(false);
     ASSERT_TRUE(area.goTo(old).ok());
     one().keys({'J', Key::Enter});  // the question, then the refusal
@@ -207,7 +207,7 @@ TEST_F(BreedBrowse, EnterChangesTheRecordUnderTheCursor) {
     EXPECT_NE(shown.find("3      Brahma"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Wijzigen"), std::string::npos) << shown;
     app().db.current().clearFilter();
-    WorkArea& ras = app().db.area(kRasTable);
+    WorkArea& ras = app().db.area(kRasArea);
     (void)ras.setOrder(1);
     ASSERT_TRUE(ras.seek("01   3"));
     EXPECT_EQ(Trim(ras.text("RAS")), "Brahma");
@@ -224,18 +224,18 @@ namespace {
 // a caption too long to spread stays inside the list's frame.
 TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
     app().user.m_BladerschermType = 2;
-    one().open(kKeurmTable);
-    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"BEVOEGD3", "A"}});
-    ASSERT_TRUE(app().db.select(kKeurmTable).ok());
+    one().open(kKeurmArea);
+    one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"BEVOEGD3", "A"}});
+    ASSERT_TRUE(app().db.select(kKeurmArea).ok());
     one().keys({'1', Key::Enter});
     screenWhenKeysRunOut(one(), [&] { OHb(app()); });
     EXPECT_EQ(one().con.cells(9, 44, 3), "\u251C\u2500B");  // Bevoegdheid under Keurmeester
     EXPECT_EQ(one().con.cells(19, 44, 3), "\u251C\u2500M");  // Mutatie-dd under Bevoegdheid
     EXPECT_EQ(one().con.cells(19, 79, 1), "\u2524");
 
-    one().open(kGroepTable);
-    one().append(kGroepTable, {{"GROEPCD", "311"}, {"NAAM", "Konijnen"}});
-    ASSERT_TRUE(app().db.select(kGroepTable).ok());
+    one().open(kGroepArea);
+    one().append(kGroepArea, {{"GROEPCD", "311"}, {"NAAM", "Konijnen"}});
+    ASSERT_TRUE(app().db.select(kGroepArea).ok());
     one().keys({'3', Key::Enter});
     screenWhenKeysRunOut(one(), [&] { OHb(app()); });
     EXPECT_EQ(one().con.cells(21, 0, 41), "\u255A\u2550Groepen voor puntenkeuring pelsdieren\u2550\u255D");

@@ -44,47 +44,47 @@ TEST_P(StoredCodes, CodeIsStoredInItsFormat) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, StoredCodes,
     ::testing::Values(
-        StoredCodeCase{"breed 12 of group 1", kRasTable,
+        StoredCodeCase{"breed 12 of group 1", kRasArea,
                        [](Workstation& w) { w.enter("1"); w.enter("12"); w.enter("Barnevelder"); w.keys({Key::PgDn}); },
                        "01  12"},
-        StoredCodeCase{"breed 0012 of group 1", kRasTable,
+        StoredCodeCase{"breed 0012 of group 1", kRasArea,
                        [](Workstation& w) { w.enter("1"); w.enter("0012"); w.enter("Barnevelder"); w.keys({Key::PgDn}); },
                        "01  12"},
-        StoredCodeCase{"judge 0150", kKeurmTable,
+        StoredCodeCase{"judge 0150", kKeurmArea,
                        [](Workstation& w) { w.enter("0150"); w.enter("Jansen"); w.keys({Key::PgDn}); }, " 150"},
-        StoredCodeCase{"judge 150", kKeurmTable,
+        StoredCodeCase{"judge 150", kKeurmArea,
                        [](Workstation& w) { w.enter("150"); w.enter("Jansen"); w.keys({Key::PgDn}); }, " 150"},
-        StoredCodeCase{"country nl", kLandTable,
+        StoredCodeCase{"country nl", kLandArea,
                        [](Workstation& w) { w.enter("nl"); w.enter("Nederland"); w.keys({Key::PgDn}); }, "NL "},
-        StoredCodeCase{"colour of dwarf fowl without Animal Office", kKleurTable,
+        StoredCodeCase{"colour of dwarf fowl without Animal Office", kKleurArea,
                        [](Workstation& w) { w.enter("7"); w.enter("5"); w.enter("Wit"); w.keys({Key::PgDn}); },
                        "06   5"},
-        StoredCodeCase{"colour of dwarf fowl with Animal Office", kKleurTable,
+        StoredCodeCase{"colour of dwarf fowl with Animal Office", kKleurArea,
                        [](Workstation& w) { w.enter("7"); w.enter("5"); w.enter("Wit"); w.keys({Key::PgDn}); },
                        "07   5", true},
-        StoredCodeCase{"class 5 of group 3", kKlasTable,
+        StoredCodeCase{"class 5 of group 3", kKlasArea,
                        [](Workstation& w) { w.enter("3"); w.enter("5"); w.enter("Oude man"); w.enter("om"); w.keys({Key::PgDn}); },
                        "03 5"},
-        StoredCodeCase{"show group 5", kSubshowTable,
+        StoredCodeCase{"show group 5", kSubshowArea,
                        [](Workstation& w) { w.enter("5"); w.enter("Jeugd"); w.enter("JGD"); }, " 5"},
-        StoredCodeCase{"variety 3 of group 2", kVarieteitTable,
+        StoredCodeCase{"variety 3 of group 2", kVarieteitArea,
                        [](Workstation& w) { w.enter("2"); w.enter("3"); w.enter("Zwart"); w.keys({Key::PgDn}); }, "02 3"},
-        StoredCodeCase{"club 12", kSpcTable,
+        StoredCodeCase{"club 12", kSpcArea,
                        [](Workstation& w) { w.enter("12"); w.enter("Club"); w.keys({Key::PgDn}); }, "  12"},
-        StoredCodeCase{"staff 0007", kMeewTable,
+        StoredCodeCase{"staff 0007", kMeewArea,
                        [](Workstation& w) { w.enter("0007"); w.enter("Pietersen"); w.keys({Key::PgDn}); }, "   7"}),
     CaseName());
 
 // Typing the code of an existing record changes that record; no second record is made.
 TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
-    one().open(kKeurmTable);
-    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", kNeverStamped}, {"AFDRUK", "J"}});
+    one().open(kKeurmArea);
+    one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", kNeverStamped}, {"AFDRUK", "J"}});
     one().enter("150");
     one().enter("Pietersen");
     one().keys({Key::PgDn, 'J', Key::Esc});
     OHaEdit(app(), CodeFormMode::invoeren);
-    WorkArea& area = app().db.area(kKeurmTable);
-    EXPECT_EQ(codes(kKeurmTable), std::vector<std::string>{" 150"});
+    WorkArea& area = app().db.area(kKeurmArea);
+    EXPECT_EQ(codes(kKeurmArea), std::vector<std::string>{" 150"});
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(Trim(area.text("NAAM")), "Pietersen");
     EXPECT_EQ(area.text("AFDRUK"), "J");  // the print mark loaded with the record is kept
@@ -92,8 +92,8 @@ TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
 
 // A new code that exists only as a deleted record brings that record back.
 TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
-    WorkArea& area = one().open(kSubshowTable);
-    const auto recno = one().append(kSubshowTable, {{"SUBSHOWCD", " 5"}, {"NAAM", "Oud"}});
+    WorkArea& area = one().open(kSubshowArea);
+    const auto recno = one().append(kSubshowArea, {{"SUBSHOWCD", " 5"}, {"NAAM", "Oud"}});
     ASSERT_TRUE(area.goTo(recno).ok());
     ASSERT_TRUE(LOCKRECORD(app()));
     ASSERT_TRUE(area.deleteRecord().ok());
@@ -113,7 +113,7 @@ TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
 // question), and the next pass starts with the values as typed.
 TEST_F(BaseDataTest, IncompleteRecordIsNotSavedAndSaysWhy) {
     BasicWorkstation<testsupport::RecordingConsole> w(folder);
-    WorkArea& classes = w.open(kKlasTable);
+    WorkArea& classes = w.open(kKlasArea);
     w.enter("3");
     w.enter("0");
     w.enter("Oude man");
@@ -138,33 +138,33 @@ void typeGroup(Workstation& w, std::initializer_list<const char*> points) {
 }
 
 TEST_F(BaseDataTest, PointsCardGroupIsSavedWhenItsMaximaTotal100) {
-    WorkArea& area = one().open(kGroepTable);
+    WorkArea& area = one().open(kGroepArea);
     typeGroup(one(), {"20", "20", "20", "20", "10", "5", "5"});
     one().keys({'J', Key::Esc});
     OHaEdit(app(), CodeFormMode::invoeren);
-    EXPECT_EQ(codes(kGroepTable), std::vector<std::string>{"311"});
+    EXPECT_EQ(codes(kGroepArea), std::vector<std::string>{"311"});
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(area.text("PTPOS1"), "20");
     EXPECT_EQ(area.text("PTPOS6"), " 5");  // right-justified in two characters
 }
 
 TEST_F(BaseDataTest, PointsCardGroupWhoseMaximaMissTheTotalIsRefused) {
-    one().open(kGroepTable);
+    one().open(kGroepArea);
     typeGroup(one(), {"20", "20", "20", "20", "5", "5", "5"});
     // "Totaal punten is  95. Dit moet 100 zijn." waits for a key; then Esc in the next pass.
     one().keys({Key::Enter, Key::Esc});
     OHaEdit(app(), CodeFormMode::invoeren);
-    EXPECT_TRUE(codes(kGroepTable).empty());
+    EXPECT_TRUE(codes(kGroepArea).empty());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
 // A code that another workstation saved between the look-up and the save is not stored twice.
 TEST_F(BaseDataTest, CodeTakenMeanwhileByAnotherWorkstationIsReported) {
-    one().open(kKeurmTable);
+    one().open(kKeurmArea);
     auto other = another();
-    other->open(kKeurmTable);
+    other->open(kKeurmArea);
     app().con.keyboard().setKey(Key::F11, [&] {
-        other->append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Ander"}});
+        other->append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Ander"}});
     });
     one().enter("150");
     one().type("Jansen");
@@ -173,18 +173,18 @@ TEST_F(BaseDataTest, CodeTakenMeanwhileByAnotherWorkstationIsReported) {
     one().keys({Key::Esc});
     OHaEdit(app(), CodeFormMode::invoeren);
     app().con.keyboard().setKey(Key::F11, {});
-    EXPECT_EQ(codes(kKeurmTable), std::vector<std::string>{" 150"});
-    WorkArea& area = app().db.area(kKeurmTable);
+    EXPECT_EQ(codes(kKeurmArea), std::vector<std::string>{" 150"});
+    WorkArea& area = app().db.area(kKeurmArea);
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(Trim(area.text("NAAM")), "Ander");
 }
 
 // A change is not written over a record that another workstation changed after it was loaded.
 TEST_F(BaseDataTest, ChangeOfAnotherWorkstationIsNotOverwritten) {
-    WorkArea& area = one().open(kMeewTable);
-    const auto recno = one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Eerst"}});
+    WorkArea& area = one().open(kMeewArea);
+    const auto recno = one().append(kMeewArea, {{"RELACD", "   7"}, {"NAAM", "Eerst"}});
     auto other = another();
-    WorkArea& theirs = other->open(kMeewTable);
+    WorkArea& theirs = other->open(kMeewArea);
     app().con.keyboard().setKey(Key::F11, [&] {
         ASSERT_TRUE(theirs.goTo(recno).ok());
         ASSERT_TRUE(theirs.lockRecord(recno).ok());
@@ -206,14 +206,14 @@ TEST_F(BaseDataTest, ChangeOfAnotherWorkstationIsNotOverwritten) {
 // A deleted record that another workstation brought back under another code is not reused:
 // the new code gets a record of its own.
 TEST_F(BaseDataTest, DeletedRecordNoLongerDeletedIsNotOverwritten) {
-    WorkArea& area = one().open(kSpcTable);
-    const auto recno = one().append(kSpcTable, {{"SPECCD", "  12"}, {"NAAM", "Oud"}});
+    WorkArea& area = one().open(kSpcArea);
+    const auto recno = one().append(kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "Oud"}});
     ASSERT_TRUE(area.goTo(recno).ok());
     ASSERT_TRUE(LOCKRECORD(app()));
     ASSERT_TRUE(area.deleteRecord().ok());
     DBUNLOCKALL(app());
     auto other = another();
-    WorkArea& theirs = other->open(kSpcTable);
+    WorkArea& theirs = other->open(kSpcArea);
     app().con.keyboard().setKey(Key::F11, [&] {
         ASSERT_TRUE(theirs.goTo(recno).ok());
         ASSERT_TRUE(theirs.lockRecord(recno).ok());
@@ -226,23 +226,23 @@ TEST_F(BaseDataTest, DeletedRecordNoLongerDeletedIsNotOverwritten) {
     one().keys({Key::F11, Key::PgDn, 'J', Key::Esc});
     OHaEdit(app(), CodeFormMode::invoeren);
     app().con.keyboard().setKey(Key::F11, {});
-    EXPECT_EQ(codes(kSpcTable), (std::vector<std::string>{"  12", "  13"}));
+    EXPECT_EQ(codes(kSpcArea), (std::vector<std::string>{"  12", "  13"}));
 }
 
 // A changed code used to be looked up only on Enter: judge 12 loaded, its code changed to 13
 // and left with Down, Tab, Up or PgDn, and the save wrote code 13 into judge 12's record, so
 // two live judges held 13. Now every leaving key looks the code up: judge 13 is loaded.
 TEST_F(BaseDataTest, AChangedCodeIsLookedUpWhateverKeyLeavesIt) {
-    one().open(kKeurmTable);
+    one().open(kKeurmArea);
     std::size_t judges = 0;
     for (int key : {Key::Down, Key::Tab, Key::Up, Key::PgDn}) {
         SCOPED_TRACE(key);
         const std::string loaded = std::to_string(10 + key % 80);  // a pair of codes per key
         const std::string typed = std::to_string(10 + key % 80 + 1);
-        one().append(kKeurmTable, {{"KEURMCD", numberForm(loaded, 4)}, {"NAAM", "Jansen"}});
-        one().append(kKeurmTable, {{"KEURMCD", numberForm(typed, 4)}, {"NAAM", "Pieters"}});
+        one().append(kKeurmArea, {{"KEURMCD", numberForm(loaded, 4)}, {"NAAM", "Jansen"}});
+        one().append(kKeurmArea, {{"KEURMCD", numberForm(typed, 4)}, {"NAAM", "Pieters"}});
         judges += 2;
-        ASSERT_TRUE(app().db.select(kKeurmTable).ok());
+        ASSERT_TRUE(app().db.select(kKeurmArea).ok());
         one().enter(loaded);  // the judge loaded, the cursor on the name
         one().keys({Key::Up});
         one().type(typed);
@@ -251,8 +251,8 @@ TEST_F(BaseDataTest, AChangedCodeIsLookedUpWhateverKeyLeavesIt) {
         one().keys({'J', Key::Esc});
         OHaEdit(app(), CodeFormMode::invoeren);
         EXPECT_EQ(one().con.pendingKeys(), 0u);
-        EXPECT_EQ(codes(kKeurmTable).size(), judges);
-        WorkArea& area = app().db.area(kKeurmTable);
+        EXPECT_EQ(codes(kKeurmArea).size(), judges);
+        WorkArea& area = app().db.area(kKeurmArea);
         ASSERT_TRUE(area.seek(numberForm(loaded, 4)));
         EXPECT_EQ(AllTrim(area.text("NAAM")), "Jansen");
         ASSERT_TRUE(area.seek(numberForm(typed, 4)));
@@ -263,17 +263,17 @@ TEST_F(BaseDataTest, AChangedCodeIsLookedUpWhateverKeyLeavesIt) {
 // The close request (Ctrl+Q, a lost terminal, SIGTERM) used to leave the code form spinning
 // with its table held. It ends the form, and another workstation can lock the table.
 TEST_F(BaseDataTest, TheCloseRequestEndsTheCodeFormAndHoldsNoLock) {
-    one().open(kKeurmTable);
+    one().open(kKeurmArea);
     one().type("7");
     one().keys({Key::Enter});
     one().type("Naam");
     one().keys({Key::CtrlQ});
     OHaEdit(app(), CodeFormMode::invoeren);
     EXPECT_TRUE(one().con.keyboard().closeRequested());
-    EXPECT_TRUE(codes(kKeurmTable).empty());
+    EXPECT_TRUE(codes(kKeurmArea).empty());
     auto other = another();
-    other->open(kKeurmTable);
-    EXPECT_TRUE(other->app.db.area(kKeurmTable).lockFile(0).ok());
+    other->open(kKeurmArea);
+    EXPECT_TRUE(other->app.db.area(kKeurmArea).lockFile(0).ok());
 }
 
 }  // namespace
@@ -285,8 +285,8 @@ namespace {
 // A judge found by its code shows its stamp on row 2 from column 35 and offers F8; a new
 // record shows no stamp and no F8.
 TEST_F(BaseDataTest, FoundJudgeShowsItsStampAndOffersANewRecord) {
-    one().open(kKeurmTable);
-    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", STAMP(app())}});
+    one().open(kKeurmArea);
+    one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", STAMP(app())}});
     one().enter("150");
     try {
         OHaEdit(app(), CodeFormMode::invoeren);
@@ -317,8 +317,8 @@ TEST_F(BaseDataTest, F12MailsTheStoredAddressNotTheTypedOne) {
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", bin.c_str(), 1);
 
-    WorkArea& area = one().open(kKeurmTable);
-    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"EMAIL", "jansen@club.nl"}});
+    WorkArea& area = one().open(kKeurmArea);
+    one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"EMAIL", "jansen@club.nl"}});
     ASSERT_TRUE(area.goTop().ok());
     for (int i = 0; i < 7; ++i) one().keys({Key::Down});  // from the name to the e-mail address
     one().type("ander@club.nl");
@@ -332,8 +332,8 @@ TEST_F(BaseDataTest, F12MailsTheStoredAddressNotTheTypedOne) {
 // A points-card group is found in its stored form whether its code is typed with a leading
 // zero, a leading blank or neither.
 TEST_F(BaseDataTest, PointsCardGroupIsFoundHoweverItsCodeIsTyped) {
-    one().open(kGroepTable);
-    one().append(kGroepTable, {{"GROEPCD", " 12"}, {"NAAM", "Konijnen"}});
+    one().open(kGroepArea);
+    one().append(kGroepArea, {{"GROEPCD", " 12"}, {"NAAM", "Konijnen"}});
     for (const char* typed : {"12", "012", " 12"}) {
         SCOPED_TRACE(typed);
         one().enter(typed);
@@ -344,14 +344,14 @@ TEST_F(BaseDataTest, PointsCardGroupIsFoundHoweverItsCodeIsTyped) {
         }
         EXPECT_EQ(one().con.row(6).substr(40, 8), "Konijnen");
     }
-    EXPECT_EQ(codes(kGroepTable), std::vector<std::string>{" 12"});
+    EXPECT_EQ(codes(kGroepArea), std::vector<std::string>{" 12"});
 }
 
 // The variety form hands the animal group to its look-ups as typed: "2" finds the variety
 // stored under group 02.
 TEST_F(BaseDataTest, VarietyIsFoundWithTheGroupAsTyped) {
-    one().open(kVarieteitTable);
-    one().append(kVarieteitTable, {{"SUBRASCD", "02 3"}, {"NAAM", "Zwart"}});
+    one().open(kVarieteitArea);
+    one().append(kVarieteitArea, {{"SUBRASCD", "02 3"}, {"NAAM", "Zwart"}});
     one().enter("2");
     one().enter("3");
     try {
@@ -364,11 +364,11 @@ TEST_F(BaseDataTest, VarietyIsFoundWithTheGroupAsTyped) {
 }
 
 TEST_F(BaseDataTest, MakingRoomIsOnlyForBreedsAndColours) {
-    one().open(kKlasTable);
+    one().open(kKlasArea);
     one().keys({'2', Key::Enter, Key::Esc});  // the refusal, then leave the menu
     Ohz(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
-    EXPECT_EQ(app().db.selected(), kKlasTable);
+    EXPECT_EQ(app().db.selected(), kKlasArea);
 }
 
 }  // namespace
@@ -379,8 +379,8 @@ namespace {
 
 // F6 on the code entry picks a code from the list in code order; the look-up then loads it.
 TEST_F(BaseDataTest, PickedCodeIsLoadedForChange) {
-    one().open(kKeurmTable);
-    one().append(kKeurmTable, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}});
+    one().open(kKeurmArea);
+    one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}});
     one().keys({Key::F6, Key::Enter, Key::Enter});  // the list, its first line, leave the entry
     try {
         OHaEdit(app(), CodeFormMode::invoeren);
@@ -400,7 +400,7 @@ namespace {
 // the status line, the cursor in that field; nothing is saved.
 TEST_F(BaseDataTest, BreedGroupOutOfRangeAndEmptyCodeAreRefusedWithAMessage) {
     BasicWorkstation<testsupport::RecordingConsole> w(folder);
-    WorkArea& breeds = w.open(kRasTable);
+    WorkArea& breeds = w.open(kRasArea);
     for (const char* group : {"19", "00"}) {
         SCOPED_TRACE(group);
         w.con.forget();

@@ -83,16 +83,16 @@ struct OuterForm {
     explicit OuterForm(App& app) : form(app.con) {
         form.add(5, 10, std::string("first"), "@K XXXXXXXXXX");
         form.add(6, 10, std::string(8, ' '), "@K XXXXXXXX",
-                 [&app](Field& f) { return ZOEKINDBF(app, kRasTable, 2, AllTrim(f.text()), 1); });
+                 [&app](Field& f) { return ZOEKINDBF(app, kRasArea, 2, AllTrim(f.text()), 1); });
         form.bindKey(Key::AltR, [this, &app] {
             READKILL(form);
             form.lGetLoop = true;
             form.clearKeys();
-            (void)app.db.select(kRasTable);
+            (void)app.db.select(kRasArea);
             before = app.con.screen().snapshotUtf8();
             saved = OHinVenster(app);
             after = app.con.screen().snapshotUtf8();
-            (void)app.db.select(kCatTable);
+            (void)app.db.select(kCatArea);
         });
     }
     Form form;
@@ -101,8 +101,8 @@ struct OuterForm {
 };
 
 TEST_F(EditWindowTest, BreedAddedFromAnotherFormIsFoundThereAtOnce) {
-    one().open(kRasTable);
-    one().open(kCatTable);
+    one().open(kRasArea);
+    one().open(kCatArea);
     OuterForm outer(app());
     one().keys({Key::Enter, Key::AltR});
     one().enter("1");
@@ -115,16 +115,16 @@ TEST_F(EditWindowTest, BreedAddedFromAnotherFormIsFoundThereAtOnce) {
     EXPECT_TRUE(outer.saved);
     EXPECT_EQ(outer.before, outer.after);
     EXPECT_EQ(outer.form.field(2).trimmed(), "01  12");
-    EXPECT_EQ(column(kRasTable, "RASCD"), std::vector<std::string>{"01  12"});
-    EXPECT_EQ(Trim(column(kRasTable, "RAS")[0]), "Barnevelder");
-    EXPECT_NE(column(kRasTable, "CHECK")[0], kNeverStamped);
+    EXPECT_EQ(column(kRasArea, "RASCD"), std::vector<std::string>{"01  12"});
+    EXPECT_EQ(Trim(column(kRasArea, "RAS")[0]), "Barnevelder");
+    EXPECT_NE(column(kRasArea, "CHECK")[0], kNeverStamped);
 }
 
 // Esc in the window puts back the screen under it; the outer form goes on with its own values
 // and reads the input it was on again.
 TEST_F(EditWindowTest, EscLeavesTheOuterScreenAsItWas) {
-    one().open(kRasTable);
-    one().open(kCatTable);
+    one().open(kRasArea);
+    one().open(kCatArea);
     OuterForm outer(app());
     outer.form.paint();
     one().keys({Key::Enter, Key::AltR});
@@ -136,16 +136,16 @@ TEST_F(EditWindowTest, EscLeavesTheOuterScreenAsItWas) {
     EXPECT_FALSE(outer.saved);
     EXPECT_EQ(outer.before, outer.after);
     EXPECT_EQ(outer.form.field(1).trimmed(), "first");
-    EXPECT_TRUE(column(kRasTable, "RASCD").empty());
+    EXPECT_TRUE(column(kRasArea, "RASCD").empty());
 }
 
 // --- codes against another workstation ---------------------------------------------------------
 
 TEST_F(EditWindowTest, CodeTakenByAnotherWorkstationBeforeTheSaveIsNotStoredTwice) {
-    one().open(kKeurmTable);
+    one().open(kKeurmArea);
     auto other = another();
-    other->open(kKeurmTable);
-    onF9([&] { other->append(kKeurmTable, {{"KEURMCD", "  12"}, {"NAAM", "Pietersen"}}); });
+    other->open(kKeurmArea);
+    onF9([&] { other->append(kKeurmArea, {{"KEURMCD", "  12"}, {"NAAM", "Pietersen"}}); });
     one().enter("12");
     one().enter("Jansen");
     one().enter("Dorpsstraat 1");
@@ -154,19 +154,19 @@ TEST_F(EditWindowTest, CodeTakenByAnotherWorkstationBeforeTheSaveIsNotStoredTwic
     one().keys({Key::F9, Key::PgDn, 'J', Key::Enter});  // the clash is told; back to the code
     one().enter("13");
     one().keys({Key::PgDn, 'J'});
-    EXPECT_TRUE(runWindow(one(), kKeurmTable, true));
+    EXPECT_TRUE(runWindow(one(), kKeurmArea, true));
     EXPECT_TRUE(one().con.showed("Dit nummer is zojuist door een ander gebruikt!"));
-    ASSERT_EQ(column(kKeurmTable, "KEURMCD"), (std::vector<std::string>{"  12", "  13"}));
-    EXPECT_EQ(column(kKeurmTable, "NAAM")[0], PADRIGHT("Pietersen", 30));
-    EXPECT_EQ(column(kKeurmTable, "NAAM")[1], PADRIGHT("Jansen", 30));
+    ASSERT_EQ(column(kKeurmArea, "KEURMCD"), (std::vector<std::string>{"  12", "  13"}));
+    EXPECT_EQ(column(kKeurmArea, "NAAM")[0], PADRIGHT("Pietersen", 30));
+    EXPECT_EQ(column(kKeurmArea, "NAAM")[1], PADRIGHT("Jansen", 30));
 }
 
 // A record changed by another workstation while the window showed it is not overwritten.
 TEST_F(EditWindowTest, RecordChangedMeanwhileIsNotOverwritten) {
-    WorkArea& area = one().open(kKleurTable);
-    one().append(kKleurTable, {{"KLEURCD", "06   5"}, {"KLEUR", "Wit"}, {"CHECK", kNeverStamped}});
+    WorkArea& area = one().open(kKleurArea);
+    one().append(kKleurArea, {{"KLEURCD", "06   5"}, {"KLEUR", "Wit"}, {"CHECK", kNeverStamped}});
     auto other = another();
-    WorkArea& theirs = other->open(kKleurTable);
+    WorkArea& theirs = other->open(kKleurArea);
     onF9([&] {
         ASSERT_TRUE(theirs.goTop().ok());
         ASSERT_TRUE(LOCKRECORD(other->app));
@@ -177,16 +177,16 @@ TEST_F(EditWindowTest, RecordChangedMeanwhileIsNotOverwritten) {
     ASSERT_TRUE(area.goTop().ok());
     one().enter("Zwart");  // the cursor starts on the name
     one().keys({Key::F9, Key::Enter, 'J', Key::Enter, Key::Esc});
-    EXPECT_FALSE(runWindow(one(), kKleurTable, false));
+    EXPECT_FALSE(runWindow(one(), kKleurArea, false));
     EXPECT_TRUE(one().con.showed("zojuist door een ander gewijzigd"));
-    EXPECT_EQ(Trim(column(kKleurTable, "KLEUR")[0]), "Blauw");
+    EXPECT_EQ(Trim(column(kKleurArea, "KLEUR")[0]), "Blauw");
 }
 
 // A new code that only a deleted record holds brings that record back, blank but for what
 // the window wrote.
 TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
-    WorkArea& area = one().open(kSpcTable);
-    const auto recno = one().append(kSpcTable, {{"SPECCD", "   5"}, {"NAAM", "Oud"}, {"SECRET", "Vroeger"}});
+    WorkArea& area = one().open(kSpcArea);
+    const auto recno = one().append(kSpcArea, {{"SPECCD", "   5"}, {"NAAM", "Oud"}, {"SECRET", "Vroeger"}});
     ASSERT_TRUE(area.goTo(recno).ok());
     ASSERT_TRUE(LOCKRECORD(app()));
     ASSERT_TRUE(area.deleteRecord().ok());
@@ -197,7 +197,7 @@ TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
     one().enter("");
     one().enter("Ede");
     one().keys({Key::PgDn, 'J'});
-    EXPECT_TRUE(runWindow(one(), kSpcTable, true));
+    EXPECT_TRUE(runWindow(one(), kSpcArea, true));
     EXPECT_EQ(area.lastRec(), 1u);
     ASSERT_TRUE(area.goTo(recno).ok());
     EXPECT_FALSE(area.deleted());
@@ -209,46 +209,46 @@ TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
 // Typing an existing code in an insert window changes that record; F8 starts a new one, and
 // the same code typed again loads the record again.
 TEST_F(EditWindowTest, ExistingCodeInAnInsertWindowIsChangedAndF8StartsANewCode) {
-    one().open(kMeewTable);
-    one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit"}, {"ADRES", "Laan 1"}, {"PLAATS", "Ede"}});
+    one().open(kMeewArea);
+    one().append(kMeewArea, {{"RELACD", "   7"}, {"NAAM", "Smit"}, {"ADRES", "Laan 1"}, {"PLAATS", "Ede"}});
     one().enter("7");
     one().keys({Key::F8});  // a blank form with the cursor on the code again
     one().enter("7");
     one().enter("Smits");
     one().keys({Key::PgDn, 'J'});
-    EXPECT_TRUE(runWindow(one(), kMeewTable, true));
+    EXPECT_TRUE(runWindow(one(), kMeewArea, true));
     EXPECT_TRUE(one().con.showed("F8=Nieuwe code"));
-    EXPECT_EQ(column(kMeewTable, "RELACD"), std::vector<std::string>{"   7"});
-    EXPECT_EQ(Trim(column(kMeewTable, "NAAM")[0]), "Smits");
-    EXPECT_EQ(Trim(column(kMeewTable, "ADRES")[0]), "Laan 1");
+    EXPECT_EQ(column(kMeewArea, "RELACD"), std::vector<std::string>{"   7"});
+    EXPECT_EQ(Trim(column(kMeewArea, "NAAM")[0]), "Smits");
+    EXPECT_EQ(Trim(column(kMeewArea, "ADRES")[0]), "Laan 1");
 }
 
 // A code typed over after its record was loaded, and not looked up again, makes a new record;
 // the loaded one keeps its code.
 TEST_F(EditWindowTest, CodeTypedOverAfterLoadingMakesANewRecord) {
-    one().open(kRasTable);
-    one().append(kRasTable, {{"RASCD", "01  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
+    one().open(kRasArea);
+    one().append(kRasArea, {{"RASCD", "01  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}});
     one().enter("1");
     one().enter("12");  // loads the breed
     one().keys({Key::Up, Key::Up});
     one().type("2");
     one().keys({Key::PgDn, 'J'});
-    EXPECT_TRUE(runWindow(one(), kRasTable, true));
-    ASSERT_EQ(column(kRasTable, "RASCD"), (std::vector<std::string>{"01  12", "02  12"}));
-    EXPECT_EQ(Trim(column(kRasTable, "RAS")[1]), "Barnevelder");
+    EXPECT_TRUE(runWindow(one(), kRasArea, true));
+    ASSERT_EQ(column(kRasArea, "RASCD"), (std::vector<std::string>{"01  12", "02  12"}));
+    EXPECT_EQ(Trim(column(kRasArea, "RAS")[1]), "Barnevelder");
 }
 
 // A change keeps the record's code, also where the code would now be made otherwise (a dwarf
 // fowl colour stored under its own group while the show no longer works with Animal Office).
 TEST_F(EditWindowTest, ChangeKeepsTheStoredCode) {
-    WorkArea& area = one().open(kKleurTable);
-    one().append(kKleurTable, {{"KLEURCD", "07   5"}, {"KLEUR", "Wit"}});
+    WorkArea& area = one().open(kKleurArea);
+    one().append(kKleurArea, {{"KLEURCD", "07   5"}, {"KLEUR", "Wit"}});
     ASSERT_TRUE(area.goTop().ok());
     one().enter("Zwart");
     one().keys({Key::Enter, 'J'});
-    EXPECT_TRUE(runWindow(one(), kKleurTable, false));
-    EXPECT_EQ(column(kKleurTable, "KLEURCD"), std::vector<std::string>{"07   5"});
-    EXPECT_EQ(Trim(column(kKleurTable, "KLEUR")[0]), "Zwart");
+    EXPECT_TRUE(runWindow(one(), kKleurArea, false));
+    EXPECT_EQ(column(kKleurArea, "KLEURCD"), std::vector<std::string>{"07   5"});
+    EXPECT_EQ(Trim(column(kKleurArea, "KLEUR")[0]), "Zwart");
 }
 
 // --- codes as stored ---------------------------------------------------------------------------
@@ -287,24 +287,24 @@ void person(Station& s, const char* code, const char* name = "Jansen") {
 INSTANTIATE_TEST_SUITE_P(
     Forms, StoredByWindow,
     ::testing::Values(
-        StoredCase{"judge 0012", kKeurmTable, [](Station& s) { person(s, "0012"); }, "KEURMCD", "  12"},
-        StoredCase{"staff 7", kMeewTable, [](Station& s) { person(s, "7"); }, "RELACD", "   7"},
-        StoredCase{"judge's name without the characters not allowed", kKeurmTable,
+        StoredCase{"judge 0012", kKeurmArea, [](Station& s) { person(s, "0012"); }, "KEURMCD", "  12"},
+        StoredCase{"staff 7", kMeewArea, [](Station& s) { person(s, "7"); }, "RELACD", "   7"},
+        StoredCase{"judge's name without the characters not allowed", kKeurmArea,
                    [](Station& s) {
                        s.app.show.mm_NietToegestaneTekens = "#;";
                        person(s, "12", "Jan#sen; J.");
                    },
                    "NAAM", PADRIGHT("Jansen J.", 30)},
-        StoredCase{"breed's note", kRasTable,
+        StoredCase{"breed's note", kRasArea,
                    [](Station& s) {
                        for (const char* typed : {"1", "12", "Barnevelder", "", "", "", "N"}) s.enter(typed);
                        s.enter("alleen dubbelgezoomd");
                    },
                    "NOTITIE", PADRIGHT("Alleen dubbelgezoomd", 40)},
-        StoredCase{"colour 7 of dwarf fowl", kKleurTable,
+        StoredCase{"colour 7 of dwarf fowl", kKleurArea,
                    [](Station& s) { s.enter("7"); s.enter("7"); s.enter("Wit"); s.keys({Key::PgDn}); },
                    "KLEURCD", "06   7"},
-        StoredCase{"variety 3 of group 2", kVarieteitTable,
+        StoredCase{"variety 3 of group 2", kVarieteitArea,
                    [](Station& s) { s.enter("2"); s.enter("3"); s.enter("Zwart"); s.enter("Black"); },
                    "SUBRASCD", "02 3"},
         StoredCase{"ledger account 12", editwindow::kLedgerAccounts,
@@ -319,18 +319,18 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the honour-prize base file -----------------------------------------------------------------
 
 TEST_F(EditWindowTest, PrizeThatIsNoLongerMoneyIsSavedWithoutAmount) {
-    WorkArea& area = one().open(kEpvTable);
-    one().open(kSpcTable);
-    const auto recno = one().append(kEpvTable, {{"EPCD", "   12A"}, {"NAAM", "Beker"}, {"MINPRED", "90"},
+    WorkArea& area = one().open(kEpvArea);
+    one().open(kSpcArea);
+    const auto recno = one().append(kEpvArea, {{"EPCD", "   12A"}, {"NAAM", "Beker"}, {"MINPRED", "90"},
                                                 {"EPSOORT", "01"}, {"UITKEREN", "N"}, {"GELD", "J"}});
-    putInto(app(), kEpvTable, recno, [](WorkArea& a) { return a.putMoney("BEDRAG", Money::euros(25)); });
+    putInto(app(), kEpvArea, recno, [](WorkArea& a) { return a.putMoney("BEDRAG", Money::euros(25)); });
     ASSERT_TRUE(area.goTop().ok());
     // From the description: the prize, predicate, group, kind, handed out, money prize; the
     // amount is passed over once the prize is no money prize, then the club.
     for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
     one().enter("N");
     one().keys({Key::Enter, 'J'});
-    EXPECT_TRUE(runWindow(one(), kEpvTable, false));
+    EXPECT_TRUE(runWindow(one(), kEpvArea, false));
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(area.text("EPCD"), "   12A");
     EXPECT_EQ(area.text("GELD"), "N");
@@ -339,30 +339,30 @@ TEST_F(EditWindowTest, PrizeThatIsNoLongerMoneyIsSavedWithoutAmount) {
 }
 
 TEST_F(EditWindowTest, MoneyPrizeIsSavedWithItsAmount) {
-    WorkArea& area = one().open(kEpvTable);
-    one().open(kSpcTable);
-    one().append(kEpvTable, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
+    WorkArea& area = one().open(kEpvArea);
+    one().open(kSpcArea);
+    one().append(kEpvArea, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
                              {"UITKEREN", "N"}, {"GELD", "N"}});
     ASSERT_TRUE(area.goTop().ok());
     for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
     one().enter("J");
     one().enter("1234.5");
     one().keys({Key::Enter, 'J'});
-    EXPECT_TRUE(runWindow(one(), kEpvTable, false));
+    EXPECT_TRUE(runWindow(one(), kEpvArea, false));
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(area.money("BEDRAG"), Money::cents(123450));
 }
 
 // A money prize without an amount: PgDn stops in the amount, and nothing is stored.
 TEST_F(EditWindowTest, MoneyPrizeWithoutAmountIsRefused) {
-    WorkArea& area = one().open(kEpvTable);
-    one().append(kEpvTable, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
+    WorkArea& area = one().open(kEpvArea);
+    one().append(kEpvArea, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
                              {"UITKEREN", "N"}, {"GELD", "N"}});
     ASSERT_TRUE(area.goTop().ok());
     for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
     one().type("J");
     one().keys({Key::PgDn, Key::Enter, Key::Esc});  // refused in the amount, with any key
-    EXPECT_FALSE(runWindow(one(), kEpvTable, false));
+    EXPECT_FALSE(runWindow(one(), kEpvArea, false));
     EXPECT_TRUE(one().con.showed("Deze invoer is niet toegestaan"));
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(area.text("GELD"), "N");
@@ -383,14 +383,14 @@ class ExhibitorBankData : public EditWindowTest, public ::testing::WithParamInte
 
 TEST_P(ExhibitorBankData, FollowTheDebitRules) {
     const DebitCase& c = GetParam();
-    WorkArea& inz = one().open(kInzTable);
-    one().open(kMeewTable);
-    one().append(kInzTable, {{"INZCD", "  124"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+    WorkArea& inz = one().open(kInzArea);
+    one().open(kMeewArea);
+    one().append(kInzArea, {{"INZCD", "  124"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
                              {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
                              {"DOORLOOP", " 0"}, {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"},
                              {"INCMACHT", c.kind}, {"BGNR", "NL91ABNA0417164300"}, {"MANDAAT", "M1"},
                              {"CHECK", kNeverStamped}});
-    putInto(app(), kInzTable, 1, [](WorkArea& a) {
+    putInto(app(), kInzArea, 1, [](WorkArea& a) {
         const Status st = a.putNumber("INCAANTAL", 5);
         return st.ok() ? a.putDate("INCDATUM", Date::fromYmd(2025, 1, 1)) : st;
     });
@@ -400,7 +400,7 @@ TEST_P(ExhibitorBankData, FollowTheDebitRules) {
     one().enter("");
     if (c.mandate != nullptr) one().type(c.mandate);
     one().keys({Key::Enter, 'J'});
-    EXPECT_TRUE(runWindow(one(), kInzTable, false)) << c.name;
+    EXPECT_TRUE(runWindow(one(), kInzArea, false)) << c.name;
     ASSERT_TRUE(inz.goTop().ok());
     EXPECT_EQ(AllTrim(inz.text("MANDAAT")), c.mandaat) << c.name;
     EXPECT_EQ(inz.number("INCAANTAL"), c.incaantal) << c.name;
@@ -420,15 +420,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The name is checked only by warnings: each is shown, and the save goes on.
 TEST_F(EditWindowTest, ExhibitorNameWithoutCommaIsWarnedAndSavedAsTyped) {
-    WorkArea& inz = one().open(kInzTable);
-    one().open(kMeewTable);
-    one().append(kInzTable, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+    WorkArea& inz = one().open(kInzArea);
+    one().open(kMeewArea);
+    one().append(kInzArea, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
                              {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
                              {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}, {"CHECKIN", "AB"}});
     ASSERT_TRUE(inz.goTop().ok());
     one().enter("de Vries");
     one().keys({Key::PgDn, Key::Enter, 'J'});  // the warning, then the question
-    EXPECT_TRUE(runWindow(one(), kInzTable, false));
+    EXPECT_TRUE(runWindow(one(), kInzArea, false));
     EXPECT_TRUE(one().con.showed("Is de naam wel juist (komma ontbreekt)?"));
     ASSERT_TRUE(inz.goTop().ok());
     EXPECT_EQ(Trim(inz.text("NAAM")), "De Vries");  // the picture makes the first letter a capital
@@ -437,32 +437,32 @@ TEST_F(EditWindowTest, ExhibitorNameWithoutCommaIsWarnedAndSavedAsTyped) {
 
 // F4 on the carrier lists the staff; the code chosen goes through the input's check.
 TEST_F(EditWindowTest, CarrierIsPickedFromTheStaff) {
-    WorkArea& inz = one().open(kInzTable);
-    one().open(kMeewTable);
-    one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit"}});
-    one().append(kInzTable, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+    WorkArea& inz = one().open(kInzArea);
+    one().open(kMeewArea);
+    one().append(kMeewArea, {{"RELACD", "   7"}, {"NAAM", "Smit"}});
+    one().append(kInzArea, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
                              {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
                              {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}});
     ASSERT_TRUE(inz.goTop().ok());
     for (int i = 0; i < 18; ++i) one().keys({Key::Down});  // from the name to the carrier
     one().keys({Key::F4, Key::Enter, Key::Enter, Key::PgDn, 'J'});
-    EXPECT_TRUE(runWindow(one(), kInzTable, false));
+    EXPECT_TRUE(runWindow(one(), kInzArea, false));
     ASSERT_TRUE(inz.goTop().ok());
     EXPECT_EQ(inz.text("RELACD"), "   7");
 }
 
 // A carrier code that is not in the staff table keeps the cursor in the input.
 TEST_F(EditWindowTest, UnknownCarrierIsRefused) {
-    WorkArea& inz = one().open(kInzTable);
-    one().open(kMeewTable);
-    one().append(kInzTable, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
+    WorkArea& inz = one().open(kInzArea);
+    one().open(kMeewArea);
+    one().append(kInzArea, {{"INZCD", "    9"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
                              {"PLAATS", "Putten"}, {"JEUGD", "N"}, {"SELECTVP", "J"}, {"CATBON", "1"},
                              {"PRININZ", "N"}, {"MAILJN", "N"}, {"AVG_TT", "N"}});
     ASSERT_TRUE(inz.goTop().ok());
     for (int i = 0; i < 18; ++i) one().keys({Key::Down});
     one().enter("8");
     one().keys({Key::PgDn, Key::Esc});  // still on the carrier: PgDn is refused there too
-    EXPECT_FALSE(runWindow(one(), kInzTable, false));
+    EXPECT_FALSE(runWindow(one(), kInzArea, false));
     ASSERT_TRUE(inz.goTop().ok());
     EXPECT_EQ(inz.text("RELACD"), "    ");
 }
@@ -480,10 +480,10 @@ class WindowPicture : public EditWindowTest, public ::testing::WithParamInterfac
 TEST_P(WindowPicture, ShowsTheRecord) {
     const PictureCase& c = GetParam();
     WorkArea& area = one().open(c.table);
-    one().open(kMeewTable);
-    one().open(kSpcTable);
+    one().open(kMeewArea);
+    one().open(kSpcArea);
     one().open(editwindow::kAccountGroups);
-    one().append(kMeewTable, {{"RELACD", "   7"}, {"NAAM", "Smit, carrier"}});
+    one().append(kMeewArea, {{"RELACD", "   7"}, {"NAAM", "Smit, carrier"}});
     one().append(editwindow::kAccountGroups, {{"RUBRIEK", "005"}, {"NAAM", "Kas en bank"}});
     one().append(c.table, c.record);
     ASSERT_TRUE(area.goTop().ok());
@@ -497,21 +497,21 @@ TEST_P(WindowPicture, ShowsTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, WindowPicture,
     ::testing::Values(
-        PictureCase{"exhibitor", kInzTable,
+        PictureCase{"exhibitor", kInzArea,
                     {{"INZCD", "  124"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"}, {"POSTCD", "3881 AB"},
                      {"PLAATS", "Putten"}, {"LAND", "NL"}, {"BONDSNR1", "A12-1234"}, {"JEUGD", "N"},
                      {"EMAIL", "j@jansen.nl"}, {"SELECTVP", "J"}, {"CATBON", "1"}, {"DOORLOOP", " 2"},
                      {"PRININZ", "N"}, {"MAILJN", "J"}, {"AVG_TT", "J"}, {"RELACD", "   7"}, {"BGNR", "NL91ABNA0417164300"},
                      {"BIC", "ABNANL2A"}, {"MANDAAT", "124-20250101"}}},
-        PictureCase{"judge", kKeurmTable,
+        PictureCase{"judge", kKeurmArea,
                     {{"KEURMCD", "  12"}, {"NAAM", "Pietersen, P."}, {"PLAATS", "Een plaatsnaam van dertig tekens"},
                      {"LAND", "NL"}, {"TELEFOON", "0123-456789"}, {"MOBIEL", "06-12345678"}, {"BEVOEGD1", "A"},
                      {"BEVOEGD18", "C"}, {"CHECK", kNeverStamped}}},
-        PictureCase{"club", kSpcTable,
+        PictureCase{"club", kSpcArea,
                     {{"SPECCD", "   5"}, {"NAAM", std::string(50, 'V')}, {"SECRET", "Smit"}}},
-        PictureCase{"breed", kRasTable,
+        PictureCase{"breed", kRasArea,
                     {{"RASCD", "01  12"}, {"RAS", "Barnevelder"}, {"VARNODIG", "N"}, {"NOTITIE", "Alleen dubbelgezoomd"}}},
-        PictureCase{"prize", kEpvTable,
+        PictureCase{"prize", kEpvArea,
                     {{"EPCD", "12345A"}, {"NAAM", "Beker voor de beste hoen"}, {"MINPRED", "90"},
                      {"EPSOORT", "01"}, {"UITKEREN", "N"}, {"GELD", "N"}}},
         PictureCase{"ledger_account", editwindow::kLedgerAccounts,
@@ -521,9 +521,9 @@ INSTANTIATE_TEST_SUITE_P(
 // --- what the window does not serve ---------------------------------------------------------------
 
 TEST_F(EditWindowTest, TableWithoutLayoutIsNotOpened) {
-    one().open(kKlasTable);
+    one().open(kKlasArea);
     const std::string before = one().con.snapshot();
-    EXPECT_FALSE(runWindow(one(), kKlasTable, true));
+    EXPECT_FALSE(runWindow(one(), kKlasArea, true));
     EXPECT_EQ(one().con.snapshot(), before);
 }
 

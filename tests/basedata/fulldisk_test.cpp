@@ -31,7 +31,7 @@ struct FullDiskStation {
 // the data again as if nothing had happened, and Esc threw it away.
 TEST_F(BaseDataTest, FullDiskWhileSavingANewCodeIsReportedAndTheInputStays) {
     FullDiskStation full(folder);
-    ASSERT_TRUE(openShowTable(full.app, kKeurmTable, false, 0).ok());
+    ASSERT_TRUE(openShowTable(full.app, kKeurmArea, false, 0).ok());
     full.con.type("150");
     full.con.keys({Key::Enter});
     full.con.type("Jansen");
@@ -47,8 +47,8 @@ TEST_F(BaseDataTest, FullDiskWhileSavingANewCodeIsReportedAndTheInputStays) {
     EXPECT_THAT(log, HasSubstr("keurm.dat"));
 
     full.io.disarm();
-    one().open(kKeurmTable);
-    EXPECT_EQ(app().db.area(kKeurmTable).lastRec(), 0u);
+    one().open(kKeurmArea);
+    EXPECT_EQ(app().db.area(kKeurmArea).lastRec(), 0u);
 }
 
 }  // namespace

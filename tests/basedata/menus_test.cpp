@@ -35,13 +35,13 @@ TEST_P(MenuItems, ItemOpensItsTablesAndTheUseCheckTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, MenuItems,
-    ::testing::Values(MenuCase{"show groups", OH, 1, {kCatTable, kSubshowTable}, kSubshowTable},
-                      MenuCase{"breeds", OH, 2, {kCatTable, kRasTable, kGroepTable}, kRasTable},
-                      MenuCase{"clubs", OH, 6, {kInzTable, kSpcTable}, kSpcTable},
-                      MenuCase{"countries", OH, 7, {kLandTable}, kLandTable},
-                      MenuCase{"points-card groups", OH, 8, {kRasTable, kGroepTable}, kGroepTable},
-                      MenuCase{"judges", MEEWERK, 1, {kCatTable, kKeurmTable}, kKeurmTable},
-                      MenuCase{"staff", MEEWERK, 2, {kInzTable, kMeewTable}, kMeewTable}),
+    ::testing::Values(MenuCase{"show groups", OH, 1, {kCatArea, kSubshowArea}, kSubshowArea},
+                      MenuCase{"breeds", OH, 2, {kCatArea, kRasArea, kGroepArea}, kRasArea},
+                      MenuCase{"clubs", OH, 6, {kInzArea, kSpcArea}, kSpcArea},
+                      MenuCase{"countries", OH, 7, {kLandArea}, kLandArea},
+                      MenuCase{"points-card groups", OH, 8, {kRasArea, kGroepArea}, kGroepArea},
+                      MenuCase{"judges", MEEWERK, 1, {kCatArea, kKeurmArea}, kKeurmArea},
+                      MenuCase{"staff", MEEWERK, 2, {kInzArea, kMeewArea}, kMeewArea}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n) if (ch == ' ' || ch == '-') ch = '_';
@@ -54,7 +54,7 @@ TEST_F(BaseDataTest, BreedsFollowTheirPointsCardGroup) {
         OH(app());
     } catch (const ScriptExhausted&) {
     }
-    EXPECT_EQ(app().db.area(kRasTable).relationCount(), 1);
+    EXPECT_EQ(app().db.area(kRasArea).relationCount(), 1);
 }
 
 TEST_F(BaseDataTest, PointsCardGroupsHaveNoPrintSelection) {
@@ -62,12 +62,12 @@ TEST_F(BaseDataTest, PointsCardGroupsHaveNoPrintSelection) {
     one().keys({'8', '3', Key::Enter, Key::Esc, Key::Esc});
     OH(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
-    EXPECT_FALSE(app().db.area(kGroepTable).used());  // all tables closed when the menu is left
+    EXPECT_FALSE(app().db.area(kGroepArea).used());  // all tables closed when the menu is left
 }
 
 TEST_F(BaseDataTest, LeavingTheCountriesReloadsTheCountryList) {
-    one().open(kLandTable);
-    one().append(kLandTable, {{"LANDCD", "NL "}, {"LAND", "Nederland"}, {"TAAL", "N"}});
+    one().open(kLandArea);
+    one().append(kLandArea, {{"LANDCD", "NL "}, {"LAND", "Nederland"}, {"TAAL", "N"}});
     ASSERT_TRUE(app().db.closeAll().ok());
     one().keys({'7', Key::Esc, Key::Esc});
     OH(app());
@@ -77,13 +77,13 @@ TEST_F(BaseDataTest, LeavingTheCountriesReloadsTheCountryList) {
 
 // F2 in the entry form browses the codes; Esc in its order menu returns to the same entry.
 TEST_F(BaseDataTest, BrowseFromTheEntryFormReturnsToTheForm) {
-    one().open(kKeurmTable);
+    one().open(kKeurmArea);
     one().keys({Key::F2, Key::Esc});  // the order menu of the browse, left at once
     one().enter("150");
     one().enter("Jansen");
     one().keys({Key::PgDn, 'J', Key::Esc});
     OHaEdit(app(), CodeFormMode::invoeren);
-    EXPECT_EQ(codes(kKeurmTable), std::vector<std::string>{" 150"});
+    EXPECT_EQ(codes(kKeurmArea), std::vector<std::string>{" 150"});
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 

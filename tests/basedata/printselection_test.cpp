@@ -10,17 +10,17 @@ class PrintSelection : public BaseDataTest {
 protected:
     void SetUp() override {
         BaseDataTest::SetUp();
-        WorkArea& area = one().open(kKeurmTable);
-        one().append(kKeurmTable, {{"KEURMCD", "   1"}, {"NAAM", "Aarts"}, {"AFDRUK", "N"}});
-        one().append(kKeurmTable, {{"KEURMCD", "   2"}, {"NAAM", "*Bakker"}, {"AFDRUK", "N"}});
-        deleted = one().append(kKeurmTable, {{"KEURMCD", "   3"}, {"NAAM", "Claessen"}, {"AFDRUK", "N"}});
+        WorkArea& area = one().open(kKeurmArea);
+        one().append(kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Aarts"}, {"AFDRUK", "N"}});
+        one().append(kKeurmArea, {{"KEURMCD", "   2"}, {"NAAM", "*Bakker"}, {"AFDRUK", "N"}});
+        deleted = one().append(kKeurmArea, {{"KEURMCD", "   3"}, {"NAAM", "Claessen"}, {"AFDRUK", "N"}});
         ASSERT_TRUE(area.goTo(deleted).ok());
         ASSERT_TRUE(area.lockRecord(deleted).ok() && area.deleteRecord().ok() && area.unlock().ok());
-        ASSERT_TRUE(app().db.select(kKeurmTable).ok());
+        ASSERT_TRUE(app().db.select(kKeurmArea).ok());
     }
     // The marks of all records in record order, deleted ones included.
     std::string marks() {
-        WorkArea& area = app().db.area(kKeurmTable);
+        WorkArea& area = app().db.area(kKeurmArea);
         std::string result;
         for (std::uint32_t r = 1; r <= area.lastRec(); ++r) {
             (void)area.goTo(r);
@@ -59,7 +59,7 @@ TEST_F(PrintSelection, JSetsAndEnterReversesTheMarkOfARow) {
         one().keys({'1', Key::Enter, Key::Enter, 'J', Key::Esc, Key::Esc, Key::Esc});
         Ohc(app());
         EXPECT_EQ(marks(), "NJN") << "type " << type;
-        WorkArea& area = app().db.area(kKeurmTable);
+        WorkArea& area = app().db.area(kKeurmArea);
         for (std::uint32_t r = 1; r <= 2; ++r) {
             (void)area.goTo(r);
             ASSERT_TRUE(area.lockRecord(r).ok() && area.putText("AFDRUK", "N").ok() && area.unlock().ok());
@@ -88,7 +88,7 @@ TEST_F(PrintSelection, TitleAndHintStandApartAndInFull) {
 
 // Insert on an empty table opens the code form on a new record once and leaves no keys behind.
 TEST_F(BaseDataTest, InsertOnAnEmptyTableAddsOneCode) {
-    one().open(kSubshowTable);
+    one().open(kSubshowArea);
     one().keys({'1', Key::Enter, Key::Ins});   // code order, the search, Ins in the empty browse
     one().enter("5");
     one().enter("Jeugd");
@@ -96,7 +96,7 @@ TEST_F(BaseDataTest, InsertOnAnEmptyTableAddsOneCode) {
     one().keys({'J'});                          // save; the form closes after it
     one().keys({Key::Esc, Key::Esc, Key::Esc}); // leave the browse, its search and the menu
     Ohc(app());
-    EXPECT_EQ(codes(kSubshowTable), std::vector<std::string>{" 5"});
+    EXPECT_EQ(codes(kSubshowArea), std::vector<std::string>{" 5"});
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 

@@ -12,13 +12,13 @@ class MakingRoom : public BaseDataTest {
 protected:
     void SetUp() override {
         BaseDataTest::SetUp();
-        one().open(kRasTable);
+        one().open(kRasArea);
         for (const char* code : {"01 100", "01 150", "019900", "019998", "019999", "02   1"})
-            one().append(kRasTable, {{"RASCD", code}, {"RAS", "Ras"}});
-        one().open(kEpiTable);
-        one().append(kEpiTable, {{"EPCD", "00001A"}, {"RASCD", "01 150"}});
-        one().append(kEpiTable, {{"EPCD", "00002A"}, {"RASCD", "01 100"}});
-        ASSERT_TRUE(app().db.select(kRasTable).ok());
+            one().append(kRasArea, {{"RASCD", code}, {"RAS", "Ras"}});
+        one().open(kEpiArea);
+        one().append(kEpiArea, {{"EPCD", "00001A"}, {"RASCD", "01 150"}});
+        one().append(kEpiArea, {{"EPCD", "00002A"}, {"RASCD", "01 100"}});
+        ASSERT_TRUE(app().db.select(kRasArea).ok());
     }
     // The form (group as proposed, number), its confirmation and the two questions.
     void typeShift(const std::string& number) {
@@ -31,7 +31,7 @@ protected:
         one().enter("geheim");
     }
     std::vector<std::string> prizeCodes() {
-        WorkArea& epi = app().db.area(kEpiTable);
+        WorkArea& epi = app().db.area(kEpiArea);
         std::vector<std::string> result;
         for (std::uint32_t r = 1; r <= epi.lastRec(); ++r) {
             (void)epi.goTo(r);
@@ -45,12 +45,12 @@ TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
     typeShift("150");
     typeNewPassword();
     Ohzb(app());
-    EXPECT_EQ(codes(kRasTable),
+    EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 200", "019950", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 100"}));
     EXPECT_FALSE(FILEEXISTS(app().folders.cMapDataShow + "opschuiven.jnl"));
     EXPECT_TRUE(app().db.deletedHidden());
-    EXPECT_EQ(app().db.selected(), kRasTable);
+    EXPECT_EQ(app().db.selected(), kRasArea);
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
@@ -59,7 +59,7 @@ TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
 TEST_F(MakingRoom, PgDnWithoutAStartCodeShiftsNothing) {
     one().keys({Key::PgDn, Key::Esc});
     Ohzb(app());
-    EXPECT_EQ(codes(kRasTable),
+    EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -69,31 +69,31 @@ TEST_F(MakingRoom, StartingAtTheFirstRecordShiftsTheWholeGroup) {
     typeShift("100");
     typeNewPassword();
     Ohzb(app());
-    EXPECT_EQ(codes(kRasTable),
+    EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 150", "01 200", "019950", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 150"}));
 }
 
 TEST_F(MakingRoom, DeletedRecordsInTheRangeMoveToo) {
-    WorkArea& ras = app().db.area(kRasTable);
+    WorkArea& ras = app().db.area(kRasArea);
     ASSERT_TRUE(ras.seek("019900"));
     ASSERT_TRUE(ras.lockRecord(ras.recNo()).ok() && ras.deleteRecord().ok() && ras.unlock().ok());
     typeShift("150");
     typeNewPassword();
     Ohzb(app());
     app().db.setDeletedHidden(false);
-    EXPECT_EQ(codes(kRasTable),
+    EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 200", "019950", "019998", "019999", "02   1"}));
     app().db.setDeletedHidden(true);
 }
 
 TEST_F(MakingRoom, ALastNumberAbove9900RefusesTheShift) {
-    one().append(kRasTable, {{"RASCD", "019901"}, {"RAS", "Ras"}});
+    one().append(kRasArea, {{"RASCD", "019901"}, {"RAS", "Ras"}});
     typeShift("150");
     typeNewPassword();
     one().keys({Key::Enter});  // "Laatste code is hoger dan 9900. Invoegen wordt niet gedaan."
     Ohzb(app());
-    EXPECT_EQ(codes(kRasTable),
+    EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019901", "019998", "019999", "02   1"}));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -104,26 +104,26 @@ TEST_F(MakingRoom, OnlyTheAdministratorMayShift) {
     typeShift("150");
     one().keys({Key::Enter});  // "U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd."
     Ohzb(app());
-    EXPECT_EQ(codes(kRasTable)[1], "01 150");
+    EXPECT_EQ(codes(kRasArea)[1], "01 150");
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
 TEST_F(MakingRoom, EntriesPresentRefuseTheShift) {
-    one().open(kCatTable);
-    one().append(kCatTable, {{"RASCD", "02   1"}});
-    ASSERT_TRUE(app().db.select(kRasTable).ok());
+    one().open(kCatArea);
+    one().append(kCatArea, {{"RASCD", "02   1"}});
+    ASSERT_TRUE(app().db.select(kRasArea).ok());
     one().keys({Key::Enter});
     one().enter("150");
     one().keys({'J', Key::Enter});  // confirmation; "Er zijn inschrijvingen aanwezig! ..."
     Ohzb(app());
-    EXPECT_EQ(codes(kRasTable)[1], "01 150");
-    EXPECT_TRUE(app().db.area(kCatTable).used());  // the entries table stays open as it was
+    EXPECT_EQ(codes(kRasArea)[1], "01 150");
+    EXPECT_TRUE(app().db.area(kCatArea).used());  // the entries table stays open as it was
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
 // A shift that was broken off is finished from its journal, and finishing twice changes nothing.
 TEST_F(MakingRoom, BrokenOffShiftIsFinishedFromItsJournal) {
-    WorkArea& ras = app().db.area(kRasTable);
+    WorkArea& ras = app().db.area(kRasArea);
     ASSERT_TRUE(ras.seek("019900"));
     const auto top = ras.recNo();
     ASSERT_TRUE(ras.seek("01 150"));
@@ -135,7 +135,7 @@ TEST_F(MakingRoom, BrokenOffShiftIsFinishedFromItsJournal) {
                                 std::to_string(start) + "|01 150|01 200\n" + "8|RASCD|1|01 150|01 200\n";
     ASSERT_TRUE(SCHRIJFFILE(app().folders.cMapDataShow + "opschuiven.jnl", journal));
     EXPECT_TRUE(finishPendingShift(app()));
-    EXPECT_EQ(codes(kRasTable),
+    EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 200", "019950", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 100"}));
     EXPECT_FALSE(FILEEXISTS(app().folders.cMapDataShow + "opschuiven.jnl"));
@@ -148,12 +148,12 @@ class UndoDeletions : public BaseDataTest {
 protected:
     void SetUp() override {
         BaseDataTest::SetUp();
-        WorkArea& area = one().open(kKleurTable);
-        one().append(kKleurTable, {{"KLEURCD", "06   1"}, {"KLEUR", "Levend wit"}});
-        const auto gone = one().append(kKleurTable, {{"KLEURCD", "06   2"}, {"KLEUR", "Verwijderd zwart"}});
+        WorkArea& area = one().open(kKleurArea);
+        one().append(kKleurArea, {{"KLEURCD", "06   1"}, {"KLEUR", "Levend wit"}});
+        const auto gone = one().append(kKleurArea, {{"KLEURCD", "06   2"}, {"KLEUR", "Verwijderd zwart"}});
         ASSERT_TRUE(area.goTo(gone).ok());
         ASSERT_TRUE(area.lockRecord(gone).ok() && area.deleteRecord().ok() && area.unlock().ok());
-        ASSERT_TRUE(app().db.select(kKleurTable).ok());
+        ASSERT_TRUE(app().db.select(kKleurArea).ok());
     }
 };
 
@@ -174,9 +174,9 @@ TEST_F(UndoDeletions, DelBringsTheRecordBackAndLeavingHidesDeletedRecordsAgain) 
     // Code order, the search, DEL and Ja; then leave the browse, its search and the order menu.
     one().keys({'1', Key::Enter, Key::Enter, Key::Del, 'J', Key::Esc, Key::Esc, Key::Esc});
     Ohza(app());
-    EXPECT_EQ(codes(kKleurTable), (std::vector<std::string>{"06   1", "06   2"}));
+    EXPECT_EQ(codes(kKleurArea), (std::vector<std::string>{"06   1", "06   2"}));
     EXPECT_TRUE(app().db.deletedHidden());
-    EXPECT_TRUE(app().db.area(kKleurTable).filterText().empty());
+    EXPECT_TRUE(app().db.area(kKleurArea).filterText().empty());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 

@@ -24,13 +24,13 @@ struct BrokenTable {
 const BrokenTable kBroken[] = {
     {"another_structure",
      [](App& app, const std::string& file) {
-         auto fields = showTable(kRasTable)->fields;
+         auto fields = showTable(kRasArea)->fields;
          fields[1].length += 5;  // the breed name five characters wider
          ASSERT_TRUE(app.db.create(file, fields).ok());
      },
      "niet het bestand dat het programma verwacht"},
     {"foreign_fields",
-     [](App& app, const std::string& file) { ASSERT_TRUE(app.db.create(file, showTable(kLandTable)->fields).ok()); },
+     [](App& app, const std::string& file) { ASSERT_TRUE(app.db.create(file, showTable(kLandArea)->fields).ok()); },
      "niet het bestand dat het programma verwacht"},
     {"garbled_header",
      [](App&, const std::string& file) { ASSERT_TRUE(SCHRIJFFILE(file, std::string(600, 'x'))); },
@@ -49,7 +49,7 @@ class BrokenCodeTable : public BaseDataTest, public ::testing::WithParamInterfac
 // Regression: the menu item returned without a word, nothing reached the error log, and a
 // table of another structure was browsed (and could be written) as if it were the breeds.
 TEST_P(BrokenCodeTable, MenuItemSaysWhatIsWrongAndLeavesTheTableAlone) {
-    const std::string file = DBFBESTAND(app(), kRasTable);
+    const std::string file = DBFBESTAND(app(), kRasArea);
     GetParam().breakIt(app(), file);
     const std::string before = INLEZENFILE(file);
 
@@ -62,12 +62,12 @@ TEST_P(BrokenCodeTable, MenuItemSaysWhatIsWrongAndLeavesTheTableAlone) {
         EXPECT_THAT(e.what(), HasSubstr(GetParam().advice));
         EXPECT_THAT(e.what(), HasSubstr("backup"));
     }
-    EXPECT_FALSE(app().db.area(kRasTable).used());
+    EXPECT_FALSE(app().db.area(kRasArea).used());
     EXPECT_EQ(INLEZENFILE(file), before);
     EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app(), 7)), HasSubstr("ras.dat"));
 
     // Reorganising does not rewrite it either.
-    EXPECT_FALSE(reorganiseren(app(), kRasTable).ok());
+    EXPECT_FALSE(reorganiseren(app(), kRasArea).ok());
     EXPECT_EQ(INLEZENFILE(file), before);
 }
 

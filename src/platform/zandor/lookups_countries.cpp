@@ -8,12 +8,11 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/schema.hpp"
+#include "platform/zandor/tableareas.hpp"
 
 namespace zandor {
 
 namespace {
-
-constexpr int kLandTable = 11;
 
 std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
     std::vector<std::pair<std::string, std::string>> countries;
@@ -47,7 +46,7 @@ void loadShowCountries(App& app) {
     const int before = db.selected();
     const int area = db.freeArea();
     if (area == 0) return;
-    if (db.use(area, DBFBESTAND(app, kLandTable), "LANDLIJST").ok()) {
+    if (db.use(area, DBFBESTAND(app, kLandArea), "LANDLIJST").ok()) {
         app.session.aLand = readCountries(db.area(area));
         (void)db.closeArea(area);  // only read
     }
