@@ -61,12 +61,12 @@ bool undeletePrize(App& app, WorkArea& epv) {
     if (!LOCKFILE(app, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (heldByLivePrize(app, epv, epcd)) {
-        (void)epv.unlock();
+        (void)epv.unlock();  // nothing was written
         MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
         return false;
     }
     if (!epv.deleted()) {
-        (void)epv.unlock();
+        (void)epv.unlock();  // nothing was written: another workstation undid it
         return false;
     }
     return markPrize(app, epv, false, "Het herstellen van ereprijs " + AllTrim(epcd));
@@ -100,7 +100,7 @@ void EPabDelete(App& app, Browser& browser) {
     const std::uint32_t recno = epv.recNo();
     (void)epv.goTo(recno);  // what the last holder of the lock wrote
     if (epv.eof() || epv.deleted() || epv.text("EPCD") != epcd) {
-        (void)epv.unlock();
+        (void)epv.unlock();  // nothing was written: another workstation changed the prize
         return;
     }
     if (markPrize(app, epv, true, "Het verwijderen van ereprijs " + AllTrim(epcd))) browser.nRet = 2;

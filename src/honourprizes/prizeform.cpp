@@ -303,7 +303,7 @@ bool PrizeForm::save() {
     (void)area_.setOrder(1);
     if (lNieuw_) {
         if (area_.seek(key)) {
-            (void)area_.unlock();
+            (void)area_.unlock();  // nothing was written
             MEDEDELING(app_, "Dit ereprijsnummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.",
                        "Attentie");
             return false;
@@ -311,7 +311,7 @@ bool PrizeForm::save() {
         const bool recalled = nDelRecno_ != 0 && recallIfStillDeleted(app_.db, area_, nDelRecno_, "EPCD", key);
         if (!recalled) {
             if (const Status added = appendRecord(app_, 3); !added.ok()) {
-                (void)area_.unlock();
+                (void)area_.unlock();  // the failed append is told below
                 reportNotStored(app_, what, added);
                 return false;
             }

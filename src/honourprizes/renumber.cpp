@@ -105,7 +105,7 @@ void EPafdEdit(App& app, Browser& browser) {
     Status st;
     bool written = false;
     if (taken) {
-        (void)epv.unlock();
+        (void)epv.unlock();  // nothing was written
         MEDEDELING(app, "Deze code (" + AllTrim(newCode) + ") is al gebruikt. Voer een andere code in.", "Attentie");
     } else if (!epv.eof() && !epv.deleted() && epv.text("EPCD") == oldCode) {
         st = epv.putText("EPCD", newCode);

@@ -1,4 +1,4 @@
-// The special operations on the codes of the base file (EPaF): a gap in the numbering (EPaFA)
+// The operations on the codes of the base file (EPaF): a gap in the numbering (EPaFA)
 // and deleting a range of codes (EPaFB); renumbering from a browse is in renumber.cpp.
 //
 // Both run under the lock of the whole of EPV, after the administrator gate, and see deleted
