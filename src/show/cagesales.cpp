@@ -7,43 +7,13 @@
 // members in slots 1 to 3 in cage order.
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/cagenumbering.hpp"
+#include "sales/salerecord.hpp"
 #include "show/recordwriter.hpp"
 
 namespace zandor {
-
-namespace {
-
-constexpr int kVrkSamenOrder = 2;
-constexpr int kAppendWait = 3;
-
-// The live record under `key` is current in VRK: true. Otherwise a deleted one is recalled
-// (`recalled` true) or a blank one appended, and the key fields are written by the caller.
-Result<bool> findSaleRecord(App& app, const std::string& key, bool& recalled) {
-    WorkArea& vrk = app.db.area(kVrkArea);
-    if (Status s = vrk.setOrder(kVrkSamenOrder); !s.ok()) return s;
-    Result<bool> found = vrk.trySeek(key);
-    if (!found.ok() || found.value()) return found;
-    {
-        ShowDeleted showDeleted(app.db);
-        found = vrk.trySeek(key);
-        if (!found.ok()) return found;
-    }
-    if (found.value()) {
-        recalled = true;
-        if (Status s = vrk.recall(); !s.ok()) return s;
-        return false;
-    }
-    KeepSelection keep(app);
-    if (Status s = app.db.select(kVrkArea); !s.ok()) return s;
-    if (Status s = appendRecord(app, kAppendWait); !s.ok()) return s;
-    return false;
-}
-
-}  // namespace
 
 Status TTbcVerkoopNummeren(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
@@ -54,17 +24,14 @@ Status TTbcVerkoopNummeren(App& app) {
     const bool onItsOwn = Empty(samen);
     const std::string stamp = STAMP(app);
 
-    bool recalled = false;
-    const Result<bool> live = findSaleRecord(app, onItsOwn ? nummer : samen, recalled);
-    if (!live.ok()) return live.status();
+    const Result<SaleRecordFound> found = findOrAddSaleRecord(app, onItsOwn ? nummer : samen);
+    if (!found.ok()) return found.status();
     RecordWriter w(vrk);
-    if (!live.value()) {
-        if (recalled && !onItsOwn) w.text("SAMEN2", "").text("KOOI2", "").text("SAMEN3", "").text("KOOI3", "");
-        w.text("SAMEN", onItsOwn ? nummer : samen).text("SAMEN1", nummer).text("INZCD", cat.text("INZCD"));
-    }
     if (onItsOwn) {
-        w.text("KOOI", kooi).text("KOOI1", kooi).text("CHECK", stamp);
+        w.then(writeSingleSale(app, nummer, kooi, cat.text("INZCD")));
     } else {
+        if (found.value() == SaleRecordFound::recalled) w.text("SAMEN2", "").text("KOOI2", "").text("SAMEN3", "").text("KOOI3", "");
+        if (found.value() != SaleRecordFound::live) w.text("SAMEN", samen).text("SAMEN1", nummer).text("INZCD", cat.text("INZCD"));
         if (vrk.text("SAMEN") == nummer) w.text("KOOI", kooi);
         // The entry's slot: the one that names it, else the first free one; none when the
         // record already names three other entries.

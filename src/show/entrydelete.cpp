@@ -10,6 +10,7 @@
 #include "platform/zandor/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
+#include "sales/salerecord.hpp"
 #include "show/showtables.hpp"
 
 namespace zandor {
@@ -92,13 +93,9 @@ int slotOf(const WorkArea& vrk, const std::string& nummer) {
     return -1;
 }
 
-int filledSlots(const WorkArea& vrk) {
-    return static_cast<int>(std::count_if(kSlots.begin(), kSlots.end(),
-                                          [&](const char* f) { return !Empty(vrk.text(f)); }));
-}
-
 // The partner of a coupling of two that has lost a member: its `samen` emptied, and the sales
-// record becomes the partner's own. CAT is left on `recno` again.
+// record rebuilt as the partner's own (key, cage and slots), so that the partner is sold by
+// its own cage. CAT is left on `recno` again.
 void uncouplePartner(App& app, Writes& writes, std::uint32_t recno) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& vrk = app.db.area(kVrkArea);
@@ -129,12 +126,11 @@ void uncouplePartner(App& app, Writes& writes, std::uint32_t recno) {
         MEDEDELING(app, "2e koppeling niet gevonden.");
         return;
     }
-    writes.add(kVrkArea, vrk.putText("SAMEN", partner));
-    writes.add(kVrkArea, vrk.putText("KOOI", partnerCage));
+    writes.add(kVrkArea, writeSingleSale(app, partner, partnerCage, vrk.text("INZCD")));
     writes.add(kVrkArea, vrk.commit());
 }
 
-// The sales record of a deleted entry, on which VRK stands: gone, or reduced by one slot.
+// The sales record of a deleted entry, on which VRK stands: gone, or reduced by one member.
 void reduceSale(App& app, Writes& writes, std::uint32_t recno, const std::string& nummer, bool coupled) {
     WorkArea& vrk = app.db.area(kVrkArea);
     if (!coupled) {
@@ -142,13 +138,8 @@ void reduceSale(App& app, Writes& writes, std::uint32_t recno, const std::string
         writes.add(kVrkArea, vrk.commit());
         return;
     }
-    const int filled = filledSlots(vrk);
-    if (const int slot = slotOf(vrk, nummer); slot >= 0) {
-        writes.add(kVrkArea, vrk.putText(kSlots[static_cast<std::size_t>(slot)], ""));
-        writes.add(kVrkArea, vrk.putText(kSlotCages[static_cast<std::size_t>(slot)], ""));
-    }
-    if (filledSlots(vrk) == 0) writes.add(kVrkArea, vrk.deleteRecord());
-    writes.add(kVrkArea, vrk.putText("CHECK", STAMP(app)));
+    const int filled = saleMembers(vrk);
+    writes.add(kVrkArea, removeSaleMember(app, nummer));
     if (filled == 2) {
         // The entry leaves the coupling first, so that the search finds the partner only.
         WorkArea& cat = app.db.area(kCatArea);
@@ -169,29 +160,13 @@ enum class SaleBack { restored, taken };
 SaleBack restoreSale(App& app, Writes& writes, const std::string& nummer) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& vrk = app.db.area(kVrkArea);
-    ShowDeleted showDeleted(app.db);
-    std::uint32_t deletedRecno = 0;
-    for (bool more = vrk.seek(nummer); more && vrk.text("SAMEN") == nummer; more = vrk.skip(1).ok() && !vrk.eof()) {
-        if (!vrk.deleted()) return slotOf(vrk, nummer) >= 0 ? SaleBack::restored : SaleBack::taken;
-        if (deletedRecno == 0) deletedRecno = vrk.recNo();
+    const Result<SaleRecordFound> found = findOrAddSaleRecord(app, nummer, kLockWait);
+    if (!found.ok()) {
+        writes.add(kVrkArea, found.status());
+        return SaleBack::restored;
     }
-    if (deletedRecno != 0) {
-        writes.add(kVrkArea, vrk.goTo(deletedRecno));
-        writes.add(kVrkArea, vrk.recall());
-    } else {
-        (void)app.db.select(kVrkArea);  // a fixed area number
-        const bool appended = TOEVOEGENRECORD(app, kLockWait);
-        (void)app.db.select(kCatArea);  // a fixed area number
-        if (!appended) {
-            writes.add(kVrkArea, tableError(TableErrc::ioFailed, vrk.fileName(), "record toevoegen"));
-            return SaleBack::restored;
-        }
-        writes.add(kVrkArea, vrk.putText("SAMEN", nummer));
-    }
-    writes.add(kVrkArea, vrk.putText("SAMEN1", nummer));
-    for (const char* f : {"SAMEN2", "SAMEN3", "KOOI", "KOOI1", "KOOI2", "KOOI3"}) writes.add(kVrkArea, vrk.putText(f, ""));
-    writes.add(kVrkArea, vrk.putText("INZCD", cat.text("INZCD")));
-    writes.add(kVrkArea, vrk.putText("CHECK", STAMP(app)));
+    if (found.value() == SaleRecordFound::live) return slotOf(vrk, nummer) >= 0 ? SaleBack::restored : SaleBack::taken;
+    writes.add(kVrkArea, writeSingleSale(app, nummer, "", cat.text("INZCD")));
     writes.add(kVrkArea, vrk.commit());
     return SaleBack::restored;
 }

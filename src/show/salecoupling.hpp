@@ -48,9 +48,8 @@ void finishCouplingChange(EntrySales& work, EntryRow& row);
 
 // VerkoopVervangen: brings CAT and VRK in line with the sale data of the entry just saved (CAT
 // on its record, VRK and CAT file-locked by the caller): uncouples the old members, couples
-// the new ones, writes, recalls or deletes the VRK records. A VRK record recalled for a new
-// sale starts without sale, cash and pay-out data; one deleted and recalled within the same
-// save keeps them. The first failed write, naming the table.
+// the new ones, writes, recalls or deletes the VRK records. A VRK record recalled keeps its
+// card, sale and pay-out state (sales/salerecord.hpp). The first failed write, naming the table.
 Status saleRecordsAtSave(App& app, EntryRow& row, EntrySales& sales, EntryMode mode, bool putUpAtShow);
 
 }  // namespace zandor

@@ -1,15 +1,14 @@
 // The sale records written when an entry is saved (VerkoopVervangen).
 #include <functional>
-#include <set>
-
-#include <algorithm>
 
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tableservices.hpp"
+#include "sales/salerecord.hpp"
 #include "show/entryrow.hpp"
 #include "show/recordwriter.hpp"
 #include "show/salecoupling.hpp"
@@ -18,13 +17,13 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCat = 2, kVrk = 10;
+
 
 class SaleRecords {
 public:
     SaleRecords(App& app, EntryRow& row, EntrySales& sales, EntryMode mode, bool putUpAtShow)
         : app_(app), row_(row), sales_(sales), mode_(mode), putUpAtShow_(putUpAtShow),
-          cat_(app.db.area(kCat)), vrk_(app.db.area(kVrk)), stamp_(STAMP(app)), saved_(cat_.recNo()) {}
+          cat_(app.db.area(kCatArea)), vrk_(app.db.area(kVrkArea)), stamp_(STAMP(app)), saved_(cat_.recNo()) {}
 
     Status apply() {
         SaleSlots& nieuw = sales_.nieuw;
@@ -94,11 +93,7 @@ private:
         if (!ok(cat_.goTo(saved_))) return;
         keep(RecordWriter(cat_).text("KOOP", "J").money("PRYS", row_.price).text("CHECK", stamp_).status());
         if (!findOrAddVrk(nieuw.number[0])) return;
-        RecordWriter w(vrk_);
-        w.text("SAMEN", nieuw.number[0]).text("SAMEN1", nieuw.number[0]).text("KOOI", sales_.cage[0])
-            .text("KOOI1", sales_.cage[0]).text("INZCD", row_.exhibitor).text("CHECK", stamp_)
-            .text("SAMEN2", "").text("KOOI2", "").text("SAMEN3", "").text("KOOI3", "");
-        keep(w.status());
+        keep(writeSingleSale(app_, nieuw.number[0], sales_.cage[0], row_.exhibitor));
         putUp();
     }
 
@@ -127,33 +122,10 @@ private:
         putUp();
     }
 
-    // The VRK record under `key`: found, recalled (deleted records are visible for the seek)
-    // or appended, and current.
+    // The VRK record under `key`, current: found, recalled with its state or appended.
     bool findOrAddVrk(const std::string& key) {
-        Database& db = app_.db;
-        const bool hidden = db.deletedHidden();
-        db.setDeletedHidden(false);
-        bool ready = false;
-        if (vrk_.setOrder(2).ok() && vrk_.seek(key)) {
-            ready = true;
-            if (vrk_.deleted()) {
-                ready = ok(vrk_.recall());
-                if (ready && deletedNow_.count(key) == 0) startNewSale();
-            }
-        } else if (ok(vrk_.lastError())) {
-            const int selected = db.selected();
-            ready = db.select(kVrk).ok() && TOEVOEGENRECORD(app_, 3);
-            if (!ready) keep(tableError(TableErrc::ioFailed, vrk_.fileName(), "toevoegen"));
-            (void)db.select(selected);  // an area in use: a valid number
-        }
-        db.setDeletedHidden(hidden);
-        return ready;
-    }
-
-    // A record taken back from an earlier sale starts without its sale, cash and pay-out data.
-    void startNewSale() {
-        keep(RecordWriter(vrk_).text("VERKOCHT", "").date("DATUM", Date()).text("KASSA", "").text("KASBET", "")
-                 .date("KASDATUM", Date()).money("KASBEDRAG", Money()).status());
+        const Result<SaleRecordFound> found = findOrAddSaleRecord(app_, key);
+        return ok(found.status());
     }
 
     void putUp() {
@@ -162,14 +134,10 @@ private:
                  .date("TEKDATUM", app_.clock.today()).status());
     }
 
-    void deleteVrk(const std::string& key) {
-        if (vrk_.setOrder(2).ok() && vrk_.seek(key)) {
-            if (ok(vrk_.deleteRecord())) deletedNow_.insert(key);
-        }
-    }
+    void deleteVrk(const std::string& key) { keep(deleteSaleRecord(app_, key)); }
 
     Status backToSaved() {
-        keep(app_.db.select(kCat));
+        keep(app_.db.select(kCatArea));
         keep(cat_.setOrder(1));
         keep(cat_.goTo(saved_));
         return first_;
@@ -193,7 +161,6 @@ private:
     WorkArea& vrk_;
     std::string stamp_;
     std::uint32_t saved_;
-    std::set<std::string> deletedNow_;
     Status first_;
 };
 

@@ -77,19 +77,7 @@ protected:
 
     // The live records of table n in record order, the values of the fields joined by '|'.
     std::vector<std::string> rows(int n, std::initializer_list<const char*> fields) {
-        WorkArea& area = app().db.area(n);
-        const int order = area.order();
-        const auto recno = area.recNo();
-        (void)area.setOrder(0);
-        std::vector<std::string> result;
-        for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) {
-            std::string line;
-            for (const char* f : fields) line += (line.empty() ? "" : "|") + area.text(f);
-            result.push_back(line);
-        }
-        (void)area.setOrder(order);
-        (void)area.goTo(recno);
-        return result;
+        return testsupport::rows(app(), n, fields);
     }
     // Field f of record `recno` of table n; the table stays where it was.
     std::string field(int n, std::uint32_t recno, const char* f) {

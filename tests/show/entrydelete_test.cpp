@@ -88,16 +88,36 @@ TEST_F(EntryDeletion, MemberOfACouplingOfThreeLeavesTheOthersCoupled) {
     EXPECT_FALSE(deletedAt(vrk(), pairSale));
 }
 
+// Symptom: when the key entry of a coupling of two was deleted, the sales record kept the
+// deleted entry in its slots, so the remaining animal was listed with a cage that no longer
+// existed. Fix: the record is rebuilt as the remaining entry's own (key, cage and slots).
 TEST_F(EntryDeletion, CouplingOfTwoFallsApartIntoThePartnersOwnRecord) {
     one().keys({Key::Enter});
     EXPECT_TRUE(deleteAt(pairA));
     EXPECT_TRUE(con().showed("Verkoop wordt ontkoppeld. Dit kan even duren"));
     EXPECT_EQ(fieldAt(cat(), pairB, "SAMEN"), "    ");
-    EXPECT_EQ(fieldAt(vrk(), pairSale, "SAMEN"), "!!!d");
-    EXPECT_EQ(fieldAt(vrk(), pairSale, "KOOI"), "   15 ");
-    EXPECT_EQ(fieldAt(vrk(), pairSale, "SAMEN2"), "!!!d");
+    EXPECT_EQ(testsupport::rows(app(), kVrkArea, {"SAMEN", "KOOI", "SAMEN1", "KOOI1", "SAMEN2", "KOOI2"}),
+              (std::vector<std::string>{"!!!a|   12 |!!!a|   12 |    |      ", "!!!d|   15 |!!!d|   15 |    |      "}));
     EXPECT_FALSE(deletedAt(vrk(), pairSale));
     EXPECT_EQ(fieldAt(cat(), pairA, "SAMEN"), "    ");
+}
+
+// Symptom: deleting the key entry of a coupling of three left the cage of the deleted entry in
+// `kooi`, so the two remaining animals could not be registered as sold by any cage.
+// Fix: `kooi` becomes the cage of the first remaining member.
+TEST_F(EntryDeletion, KeyEntryOfACouplingOfThreeLeavesItsCageToTheNextMember) {
+    (void)entry("1", "01   5", "   16 ", {{"NUMMER", "!!!e"}, {"KOOP", "J"}, {"SAMEN", "!!!c"}});
+    (void)vrk().goTo(pairSale);
+    ASSERT_TRUE(vrk().lockRecord(pairSale).ok());
+    ASSERT_TRUE(vrk().putText("SAMEN3", "!!!e").ok() && vrk().putText("KOOI3", "   16 ").ok());
+    ASSERT_TRUE(vrk().commit().ok());
+    DBUNLOCKALL(app());
+
+    EXPECT_TRUE(deleteAt(pairA));
+    EXPECT_EQ(fieldAt(vrk(), pairSale, "SAMEN"), "!!!c");
+    EXPECT_EQ(fieldAt(vrk(), pairSale, "KOOI"), "   15 ");
+    EXPECT_EQ(fieldAt(vrk(), pairSale, "SAMEN1"), "    ");
+    EXPECT_EQ(fieldAt(vrk(), pairSale, "KOOI2"), "   15 ");
 }
 
 // Symptom: an entry whose exhibitor had gone could not be deleted and DEL did nothing,

@@ -117,14 +117,13 @@ TEST_F(SaleRecordsTest, SavingACoupledEntryAgainKeepsItsSaleData) {
     EXPECT_EQ(field(10, 1, "VERKOCHT"), "J");
 }
 
-// Symptom: an animal offered for sale again after it had been withdrawn showed up as already
-// sold, because its old sales record was taken back with the old sale and pay-out data.
-// Fix: a record taken back for a new sale starts without sale, cash and pay-out data.
-TEST_F(SaleRecordsTest, SalesRecordTakenBackForANewSaleStartsEmpty) {
+// An animal taken off sale and offered again gets its old sales record back with its sale and
+// pay-out: a number paid out once is never paid out a second time.
+TEST_F(SaleRecordsTest, SalesRecordTakenBackKeepsItsSaleAndPayOut) {
     newEntry("A", {}, Money::euros(20));
     WorkArea& vrk = app().db.area(10);
     ASSERT_TRUE(vrk.goTo(1).ok() && vrk.lockRecord(1).ok());
-    ASSERT_TRUE(vrk.putText("VERKOCHT", "J").ok() && vrk.putText("KASSA", "J").ok() && vrk.unlock().ok());
+    ASSERT_TRUE(vrk.putText("VERKOCHT", "J").ok() && vrk.putText("KASBET", "J").ok() && vrk.unlock().ok());
 
     EntrySales sales;
     std::uint32_t recno = 0;
@@ -141,8 +140,7 @@ TEST_F(SaleRecordsTest, SalesRecordTakenBackForANewSaleStartsEmpty) {
     saveChanged(row, sales, recno);
     EXPECT_EQ(saleRecords(), std::vector<std::string>{kFirst + "|" + kFirst + "|    |    "});
     EXPECT_EQ(app().db.area(10).lastRec(), 1u);
-    EXPECT_EQ(field(10, 1, "VERKOCHT"), " ");
-    EXPECT_EQ(field(10, 1, "KASSA"), " ");
+    EXPECT_EQ(rows(10, {"VERKOCHT", "KASBET"}), std::vector<std::string>{"J|J"});
 }
 
 TEST_F(SaleRecordsTest, EntryPutUpForSaleAtTheShowIsMarked) {

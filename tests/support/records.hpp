@@ -3,6 +3,7 @@
 // screens append (TOEVOEGENRECORD, then the fields, then the commit and the release).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,24 @@ inline std::uint32_t appendRecord(App& app, int n, const FieldValues& values) {
     DBUNLOCKALL(app);
     (void)app.db.select(selected);
     return recno;
+}
+
+// The live records of the open table of work area n in record order, the values of the fields
+// joined by '|'; the table stays where it was.
+inline std::vector<std::string> rows(App& app, int n, std::initializer_list<const char*> fields) {
+    WorkArea& area = app.db.area(n);
+    const int order = area.order();
+    const auto recno = area.recNo();
+    (void)area.setOrder(0);
+    std::vector<std::string> result;
+    for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) {
+        std::string line;
+        for (const char* f : fields) line += (line.empty() ? "" : "|") + area.text(f);
+        result.push_back(line);
+    }
+    (void)area.setOrder(order);
+    (void)area.goTo(recno);
+    return result;
 }
 
 }  // namespace zandor::testsupport

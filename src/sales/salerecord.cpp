@@ -1,0 +1,82 @@
+// Finding, creating and filling the records of the sales table (salerecord.hpp).
+#include "sales/salerecord.hpp"
+
+#include <array>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
+#include "show/recordwriter.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::array<std::string, 3> kMembers = {"SAMEN1", "SAMEN2", "SAMEN3"};
+const std::array<std::string, 3> kCages = {"KOOI1", "KOOI2", "KOOI3"};
+
+}  // namespace
+
+Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, int appendWait) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    if (Status s = vrk.setOrder(kSaleKeyOrder); !s.ok()) return s;
+    Result<bool> found = vrk.trySeek(key);
+    if (!found.ok()) return found.status();
+    if (found.value()) return SaleRecordFound::live;
+    {
+        ShowDeleted showDeleted(app.db);
+        found = vrk.trySeek(key);
+    }
+    if (!found.ok()) return found.status();
+    if (found.value()) {
+        if (Status s = vrk.recall(); !s.ok()) return s;
+        return SaleRecordFound::recalled;
+    }
+    KeepSelection keep(app);
+    if (Status s = app.db.select(kVrkArea); !s.ok()) return s;
+    if (Status s = appendRecord(app, appendWait); !s.ok()) return s;
+    return SaleRecordFound::appended;
+}
+
+Status deleteSaleRecord(App& app, const std::string& key) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    if (Status s = vrk.setOrder(kSaleKeyOrder); !s.ok()) return s;
+    const Result<bool> found = vrk.trySeek(key);
+    if (!found.ok() || !found.value()) return found.status();
+    return vrk.deleteRecord();
+}
+
+Status writeSingleSale(App& app, const std::string& nummer, const std::string& kooi, const std::string& inzcd) {
+    RecordWriter w(app.db.area(kVrkArea));
+    w.text("SAMEN", nummer).text("SAMEN1", nummer).text("KOOI", kooi).text("KOOI1", kooi).text("INZCD", inzcd);
+    w.text("SAMEN2", "").text("KOOI2", "").text("SAMEN3", "").text("KOOI3", "").text("CHECK", STAMP(app));
+    return w.status();
+}
+
+Status removeSaleMember(App& app, const std::string& nummer) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    RecordWriter w(vrk);
+    std::size_t slot = 0;
+    while (slot < kMembers.size() && vrk.text(kMembers[slot]) != nummer) ++slot;
+    if (slot < kMembers.size()) w.text(kMembers[slot], "").text(kCages[slot], "");
+    if (vrk.text("SAMEN") == nummer) {
+        for (std::size_t i = 0; i < kMembers.size(); ++i) {
+            if (i == slot || Empty(vrk.text(kMembers[i]))) continue;
+            w.text("KOOI", vrk.text(kCages[i]));
+            break;
+        }
+    }
+    w.text("CHECK", STAMP(app));
+    if (saleMembers(vrk) == 0) w.then(vrk.deleteRecord());
+    return w.status();
+}
+
+int saleMembers(const WorkArea& vrk) {
+    int n = 0;
+    for (const std::string& f : kMembers) n += Empty(vrk.text(f)) ? 0 : 1;
+    return n;
+}
+
+}  // namespace zandor

@@ -1,0 +1,57 @@
+#pragma once
+// The sales table VRK: one record per number for sale, the way every writer finds, creates
+// and fills it, and the sale and pay-out states the sales office registers.
+//
+// A number is one entry sold on its own (the record's key `samen` is the entry number) or
+// two or three entries of one exhibitor sold together (the key is the number of one member,
+// the key member, which every member carries in CAT `samen`). The members stand in the slots
+// `samen1`..`samen3` with their cages in `kooi1`..`kooi3`, filled from slot 1; `kooi` is the
+// cage of the key member and the cage by which the number is registered.
+//
+// Invariants every writer keeps:
+//  1. At most one record per key, deleted records included: a writer seeks the key with the
+//     deleted records visible, recalls a deleted record and appends only when there is none
+//     (findOrAddSaleRecord).
+//  2. A recalled record keeps every field its writer does not set: its card, show, sale and
+//     pay-out state come back with it, so a number that was paid out can never be paid out
+//     a second time by taking it off sale and offering it again.
+//  3. Sale and pay-out states are written only by the registration (registerSaleLine), under
+//     the file lock of VRK, after the state has been read again and checked under that lock.
+#include <string>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// VRK's orders.
+constexpr int kSaleExhibitorOrder = 1;  // inzcd
+constexpr int kSaleKeyOrder = 2;        // samen
+constexpr int kSaleCageOrder = 3;       // kooi
+
+enum class SaleRecordFound { live, recalled, appended };
+
+// Makes the record under `key` current in VRK (in its key order): the live one, else a
+// deleted one recalled (invariant 2), else a blank one appended (waiting up to `appendWait`
+// seconds for the file). The caller holds the lock VRK needs and writes the key fields of a
+// recalled or appended record. Errors: the seek, recall or append failed; nothing was added.
+Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, int appendWait = 3);
+
+// Marks the live record under `key` deleted. Ok when there is none.
+Status deleteSaleRecord(App& app, const std::string& key);
+
+// The current VRK record becomes the record of one entry sold on its own: key and slot 1 the
+// entry `nummer` with cage `kooi`, slots 2 and 3 blank, the exhibitor and a change stamp.
+Status writeSingleSale(App& app, const std::string& nummer, const std::string& kooi, const std::string& inzcd);
+
+// Entry `nummer` leaves the current VRK record of a number sold together with others: its
+// slot and the slot's cage are emptied. When it was the key member, `kooi` becomes the cage
+// of the first remaining member, so that the number is still registered by a cage that
+// exists. With no member left the record is deleted. Stamped.
+Status removeSaleMember(App& app, const std::string& nummer);
+
+// The filled member slots of the current VRK record.
+int saleMembers(const WorkArea& vrk);
+
+}  // namespace zandor
