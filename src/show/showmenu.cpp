@@ -1,6 +1,7 @@
 // The show menu and the entries menu: plain menus that lead to the work on the show.
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "sales/sales.hpp"
 #include "show/cagenumbering.hpp"
 #include "show/catalogue.hpp"
 #include "show/entryinput.hpp"
@@ -29,7 +30,7 @@ void TT(App& app) {
         menu.add("Catalogus, collectie en kwartet",
                  "Bladeren/afdrukken definitieve catalogus, collecties, beste kwartet etc.",
                  [&app] { TTg(app); });
-        menu.add("Verkoop", "Verkoopkaarten etc.", [&app] { notYetAvailable(app); });
+        menu.add("Verkoop", "Verkoopkaarten etc.", [&app] { TTh(app); });
         menu.add("Einde", "Terug naar opstartmenu");
         return menu;
     }, {.closeAllAfterItem = true});

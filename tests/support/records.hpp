@@ -17,11 +17,13 @@ namespace zandor::testsupport {
 
 using FieldValues = std::vector<std::pair<const char*, std::string>>;
 
-// Writes a field of the current record from its text: numbers of N fields by value.
+// Writes a field of the current record from its text: numbers of N fields by value, dates of
+// D fields from "yyyymmdd".
 inline Status putField(WorkArea& area, const char* field, const std::string& value) {
     const int pos = area.fieldPos(field);
-    if (pos > 0 && area.structure()[static_cast<std::size_t>(pos - 1)].type == 'N')
-        return area.putNumber(field, Val(value));
+    const char type = pos > 0 ? area.structure()[static_cast<std::size_t>(pos - 1)].type : 'C';
+    if (type == 'N') return area.putNumber(field, Val(value));
+    if (type == 'D') return area.putDate(field, STOD(value));
     return area.putText(field, value);
 }
 

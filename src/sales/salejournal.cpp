@@ -1,0 +1,267 @@
+// The registration forms: the line loop, the check of the cage number, the save of a line and
+// the keys F8 (a new date) and F10 (the A-number letter).
+#include "sales/salejournal.hpp"
+
+#include <optional>
+
+#include "platform/forms/checks.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "sales/salejournal_layout.hpp"
+#include "sales/salerecord.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kCageWidth = 5;
+
+// The cage number as the sales table holds it: no leading zeros, right-justified.
+std::string normalCage(const std::string& typed) {
+    std::string digits = AllTrim(typed);
+    digits.erase(0, digits.find_first_not_of('0') == std::string::npos ? digits.size() : digits.find_first_not_of('0'));
+    return PADLEFT(digits, kCageWidth);
+}
+
+}  // namespace
+
+SaleJournal::SaleJournal(App& app, SaleForm form, SaleInput mode)
+    : app_(app), form_(form), mode_(mode), layout_(journalLayout(form)), fields_(app.con) {
+    const Date today = app.clock.today();
+    const Check cageCheck{[this](Field& f) { return checkCage(f); }};
+    if (form == SaleForm::sold) {
+        answer_ = &fields_.add(4, 5, Session::ja, "!", yesNo());
+        date_ = &fields_.add(4, 14, today, "@D", notEmpty());
+        desk_ = &fields_.add(4, 27, std::string("1"), "@K! X", notEmpty());
+        cage_ = &fields_.add(4, 37, std::string(kCageWidth, ' '), "@K 99999", cageCheck);
+    } else {
+        date_ = &fields_.add(4, 5, today, "@D", notEmpty());
+        cage_ = &fields_.add(4, 19, std::string(kCageWidth, ' '), "@K 99999", cageCheck);
+        amount_ = &fields_.add(4, 27, Money(), "9 999.99",
+                               {[](Field& f) { return !f.money().isZero() || f.refuse("Vul een bedrag in"); }});
+        answer_ = &fields_.add(4, 38, Session::ja, "!", yesNo());
+    }
+    if (mode == SaleInput::wijzigen) {
+        cage_->shownOnly();
+        if (amount_ != nullptr) date_->readOnlyWhen([this] { return date_->date().empty(); });
+    }
+    fields_.prepareField = [this](int) {
+        for (int n = 1; n <= fields_.fieldCount(); ++n) fields_.field(n).setPosition(nRow_, fields_.field(n).col());
+    };
+    fields_.fieldLeft = [this](int n) {
+        Field& left = fields_.field(n);
+        if (&left == answer_ && desk_ != nullptr && !yes()) {
+            date_->value() = Date();
+            desk_->value() = std::string("1");
+            showLine();
+        }
+        if (&left == cage_ && amount_ != nullptr) {
+            amount_->value() = VERKOOPPRIJS(app_, 5, app_.db.area(kCatArea).money("PRYS"));
+            showLine();
+            showPanel();
+        }
+    };
+    if (mode == SaleInput::invoeren) {
+        fields_.bindKey(Key::F8, [this] { newDate(); });
+        fields_.bindKey(Key::F10, [this] { typeLetter(); });
+        if (form == SaleForm::sold) {
+            fields_.onSearch(fields_.numberOf(*cage_), [this](int) {
+                std::string cage = cage_->text();
+                std::string letter = letter_;
+                if (!ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", 3, cage, 4, "", &letter)) return;
+                cage_->value() = PADRIGHT(cage, kCageWidth);
+                letter_ = PADRIGHT(letter, 1);
+                cage_->clearChecked();
+            });
+        }
+    }
+}
+
+bool SaleJournal::yes() const { return answer_->text() == Session::ja; }
+
+std::string SaleJournal::cageKey() const { return normalCage(cage_->text()) + letter_; }
+
+void SaleJournal::run() {
+    WorkArea& vrk = app_.db.area(kVrkArea);
+    const int browseOrder = vrk.order();
+    std::optional<SavedRegion> browse;
+    if (mode_ == SaleInput::wijzigen) {
+        if (vrk.eof() || vrk.bof() || Empty(vrk.text("KOOI"))) return;
+        browse = app_.con.screen().saveAll();
+    }
+    paintFrame();
+    Status s = app_.db.select(kVrkArea);
+    if (s.ok()) s = vrk.setOrder(kSaleCageOrder);
+    if (!s.ok()) {
+        reportShowTableFailure(app_, kVrkArea, s);
+    } else {
+        if (mode_ == SaleInput::wijzigen) loadRecord();
+        lNieuw_ = true;
+        const int last = mode_ == SaleInput::wijzigen && form_ == SaleForm::sold ? 3 : fields_.fieldCount();
+        while (!closeRequested(app_)) {
+            if (lNieuw_) advanceJournal();
+            lNieuw_ = false;
+            showLine();
+            if (!fields_.readFields(1, last, nStart_)) break;
+            cage_->value() = normalCage(cage_->text());
+            showLine();
+            if (!confirmed(app_, "Zijn de ingevoerde gegevens juist", 1)) {
+                nStart_ = mode_ == SaleInput::wijzigen ? 1 : fields_.numberOf(*cage_);
+                if (amount_ != nullptr) nStart_ = mode_ == SaleInput::wijzigen ? 3 : 2;
+                continue;
+            }
+            save();
+            if (mode_ == SaleInput::wijzigen && nStart_ == 0) break;
+        }
+    }
+    if (mode_ == SaleInput::wijzigen) {
+        if (const Status back = vrk.setOrder(browseOrder); !back.ok()) reportShowTableFailure(app_, kVrkArea, back);
+        app_.con.screen().restore(*browse);
+    }
+}
+
+// Change mode: the record under the browse's cursor into the line.
+void SaleJournal::loadRecord() {
+    const WorkArea& vrk = app_.db.area(kVrkArea);
+    const std::string kooi = vrk.text("KOOI");
+    cage_->value() = Left(kooi, kCageWidth);
+    letter_ = PADRIGHT(SubStr(kooi, 6, 1), 1);
+    recno_ = vrk.recNo();
+    seen_ = saleStateOf(vrk);
+    if (form_ == SaleForm::sold) {
+        answer_->value() = vrk.text("VERKOCHT") == Session::ja ? Session::ja : Session::nee;
+        date_->value() = vrk.date("DATUM");
+        desk_->value() = vrk.text("KASSA");
+    } else {
+        answer_->value() = vrk.text("KASBET") == Session::ja ? Session::ja : Session::nee;
+        date_->value() = vrk.date("KASDATUM");
+        const Money paid = vrk.money("KASBEDRAG");
+        amount_->value() = paid.isZero() ? VERKOOPPRIJS(app_, 5, app_.db.area(kCatArea).money("PRYS")) : paid;
+    }
+    fields_.markChecked();
+    nStart_ = amount_ != nullptr && !date_->date().empty() ? 3 : 1;
+    showPanel();
+}
+
+// TThvcaGoodKooi / TThvccGoodKooi / TThvceGoodKooi: the number must have a sales record
+// under this cage, and the form must accept its state; the earlier sale or pay-out is told.
+bool SaleJournal::checkCage(Field& cage) {
+    if (Empty(cage.text())) return cage.refuse("Vul een kooinummer in");
+    WorkArea& vrk = app_.db.area(kVrkArea);
+    const int order = vrk.order();
+    Status moved = vrk.setOrder(kSaleCageOrder);
+    const Result<bool> found = moved.ok() ? vrk.trySeek(cageKey()) : Result<bool>(moved);
+    moved = vrk.setOrder(order);
+    if (!found.ok() || !moved.ok()) {
+        reportShowTableFailure(app_, kVrkArea, found.ok() ? moved : found.status());
+        return cage.refuse("Het kooinummer kan niet worden opgezocht");
+    }
+    if (!found.value()) return cage.refuse("Kooinummer " + AllTrim(cageKey()) + " staat niet te koop");
+    recno_ = vrk.recNo();
+    seen_ = saleStateOf(vrk);
+    const std::string refusal = saleRefusal(form_, seen_, yes());
+    if (!refusal.empty()) MEDEDELING(app_, refusal, "Let op");
+    if (const std::string warning = saleWarning(form_, seen_); !warning.empty()) MEDEDELING(app_, warning, "Let op");
+    showPanel();
+    return refusal.empty() || cage.refuse(refusal);
+}
+
+void SaleJournal::save() {
+    const SaleLine line{yes(), date_->date(), desk_ != nullptr ? desk_->text() : std::string(),
+                        amount_ != nullptr ? amount_->money() : Money()};
+    const Registered r = registerSaleLine(app_, form_, recno_, cageKey(), seen_, line);
+    const int cageField = fields_.numberOf(*cage_);
+    switch (r.outcome) {
+    case Registered::written:
+        afterSave();
+        return;
+    case Registered::gone:
+        MEDEDELING(app_, "Kooinummer " + AllTrim(cageKey()) + " staat niet meer te koop.", "Let op");
+        break;
+    case Registered::refused:
+        MEDEDELING(app_, r.refusal, "Let op");
+        break;
+    case Registered::notLocked:
+        if (r.failure.code() != TableErrc::locked) reportNotStored(app_, "De registratie van kooi " + AllTrim(cageKey()), r.failure);
+        nStart_ = 1;
+        return;
+    case Registered::notWritten:
+        reportNotStored(app_, "De registratie van kooi " + AllTrim(cageKey()), r.failure);
+        nStart_ = 1;
+        return;
+    }
+    // The number is looked at again: in change mode the record as it is now, else the cage.
+    if (mode_ == SaleInput::wijzigen) {
+        if (const Status s = app_.db.area(kVrkArea).goTo(recno_); !s.ok()) reportShowTableFailure(app_, kVrkArea, s);
+        loadRecord();
+        return;
+    }
+    cage_->clearChecked();
+    nStart_ = cageField;
+}
+
+void SaleJournal::afterSave() {
+    Screen& screen = app_.con.screen();
+    screen.clearRect(24, 0, 24, screen.maxCol());
+    if (mode_ == SaleInput::wijzigen) {
+        nStart_ = 0;
+        return;
+    }
+    cage_->value() = std::string(kCageWidth, ' ');
+    letter_ = " ";
+    if (amount_ != nullptr) {
+        amount_->value() = Money();
+        answer_->value() = Session::ja;
+    }
+    lNieuw_ = true;
+    nStart_ = fields_.numberOf(*cage_);
+    clearPanel();
+}
+
+// F8: the line goes on from the date.
+void SaleJournal::newDate() {
+    READKILL(fields_);
+    fields_.lGetLoop = true;
+    fields_.nInvoer = fields_.numberOf(*date_);
+}
+
+// F10: the A-number letter of the cage, typed on the line; Esc keeps the letter, a blank
+// removes it. The cage is checked again with its new letter.
+void SaleJournal::typeLetter() {
+    CLEARFTOETSEN(fields_);
+    READKILL(fields_);
+    fields_.lGetLoop = true;
+    Value letter = letter_;
+    Field field(nRow_, layout_.letterCol, letter, "@! X",
+                {[](Field& f) { return Session::cLetters.find(f.text()) != std::string::npos; }, "een letter A - Z of een spatie"});
+    GetList list;
+    list.add(field);
+    const int key = ZDREAD(app_.con, list, true);
+    if (key == Key::Esc || key == Key::CtrlQ) return;
+    letter_ = PADRIGHT(std::get<std::string>(letter), 1);
+    cage_->clearChecked();
+    showLine();
+}
+
+void TThvcaEdit(App& app, SaleInput mode) { SaleJournal(app, SaleForm::sold, mode).run(); }
+void TThvccEdit(App& app, SaleInput mode) { SaleJournal(app, SaleForm::paidOut, mode).run(); }
+
+void TThvca(App& app) {
+    TThvcaEdit(app, SaleInput::invoeren);
+    DBUNLOCKALL(app);
+}
+
+void TThvcc(App& app) {
+    TThvccEdit(app, SaleInput::invoeren);
+    DBUNLOCKALL(app);
+}
+
+void TThvce(App& app) {
+    SaleJournal(app, SaleForm::soldAndPaid, SaleInput::invoeren).run();
+    DBUNLOCKALL(app);
+}
+
+}  // namespace zandor

@@ -1,0 +1,22 @@
+#pragma once
+// The sales of the show: the menu "Verkoop" of the show menu, and the relations every sales
+// screen and list needs.
+namespace zandor {
+
+class App;
+
+// The menu "Verkoop": opens the show's tables for the whole branch and closes them when left.
+void TTh(App& app);
+// The show's tables of the sales, opened shared (the entry tables without the entry
+// numbering, so that several cash desks work at once), CAT selected. On failure the user is
+// told which table could not be opened, and false; the caller closes all tables.
+bool openSalesTables(App& app);
+
+// The relations of the sales screens. With 1 (VRK selected): the sales record leads to its
+// entry (CAT in cage order, on `kooi`) and its exhibitor, and the entry to its show group,
+// breed, variety, colour and class. With 2: the entry (CAT) leads to its show group,
+// exhibitor, breed, variety, colour and class. Any other value changes nothing. Failures
+// are told, naming the table.
+void TThRelatie(App& app, int p1 = 1);
+
+}  // namespace zandor
