@@ -3,6 +3,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "sales/salebrowse.hpp"
 #include "sales/salejournal.hpp"
 #include "sales/salerecord.hpp"
 #include "sales/sales.hpp"
@@ -64,10 +65,10 @@ void tthvc(App& app) {
     runMenu(app, "Registreren", "Verkoopregistratie", [&app] {
         Menu menu;
         menu.add("Registreren verkochte nummers", "De verkoop vastleggen voor overzichten", [&app] { TThvca(app); });
-        menu.add("Bladeren verkochte nummers", "", [&app] { notYetAvailable(app); });
+        menu.add("Bladeren verkochte nummers", "", [&app] { TThcbBrowse(app, true); });
         menu.add("Registreren per kas uitbetaalde nummers", "De uitbetaling vastleggen voor overzichten",
                  [&app] { TThvcc(app); });
-        menu.add("Bladeren per kas uitbetaalde nummers", "", [&app] { notYetAvailable(app); }, 18);
+        menu.add("Bladeren per kas uitbetaalde nummers", "", [&app] { TThcbBrowse(app, false); }, 18);
         menu.add("Uitbetaling EN verkocht in een keer registreren",
                  "Bedoeld voor na afLoop van de show om in een keer alles in te voeren", [&app] { TThvce(app); });
         menu.add("Totaaloverzicht voortgang verkoop", "", [&app] { notYetAvailable(app); });
@@ -92,7 +93,7 @@ void TThv(App& app) {
                  "Verkoopkaarten van de bij de inschrijving te koop gezette nummers", item(notYetAvailable));
         menu.add("Te koop zetten tijdens de show", "Acties tijdens openingstijden verkoopkantoor op de show",
                  item(notYetAvailable), 4);
-        menu.add("Op dit moment nog te koop", "Bladeren en overzichten (geen muteren)", item(notYetAvailable));
+        menu.add("Op dit moment nog te koop", "Bladeren en overzichten (geen muteren)", item(TThvt));
         menu.add("Registreren verkochte/uitbetaalde nummers",
                  "Invoeren/bladeren verkochte kooinummers of per kas uitbetaalde nummers", item(tthvc));
         menu.add("Betalingsoverzichten kas/bank",

@@ -1,0 +1,141 @@
+// What the browses of the sales table share: the search window, the frame and list of screen
+// type 2, and the detail pane of a sales record.
+#include "platform/forms/browser.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "sales/salebrowse.hpp"
+#include "show/entrybrowse_layouts.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kDetailCol = 45;
+constexpr int kDetailWidth = 34;
+constexpr int kFieldCol = 28;
+
+std::string related(App& app, int area, const char* field) {
+    const WorkArea& a = app.db.area(area);
+    return a.used() && !a.eof() ? a.text(field) : std::string();
+}
+
+std::string dateText(const Date& d) { return d.empty() ? Space(10) : DTOC(d); }
+
+}  // namespace
+
+std::string SaleRow::related(int area, const char* field) const { return zandor::related(app, area, field); }
+std::string SaleRow::cage() const { return JUSTLEFT(vrk.text("KOOI")); }
+std::string SaleRow::breed(int width) const {
+    return PADRIGHT(app.db.area(kCatArea).eof() ? std::string() : RASNAAM(app), width);
+}
+std::string SaleRow::colour(int width) const { return PADRIGHT(related(kKleurArea, "KLEUR"), width); }
+std::string SaleRow::classShort() const { return related(kKlasArea, "KLASKORT"); }
+std::string SaleRow::exhibitor(int width) const { return PADRIGHT(related(kInzArea, "NAAM"), width); }
+bool SaleRow::forSale() const { return related(kCatArea, "KOOP") == Session::ja; }
+std::string SaleRow::gross() const {
+    return ESTR(VERKOOPPRIJS(app, 4, app.db.area(kCatArea).money("PRYS")).toDouble(), 8, 2);
+}
+std::string SaleRow::sold() const { return vrk.text("VERKOCHT") == Session::ja ? "Ja" : " -"; }
+std::string SaleRow::date(const char* field) const {
+    const Date d = vrk.date(field);
+    return d.empty() ? Space(8) : DTOC(d, false);
+}
+std::string SaleRow::coupled(const char* separator) const { return ZOEKSAMENVANUITVERKOOP(app, separator); }
+
+bool TThvcbZoekGet(App& app) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    const bool byExhibitor = vrk.order() == 1;
+    Screen& screen = app.con.screen();
+    statusLine(app, Session::cTekstAfbreken);
+    const ColorSet colours = screen.colors();
+    KLEUR(app, 2);
+    const int window = screen.wopen(11, 22, 14, 58, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
+    screen.say(screen.maxRow(), 0, byExhibitor ? "F4/F6=Zoeken" : "(Geen A-nummer)");
+    Form form(app.con);
+    form.label(0, 0, byExhibitor ? "Code van de inzender" : "Nummer van de kooi", 25);
+    Field& key = form.add(0, kFieldCol, JUSTLEFT(byExhibitor ? vrk.text("INZCD") : Left(vrk.text("KOOI"), 5)), "@K 99999");
+    if (byExhibitor) {
+        form.onSearch(1, [&](int) {
+            std::string code = key.trimmed();
+            if (ZOEKOPINDBF(app, kInzArea, "", 2, code)) key.value() = code;
+        });
+    }
+    const bool read = form.read();
+    screen.wclose(window);
+    screen.setColors(colours);
+    if (!read) return false;
+    if (!vrk.seek(PADLEFT(key.trimmed(), 5))) {
+        if (const Status s = vrk.skip(-1); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
+    }
+    return true;
+}
+
+void frameSaleBrowser(App& app, Browser& browser) {
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.title = "Bladerscherm";
+    browser.caption = "Inschrijvingen";
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    browser.detailBoxes = {{"Kooi/predikaat", 4}, {"Inschrijving", 10}, {"Inzender", 15}, {"Verkoop", 19}, {"Mutatie-dd", 21}};
+    browser.cBrowseScreen2 = [&app, &browser] { TThvcbScreen2(app, browser); };
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+}
+
+void saleListColumn(App& app, Browser& browser, int order) {
+    browser.layoutType2 = [&app, &browser, order] {
+        browser.aVeld = {[&app, order](const WorkArea& vrk) {
+            const std::string ras = related(app, kRasArea, "RAS");
+            if (order == 1) return PADRIGHT(RTrim(related(app, kInzArea, "NAAM")) + " / " + ras, 39);
+            return PADRIGHT(JUSTLEFT(vrk.text("KOOI")) + "  " + ras, 39);
+        }};
+    };
+}
+
+void TThvcbScreen2(App& app, Browser& browser) {
+    Screen& screen = app.con.screen();
+    const WorkArea& vrk = app.db.area(kVrkArea);
+    if (browser.nBrowseScrType == 2) {
+        const auto show = [&](int row, const std::string& text) { screen.say(row, kDetailCol, PADRIGHT(text, kDetailWidth)); };
+        const WorkArea& cat = app.db.area(kCatArea);
+        const WorkArea& inz = app.db.area(kInzArea);
+        KLEUR(app, 4);
+        show(3, JUSTLEFT(vrk.text("KOOI")) + Space(5) + AllTrim(related(app, kCatArea, "PRED")));
+        show(5, GROEP(app, Left(related(app, kCatArea, "RASCD"), 2), 3));
+        show(6, related(app, kRasArea, "RAS"));
+        show(7, related(app, kKleurArea, "KLEUR"));
+        show(8, related(app, kKlasArea, "KLAS"));
+        show(9, related(app, kCatArea, "MERK"));
+        const bool exhibitor = inz.used() && !inz.eof();
+        show(11, exhibitor ? RTrim(inz.text("NAAM")) + "  (" + AllTrim(vrk.text("INZCD")) +
+                                 (inz.text("JEUGD") == Session::ja ? "J" : "") + ")"
+                           : std::string());
+        show(12, related(app, kInzArea, "ADRES"));
+        show(13, exhibitor ? inz.text("POSTCD") + " " + inz.text("PLAATS") + JUSTRIGHT(inz.text("LAND")) : std::string());
+        show(14, exhibitor ? inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22) : std::string());
+        std::string sale;
+        if (!cat.eof() && cat.text("KOOP") == Session::ja) {
+            sale = VALUTA(1) + ESTR(VERKOOPPRIJS(app, 4, cat.money("PRYS")).toDouble(), 8, 2);
+            if (!Empty(vrk.text("KOOI2")) || !Empty(vrk.text("KOOI3"))) sale += " met " + ZOEKSAMENVANUITVERKOOP(app, "/");
+        }
+        show(16, sale);
+        show(17, vrk.text("VERKOCHT") == Session::ja ? "Verkocht kassa " + vrk.text("KASSA") + " op " + dateText(vrk.date("DATUM"))
+                                                      : std::string());
+        show(18, vrk.text("TEKOOPGEZ") == Session::ja ? "Te koop gezet op " + dateText(vrk.date("TEKDATUM")) : std::string());
+        show(20, entryStampText(vrk));
+    }
+    KLEUR(app, 1);
+    screen.say(24, 69, vrk.deleted() ? "Verwijderd" : Space(10));
+    browser.lBeeldHerschrijven = false;
+}
+
+void saleBrowseHint(App& app, const Browser& browser, const char* keys) {
+    statusLine(app, Session::cTekstAfbreken + "/zoeken   " + keys + "F10=Schermtype " +
+                        (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+}
+
+}  // namespace zandor

@@ -1,0 +1,113 @@
+// "Bladeren verkochte nummers" and "Bladeren per kas uitbetaalde nummers": the sales records in
+// exhibitor or cage order; Enter changes the sale or the pay-out of the row.
+#include "platform/forms/browser.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "sales/salebrowse.hpp"
+#include "sales/salejournal.hpp"
+#include "sales/salerecord.hpp"
+
+namespace zandor {
+
+namespace {
+
+struct Layout {
+    std::string heading;
+    std::string (*line)(const SaleRow&);
+};
+
+std::string price(const SaleRow& r) { return PADRIGHT(r.forSale() ? "Ja" + r.gross() : std::string("-"), 10); }
+
+const Layout kLayouts[] = {
+    {"Kooi   Ras" + Space(21) + "Klas   Merk" + Space(5) + "Te koop   Verkocht Kassa Datum",
+     [](const SaleRow& r) {
+         return r.cage() + " " + r.breed(23) + " " + r.classShort() + " " + PADRIGHT(r.related(kCatArea, "MERK"), 13) +
+                " " + price(r) + " " + r.sold() + Space(5) + r.vrk.text("KASSA") + " " + r.date("DATUM");
+     }},
+    {"Kooi   Ras" + Space(21) + "Klas   Merk" + Space(5) + "Te koop   Verkocht Samen met",
+     [](const SaleRow& r) {
+         const std::string second = AllTrim(r.vrk.text("KOOI2")), third = AllTrim(r.vrk.text("KOOI3"));
+         return r.cage() + " " + r.breed(23) + " " + r.classShort() + " " + PADRIGHT(r.related(kCatArea, "MERK"), 13) +
+                " " + price(r) + " " + r.sold() + " " + second + (!second.empty() && !third.empty() ? "\\" : "") + third;
+     }},
+    {"Naam inzender" + Space(6) + "Kooi   Ras" + Space(18) + "Te koop   Verkocht Kassa Datum",
+     [](const SaleRow& r) {
+         return r.exhibitor(18) + " " + r.cage() + " " + r.breed(25) + " " + price(r) + " " + r.sold() + Space(5) +
+                r.vrk.text("KASSA") + " " + r.date("DATUM");
+     }},
+    {"Naam inzender" + Space(6) + "Kooi   Ras" + Space(21) + "Uitbetaald    Datum     Bedrag",
+     [](const SaleRow& r) {
+         return r.exhibitor(18) + " " + r.cage() + " " + r.breed(31) + " " +
+                (r.vrk.text("KASBET") == Session::ja ? "Ja " : " - ") + r.date("KASDATUM") +
+                ESTR(r.vrk.money("KASBEDRAG").toDouble(), 11, 2);
+     }},
+    {"Naam inzender" + Space(8) + "Kooi   Ras" + Space(21) + "Kleur" + Space(19) + "Klas",
+     [](const SaleRow& r) {
+         return r.exhibitor(20) + " " + r.cage() + " " + r.breed(23) + " " + r.colour(22) + JUSTRIGHT(r.classShort());
+     }},
+};
+
+void browse(App& app, bool sold) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    const int order = vrk.order();
+    Browser browser(app.con, vrk);
+    frameSaleBrowser(app, browser);
+    saleListColumn(app, browser, order);
+    browser.nBrowseVeldNummer = order == kSaleExhibitorOrder ? 3 : 1;
+    browser.layoutType1 = [&app, &browser, sold] {
+        static constexpr int kSoldSets[] = {1, 2, 3, 4, 5};
+        static constexpr int kPaidOutSets[] = {4, 2, 3, 1, 5};
+        for (const int n : sold ? kSoldSets : kPaidOutSets) {
+            const Layout& layout = kLayouts[n - 1];
+            browser.aVeldNaam.push_back(layout.heading);
+            browser.aVeld.push_back([&app, line = layout.line](const WorkArea& area) {
+                return PADRIGHT(line(SaleRow{app, area}), 80);
+            });
+        }
+    };
+    browser.cBrowseProcedure = [&app, &browser, sold] {
+        if (sold) TThvcaEdit(app, SaleInput::wijzigen);
+        else TThvccEdit(app, SaleInput::wijzigen);
+        browser.nRet = 2;
+    };
+    browser.search = [&app, &browser, &vrk, order] {
+        const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
+        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
+        if (typeChanged) return true;
+        if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
+        return TThvcbZoekGet(app);
+    };
+    browser.paintHints = [&app, &browser] { saleBrowseHint(app, browser, "Enter=wijzigen   "); };
+    reportReadFailure(app, browser.run());
+    if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
+}
+
+}  // namespace
+
+void TThcbBrowse(App& app, bool sold) {
+    const std::string title = sold ? "Bladeren verkochte nummers" : "Bladeren uitbetaalde nummers";
+    Menu menu;
+    menu.add("Op volgorde van inzender", "Bladeren op volgorde van inzenderscode", {}, 17);
+    menu.add("Op volgorde van kooinummer", "Bladeren op volgorde van kooinummer", {}, 17);
+    menu.add("Einde", "Terug vorig menu");
+    WorkArea& vrk = app.db.area(kVrkArea);
+    int nMenuKeus = 2;
+    while (!closeRequested(app)) {
+        BEELDSCHERM(app, title, "Verkoopregistratie", true);
+        if (GETMENU(app, menu, nMenuKeus) == 0 || nMenuKeus == menu.size()) return;
+        Status s = app.db.select(kVrkArea);
+        if (s.ok()) s = vrk.setOrder(nMenuKeus == 1 ? kSaleExhibitorOrder : kSaleCageOrder);
+        if (s.ok()) s = vrk.goTop();
+        if (s.ok()) {
+            BEELDSCHERM(app, "Bladeren verkochte nummers", "Verkoopregistratie");
+            MENUKEUSHISTMIN1(app);
+            browse(app, sold);
+        } else {
+            reportShowTableFailure(app, kVrkArea, s);
+        }
+    }
+}
+
+}  // namespace zandor
