@@ -33,6 +33,8 @@ struct SaleRow {
 void TThcbBrowse(App& app, bool sold);
 // "Op dit moment nog te koop": the browse of the sales records and the list still for sale.
 void TThvt(App& app);
+// "Lijst van nu nog te koop": the document of the numbers not sold yet (salelist.cpp).
+void TThvtb(App& app);
 
 // TThvtaZoekInSamen (F9 of the browses): asks a cage ("45", "45A") and puts VRK, in its order
 // and view, on the record whose cages sold together hold it; VRK stays where it was when none

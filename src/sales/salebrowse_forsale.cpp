@@ -168,7 +168,7 @@ void TThvt(App& app) {
     runMenu(app, "Submenu", "Verkoop", [&app] {
         Menu menu;
         menu.add("Bladeren verkoop", "Bladeren verkoop", [&app] { TThvta(app); });
-        menu.add("Lijst van nu nog te koop", "Verkochte dieren worden niet afgedrukt", [&app] { notYetAvailable(app); });
+        menu.add("Lijst van nu nog te koop", "Verkochte dieren worden niet afgedrukt", [&app] { TThvtb(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });

@@ -13,6 +13,7 @@
 #include "show/catalogue.hpp"
 #include "show/catalogue_run.hpp"
 #include "show_fixture.hpp"
+#include "support/rtf_text.hpp"
 
 namespace zandor::showtest {
 
@@ -92,23 +93,8 @@ protected:
         return readDocument("T_" + catalogueTitle(model) + ".rtf");
     }
 
-    std::string readDocument(const std::string& name) {
-        std::ifstream in(tekst + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    // Groups opened minus groups closed, escaped braces not counted; 0 for a whole document.
-    static int openGroups(const std::string& rtf) {
-        int depth = 0;
-        for (std::size_t i = 0; i < rtf.size(); ++i) {
-            if (rtf[i] == '\\') ++i;
-            else if (rtf[i] == '{') ++depth;
-            else if (rtf[i] == '}') --depth;
-        }
-        return depth;
-    }
+    std::string readDocument(const std::string& name) { return testsupport::fileText(tekst + name); }
+    static int openGroups(const std::string& rtf) { return testsupport::openGroups(rtf); }
 
     // The catalogue's blank line that belongs to a heading.
     std::string regelkp() {

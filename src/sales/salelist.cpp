@@ -1,0 +1,233 @@
+// "Lijst van nu nog te koop": the numbers not sold yet, of the animal groups chosen, per cage
+// number or per exhibitor, with the price the buyer pays and the amount the seller receives
+// and their totals.
+#include <optional>
+
+#include "platform/forms/forms.hpp"
+#include "platform/text/grouplist.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "sales/salebrowse.hpp"
+#include "sales/salerecord.hpp"
+
+namespace zandor {
+
+namespace {
+
+struct ListChoice {
+    bool perExhibitor;
+    bool address;
+    GroupList groups;
+};
+
+std::optional<ListChoice> askListChoice(App& app) {
+    Form form(app.con);
+    useScreenColours(app, form);
+    form.text(3, 5, "De al verkochte dieren worden niet afgedrukt!");
+    form.text(4, 5, "Voor een overzicht van alle te koop gezette nummers:");
+    form.text(5, 5, "catalogus alleen verkoop");
+    form.label(7, 5, "Op volgorde van (K)ooi of inzenders(C)ode", 55);
+    form.label(9, 5, "Adres inzender vermelden bij volgorde kooi (j/n)", 55);
+    form.text(11, 5, "Overzicht van de volgende diergroepen (zie F1):");
+    Field& order = form.add(7, 65, std::string("K"), "@K !", oneOf("KC"));
+    Field& address = form.add(9, 65, Session::nee, "@! A", yesNo());
+    Field& groups = form.add(12, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+                             {[](Field& f) {
+                                  return !GroupList::parse(f.text()).empty() ||
+                                         f.refuse("geef een of meer diergroepen, bijvoorbeeld 01,03");
+                              }});
+    form.hint(Session::cTekstPagedown);
+    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    if (!form.run()) return std::nullopt;
+    return ListChoice{order.text() == "C", address.text() == Session::ja, GroupList::parse(groups.text())};
+}
+
+// The text of one list run over the current view of VRK.
+class ListWriter {
+public:
+    ListWriter(App& app, const ListChoice& choice) : app_(app), choice_(choice), vrk_(app.db.area(kVrkArea)) {}
+
+    std::string opening() const {
+        const PageSetup page{Paper::A4, true, 567, 567, 425, 425, 77, false};
+        return app_.rtf.rtf_header1 + app_.user.r.fontPiece() + app_.rtf.rtf_header2 + pageSetupString(page) +
+               "{\\footer \\pard\\plain\\qr\\fs15 \\b Afgedrukt op " + moment() +
+               " / Pagina {\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}} van "
+               "{\\field\\flddirty{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}}\\par}";
+    }
+
+    std::string pageHeader() const {
+        const std::string title = piece(app_.user.r.r_koplijsten, RTFCONVERT("Lijst nu nog te koop op " + moment())) +
+                                  piece(app_.user.r.r_TekstSmall, RTFCONVERT(app_.show.mm_cShowNaam) + " " +
+                                                                      app_.show.mm_cShowJaar);
+        const std::string headings = app_.user.r.r_TekstVerrySmall + "JJNN";
+        if (!choice_.perExhibitor) {
+            return "{\\header " + title + kCageTabs +
+                   piece(headings, joined({"Kooinummer(s)", "Ras (bij 1e kooinr)", "Kleur", "Klasse", "Merk", "Inzender",
+                                           "Bruto", "Netto"})) +
+                   app_.rtf.rtf_regel + app_.rtf.rtf_enddoc + kCageTabs;
+        }
+        return "{\\header " + title + "\\pard\\sl0\\tqr\\tx14591" + piece(headings, "Inzender" + tab() + "Prijzen") +
+               "\\pard\\sl0\\tx2692\\tx6941\\tqr\\tx11050\\tx11192\\tqr\\tx14591\\tqr\\tx15583" +
+               piece(headings, joined({"Kooinummer(s)", "Ras (bij 1e kooinr)", "Kleur", "Klasse", "Merk", "Bruto", "Netto"})) +
+               app_.rtf.rtf_regel + app_.rtf.rtf_enddoc + kExhibitorTabs;
+    }
+
+    // The animal group of the number (of the entry in its first cage) is chosen.
+    bool chosen() const {
+        const WorkArea& cat = app_.db.area(kCatArea);
+        return !cat.eof() && !Empty(cat.text("RASCD")) && choice_.groups.contains(Left(cat.text("RASCD"), 2));
+    }
+
+    // The line of the current number; its amounts are added to the totals.
+    std::string detail() {
+        const WorkArea& cat = app_.db.area(kCatArea);
+        const Money gross = VERKOOPPRIJS(app_, 4, cat.money("PRYS"));
+        const Money net = VERKOOPPRIJS(app_, 5, cat.money("PRYS"));
+        bruto_ += gross;
+        netto_ += net;
+        const int breedWidth = choice_.perExhibitor ? 47 : 33;
+        const int colourWidth = choice_.perExhibitor ? 40 : 33;
+        std::vector<std::string> columns = {
+            AllTrim(vrk_.text("KOOI")), AllTrim(vrk_.text("KOOI2")), AllTrim(vrk_.text("KOOI3")),
+            RTFCONVERT(AllTrim(PADRIGHT(RASNAAM(app_), breedWidth))),
+            RTFCONVERT(AllTrim(PADRIGHT(related(kKleurArea, "KLEUR"), colourWidth))),
+            RTFCONVERT(AllTrim(related(kKlasArea, "KLASKORT"))), RTFCONVERT(AllTrim(cat.text("MERK")))};
+        if (!choice_.perExhibitor) columns.push_back(RTFCONVERT(AllTrim(related(kInzArea, "NAAM"))));
+        columns.push_back(amount(gross));
+        columns.push_back(amount(net));
+        std::string text = piece(small(), (choice_.perExhibitor ? tab() : std::string()) + joined(columns));
+        if (choice_.address && !choice_.perExhibitor)
+            text += "\\pard\\sl0\\tqr\\tx13600" + piece(small(), tab() + addressText()) + kCageTabs;
+        return text;
+    }
+
+    // The heading line of the exhibitor of the current number.
+    std::string exhibitorHeading() const {
+        std::string text = AllTrim(vrk_.text("INZCD")) + " - " + RTFCONVERT(AllTrim(related(kInzArea, "NAAM")));
+        if (choice_.address) text += ", " + addressText();
+        return app_.rtf.rtf_begin + RTFOPMAAK(small()) + text + app_.rtf.rtf_eindkp;
+    }
+
+    std::string total() const {
+        return app_.rtf.rtf_regel +
+               (choice_.perExhibitor ? "\\pard\\sl0\\tqr\\tqr\\tx14591\\tqr\\tx15583" : "\\pard\\sl0\\tqr\\tx14591\\tqr\\tx15583") +
+               piece(small() + "JNNN", "Totaal" + tab() + amount(bruto_) + tab() + amount(netto_)) + app_.rtf.rtf_enddoc;
+    }
+
+    void showProgress() const {
+        Screen& screen = app_.con.screen();
+        screen.say(24, 0, vrk_.text("KOOI"));
+        screen.say(16, 5, "Totaal bruto       :" + ESTR(bruto_.toDouble(), 12, 2));
+        screen.say(17, 5, "Totaal netto       :" + ESTR(netto_.toDouble(), 12, 2));
+    }
+
+private:
+    static inline const std::string kCageTabs =
+        "\\pard\\sl0\\tx708\\tx1417\\tx2125\\tx5100\\tqr\\tx8500\\tx8642\\tqr\\tx13600\\tqr\\tx14591\\tqr\\tx15583";
+    static inline const std::string kExhibitorTabs =
+        "\\pard\\sl0\\tx567\\tx1275\\tx1983\\tx2692\\tx6941\\tqr\\tx11050\\tx11192\\tqr\\tx14591\\tqr\\tx15583";
+
+    std::string moment() const { return DTOC(app_.clock.today()) + " " + app_.clock.time(); }
+    std::string small() const { return app_.user.r.r_TekstVerrySmall; }
+    std::string tab() const { return app_.rtf.rtf_tab; }
+    std::string piece(const std::string& style, const std::string& text) const {
+        return app_.rtf.rtf_begin + RTFOPMAAK(style) + text + app_.rtf.rtf_eind;
+    }
+    std::string joined(const std::vector<std::string>& columns) const {
+        std::string text;
+        for (std::size_t i = 0; i < columns.size(); ++i) text += (i == 0 ? "" : tab()) + columns[i];
+        return text;
+    }
+    static std::string amount(Money m) { return AllTrim(ESTR(m.toDouble(), 12, 2)); }
+    std::string related(int area, const char* field) const {
+        const WorkArea& a = app_.db.area(area);
+        return a.eof() ? std::string() : a.text(field);
+    }
+    std::string addressText() const {
+        const auto part = [this](const char* f) { return RTFCONVERT(AllTrim(related(kInzArea, f))); };
+        std::string text = part("ADRES") + ", " + part("POSTCD") + " " + part("PLAATS");
+        const std::string phone = part("TELEFOON"), mobile = part("MOBIEL");
+        if (!phone.empty() || !mobile.empty())
+            text += " Tel: " + phone + (!phone.empty() && !mobile.empty() ? " / " : "") + mobile;
+        return text;
+    }
+
+    App& app_;
+    const ListChoice& choice_;
+    const WorkArea& vrk_;
+    Money bruto_;
+    Money netto_;
+};
+
+enum class Ending { complete, brokenOff, failed };
+
+// The numbers of the view in its order, per exhibitor with a heading line for each exhibitor
+// that has a chosen number.
+Ending writeList(App& app, RtfRun& out, ListWriter& list, bool perExhibitor) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    std::string exhibitor;
+    bool headed = false;
+    for (Status s = vrk.goTop(); !vrk.eof(); s = vrk.skip(1)) {
+        if (!s.ok()) {
+            reportShowTableFailure(app, kVrkArea, s);
+            return Ending::failed;
+        }
+        if (vrk.text("INZCD") != exhibitor || !headed) {
+            if (breakOffRequested(app, "lijst te koop")) return Ending::brokenOff;
+        }
+        if (vrk.text("INZCD") != exhibitor) {
+            exhibitor = vrk.text("INZCD");
+            headed = false;
+        }
+        if (!list.chosen()) continue;
+        if (perExhibitor && !headed) {
+            if (!out.RTFWRITE(list.exhibitorHeading())) return Ending::failed;
+            headed = true;
+        }
+        if (!out.RTFWRITE(list.detail())) return Ending::failed;
+        list.showProgress();
+    }
+    return Ending::complete;
+}
+
+}  // namespace
+
+void TThvtb(App& app) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    BEELDSCHERM(app, "Lijst te koop", "Verkoopregistratie");
+    const std::optional<ListChoice> choice = askListChoice(app);
+    if (!choice) return;
+    if (const Status s = app.db.select(kVrkArea); !s.ok()) {
+        reportShowTableFailure(app, kVrkArea, s);
+        return;
+    }
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    RtfRun out;
+    out.cBestand = "Verkoop Overzicht nu nog te koop";
+    if (!PREPAIRPRINTTOFILE(app, out)) {
+        DBUNLOCKALL(app);
+        return;
+    }
+    vrk.setFilter({"VRK->verkocht!=ja", [](const WorkArea& a) { return a.text("VERKOCHT") != Session::ja; }});
+    Status s = vrk.setOrder(choice->perExhibitor ? kSaleExhibitorOrder : kSaleCageOrder);
+    ListWriter list(app, *choice);
+    Ending ending = Ending::failed;
+    if (!s.ok()) {
+        reportShowTableFailure(app, kVrkArea, s);
+    } else if (out.RTFWRITE(list.opening()) && out.RTFWRITE(list.pageHeader())) {
+        statusLine(app, Session::cTekstAfbreken);
+        ending = writeList(app, out, list, choice->perExhibitor);
+    }
+    // A list broken off is closed as a document all the same, without its total line.
+    if (ending == Ending::complete && out.RTFWRITE(list.total())) finishDocument(app, out);  // a failure is told
+    else if (ending == Ending::brokenOff && out.RTFWRITE(app.rtf.rtf_enddoc)) FCLOSE(app, out);  // a failure is told
+    else FCLOSE(app, out);  // the document is incomplete: told by FCLOSE
+    vrk.clearFilter();
+    s = vrk.setOrder(kSaleExhibitorOrder);
+    if (s.ok()) s = vrk.goTop();
+    if (!s.ok()) reportShowTableFailure(app, kVrkArea, s);
+    DBUNLOCKALL(app);
+}
+
+}  // namespace zandor

@@ -1,0 +1,98 @@
+// The list of the numbers still for sale: per cage number and per exhibitor, the animal groups
+// chosen as whole codes, the totals, and a run broken off.
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "platform/zandor/zandor.hpp"
+#include "sales/salebrowse.hpp"
+#include "sales_fixture.hpp"
+#include "support/rtf_text.hpp"
+
+namespace zandor::salestest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+constexpr int kLater = testsupport::RecordingBackend::kWhenWaiting;
+
+class StillForSale : public SalesTest {
+protected:
+    void SetUp() override {
+        SalesTest::SetUp();
+        tekst = folder + "/tekst/";
+        std::filesystem::create_directories(tekst);
+        app().user.m_map_tekst = tekst;
+        // A number of group 10, for sale on its own at 8.00.
+        entry("1", "10   2", "   30 ", {{"NUMMER", "!!!e"}, {"KOOP", "J"}, {"PRYS", "8.00"}});
+        one().append(kVrkArea, {{"SAMEN", "!!!e"}, {"SAMEN1", "!!!e"}, {"KOOI", "   30 "}, {"KOOI1", "   30 "},
+                                {"INZCD", "    1"}});
+    }
+    // The form: order, address, groups; "Zijn deze gegevens juist", the file name.
+    void choose(const std::string& order, const std::string& address, const std::string& groups) {
+        con().type(order);
+        con().keys({Key::Enter});
+        con().type(address);
+        con().keys({Key::Enter});
+        con().type(groups);
+        con().keys({Key::Enter, 'J', Key::Enter});
+    }
+    std::string document() { return testsupport::fileText(tekst + "T_Verkoop Overzicht nu nog te koop.rtf"); }
+    std::string tab() { return app().rtf.rtf_tab; }
+
+    std::string tekst;
+};
+
+TEST_F(StillForSale, PerCageListsTheUnsoldNumbersOfTheGroupsWithTheirTotals) {
+    store(single, {{"VERKOCHT", "J"}});
+    con().keysOnlyForWaits();
+    choose("K", "N", "01,03");
+    con().keys({kLater, Key::Enter});  // where the document went
+    TThvtb(app());
+    const std::string doc = document();
+    // The group of three is one line with its three cages, counted once; 30.00 less 10 %.
+    EXPECT_THAT(doc, HasSubstr("20" + tab() + "21" + tab() + "22" + tab() + "Wyandotte" + tab() + tab() + tab() + tab() +
+                               "Jansen, P." + tab() + "30.00" + tab() + "27.00"));
+    EXPECT_THAT(doc, HasSubstr("Totaal" + tab() + "30.00" + tab() + "27.00"));
+    EXPECT_THAT(doc, Not(HasSubstr("12" + tab())));  // sold
+    EXPECT_THAT(doc, Not(HasSubstr("30" + tab())));  // group 10
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+    EXPECT_TRUE(con().showed("Totaal netto       :       27.00"));
+    EXPECT_TRUE(vrk().filterText().empty());
+    EXPECT_EQ(vrk().order(), 1);
+}
+
+// Symptom: the group list "0103", typed without commas, also listed group 10, because the
+// groups were tested as a substring. Fix: the list is split into whole group codes.
+TEST_F(StillForSale, PerExhibitorComparesWholeGroupCodesAndShowsTheAddress) {
+    con().keysOnlyForWaits();
+    choose("C", "J", "0103");
+    con().keys({kLater, Key::Enter});
+    TThvtb(app());
+    const std::string doc = document();
+    EXPECT_THAT(doc, Not(HasSubstr("1 - Jansen")));
+    EXPECT_THAT(doc, HasSubstr("Totaal" + tab() + "0.00" + tab() + "0.00"));
+
+    choose("C", "J", "01,10");
+    con().keys({kLater, Key::Enter});
+    TThvtb(app());
+    const std::string again = document();
+    EXPECT_THAT(again, HasSubstr("1 - Jansen, P., Dorpsstraat 1,  Epe"));
+    EXPECT_THAT(again, HasSubstr(tab() + "30" + tab() + tab() + tab() + tab() + tab() + tab() + tab() + "8.00" + tab() + "7.00"));
+    // Each net amount rounded to 0.50: 18.00 + 27.00 + 7.00.
+    EXPECT_THAT(again, HasSubstr("Totaal" + tab() + "58.00" + tab() + "52.00"));
+}
+
+// Symptom: a list broken off with Esc was left without the brace that closes the document, so
+// word processors would not open what had been written. Fix: it is closed as a document.
+TEST_F(StillForSale, BrokenOffListIsAValidDocument) {
+    choose("K", "N", "01,10");
+    con().keys({Key::Esc, 'J'});  // Esc during the run, then "stop"
+    TThvtb(app());
+    const std::string doc = document();
+    EXPECT_THAT(doc, Not(HasSubstr("Totaal")));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+}
+
+}  // namespace
+}  // namespace zandor::salestest
