@@ -2,7 +2,9 @@
 // The browses of the sales table: the sold and paid-out numbers (Enter opens the registration
 // form of the row in change mode) and the numbers still for sale or all of them (read only).
 // They share the search window, the narrow list of screen type 2 and its detail pane.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/tables/tables.hpp"
 
@@ -10,6 +12,7 @@ namespace zandor {
 
 class App;
 class Browser;
+class Form;
 
 // The pieces of a browse line, read from the current sales record and its related records.
 struct SaleRow {
@@ -43,18 +46,31 @@ void TThvtb(App& app);
 bool TThvtaZoekInSamen(App& app);
 
 // Shared by the browses (salebrowse_common.cpp).
+// The search window of the browses (rows 11 to 14, columns 22 to 58, "Zoeken" on its frame,
+// `hint` on its last row) around the read of `form`; false after Esc.
+bool readInSearchWindow(App& app, Form& form, const char* hint);
 // TThvcbZoekGet: the search window over VRK's order 1 (exhibitor code) or 3 (cage number),
 // seeded from the current record. False after Esc (VRK unchanged); otherwise VRK is on the
 // first record with the typed key, or one record back from where the failed seek left it.
 bool TThvcbZoekGet(App& app);
-// The frame of screen type 2 and the user's screen type.
-void frameSaleBrowser(App& app, Browser& browser);
-// The one column of screen type 2 in VRK's order `order`.
-void saleListColumn(App& app, Browser& browser, int order);
+// One column set of screen type 1: its heading and its line (padded to 80 characters).
+struct SaleLayout {
+    std::string heading;
+    std::string (*line)(const SaleRow&);
+};
+// What a browse of the sales table adds to the shared set-up.
+struct SaleBrowseSetup {
+    std::vector<const SaleLayout*> layouts;  // the column sets of screen type 1, in order
+    int firstSet;                            // the set shown first
+    const char* keys;                        // in the hint, between the search and F10
+    std::function<void(Browser&)> enter;     // Enter (empty: none)
+    std::function<void(Browser&)> insert;    // F9 (empty: none)
+};
+// The browse loop over VRK in its current order and view: the search window, screen type 1
+// with the column sets, screen type 2 with the narrow list and the detail pane; afterwards
+// VRK has that order again.
+void runSaleBrowse(App& app, const SaleBrowseSetup& setup);
 // TThvcbScreen2: the detail pane of the current sales record (screen type 2) and the
 // deletion mark at the foot of the screen.
 void TThvcbScreen2(App& app, Browser& browser);
-// The hint line of the browses, with `keys` between the search and the screen type.
-void saleBrowseHint(App& app, const Browser& browser, const char* keys);
-
 }  // namespace zandor

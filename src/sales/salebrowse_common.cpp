@@ -45,17 +45,24 @@ std::string SaleRow::date(const char* field) const {
 }
 std::string SaleRow::coupled(const char* separator) const { return ZOEKSAMENVANUITVERKOOP(app, separator); }
 
-bool TThvcbZoekGet(App& app) {
-    WorkArea& vrk = app.db.area(kVrkArea);
-    const bool byExhibitor = vrk.order() == 1;
+bool readInSearchWindow(App& app, Form& form, const char* hint) {
     Screen& screen = app.con.screen();
-    statusLine(app, Session::cTekstAfbreken);
     const ColorSet colours = screen.colors();
     KLEUR(app, 2);
     const int window = screen.wopen(11, 22, 14, 58, true);
     screen.wbox(Session::cFrames);
     screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    screen.say(screen.maxRow(), 0, byExhibitor ? "F4/F6=Zoeken" : "(Geen A-nummer)");
+    screen.say(screen.maxRow(), 0, hint);
+    const bool read = form.read();
+    screen.wclose(window);
+    screen.setColors(colours);
+    return read;
+}
+
+bool TThvcbZoekGet(App& app) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    const bool byExhibitor = vrk.order() == 1;
+    statusLine(app, Session::cTekstAfbreken);
     Form form(app.con);
     form.label(0, 0, byExhibitor ? "Code van de inzender" : "Nummer van de kooi", 25);
     Field& key = form.add(0, kFieldCol, JUSTLEFT(byExhibitor ? vrk.text("INZCD") : Left(vrk.text("KOOI"), 5)), "@K 99999");
@@ -65,17 +72,17 @@ bool TThvcbZoekGet(App& app) {
             if (ZOEKOPINDBF(app, kInzArea, "", 2, code)) key.value() = code;
         });
     }
-    const bool read = form.read();
-    screen.wclose(window);
-    screen.setColors(colours);
-    if (!read) return false;
+    if (!readInSearchWindow(app, form, byExhibitor ? "F4/F6=Zoeken" : "(Geen A-nummer)")) return false;
     if (!vrk.seek(PADLEFT(key.trimmed(), 5))) {
         if (const Status s = vrk.skip(-1); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
     }
     return true;
 }
 
-void frameSaleBrowser(App& app, Browser& browser) {
+void runSaleBrowse(App& app, const SaleBrowseSetup& setup) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    const int order = vrk.order();
+    Browser browser(app.con, vrk);
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.title = "Bladerscherm";
     browser.caption = "Inschrijvingen";
@@ -84,16 +91,37 @@ void frameSaleBrowser(App& app, Browser& browser) {
     browser.detailBoxes = {{"Kooi/predikaat", 4}, {"Inschrijving", 10}, {"Inzender", 15}, {"Verkoop", 19}, {"Mutatie-dd", 21}};
     browser.cBrowseScreen2 = [&app, &browser] { TThvcbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-}
-
-void saleListColumn(App& app, Browser& browser, int order) {
+    if (setup.enter) browser.cBrowseProcedure = [&setup, &browser] { setup.enter(browser); };
+    if (setup.insert) browser.cBrowseInsert = [&setup, &browser] { setup.insert(browser); };
+    browser.nBrowseVeldNummer = setup.firstSet;
     browser.layoutType2 = [&app, &browser, order] {
-        browser.aVeld = {[&app, order](const WorkArea& vrk) {
+        browser.aVeld = {[&app, order](const WorkArea& area) {
             const std::string ras = related(app, kRasArea, "RAS");
             if (order == 1) return PADRIGHT(RTrim(related(app, kInzArea, "NAAM")) + " / " + ras, 39);
-            return PADRIGHT(JUSTLEFT(vrk.text("KOOI")) + "  " + ras, 39);
+            return PADRIGHT(JUSTLEFT(area.text("KOOI")) + "  " + ras, 39);
         }};
     };
+    browser.layoutType1 = [&app, &browser, &setup] {
+        for (const SaleLayout* layout : setup.layouts) {
+            browser.aVeldNaam.push_back(layout->heading);
+            browser.aVeld.push_back([&app, line = layout->line](const WorkArea& area) {
+                return PADRIGHT(line(SaleRow{app, area}), 80);
+            });
+        }
+    };
+    browser.search = [&app, &browser, &vrk, order] {
+        const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
+        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
+        if (typeChanged) return true;
+        if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
+        return TThvcbZoekGet(app);
+    };
+    browser.paintHints = [&app, &browser, &setup] {
+        statusLine(app, Session::cTekstAfbreken + "/zoeken   " + setup.keys + "F10=Schermtype " +
+                            (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+    };
+    reportReadFailure(app, browser.run());
+    if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
 }
 
 void TThvcbScreen2(App& app, Browser& browser) {
@@ -131,11 +159,6 @@ void TThvcbScreen2(App& app, Browser& browser) {
     KLEUR(app, 1);
     screen.say(24, 69, vrk.deleted() ? "Verwijderd" : Space(10));
     browser.lBeeldHerschrijven = false;
-}
-
-void saleBrowseHint(App& app, const Browser& browser, const char* keys) {
-    statusLine(app, Session::cTekstAfbreken + "/zoeken   " + keys + "F10=Schermtype " +
-                        (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
 }
 
 }  // namespace zandor

@@ -13,12 +13,7 @@ namespace zandor {
 
 namespace {
 
-struct Layout {
-    std::string heading;
-    std::string (*line)(const SaleRow&);
-};
-
-const Layout kLayouts[] = {
+const SaleLayout kLayouts[] = {
     {"Kooi   Ras" + Space(37) + "Klas Te koop Verkocht Kassa Datum",
      [](const SaleRow& r) {
          return r.cage() + " " + r.breed(38) + JUSTRIGHT(r.classShort()) + " " +
@@ -52,20 +47,10 @@ const Layout kLayouts[] = {
 
 bool TThvtaZoekInSamen(App& app) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    Screen& screen = app.con.screen();
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 22, 14, 58, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    screen.say(screen.maxRow(), 0, "(Ook A-nummers)");
     Form form(app.con);
     form.label(0, 0, "Kooinummer", 25);
     Field& typed = form.add(0, 28, JUSTLEFT(vrk.text("KOOI")), "@K! XXXXXX");
-    const bool read = form.read();
-    screen.wclose(window);
-    screen.setColors(colours);
-    if (!read) return false;
+    if (!readInSearchWindow(app, form, "(Ook A-nummers)")) return false;
 
     // "45" is cage "   45 ", "45A" is "   45A".
     std::string cage = typed.trimmed();
@@ -93,33 +78,12 @@ bool TThvtaZoekInSamen(App& app) {
 namespace {
 
 void browse(App& app) {
-    WorkArea& vrk = app.db.area(kVrkArea);
-    const int order = vrk.order();
-    Browser browser(app.con, vrk);
-    frameSaleBrowser(app, browser);
-    saleListColumn(app, browser, order);
-    browser.nBrowseVeldNummer = order == kSaleExhibitorOrder ? 4 : 1;
-    browser.layoutType1 = [&app, &browser] {
-        for (const Layout& layout : kLayouts) {
-            browser.aVeldNaam.push_back(layout.heading);
-            browser.aVeld.push_back([&app, line = layout.line](const WorkArea& area) {
-                return PADRIGHT(line(SaleRow{app, area}), 80);
-            });
-        }
-    };
-    browser.cBrowseInsert = [&app, &browser] {
-        if (TThvtaZoekInSamen(app)) browser.nRet = 2;
-    };
-    browser.search = [&app, &browser, &vrk, order] {
-        const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        if (typeChanged) return true;
-        if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
-        return TThvcbZoekGet(app);
-    };
-    browser.paintHints = [&app, &browser] { saleBrowseHint(app, browser, "F9=Zoek kooi in samen met..   "); };
-    reportReadFailure(app, browser.run());
-    if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
+    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kSaleExhibitorOrder ? 4 : 1,
+                          "F9=Zoek kooi in samen met..   ", {}, [&app](Browser& browser) {
+                              if (TThvtaZoekInSamen(app)) browser.nRet = 2;
+                          }};
+    for (const SaleLayout& layout : kLayouts) setup.layouts.push_back(&layout);
+    runSaleBrowse(app, setup);
 }
 
 // TThvtaBrowse: the view (still for sale or all) and the order, then the browse.

@@ -13,14 +13,9 @@ namespace zandor {
 
 namespace {
 
-struct Layout {
-    std::string heading;
-    std::string (*line)(const SaleRow&);
-};
-
 std::string price(const SaleRow& r) { return PADRIGHT(r.forSale() ? "Ja" + r.gross() : std::string("-"), 10); }
 
-const Layout kLayouts[] = {
+const SaleLayout kLayouts[] = {
     {"Kooi   Ras" + Space(21) + "Klas   Merk" + Space(5) + "Te koop   Verkocht Kassa Datum",
      [](const SaleRow& r) {
          return r.cage() + " " + r.breed(23) + " " + r.classShort() + " " + PADRIGHT(r.related(kCatArea, "MERK"), 13) +
@@ -50,38 +45,17 @@ const Layout kLayouts[] = {
 };
 
 void browse(App& app, bool sold) {
-    WorkArea& vrk = app.db.area(kVrkArea);
-    const int order = vrk.order();
-    Browser browser(app.con, vrk);
-    frameSaleBrowser(app, browser);
-    saleListColumn(app, browser, order);
-    browser.nBrowseVeldNummer = order == kSaleExhibitorOrder ? 3 : 1;
-    browser.layoutType1 = [&app, &browser, sold] {
-        static constexpr int kSoldSets[] = {1, 2, 3, 4, 5};
-        static constexpr int kPaidOutSets[] = {4, 2, 3, 1, 5};
-        for (const int n : sold ? kSoldSets : kPaidOutSets) {
-            const Layout& layout = kLayouts[n - 1];
-            browser.aVeldNaam.push_back(layout.heading);
-            browser.aVeld.push_back([&app, line = layout.line](const WorkArea& area) {
-                return PADRIGHT(line(SaleRow{app, area}), 80);
-            });
-        }
-    };
-    browser.cBrowseProcedure = [&app, &browser, sold] {
-        if (sold) TThvcaEdit(app, SaleInput::wijzigen);
-        else TThvccEdit(app, SaleInput::wijzigen);
-        browser.nRet = 2;
-    };
-    browser.search = [&app, &browser, &vrk, order] {
-        const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        if (typeChanged) return true;
-        if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
-        return TThvcbZoekGet(app);
-    };
-    browser.paintHints = [&app, &browser] { saleBrowseHint(app, browser, "Enter=wijzigen   "); };
-    reportReadFailure(app, browser.run());
-    if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
+    static constexpr int kSoldSets[] = {1, 2, 3, 4, 5};
+    static constexpr int kPaidOutSets[] = {4, 2, 3, 1, 5};
+    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kSaleExhibitorOrder ? 3 : 1, "Enter=wijzigen   ",
+                          [&app, sold](Browser& browser) {
+                              if (sold) TThvcaEdit(app, SaleInput::wijzigen);
+                              else TThvccEdit(app, SaleInput::wijzigen);
+                              browser.nRet = 2;
+                          },
+                          {}};
+    for (const int n : sold ? kSoldSets : kPaidOutSets) setup.layouts.push_back(&kLayouts[n - 1]);
+    runSaleBrowse(app, setup);
 }
 
 }  // namespace
