@@ -1,8 +1,6 @@
 // The form of the special operations on codes (CodePairForm).
 #include "honourprizes/codepairform.hpp"
 
-#include <algorithm>
-
 #include "honourprizes/basefile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -14,23 +12,7 @@
 
 namespace zandor {
 
-CodePairForm::CodePairForm(App& app) : app_(app), form_(app.con) {
-    form_.fieldLeft = [this](int left) {
-        int& n = form_.nInvoer;
-        if (toLetter_) {
-            toLetter_ = false;
-            n = left + 1;
-            return;
-        }
-        if (!form_.lGetLoop) {  // forward: the loop goes on at n + 1, past the letter
-            if (!isLetter(left) && isLetter(left + 1)) n = left + 1;
-            return;
-        }
-        if (isLetter(n)) n = n > left ? n + 1 : n - 1;  // Down passes the letter, Up goes to its number
-    };
-}
-
-bool CodePairForm::isLetter(int n) const { return std::find(letters_.begin(), letters_.end(), n) != letters_.end(); }
+CodePairForm::CodePairForm(App& app) : app_(app), form_(app.con) {}
 
 // The check of a code: true only for a prize of the base file, whose name it shows.
 bool CodePairForm::EPafaGoodNr(const std::string& epcd, int row, int col) {
@@ -53,13 +35,7 @@ int CodePairForm::addCode(int row, int nameRow) {
     const auto check = [this, number, nameRow](Field&) { return EPafaGoodNr(code(number), nameRow, 49); };
     form_.add(row, 74, Space(5), "@K 99999", Check(check, "de code van een ereprijs"));
     form_.add(row, 79, Space(1), "@! A", Check(check, "de code van een ereprijs"));
-    letters_.push_back(number + 1);
-    form_.bindKey(Key::F10, [this, number] {
-        CLEARFTOETSEN(form_);
-        READKILL(form_);
-        form_.lGetLoop = true;
-        toLetter_ = true;
-    }, number);
+    pairs_.add(number);
     form_.onSearch(number, [this, number](int) {
         std::string target = code(number);
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;

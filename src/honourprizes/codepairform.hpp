@@ -5,6 +5,7 @@
 // base file, whose name is shown beside it.
 #include <string>
 
+#include "honourprizes/numberletterpairs.hpp"
 #include "platform/forms/form.hpp"
 
 namespace zandor {
@@ -27,13 +28,11 @@ public:
     bool read();
 
 private:
-    bool isLetter(int n) const;
     bool EPafaGoodNr(const std::string& code, int row, int col);
 
     App& app_;
     Form form_;
-    std::vector<int> letters_;
-    bool toLetter_ = false;  // F10 asked for the letter of the number being read
+    NumberLetterPairs pairs_{form_};
 };
 
 }  // namespace zandor
