@@ -382,8 +382,8 @@ bool AssignForm::save() {
             reportReadFailure(app_, back);
             return false;
         }
-        if (!LOCKRECORD(app_, 5)) {
-            reportNotStored(app_, what, tableError(TableErrc::locked, epi_.fileName()));
+        if (const Status locked = epi_.lockRecord(nOudRecno_, 5); !locked.ok()) {
+            reportNotStored(app_, what, locked);
             return false;
         }
         const Overtaken overtaken = overtakenSinceLoaded(app_, epi_, loaded_, "Deze ereprijs is zojuist door een ander verwijderd.");
