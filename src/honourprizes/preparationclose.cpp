@@ -14,6 +14,4 @@ void EPbClose(App& app, RtfRun& run) {
 
 void EPbd(App& app) { notYetAvailable(app); }
 
-void EPbF(App& app) { notYetAvailable(app); }
-
 }  // namespace zandor

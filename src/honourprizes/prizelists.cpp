@@ -1,0 +1,52 @@
+// What the list runs of the honour prizes share: their close, the temporary order of EPI and
+// the animal-group list.
+#include "honourprizes/prizelists.hpp"
+
+#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/preparationlists.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+constexpr int kEpiIndexFiles = 4;
+}  // namespace
+
+void EPeClose(App& app, RtfRun& run) {
+    EPbClose(app, run);
+    if (app.db.selected() != kEpiArea) return;  // told by EPbClose
+    WorkArea& epi = app.db.current();
+    Status s = setShowOrders(app, kEpiArea, kEpiIndexFiles);
+    if (s.ok()) s = epi.goTop();
+    reportShowTableFailure(app, kEpiArea, s);
+}
+
+Status useTemporaryEpiOrder(App& app, int type) {
+    if (const Status s = app.db.select(kEpiArea); !s.ok()) return s;
+    std::string file;
+    const Result<int> order = INDEXTIJDELIJK(app, type, file);
+    if (!order.ok()) return order.status();
+    return app.db.current().setOrder(order.value());
+}
+
+Field& animalGroupListField(InputScreen& screen, int row, int col) {
+    const std::string start = PADRIGHT("L," + AllTrim(screen.app().user.m_DefaultGroepen), 55);
+    return screen.field(row, col, start, "@K! " + Replicate("X", 55),
+                        {[](Field& f) { return !CHARONLY("L1234567890", f.text()).empty(); },
+                         "L (zonder diergroep) en/of diergroepen van twee cijfers, gescheiden door komma's (L,01,03)"});
+}
+
+std::string cleanedGroupList(const Field& field) { return AllTrim(CHARONLY("L1234567890,", field.text())); }
+
+Filter animalGroupFilter(const std::string& cleaned) {
+    return {"EPDierGroepCheck(\"" + cleaned + "\")",
+            [cleaned](const WorkArea& a) { return EPDierGroepCheck(a, cleaned); }};
+}
+
+std::string storedCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
+
+}  // namespace zandor
