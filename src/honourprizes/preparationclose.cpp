@@ -12,6 +12,4 @@ void EPbClose(App& app, RtfRun& run) {
     DBUNLOCKALL(app);
 }
 
-void EPbd(App& app) { notYetAvailable(app); }
-
 }  // namespace zandor

@@ -47,6 +47,24 @@ Filter animalGroupFilter(const std::string& cleaned) {
             [cleaned](const WorkArea& a) { return EPDierGroepCheck(a, cleaned); }};
 }
 
+Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& what) {
+    const std::string accepts = std::string(blankAllowed ? "leeg of " : "") + "een code uit de " + what + " (F4/F6=Zoeken)";
+    return {[&app, area, row, col, blankAllowed, what](Field& f) {
+                if (Empty(f.text())) return blankAllowed;
+                if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(what, "Basisgegevens"));
+                return ZOEKINDBF(app, area, 2, storedCode(f.text()), 1, row, col, 4);
+            },
+            accepts};
+}
+
+void searchCodeIn(InputScreen& screen, Field& field, int area) {
+    App& app = screen.app();
+    screen.form().onSearch(screen.form().numberOf(field), [&app, &field, area](int order) {
+        std::string target = field.trimmed();
+        if (ZOEKOPINDBF(app, area, "", order, target)) field.value() = PADRIGHT(AllTrim(target), field.width());
+    });
+}
+
 std::string storedCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
 
 }  // namespace zandor

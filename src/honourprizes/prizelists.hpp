@@ -7,12 +7,12 @@
 // output is open every way out goes through EPeClose, which puts EPI back as the menus expect.
 #include <string>
 
+#include "platform/forms/field.hpp"
 #include "platform/tables/status.hpp"
 
 namespace zandor {
 
 class App;
-class Field;
 class InputScreen;
 class RtfRun;
 struct Filter;
@@ -37,6 +37,15 @@ Field& animalGroupListField(InputScreen& screen, int row, int col);
 std::string cleanedGroupList(const Field& field);
 // The filter that passes the prizes of a cleaned list (EPDierGroepCheck).
 Filter animalGroupFilter(const std::string& cleaned);
+
+// The check of a field that holds the code of a record of the table in work area `area` (a
+// show group, a judge, a club): the code as stored is sought in its code order and the
+// record's name shown at row, col. Empty passes only when `blankAllowed`; `what` names the
+// table's records ("keurmeesters").
+Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& what);
+// F4 (by name) and F6 (by code) on `field` offer the records of that table; the chosen code
+// goes into the field.
+void searchCodeIn(InputScreen& screen, Field& field, int area);
 
 // A code typed in a field of four or two digits as stored: leading zeros become blanks and
 // the number is right-justified ("05" -> " 5").
