@@ -196,11 +196,11 @@ void EPbd(App& app) {
     screen.prompt(15, 5, "Code van één keurmeester"_cp, 55);
     screen.prompt(16, 5, "Naam van de keurmeester", 40);
     screen.status(Session::cTekstZoek);
-    Field& showGroup = screen.field(7, 38, std::string("  "), "@K 99", knownCode(app, kSubshowArea, 7, 42, true, "showgroepen"));
+    Field& showGroup = screen.field(7, 38, std::string("  "), "@K 99", knownCode(app, kSubshowArea, 7, 42, true, "showgroep", "showgroepen"));
     Field& someGroups = screen.field(9, 63, std::string("A"), "@!", oneOf("AE"));
     Field& oneJudge = screen.field(10, 63, std::string("A"), "@!", oneOf("AE"));
     Field& groups = animalGroupListField(screen, 13, 5);
-    Field& judge = screen.field(15, 63, std::string("    "), "@K 9999", knownCode(app, kKeurmArea, 16, 50, false, "keurmeesters"));
+    Field& judge = screen.field(15, 63, std::string("    "), "@K 9999", knownCode(app, kKeurmArea, 16, 50, false, "keurmeester", "keurmeesters"));
     groups.readOnlyWhen([&someGroups] { return someGroups.text() == "E"; });
     judge.readOnlyWhen([&oneJudge] { return oneJudge.text() == "E"; });
     searchCodeIn(screen, showGroup, kSubshowArea);

@@ -47,11 +47,12 @@ Filter animalGroupFilter(const std::string& cleaned) {
             [cleaned](const WorkArea& a) { return EPDierGroepCheck(a, cleaned); }};
 }
 
-Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& what) {
-    const std::string accepts = std::string(blankAllowed ? "leeg of " : "") + "een code uit de " + what + " (F4/F6=Zoeken)";
-    return {[&app, area, row, col, blankAllowed, what](Field& f) {
+Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& one,
+                const std::string& many) {
+    const std::string accepts = std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
+    return {[&app, area, row, col, blankAllowed, many](Field& f) {
                 if (Empty(f.text())) return blankAllowed;
-                if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(what, "Basisgegevens"));
+                if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(many, "Basisgegevens"));
                 return ZOEKINDBF(app, area, 2, storedCode(f.text()), 1, row, col, 4);
             },
             accepts};

@@ -40,9 +40,10 @@ Filter animalGroupFilter(const std::string& cleaned);
 
 // The check of a field that holds the code of a record of the table in work area `area` (a
 // show group, a judge, a club): the code as stored is sought in its code order and the
-// record's name shown at row, col. Empty passes only when `blankAllowed`; `what` names the
-// table's records ("keurmeesters").
-Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& what);
+// record's name shown at row, col. Empty passes only when `blankAllowed`. `one` and `many`
+// name a record of the table and its records ("keurmeester", "keurmeesters").
+Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& one,
+                const std::string& many);
 // F4 (by name) and F6 (by code) on `field` offer the records of that table; the chosen code
 // goes into the field.
 void searchCodeIn(InputScreen& screen, Field& field, int area);
