@@ -175,3 +175,28 @@ TEST_F(AwardTest, AwardingMenuStartsEveryItemFromThePrizeCodeOrder) {
 
 }  // namespace
 }  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+// A prize typed "NT" has no entry: its panel names no exhibitor, neither the one of the cage
+// typed before nor the first exhibitor, which a one-blank code would match on its own length.
+TEST_F(AwardTest, PrizeNotAwardedShowsNoExhibitor) {
+    testsupport::appendRecord(app(), kInzArea, {{"INZCD", "   77"}, {"NAAM", "Vries, J. de"}, {"PLAATS", "Ede"}});
+    showPrize("    1 ", "   1", "J");
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});
+    one().enter("12");
+    one().keys({'N', Key::Up, Key::Down});  // "Nee" at the question: the cage again
+    one().enter("nt");
+    try {
+        EPca(app());
+        ADD_FAILURE() << "the form ended";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(one().con.cells(20, 47, 32), std::string(32, ' ')) << one().con.snapshot();
+    EXPECT_EQ(one().con.cells(21, 47, 32), std::string(32, ' ')) << one().con.snapshot();
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
