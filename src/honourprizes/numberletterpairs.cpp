@@ -34,6 +34,7 @@ void NumberLetterPairs::steer(int left) {
         n = left + 1;
         return;
     }
+    if (n >= Form::Ended) return;  // PgDn: the form is done
     if (!form_.lGetLoop) {  // left forward: the loop goes on at n + 1, past the letter
         if (!isLetter(left) && isLetter(left + 1)) n = left + 1;
         return;

@@ -87,21 +87,23 @@ TEST_F(AwardTest, CageIsLookedUpInTheCatalogueAsTyped) {
 }
 
 // Up on the cage goes to the prize number; a number that is not the form's prize opens the
-// judge's prizes, and the one taken there is awarded.
+// judge's prizes, and the one taken there is awarded. PgDn on the number ends the line.
 TEST_F(AwardTest, PrizeNumberTypedOpensTheJudgesPrizesNearIt) {
     showPrize("    1 ", "   1", "J");
     const auto p4 = showPrize("    4 ", "   1", "J");
-    showPrize("    7 ", "   1", "J");
+    const auto p7 = showPrize("    7 ", "   1", "J");
     fromAwardingMenu(app());
     one().keys({Key::Enter, 'J', Key::Up});
     one().enter("5");                     // between prizes 4 and 7: the browse opens on 4
     one().keys({Key::Enter});             // take prize 4
     one().enter("15");
     one().keys({'J'});
-    one().keys({Key::Esc});               // prize 7 is next: leave
+    one().keys({Key::Up, Key::PgDn, 'J'});  // prize 7: PgDn on its number ends the line
+    one().keys({Key::Esc});               // the judge choice: leave
     EPca(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
     EXPECT_EQ(showPrizeAt(p4).text("KOOI"), "   15 ") << one().con.snapshot();
+    EXPECT_NE(showPrizeAt(p7).text("CHECK"), kNeverStamped);
 }
 
 // Workstation two awards the prize while one has it in the form: one's save is refused with
