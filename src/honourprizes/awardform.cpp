@@ -294,11 +294,11 @@ bool AwardForm::run() {
     cKeurmCd_ = "XXXX";
     bool going = true;
     if (entering_) {
-        going = chooseJudge();
+        going = chooseJudge();  // Esc there: nothing else happens
     } else {
         load();
     }
-    display(2);
+    if (going) display(2);
     bool stored = false;
     while (going && !closeRequested(app_)) {
         if (lNieuw_) {

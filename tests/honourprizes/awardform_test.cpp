@@ -202,3 +202,30 @@ TEST_F(AwardTest, PrizeNotAwardedShowsNoExhibitor) {
 
 }  // namespace
 }  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+// The cage is looked up again before the confirmation, also when it was not typed: a prize
+// keeps the codes of the entry in its cage as the catalogue holds them now, and a cage the
+// catalogue no longer holds is not stored again.
+TEST_F(AwardTest, CageIsCheckedAgainBeforeTheConfirmation) {
+    const auto stale = showPrize("    1 ", "   1", "J", "   15 ");
+    {
+        WorkArea& epi = showPrizeAt(stale);
+        ASSERT_TRUE(epi.lockRecord(stale).ok() && epi.putText("INZCD", "   11").ok() && epi.unlock().ok());
+    }
+    const auto gone = showPrize("    2 ", "   1", "J", "   33 ");
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});
+    one().keys({Key::PgDn, 'J'});   // prize 1 as it is: stored with the entry of cage 15
+    one().keys({Key::PgDn});        // prize 2: cage 33 is no longer in the catalogue
+    one().keys({Key::Enter, Key::Esc});  // the message; leave
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_EQ(showPrizeAt(stale).text("INZCD"), "   79");
+    EXPECT_EQ(showPrizeAt(gone).text("CHECK"), kNeverStamped);
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
