@@ -1,8 +1,6 @@
 // The form of the special operations on codes (CodePairForm).
 #include "honourprizes/codepairform.hpp"
 
-#include <algorithm>
-
 #include "honourprizes/basefile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -14,24 +12,7 @@
 
 namespace zandor {
 
-CodePairForm::CodePairForm(App& app) : app_(app), form_(app.con) {
-    form_.fieldLeft = [this](int left) {
-        int& n = form_.nInvoer;
-        if (toLetter_) {
-            toLetter_ = false;
-            n = left + 1;
-            return;
-        }
-        if (n >= Form::Ended) return;  // PgDn: the form is done
-        if (!form_.lGetLoop) {  // forward: the loop goes on at n + 1, past the letter
-            if (!isLetter(left) && isLetter(left + 1)) n = left + 1;
-            return;
-        }
-        if (isLetter(n)) n = n > left ? n + 1 : n - 1;  // Down passes the letter, Up goes to its number
-    };
-}
-
-bool CodePairForm::isLetter(int n) const { return std::find(letters_.begin(), letters_.end(), n) != letters_.end(); }
+CodePairForm::CodePairForm(App& app) : app_(app), form_(app.con) {}
 
 // The check of a code: true for a prize of the base file, whose name it shows, and for an
 // empty number where the place allows it.
@@ -63,13 +44,7 @@ int CodePairForm::addCode(const CodePlace& place) {
     const auto check = [this, number, place](Field&) { return EPafaGoodNr(code(number), place); };
     form_.add(place.row, place.numberCol, Space(5), "@K 99999", Check(check, "de code van een ereprijs"));
     form_.add(place.row, place.letterCol, Space(1), "@! A", Check(check, "de code van een ereprijs"));
-    letters_.push_back(number + 1);
-    form_.bindKey(Key::F10, [this, number] {
-        CLEARFTOETSEN(form_);
-        READKILL(form_);
-        form_.lGetLoop = true;
-        toLetter_ = true;
-    }, number);
+    pairs_.add(number);
     form_.onSearch(number, [this, number](int) {
         std::string target = code(number);
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;

@@ -4,8 +4,8 @@
 // F6 on a number pick a prize and fill both fields. A code is accepted only for a prize of the
 // base file, whose name is shown beside it.
 #include <string>
-#include <vector>
 
+#include "honourprizes/numberletterpairs.hpp"
 #include "platform/forms/form.hpp"
 
 namespace zandor {
@@ -45,13 +45,11 @@ public:
     bool read(int start = 0);
 
 private:
-    bool isLetter(int n) const;
     bool EPafaGoodNr(const std::string& code, const CodePlace& place);
 
     App& app_;
     Form form_;
-    std::vector<int> letters_;
-    bool toLetter_ = false;  // F10 asked for the letter of the number being read
+    NumberLetterPairs pairs_{form_};
 };
 
 }  // namespace zandor

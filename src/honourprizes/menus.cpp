@@ -1,4 +1,5 @@
 // The honour-prize menu (Ep) and the base-file menu (EPa).
+#include "honourprizes/awarding.hpp"
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "platform/tables/tables.hpp"
@@ -85,7 +86,7 @@ void Ep(App& app) {
         menu.add("Voorbereiding keurdag", "Prijzen aan keurmeesters toewijzen/ereprijzenlijsten keurdag etc.",
                  [&] { notYetAvailable(app); });
         menu.add("Afwerking keurdag/overzichten catalogus/inzenders",
-                 "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { notYetAvailable(app); }, 11);
+                 "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { EPc(app); }, 11);
         menu.add("Einde", "Terug naar opstartmenu");
         BEELDSCHERM(app, "Submenu", "", true);
         GETMENU(app, menu, nMenuKeus);
