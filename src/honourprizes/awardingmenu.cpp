@@ -1,6 +1,8 @@
 // The awarding menu "Verwerken toegekende prijzen" (EPc).
 #include "honourprizes/awarding.hpp"
+#include "honourprizes/directentry.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/predicateprizes.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/menu.hpp"
@@ -30,9 +32,9 @@ Menu awardingMenu(App& app) {
              [&app] { EPcb(app); });
     menu.add("Invoeren vanaf handmatige ereprijslijsten",
              "Rechtstreeks invoeren vanaf handmatige lijsten ZONDER voorbereiding keurdag",
-             [&app] { notYetAvailable(app); }, 16);
+             [&app] { EPcc(app); }, 16);
     menu.add("Predikaatprijzen automatisch toekennen", "Vanuit de catalogus/predikaten de predikaatprijzen verzamelen",
-             [&app] { notYetAvailable(app); });
+             [&app] { EPcd(app); });
     menu.add("Overzichten van toegekende ereprijzen", "Lijsten voor de catalogus, inzenders, verenigingen en bonden",
              [&app] { notYetAvailable(app); });
     menu.add("Einde", "Terug naar vorig menu");
