@@ -1,0 +1,133 @@
+// The award entry form: the winning cages of a judge's prepared prizes, the cage check, and
+// two workstations awarding one prize.
+#include "awarding_fixture.hpp"
+
+namespace zandor::prizetest {
+namespace {
+
+// Judge 1 may award prizes 1 and 3, not prize 2; judge 2 has prize 5.
+TEST_F(AwardTest, AwardsAJudgesPrizesInTurnAndSkipsThoseHeMayNotAward) {
+    const auto p1 = showPrize("    1 ", "   1", "J");
+    const auto p2 = showPrize("    2 ", "   1", "N");
+    const auto p3 = showPrize("    3 ", "   1", "J");
+    const auto p5 = showPrize("    5 ", "   2", "J");
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});  // judge 1 as proposed, "Is dit de juiste keurmeester"
+    one().enter("12");              // prize 1: cage 12
+    one().keys({'J'});              // "Zijn deze gegevens juist"
+    one().enter("nt");              // prize 3 (prize 2 is passed by): not awarded
+    one().keys({'J'});
+    one().keys({Key::Esc});         // the judge choice proposes judge 2: leave
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+
+    WorkArea& epi = showPrizeAt(p1);
+    EXPECT_EQ(epi.text("KOOI"), "   12 ");
+    EXPECT_EQ(epi.text("INZCD"), "   77");
+    EXPECT_EQ(epi.text("SUBSHOWCD"), " 1");
+    EXPECT_EQ(epi.text("RASCD"), "010203");
+    EXPECT_EQ(epi.text("SUBRASCD"), "   1");
+    EXPECT_EQ(epi.text("KLEURCD"), "010007");
+    EXPECT_EQ(epi.text("KLASCD"), "   3");
+    EXPECT_NE(epi.text("CHECK"), kNeverStamped);
+    EXPECT_EQ(showPrizeAt(p2).text("CHECK"), kNeverStamped);
+    EXPECT_EQ(showPrizeAt(p3).text("KOOI"), "NT    ");
+    EXPECT_EQ(showPrizeAt(p3).text("INZCD"), Space(5));
+    EXPECT_EQ(showPrizeAt(p5).text("CHECK"), kNeverStamped);
+}
+
+// What is typed into the cage fields, and what the prize stores (empty: refused, nothing
+// stored). The prize held cage 15 before.
+TEST_F(AwardTest, CageIsLookedUpInTheCatalogueAsTyped) {
+    const auto p1 = showPrize("    1 ", "   1", "J", "   15 ");
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string letter;  // typed after F10
+        std::string stored;
+        std::string inzcd;
+    };
+    const Case cases[] = {
+        {"a cage", "12", "", "   12 ", "   77"},
+        {"a late entry's letter after F10", "12", "a", "   12A", "   78"},
+        {"zeros and other characters dropped", "012b", "", "   12 ", "   77"},
+        {"not awarded", "nt", "", "NT    ", Space(5)},
+        {"a blank cage takes the award back", " ", "", Space(6), Space(5)},
+        {"a cage the catalogue lacks", "99", "", "", ""},
+        {"a letter the catalogue lacks", "15", "a", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            WorkArea& epi = showPrizeAt(p1);
+            ASSERT_TRUE(epi.lockRecord(p1).ok() && epi.putText("KOOI", "   15 ").ok() && epi.unlock().ok());
+        }
+        fromAwardingMenu(app());
+        ASSERT_TRUE(app().db.current().setOrder(2).ok() && app().db.current().goTop().ok());
+        one().keys({Key::Enter, 'J'});
+        one().con.type(c.typed);
+        if (!c.letter.empty()) {
+            one().keys({Key::F10});
+            one().con.type(c.letter);
+        }
+        one().keys({Key::Enter});
+        if (c.stored.empty()) {
+            one().keys({Key::Esc});  // refused: the cursor stays in the cage, Esc leaves
+        } else {
+            one().keys({'J', Key::Esc});
+        }
+        EPca(app());
+        EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+        WorkArea& epi = showPrizeAt(p1);
+        EXPECT_EQ(epi.text("KOOI"), c.stored.empty() ? "   15 " : c.stored);
+        if (!c.stored.empty()) {
+            EXPECT_EQ(epi.text("INZCD"), c.inzcd);
+        }
+    }
+}
+
+// Up on the cage goes to the prize number; a number that is not the form's prize opens the
+// judge's prizes, and the one taken there is awarded.
+TEST_F(AwardTest, PrizeNumberTypedOpensTheJudgesPrizesNearIt) {
+    showPrize("    1 ", "   1", "J");
+    const auto p4 = showPrize("    4 ", "   1", "J");
+    showPrize("    7 ", "   1", "J");
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J', Key::Up});
+    one().enter("5");                     // between prizes 4 and 7: the browse opens on 4
+    one().keys({Key::Enter});             // take prize 4
+    one().enter("15");
+    one().keys({'J'});
+    one().keys({Key::Esc});               // prize 7 is next: leave
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_EQ(showPrizeAt(p4).text("KOOI"), "   15 ") << one().con.snapshot();
+}
+
+// Workstation two awards the prize while one has it in the form: one's save is refused with
+// a message and shows two's cage; nothing of two's award is overwritten.
+TEST_F(AwardTest, PrizeAwardedMeanwhileByAnotherWorkstationIsNotOverwritten) {
+    const auto p1 = showPrize("    1 ", "   1", "J");
+    auto two = another();
+    fromAwardingMenu(two->app);
+    ASSERT_TRUE(two->app.db.current().goTo(p1).ok());
+    KeyBindingScope meanwhile(one().con.keyboard());
+    meanwhile.bind(Key::F12, [&] {
+        two->enter("15");
+        two->keys({'J'});
+        EXPECT_TRUE(EPcaEditOne(two->app));
+    });
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});
+    one().con.type("12");
+    one().keys({Key::F12, Key::Enter, 'J'});
+    one().keys({Key::Enter});  // the message that another changed the prize
+    one().keys({Key::Esc});    // the form shows cage 15 now: leave
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_EQ(showPrizeAt(p1).text("KOOI"), "   15 ");
+    EXPECT_EQ(showPrizeAt(p1).text("INZCD"), "   79");
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
