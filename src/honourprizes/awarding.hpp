@@ -14,6 +14,10 @@ class Form;
 // EPc: the awarding menu (item 3 of the honour-prize menu).
 void EPc(App& app);
 
+// Every item of the awarding menus starts from EPI selected, related to its entry, code and
+// judge tables (EPRelatie 2), in prize-code order, whatever the item before it left.
+void selectShowPrizes(App& app);
+
 // EPca: the award entry form, judge by judge: for every prize the judge may award, the
 // winning cage or "NT"; the entry's codes are copied from the catalogue.
 void EPca(App& app);

@@ -12,16 +12,14 @@
 
 namespace zandor {
 
-namespace {
-
-// Every item starts from EPI selected, related to its entry, code and judge tables, in
-// prize-code order, whatever the item before it left.
 void selectShowPrizes(App& app) {
     if (app.db.select(kEpiArea).ok()) {
         EPRelatie(app, 2);
         if (const Status st = app.db.current().setOrder(1); !st.ok()) reportReadFailure(app, st);
     }
 }
+
+namespace {
 
 Menu awardingMenu(App& app) {
     selectShowPrizes(app);

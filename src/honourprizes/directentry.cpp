@@ -66,12 +66,7 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
         }
         EPRelatie(app_, 2);
     });
-    form_.bindKey(Key::F2, [this] {
-        EPcbBrowse(app_, form_);
-        paintScreen();
-        (void)app_.db.select(kEpiArea);
-        if (const Status st = app_.db.current().setOrder(kJudgeOrder); !st.ok()) reportReadFailure(app_, st);
-    });
+    form_.bindKey(Key::F2, [this] { EPcbBrowse(app_, form_); });
     form_.bindKey(Key::F8, [this] {
         READKILL(form_);
         CLEARFTOETSEN(form_);
@@ -119,12 +114,18 @@ void DirectEntry::copyBaseFile() {
              epv.text("GELD"),    epv.money("BEDRAG"), epv.text("SPECCD")};
 }
 
-bool DirectEntry::EPccGoodPrijs() {
+std::optional<bool> DirectEntry::seekPrize(const std::string& key) {
     WorkArea& epv = app_.db.area(kEpvArea);
+    Status st = epv.setOrder(1);
+    const Result<bool> found = st.ok() ? epv.trySeek(key) : Result<bool>(st);
+    if (found.ok()) return found.value();
+    reportReadFailure(app_, found.status());
+    return std::nullopt;
+}
+
+bool DirectEntry::EPccGoodPrijs() {
     const std::string key = prizeKey();
-    Result<bool> found = epv.setOrder(1).ok() ? epv.trySeek(key) : Result<bool>(epv.lastError());
-    if (!found.ok()) reportReadFailure(app_, found.status());
-    if (!found.ok() || !found.value()) return false;
+    if (seekPrize(key) != true) return false;
     if (cOudEpCd != key) {
         cOudEpCd = key;
         copyBaseFile();
@@ -177,16 +178,13 @@ bool DirectEntry::save() {
         !ANTWOORDJANEE(app_, "Deze ereprijs staat al bij deze kooi en keurmeester. Nog een keer invoeren", 2))
         return false;
 
-    WorkArea& epv = app_.db.area(kEpvArea);
-    const Result<bool> found = epv.setOrder(1).ok() ? epv.trySeek(key) : Result<bool>(epv.lastError());
-    if (!found.ok()) {
-        reportReadFailure(app_, found.status());
-        return false;
-    }
-    if (!found.value()) {
+    const std::optional<bool> found = seekPrize(key);  // deleted meanwhile?
+    if (!found) return false;
+    if (!*found) {
         MEDEDELING(app_, "Ereprijs niet gevonden in het basisbestand!", "Attentie");
         return false;
     }
+    WorkArea& epv = app_.db.area(kEpvArea);
     if (const Status st = epv.lockRecord(epv.recNo(), 5); !st.ok()) {  // the prize stays as it is
         (void)app_.db.select(kEpvArea);
         reportNotStored(app_, what, st);

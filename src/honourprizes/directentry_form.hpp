@@ -2,6 +2,7 @@
 // The form of the direct entry (EPcc) and the pieces around it: the judge choice, the panel
 // at the right and the two windows of the prize's data. Positions 11 to 25 of the record
 // are kept beside the form's six fields and written into the new EPI record with the line.
+#include <optional>
 #include <string>
 
 #include "honourprizes/numberletterpairs.hpp"
@@ -49,6 +50,9 @@ private:
     std::string prizeKey();
     std::string cageKey();
     bool isNotAwarded();  // the cage field holds "NT"
+    // EPV on the prize `key` in code order: whether it is there; nullopt when EPV could not be
+    // read (the user was told).
+    std::optional<bool> seekPrize(const std::string& key);
     bool EPccGoodPrijs();
     bool EPccGoodKooi();
     void copyBaseFile();  // the prize's data from the EPV record current
@@ -62,7 +66,7 @@ private:
     void EPccDisplay();
 
     // the prize's data (directentry_prizedata.cpp)
-    bool altKeyAllowed();
+    bool altKeyAllowed();  // ends the form's read when the key may act
     void EPccAltToetsEpvast();
     void EPccAltToetsEditOverigEPI();
 

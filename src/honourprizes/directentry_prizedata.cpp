@@ -33,18 +33,22 @@ std::string clubCode(const std::string& code) {
 
 }  // namespace
 
+// The Alt keys act from the cage on, once a prize code was accepted; they end the form's read,
+// which reads its field again afterwards, showing what the key changed.
 bool DirectEntry::altKeyAllowed() {
-    if (form_.nInvoer >= kCage) return true;
-    MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
-    return false;
-}
-
-void DirectEntry::EPccAltToetsEpvast() {
-    if (!altKeyAllowed()) return;
+    if (form_.nInvoer < kCage) {
+        MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
+        return false;
+    }
     READKILL(form_);
     CLEARFTOETSEN(form_);
     form_.lGetLoop = true;
     headerBar(false);
+    return true;
+}
+
+void DirectEntry::EPccAltToetsEpvast() {
+    if (!altKeyAllowed()) return;
     WorkArea& epv = app_.db.area(kEpvArea);
     const std::string key = prizeKey();
     if (AllTrim(epv.text("EPCD")).empty() || epv.text("EPCD") != key) return;  // not on the line's prize
@@ -63,10 +67,6 @@ void DirectEntry::EPccAltToetsEpvast() {
 
 void DirectEntry::EPccAltToetsEditOverigEPI() {
     if (!altKeyAllowed()) return;
-    READKILL(form_);
-    CLEARFTOETSEN(form_);
-    form_.lGetLoop = true;
-    headerBar(false);
 
     Screen& screen = app_.con.screen();
     const ColorSet colours = screen.colors();

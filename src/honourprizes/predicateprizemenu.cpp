@@ -1,18 +1,14 @@
 // The menu of the predicate prizes (EPcd) and its two runs: by points (EPcda) and by
 // predicates (EPcdb).
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/awarding.hpp"
 #include "honourprizes/predicateprizerun.hpp"
 #include "honourprizes/predicateprizes.hpp"
-#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
-#include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/session.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
 
@@ -29,27 +25,19 @@ std::string letterPredicate(std::string_view pred) {
 }  // namespace
 
 void EPcd(App& app) {
-    MEDEDELING(app, "Heeft u de Ep-lijsten voor de catalogus al klaar?" + Session::cLineFeed +
-                        "Zo nee, deze eerst klaarmaken.", "Attentie");
-    if (app.con.keyboard().lastKey() == Key::Esc) return;
-    int nMenuKeus = 1;
-    while (!closeRequested(app)) {
-        (void)app.db.select(kEpiArea);
-        EPRelatie(app, 2);
-        (void)app.db.current().setOrder(1);  // EPI's code order: always there
+    if (!MEDEDELINGMETESC(app, "Heeft u de Ep-lijsten voor de catalogus al klaar?" + Session::cLineFeed +
+                                   "Zo nee, deze eerst klaarmaken.", "Attentie"))
+        return;
+    runMenu(app, "Submenu", "Verwerken toegekende prijzen", [&app] {
+        selectShowPrizes(app);
         Menu menu;
         menu.add("Predikaatprijzen op basis van punten (sierduiven)", "Op basis van punten toekennen",
-                 [&] { EPcda(app); });
+                 [&app] { EPcda(app); });
         menu.add("Predikaatprijzen op basis van predikaten (rest)", "Op basis van predikaten toekennen",
-                 [&] { EPcdb(app); }, 2);
+                 [&app] { EPcdb(app); }, 2);
         menu.add("Einde", "");
-        BEELDSCHERM(app, "Submenu", "Verwerken toegekende prijzen", true);
-        GETMENU(app, menu, nMenuKeus);
-        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
-        menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
-        DBUNLOCKALL(app);
-        MENUKEUSHISTMIN1(app);
-    }
+        return menu;
+    }, {.unlockAfterItem = true});
 }
 
 void EPcda(App& app) {
