@@ -3,6 +3,7 @@
 #include "honourprizes/awarding.hpp"
 #include "honourprizes/predicateprizerun.hpp"
 #include "honourprizes/predicateprizes.hpp"
+#include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
