@@ -105,6 +105,29 @@ TEST_F(DirectEntryTest, KindGivenForTheLineIsStored) {
     EXPECT_EQ(epv.text("EPSOORT"), "  ");
 }
 
+// Alt-A corrects the prize in the base file and, on request, the line takes the corrected
+// data; on the prize number the key is refused until a prize was accepted.
+TEST_F(DirectEntryTest, PrizeCorrectedInTheBaseFileIsTakenIntoTheLine) {
+    judge();
+    one().keys({Key::AltA, Key::Enter});  // refused: the message
+    one().enter("10");
+    one().enter("1");
+    one().keys({Key::AltA});
+    one().enter("Nieuwe beker");
+    one().keys({Key::PgDn, 'J', 'J'});  // the window's question, then "De gewijzigde gegevens overnemen"
+    one().keys({Key::Enter, Key::Enter, 'J', Key::Esc});
+    EPcc(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_TRUE(one().con.showed("Svp eerst een ereprijsnummer invoeren!"));
+    WorkArea& epi = app().db.area(kEpiArea);
+    ASSERT_EQ(epi.lastRec(), 1u);
+    ASSERT_TRUE(epi.goTo(1).ok());
+    EXPECT_EQ(AllTrim(epi.text("NAAM")), "Nieuwe beker");
+    WorkArea& epv = app().db.area(kEpvArea);
+    ASSERT_TRUE(epv.goTop().ok());
+    EXPECT_EQ(AllTrim(epv.text("NAAM")), "Nieuwe beker");
+}
+
 // Esc in the judge window leaves at once.
 TEST_F(DirectEntryTest, EscAtTheJudgeLeaves) {
     one().keys({Key::Esc});
