@@ -4,6 +4,7 @@
 // the F2 look-up of an entry form it changes nothing.
 #include "honourprizes/awarding.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/preparation.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
@@ -247,7 +248,7 @@ void AwardedBrowse::setHooks() {
     } else {
         browser_.enterMovesDown = false;
         browser_.cBrowseProcedure = [this] { change(); };
-        browser_.cBrowseDelete = {};
+        browser_.cBrowseDelete = [this] { EPbbDelete(app_, browser_); };
     }
     browser_.cBrowseScreen2 = [this] { screen2(); };
     browser_.cBrowseF10 = [this] { BrowseF10Toets(browser_); };
@@ -262,6 +263,14 @@ void AwardedBrowse::setHooks() {
     browser_.cFramesb = Session::cFramesb;
     browser_.detailBoxes = {B{"Groep/soort", 5},    B{"Omschrijving", 8}, B{"Ereprijs", 12},
                             B{"Keurmeester-EP", 14}, B{"Inschrijving", 19}, B{"Mutatie-dd", 21}};
+    // The search comes before every pass, except right after a change of screen type.
+    browser_.search = [this] {
+        if (browser_.nBrowseScrTypeOud != browser_.nBrowseScrType) {
+            browser_.nBrowseScrTypeOud = browser_.nBrowseScrType;
+            return true;
+        }
+        return EPbbZoekGet(app_);
+    };
     browser_.paintHints = [this] {
         statusLine(app_, Session::cTekstAfbreken + "/zoeken  " + (lookUp_ ? "" : "ENTER=Wijzigen  ") +
                              "DEL=Verwijderen  F10=Schermtype " + (browser_.nBrowseScrType == 2 ? "(1)" : "(2)"));

@@ -3,6 +3,7 @@
 #include "honourprizes/directentry.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/predicateprizes.hpp"
+#include "honourprizes/prizelists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/menu.hpp"
@@ -34,7 +35,7 @@ Menu awardingMenu(App& app) {
     menu.add("Predikaatprijzen automatisch toekennen", "Vanuit de catalogus/predikaten de predikaatprijzen verzamelen",
              [&app] { EPcd(app); });
     menu.add("Overzichten van toegekende ereprijzen", "Lijsten voor de catalogus, inzenders, verenigingen en bonden",
-             [&app] { notYetAvailable(app); });
+             [&app] { EPe(app); });
     menu.add("Einde", "Terug naar vorig menu");
     return menu;
 }

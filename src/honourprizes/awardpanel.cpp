@@ -70,8 +70,10 @@ void AwardForm::display(int mode) {
         } else {
             const std::string showGroup = text(kShowGroup);
             const std::string shortName =
-                relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", showGroup, "AFKORTING");
-            value(app_, 14, (AllTrim(showGroup).empty() ? std::string() : AllTrim(shortName) + " ") +
+                AllTrim(showGroup).empty()
+                    ? std::string()
+                    : relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", PADLEFT(AllTrim(showGroup), 2), "AFKORTING");
+            value(app_, 14, (AllTrim(shortName).empty() ? std::string() : AllTrim(shortName) + " ") +
                                 GROEP(app_, Left(text(kBreed), 2), 3));
             ZOEKINDBF(app_, kRasArea, 2, text(kBreed), 1, 15, kPanelCol, 4, kPanelWidth);
             ZOEKINDBF(app_, kKleurArea, 2, text(kColour), 1, 16, kPanelCol, 4, kPanelWidth);

@@ -69,7 +69,7 @@ TEST_F(AwardedBrowseTest, ViewsListTheirRowsInTheirOrder) {
         SCOPED_TRACE(c.view);
         fromAwardingMenu(app());
         ASSERT_TRUE(app().db.current().goTop().ok());
-        one().keys({'0' + c.view, Key::Home});
+        one().keys({'0' + c.view, Key::PgDn, Key::Home});  // the search as proposed, then the top
         runUntilKeysRunOut([&] { EPcb(app()); });
         EXPECT_EQ(listedPrizes(), c.listed) << one().con.snapshot();
         EXPECT_NE(one().con.row(23).find("ENTER=Wijzigen  DEL=Verwijderen  F10=Schermtype (2)"), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(AwardedBrowseTest, ViewsListTheirRowsInTheirOrder) {
 // prizes only.
 TEST_F(AwardedBrowseTest, AwardMarkShowsInTheViewsOfAllPrizesOnly) {
     fromAwardingMenu(app());
-    one().keys({'1', Key::Home});
+    one().keys({'1', Key::PgDn, Key::Home});
     runUntilKeysRunOut([&] { EPcb(app()); });
     EXPECT_NE(one().con.row(4).find("12    Ja/Beste dier 1"), std::string::npos) << one().con.snapshot();
     EXPECT_NE(one().con.row(5).find("- /Beste dier 2"), std::string::npos) << one().con.snapshot();
@@ -96,7 +96,7 @@ TEST_F(AwardedBrowseTest, DetailPaneShowsTheWinningEntry) {
     app().user.m_BladerschermType = 2;
     fromAwardingMenu(app());
     ASSERT_TRUE(app().db.current().goTo(p1).ok());
-    one().keys({'3', Key::End});  // exhibitor 77 comes last
+    one().keys({'3', Key::PgDn, Key::End});  // exhibitor 77 comes last
     runUntilKeysRunOut([&] { EPcb(app()); });
     const std::string screen = one().con.snapshot();
     EXPECT_NE(one().con.row(15).find("Kooi:12"), std::string::npos) << screen;
@@ -109,13 +109,13 @@ TEST_F(AwardedBrowseTest, DetailPaneShowsTheWinningEntry) {
 // the cage reads the cage again).
 TEST_F(AwardedBrowseTest, EnterChangesTheCageOfTheRow) {
     fromAwardingMenu(app());
-    one().keys({'1', Key::Home, Key::Enter});
+    one().keys({'1', Key::PgDn, Key::Home, Key::Enter});
     one().keys({Key::Up});
     one().con.type("12");
     one().keys({Key::F10});
     one().enter("a");
     one().keys({'J'});
-    one().keys({Key::Esc, Key::Esc});  // the list, the menu of views
+    one().keys({Key::Esc, Key::Esc, Key::Esc});  // the list, the search, the menu of views
     EPcb(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
     EXPECT_EQ(showPrizeAt(p1).text("KOOI"), "   12A");
@@ -128,7 +128,7 @@ TEST_F(AwardedBrowseTest, EnterChangesTheCageOfTheRow) {
 TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
     fromAwardingMenu(app());
     ASSERT_TRUE(app().db.current().setOrder(2).ok() && app().db.current().goTop().ok());
-    one().keys({Key::Enter, 'J', Key::F2, '1', Key::Enter});
+    one().keys({Key::Enter, 'J', Key::F2, '1', Key::PgDn, Key::Enter});
     runUntilKeysRunOut([&] { EPca(app()); });
     const std::string status = one().con.row(23);
     EXPECT_EQ(status.find("ENTER=Wijzigen"), std::string::npos) << one().con.snapshot();
@@ -140,7 +140,7 @@ TEST_F(AwardedBrowseTest, LookUpFromTheAwardFormChangesNothing) {
     // Leaving the look-up, the form reads the cage of its prize again.
     fromAwardingMenu(app());
     ASSERT_TRUE(app().db.current().setOrder(2).ok() && app().db.current().goTop().ok());
-    one().keys({Key::Enter, 'J', Key::F2, '1', Key::Esc});
+    one().keys({Key::Enter, 'J', Key::F2, '1', Key::Esc});  // Esc in the search
     one().enter("15");
     one().keys({'J', Key::Esc});
     EPca(app());

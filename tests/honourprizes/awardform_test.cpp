@@ -131,3 +131,47 @@ TEST_F(AwardTest, PrizeAwardedMeanwhileByAnotherWorkstationIsNotOverwritten) {
 
 }  // namespace
 }  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+// Alt-W changes the other data of the prize on the line, zero-filling the group; the award
+// itself stays as it was. On the prize number it only says that a prize comes first.
+TEST_F(AwardTest, OtherDataOfThePrizeAreChangedInTheirWindow) {
+    const auto p1 = showPrize("    1 ", "   1", "J", "   12 ");
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});
+    one().keys({Key::Up, Key::AltW, Key::Enter});  // on the prize number: the message
+    one().keys({Key::Enter, Key::AltW});            // on the cage: the window
+    one().keys({Key::Enter});                       // the description as it is
+    one().enter("Beker");
+    one().enter("3");
+    one().keys({Key::Enter, Key::Enter});           // kind and minimum predicate as they are
+    one().enter("N");                               // not handed out by the show
+    one().keys({Key::Enter, Key::Enter});           // no money prize (the amount is passed by), no club
+    one().keys({'J'});                              // "Zijn de gewijzigde gegevens juist"
+    one().keys({Key::Esc});                         // the form reads the cage again: leave
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    WorkArea& epi = showPrizeAt(p1);
+    EXPECT_EQ(AllTrim(epi.text("WAARDE")), "Beker");
+    EXPECT_EQ(epi.text("GROEPCD"), "03");
+    EXPECT_EQ(epi.text("UITKEREN"), "N");
+    EXPECT_TRUE(epi.money("BEDRAG").isZero());
+    EXPECT_NE(epi.text("CHECK"), kNeverStamped);
+    EXPECT_EQ(epi.text("KOOI"), "   12 ");
+}
+
+// The awarding menu sets EPI's prize-code order and relations again after every item.
+TEST_F(AwardTest, AwardingMenuStartsEveryItemFromThePrizeCodeOrder) {
+    showPrize("    1 ", "   1", "J");
+    one().keys({'1', Key::Esc, '0'});  // the award form, Esc at its judge choice, "Einde"
+    EPc(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_EQ(app().db.selected(), kEpiArea);
+    EXPECT_EQ(app().db.current().order(), 1);
+    EXPECT_EQ(app().db.current().relationCount(), 9);
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
