@@ -56,15 +56,8 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
         form_.value(kLetter) = Right(target, 1);
     });
     form_.onSearch(kCage, [this](int) {
-        EPRelatie(app_, 3);
-        std::string cage = text(kCage);
-        std::string letter = text(kCageLetter);
-        if (ZOEKOPINDBF(app_, kCatArea, "", 1, cage, 4, {}, &letter)) {
-            form_.value(kCage) = PADRIGHT(AllTrim(cage), 5);
-            form_.value(kCageLetter) = PADRIGHT(letter, 1);
+        if (pickCageFromCatalogue(app_, form_.value(kCage), form_.value(kCageLetter)))
             app_.con.keyboard().stuff(Key::Enter);  // the cage is confirmed at once: its check runs
-        }
-        EPRelatie(app_, 2);
     });
     form_.bindKey(Key::F2, [this] { EPcbBrowse(app_, form_); });
     form_.bindKey(Key::F8, [this] {
