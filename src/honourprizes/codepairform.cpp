@@ -50,6 +50,9 @@ int CodePairForm::addCode(const CodePlace& place) {
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
         std::get<std::string>(form_.value(number)) = prizeNumber(target);
         std::get<std::string>(form_.value(number + 1)) = Right(target, 1);
+        KLEUR(app_, 4);
+        form_.paintValues();  // the letter too
+        KLEUR(app_, 1);
     });
     return number;
 }

@@ -47,13 +47,19 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
     form_.add(21, 14, Space(20), "@K !" + std::string(19, 'X'));
     pairs_.add(kNumber);
     pairs_.add(kCage);
-    form_.prepareField = [this](int n) { headerBar(n > kLetter); };
+    form_.prepareField = [this](int n) {
+        headerBar(n > kLetter);
+        // Nothing stands below the line being entered: a read that F8 ended leaves its field
+        // painted where the line was before the list started again.
+        if (nRow < kLastLine) app_.con.screen().clearRect(nRow + 1, 0, kLastLine, 44);
+    };
 
     form_.onSearch(kNumber, [this](int) {
         std::string target = prizeKey();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
         form_.value(kNumber) = prizeNumber(target);
         form_.value(kLetter) = Right(target, 1);
+        form_.paintValues();  // the letter too
     });
     form_.onSearch(kCage, [this](int) {
         if (pickCageFromCatalogue(app_, form_.value(kCage), form_.value(kCageLetter)))
@@ -203,6 +209,13 @@ bool DirectEntry::save() {
     return true;
 }
 
+// The line being entered at row nRow, blanked, with the values of the form.
+void DirectEntry::placeLine() {
+    app_.con.screen().clearRect(nRow, 0, nRow, 44);
+    for (int n = kNumber; n <= kCageLetter; ++n) form_.field(n).setPosition(nRow, form_.field(n).col());
+    form_.paintValues();
+}
+
 void DirectEntry::run() {
     paintScreen();
     if (!EPccNewKeurm()) return;
@@ -216,9 +229,7 @@ void DirectEntry::run() {
         lNieuw = false;
         statusLine(app_, Session::cTekstZoekPgdn);
         screen.say(24, 0, PADRIGHT("F8=Nieuwe keurmeester  F10=A-nummer prijs/kooi", 80));
-        screen.clearRect(nRow, 0, nRow, 44);
-        for (int n = kNumber; n <= kCageLetter; ++n) form_.field(n).setPosition(nRow, form_.field(n).col());
-        form_.paintValues();
+        placeLine();
         if (!form_.readFields(kNumber, kWaarde)) return;
         headerBar(false);
         for (std::string* code : {&data_.groepcd, &data_.epsoort})

@@ -46,6 +46,7 @@ private:
     // the screen and the line (directentry.cpp)
     void paintScreen();
     void headerBar(bool lit);  // EPccKopBalk
+    void placeLine();
     std::string text(int n) { return std::get<std::string>(form_.value(n)); }
     std::string prizeKey();
     std::string cageKey();

@@ -19,6 +19,7 @@ bool DirectEntry::EPccNewKeurm() {
         app_.con.screen().clearRect(kFirstLine, 0, kLastLine, 44);
         nRow = kFirstLine;
         cOudEpCd = "^";
+        placeLine();
         EPccDisplay();
     }
     if (const Status st = app_.db.select(kEpiArea); st.ok()) {

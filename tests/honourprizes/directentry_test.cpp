@@ -128,6 +128,28 @@ TEST_F(DirectEntryTest, PrizeCorrectedInTheBaseFileIsTakenIntoTheLine) {
     EXPECT_EQ(AllTrim(epv.text("NAAM")), "Nieuwe beker");
 }
 
+// F8 chooses another judge: the list starts again at the top, and the next lines are his.
+TEST_F(DirectEntryTest, AnotherJudgeTakesTheNextLines) {
+    testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   6"}, {"NAAM", "Pietersen"}});
+    judge();
+    line("10", "1");
+    line("", "nt");  // rows 4 and 5; the next line at row 6
+    one().keys({Key::F8});
+    one().enter("6");
+    one().keys({'J'});
+    line("10", "1");
+    one().keys({Key::Esc});
+    EPcc(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    const std::vector<std::string> prizes = showPrizes();
+    ASSERT_EQ(prizes.size(), 3u);
+    EXPECT_EQ(prizes[2].substr(0, 19), "   10 |    1 |   6|");
+    // His line at row 4, the next at row 5; the lines of the judge before are gone.
+    EXPECT_NE(one().con.row(4).find("1"), std::string::npos);
+    EXPECT_EQ(one().con.row(6).substr(0, 45), std::string(45, ' '));
+    EXPECT_NE(one().con.row(5).find("Pietersen"), std::string::npos);
+}
+
 // Esc in the judge window leaves at once.
 TEST_F(DirectEntryTest, EscAtTheJudgeLeaves) {
     one().keys({Key::Esc});
