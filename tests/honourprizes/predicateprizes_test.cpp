@@ -138,5 +138,13 @@ TEST_F(PredicatePrizes, HalfFilledRowIsAskedAgain) {
     EXPECT_EQ(showPrizes(), std::vector<std::string>{"   10 |    1 |  99"});
 }
 
+// F10 types the letter of a prize number only; elsewhere it says so and the field stays.
+TEST_F(PredicatePrizes, LetterKeyOnlyFromAPrizeNumber) {
+    one().keys({Key::Enter, Key::F10, Key::Enter, Key::Esc});  // the information; F10 on the judge
+    EPcdb(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_TRUE(one().con.showed("Alleen mogelijk vanuit code ereprijs!"));
+}
+
 }  // namespace
 }  // namespace zandor::prizetest
