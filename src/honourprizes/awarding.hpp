@@ -6,6 +6,8 @@
 // Every screen here works on the honour-prize tables as the honour-prize menu opened them
 // (EpOpenDbf), with EPI selected and related to its entry, code and judge tables
 // (EPRelatie 2).
+#include "platform/text/value.hpp"
+
 namespace zandor {
 
 class App;
@@ -13,6 +15,10 @@ class Form;
 
 // EPc: the awarding menu (item 3 of the honour-prize menu).
 void EPc(App& app);
+
+// Every item of the awarding menus starts from EPI selected, related to its entry, code and
+// judge tables (EPRelatie 2), in prize-code order, whatever the item before it left.
+void selectShowPrizes(App& app);
 
 // EPca: the award entry form, judge by judge: for every prize the judge may award, the
 // winning cage or "NT"; the entry's codes are copied from the catalogue.
@@ -26,6 +32,11 @@ bool EPcaEditOne(App& app);
 // EPcb: the browser of awarded prizes in change mode (item 2 of the awarding menu): Enter
 // changes the cage of a prize (EPcaEditOne), Del deletes it or undoes the deletion.
 void EPcb(App& app);
+
+// F4 and F6 on the cage of an entry form: the catalogue by cage as a pick list. The cage
+// chosen goes into `number` (left-justified, five places) and `letter`; false after Esc. The
+// show's prizes keep their relations.
+bool pickCageFromCatalogue(App& app, Value& number, Value& letter);
 
 // EPcbBrowse: the browser as the F2 look-up of an entry form. It ends the form's running read
 // and sets its lGetLoop, so that the form reads the same field again with its keys bound

@@ -1,6 +1,8 @@
 // The awarding menu "Verwerken toegekende prijzen" (EPc).
 #include "honourprizes/awarding.hpp"
+#include "honourprizes/directentry.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/predicateprizes.hpp"
 #include "honourprizes/prizelists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
@@ -11,16 +13,14 @@
 
 namespace zandor {
 
-namespace {
-
-// Every item starts from EPI selected, related to its entry, code and judge tables, in
-// prize-code order, whatever the item before it left.
 void selectShowPrizes(App& app) {
     if (app.db.select(kEpiArea).ok()) {
         EPRelatie(app, 2);
         if (const Status st = app.db.current().setOrder(1); !st.ok()) reportReadFailure(app, st);
     }
 }
+
+namespace {
 
 Menu awardingMenu(App& app) {
     selectShowPrizes(app);
@@ -31,9 +31,9 @@ Menu awardingMenu(App& app) {
              [&app] { EPcb(app); });
     menu.add("Invoeren vanaf handmatige ereprijslijsten",
              "Rechtstreeks invoeren vanaf handmatige lijsten ZONDER voorbereiding keurdag",
-             [&app] { notYetAvailable(app); }, 16);
+             [&app] { EPcc(app); }, 16);
     menu.add("Predikaatprijzen automatisch toekennen", "Vanuit de catalogus/predikaten de predikaatprijzen verzamelen",
-             [&app] { notYetAvailable(app); });
+             [&app] { EPcd(app); });
     menu.add("Overzichten van toegekende ereprijzen", "Lijsten voor de catalogus, inzenders, verenigingen en bonden",
              [&app] { EPe(app); });
     menu.add("Einde", "Terug naar vorig menu");

@@ -1,6 +1,7 @@
 // The panel at the right of the award entry form (EPcaDisplay) and its look-ups on F4 and F6:
 // the judge's prizes near the number typed (EPcaZoek_inv) and the catalogue by cage.
 #include "honourprizes/awardform.hpp"
+#include "honourprizes/awarding.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "platform/forms/dbedit.hpp"
 #include "platform/tables/tables.hpp"
@@ -161,16 +162,23 @@ bool AwardForm::lookUpPrize() {
 // F4 or F6 on the cage: the catalogue by cage; the cage chosen is put in the field and Enter
 // after it, so the cage check runs on it as on a typed cage.
 void AwardForm::pickCage(int) {
-    EPRelatie(app_, 3);
-    std::string number = text(kCage);
-    std::string letter = text(kCageLetter);
-    if (ZOEKOPINDBF(app_, kCatArea, "", 1, number, 4, {}, &letter)) {
-        form_.value(kCage) = PADRIGHT(JUSTLEFT(number), 5);
-        form_.value(kCageLetter) = PADRIGHT(letter, 1);
+    if (pickCageFromCatalogue(app_, form_.value(kCage), form_.value(kCageLetter))) {
         paintLine();
         app_.con.keyboard().stuff(Key::Enter);
     }
-    EPRelatie(app_, 2);
+}
+
+bool pickCageFromCatalogue(App& app, Value& number, Value& letter) {
+    EPRelatie(app, 3);
+    std::string cage = std::get<std::string>(number);
+    std::string cageLetter = std::get<std::string>(letter);
+    const bool chosen = ZOEKOPINDBF(app, kCatArea, "", 1, cage, 4, {}, &cageLetter);
+    if (chosen) {
+        number = PADRIGHT(JUSTLEFT(cage), 5);
+        letter = PADRIGHT(cageLetter, 1);
+    }
+    EPRelatie(app, 2);
+    return chosen;
 }
 
 }  // namespace zandor
