@@ -196,8 +196,8 @@ TEST_F(AwardTest, PrizeNotAwardedShowsNoExhibitor) {
         ADD_FAILURE() << "the form ended";
     } catch (const ScriptExhausted&) {
     }
-    EXPECT_EQ(one().con.cells(20, 47, 32), std::string(32, ' ')) << one().con.snapshot();
-    EXPECT_EQ(one().con.cells(21, 47, 32), std::string(32, ' ')) << one().con.snapshot();
+    EXPECT_EQ(one().con.cells(20).substr(47, 32), std::string(32, ' ')) << one().con.snapshot();
+    EXPECT_EQ(one().con.cells(21).substr(47, 32), std::string(32, ' ')) << one().con.snapshot();
 }
 
 }  // namespace
