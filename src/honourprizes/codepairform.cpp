@@ -1,8 +1,6 @@
 // The form of the special operations on codes (CodePairForm).
 #include "honourprizes/codepairform.hpp"
 
-#include <algorithm>
-
 #include "honourprizes/basefile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -14,26 +12,15 @@
 
 namespace zandor {
 
-CodePairForm::CodePairForm(App& app) : app_(app), form_(app.con) {
-    form_.fieldLeft = [this](int left) {
-        int& n = form_.nInvoer;
-        if (toLetter_) {
-            toLetter_ = false;
-            n = left + 1;
-            return;
-        }
-        if (!form_.lGetLoop) {  // forward: the loop goes on at n + 1, past the letter
-            if (!isLetter(left) && isLetter(left + 1)) n = left + 1;
-            return;
-        }
-        if (isLetter(n)) n = n > left ? n + 1 : n - 1;  // Down passes the letter, Up goes to its number
-    };
-}
+CodePairForm::CodePairForm(App& app) : app_(app), form_(app.con) {}
 
-bool CodePairForm::isLetter(int n) const { return std::find(letters_.begin(), letters_.end(), n) != letters_.end(); }
-
-// The check of a code: true only for a prize of the base file, whose name it shows.
-bool CodePairForm::EPafaGoodNr(const std::string& epcd, int row, int col) {
+// The check of a code: true for a prize of the base file, whose name it shows, and for an
+// empty number where the place allows it.
+bool CodePairForm::EPafaGoodNr(const std::string& epcd, const CodePlace& place) {
+    if (AllTrim(Left(epcd, 5)).empty() && place.emptyAllowed) {
+        app_.con.screen().say(place.nameRow, place.nameCol, Space(place.nameWidth));
+        return true;
+    }
     if (AllTrim(epcd).empty()) return false;
     WorkArea& epv = app_.db.area(kEpvArea);
     const int order = epv.order();
@@ -42,29 +29,30 @@ bool CodePairForm::EPafaGoodNr(const std::string& epcd, int row, int col) {
     (void)epv.setOrder(order);
     const std::string naam = found ? epv.text("NAAM") : std::string();
     KLEUR(app_, 4);
-    app_.con.screen().say(row, col, PADRIGHT(MemoLine(naam, 30, 1), 31));
-    app_.con.screen().say(row + 1, col, PADRIGHT(MemoLine(naam, 30, 2), 31));
+    if (place.nameLines == 1) app_.con.screen().say(place.nameRow, place.nameCol, PADRIGHT(naam, place.nameWidth));
+    for (int line = 1; place.nameLines > 1 && line <= place.nameLines; ++line)
+        app_.con.screen().say(place.nameRow + line - 1, place.nameCol,
+                              PADRIGHT(MemoLine(naam, place.nameWidth, line), place.nameWidth + 1));
     KLEUR(app_, 1);
     return found;
 }
 
-int CodePairForm::addCode(int row, int nameRow) {
+int CodePairForm::addCode(int row, int nameRow) { return addCode(CodePlace{.row = row, .nameRow = nameRow}); }
+
+int CodePairForm::addCode(const CodePlace& place) {
     const int number = form_.fieldCount() + 1;
-    const auto check = [this, number, nameRow](Field&) { return EPafaGoodNr(code(number), nameRow, 49); };
-    form_.add(row, 74, Space(5), "@K 99999", Check(check, "de code van een ereprijs"));
-    form_.add(row, 79, Space(1), "@! A", Check(check, "de code van een ereprijs"));
-    letters_.push_back(number + 1);
-    form_.bindKey(Key::F10, [this, number] {
-        CLEARFTOETSEN(form_);
-        READKILL(form_);
-        form_.lGetLoop = true;
-        toLetter_ = true;
-    }, number);
+    const auto check = [this, number, place](Field&) { return EPafaGoodNr(code(number), place); };
+    form_.add(place.row, place.numberCol, Space(5), "@K 99999", Check(check, "de code van een ereprijs"));
+    form_.add(place.row, place.letterCol, Space(1), "@! A", Check(check, "de code van een ereprijs"));
+    pairs_.add(number);
     form_.onSearch(number, [this, number](int) {
         std::string target = code(number);
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
         std::get<std::string>(form_.value(number)) = prizeNumber(target);
         std::get<std::string>(form_.value(number + 1)) = Right(target, 1);
+        KLEUR(app_, 4);
+        form_.paintValues();  // the letter too
+        KLEUR(app_, 1);
     });
     return number;
 }
@@ -73,12 +61,12 @@ std::string CodePairForm::code(int numberField) {
     return prizeCode(std::get<std::string>(form_.value(numberField)), std::get<std::string>(form_.value(numberField + 1)));
 }
 
-bool CodePairForm::read() {
-    app_.con.screen().say(24, 0, PADRIGHT("F10=A-nummer ereprijs", 80));
+bool CodePairForm::read(int start) {
+    app_.con.screen().say(24, 0, PADRIGHT(keysLine, 80));
     KLEUR(app_, 4);
     form_.paintValues();
     KLEUR(app_, 1);
-    return form_.readFields(1, form_.fieldCount());
+    return form_.readFields(1, form_.fieldCount(), start);
 }
 
 }  // namespace zandor

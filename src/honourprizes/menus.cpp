@@ -1,6 +1,8 @@
 // The honour-prize menu (Ep) and the base-file menu (EPa).
+#include "honourprizes/awarding.hpp"
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/preparation.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"
@@ -83,9 +85,9 @@ void Ep(App& app) {
         menu.add("Onderhoud basisbestand ereprijzen", "Bewerken/overzichten van het basisbestand voor ereprijzen",
                  [&] { tablesLost = !baseFileMenu(app); }, 11);
         menu.add("Voorbereiding keurdag", "Prijzen aan keurmeesters toewijzen/ereprijzenlijsten keurdag etc.",
-                 [&] { notYetAvailable(app); });
+                 [&] { EPb(app); });
         menu.add("Afwerking keurdag/overzichten catalogus/inzenders",
-                 "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { notYetAvailable(app); }, 11);
+                 "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { EPc(app); }, 11);
         menu.add("Einde", "Terug naar opstartmenu");
         BEELDSCHERM(app, "Submenu", "", true);
         GETMENU(app, menu, nMenuKeus);

@@ -13,15 +13,16 @@
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/users.hpp"
+#include "support/recording_console.hpp"
 #include "support/records.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
 
 namespace zandor::prizetest {
 
-struct Workstation : testsupport::Station {
+struct Workstation : testsupport::BasicStation<testsupport::RecordingConsole> {
     explicit Workstation(const std::string& programFolder)
-        : testsupport::Station(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
+        : testsupport::BasicStation<testsupport::RecordingConsole>(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
         testsupport::workOnShowT(app);
     }
     // The tables of the honour-prize menu, with EPV current and its club at hand.

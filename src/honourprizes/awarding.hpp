@@ -1,0 +1,47 @@
+#pragma once
+// Awarding the honour prizes after the judging day: the menu "Verwerken toegekende prijzen",
+// the award entry form on the prizes prepared per judge, and the browser of awarded prizes
+// (EPI), which the entry forms also open on F2 as a look-up.
+//
+// Every screen here works on the honour-prize tables as the honour-prize menu opened them
+// (EpOpenDbf), with EPI selected and related to its entry, code and judge tables
+// (EPRelatie 2).
+#include "platform/text/value.hpp"
+
+namespace zandor {
+
+class App;
+class Form;
+
+// EPc: the awarding menu (item 3 of the honour-prize menu).
+void EPc(App& app);
+
+// Every item of the awarding menus starts from EPI selected, related to its entry, code and
+// judge tables (EPRelatie 2), in prize-code order, whatever the item before it left.
+void selectShowPrizes(App& app);
+
+// EPca: the award entry form, judge by judge: for every prize the judge may award, the
+// winning cage or "NT"; the entry's codes are copied from the catalogue.
+void EPca(App& app);
+
+// EPcaEdit in change mode: the award entry form on the current EPI record, for one prize.
+// Returns at once when EPI stands at its end; otherwise after one save or Esc, with EPI's order
+// as it found it. True when the prize was stored.
+bool EPcaEditOne(App& app);
+
+// EPcb: the browser of awarded prizes in change mode (item 2 of the awarding menu): Enter
+// changes the cage of a prize (EPcaEditOne), Del deletes it or undoes the deletion.
+void EPcb(App& app);
+
+// F4 and F6 on the cage of an entry form: the catalogue by cage as a pick list. The cage
+// chosen goes into `number` (left-justified, five places) and `letter`; false after Esc. The
+// show's prizes keep their relations.
+bool pickCageFromCatalogue(App& app, Value& number, Value& letter);
+
+// EPcbBrowse: the browser as the F2 look-up of an entry form. It ends the form's running read
+// and sets its lGetLoop, so that the form reads the same field again with its keys bound
+// again; it runs one view, changes nothing, and hands the screen back. Afterwards EPI is
+// selected, in order 2, without a filter, on its first row.
+void EPcbBrowse(App& app, Form& form);
+
+}  // namespace zandor
