@@ -16,12 +16,7 @@
 
 namespace zandor {
 
-void EPadaClose(App& app, RtfRun& run) {
-    FCLOSE(app, run);  // an incomplete document is told there
-    if (const Status s = app.db.select(kEpvArea); !s.ok()) reportShowTableFailure(app, kEpvArea, s);
-    else app.db.current().clearFilter();
-    DBUNLOCKALL(app);
-}
+void EPadaClose(App& app, RtfRun& run) { closeListRun(app, run, kEpvArea); }
 
 bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
                   const std::function<std::optional<std::string>(const WorkArea&)>& text) {
@@ -191,12 +186,7 @@ private:
 }  // namespace
 
 void EPaDA(App& app) {
-    Status s = app.db.select(kEpvArea);
-    if (s.ok()) s = app.db.current().setOrder(1);
-    if (!s.ok()) {
-        reportShowTableFailure(app, kEpvArea, s);
-        return;
-    }
+    if (!selectInOrder(app, kEpvArea, 1)) return;
     const std::optional<BaseFileSelection> asked = askSelection(app);
     if (!asked) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 3)) return;
@@ -208,7 +198,7 @@ void EPaDA(App& app) {
     }
     statusLine(app, Session::cTekstAfbreken);
     BaseFileList list(app, *asked);
-    s = app.db.area(kEpvArea).setOrder(asked->order);
+    const Status s = app.db.area(kEpvArea).setOrder(asked->order);
     if (!s.ok()) reportShowTableFailure(app, kEpvArea, s);
     else if (run.RTFWRITE(list.start()) &&
              walkBaseFile(app, run, "overzicht EP", [&list](const WorkArea& epv) { return list.prize(epv); }) &&

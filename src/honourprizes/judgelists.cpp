@@ -182,12 +182,7 @@ Filter rowsAsked(const std::string& showGroup, const std::optional<std::string>&
 }  // namespace
 
 void EPbd(App& app) {
-    Status s = app.db.select(kEpiArea);
-    if (s.ok()) s = app.db.current().setOrder(kJudgeOrder);
-    if (!s.ok()) {
-        reportShowTableFailure(app, kEpiArea, s);
-        return;
-    }
+    if (!selectInOrder(app, kEpiArea, kJudgeOrder)) return;
     InputScreen screen(app, "Ereprijslijsten keurmeesters", "Voorbereiding keurdag");
     screen.prompt(7, 5, "Showgroep (leeg = alles)", 30);
     screen.prompt(9, 5, "(A)lle diergroepen of (E)nkele", 55);
@@ -219,7 +214,7 @@ void EPbd(App& app) {
     run.cBestand = "EP Invulijsten keurmeesters";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     statusLine(app, Session::cTekstAfbreken);
-    s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
+    const Status s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
     if (s.ok()) {
         app.db.current().clearFilter();
         if (!asked.text.empty()) app.db.current().setFilter(asked);

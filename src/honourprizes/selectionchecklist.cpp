@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizelists.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/showtables.hpp"
@@ -77,12 +78,7 @@ private:
 }  // namespace
 
 void EPaCD(App& app) {
-    Status s = app.db.select(kEpvArea);
-    if (s.ok()) s = app.db.current().setOrder(1);
-    if (!s.ok()) {
-        reportShowTableFailure(app, kEpvArea, s);
-        return;
-    }
+    if (!selectInOrder(app, kEpvArea, 1)) return;
     InputScreen screen(app, "Lijst selectie", "Onderhoud basisbestand");
     screen.explain(5, {{8, "In volgorde van:"}, {9, "(C)ode ereprijs of (E)P-diergroep en code ereprijs of"}});
     screen.prompt(10, 5, "(S)oort en code ereprijs", 60);
@@ -103,7 +99,7 @@ void EPaCD(App& app) {
     statusLine(app, Session::cTekstAfbreken);
     const int chosen = baseFileOrder(order.text());
     SelectionCheckList list(app, chosen, which.text() == "S");
-    s = app.db.current().setOrder(chosen);
+    const Status s = app.db.current().setOrder(chosen);
     if (!s.ok()) reportShowTableFailure(app, kEpvArea, s);
     else if (run.RTFWRITE(list.start()) &&
              walkBaseFile(app, run, "aanmaken bestand", [&list](const WorkArea& epv) { return list.prize(epv); }) &&

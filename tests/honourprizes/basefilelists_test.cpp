@@ -6,12 +6,6 @@
 namespace zandor::prizetest {
 namespace {
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
 class BaseFileLists : public PrizeListTest {
 protected:
     void SetUp() override {
