@@ -1,7 +1,7 @@
 // "Lijst ereprijzen": the base file as a landscape document, one line per prize, selected by
 // the special selection, animal groups, kind and club, with a heading per animal group or kind
 // and, when asked, the donating club's secretary before its prizes. Also what the lists of the
-// base file share: the walk over EPV and the close of the run.
+// base file share: the walk over EPV, its orders and headings, and the close of the run.
 #include <optional>
 
 #include "honourprizes/basefile.hpp"

@@ -91,8 +91,8 @@ std::string totalsLine(App& app, const Counts& total) {
 // finished (broken off, or a write or read failed: told by the close).
 bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) {
     WorkArea& epi = app.db.area(kEpiArea);
-    const std::string page = "}\\paperw16839\\paperh11907\\margl567\\margr850\\margt567\\margb567\\widowctrl\\hyphhotz77"
-                             "\\landscape \\sectd ";
+    const std::string page = "}\\paperw16839\\paperh11907\\margl567\\margr850\\margt567\\margb567\\widowctrl"
+                             "\\hyphhotz77\\landscape \\sectd ";
     if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, page, true)) || !run.RTFWRITE(pageHeader(app, groups)))
         return false;
     Status read = epi.goTop();

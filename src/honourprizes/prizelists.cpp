@@ -65,7 +65,8 @@ Filter animalGroupFilter(const std::string& cleaned) {
 
 Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& one,
                 const std::string& many) {
-    const std::string accepts = std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
+    const std::string accepts =
+        std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
     return {[&app, area, row, col, blankAllowed, many](Field& f) {
                 if (Empty(f.text())) return blankAllowed;
                 if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(many, "Basisgegevens"));

@@ -18,16 +18,11 @@ protected:
         EPRelatie(app(), 1);
     }
     // A prize of the base file; the description is "Prijs" and its code.
-    void prize(const std::string& epcd, testsupport::FieldValues more = {}) {
+    void prize(const std::string& epcd, const testsupport::FieldValues& more = {}) {
         testsupport::FieldValues values = {{"EPCD", epcd}, {"NAAM", "Prijs " + AllTrim(epcd)}, {"WAARDE", "Beker"},
                                            {"MINPRED", "ZG"}, {"GROEPCD", "01"}, {"EPSOORT", "02"},
                                            {"UITKEREN", "N"}, {"GELD", "N"}, {"AFDRUK", "N"}};
-        for (const auto& [field, value] : more)
-            for (auto& v : values)
-                if (std::string(v.first) == field) v.second = value;
-        for (const auto& [field, value] : more)
-            if (std::none_of(values.begin(), values.end(), [&](const auto& v) { return std::string(v.first) == field; }))
-                values.emplace_back(field, value);
+        values.insert(values.end(), more.begin(), more.end());  // written after, so they win
         add(kEpvArea, values);
     }
     std::string small() { return p().rtf_begin + RTFOPMAAK(r().r_TekstSmall); }
