@@ -31,6 +31,8 @@ void EPRelatie(App& app, int p1);
 // ("01,03"), and "L" for the prizes without a group. Whole codes are compared, so "1" or
 // "0103" selects no group.
 bool EPDierGroepCheck(App& app, std::string_view p1);
+// The same test on the record of `area` (a filter's own record).
+bool EPDierGroepCheck(const WorkArea& area, std::string_view p1);
 
 // The rules of the lists of a show's prize (an EPI record): awarded when the judge awards it
 // (`toeken` "J") and a cage won it (`kooi` filled, without "NT"); to be paid when, besides,

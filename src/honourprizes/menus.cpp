@@ -2,6 +2,7 @@
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/preparation.hpp"
+#include "honourprizes/prizelists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"
@@ -86,7 +87,7 @@ void Ep(App& app) {
         menu.add("Voorbereiding keurdag", "Prijzen aan keurmeesters toewijzen/ereprijzenlijsten keurdag etc.",
                  [&] { EPb(app); });
         menu.add("Afwerking keurdag/overzichten catalogus/inzenders",
-                 "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { notYetAvailable(app); }, 11);
+                 "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { EPe(app); }, 11);
         menu.add("Einde", "Terug naar opstartmenu");
         BEELDSCHERM(app, "Submenu", "", true);
         GETMENU(app, menu, nMenuKeus);

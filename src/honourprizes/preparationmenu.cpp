@@ -2,10 +2,10 @@
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/preparation.hpp"
+#include "honourprizes/preparationlists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
 #include "platform/zandor/tableareas.hpp"
 
 namespace zandor {
@@ -27,9 +27,9 @@ void EPb(App& app) {
                      EPbC(app);
                  }, 20);
         menu.add("Ereprijslijsten voor de keurmeester",
-                 "Ereprijzenlijsten voor gebruik door de keurmeesters op de keurdag", [&app] { notYetAvailable(app); }, 25);
+                 "Ereprijzenlijsten voor gebruik door de keurmeesters op de keurdag", [&app] { EPbd(app); }, 25);
         menu.add("Controlelijst aantal toegewezen prijzen", "Aantallen per prijscode van toe te kennen / uit te keren",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { EPbF(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, options);

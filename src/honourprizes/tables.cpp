@@ -109,8 +109,10 @@ bool isToBePaid(const WorkArea& epi) {
     return isAwarded(epi) && epi.text("GELD") == Session::ja && epi.text("UITKEREN") == Session::ja;
 }
 
-bool EPDierGroepCheck(App& app, std::string_view p1) {
-    const std::string group = app.db.current().text("GROEPCD");
+bool EPDierGroepCheck(App& app, std::string_view p1) { return EPDierGroepCheck(app.db.current(), p1); }
+
+bool EPDierGroepCheck(const WorkArea& area, std::string_view p1) {
+    const std::string group = area.text("GROEPCD");
     if (AllTrim(group).empty()) return p1.find('L') != std::string_view::npos;
     return GroupList::parse(p1).contains(group);
 }
