@@ -11,7 +11,6 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/stamps.hpp"
@@ -231,7 +230,5 @@ void EPbb(App& app) {
     (void)app.db.area(kEpiArea).setOrder(2);  // EPI is opened with its four orders
     EPbbBrowse(app, PrizeMode::wijzigen);
 }
-
-void EPbC(App& app) { notYetAvailable(app); }
 
 }  // namespace zandor

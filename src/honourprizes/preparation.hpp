@@ -47,6 +47,9 @@ void EPbC(App& app);
 struct FederationRule {
     int divisor = 20;
     int threshold = 11;
+    // One prize per `divisor` entries, one more for a remainder of at least `threshold`.
+    int earned(int entries) const { return entries / divisor + (roundedUp(entries) ? 1 : 0); }
+    bool roundedUp(int entries) const { return entries % divisor >= threshold; }
 };
 // Entries (counts) and prizes per animal group 1..18; element 0 is unused.
 using GroupCounts = std::array<int, 19>;
