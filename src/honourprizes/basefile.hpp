@@ -5,6 +5,7 @@
 // A prize code `epcd` is the number right-justified in five places with leading blanks (never
 // zeros), then the A-number letter or a blank: prize 12 is "   12 ". Every seek and every
 // write goes through prizeCode, so a number typed as "0012" finds and stores prize 12.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ bool EPaaEdit(App& app, PrizeMode mode);
 // EPabBrowse: the order menu and the browse of EPV. In enter mode it is the look-up of the
 // prize form (ENTER moves down, one browse only).
 void EPabBrowse(App& app, PrizeMode mode);
+
+// The order menu `menu` of a browse over the table in work area `area`, and `browse` on the
+// order chosen (the item's number). In enter mode the look-up of a form: in a window over the
+// form, one browse only; otherwise until "Einde" or Esc.
+void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtitle, const Menu& menu,
+                   const std::function<void(Browser&)>& browse);
 
 // The routines the browses of the base file share.
 bool EPabZoekGet(App& app, Browser& browser);  // the search before every pass
