@@ -199,11 +199,11 @@ void EPbbBrowse(App& app, PrizeMode mode) {
     menu.add(inOrder + "kooinummer", help + "kooinummer", {}, 18);
     menu.add("Einde", std::string("Terug naar ") + (lookUp ? "invoeren" : "vorig menu"));
     browseInOrder(app, mode, kEpiArea, kPreparation, menu, [&app, mode](Browser& browser) { subBrowse(app, browser, mode); });
-    (void)app.db.area(kEpiArea).setOrder(2);  // EPI is opened with its four orders
+    setPrizeTableOrder(app, kEpiArea, 2);
 }
 
 void EPbb(App& app) {
-    (void)app.db.area(kEpiArea).setOrder(2);  // EPI is opened with its four orders
+    setPrizeTableOrder(app, kEpiArea, 2);
     EPbbBrowse(app, PrizeMode::wijzigen);
 }
 

@@ -7,11 +7,16 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablefaults.hpp"
 
 namespace zandor {
 
+void setPrizeTableOrder(App& app, int area, int order) {
+    if (const Status st = app.db.area(area).setOrder(order); !st.ok()) reportShowTableFailure(app, area, st);
+}
+
 void EPb(App& app) {
-    (void)app.db.area(kEpiArea).setOrder(1);  // order 1 always exists on the open EPI
+    setPrizeTableOrder(app, kEpiArea, 1);
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Submenu", "Voorbereiding keurdag", [&app] {
