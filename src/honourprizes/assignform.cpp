@@ -467,21 +467,18 @@ void AssignForm::run() {
             start = entering() ? kNumber : kNaam;
             continue;
         }
-        // A judge who does not award the prize himself: the consultation judges may be given
-        // their rows at once.
-        const bool consulting = is(kOverleg, Session::ja);
-        const bool othersAtOnce =
-            entering() && consulting &&
-            (is(kToeken, Session::nee) ? ANTWOORDJANEE(app_, "De overleg-keurmeesters automatisch verwerken", 1)
-                                       : false);
+        // The consultation judges may get their rows at once: asked before the save for a
+        // judge who does not award the prize himself, after it for one who does.
+        const bool consulting = entering() && is(kOverleg, Session::ja);
+        const bool othersAtOnce = consulting && is(kToeken, Session::nee) &&
+                                  ANTWOORDJANEE(app_, "De overleg-keurmeesters automatisch verwerken", 1);
         if (!save()) {
             DBUNLOCKALL(app_);
             start = entering() ? kNumber : kNaam;
             continue;
         }
-        if (entering() && consulting &&
-            (othersAtOnce || (is(kToeken, Session::ja) &&
-                              ANTWOORDJANEE(app_, "De \"overleg\" keurmeesters meteen verwerken", 1))))
+        if (othersAtOnce || (consulting && is(kToeken, Session::ja) &&
+                             ANTWOORDJANEE(app_, "De \"overleg\" keurmeesters meteen verwerken", 1)))
             consultationRows();
         lNieuw_ = true;
         DBUNLOCKALL(app_);
