@@ -36,6 +36,12 @@ bool EPaaEdit(App& app, PrizeMode mode);
 // prize form (ENTER moves down, one browse only).
 void EPabBrowse(App& app, PrizeMode mode);
 
+// The order menu `menu` of a browse over the table in work area `area`, and `browse` on the
+// order chosen (the item's number). In enter mode the look-up of a form: in a window over the
+// form, one browse only; otherwise until "Einde" or Esc.
+void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtitle, const Menu& menu,
+                   const std::function<void(Browser&)>& browse);
+
 // The routines the browses of the base file share.
 bool EPabZoekGet(App& app, Browser& browser);  // the search before every pass
 void EPabScreen2(App& app, Browser& browser);  // the detail pane

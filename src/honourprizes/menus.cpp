@@ -1,6 +1,7 @@
 // The honour-prize menu (Ep) and the base-file menu (EPa).
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/preparation.hpp"
 #include "honourprizes/prizelists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/frame.hpp"
@@ -84,7 +85,7 @@ void Ep(App& app) {
         menu.add("Onderhoud basisbestand ereprijzen", "Bewerken/overzichten van het basisbestand voor ereprijzen",
                  [&] { tablesLost = !baseFileMenu(app); }, 11);
         menu.add("Voorbereiding keurdag", "Prijzen aan keurmeesters toewijzen/ereprijzenlijsten keurdag etc.",
-                 [&] { notYetAvailable(app); });
+                 [&] { EPb(app); });
         menu.add("Afwerking keurdag/overzichten catalogus/inzenders",
                  "Verwerking/overzichten van de door de keurmeesters toegekende prijzen", [&] { EPe(app); }, 11);
         menu.add("Einde", "Terug naar opstartmenu");
