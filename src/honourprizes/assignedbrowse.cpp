@@ -11,7 +11,6 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/stamps.hpp"
@@ -142,6 +141,10 @@ void EPbbScreen2(App& app, Browser& browser) {
 
 void subBrowse(App& app, Browser& browser, PrizeMode mode) {
     using B = Browser::DetailBox;
+    if (const Status top = browser.area().goTop(); !top.ok()) {
+        reportReadFailure(app, top);
+        return;
+    }
     const bool fromMenu = mode == PrizeMode::wijzigen;
     browser.enterMovesDown = !fromMenu;
     browser.cBrowseProcedure = {};
@@ -186,14 +189,7 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
 }  // namespace
 
 void EPbbBrowse(App& app, PrizeMode mode) {
-    Screen& screen = app.con.screen();
     const bool lookUp = mode == PrizeMode::invoeren;
-    int window = 0;
-    if (lookUp) {
-        window = screen.wopen(0, 0, 24, 79, true);
-        screen.setCursor(CursorShape::Off);
-    }
-    const std::string title = lookUp ? "Invoeren" : "Bladeren";
     const std::string inOrder = "Op volgorde van ";
     const std::string help = "Bladeren op volgorde van ";
     Menu menu;
@@ -202,36 +198,13 @@ void EPbbBrowse(App& app, PrizeMode mode) {
     menu.add(inOrder + "inzenderscode", help + "inzenderscode", {}, 17);
     menu.add(inOrder + "kooinummer", help + "kooinummer", {}, 18);
     menu.add("Einde", std::string("Terug naar ") + (lookUp ? "invoeren" : "vorig menu"));
-    WorkArea& epi = app.db.area(kEpiArea);
-    Browser browser(app.con, epi);
-    int nMenuKeus = 1;
-    while (!closeRequested(app)) {
-        BEELDSCHERM(app, title, kPreparation, true);
-        GETMENU(app, menu, nMenuKeus);
-        if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
-        BEELDSCHERM(app, title, kPreparation);
-        MENUKEUSHISTMIN1(app);
-        if (!app.db.select(kEpiArea).ok()) break;  // EPI is open all the time the honour-prize menu runs
-        (void)epi.setOrder(nMenuKeus);           // EPI is opened with its four orders
-        if (const Status top = epi.goTop(); !top.ok()) {
-            reportReadFailure(app, top);
-            break;
-        }
-        subBrowse(app, browser, mode);
-        if (lookUp) break;
-    }
-    (void)epi.setOrder(2);
-    if (lookUp) {
-        screen.wclose(window);
-        screen.setCursor(CursorShape::Normal);
-    }
+    browseInOrder(app, mode, kEpiArea, kPreparation, menu, [&app, mode](Browser& browser) { subBrowse(app, browser, mode); });
+    setPrizeTableOrder(app, kEpiArea, 2);
 }
 
 void EPbb(App& app) {
-    (void)app.db.area(kEpiArea).setOrder(2);  // EPI is opened with its four orders
+    setPrizeTableOrder(app, kEpiArea, 2);
     EPbbBrowse(app, PrizeMode::wijzigen);
 }
-
-void EPbC(App& app) { notYetAvailable(app); }
 
 }  // namespace zandor

@@ -317,7 +317,7 @@ void AssignForm::lookUpAssigned() {
     form_.lGetLoop = true;
     CLEARFTOETSEN(form_);
     EPbbBrowse(app_, PrizeMode::invoeren);
-    if (app_.db.select(kEpiArea).ok()) (void)epi_.setOrder(2);  // EPI is opened with its four orders
+    if (app_.db.select(kEpiArea).ok()) setPrizeTableOrder(app_, kEpiArea, 2);
 }
 
 void AssignForm::load() {
@@ -393,7 +393,7 @@ bool AssignForm::save() {
         }
         if (overtaken == Overtaken::deleted) return true;  // nothing left to change: the form ends
     }
-    (void)epi_.setOrder(2);  // EPI is opened with its four orders
+    setPrizeTableOrder(app_, kEpiArea, 2);
     cOudEpCd_ = code();
     return writeLine(judge_);
 }
@@ -433,7 +433,7 @@ void AssignForm::run() {
                          "afkortingen! Uw keurmeesters zullen u dankbaar zijn en u hoeft minder te controleren!",
                    "Aandacht-AUB");
     paintScreen();
-    (void)epv_.setOrder(1);  // EPV is opened with its code order first
+    setPrizeTableOrder(app_, kEpvArea, 1);
     nOudRecno_ = epi_.recNo();
     int start = kNaam;
     bool going = true;
@@ -467,21 +467,18 @@ void AssignForm::run() {
             start = entering() ? kNumber : kNaam;
             continue;
         }
-        // A judge who does not award the prize himself: the consultation judges may be given
-        // their rows at once.
-        const bool consulting = is(kOverleg, Session::ja);
-        const bool othersAtOnce =
-            entering() && consulting &&
-            (is(kToeken, Session::nee) ? ANTWOORDJANEE(app_, "De overleg-keurmeesters automatisch verwerken", 1)
-                                       : false);
+        // The consultation judges may get their rows at once: asked before the save for a
+        // judge who does not award the prize himself, after it for one who does.
+        const bool consulting = entering() && is(kOverleg, Session::ja);
+        const bool othersAtOnce = consulting && is(kToeken, Session::nee) &&
+                                  ANTWOORDJANEE(app_, "De overleg-keurmeesters automatisch verwerken", 1);
         if (!save()) {
             DBUNLOCKALL(app_);
             start = entering() ? kNumber : kNaam;
             continue;
         }
-        if (entering() && consulting &&
-            (othersAtOnce || (is(kToeken, Session::ja) &&
-                              ANTWOORDJANEE(app_, "De \"overleg\" keurmeesters meteen verwerken", 1))))
+        if (othersAtOnce || (consulting && is(kToeken, Session::ja) &&
+                             ANTWOORDJANEE(app_, "De \"overleg\" keurmeesters meteen verwerken", 1)))
             consultationRows();
         lNieuw_ = true;
         DBUNLOCKALL(app_);
@@ -490,7 +487,7 @@ void AssignForm::run() {
     }
     CLEARFTOETSEN(form_);
     if (!entering()) {
-        (void)epi_.setOrder(orderBefore);  // the order the browse had
+        setPrizeTableOrder(app_, kEpiArea, orderBefore);  // the order the browse had
         screen.wclose(window);
     }
 }
@@ -504,9 +501,9 @@ void EPbaEdit(App& app, PrizeMode mode) {
 }
 
 void EPba(App& app) {
-    (void)app.db.area(kEpvArea).setOrder(1);  // both are opened with all their orders
+    setPrizeTableOrder(app, kEpvArea, 1);
+    setPrizeTableOrder(app, kEpiArea, 2);
     WorkArea& epi = app.db.area(kEpiArea);
-    (void)epi.setOrder(2);
     if (const Status st = epi.goBottom(); !st.ok()) {
         reportReadFailure(app, st);
         return;

@@ -5,7 +5,9 @@
 // A prize code `epcd` is the number right-justified in five places with leading blanks (never
 // zeros), then the A-number letter or a blank: prize 12 is "   12 ". Every seek and every
 // write goes through prizeCode, so a number typed as "0012" finds and stores prize 12.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,8 @@ namespace zandor {
 
 class App;
 class Browser;
+class RtfRun;
+class WorkArea;
 struct Menu;
 
 // The stored code of a typed number and letter.
@@ -32,6 +36,12 @@ bool EPaaEdit(App& app, PrizeMode mode);
 // prize form (ENTER moves down, one browse only).
 void EPabBrowse(App& app, PrizeMode mode);
 
+// The order menu `menu` of a browse over the table in work area `area`, and `browse` on the
+// order chosen (the item's number). In enter mode the look-up of a form: in a window over the
+// form, one browse only; otherwise until "Einde" or Esc.
+void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtitle, const Menu& menu,
+                   const std::function<void(Browser&)>& browse);
+
 // The routines the browses of the base file share.
 bool EPabZoekGet(App& app, Browser& browser);  // the search before every pass
 void EPabScreen2(App& app, Browser& browser);  // the detail pane
@@ -50,9 +60,34 @@ void EPaFB(App& app);  // deleting a range of codes
 void EPaFD(App& app);  // renumbering from a browse
 void EPaE(App& app);
 
-// The lists menu of the base file and the export of the base file.
+// The lists menu of the base file, its list, the list of the special selection and the export.
 void EPaD(App& app);
+void EPaDA(App& app);
+void EPaCD(App& app);
 void EPaDD(App& app);
+// The lists of the base file walk EPV in its order from the top: for every prize `text` gives
+// what to write (nothing: the prize is left out). False when the list was broken off or a
+// write or read failed (a read error was told).
+bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
+                  const std::function<std::optional<std::string>(const WorkArea&)>& text);
+// The order of EPV a list of the base file asks by letter: "C" code (1), "E" animal group and
+// code (2), "S" kind and code (3).
+int baseFileOrder(std::string_view letter);
+// The heading a list of the base file writes before a prize: in order 2 (by animal group) the
+// name of its group, in order 3 (by kind) the name of its kind, when that differs from the
+// prize before; nothing in order 1.
+class BaseFileHeadings {
+public:
+    explicit BaseFileHeadings(int order) : order_(order) {}
+    std::optional<std::string> next(const App& app, const WorkArea& epv);
+
+private:
+    int order_;
+    std::string last_ = "^";  // no field holds it
+};
+// The end of a list of the base file: the document closed (told when incomplete), EPV
+// selected without filter, every lock released.
+void EPadaClose(App& app, RtfRun& run);
 
 // The special selection: its menu, every mark at once, and the automatic selection.
 void EPaC(App& app);

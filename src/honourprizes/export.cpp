@@ -64,7 +64,7 @@ void EPaD(App& app) {
         (void)app.db.current().setOrder(1);
         Menu menu;
         menu.add("Lijst ereprijzen", "Afdrukken van lijsten van het basisbestand ereprijzen/vraagprogramma",
-                 [&] { notYetAvailable(app); });
+                 [&] { EPaDA(app); });
         menu.add("Export naar Excel", "Uitvoer naar een Excel bestand", [&] { EPaDD(app); }, 2);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;

@@ -16,16 +16,15 @@ namespace zandor {
 FederationPrizes distributeFederationPrizes(const GroupCounts& counts, const std::array<bool, 19>& listed,
                                             int federationCount, const FederationRule& rule) {
     const int n = rule.divisor;
-    const int m = rule.threshold;
-    const auto roundedUp = [n, m](int entries) { return entries % n >= m; };
-    const auto earned = [n, roundedUp](int entries) { return entries / n + (roundedUp(entries) ? 1 : 0); };
+    const auto roundedUp = [&rule](int entries) { return rule.roundedUp(entries); };
+    const auto earned = [&rule](int entries) { return rule.earned(entries); };
 
     FederationPrizes result;
     int qualifying = 0;
     for (int g = 1; g <= 18; ++g) {
         if (!listed[static_cast<std::size_t>(g)]) continue;
         const int c = counts[static_cast<std::size_t>(g)];
-        if (c >= m) ++qualifying;
+        if (c >= rule.threshold) ++qualifying;
         result.prizes[static_cast<std::size_t>(g)] = earned(c);
         result.total += earned(c);
     }

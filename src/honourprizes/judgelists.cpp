@@ -38,7 +38,8 @@ std::optional<std::string> judgeName(App& app, const std::string& code) {
 
 class JudgeLists {
 public:
-    JudgeLists(App& app, RtfRun& run) : app_(app), p_(app.rtf), r_(app.user.r), run_(run), epi_(app.db.area(kEpiArea)) {}
+    JudgeLists(App& app, RtfRun& run)
+        : app_(app), p_(app.rtf), r_(app.user.r), run_(run), epi_(app.db.area(kEpiArea)) {}
     // The whole document; false when it was not finished (broken off, or a write or read
     // failed, told by the close).
     bool write();
@@ -89,7 +90,8 @@ bool JudgeLists::section() {
         if (!run_.RTFWRITE(subheading())) return false;
         while (read_.ok() && sameAs(judge, showGroup) && epi_.text("EPSOORT") + epi_.text("GROEPCD") == kindAndGroup) {
             if (breakOffRequested(app_, "aanmaken ereprijslijsten")) return false;
-            app_.con.screen().say(24, 0, PADRIGHT(judgeName(app_, judge).value_or("") + " Prijs: " + epi_.text("EPCD"), 80));
+            const std::string progress = judgeName(app_, judge).value_or("") + " Prijs: " + epi_.text("EPCD");
+            app_.con.screen().say(24, 0, PADRIGHT(progress, 80));
             if (!run_.RTFWRITE(prizeLine())) return false;
             read_ = epi_.skip(1);
         }
@@ -182,12 +184,7 @@ Filter rowsAsked(const std::string& showGroup, const std::optional<std::string>&
 }  // namespace
 
 void EPbd(App& app) {
-    Status s = app.db.select(kEpiArea);
-    if (s.ok()) s = app.db.current().setOrder(kJudgeOrder);
-    if (!s.ok()) {
-        reportShowTableFailure(app, kEpiArea, s);
-        return;
-    }
+    if (!selectInOrder(app, kEpiArea, kJudgeOrder)) return;
     InputScreen screen(app, "Ereprijslijsten keurmeesters", "Voorbereiding keurdag");
     screen.prompt(7, 5, "Showgroep (leeg = alles)", 30);
     screen.prompt(9, 5, "(A)lle diergroepen of (E)nkele", 55);
@@ -196,11 +193,13 @@ void EPbd(App& app) {
     screen.prompt(15, 5, "Code van één keurmeester"_cp, 55);
     screen.prompt(16, 5, "Naam van de keurmeester", 40);
     screen.status(Session::cTekstZoek);
-    Field& showGroup = screen.field(7, 38, std::string("  "), "@K 99", knownCode(app, kSubshowArea, 7, 42, true, "showgroep", "showgroepen"));
+    Field& showGroup = screen.field(7, 38, std::string("  "), "@K 99",
+                                    knownCode(app, kSubshowArea, 7, 42, true, "showgroep", "showgroepen"));
     Field& someGroups = screen.field(9, 63, std::string("A"), "@!", oneOf("AE"));
     Field& oneJudge = screen.field(10, 63, std::string("A"), "@!", oneOf("AE"));
     Field& groups = animalGroupListField(screen, 13, 5);
-    Field& judge = screen.field(15, 63, std::string("    "), "@K 9999", knownCode(app, kKeurmArea, 16, 50, false, "keurmeester", "keurmeesters"));
+    Field& judge = screen.field(15, 63, std::string("    "), "@K 9999",
+                                knownCode(app, kKeurmArea, 16, 50, false, "keurmeester", "keurmeesters"));
     groups.readOnlyWhen([&someGroups] { return someGroups.text() == "E"; });
     judge.readOnlyWhen([&oneJudge] { return oneJudge.text() == "E"; });
     searchCodeIn(screen, showGroup, kSubshowArea);
@@ -219,7 +218,7 @@ void EPbd(App& app) {
     run.cBestand = "EP Invulijsten keurmeesters";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     statusLine(app, Session::cTekstAfbreken);
-    s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
+    const Status s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
     if (s.ok()) {
         app.db.current().clearFilter();
         if (!asked.text.empty()) app.db.current().setFilter(asked);

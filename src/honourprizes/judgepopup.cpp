@@ -1,6 +1,7 @@
 // The judge pop-up of the assignment form and its change of a prize in the base file.
 #include "basedata/editwindow.hpp"
 #include "honourprizes/assignform.hpp"
+#include "honourprizes/preparation.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -19,8 +20,7 @@ namespace {
 
 // Back on EPI in its judge order, as the form works on it.
 void backToShowPrizes(App& app) {
-    if (const Status st = app.db.select(kEpiArea); !st.ok()) return;  // EPI is open all the time the form runs
-    (void)app.db.current().setOrder(2);  // the order exists: EPI is opened with its four index files
+    if (app.db.select(kEpiArea).ok()) setPrizeTableOrder(app, kEpiArea, 2);  // EPI is open all the time the form runs
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ std::string EPbaNewKeurm(App& app, const std::string& proposed) {
     WorkArea& keurm = app.db.area(kKeurmArea);
     while (form.readFields(1, 1)) {
         const std::string key = PADLEFT(code.trimmed(), 4);
-        (void)keurm.setOrder(1);  // KEURM is opened with its code order first
+        setPrizeTableOrder(app, kKeurmArea, 1);
         if (!keurm.seek(key)) {
             MEDEDELING(app, "Keurmeester niet gevonden");
             continue;
@@ -80,7 +80,7 @@ bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
     bool takenOver = false;
     if (const Status st = app.db.select(kEpvArea); !st.ok()) return false;  // EPV is open all the time the form runs
     WorkArea& epv = app.db.current();
-    (void)epv.setOrder(1);  // EPV is opened with its code order first
+    setPrizeTableOrder(app, kEpvArea, 1);
     if (!epv.seek(epcd)) {
         MEDEDELING(app, "Niet gevonden in basisbestand", "Attentie");
     } else {
@@ -88,8 +88,7 @@ bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
         // The take-over follows what the window did: only a prize it saved is offered,
         // whatever key confirmed the save.
         const bool saved = OHinVenster(app, false);
-        (void)app.db.select(kEpvArea);  // the window leaves EPV selected; selecting an open area cannot fail
-        (void)epv.setOrder(1);
+        setPrizeTableOrder(app, kEpvArea, 1);  // the window may have left another order
         if (const Status back = epv.goTo(recno); !back.ok()) reportReadFailure(app, back);
         else takenOver = saved && ANTWOORDJANEE(app, "De gewijzigde gegevens overnemen", 1);
     }

@@ -8,9 +8,7 @@
 namespace zandor {
 
 void EPe(App& app) {
-    Status s = app.db.select(kEpiArea);
-    if (s.ok()) s = app.db.current().setOrder(1);
-    reportShowTableFailure(app, kEpiArea, s);
+    selectInOrder(app, kEpiArea, 1);  // a failure is told; the menu is shown all the same
     EPRelatie(app, 2);
     runMenu(app, "Overzichten toegekende prijzen", "Verwerken toegekende prijzen", [&app] {
         Menu menu;

@@ -17,6 +17,10 @@ enum class PrizeMode;
 // its code tables before every item; every lock an item leaves is released after it.
 void EPb(App& app);
 
+// Sets the index order of a table of the honour prizes; a failure (an index file that cannot be
+// read) is told, naming the table.
+void setPrizeTableOrder(App& app, int area, int order);
+
 // EPba: gives prizes to judges, line after line, until Esc.
 void EPba(App& app);
 // EPbaEdit: the assignment form. Entering (invoeren) starts with the choice of a judge and
@@ -47,6 +51,9 @@ void EPbC(App& app);
 struct FederationRule {
     int divisor = 20;
     int threshold = 11;
+    // One prize per `divisor` entries, one more for a remainder of at least `threshold`.
+    int earned(int entries) const { return entries / divisor + (roundedUp(entries) ? 1 : 0); }
+    bool roundedUp(int entries) const { return entries % divisor >= threshold; }
 };
 // Entries (counts) and prizes per animal group 1..18; element 0 is unused.
 using GroupCounts = std::array<int, 19>;

@@ -2,16 +2,21 @@
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/preparation.hpp"
+#include "honourprizes/preparationlists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablefaults.hpp"
 
 namespace zandor {
 
+void setPrizeTableOrder(App& app, int area, int order) {
+    if (const Status st = app.db.area(area).setOrder(order); !st.ok()) reportShowTableFailure(app, area, st);
+}
+
 void EPb(App& app) {
-    (void)app.db.area(kEpiArea).setOrder(1);  // order 1 always exists on the open EPI
+    setPrizeTableOrder(app, kEpiArea, 1);
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Submenu", "Voorbereiding keurdag", [&app] {
@@ -27,9 +32,9 @@ void EPb(App& app) {
                      EPbC(app);
                  }, 20);
         menu.add("Ereprijslijsten voor de keurmeester",
-                 "Ereprijzenlijsten voor gebruik door de keurmeesters op de keurdag", [&app] { notYetAvailable(app); }, 25);
+                 "Ereprijzenlijsten voor gebruik door de keurmeesters op de keurdag", [&app] { EPbd(app); }, 25);
         menu.add("Controlelijst aantal toegewezen prijzen", "Aantallen per prijscode van toe te kennen / uit te keren",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { EPbF(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, options);

@@ -120,7 +120,8 @@ void useBaseFileBrowse(App& app, Browser& browser, std::string title) {
                            B{"Mutatie-dd", 17}};
 }
 
-void EPabBrowse(App& app, PrizeMode mode) {
+void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtitle, const Menu& menu,
+                   const std::function<void(Browser&)>& browse) {
     Screen& screen = app.con.screen();
     const bool lookUp = mode == PrizeMode::invoeren;
     int window = 0;
@@ -129,24 +130,28 @@ void EPabBrowse(App& app, PrizeMode mode) {
         screen.setCursor(CursorShape::Off);
     }
     const std::string title = lookUp ? "Invoeren" : "Bladeren";
-    Browser browser(app.con, app.db.area(kEpvArea));
+    Browser browser(app.con, app.db.area(area));
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
-        const Menu menu = orderMenu(lookUp ? "invoeren" : "vorig menu");
-        BEELDSCHERM(app, title, kBaseFile, true);
+        BEELDSCHERM(app, title, subtitle, true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
         MENUKEUSHISTMIN1(app);
-        BEELDSCHERM(app, title, kBaseFile);
-        (void)app.db.select(kEpvArea);
+        BEELDSCHERM(app, title, subtitle);
+        (void)app.db.select(area);
         (void)app.db.current().setOrder(nMenuKeus);
-        subBrowse(app, browser, mode);
+        browse(browser);
         if (lookUp) break;
     }
     if (lookUp) {
         screen.wclose(window);
         screen.setCursor(CursorShape::Normal);
     }
+}
+
+void EPabBrowse(App& app, PrizeMode mode) {
+    const Menu menu = orderMenu(mode == PrizeMode::invoeren ? "invoeren" : "vorig menu");
+    browseInOrder(app, mode, kEpvArea, kBaseFile, menu, [&app, mode](Browser& browser) { subBrowse(app, browser, mode); });
 }
 
 void EPab(App& app) {

@@ -91,8 +91,8 @@ std::string totalsLine(App& app, const Counts& total) {
 // finished (broken off, or a write or read failed: told by the close).
 bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) {
     WorkArea& epi = app.db.area(kEpiArea);
-    const std::string page = "}\\paperw16839\\paperh11907\\margl567\\margr850\\margt567\\margb567\\widowctrl\\hyphhotz77"
-                             "\\landscape \\sectd ";
+    const std::string page = "}\\paperw16839\\paperh11907\\margl567\\margr850\\margt567\\margb567\\widowctrl"
+                             "\\hyphhotz77\\landscape \\sectd ";
     if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, page, true)) || !run.RTFWRITE(pageHeader(app, groups)))
         return false;
     Status read = epi.goTop();
@@ -120,12 +120,7 @@ bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) 
 }  // namespace
 
 void EPbF(App& app) {
-    Status s = app.db.select(kEpiArea);
-    if (s.ok()) s = app.db.current().setOrder(1);
-    if (!s.ok()) {
-        reportShowTableFailure(app, kEpiArea, s);
-        return;
-    }
+    if (!selectInOrder(app, kEpiArea, 1)) return;
     InputScreen screen(app, "Toegewezen aantallen", "Voorbereiding keurdag");
     screen.explain(5, {{8, "In volgorde van:"}});
     screen.prompt(9, 5, "(C)ode ereprijs of (S)oort en code ereprijs", 55);
@@ -146,7 +141,7 @@ void EPbF(App& app) {
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     statusLine(app, Session::cTekstAfbreken);
     const bool byKind = order.text() == "S";
-    s = useTemporaryEpiOrder(app, byKind ? 60 : 19);
+    const Status s = useTemporaryEpiOrder(app, byKind ? 60 : 19);
     if (s.ok()) {
         if (which.text() == "E") app.db.current().setFilter(animalGroupFilter(list));
         if (writeCounts(app, run, byKind, list)) finishDocument(app, run);  // a failure is told there

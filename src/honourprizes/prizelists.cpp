@@ -1,5 +1,5 @@
-// What the list runs of the honour prizes share: their close, the temporary order of EPI and
-// the animal-group list.
+// What the list runs of the honour prizes share: their close (also that of the judging-day
+// preparation's runs), the temporary order of EPI, the animal-group list and code fields.
 #include "honourprizes/prizelists.hpp"
 
 #include "honourprizes/honourprizes.hpp"
@@ -16,9 +16,25 @@ namespace {
 constexpr int kEpiIndexFiles = 4;
 }  // namespace
 
+bool selectInOrder(App& app, int area, int order) {
+    Status s = app.db.select(area);
+    if (s.ok()) s = app.db.current().setOrder(order);
+    reportShowTableFailure(app, area, s);
+    return s.ok();
+}
+
+void closeListRun(App& app, RtfRun& run, int area) {
+    FCLOSE(app, run);  // an incomplete document is told there
+    if (const Status s = app.db.select(area); !s.ok()) reportShowTableFailure(app, area, s);
+    else app.db.current().clearFilter();
+    DBUNLOCKALL(app);
+}
+
+void EPbClose(App& app, RtfRun& run) { closeListRun(app, run, kEpiArea); }
+
 void EPeClose(App& app, RtfRun& run) {
-    EPbClose(app, run);
-    if (app.db.selected() != kEpiArea) return;  // told by EPbClose
+    closeListRun(app, run, kEpiArea);
+    if (app.db.selected() != kEpiArea) return;  // told there
     WorkArea& epi = app.db.current();
     Status s = setShowOrders(app, kEpiArea, kEpiIndexFiles);
     if (s.ok()) s = epi.goTop();
@@ -49,7 +65,8 @@ Filter animalGroupFilter(const std::string& cleaned) {
 
 Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& one,
                 const std::string& many) {
-    const std::string accepts = std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
+    const std::string accepts =
+        std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
     return {[&app, area, row, col, blankAllowed, many](Field& f) {
                 if (Empty(f.text())) return blankAllowed;
                 if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(many, "Basisgegevens"));

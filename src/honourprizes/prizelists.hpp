@@ -1,7 +1,9 @@
 #pragma once
 // What the list runs of the honour prizes share: the overviews menu of awarded prizes (EPe),
-// the close routine of the runs over the show's prizes (EPeClose), their temporary order on
-// EPI, and the field and filter of an animal-group list ("L,01,03").
+// the close routines of the runs (EPeClose over the show's prizes; the close of the base-file
+// lists and of the judging-day preparation's runs builds on closeListRun), their temporary
+// order on EPI, the field and filter of an animal-group list ("L,01,03"), and the fields that
+// hold the code of a show group, judge or club.
 //
 // A run over EPI builds a temporary order, may filter EPI and may lock it; from the moment the
 // output is open every way out goes through EPeClose, which puts EPI back as the menus expect.
@@ -25,6 +27,14 @@ void EPe(App& app);
 // four orders (the temporary order leaves and its file is removed) in order 1, on its first
 // record. The relations of EPI stay.
 void EPeClose(App& app, RtfRun& run);
+
+// Selects the table in work area `area` in its order `order`; false after telling the user why
+// not.
+bool selectInOrder(App& app, int area, int order);
+
+// The end of a list run over the table in work area `area`: the document closed (the user told
+// when it is incomplete), the table selected without filter, every lock released.
+void closeListRun(App& app, RtfRun& run, int area);
 
 // Builds the temporary order `type` (INDEXTIJDELIJK) on EPI, after its own four orders, and
 // makes it the controlling order. EPI is selected afterwards.

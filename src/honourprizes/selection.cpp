@@ -133,7 +133,7 @@ void EPaC(App& app) {
                  [&] { EPaCB(app); }, 14);
         menu.add("Gehele selectie op Ja of Nee zetten", "Alles op of \"Ja\" of op \"Nee\" zetten", [&] { EPacc(app); });
         menu.add("Aanmaken lijst met vermelding selectie", "Overzicht met vermelding van selectie",
-                 [&] { notYetAvailable(app); }, 10);
+                 [&] { EPaCD(app); }, 10);
         menu.add("Einde", "Terug vorig menu");
         return menu;
     });

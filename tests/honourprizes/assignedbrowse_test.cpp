@@ -14,7 +14,7 @@ protected:
                         const std::string& kooi = "") {
         return testsupport::appendRecord(app(), kEpiArea,
                                          {{"EPCD", epcd}, {"NAAM", "Prijs " + AllTrim(epcd)}, {"TOEKEN", "J"},
-                                          {"OVERLEG", "N"}, {"KEURMCD", judge}, {"INZCD", inzcd}, {"KOOI", kooi},
+                                          {"OVERLEG", "N"}, {"EPSOORT", "02"}, {"KEURMCD", judge}, {"INZCD", inzcd}, {"KOOI", kooi},
                                           {"CHECK", kNeverStamped}});
     }
     bool deletedAt(std::uint32_t recno) {
@@ -92,6 +92,34 @@ TEST_F(AssignedTest, AwardedPrizeIsDeletedOnlyByTheAdministratorAfterAWarning) {
         EXPECT_EQ(deletedAt(rec), c.deleted) << "kooi '" << c.kooi << "' " << c.answers.size();
         EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
     }
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+// ENTER in the browse changes the row in the assignment form; the winner the row holds is
+// kept as it is.
+TEST_F(AssignedTest, RowChangedFromTheBrowseKeepsItsWinner) {
+    testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Aarts"}});
+    prize("    5 ", "Beste haan");
+    const auto rec = given("    5 ", "   1", "  301", "   15 ");
+    EPRelatie(app(), 2);
+    one().keys({'2', Key::Enter});  // the judges' order, the search on the current row
+    one().keys({Key::Enter});       // change the row
+    one().enter("Beste hen");
+    one().keys({Key::PgDn, 'J'});
+    one().keys({Key::Esc, Key::Esc, Key::Esc});
+    EPbb(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    WorkArea& epi = app().db.area(kEpiArea);
+    ASSERT_TRUE(epi.goTo(rec).ok());
+    EXPECT_EQ(AllTrim(epi.text("NAAM")), "Beste hen");
+    EXPECT_EQ(epi.text("KOOI"), "   15 ");
+    EXPECT_EQ(epi.text("INZCD"), "  301");
+    EXPECT_EQ(epi.lastRec(), 1u);
 }
 
 }  // namespace

@@ -10,12 +10,6 @@ const std::string kTitle = "EP Invulijsten keurmeesters";
 const std::string kSectionBreak = "\\sect \\sectd \\pgnstarts1\\pgnrestart";
 const std::string kNote = "Bij *OVERLEG* MOET de (of een van de) ANDERE keurmeester(s) de winnaar invullen!";
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
 class JudgeLists : public PrizeListTest {
 protected:
     void SetUp() override {

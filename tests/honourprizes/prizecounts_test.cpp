@@ -54,8 +54,11 @@ protected:
     }
 };
 
+// Also with the table locked for the run: the lock ends with it.
 TEST_F(PrizeCounts, EmptyTableGivesTheHeadingAndZeroTotals) {
+    app().user.m_LockBestand = "J";
     const std::string doc = run();
+    EXPECT_FALSE(app().db.area(kEpiArea).fileLocked());
     EXPECT_THAT(doc, HasSubstr("}\\paperw16839\\paperh11907\\margl567\\margr850\\margt567\\margb567\\widowctrl"
                                "\\hyphhotz77\\landscape \\sectd " + p().rtf_voettekst));
     EXPECT_THAT(doc, HasSubstr("Overzicht van aantallen toegewezen ereprijzen"));

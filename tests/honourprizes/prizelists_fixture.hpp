@@ -27,6 +27,13 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using Station = testsupport::BasicStation<testsupport::RecordingConsole>;
 
+// How often `part` stands in `text`.
+inline std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 class PrizeListTest : public ::testing::Test {
 protected:
     void SetUp() override {

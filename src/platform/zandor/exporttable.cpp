@@ -16,8 +16,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kExportArea = 91;
-
 Status fillRow(WorkArea& out, const ExportRun& run, const WorkArea& source) {
     Status st;
     for (const ExportColumn& c : run.columns) {
@@ -30,16 +28,12 @@ Status fillRow(WorkArea& out, const ExportRun& run, const WorkArea& source) {
 
 }  // namespace
 
-std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
-                                     const std::function<std::string(const WorkArea&)>& rowText) {
+std::optional<std::string> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields) {
     Screen& screen = app.con.screen();
     screen.clearRect(23, 0, 24, 79);
-    const std::optional<std::string> table = PREPAIREXPORTBESTAND(app, ".dbf", run.title);
+    const std::optional<std::string> table = PREPAIREXPORTBESTAND(app, ".dbf", title);
     if (!table) return std::nullopt;
     screen.say(23, 0, "Bezig met voorbereidingen. " + Session::cTekstMoment);
-
-    std::vector<FieldDef> fields;
-    for (const ExportColumn& c : run.columns) fields.push_back(c.field);
     const int selected = app.db.selected();
     Status st = app.db.create(*table, fields);
     if (st.ok()) st = app.db.use(kExportArea, *table, "", {.exclusive = true, .waitSeconds = 5});
@@ -50,6 +44,17 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
                             st.message());
         return std::nullopt;
     }
+    return table;
+}
+
+std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
+                                     const std::function<std::string(const WorkArea&)>& rowText) {
+    Screen& screen = app.con.screen();
+    std::vector<FieldDef> fields;
+    for (const ExportColumn& c : run.columns) fields.push_back(c.field);
+    const std::optional<std::string> table = openExportTable(app, run.title, fields);
+    if (!table) return std::nullopt;
+    Status st;
     WorkArea& out = app.db.area(kExportArea);
     sayInColour(app, 7, 21, 0, CENTREER(run.progress, 80));
     statusLine(app, Session::cTekstAfbreken);

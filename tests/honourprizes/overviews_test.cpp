@@ -1,0 +1,21 @@
+// The menu of overviews of awarded prizes, reached from the honour-prize menu.
+#include "prizelists_fixture.hpp"
+
+namespace zandor::prizetest {
+namespace {
+
+using Overviews = PrizeListTest;
+
+TEST_F(Overviews, ReachedFromTheHonourPrizeMenuWithEveryList) {
+    con().keys({'3', '7', Key::Enter, Key::Esc, Key::Esc});
+    Ep(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Overzichten toegekende prijzen"));
+    for (const char* item : {"Lijsten voor de catalogus", "Uitbetaling geldprijzen per bank", "Export naar Excel",
+                             "Controlelijst invoer in totalen"})
+        EXPECT_TRUE(con().showed(item)) << item;
+    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
