@@ -9,14 +9,13 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/session.hpp"
+#include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
 
 namespace {
-
-constexpr int kExportArea = 91;
 
 Status fillRow(WorkArea& out, const ExportRun& run, const WorkArea& source) {
     Status st;
