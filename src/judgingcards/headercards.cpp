@@ -2,7 +2,6 @@
 #include "judgingcards/headercards.hpp"
 
 #include "judgingcards/standardcard.hpp"
-#include "platform/docs/rtf_run.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor {
@@ -81,14 +80,6 @@ std::string judgeCard(const RtfPieces& p, std::string_view naam) {
                              "    scheurrand naar boven en beneden omvouwen"})
         s += piece(p, "20NNNN", line);
     return s;
-}
-
-bool TTdcaHelp(RtfRun& out, const RtfPieces& p) {
-    return out.RTFWRITE(instructionCard(p)) && out.RTFWRITE(p.rtf_kolom);
-}
-
-bool TTdcaKeurmeester(RtfRun& out, const RtfPieces& p, std::string_view naam) {
-    return out.RTFWRITE(judgeCard(p, naam)) && out.RTFWRITE(p.rtf_kolom);
 }
 
 }  // namespace zandor

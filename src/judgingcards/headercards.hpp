@@ -9,7 +9,6 @@
 
 namespace zandor {
 
-class RtfRun;
 struct CardFace;
 
 // A logo path may stand in the picture field only when it cannot end the field instruction
@@ -25,10 +24,5 @@ std::string TTdcaLogo(const CardFace& face);
 std::string instructionCard(const RtfPieces& p);
 // The judge header card of the judge `naam` (as stored: surname first).
 std::string judgeCard(const RtfPieces& p, std::string_view naam);
-
-// Writes the instruction card and its column break; false when a write fails.
-bool TTdcaHelp(RtfRun& out, const RtfPieces& p);
-// Writes the judge header card and its column break; false when a write fails.
-bool TTdcaKeurmeester(RtfRun& out, const RtfPieces& p, std::string_view naam);
 
 }  // namespace zandor

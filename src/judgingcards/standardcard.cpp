@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "judgingcards/headercards.hpp"
-#include "platform/docs/rtf_run.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
@@ -234,13 +233,6 @@ std::vector<std::string> standardCardPieces(const RtfPieces& p, const CardFace& 
     pieces.push_back(card.judgingArea());
     pieces.push_back(card.foot());
     return pieces;
-}
-
-bool TTdcaBeoordelingsKaart(RtfRun& out, const RtfPieces& p, const CardFace& face, const CardEntry& entry) {
-    for (const std::string& piece : standardCardPieces(p, face, entry)) {
-        if (!out.RTFWRITE(piece)) return false;
-    }
-    return true;
 }
 
 }  // namespace zandor

@@ -5,8 +5,7 @@
 // page of the card document and ends with a column break.
 //
 // A card is built in memory and handed to the document in four writes (five with a logo):
-// the logo, the head, the entry data, the judging area and the foot. A failed write ends the
-// card at once; what was written before stays.
+// the logo, the head, the entry data, the judging area and the foot (runcards.hpp).
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 namespace zandor {
 
 class App;
-class RtfRun;
 
 // What the layout of the cards of a run depends on: the card kind, the paper and the answers
 // of the settings screens.
@@ -69,8 +67,5 @@ struct SectionLines {
     bool operator==(const SectionLines&) const = default;
 };
 SectionLines sectionLines(const CardFace& face);
-
-// Writes the card; false as soon as a write fails (nothing more of the card is written).
-bool TTdcaBeoordelingsKaart(RtfRun& out, const RtfPieces& p, const CardFace& face, const CardEntry& entry);
 
 }  // namespace zandor

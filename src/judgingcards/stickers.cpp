@@ -99,7 +99,7 @@ struct StickerChoice {
     StickerTexts texts;
 };
 
-bool askStickers(App& app, CardTexts& cardTexts, StickerChoice& choice) {
+bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
     InputScreen screen(app, "Labels kaart België"_cp, "Kaarten/labels/bonnen");
     Form& form = screen.form();
     screen.alsoPaint([&app] {
@@ -123,9 +123,9 @@ bool askStickers(App& app, CardTexts& cardTexts, StickerChoice& choice) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(AllTrim(f.text()), 4), 1, 11, 50, 4)) ||
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
     }});
-    Field& showName = screen.field(12, 42, AllTrim(cardTexts.showName), "@K !" + std::string(22, 'X'), notEmpty());
-    Field& date = screen.field(13, 42, AllTrim(cardTexts.date), std::string(16, 'X'), notEmpty());
-    Field& place = screen.field(14, 42, AllTrim(cardTexts.place), "@K !" + std::string(22, 'X'), notEmpty());
+    Field& showName = screen.field(12, 42, AllTrim(cardTexts.cBeoordelingsKaartShowNaam), "@K !" + std::string(22, 'X'), notEmpty());
+    Field& date = screen.field(13, 42, AllTrim(cardTexts.cBeoordelingsKaartDatum), std::string(16, 'X'), notEmpty());
+    Field& place = screen.field(14, 42, AllTrim(cardTexts.cBeoordelingsKaartPlaats), "@K !" + std::string(22, 'X'), notEmpty());
     Field& margin = screen.field(15, 68, 12.5, "99.9", {[](Field& f) { return f.number() > 1 && f.number() < 26; },
                                                         "1.1 - 25.9"});
     judge.readOnlyWhen([&judges] { return judges.text() == "E"; });
@@ -140,9 +140,9 @@ bool askStickers(App& app, CardTexts& cardTexts, StickerChoice& choice) {
         choice.oneJudge = judges.text() == "E";
         choice.judge = PADLEFT(judge.trimmed(), 4);
         choice.texts = {showName.trimmed(), date.trimmed(), place.trimmed(), margin.number()};
-        cardTexts.showName = PADRIGHT(choice.texts.showName, 30);
-        cardTexts.date = PADRIGHT(choice.texts.date, 25);
-        cardTexts.place = PADRIGHT(choice.texts.place, 25);
+        cardTexts.cBeoordelingsKaartShowNaam = PADRIGHT(choice.texts.showName, 30);
+        cardTexts.cBeoordelingsKaartDatum = PADRIGHT(choice.texts.date, 25);
+        cardTexts.cBeoordelingsKaartPlaats = PADRIGHT(choice.texts.place, 25);
         return true;
     }
     return false;
@@ -178,7 +178,7 @@ std::string related(const App& app, int area, const char* field) {
 
 }  // namespace
 
-void TTDce(App& app, CardTexts& cardTexts) {
+void TTDce(App& app, CardMenuState& cardTexts) {
     if (!app.db.select(kCatArea).ok()) return;
     WorkArea& cat = app.db.current();
     StickerChoice choice;

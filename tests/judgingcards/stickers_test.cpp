@@ -87,7 +87,9 @@ struct Stickers : CardShow {
         TTDce(app(), texts);
         return readDocument("T_Keuring Beoordelingskaart stickers voor Belgische kaarten.rtf");
     }
-    CardTexts texts{PADRIGHT("Noordshow", 30), PADRIGHT("1 t/m 3 januari 2027", 25), PADRIGHT("Gent", 25)};
+    CardMenuState texts{.cBeoordelingsKaartShowNaam = PADRIGHT("Noordshow", 30),
+                        .cBeoordelingsKaartDatum = PADRIGHT("1 t/m 3 januari 2027", 25),
+                        .cBeoordelingsKaartPlaats = PADRIGHT("Gent", 25)};
 };
 
 TEST_F(Stickers, LabelsOfTheChosenGroupsPerJudge) {
@@ -119,14 +121,14 @@ TEST_F(Stickers, OneJudgeAndTheTextsKeptForTheNextRun) {
     EXPECT_EQ(count(doc, "Keurmeester code"), 1);
     EXPECT_THAT(doc, HasSubstr("{\\fs27\\b 2}"));
     EXPECT_THAT(doc, Not(HasSubstr("{\\fs27\\b 1}")));
-    EXPECT_EQ(texts.showName, PADRIGHT("Zuidshow", 30));
+    EXPECT_EQ(texts.cBeoordelingsKaartShowNaam, PADRIGHT("Zuidshow", 30));
 }
 
 TEST_F(Stickers, EscInTheFormWritesNothingAndKeepsTheTexts) {
     con().keys({Key::Esc});
     TTDce(app(), texts);
     EXPECT_FALSE(exists("T_Keuring Beoordelingskaart stickers voor Belgische kaarten.rtf"));
-    EXPECT_EQ(texts.showName, PADRIGHT("Noordshow", 30));
+    EXPECT_EQ(texts.cBeoordelingsKaartShowNaam, PADRIGHT("Noordshow", 30));
 }
 
 }  // namespace
