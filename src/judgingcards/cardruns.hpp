@@ -1,7 +1,7 @@
 #pragma once
 // The runs of the judging cards of the standard family (standard, ornamental pigeons, the
-// fanciers' class), their menus, and the sticker labels. The judging-card menu (TTdc) calls
-// the three kind menus; each menu item starts one run.
+// fanciers' class) and the sticker labels. The kind menus (kindmenus.hpp: TTdca, TtDcd,
+// TtDch) start the runs, one per menu item, in landscape or portrait.
 //
 // A run writes, in this order: the instruction card; per judge (in the entries' judge order)
 // a new page or part, the judge header card and three blank cards; then the judge's entries,
@@ -10,19 +10,11 @@
 #include <string_view>
 
 #include "judgingcards/cardrun.hpp"
+#include "judgingcards/kindmenus.hpp"
 
 namespace zandor {
 
 class App;
-
-// --- the menus ---------------------------------------------------------------------------------
-// "Kaarten Ca/KK/hoenders etc": the standard card on landscape or portrait A4, stacked or not,
-// and blank cards.
-void TTdca(App& app, CardMenuState& menu);
-// "Kaarten sierduiven": the same layouts for the ornamental pigeons' card.
-void TtDcd(App& app, CardMenuState& menu);
-// "Kaarten liefhebbersklasse": the same layouts for the fanciers' class card.
-void TtDch(App& app, CardMenuState& menu);
 
 // --- the runs, as the menus start them -----------------------------------------------------
 void TTdcaa(App& app, CardMenuState& menu);  // standard cards in run order

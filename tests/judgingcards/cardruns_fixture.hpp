@@ -10,13 +10,12 @@
 #include "judgingcards/cardrun.hpp"
 #include "judgingcards/cardruns.hpp"
 
-namespace zandor::cardtest {
+namespace zandor::cardstest {
 
 class CardRuns : public CardShow {
 protected:
     void SetUp() override {
         CardShow::SetUp();
-        menu = cardMenuState(app());
         menu.cKaartTypeKaart = "normaal";
         menu.lPortrait = false;
         app().show.mm_KoppelInKlasse = "10";
@@ -72,8 +71,6 @@ protected:
         }
         return cards;
     }
-
-    CardMenuState menu;
 };
 
-}  // namespace zandor::cardtest
+}  // namespace zandor::cardstest

@@ -1,18 +1,15 @@
 #pragma once
-// A show for the judging cards: the entry tables open and related as the card branch leaves
-// them, breeds, colours and classes of groups 01, 03 and 10, two judges, and helpers that
-// add entries and read the documents back.
+// The card show of the card runs: the show of cards_fixture.hpp with the relations of the
+// entries set as the card branch sets them, breeds, colours and classes of groups 01, 03, 10,
+// 11 and 12, and helpers that add entries and read the documents back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "platform/text/cp850.hpp"
-#include "show/show_fixture.hpp"
+#include "cards_fixture.hpp"
 
-namespace zandor::cardtest {
+namespace zandor::cardstest {
 
 using showtest::FieldValues;
 
@@ -20,47 +17,35 @@ using showtest::FieldValues;
 // break-off.
 constexpr int kLater = testsupport::RecordingBackend::kWhenWaiting;
 
-class CardShow : public showtest::ShowTest {
+class CardShow : public CardsTest {
 protected:
     void SetUp() override {
-        ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
+        CardsTest::SetUp();
         App& a = app();
-        a.user.m_map_tekst = tekst;
         a.user.m_DefaultGroepen = "01,03";
         a.show.aDiergroep[0] = "Konijnen";
         a.show.aDiergroep[2] = "Cavia's";
-        a.show.aDiergroep[9] = "Oorspronkelijke duiven";
-        openTables();
         ASSERT_TRUE(relateEntries(a).ok());
-        for (const char* group : {"01", "03", "10"}) {
+        for (const char* group : {"01", "03", "10", "11", "12"}) {
             one().append(kRasArea, {{"RASCD", std::string(group) + "   1"}, {"RAS", std::string("Ras ") + group}});
             one().append(kKleurArea, {{"KLEURCD", std::string(group) + "   1"}, {"KLEUR", "Wit"}});
         }
         one().append(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude ram"}, {"KLASKORT", "OR"}});
-        one().append(kKeurmArea, {{"KEURMCD", "  12"}, {"NAAM", "Vries, J. de"}});
-        one().append(kKeurmArea, {{"KEURMCD", "  13"}, {"NAAM", "Bakker, K."}});
         exhibitor("1", "Jansen, P.");
         (void)app().db.select(kCatArea);
     }
 
     // An entry of group `group` in cage `kooi` (a number, or a number and a letter), judge
-    // `judge`.
+    // `judge`, class 10.
     std::uint32_t add(const std::string& kooi, const std::string& judge, const std::string& group = "01",
                       FieldValues more = {}) {
-        const std::string cage = PADLEFT(kooi.back() >= 'A' ? kooi.substr(0, kooi.size() - 1) : kooi, 5) +
-                                 (kooi.back() >= 'A' ? kooi.substr(kooi.size() - 1) : " ");
+        const bool late = kooi.back() >= 'A';
+        const std::string cage = PADLEFT(late ? kooi.substr(0, kooi.size() - 1) : kooi, 5) + (late ? kooi.back() : ' ');
         more.insert(more.begin(), {{"KLEURCD", group + "   1"}, {"KLASCD", "  10"}, {"KEURMCD", PADLEFT(judge, 4)}});
         return entry("1", group + "   1", cage, more);
     }
 
-    std::string readDocument(const std::string& name) {
-        std::ifstream in(tekst + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string readDocument(const std::string& name) { return contentOf(tekst + name); }
     bool exists(const std::string& name) { return std::filesystem::exists(tekst + name); }
 
     static int count(const std::string& text, const std::string& what) {
@@ -70,7 +55,6 @@ protected:
     }
 
     const RtfPieces& p() { return app().rtf; }
-    std::string tekst;
 };
 
-}  // namespace zandor::cardtest
+}  // namespace zandor::cardstest

@@ -3,7 +3,7 @@
 
 #include "cardruns_fixture.hpp"
 
-namespace zandor::cardtest {
+namespace zandor::cardstest {
 namespace {
 
 using ::testing::HasSubstr;
@@ -116,4 +116,4 @@ TEST_F(RunOrder, BlankCardsGoIntoTheFirstPart) {
 }
 
 }  // namespace
-}  // namespace zandor::cardtest
+}  // namespace zandor::cardstest

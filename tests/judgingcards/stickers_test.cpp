@@ -6,7 +6,7 @@
 #include "judgingcards/cardruns.hpp"
 #include "judgingcards/stickers.hpp"
 
-namespace zandor::cardtest {
+namespace zandor::cardstest {
 namespace {
 
 using ::testing::HasSubstr;
@@ -132,4 +132,4 @@ TEST_F(Stickers, EscInTheFormWritesNothingAndKeepsTheTexts) {
 }
 
 }  // namespace
-}  // namespace zandor::cardtest
+}  // namespace zandor::cardstest
