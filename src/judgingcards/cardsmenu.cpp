@@ -2,6 +2,7 @@
 // card kinds ("Beoordelingskaarten").
 #include "judgingcards/cardrun.hpp"
 #include "judgingcards/judgingcards.hpp"
+#include "judgingcards/kindmenus.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -96,13 +97,15 @@ void TTdc(App& app) {
         menu.add("Europese versie voor EE klasse konijnen", "7-positiekaart Europese versie.",
                  item("eekonijn", notYet), 2);
         menu.add("Kaarten voor cavia's/kk/hoenders/sier+watervogels",
-                 "Normale kaart incl. Europese shows/jongdierendagen etc.", item("normaal", notYet), 14);
+                 "Normale kaart incl. Europese shows/jongdierendagen etc.",
+                 item("normaal", [&app, &state] { TTdca(app, state); }), 14);
         menu.add("Kaarten voor sierduiven", "Kaart alleen voor sierduiven incl. Europese shows/jongdierendagen etc.",
-                 item("sierduif", notYet), 18);
+                 item("sierduif", [&app, &state] { TtDcd(app, state); }), 18);
         menu.add("Kaarten voor serama's", "7-positiekaart alleen voor serama's", item("serama", notYet), 14);
         menu.add("Kaarten voor Spiegel der Fokkerij",
                  "Zonder voorbedrukte tekst   : gebruik de kaart voor hoenders etc. (keuze 3)", item(nullptr, notYet), 26);
-        menu.add("Kaarten voor liefhebbers", "Speciale kaarten voor liefhebbers", item("liefhebbers", notYet), 17);
+        menu.add("Kaarten voor liefhebbers", "Speciale kaarten voor liefhebbers",
+                 item("liefhebbers", [&app, &state] { TtDch(app, state); }), 17);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
