@@ -20,6 +20,7 @@ constexpr int kLabelCol = 5;
 constexpr int kAnswerCol = 68;
 constexpr int kScreen1 = 1;
 constexpr int kScreen2 = 2;
+constexpr int kLogoWidth = 200;  // room for the program folder's path and the file name
 
 bool isOneOf(const std::string& kind, std::initializer_list<const char*> kinds) {
     for (const char* k : kinds) {
@@ -80,8 +81,7 @@ std::string spacingStart(const std::string& kind) {
 // blanks ("05" -> " 5").
 std::string rightAlignedCode(const std::string& typed, int width) {
     const std::string t = AllTrim(typed);
-    return t.empty() ? std::string(static_cast<std::size_t>(width), ' ')
-                     : JUSTRIGHT(REPLLEFT(PADLEFT(t, width), ' ', '0'));
+    return PADLEFT(AllTrim(REPLLEFT(t, ' ', '0')), width);
 }
 
 bool fileExists(const std::string& cp850Name) { return FILEEXISTS(cp850ToUtf8(AllTrim(cp850Name))); }
@@ -163,7 +163,10 @@ bool readCardSettings(CardRun& run, bool blankCards) {
 
     form.add(3, kAnswerCol, std::string("N"), "@K !", yesNo(), kScreen2);
     Field& showKind = form.add(6, kAnswerCol, show.start, "@K !", oneOf(show.letters), kScreen2);
-    form.add(9, 35, PADRIGHT(utf8ToCp850(HUIDIGPAD(app)) + logo.file, 70), "@K!S44 " + std::string(70, 'X'),
+    // The picture's full path, scrolling in 44 columns; as typed (a file name is not put in
+    // capitals: the file system tells the letters apart).
+    form.add(9, 35, PADRIGHT(utf8ToCp850(HUIDIGPAD(app)) + logo.file, kLogoWidth),
+             "@KS44 " + std::string(kLogoWidth, 'X'),
              {[&showKind, logo](Field& f) {
                  if (Empty(f.text())) return true;
                  if (!fileExists(f.text())) return f.refuse("dit bestand bestaat niet (leeg = geen afbeelding)");

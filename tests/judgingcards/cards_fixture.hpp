@@ -1,6 +1,6 @@
 #pragma once
 // A show with entries of several animal groups, cages and judges, the entry tables open, a
-// text folder for the card documents and the federation logo in the program folder; and the
+// text folder for the card documents and the federations' logos in the program folder; and the
 // keys that take the two settings screens of a card run as they are offered.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
         app().show.mm_cShowJaar = "2027";
         app().show.mm_cShowPlaats = "Ede";
         app().show.mm_KoppelInKlasse = "30";
-        touch(HUIDIGPAD(app()) + "logokln.jpg");
+        for (const char* logo : {"logokln.jpg", "logonbs.jpg"}) touch(HUIDIGPAD(app()) + logo);
         openTables();
         one().append(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
         one().append(kSubshowArea, {{"SUBSHOWCD", " 5"}, {"NAAM", "Jeugd"}});
