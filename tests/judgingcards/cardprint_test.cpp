@@ -64,15 +64,13 @@ TEST_F(CardPrint, StandardMenuRunsItsLayouts) {
     add("1", "12", "06");
     add("2", "13", "06");
     menu.lPortrait = true;
-    // Screen 1 as offered; on screen 2 no logo named (a blank typed over the path): a show's
-    // cards then carry the federation's model logo. "Ja", the notices.
-    touch(HUIDIGPAD(app()) + "fbmodel.jpg");
-    con().keys({'1', Key::PgDn, Key::Enter, Key::Enter, ' ', Key::PgDn, Key::Enter, 'J', Key::Enter});
+    con().keys({'1'});
+    acceptScreens();
     con().keys({Key::Enter, Key::Esc});  // told where the parts are
     TTdca(app(), menu);
     const std::string doc = readDocument("T_Beoordelingskaart Kaart 001.rtf");
     EXPECT_EQ(cardsOf(doc), "H /K L L L 1 /K L L L 2");
-    EXPECT_THAT(doc, HasSubstr("fbmodel.jpg\" \\\\* MERGEFORMAT"));
+    EXPECT_THAT(doc, HasSubstr("logokln.jpg\" \\\\* MERGEFORMAT"));
     EXPECT_FALSE(menu.lLegeKaart);
     EXPECT_TRUE(menu.lPortrait);
     EXPECT_EQ(cat().filterText(), "");
