@@ -99,8 +99,8 @@ public:
             s += label + RTFCONVERT("Variëteit: "_cp) + value + RTFCONVERT(AllTrim(entry_.variety)) + p_.rtf_eind;
             s += label + "Kleur: " + value + RTFCONVERT(AllTrim(entry_.colour)) + p_.rtf_eind;
             s += label + "Gesl/lft: " + value + RTFCONVERT(AllTrim(entry_.sexAndAge)) + p_.rtf_eind;
-            s += label + "Merk: " + p_.rtf_normal + RTFOPMAAK("17NNNN") + p_.rtf_tab + RTFCONVERT(AllTrim(entry_.mark)) +
-                 p_.rtf_eind;
+            s += label + "Merk: " + p_.rtf_normal + RTFOPMAAK("17NNNN") + p_.rtf_tab +
+                 RTFCONVERT(AllTrim(entry_.mark)) + p_.rtf_eind;
             s += "\\pard\\widctlpar\\tx0\\tlul\\tx" + R_ + "\\adjustright";
         }
         s += rule();
@@ -152,7 +152,9 @@ private:
     std::string line(const char* style, const std::string& text) const {
         return p_.rtf_begin + RTFOPMAAK(style) + text + p_.rtf_eind;
     }
-    std::string spacer(const char* style) const { return p_.rtf_begin + p_.rtf_tab + RTFOPMAAK(style) + " " + p_.rtf_eind; }
+    std::string spacer(const char* style) const {
+        return p_.rtf_begin + p_.rtf_tab + RTFOPMAAK(style) + " " + p_.rtf_eind;
+    }
     std::string rule() const { return p_.rtf_begin + RTFOPMAAK("10") + p_.rtf_tab + p_.rtf_eind; }
     std::string tabLine() const { return p_.rtf_begin + p_.rtf_tab + p_.rtf_eind; }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The run state reset, the entries in their judge order, the settings screens: true when the
 // entries are selected and part 001 is open.
-bool runStarted(CardRun& run, std::string_view blankMode = "~") {
+bool runStarted(CardRun& run, std::string_view blankMode) {
     return entriesInJudgeOrder(run) && TTdcMenu(run, "~", "~", blankMode);
 }
 
@@ -76,29 +76,36 @@ void writeBlankCards(CardRun& run) {
     run.finish();
 }
 
-void TTdcaa(App& app, CardMenuState& menu) {
+namespace {
+
+// A run from its start: the body writes the cards once the settings are made and part 001 is
+// open.
+template <class Body>
+void cardRun(App& app, CardMenuState& menu, std::string_view blankMode, Body body) {
     CardRun run(app, menu);
-    if (runStarted(run)) writeCardsInRunOrder(run, kStandardRules);
+    if (runStarted(run, blankMode)) body(run);
+}
+
+}  // namespace
+
+void TTdcaa(App& app, CardMenuState& menu) {
+    cardRun(app, menu, "~", [](CardRun& run) { writeCardsInRunOrder(run, kStandardRules); });
 }
 
 void TTdcda(App& app, CardMenuState& menu) {
-    CardRun run(app, menu);
-    if (runStarted(run)) writeCardsInRunOrder(run, kPigeonRules);
+    cardRun(app, menu, "~", [](CardRun& run) { writeCardsInRunOrder(run, kPigeonRules); });
 }
 
 void TTdcac(App& app, CardMenuState& menu) {
-    CardRun run(app, menu);
-    if (runStarted(run, "leeg")) writeBlankCards(run);
+    cardRun(app, menu, "leeg", [](CardRun& run) { writeBlankCards(run); });
 }
 
 void TTdcab(App& app, CardMenuState& menu) {
-    CardRun run(app, menu);
-    if (runStarted(run)) writeStackedCards(run, kStandardRules);
+    cardRun(app, menu, "~", [](CardRun& run) { writeStackedCards(run, kStandardRules); });
 }
 
 void TtDcdb(App& app, CardMenuState& menu) {
-    CardRun run(app, menu);
-    if (runStarted(run)) writeStackedCards(run, kPigeonRules);
+    cardRun(app, menu, "~", [](CardRun& run) { writeStackedCards(run, kPigeonRules); });
 }
 
 }  // namespace zandor

@@ -65,9 +65,11 @@ std::string StickerSheet::cellWritten() {
 
 std::string StickerSheet::judgeCell(std::string_view code, std::string_view naam) {
     std::string s;
-    if (row_ == 0 && cells_ == 0) s = "\\trowd \\irow0\\irowband0\\trrh-" + std::to_string(rowHeight()) + kTable + kCellParagraph;
-    s += sized("24", "Keurmeester code " + RTFCONVERT(code)) + "\\line " + sized("24", converted(NAAMNORMAAL(naam)), true) +
-         "\\cell ";
+    if (row_ == 0 && cells_ == 0) {
+        s = "\\trowd \\irow0\\irowband0\\trrh-" + std::to_string(rowHeight()) + kTable + kCellParagraph;
+    }
+    s += sized("24", "Keurmeester code " + RTFCONVERT(code)) + "\\line " +
+         sized("24", converted(NAAMNORMAAL(naam)), true) + "\\cell ";
     return s + cellWritten();
 }
 
@@ -77,7 +79,8 @@ std::string StickerSheet::labelCell(const StickerLabel& label) {
            sized("14", converted(texts_.place)) + "\\line " +
            sized("14", "Ras : ") + sized("22", converted(label.breed), true) + tab + sized("14", "Hok: ") +
            sized("27", converted(label.cage), true) + "\\line " +
-           sized("14", "Kleur: ") + sized("22", converted(label.colour), true) + tab + sized("14", "Merk: ") + "\\line " +
+           sized("14", "Kleur: ") + sized("22", converted(label.colour), true) + tab + sized("14", "Merk: ") +
+           "\\line " +
            tab + sized("22", converted(label.shortClass), true) + "\\cell " + cellWritten();
 }
 
@@ -123,9 +126,10 @@ bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(AllTrim(f.text()), 4), 1, 11, 50, 4)) ||
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
     }});
-    Field& showName = screen.field(12, 42, AllTrim(cardTexts.cBeoordelingsKaartShowNaam), "@K !" + std::string(22, 'X'), notEmpty());
+    const std::string text22 = "@K !" + std::string(22, 'X');
+    Field& showName = screen.field(12, 42, AllTrim(cardTexts.cBeoordelingsKaartShowNaam), text22, notEmpty());
     Field& date = screen.field(13, 42, AllTrim(cardTexts.cBeoordelingsKaartDatum), std::string(16, 'X'), notEmpty());
-    Field& place = screen.field(14, 42, AllTrim(cardTexts.cBeoordelingsKaartPlaats), "@K !" + std::string(22, 'X'), notEmpty());
+    Field& place = screen.field(14, 42, AllTrim(cardTexts.cBeoordelingsKaartPlaats), text22, notEmpty());
     Field& margin = screen.field(15, 68, 12.5, "99.9", {[](Field& f) { return f.number() > 1 && f.number() < 26; },
                                                         "1.1 - 25.9"});
     judge.readOnlyWhen([&judges] { return judges.text() == "E"; });

@@ -5,6 +5,7 @@
 // goes on in row 0 of the next one.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/docs/rtf.hpp"
 

@@ -16,7 +16,8 @@ const RtfPieces kPieces;
 
 TEST(StickerSheet, MarginGivesThePageAndTheRowHeight) {
     const StickerSheet sheet(kPieces, {.marginMm = 12.5});
-    EXPECT_EQ(sheet.pageSetup(), "}\\paperw11907\\paperh16839\\margl0\\margr0\\margt708\\margb0\\widowctrl\\hyphhotz77 \\sectd ");
+    EXPECT_EQ(sheet.pageSetup(),
+              "}\\paperw11907\\paperh16839\\margl0\\margr0\\margt708\\margb0\\widowctrl\\hyphhotz77 \\sectd ");
     EXPECT_EQ(sheet.rowHeight(), 1928);
 }
 
