@@ -119,7 +119,6 @@ public:
     int nKaartGestapeld = 0;          // stacked runs: card places the run needs
     int nKaartStapelenAantalRecords = 0;  // stacked runs: rows of the stacking table
     int nKaartStapelKolom = 0;        // stacked runs: the column being filled
-    std::string cTmpfile;             // stacked runs: the file of the stacking table
 
     // Appends text to the open part. False when the write failed; the run then ends with
     // abandon().
@@ -161,8 +160,8 @@ void TTdcVullenVariabelen(CardRun& run);
 // open then.
 [[nodiscard]] bool TTdcPrepairRtf(CardRun& run, std::string_view cArg = {});
 
-// Ends a stacked run: closes the open part (the caller wrote rtf_enddoc), closes the stacking
-// table in work area 91, removes its file and clears the filter of the entries table.
+// Ends a stacked run: closes the open part (the caller wrote rtf_enddoc; a part whose write
+// failed is told to be incomplete) and clears the filter of the entries table, selected.
 void TTdcClose(CardRun& run);
 
 // --- the part files --------------------------------------------------------------------------
