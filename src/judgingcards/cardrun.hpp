@@ -22,6 +22,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/docs/rtf_run.hpp"
 #include "platform/tables/tables.hpp"
@@ -173,7 +174,8 @@ std::string cardPartFileName(std::string_view stem, int part);
 // A document name is one plain file name: not empty, no folder separator, no "..".
 bool isPlainDocumentName(std::string_view documentName);
 // Erases every part of the stem in `folder`, also past a gap in the numbering (001 to 999).
-void eraseCardParts(const std::string& folder, std::string_view stem);
+// Returns the file names of the parts that could not be erased.
+[[nodiscard]] std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem);
 
 // The page set-up of a part and its right tab stop, by the card layout.
 struct CardPageSetup {
