@@ -24,12 +24,15 @@ bool isPlainDocumentName(std::string_view documentName) {
            name.find("..") == std::string::npos && plainFileName(name) == name;
 }
 
-void eraseCardParts(const std::string& folder, std::string_view stem) {
+std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem) {
+    std::vector<std::string> kept;
     for (int part = 1; part <= 999; ++part) {
-        const std::string path = pathInFolder(folder, cardPartFileName(stem, part));
-        std::error_code ignored;  // a part that cannot be erased is not reported
-        std::filesystem::remove(path, ignored);
+        const std::string name = cardPartFileName(stem, part);
+        std::error_code failed;
+        std::filesystem::remove(pathInFolder(folder, name), failed);  // false for a missing part
+        if (failed) kept.push_back(name);
     }
+    return kept;
 }
 
 CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
@@ -92,9 +95,21 @@ bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
     const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, run.settings[20]);
     const std::string path = pathInFolder(folder, cardPartFileName(stem, run.nTellerDocumenten));
     if (cArg == "init") {
+        if (!isPlainDocumentName(run.settings[20])) {
+            MEDEDELING(app, "De naam van het Wordbestand moet een naam zijn zonder map, zonder / of \\ en zonder ..",
+                       "Attentie");
+            return false;
+        }
         const bool oldParts = anyPart(folder, stem);
         if (!partsAnnounced(app, run, stem, path, oldParts)) return false;
-        if (oldParts) eraseCardParts(folder, stem);
+        if (const std::vector<std::string> kept = oldParts ? eraseCardParts(folder, stem) : std::vector<std::string>{};
+            !kept.empty()) {
+            // Old parts beside the new ones would be printed as if they belonged to this run.
+            MEDEDELING(app, "Het oude kaartbestand " + kept.front() + " kan niet worden verwijderd." +
+                                Session::cLineFeed + "Er zijn geen kaarten gemaakt.",
+                       "Attentie");
+            return false;
+        }
     } else {
         if (!FCLOSE(app, run.out)) return false;  // the part before is incomplete: told
     }

@@ -70,16 +70,8 @@ void CardRun::abandon() {
 
 void TTdcClose(CardRun& run) {
     App& app = run.app;
-    FCLOSE(app, run.out);  // a failure is told by FCLOSE; the stacking table is closed all the same
-    if (app.db.area(kExportArea).used()) {
-        if (const Status closed = app.db.area(kExportArea).close(); !closed.ok()) {
-            MEDEDELING(app, "De tabel voor het stapelen van de kaarten is niet goed gesloten." + Session::cLineFeed +
-                                closed.message(), "Attentie");
-        }
-    }
+    FCLOSE(app, run.out);  // a failure is told by FCLOSE
     if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
-    if (!run.cTmpfile.empty() && FILEEXISTS(run.cTmpfile)) (void)FILEDELETE(run.cTmpfile);  // count not needed
-    run.cTmpfile.clear();
     app.db.area(kCatArea).clearFilter();
 }
 

@@ -22,6 +22,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/docs/rtf_run.hpp"
 #include "platform/tables/tables.hpp"
@@ -119,7 +120,6 @@ public:
     int nKaartGestapeld = 0;          // stacked runs: card places the run needs
     int nKaartStapelenAantalRecords = 0;  // stacked runs: rows of the stacking table
     int nKaartStapelKolom = 0;        // stacked runs: the column being filled
-    std::string cTmpfile;             // stacked runs: the file of the stacking table
 
     // Appends text to the open part. False when the write failed; the run then ends with
     // abandon().
@@ -161,8 +161,8 @@ void TTdcVullenVariabelen(CardRun& run);
 // open then.
 [[nodiscard]] bool TTdcPrepairRtf(CardRun& run, std::string_view cArg = {});
 
-// Ends a stacked run: closes the open part (the caller wrote rtf_enddoc), closes the stacking
-// table in work area 91, removes its file and clears the filter of the entries table.
+// Ends a stacked run: closes the open part (the caller wrote rtf_enddoc; a part whose write
+// failed is told to be incomplete) and clears the filter of the entries table, selected.
 void TTdcClose(CardRun& run);
 
 // --- the part files --------------------------------------------------------------------------
@@ -174,7 +174,8 @@ std::string cardPartFileName(std::string_view stem, int part);
 // A document name is one plain file name: not empty, no folder separator, no "..".
 bool isPlainDocumentName(std::string_view documentName);
 // Erases every part of the stem in `folder`, also past a gap in the numbering (001 to 999).
-void eraseCardParts(const std::string& folder, std::string_view stem);
+// Returns the file names of the parts that could not be erased.
+[[nodiscard]] std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem);
 
 // The page set-up of a part and its right tab stop, by the card layout.
 struct CardPageSetup {

@@ -39,11 +39,6 @@ Filter CardSelection::filter() const {
 
 namespace {
 
-bool oneGroupKind(const std::string& kind) {
-    return kind == "konijn" || kind == "eekonijn" || kind == "sierduif" || kind == "serama" || kind == "VK1" ||
-           kind == "VK2" || kind == "VK3" || kind == "VKLEEG";
-}
-
 // The answers as the run reads them (see CardSettings).
 void normalise(CardRun& run) {
     CardSettings& s = run.settings;

@@ -29,10 +29,6 @@ bool isOneOf(const std::string& kind, std::initializer_list<const char*> kinds) 
     return false;
 }
 
-// The kinds whose cards are for one animal group, asked as one code.
-bool oneGroupKind(const std::string& kind) {
-    return isOneOf(kind, {"konijn", "eekonijn", "sierduif", "serama", "VK1", "VK2", "VK3", "VKLEEG"});
-}
 // The kinds of the seven-position cards, asked for the same kinds of show.
 bool sevenPositionKind(const std::string& kind) {
     return isOneOf(kind, {"konijn", "serama", "VK1", "VK2", "VK3", "VKLEEG"});
@@ -77,18 +73,17 @@ std::string spacingStart(const std::string& kind) {
     return "C";
 }
 
-// The code of a show group or judge as the tables hold it: right-aligned, leading zeros as
-// blanks ("05" -> " 5").
-std::string rightAlignedCode(const std::string& typed, int width) {
-    const std::string t = AllTrim(typed);
-    return PADLEFT(AllTrim(REPLLEFT(t, ' ', '0')), width);
-}
-
 bool fileExists(const std::string& cp850Name) { return FILEEXISTS(cp850ToUtf8(AllTrim(cp850Name))); }
 
 }  // namespace
 
-std::string cardCode(const std::string& typed, int width) { return rightAlignedCode(typed, width); }
+bool oneGroupKind(const std::string& kind) {
+    return isOneOf(kind, {"konijn", "eekonijn", "sierduif", "serama", "VK1", "VK2", "VK3", "VKLEEG"});
+}
+
+std::string cardCode(const std::string& typed, int width) {
+    return PADLEFT(AllTrim(REPLLEFT(AllTrim(typed), ' ', '0')), width);
+}
 
 bool readCardSettings(CardRun& run, bool blankCards) {
     App& app = run.app;
@@ -116,7 +111,7 @@ bool readCardSettings(CardRun& run, bool blankCards) {
     label(19, "Koppels bij watervogels (klasse " + app.show.mm_KoppelInKlasse + ") 2* afdrukken", 60, kScreen1);
 
     Field& showGroup = form.add(4, 38, std::string("  "), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, rightAlignedCode(f.text(), 2), 1, 4, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, cardCode(f.text(), 2), 1, 4, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen, F4/F6=Zoeken)");
     }}, kScreen1);
     const bool oneGroup = oneGroupKind(kind);
@@ -131,7 +126,7 @@ bool readCardSettings(CardRun& run, bool blankCards) {
     }}, kScreen1);
     Field& judges = form.add(12, kAnswerCol, std::string("A"), "!", oneOf("AE"), kScreen1);
     Field& judge = form.add(13, 42, std::string(4, ' '), "@K 9999", {[&app](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, rightAlignedCode(f.text(), 4), 1, 13, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, cardCode(f.text(), 4), 1, 13, 50, 4)) ||
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
     }}, kScreen1);
     judge.readOnlyWhen([&judges] { return judges.text() == "E"; });

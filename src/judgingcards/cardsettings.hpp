@@ -16,6 +16,9 @@ constexpr int kCardSettingSlots = 20;
 // digits); false after Esc or the close request.
 bool readCardSettings(CardRun& run, bool blankCards);
 
+// The kinds whose cards are for one animal group, asked as one code (the serama card too).
+bool oneGroupKind(const std::string& kind);
+
 // A show-group or judge code as the tables hold it: right-aligned in `width`, leading zeros
 // as blanks ("05" -> " 5"); blanks when nothing was typed.
 std::string cardCode(const std::string& typed, int width);

@@ -92,6 +92,35 @@ TEST_F(CardParts, OldPartsOfTheNameAreAllErasedAlsoPastAGapOthersStay) {
     EXPECT_TRUE(std::filesystem::exists(partPath("Ander", 1)));
 }
 
+// An old part that stays beside the new ones would be printed with them: the run does not
+// start, and says which part stayed.
+TEST_F(CardParts, AnOldPartThatCannotBeErasedStopsTheRun) {
+    touch(partPath("Kaart", 1));
+    std::filesystem::create_directories(partPath("Kaart", 2) + "/in-gebruik");
+    CardRun run(app(), menu);
+    settle(run, "Kaart");
+    con().keys({Key::Enter, Key::Enter});  // the notice about the parts, the message
+    EXPECT_FALSE(TTdcPrepairRtf(run, "init"));
+    EXPECT_TRUE(con().showed("T_Beoordelingskaart Kaart 002.rtf"));
+    EXPECT_TRUE(con().showed("Er zijn geen kaarten gemaakt."));
+    EXPECT_FALSE(run.out.isOpen());
+    EXPECT_FALSE(std::filesystem::exists(partPath("Kaart", 1)));
+}
+
+// The document name names files that are erased: one that reaches outside the text folder
+// is refused before anything is touched.
+TEST_F(CardParts, ADocumentNameWithAFolderErasesAndMakesNothing) {
+    const std::string outside = folder + "T_Beoordelingskaart  001.rtf";
+    touch(outside);
+    CardRun run(app(), menu);
+    settle(run, "../");
+    con().keys({Key::Enter});
+    EXPECT_FALSE(TTdcPrepairRtf(run, "init"));
+    EXPECT_TRUE(con().showed("zonder map"));
+    EXPECT_EQ(contentOf(outside), "x");
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+}
+
 TEST_F(CardParts, EscAtTheNoticeTouchesNoFile) {
     touch(partPath("Kaart", 1));
     CardRun run(app(), menu);

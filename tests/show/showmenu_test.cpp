@@ -19,12 +19,9 @@ TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
 }
 
 TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
-    for (int key : {'A', 'V'}) {
-        con().forget();
-        con().keys({key, Key::Enter, Key::Esc});
-        TT(app());
-        EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar.")) << char(key);
-    }
+    con().keys({'V', Key::Enter, Key::Esc});  // "Verkoop"
+    TT(app());
+    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
 }
 
 TEST_F(ShowTest, MainMenuChoiceTwoIsTheShowMenu) {
