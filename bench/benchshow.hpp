@@ -15,12 +15,14 @@
 
 namespace zandor::bench {
 
-struct BenchShow {
+// The console is the benchmark's choice: a scripted one, or one that answers by itself.
+template <class ConsoleType = ScriptedConsole>
+struct BasicBenchShow {
     FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
-    ScriptedConsole con;
+    ConsoleType con;
     std::unique_ptr<App> app;
 
-    explicit BenchShow(const std::string& folderName) {
+    explicit BasicBenchShow(const std::string& folderName) {
         const auto dir = std::filesystem::temp_directory_path() / folderName;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -42,6 +44,11 @@ struct BenchShow {
         (void)app->db.area(area).commit();
         DBUNLOCKALL(*app);
     }
+};
+
+// A class of its own (not an alias), so that a benchmark's show names it as its base.
+struct BenchShow : BasicBenchShow<> {
+    using BasicBenchShow::BasicBenchShow;
 };
 
 }  // namespace zandor::bench

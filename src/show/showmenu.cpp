@@ -1,4 +1,5 @@
 // The show menu and the entries menu: plain menus that lead to the work on the show.
+#include "judgingcards/judgingcards.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/sales.hpp"
@@ -24,7 +25,7 @@ void TT(App& app) {
                  [&app] { TTe(app); });
         menu.add("Afhaal- en beoordelingskaarten, labels en bonnen",
                  "Afhaalkaarten, labels, beoordelingskaarten, catalogusbonnen en gez. vervoer",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTd(app); });
         menu.add("Punten en predikaten invoeren", "Invoeren van predikaten en punten voor de catalogus",
                  [&app] { TTf(app); }, 2);
         menu.add("Catalogus, collectie en kwartet",

@@ -19,7 +19,7 @@ TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
 }
 
 TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
-    con().keys({'A', Key::Enter, Key::Esc});
+    con().keys({'I', '5', Key::Enter, Key::Esc, Key::Esc});  // "Overzichten van aantallen, ..."
     TT(app());
     EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
 }

@@ -38,6 +38,12 @@ GroupList GroupList::parse(std::string_view typed) {
     return list;
 }
 
+GroupList GroupList::parseMarks(std::string_view marks) {
+    const std::size_t first = marks.find_first_not_of(' ');
+    if (first != std::string_view::npos && marks[first] == 'X') marks.remove_prefix(first + 1);
+    return parse(marks);
+}
+
 bool GroupList::contains(std::string_view group) const {
     bool isGroup = false;
     const std::string code = normalised(group, isGroup);

@@ -13,6 +13,9 @@ public:
     // Every piece between commas, blanks dropped, made two digits ("1" -> "01"); empty pieces
     // are skipped. Pieces that are not a number 1..99 are kept as typed (and match nothing).
     static GroupList parse(std::string_view typed);
+    // The groups of a show setting of marked groups: "X" followed by the two-digit codes, each
+    // closed by a comma ("X01,05,"). A text without the leading "X" reads the same.
+    static GroupList parseMarks(std::string_view marks);
     bool empty() const { return codes_.empty(); }
     // Does the list hold this group? The group may be given as "01", " 1" or "1".
     bool contains(std::string_view group) const;

@@ -9,6 +9,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/session.hpp"
+#include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 

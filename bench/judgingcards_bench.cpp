@@ -1,0 +1,99 @@
+// The judging cards of a show of 5,000 entries and 50 judges written in one run, in run order
+// and stacked, three across on landscape A4 in parts of 150 pages, on shared tables as the
+// card branch opens them. Goal: a few seconds for all the parts of a run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "benchshow.hpp"
+#include "judgingcards/cardrun.hpp"
+#include "judgingcards/cardruns.hpp"
+#include "platform/console/backend.hpp"
+#include "platform/console/console.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/showtables.hpp"
+
+namespace {
+
+using namespace zandor;
+
+constexpr int kEntries = 5'000;
+constexpr int kJudges = 50;
+
+// A user who answers every question with Enter and never breaks off a run.
+class EnterBackend final : public Backend {
+public:
+    void present(const Screen&) override {}
+    int readKey(double waitSeconds) override { return waitSeconds == 0 ? 0 : 13; }
+    void sleep(double) override {}
+};
+
+struct EnterConsole : Console {
+    EnterConsole() : Console(std::make_unique<EnterBackend>()) {}
+};
+
+struct Show : bench::BasicBenchShow<EnterConsole> {
+    CardMenuState menu;
+
+    Show() : BasicBenchShow("zandor_judgingcards_bench") {
+        setenv("PATH", "", 1);  // the finished parts are not opened in a word processor
+        app->user.m_map_tekst = app->folders.cMapMain + "tekst/";
+        std::filesystem::create_directories(app->user.m_map_tekst);
+        (void)relateEntries(*app);
+        for (int j = 1; j <= kJudges; ++j) {
+            add(kKeurmArea, {{"KEURMCD", PADLEFT(std::to_string(j), 4)}, {"NAAM", "Keurmeester " + std::to_string(j)}});
+        }
+        add(kRasArea, {{"RASCD", "06   1"}, {"RAS", "Wyandotte"}});
+        add(kKleurArea, {{"KLEURCD", "06   1"}, {"KLEUR", "Wit"}});
+        add(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude haan"}});
+        for (int e = 1; e <= kEntries; ++e) {
+            add(kCatArea, {{"INZCD", "    1"}, {"RASCD", "06   1"}, {"KLEURCD", "06   1"}, {"KLASCD", "  10"},
+                           {"KOOI", PADLEFT(std::to_string(e), 5) + " "},
+                           {"KEURMCD", PADLEFT(std::to_string(1 + e * kJudges / (kEntries + 1)), 4)}});
+        }
+        menu = cardMenuState(*app);
+        menu.cKaartTypeKaart = "normaal";
+        menu.lPortrait = false;
+    }
+
+    // A run as the settings screens leave it: every entry, three across, 150 pages a part.
+    std::unique_ptr<CardRun> started() {
+        auto run = std::make_unique<CardRun>(*app, menu);
+        CardSettings& s = run->settings;
+        s[1] = "  ", s[2] = "06", s[3] = "    1 ", s[4] = "99999 ", s[5] = "A", s[6] = "    ";
+        s[10] = "N", s[11] = "J", s[12] = "T", s[13] = "", s[14] = "3", s[15] = "C", s[16] = "150";
+        s[17] = "J", s[18] = "N", s[19] = "1", s[20] = "Kaart";
+        (void)entriesInJudgeOrder(*run);
+        run->selection = CardSelection(s);
+        app->db.area(kCatArea).setFilter(run->selection.filter());
+        (void)app->db.area(kCatArea).goTop();
+        run->cKeurmCd = "~";
+        run->nKaartAantalNaastElkaar = 3;
+        run->nKaartMaxInBestand = 150 * 3;
+        (void)TTdcPrepairRtf(*run, "init");
+        return run;
+    }
+};
+
+Show& show() {
+    static Show s;
+    return s;
+}
+
+void BM_CardsInRunOrder(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) writeCardsInRunOrder(*s.started(), kStandardRules);
+}
+BENCHMARK(BM_CardsInRunOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CardsStacked(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) writeStackedCards(*s.started(), kStandardRules);
+}
+BENCHMARK(BM_CardsStacked)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The documents of a card run, cut into numbered parts: their names, the erasing of the parts
+// of an earlier run, and the opening of each part with the page set-up of the card layout.
+#include <filesystem>
+
+#include "judgingcards/cardrun.hpp"
+#include "platform/docs/file_names.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+std::string cardDocumentStem(std::string_view showLetter, std::string_view documentName) {
+    return std::string(showLetter) + "_Beoordelingskaart " + AllTrim(documentName) + " ";
+}
+
+std::string cardPartFileName(std::string_view stem, int part) {
+    return std::string(stem) + StrZero(part, 3) + ".rtf";
+}
+
+bool isPlainDocumentName(std::string_view documentName) {
+    const std::string name = AllTrim(documentName);
+    return !name.empty() && name.find_first_of("/\\:") == std::string::npos &&
+           name.find("..") == std::string::npos && plainFileName(name) == name;
+}
+
+std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem) {
+    std::vector<std::string> kept;
+    for (int part = 1; part <= 999; ++part) {
+        const std::string name = cardPartFileName(stem, part);
+        std::error_code failed;
+        std::filesystem::remove(pathInFolder(folder, name), failed);  // false for a missing part
+        if (failed) kept.push_back(name);
+    }
+    return kept;
+}
+
+CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
+    const std::string landscapeA4 = "}\\paperw16839\\paperh11907";
+    const std::string threeColumns = landscapeA4 + "\\margl280\\margr280\\margt567\\margb495\\widowctrl\\hyphhotz673"
+                                                   "\\landscape \\sectd \\headery140";
+    std::string rtf;
+    std::string right = "5100";
+    if (portrait) {
+        rtf = "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt850\\margb850\\widowctrl\\hyphhotz673"
+              "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx567\\endnhere";
+    } else if (settings[14] == "3" && settings.yes(18)) {
+        rtf = threeColumns + "\\cols3\\colsx425\\endnhere" + "\\colno1\\colw4655\\colsr800" +
+              "\\colno2\\colw4655\\colsr700" + "\\colno3\\colw4655\\sectdefaultcl ";
+        right = "4650";
+    } else if (settings[14] == "3" && settings.yes(17)) {
+        rtf = threeColumns + " \\cols3\\colsx317\\endnhere";
+    } else if (settings[14] == "3") {
+        rtf = threeColumns + " \\cols3\\colsx425\\endnhere";
+    } else if (settings[14] == "2") {
+        rtf = landscapeA4 + "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673"
+                            "\\landscape \\sectd \\headery140 \\cols2\\colsx992\\endnhere";
+        right = "7225";
+    } else {
+        rtf = "}\\paperw11907\\paperh16839\\margl280\\margr280\\margt567\\margb567\\widowctrl\\hyphhotz673"
+              "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx1134\\endnhere";
+    }
+    return {rtf + Session::cLineFeed, right};
+}
+
+namespace {
+
+// The message before the first part: how the document is cut, and the name of part 001.
+bool partsAnnounced(App& app, const CardRun& run, const std::string& stem, const std::string& firstPart,
+                    bool oldParts) {
+    std::string text = "Normaal krijgt u een keuzeoptie voor de naam van het bestand. Nu niet, omdat het document "
+                       "wordt verdeeld in meerdere documenten met blokken van max. " +
+                       std::to_string(run.settings.number(16)) + " pagina's met de namen " + stem + " 001 - " +
+                       stem + " 999." + Session::cLineFeed + "Naam 1e document: " +
+                       utf8ToCp850(firstPart);
+    if (oldParts) text += "Oude bestanden van de kaarten worden eerst verwijderd!";
+    return MEDEDELINGMETESC(app, text, "BELANGRIJK");
+}
+
+// Is any part of the stem in the folder?
+bool anyPart(const std::string& folder, const std::string& stem) {
+    for (int part = 1; part <= 999; ++part) {
+        if (FILEEXISTS(pathInFolder(folder, cardPartFileName(stem, part)))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
+    App& app = run.app;
+    ++run.nTellerDocumenten;
+    run.nTellerKaarten = 1;
+    const std::string& folder = app.user.m_map_tekst;
+    const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, run.settings[20]);
+    const std::string path = pathInFolder(folder, cardPartFileName(stem, run.nTellerDocumenten));
+    if (cArg == "init") {
+        if (!isPlainDocumentName(run.settings[20])) {
+            MEDEDELING(app, "De naam van het Wordbestand moet een naam zijn zonder map, zonder / of \\ en zonder ..",
+                       "Attentie");
+            return false;
+        }
+        const bool oldParts = anyPart(folder, stem);
+        if (!partsAnnounced(app, run, stem, path, oldParts)) return false;
+        if (const std::vector<std::string> kept = oldParts ? eraseCardParts(folder, stem) : std::vector<std::string>{};
+            !kept.empty()) {
+            // Old parts beside the new ones would be printed as if they belonged to this run.
+            MEDEDELING(app, "Het oude kaartbestand " + kept.front() + " kan niet worden verwijderd." +
+                                Session::cLineFeed + "Er zijn geen kaarten gemaakt.",
+                       "Attentie");
+            return false;
+        }
+    } else {
+        if (!FCLOSE(app, run.out)) return false;  // the part before is incomplete: told
+    }
+    if (!PREPAIRPRINTFILE(app, run.out, path)) return false;  // told
+    const CardPageSetup setup = cardPageSetup(run.menu.lPortrait, run.settings);
+    run.cKaartRechterKantlijn = setup.rightMargin;
+    if (!run.write(app.rtf.rtf_header1 + app.user.r.r_lettertype2 + app.rtf.rtf_header2 + setup.rtf)) {
+        run.abandon();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zandor

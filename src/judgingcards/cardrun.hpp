@@ -1,0 +1,187 @@
+#pragma once
+// One judging-card run: the state every card routine shares, the selection and settings that
+// start the run, and the document it writes in numbered parts.
+//
+// Every run routine follows the same steps:
+//
+//   CardRun run(app, menu);                 // the run state, empty (TTdcVullenVariabelen)
+//   if (!entriesInJudgeOrder(run)) return;  // CAT in order 4, at its first record
+//   if (!TTdcMenu(run)) return;             // the two settings screens; on true the entries
+//                                           // are filtered and part 001 is open
+//   if (!run.write(instructionCard)) return run.abandon();
+//   for every entry CAT shows:
+//       if (breakOffRequested(app, "printen beoordelingskaarten")) return run.finish();
+//       ... a judge's first card: a page break, or run.nextPart() when the part is nearly full
+//       if (!run.write(card)) return run.abandon();
+//       ++run.nTellerKaarten;
+//       if (run.partFull() && !run.nextPart()) return run.abandon();
+//   run.finish();                           // rtf_enddoc, closed, the user told where
+//
+// Invariant: while a run writes cards exactly one part is open in `out`, `nTellerDocumenten`
+// is the number in its name and `nTellerKaarten` counts the card places used in it.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/docs/rtf_run.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// The menu state: held by the judging-card menu TTdc for one visit and reached by every run
+// started from it.
+struct CardMenuState {
+    // Kind of card: "~" (none yet), "konijn", "eekonijn", "normaal", "sierduif", "serama",
+    // "liefhebbers", "VK1", "VK2", "VK3", "VKLEEG".
+    std::string cKaartTypeKaart = "~";
+    // Hair variant of the blank rabbit cards: "konijnnh" normal, "konijnbh" special.
+    std::string cKaartNhBh = "konijnnh";
+    // The card being written is a blank card: no entry data, no cage number.
+    bool lLegeKaart = false;
+    // Cards on portrait A4 (true) or landscape A4 (false).
+    bool lPortrait = true;
+    // Name, date and place of the judging printed on the cards (30, 25 and 25 characters);
+    // the settings screen offers them and keeps what was typed for the next run.
+    std::string cBeoordelingsKaartShowNaam;
+    std::string cBeoordelingsKaartDatum;
+    std::string cBeoordelingsKaartPlaats;
+};
+
+// The menu state at the start of a visit: the card texts from the show settings (the show
+// name, "1 t/m 3 januari " and the show year, the show town, each padded or cut).
+CardMenuState cardMenuState(const App& app);
+
+// The settings of a run, aInputGet[1] to [20], as TTdcMenu leaves them after the screens:
+//    1 show group, 2 characters right-aligned ("  " = all)
+//    2 animal groups: one code ("05") or a list ("03,04,06")
+//    3, 4 first and last cage number, in the form of CAT's `kooi` ("   20 ")
+//    5 "A" all judges, "E" one judge;  6 the judge's code, 4 characters right-aligned
+//    7, 8, 9 show name, date text and place printed on the cards
+//   10 pairs of waterfowl printed twice, J/N;  11 the exhibitor's code printed, J/N
+//   12 kind of show: T, J, W, O, S, E (K on the fanciers' cards)
+//   13 logo picture: empty, or the file name ready for the document (RTFCONVERT, "\" doubled)
+//   14 portrait: extra lines 0 to 15; landscape: columns "2" or "3"
+//   15 line spacing A to E;  16 pages per part, 25 to 150
+//   17 slightly wider card for laser printers, J/N;  18 inkjet layout, J/N
+//   19 number of blank cards, 1 to 100;  20 name of the Word file (a plain file name)
+struct CardSettings {
+    std::array<std::string, 21> aInputGet;  // [0] is not used
+    const std::string& operator[](int n) const { return aInputGet[static_cast<std::size_t>(n)]; }
+    std::string& operator[](int n) { return aInputGet[static_cast<std::size_t>(n)]; }
+    int number(int n) const;  // the slot read as a whole number (Val)
+    bool yes(int n) const;    // the slot is "J"
+};
+
+// The entries a run selects: animal group (whole codes of slot 2), show group (slot 1 when
+// given), judge (slot 6 when slot 5 is "E") and cage range (slots 3 to 4, a late entry "20A"
+// counting with its number 20). TTdcMenu sets it as CAT's filter; a run may also ask it of a
+// record.
+class CardSelection {
+public:
+    CardSelection() = default;
+    explicit CardSelection(const CardSettings& settings);
+    // Does the entry CAT stands on belong to the run?
+    bool selects(const WorkArea& cat) const;
+    // The filter for CAT: the text it is known by and this selection as its test.
+    Filter filter() const;
+
+private:
+    std::string groups_;
+    std::string showGroup_;
+    std::string judge_;
+    std::string firstCage_;
+    std::string lastCage_;
+};
+
+// The run state: one per run, from the run routine's start to its return.
+class CardRun {
+public:
+    CardRun(App& app, CardMenuState& menu);
+    CardRun(const CardRun&) = delete;
+    CardRun& operator=(const CardRun&) = delete;
+
+    App& app;
+    CardMenuState& menu;
+    RtfRun out;                             // nHandle: the open document part
+    CardSettings settings;                  // aInputGet
+    std::array<std::string, 21> aVasteTekst;  // fixed texts of the card, "^" at the start
+    CardSelection selection;                // the entries of the run (set by TTdcMenu)
+
+    int nTellerDocumenten = 0;        // number of the open part (1 is "001")
+    int nTellerKaarten = 0;           // card places used in the open part
+    int nKaartAantalNaastElkaar = 0;  // cards side by side (2 or 3)
+    int nKaartMaxInBestand = 0;       // most card places in one part
+    std::string cKeurmCd;             // judge whose cards are being written ("~": none yet)
+    std::string cKaartRechterKantlijn;  // right tab stop of the card lines, in twips
+    int nKaartTellerKoppel = 0;       // cards written of the current entry (pairs twice)
+    int nKaartGestapeld = 0;          // stacked runs: card places the run needs
+    int nKaartStapelenAantalRecords = 0;  // stacked runs: rows of the stacking table
+    int nKaartStapelKolom = 0;        // stacked runs: the column being filled
+
+    // Appends text to the open part. False when the write failed; the run then ends with
+    // abandon().
+    [[nodiscard]] bool write(std::string_view text);
+    // The open part holds its most card places.
+    bool partFull() const { return nTellerKaarten > nKaartMaxInBestand; }
+    // Ends the open part (rtf_enddoc) and opens the next (TTdcPrepairRtf). False when that
+    // failed: the failure was told, and the run ends with abandon().
+    [[nodiscard]] bool nextPart();
+    // The normal end (also after a break-off): rtf_enddoc to the open part, closed, and the
+    // user told where the parts are (the first one opened for him where that can be done).
+    void finish();
+    // The end after a failure: the open part is closed as it stands and the user is told the
+    // document is incomplete.
+    void abandon();
+};
+
+// Resets the run state: texts empty, counters 0.
+void TTdcVullenVariabelen(CardRun& run);
+
+// Makes the entries table current in its judge order (order 4), at its first record. False,
+// after telling the user, when that cannot be done.
+[[nodiscard]] bool entriesInJudgeOrder(CardRun& run);
+
+// The selection and settings of a run: the two settings screens, then the answers normalised,
+// the entries table locked when the personal setting asks it, the logo checked, the filter on
+// the entries set, the counters set and part 001 opened. The parameters, each "~" when not
+// given: `cType7Pos` "7pos" for the seven-position cards, `cTypeBreedte` "smal" for their blank
+// cards, `cTypeLegeKaart` "leeg" for blank cards without entry data. False when the user left
+// with Esc, the lock was refused, a show's logo is missing or part 001 was not opened; then
+// nothing is written and no part is open.
+[[nodiscard]] bool TTdcMenu(CardRun& run, std::string_view cType7Pos = "~",
+                            std::string_view cTypeBreedte = "~", std::string_view cTypeLegeKaart = "~");
+
+// Opens the next document part: with "init" the first (after the message about the parts,
+// and with the old parts of that name erased), otherwise the next after closing the open one.
+// Writes the header and the page set-up of the card layout. False when the user left the
+// message with Esc or the part could not be opened or written (the user told); nothing is
+// open then.
+[[nodiscard]] bool TTdcPrepairRtf(CardRun& run, std::string_view cArg = {});
+
+// Ends a stacked run: closes the open part (the caller wrote rtf_enddoc; a part whose write
+// failed is told to be incomplete) and clears the filter of the entries table, selected.
+void TTdcClose(CardRun& run);
+
+// --- the part files --------------------------------------------------------------------------
+// The stem of a run's parts: show letter + "_Beoordelingskaart " + document name trimmed + " "
+// ("A_Beoordelingskaart Kaart ").
+std::string cardDocumentStem(std::string_view showLetter, std::string_view documentName);
+// The file name of part n: stem + three digits + ".rtf" ("A_Beoordelingskaart Kaart 001.rtf").
+std::string cardPartFileName(std::string_view stem, int part);
+// A document name is one plain file name: not empty, no folder separator, no "..".
+bool isPlainDocumentName(std::string_view documentName);
+// Erases every part of the stem in `folder`, also past a gap in the numbering (001 to 999).
+// Returns the file names of the parts that could not be erased.
+[[nodiscard]] std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem);
+
+// The page set-up of a part and its right tab stop, by the card layout.
+struct CardPageSetup {
+    std::string rtf;           // written after the header, ends with the line break
+    std::string rightMargin;   // cKaartRechterKantlijn: "4650", "5100" or "7225"
+};
+CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings);
+
+}  // namespace zandor

@@ -1,0 +1,139 @@
+// The start of every card run: the settings screens, the answers made ready for the run, the
+// lock, the logo, the entries selected and the first document part.
+#include "judgingcards/cardrun.hpp"
+#include "judgingcards/cardsettings.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/grouplist.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+CardSelection::CardSelection(const CardSettings& settings)
+    : groups_(settings[2]),
+      showGroup_(AllTrim(settings[1]).empty() ? std::string() : settings[1]),
+      judge_(settings[5] == "E" ? settings[6] : std::string()),
+      firstCage_(Left(settings[3], 5)),
+      lastCage_(Left(settings[4], 5)) {}
+
+bool CardSelection::selects(const WorkArea& cat) const {
+    // The cage number without its letter: the upper bound takes in "20A" with 20.
+    const std::string cage = Left(cat.text("KOOI"), 5);
+    return GroupList::parse(groups_).contains(Left(cat.text("RASCD"), 2)) &&
+           (showGroup_.empty() || cat.text("SUBSHOWCD") == showGroup_) &&
+           (judge_.empty() || cat.text("KEURMCD") == judge_) && cage >= firstCage_ && cage <= lastCage_;
+}
+
+Filter CardSelection::filter() const {
+    std::string text = "Left(CAT->rascd,2) in " + GroupList::parse(groups_).text();
+    if (!showGroup_.empty()) text += " .and. CAT->subshowcd = \"" + showGroup_ + "\"";
+    if (!judge_.empty()) text += " .and. CAT->keurmcd = \"" + judge_ + "\"";
+    text += " .and. Left(CAT->kooi,5) >= \"" + firstCage_ + "\" .and. Left(CAT->kooi,5) <= \"" + lastCage_ + "\"";
+    const CardSelection self = *this;
+    return {text, [self](const WorkArea& cat) { return self.selects(cat); }};
+}
+
+namespace {
+
+// The answers as the run reads them (see CardSettings).
+void normalise(CardRun& run) {
+    CardSettings& s = run.settings;
+    s[1] = cardCode(s[1], 2);
+    s[6] = cardCode(s[6], 4);
+    if (oneGroupKind(run.menu.cKaartTypeKaart)) {
+        s[2] = REPLLEFT(JUSTRIGHT(s[2]), '0');  // "5 " -> "05"
+    } else {
+        s[2] = GroupList::parse(s[2]).text();
+    }
+    s[3] = PADLEFT(AllTrim(s[3]), 5) + " ";
+    s[4] = PADLEFT(AllTrim(s[4]), 5) + " ";
+}
+
+// The logo: a show's card must have its federation's logo; for every other kind a missing
+// file only means no picture. False (after the message) when a show's logo is missing.
+bool logoReady(CardRun& run) {
+    App& app = run.app;
+    std::string& logo = run.settings[13];
+    if (run.settings[12] == "T") {
+        if (Empty(logo)) logo = utf8ToCp850(HUIDIGPAD(app)) + "fbmodel.jpg";
+        if (!FILEEXISTS(cp850ToUtf8(Trim(logo)))) {
+            MEDEDELING(app,
+                       "Het jpg-bestand staat niet in de opgegeven map! Dit bestand terughalen met "
+                       "installatieprogramma/specifieke updates of Zandor bellen. U mag geen kaarten maken zonder "
+                       "KLN of FB logo.",
+                       "Belangrijk");
+            return false;
+        }
+    }
+    logo = AllTrim(logo);
+    if (logo.empty()) return true;
+    if (!FILEEXISTS(cp850ToUtf8(logo))) {
+        logo.clear();
+        return true;
+    }
+    std::string ready;
+    for (const char c : RTFCONVERT(logo)) ready += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    logo = ready;
+    return true;
+}
+
+}  // namespace
+
+bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view cTypeLegeKaart) {
+    App& app = run.app;
+    const bool blankCards = cTypeLegeKaart == "leeg";
+    const auto& history = app.session.aMkHistorieOmschrijving;
+    BEELDSCHERM(app, history.empty() ? std::string() : history.back(), "Beoordelingskaarten");
+    if (blankCards) {
+        MEDEDELING(app,
+                   "U hoeft alleen de gegevens van de show, aantal extra cRegels of aantal kolommen alsmede naam "
+                   "grafisch bestand in te vullen. De overige vragen zijn voor blanco kaarten niet van belang",
+                   "Belangrijk");
+    }
+    if (!readCardSettings(run, blankCards)) {
+        DBUNLOCKALL(app);
+        return false;
+    }
+    normalise(run);
+    CardSettings& s = run.settings;
+    run.menu.cBeoordelingsKaartShowNaam = PADRIGHT(s[7], 30);
+    run.menu.cBeoordelingsKaartDatum = PADRIGHT(s[8], 25);
+    run.menu.cBeoordelingsKaartPlaats = PADRIGHT(s[9], 25);
+    if (blankCards) {
+        s[5] = "A";
+        s[10] = Session::nee;
+        s[11] = Session::nee;
+    }
+    statusLine(app, Session::cTekstMoment);
+    if (const Status selected = app.db.select(kCatArea); !selected.ok()) {
+        reportShowTableFailure(app, kCatArea, selected);
+        return false;
+    }
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return false;  // told by LOCKFILE
+    if (!logoReady(run)) return false;
+
+    WorkArea& cat = app.db.area(kCatArea);
+    cat.clearFilter();
+    run.selection = CardSelection(s);
+    cat.setFilter(run.selection.filter());
+    if (const Status top = cat.goTop(); !top.ok()) {
+        reportReadFailure(app, top);
+        return false;
+    }
+    run.cKeurmCd = "~";
+    run.nTellerDocumenten = 0;
+    run.nTellerKaarten = 0;
+    run.nKaartAantalNaastElkaar = run.menu.lPortrait ? 2 : s.number(14);
+    run.nKaartMaxInBestand = s.number(16) * run.nKaartAantalNaastElkaar;
+    run.nKaartGestapeld = 0;
+    run.nKaartTellerKoppel = 0;
+    if (!TTdcPrepairRtf(run, "init")) return false;
+    statusLine(app, Session::cTekstAfbreken);
+    return true;
+}
+
+}  // namespace zandor

@@ -1,0 +1,78 @@
+#include "judgingcards/runcards.hpp"
+
+#include <string>
+
+#include "judgingcards/headercards.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+CardFace cardFaceOf(const CardRun& run) {
+    const CardSettings& s = run.settings;
+    return {.kind = run.menu.cKaartTypeKaart,
+            .portrait = run.menu.lPortrait,
+            .blank = run.menu.lLegeKaart,
+            .rightTab = run.cKaartRechterKantlijn,
+            .showName = run.menu.cBeoordelingsKaartShowNaam,
+            .place = run.menu.cBeoordelingsKaartPlaats,
+            .date = run.menu.cBeoordelingsKaartDatum,
+            .exhibitorCode = s.yes(11),
+            .showKind = s[12],
+            .logo = isSafeLogoPath(s[13]) ? AllTrim(s[13]) : std::string(),
+            .columns = s[14],
+            .spacing = s[15]};
+}
+
+void tellLogoLeftOff(CardRun& run) {
+    if (isSafeLogoPath(run.settings[13])) return;
+    MEDEDELING(run.app,
+               "De naam van het logo bevat een aanhalingsteken of accolade. De kaarten worden zonder logo gemaakt.",
+               "Attentie");
+}
+
+bool TTdcaHelp(CardRun& run) {
+    return run.write(instructionCard(run.app.rtf)) && run.write(run.app.rtf.rtf_kolom);
+}
+
+bool TTdcaKeurmeester(CardRun& run) {
+    const WorkArea& judges = run.app.db.area(kKeurmArea);
+    const std::string naam = judges.eof() ? std::string() : judges.text("NAAM");
+    if (!run.write(judgeCard(run.app.rtf, naam)) || !run.write(run.app.rtf.rtf_kolom)) return false;
+    ++run.nTellerKaarten;
+    return true;
+}
+
+bool TTdcaBeoordelingsKaart(CardRun& run) {
+    const CardFace face = cardFaceOf(run);
+    const CardEntry entry = face.blank ? CardEntry{} : cardEntryOfCurrent(run.app);
+    for (const std::string& piece : standardCardPieces(run.app.rtf, face, entry)) {
+        if (!run.write(piece)) return false;
+    }
+    return true;
+}
+
+bool writeBlankCard(CardRun& run) {
+    const bool wasBlank = run.menu.lLegeKaart;
+    run.menu.lLegeKaart = true;
+    const bool written = TTdcaBeoordelingsKaart(run);
+    run.menu.lLegeKaart = wasBlank;
+    return written;
+}
+
+bool printedTwice(const CardRun& run, const WorkArea& cat) {
+    if (!run.settings.yes(10)) return false;
+    const std::string klascd = cat.text("KLASCD");
+    const std::string& pairs = run.app.show.mm_KoppelInKlasse;
+    if (AllTrim(pairs).empty()) return false;
+    return klascd == "11" + pairs || klascd == "12" + pairs;
+}
+
+void showCardProgress(App& app, const WorkArea& cat) {
+    const WorkArea& judges = app.db.area(kKeurmArea);
+    const std::string naam = judges.eof() ? std::string() : AllTrim(judges.text("NAAM"));
+    app.con.screen().say(24, 0, PADRIGHT(naam + "/ kooi: " + cat.text("KOOI"), 80));
+}
+
+}  // namespace zandor

@@ -1,0 +1,37 @@
+#pragma once
+// The cards of a run written into its open document part: the instruction card, the judge
+// header card and the judging card of the run's kind, for the entry the entries table (CAT)
+// stands on or blank. Each returns false as soon as a write fails; what was written stays
+// and the run ends with abandon().
+#include "judgingcards/cardrun.hpp"
+#include "judgingcards/standardcard.hpp"
+
+namespace zandor {
+
+// The face of the run's cards: the card kind, paper and blank flag of the menu, the card
+// texts and the answers of the settings screens. A logo whose path could end the picture
+// field early is left off.
+CardFace cardFaceOf(const CardRun& run);
+
+// The instruction card and its column break; nTellerKaarten is not changed.
+[[nodiscard]] bool TTdcaHelp(CardRun& run);
+// The judge header card of the current entry's judge and its column break; adds 1 to
+// nTellerKaarten.
+[[nodiscard]] bool TTdcaKeurmeester(CardRun& run);
+// The judging card of the current entry, or a blank card while menu.lLegeKaart is true.
+[[nodiscard]] bool TTdcaBeoordelingsKaart(CardRun& run);
+// A blank card, whatever the entry.
+[[nodiscard]] bool writeBlankCard(CardRun& run);
+
+// The current entry gets two cards: a pair of waterfowl (class mm_KoppelInKlasse of animal
+// group 11 or 12) when the run prints pairs twice (settings slot 10).
+bool printedTwice(const CardRun& run, const WorkArea& cat);
+
+// The judge and cage of the card being written, on row 24.
+void showCardProgress(App& app, const WorkArea& cat);
+
+// Tells once, before a run writes its cards, that the logo is left off when its path holds a
+// quotation mark or a brace. The run goes on without the logo.
+void tellLogoLeftOff(CardRun& run);
+
+}  // namespace zandor

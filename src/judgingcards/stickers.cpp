@@ -1,0 +1,233 @@
+// The sticker labels: the sheet's table and its cells, and the run that writes them.
+#include "judgingcards/stickers.hpp"
+
+#include <cmath>
+
+#include "judgingcards/cardruns.hpp"
+#include "platform/docs/rtf_run.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/grouplist.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kRowsPerSheet = 8;
+constexpr int kAcross = 2;
+const std::string kTable =
+    "\\trleft-15\\trkeep\\trpaddl15\\trpaddr15\\clvertalc\\clwWidth5952\\clshdrawnil \\cellx5937"
+    "\\clvertalc\\clwWidth5952\\clshdrawnil \\cellx11889";
+const std::string kCellParagraph =
+    "\\pard\\plain \\widctlpar\\intbl\\wrapdefault\\faauto\\adjustright\\rin258\\lin567\\fs19\\sl0\\tx3825";
+
+// A text in a size of its own. The size control word ends in a blank, so that a text that
+// begins with a digit cannot change the size.
+std::string sized(const char* size, const std::string& convertedText, bool bold = false) {
+    return std::string("{\\fs") + size + (bold ? "\\b " : " ") + convertedText + "}";
+}
+
+std::string converted(std::string_view text) { return RTFCONVERT(AllTrim(text)); }
+
+}  // namespace
+
+std::string StickerSheet::pageSetup() const {
+    return "}\\paperw11907\\paperh16839\\margl0\\margr0\\margt" + std::to_string(mmToTwips(texts_.marginMm)) +
+           "\\margb0\\widowctrl\\hyphhotz77 \\sectd ";
+}
+
+int StickerSheet::rowHeight() const {
+    return static_cast<int>(std::lround((16838 - 2 * texts_.marginMm * 56.666) / kRowsPerSheet));
+}
+
+std::string StickerSheet::rowEnd() {
+    const std::string n = std::to_string(row_);
+    std::string s = "{\\trowd \\irow" + n + "\\irowband" + n + (row_ == kRowsPerSheet - 1 ? "\\lastrow" : "") +
+                    "\\trrh-" + std::to_string(rowHeight()) + kTable + "\\row }";
+    if (row_ < kRowsPerSheet - 1) {
+        s += kCellParagraph;
+        ++row_;
+    } else {
+        row_ = 0;
+    }
+    return s;
+}
+
+std::string StickerSheet::cellWritten() {
+    if (++cells_ < kAcross) return {};
+    cells_ = 0;
+    return rowEnd();
+}
+
+std::string StickerSheet::judgeCell(std::string_view code, std::string_view naam) {
+    std::string s;
+    if (row_ == 0 && cells_ == 0) {
+        s = "\\trowd \\irow0\\irowband0\\trrh-" + std::to_string(rowHeight()) + kTable + kCellParagraph;
+    }
+    s += sized("24", "Keurmeester code " + RTFCONVERT(code)) + "\\line " +
+         sized("24", converted(NAAMNORMAAL(naam)), true) + "\\cell ";
+    return s + cellWritten();
+}
+
+std::string StickerSheet::labelCell(const StickerLabel& label) {
+    const std::string& tab = p_.rtf_tab;
+    return sized("21", converted(texts_.showName) + tab + converted(texts_.date)) + "\\line " +
+           sized("14", converted(texts_.place)) + "\\line " +
+           sized("14", "Ras : ") + sized("22", converted(label.breed), true) + tab + sized("14", "Hok: ") +
+           sized("27", converted(label.cage), true) + "\\line " +
+           sized("14", "Kleur: ") + sized("22", converted(label.colour), true) + tab + sized("14", "Merk: ") +
+           "\\line " +
+           tab + sized("22", converted(label.shortClass), true) + "\\cell " + cellWritten();
+}
+
+std::string StickerSheet::judgeEnd() {
+    if (cells_ == 0) return {};
+    cells_ = 0;
+    return " \\cell" + rowEnd();
+}
+
+namespace {
+
+constexpr int kJudgeOrder = 4;  // CAT's judge order: each judge's entries together
+
+// The answers of the form.
+struct StickerChoice {
+    GroupList groups;
+    bool oneJudge = false;
+    std::string judge;  // right-aligned, four characters
+    StickerTexts texts;
+};
+
+bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
+    InputScreen screen(app, "Labels kaart België"_cp, "Kaarten/labels/bonnen");
+    Form& form = screen.form();
+    screen.alsoPaint([&app] {
+        sayInColour(app, 4, 3, 5, "Etikettenformaat: 16 etiketten / 99,1 * 34,0 met 12,5 mm bovenmarge");
+    });
+    screen.prompt(8, 5, "Overzicht van de volgende diergroepen (zie F1):");
+    screen.prompt(10, 5, "(A)lle keurmeesters of alleen (E)én keurmeester"_cp, 61);
+    screen.prompt(11, 5, "De code van één keurmeester"_cp, 35);
+    screen.prompt(12, 5, "Naam keuring", 35);
+    screen.prompt(13, 5, "Datum", 35);
+    screen.prompt(14, 5, "Plaats", 35);
+    screen.prompt(15, 5, "Bovenmarge in millimeters (2-25)", 61);
+    screen.prompt(16, 5, "(Dit wordt ook als ondermarge gebruikt)");
+    screen.status(Session::cTekstAfbreken + "   F4/F6=Zoeken   PgDn=Klaar met invoeren");
+
+    Field& groups = screen.field(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+                                 {[](Field& f) { return !GroupList::parse(f.text()).empty(); },
+                                  "een of meer diergroepen, zoals 01,03"});
+    Field& judges = screen.field(10, 68, std::string("A"), "!", oneOf("AE"));
+    Field& judge = screen.field(11, 42, std::string(4, ' '), "@K 9999", {[&app](Field& f) {
+        return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(AllTrim(f.text()), 4), 1, 11, 50, 4)) ||
+               f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
+    }});
+    const std::string text22 = "@K !" + std::string(22, 'X');
+    Field& showName = screen.field(12, 42, AllTrim(cardTexts.cBeoordelingsKaartShowNaam), text22, notEmpty());
+    Field& date = screen.field(13, 42, AllTrim(cardTexts.cBeoordelingsKaartDatum), std::string(16, 'X'), notEmpty());
+    Field& place = screen.field(14, 42, AllTrim(cardTexts.cBeoordelingsKaartPlaats), text22, notEmpty());
+    Field& margin = screen.field(15, 68, 12.5, "99.9", {[](Field& f) { return f.number() > 1 && f.number() < 26; },
+                                                        "1.1 - 25.9"});
+    judge.readOnlyWhen([&judges] { return judges.text() == "E"; });
+    form.onSearch(form.numberOf(judge), [&app, &judge](int order) {
+        std::string code = judge.trimmed();
+        if (ZOEKOPINDBF(app, kKeurmArea, "", order, code)) judge.value() = code;
+    });
+
+    while (screen.read()) {
+        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        choice.groups = GroupList::parse(groups.text());
+        choice.oneJudge = judges.text() == "E";
+        choice.judge = PADLEFT(judge.trimmed(), 4);
+        choice.texts = {showName.trimmed(), date.trimmed(), place.trimmed(), margin.number()};
+        cardTexts.cBeoordelingsKaartShowNaam = PADRIGHT(choice.texts.showName, 30);
+        cardTexts.cBeoordelingsKaartDatum = PADRIGHT(choice.texts.date, 25);
+        cardTexts.cBeoordelingsKaartPlaats = PADRIGHT(choice.texts.place, 25);
+        return true;
+    }
+    return false;
+}
+
+// What the run leaves to undo, whatever way it ends: the document, the filter and order of
+// the entries, the locks.
+class StickerRun {
+public:
+    StickerRun(App& app, WorkArea& cat) : app_(app), cat_(cat), order_(cat.order()) {}
+    StickerRun(const StickerRun&) = delete;
+    StickerRun& operator=(const StickerRun&) = delete;
+    ~StickerRun() {
+        // FCLOSE tells the user when the document is incomplete.
+        if (out.isOpen()) FCLOSE(app_, out);
+        cat_.clearFilter();
+        if (const Status back = cat_.setOrder(order_); !back.ok()) reportReadFailure(app_, back);
+        DBUNLOCKALL(app_);
+    }
+
+    RtfRun out;
+
+private:
+    App& app_;
+    WorkArea& cat_;
+    int order_;
+};
+
+std::string related(const App& app, int area, const char* field) {
+    const WorkArea& child = app.db.area(area);
+    return child.eof() ? std::string() : child.text(field);
+}
+
+}  // namespace
+
+void TTDce(App& app, CardMenuState& cardTexts) {
+    if (!app.db.select(kCatArea).ok()) return;
+    WorkArea& cat = app.db.current();
+    StickerChoice choice;
+    if (!askStickers(app, cardTexts, choice)) return;
+
+    StickerRun run(app, cat);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    app.con.screen().say(24, 0, std::string(80, ' '));
+    run.out.cBestand = "Keuring Beoordelingskaart stickers voor Belgische kaarten";
+    if (!PREPAIRPRINTTOFILE(app, run.out)) return;
+    StickerSheet sheet(app.rtf, choice.texts);
+    if (!run.out.RTFWRITE(documentHeader(app.rtf, app.user.r, sheet.pageSetup()))) return;
+
+    statusLine(app, Session::cTekstMoment);
+    cat.setFilter({"Left(CAT->rascd,2) $ aInputGet[1]" +
+                       std::string(choice.oneJudge ? ".and. CAT->keurmcd = aInputGet[3]" : ""),
+                   [&choice](const WorkArea& a) {
+                       return choice.groups.contains(Left(a.text("RASCD"), 2)) &&
+                              (!choice.oneJudge || a.text("KEURMCD") == choice.judge);
+                   }});
+    Status moved = cat.setOrder(kJudgeOrder);
+    if (moved.ok()) moved = cat.goTop();
+    statusLine(app, Session::cTekstAfbreken);
+    while (moved.ok() && !cat.eof()) {
+        const std::string judge = cat.text("KEURMCD");
+        const std::string naam = related(app, kKeurmArea, "NAAM");
+        app.con.screen().say(24, 0, PADRIGHT(judge + " " + AllTrim(naam), 80));
+        if (breakOffRequested(app, "aanmaken etiketten")) return;
+        if (!run.out.RTFWRITE(sheet.judgeCell(judge, naam))) return;
+        while (moved.ok() && !cat.eof() && cat.text("KEURMCD") == judge) {
+            if (breakOffRequested(app, "aanmaken labels")) return;
+            const StickerLabel label{related(app, kRasArea, "RAS"), cat.text("KOOI"), related(app, kKleurArea, "KLEUR"),
+                                     related(app, kKlasArea, "KLASKORT")};
+            if (!run.out.RTFWRITE(sheet.labelCell(label))) return;
+            moved = cat.skip();
+        }
+        if (!run.out.RTFWRITE(sheet.judgeEnd())) return;
+    }
+    if (!moved.ok()) {
+        reportReadFailure(app, moved);
+        return;
+    }
+    if (!run.out.RTFWRITE(app.rtf.rtf_enddoc)) return;
+    // Shows the document, or tells the user why it could not be closed.
+    finishDocument(app, run.out);
+}
+
+}  // namespace zandor

@@ -1,0 +1,76 @@
+#pragma once
+// Card runs on the card show: a run started as its settings screens leave it (the entries
+// selected, part 001 open), and the cards of a document read back in their order.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "cardshow_fixture.hpp"
+#include "judgingcards/cardrun.hpp"
+#include "judgingcards/cardruns.hpp"
+
+namespace zandor::cardstest {
+
+class CardRuns : public CardShow {
+protected:
+    void SetUp() override {
+        CardShow::SetUp();
+        menu.cKaartTypeKaart = "normaal";
+        menu.lPortrait = false;
+        app().show.mm_KoppelInKlasse = "10";
+    }
+
+    // A run as the settings screens leave it, with their defaults and the `answers` given:
+    // groups 01, 03, 11 and 12, all judges, two cards across on landscape A4, 25 pages a part.
+    std::unique_ptr<CardRun> started(std::initializer_list<std::pair<int, std::string>> answers = {}) {
+        auto run = std::make_unique<CardRun>(app(), menu);
+        CardSettings& s = run->settings;
+        const std::pair<int, const char*> defaults[] = {
+            {1, "  "}, {2, "01,03,11,12"}, {3, "    1 "}, {4, "99999 "}, {5, "A"}, {6, "    "}, {10, "N"},
+            {11, "N"}, {12, "T"}, {13, ""}, {14, "2"}, {15, "C"}, {16, "25"}, {17, "N"}, {18, "N"}, {19, "3"},
+            {20, "Kaart"}};
+        for (const auto& [n, value] : defaults) s[n] = value;
+        for (const auto& [n, value] : answers) s[n] = value;
+        EXPECT_TRUE(entriesInJudgeOrder(*run));
+        run->selection = CardSelection(s);
+        cat().setFilter(run->selection.filter());
+        EXPECT_TRUE(cat().goTop().ok());
+        run->cKeurmCd = "~";
+        run->nKaartAantalNaastElkaar = menu.lPortrait ? 2 : s.number(14);
+        run->nKaartMaxInBestand = s.number(16) * run->nKaartAantalNaastElkaar;
+        con().keys({Key::Enter});  // the message on the parts
+        EXPECT_TRUE(TTdcPrepairRtf(*run, "init"));
+        con().keys({kLater, Key::Enter});  // told where the parts are
+        return run;
+    }
+
+    std::string part(int n) {
+        return readDocument("T_Beoordelingskaart Kaart " + std::string(n < 10 ? "00" : "0") + std::to_string(n) +
+                            ".rtf");
+    }
+
+    // The cards of a part in their order: H the instructions, K a judge header card, L a
+    // blank card, the cage number of an entry's card, "." an empty position; "/" before the
+    // card a page break precedes.
+    std::string cardsOf(const std::string& doc) {
+        const std::string& kolom = p().rtf_kolom;
+        const std::string cageStart = "Kooi: " + p().rtf_normal + RTFOPMAAK("28JNNN");
+        std::string cards;
+        std::size_t from = doc.find("\\endnhere");
+        for (std::size_t end; (end = doc.find(kolom, from)) != std::string::npos; from = end + kolom.size()) {
+            const std::string card = doc.substr(from, end - from);
+            if (!cards.empty()) cards += ' ';
+            if (card.find(p().rtf_hpg) != std::string::npos) cards += '/';
+            if (card.find("Instructies voor correct") != std::string::npos) cards += 'H';
+            else if (card.find("Bijgevoegd:") != std::string::npos) cards += 'K';
+            else if (card.find("Kooi: .......") != std::string::npos) cards += 'L';
+            else if (const auto at = card.find(cageStart); at != std::string::npos)
+                cards += card.substr(at + cageStart.size(), card.find(p().rtf_eind, at) - at - cageStart.size());
+            else cards += '.';
+        }
+        return cards;
+    }
+};
+
+}  // namespace zandor::cardstest
