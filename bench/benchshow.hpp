@@ -46,6 +46,8 @@ struct BasicBenchShow {
     }
 };
 
-using BenchShow = BasicBenchShow<>;
+struct BenchShow : BasicBenchShow<> {
+    using BasicBenchShow::BasicBenchShow;
+};
 
 }  // namespace zandor::bench
