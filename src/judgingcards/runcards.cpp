@@ -1,3 +1,4 @@
+// The cards of a run written into its open document part, with the run's face.
 #include "judgingcards/runcards.hpp"
 
 #include <string>

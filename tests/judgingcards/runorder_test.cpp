@@ -105,6 +105,20 @@ TEST_F(RunOrder, StackedPairTakesTwoPlacesThreeAcross) {
     EXPECT_EQ(cardsOf(part(1)), "H L 2 K L 2 L 1 .");
 }
 
+// A quotation mark in the logo's path ended the picture field's path early, and what followed
+// it became field instructions of its own in every card. Such a path is left off, and the
+// user is told once.
+TEST_F(RunOrder, LogoPathThatWouldBreakOutOfTheFieldIsLeftOff) {
+    add("1", "12");
+    const auto run = started({{13, "/x/a\" \\\\d }{\\field{\\*\\fldinst SHELL}}.jpg"}});
+    con().keys({kLater, Key::Enter});  // the notice about the logo
+    writeCardsInRunOrder(*run, kStandardRules);
+    const std::string doc = part(1);
+    EXPECT_EQ(cardsOf(doc), "H /K L L L 1");
+    EXPECT_EQ(doc.find("INCLUDEPICTURE"), std::string::npos);
+    EXPECT_EQ(doc.find("SHELL"), std::string::npos);
+}
+
 TEST_F(RunOrder, BlankCardsGoIntoTheFirstPart) {
     add("1", "12");
     menu.lLegeKaart = true;
