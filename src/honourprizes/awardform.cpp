@@ -30,8 +30,9 @@ namespace zandor {
 
 namespace {
 
-// The entry's fields that the prize takes over, values 6 to 11 of the form.
+// The entry's fields that the prize takes over, values 6 to 11 of the form, and their widths.
 const std::array<const char*, 6> kEntryFields = {"INZCD", "SUBSHOWCD", "RASCD", "SUBRASCD", "KLEURCD", "KLASCD"};
+const std::array<int, 6> kEntryWidths = {5, 2, 6, 4, 6, 4};
 
 bool notAwardedText(const std::string& cage) { return Upper(cage).find("NT") != std::string::npos; }
 
@@ -151,7 +152,9 @@ bool AwardForm::lookUpCage(Field* refusing) {
         return false;
     };
     if (cageKey() == "NT" || cageKey() == Space(6)) {
-        codes_.fill(" ");
+        // No entry: codes of blanks as wide as the fields, which no look-up takes for a code.
+        for (std::size_t i = 0; i < kCodes; ++i) codes_[i] = Space(kEntryWidths[i]);
+        display(3);  // no entry of an earlier cage stays in the panel
         return true;
     }
     const std::string key = cageKey();
@@ -291,11 +294,11 @@ bool AwardForm::run() {
     cKeurmCd_ = "XXXX";
     bool going = true;
     if (entering_) {
-        going = chooseJudge();
+        going = chooseJudge();  // Esc there: nothing else happens
     } else {
         load();
     }
-    display(2);
+    if (going) display(2);
     bool stored = false;
     while (going && !closeRequested(app_)) {
         if (lNieuw_) {

@@ -45,6 +45,8 @@ std::string chooseJudge(App& app, const std::string& proposed,
     useScreenColours(app, form);
     Field& code = form.add(0, 28, JUSTLEFT(proposed), "@K 9999", Check([&app](Field& f) {
         if (f.trimmed().empty()) return false;
+        if (tableIsEmpty(app, kKeurmArea))
+            return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, keurmeesters"));
         return ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, 1, 28, 4);
     }, "de code van een keurmeester"));
     form.onSearch(1, [&app, &code](int order) {

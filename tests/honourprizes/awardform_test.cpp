@@ -87,21 +87,23 @@ TEST_F(AwardTest, CageIsLookedUpInTheCatalogueAsTyped) {
 }
 
 // Up on the cage goes to the prize number; a number that is not the form's prize opens the
-// judge's prizes, and the one taken there is awarded.
+// judge's prizes, and the one taken there is awarded. PgDn on the number ends the line.
 TEST_F(AwardTest, PrizeNumberTypedOpensTheJudgesPrizesNearIt) {
     showPrize("    1 ", "   1", "J");
     const auto p4 = showPrize("    4 ", "   1", "J");
-    showPrize("    7 ", "   1", "J");
+    const auto p7 = showPrize("    7 ", "   1", "J");
     fromAwardingMenu(app());
     one().keys({Key::Enter, 'J', Key::Up});
     one().enter("5");                     // between prizes 4 and 7: the browse opens on 4
     one().keys({Key::Enter});             // take prize 4
     one().enter("15");
     one().keys({'J'});
-    one().keys({Key::Esc});               // prize 7 is next: leave
+    one().keys({Key::Up, Key::PgDn, 'J'});  // prize 7: PgDn on its number ends the line
+    one().keys({Key::Esc});               // the judge choice: leave
     EPca(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
     EXPECT_EQ(showPrizeAt(p4).text("KOOI"), "   15 ") << one().con.snapshot();
+    EXPECT_NE(showPrizeAt(p7).text("CHECK"), kNeverStamped);
 }
 
 // Workstation two awards the prize while one has it in the form: one's save is refused with
@@ -171,6 +173,58 @@ TEST_F(AwardTest, AwardingMenuStartsEveryItemFromThePrizeCodeOrder) {
     EXPECT_EQ(app().db.selected(), kEpiArea);
     EXPECT_EQ(app().db.current().order(), 1);
     EXPECT_EQ(app().db.current().relationCount(), 9);
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+// A prize typed "NT" has no entry: its panel names no exhibitor, neither the one of the cage
+// typed before nor the first exhibitor, which a one-blank code would match on its own length.
+TEST_F(AwardTest, PrizeNotAwardedShowsNoExhibitor) {
+    testsupport::appendRecord(app(), kInzArea, {{"INZCD", "   77"}, {"NAAM", "Vries, J. de"}, {"PLAATS", "Ede"}});
+    showPrize("    1 ", "   1", "J");
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});
+    one().enter("12");
+    one().keys({'N', Key::Up, Key::Down});  // "Nee" at the question: the cage again
+    one().enter("nt");
+    try {
+        EPca(app());
+        ADD_FAILURE() << "the form ended";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(one().con.cells(20).substr(47, 32), std::string(32, ' ')) << one().con.snapshot();
+    EXPECT_EQ(one().con.cells(21).substr(47, 32), std::string(32, ' ')) << one().con.snapshot();
+}
+
+}  // namespace
+}  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+// The cage is looked up again before the confirmation, also when it was not typed: a prize
+// keeps the codes of the entry in its cage as the catalogue holds them now, and a cage the
+// catalogue no longer holds is not stored again.
+TEST_F(AwardTest, CageIsCheckedAgainBeforeTheConfirmation) {
+    const auto stale = showPrize("    1 ", "   1", "J", "   15 ");
+    {
+        WorkArea& epi = showPrizeAt(stale);
+        ASSERT_TRUE(epi.lockRecord(stale).ok() && epi.putText("INZCD", "   11").ok() && epi.unlock().ok());
+    }
+    const auto gone = showPrize("    2 ", "   1", "J", "   33 ");
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});
+    one().keys({Key::PgDn, 'J'});   // prize 1 as it is: stored with the entry of cage 15
+    one().keys({Key::PgDn});        // prize 2: cage 33 is no longer in the catalogue
+    one().keys({Key::Enter, Key::Esc});  // the message; leave
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_EQ(showPrizeAt(stale).text("INZCD"), "   79");
+    EXPECT_EQ(showPrizeAt(gone).text("CHECK"), kNeverStamped);
 }
 
 }  // namespace
