@@ -185,8 +185,7 @@ bool DirectEntry::save() {
     }
     WorkArea& epv = app_.db.area(kEpvArea);
     if (const Status st = epv.lockRecord(epv.recNo(), 5); !st.ok()) {  // the prize stays as it is
-        (void)app_.db.select(kEpvArea);
-        reportNotStored(app_, what, st);
+        reportNotStoredIn(app_, kEpvArea, what, st);
         return false;
     }
     const PrizeFields fields = {
@@ -199,13 +198,12 @@ bool DirectEntry::save() {
         {"KLEURCD", entry_.kleurcd}, {"KLASCD", entry_.klascd}};
     const Status st = appendPrize(app_, fields, 3);
     DBUNLOCKALL(app_);
-    (void)app_.db.select(kEpiArea);
     if (!st.ok()) {
-        reportNotStored(app_, what, st);
+        reportNotStoredIn(app_, kEpiArea, what, st);
         return false;
     }
     cOudEpCd = key;
-    if (const Status order = app_.db.current().setOrder(kJudgeOrder); !order.ok()) reportReadFailure(app_, order);
+    if (const Status order = app_.db.area(kEpiArea).setOrder(kJudgeOrder); !order.ok()) reportReadFailure(app_, order);
     return true;
 }
 

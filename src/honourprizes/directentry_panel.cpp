@@ -35,8 +35,8 @@ void DirectEntry::EPccDisplay() {
     };
     // A name looked up in a table, or blanks when there is nothing to look up.
     const auto name = [&](int row, bool shown, int area, const std::string& key) {
-        if (shown && !AllTrim(key).empty()) (void)ZOEKINDBF(app_, area, 2, key, 1, row, kCol, 4, kWidth);
-        else value(row, false, "");
+        if (!shown || AllTrim(key).empty() || !ZOEKINDBF(app_, area, 2, key, 1, row, kCol, 4, kWidth))
+            value(row, false, "");
     };
     KLEUR(app_, 1);
     separator(app_, 3, '\xC5', "Keurmeester");

@@ -14,6 +14,8 @@
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -53,15 +55,18 @@ void DirectEntry::EPccAltToetsEpvast() {
     const std::string key = prizeKey();
     if (AllTrim(epv.text("EPCD")).empty() || epv.text("EPCD") != key) return;  // not on the line's prize
     const std::uint32_t recno = epv.recNo();
-    (void)app_.db.select(kEpvArea);
-    const bool saved = OHinVenster(app_, false);
-    // Back on the prize in code order; a failure shows at the next look-up of the prize.
-    if (epv.goTo(recno).ok()) (void)epv.setOrder(1);
-    if (saved && ANTWOORDJANEE(app_, "De gewijzigde gegevens overnemen", 1)) {
+    bool saved = false;
+    {
+        KeepSelection keep(app_);  // EPI again afterwards
+        saved = app_.db.select(kEpvArea).ok() && OHinVenster(app_, false);
+    }
+    Status st = epv.goTo(recno);  // back on the prize, in code order
+    if (st.ok()) st = epv.setOrder(1);
+    if (!st.ok()) reportReadFailure(app_, st);
+    if (st.ok() && saved && ANTWOORDJANEE(app_, "De gewijzigde gegevens overnemen", 1)) {
         cOudEpCd = key;
         copyBaseFile();
     }
-    (void)app_.db.select(kEpiArea);
     EPccDisplay();
 }
 

@@ -18,12 +18,6 @@ constexpr const char* kFromBaseFile[] = {"EPCD",    "NAAM",     "WAARDE", "GROEP
 // The entry's data, copied from the catalogue.
 constexpr const char* kFromEntry[] = {"KOOI", "INZCD", "SUBSHOWCD", "RASCD", "SUBRASCD", "KLEURCD", "KLASCD"};
 
-PrizeAdded told(App& app, const std::string& what, const Status& cause) {
-    (void)app.db.select(kEpiArea);
-    reportNotStored(app, what, cause);
-    return PrizeAdded::failed;
-}
-
 }  // namespace
 
 PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd) {
@@ -46,9 +40,9 @@ PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd) {
         fields.emplace_back("BEDRAG", epv.money("BEDRAG"));
         for (const char* name : kFromEntry) fields.emplace_back(name, cat.get(name));
         const Status st = appendPrize(app, fields, 3);
-        result = st.ok() ? PrizeAdded::added : told(app, what, st);
+        if (st.ok()) result = PrizeAdded::added;
+        else reportNotStoredIn(app, kEpiArea, what, st);
     }
-    (void)app.db.select(kCatArea);
     return result;
 }
 

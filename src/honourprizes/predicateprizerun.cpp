@@ -71,7 +71,8 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
 
     form.add(run.judgeRow, 50, Space(4), "@K! 9999", Check([this](Field& f) {
         if (tableIsEmpty(app_, kKeurmArea)) return f.refuse(emptyTableText("keurmeesters", "Keurmeesters"));
-        return !f.trimmed().empty() && ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, run_.judgeRow, kNameCol, 4, 23);
+        return !f.trimmed().empty() &&
+               ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, run_.judgeRow, kNameCol, 4, 23);
     }, "de code van een keurmeester, F4/F6 = zoeken"));
     form.onSearch(1, [this](int order) {
         std::string code = text(1);
@@ -96,9 +97,11 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
         form.text(row, 5, std::to_string(k) + ":");
         form.text(row, kCounterCol, "0");
         const int value = form.fieldCount() + 1;
-        form.add(row, 10, k == 1 ? PADRIGHT(run.firstValue, run.valueWidth) : Space(run.valueWidth), run.valuePicture, run.valueCheck);
+        const std::string initial = k == 1 ? PADRIGHT(run.firstValue, run.valueWidth) : Space(run.valueWidth);
+        form.add(row, 10, initial, run.valuePicture, run.valueCheck);
         const int code = pairs_.addCode(CodePlace{.row = row, .numberCol = 25, .letterCol = 30, .nameRow = row + 1,
-                                                  .nameCol = 25, .nameLines = 1, .nameWidth = 52, .emptyAllowed = true});
+                                                  .nameCol = 25, .nameLines = 1, .nameWidth = 52,
+                                                  .emptyAllowed = true});
         rows_.push_back({row, value, code});
     }
 }
@@ -126,8 +129,8 @@ bool PredicatePrizeScreen::read() {
     for (;;) {
         statusLine(app_, Session::cTekstZoek);
         if (!pairs_.read(start) || closeRequested(app_)) return false;
-        Value& group = pairs_.form().value(2);
-        if (!AllTrim(std::get<std::string>(group)).empty()) group = PADLEFT(AllTrim(std::get<std::string>(group)), 2, '0');
+        const std::string group = AllTrim(text(2));
+        if (!group.empty()) pairs_.form().value(2) = PADLEFT(group, 2, '0');
         start = firstIncomplete();
         if (start != 0) continue;
         if (ANTWOORDJANEE(app_, "Zijn deze gegevens juist", 2) &&

@@ -22,7 +22,7 @@ enum class PrizeAdded { added, alreadyThere, failed };
 // EPcdSub: adds prize `epcd` (as stored) for the current catalogue entry (CAT) under judge
 // `keurmcd` (right-justified), with the prize's data from the base file. The user has been
 // told about a failure (a code not in the base file, a record not stored). CAT keeps its
-// record; CAT is selected afterwards.
+// record.
 PrizeAdded EPcdSub(App& app, std::string_view epcd, std::string_view keurmcd);
 
 }  // namespace zandor

@@ -4,6 +4,7 @@
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/stamps.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
 
@@ -45,6 +46,11 @@ Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {
         (void)epi.commit();  // the write already failed; the deletion is all that can still be done
     }
     return st;
+}
+
+void reportNotStoredIn(App& app, int n, const std::string& what, const Status& cause) {
+    KeepSelection keep(app);
+    if (app.db.select(n).ok()) reportNotStored(app, what, cause);
 }
 
 }  // namespace zandor

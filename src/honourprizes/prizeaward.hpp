@@ -31,4 +31,8 @@ Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view
 // Status of the step that failed.
 Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds);
 
+// Tells the user that `what` was not stored in the table of work area n (reportNotStored);
+// the selected work area stays.
+void reportNotStoredIn(App& app, int n, const std::string& what, const Status& cause);
+
 }  // namespace zandor

@@ -16,8 +16,9 @@ protected:
         one().con.keysOnlyForWaits();
     }
     void entry(const std::string& cage, const std::string& rascd, const std::string& pred, const std::string& punten) {
-        testsupport::appendRecord(app(), kCatArea, {{"KOOI", PADLEFT(cage, 5) + " "}, {"INZCD", "   12"}, {"RASCD", rascd},
-                                                    {"KLEURCD", "000100"}, {"PRED", pred}, {"PUNTEN", punten}});
+        testsupport::appendRecord(app(), kCatArea, {{"KOOI", PADLEFT(cage, 5) + " "}, {"INZCD", "   12"},
+                                                    {"RASCD", rascd}, {"KLEURCD", "000100"}, {"PRED", pred},
+                                                    {"PUNTEN", punten}});
     }
     // The form after the information: judge 99, the default group 01, then the rows.
     void judgeAndGroup() {
@@ -67,7 +68,8 @@ TEST_F(PredicatePrizes, ByPredicatesGivesEachRowItsOwnPredicate) {
     start();
     EPcdb(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
-    EXPECT_EQ(showPrizes(), (std::vector<std::string>{"   11A|    1 |  99", "   10 |    2 |  99", "   11A|    3 |  99"}));
+    EXPECT_EQ(showPrizes(),
+              (std::vector<std::string>{"   11A|    1 |  99", "   10 |    2 |  99", "   11A|    3 |  99"}));
 
     // The record holds the prize's data, the entry's codes and the stamp.
     WorkArea& epi = app().db.area(kEpiArea);
