@@ -46,6 +46,7 @@ struct BasicBenchShow {
     }
 };
 
+// A class of its own (not an alias), so that a benchmark's show names it as its base.
 struct BenchShow : BasicBenchShow<> {
     using BasicBenchShow::BasicBenchShow;
 };
