@@ -15,6 +15,7 @@
 
 #include "platform/docs/export_workbook.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/tableareas.hpp"
 
 namespace zandor {
 
@@ -39,11 +40,9 @@ struct ExportRun {
 };
 
 // Asks the export file's name for `title` (PREPAIREXPORTBESTAND), creates the table with
-// `fields` and opens it exclusively in work area 91; the selected work area stays selected.
+// `fields` and opens it exclusively in its work area (`kExportArea`); the selected work area stays selected.
 // The table's path, or nothing when the user cancelled or it could not be made (told).
 std::optional<std::string> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields);
-// The work area of the export table.
-inline constexpr int kExportArea = 91;
 
 // Runs an export over every record `source` shows from its top, in its controlling order,
 // `rowText` on row 24 for each. The workbook's path, or nothing when the user cancelled or

@@ -25,7 +25,7 @@ enum ShowTableArea : int {
     kSubshowArea = 29,
     kVarieteitArea = 30,
     kCatCodeArea = 31,
-    kExportArea = 91,  // the export tables, and the stacking table of the stacked card runs
+    kExportArea = 91,  // the export tables
 };
 
 }  // namespace zandor
