@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "basedata/codetables.hpp"
+#include "basedata/codetable.hpp"
 #include "basedata/recordsave.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -39,7 +39,7 @@ CodeForm::CodeForm(App& app, CodeFormMode mode)
     n_ = area_.fieldCount();
     nMaxInvoer_ = std::max(0, n_ - 3 + (isSplitCodeTable(table_) ? 1 : 0));
     tail_.assign(static_cast<std::size_t>(std::max(0, n_ - nMaxInvoer_)), std::string());
-    OHaPrepairGet();
+    if (const CodeTable* table = codeTable(table_)) table->formLayout(*this);
     bindKeys();
     bindSearches();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The code form (OHaEdit): one record of the code table in the selected work area, entered or
-// changed on a full screen, with its layout (OHaPrepairGet), the look-up of a typed code
+// changed on a full screen, with the layout its table's description gives, the look-up of a typed code
 // (OHaGoodNr) and the blank values of a new record (OHaNieuwNr).
 //
 // Elements: element k is field k of the table, except in the split-code tables (RAS, KLEUR,
@@ -41,13 +41,35 @@ public:
     // OHaNieuwNr: the blank values of a new record.
     void OHaNieuwNr();
 
-private:
+    // --- what the layouts of the tables (codetable_*.cpp) build the form from ---------------
+    App& app() { return app_; }
+    int table() const { return table_; }
+    // The value of element k.
     std::string& el(int k);
-    void setEl(int k, const std::string& value);
-    int stampElement() const;
-    void OHaPrepairGet();
+    // The next element: its label at column 5 of `labelRow` (none when empty), dotted to
+    // `labelWidth`, and its field.
     void addElement(int labelRow, const std::string& label, int labelWidth, int row, int col,
                     const std::string& picture, Check check = {});
+    // A label anywhere, a field without one, fixed text and a heading in the value colour.
+    void label(int row, int col, const std::string& text, int width);
+    void addField(int row, int col, const std::string& picture, Check check = {});
+    void text(int row, int col, const std::string& text);
+    void heading(int row, int col, const std::string& text);
+    // Address, postcode, place, country code, telephone and mobile (elements 3 to 8) on rows 10
+    // to 14: labels `labelWidth` wide, values from column `col`, the country at `countryCol`.
+    void addAddressLines(int labelWidth, int col, int countryCol);
+    // The checks the tables share: an animal group (element 1, its name painted at row/col),
+    // a split code (elements 1 and 2), a code (element 1), a country code and an e-mail address
+    // (element k).
+    Check animalGroupCheck(int row, int col);
+    Check splitCodeCheck();
+    Check codeCheck(bool stampOnRow3 = true);
+    Check countryCheck(int k);
+    Check mailCheck(int k);
+
+private:
+    void setEl(int k, const std::string& value);
+    int stampElement() const;
     void bindKeys();
     void bindSearches();
     void loadCurrentRecord();

@@ -1,0 +1,71 @@
+#pragma once
+// What the program knows about each of the ten code tables, in one place per table
+// (codetable_<table>.cpp): how its code is typed and stored, which tables hold its codes, the
+// layout of the code form, the columns and detail boxes of the code browser, and the views of
+// the print selection. Its fields, their widths and its index keys stand in the show tables'
+// schema (platform/zandor/schema.hpp).
+//
+// Code formats (stored form):
+//   SUBSHOW, SPC, KEURM, MEEW, GROEP   the number right-justified, blank-filled ("0150" -> " 150")
+//   RAS, KLEUR                         group (2 digits, zero-filled) + number right-justified in 4
+//   KLAS, VARIETEIT                    group (2 digits, zero-filled) + number right-justified in 2
+//   LAND                               upper case, left-justified ("nl" -> "NL ")
+#include <string>
+#include <vector>
+
+#include "basedata/codetables.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+class CodeForm;
+
+// One view of screen type 1 of a browser: the line of a record and its heading.
+struct HeadedColumn {
+    Column line;
+    std::string heading;
+};
+
+struct CodeTable {
+    int area = 0;
+    std::string keyField;   // "RASCD"
+    std::string nameField;  // "RAS", "NAAM", "LAND"
+    // The code is an animal group followed by a number (breeds, colours, classes, varieties).
+    bool split = false;
+    // Width of the number part of a split code; the width of the whole code otherwise.
+    int numberWidth = 0;
+    // The table holds an e-mail address (judges, clubs, staff).
+    bool mail = false;
+    // Every table that holds codes of this table, in the order the use check scans them.
+    std::vector<CodeReference> references;
+
+    // The code form: its labels, texts and fields (see codeform.hpp for the elements).
+    void (*formLayout)(CodeForm& form) = nullptr;
+    // The code browser: the boxes of the detail pane, the list column of screen type 2 and
+    // the views of screen type 1.
+    std::vector<Browser::DetailBox> detailBoxes;
+    Column (*listColumn)(const App& app) = nullptr;
+    std::vector<HeadedColumn> (*browseViews)(const App& app) = nullptr;
+    // The print selection: the same, each line led by the print mark.
+    Column (*selectionColumn)(const App& app) = nullptr;
+    std::vector<HeadedColumn> (*selectionViews)(const App& app) = nullptr;
+};
+
+// The code table in work area `area`; nullptr for any other table.
+const CodeTable* codeTable(int area);
+
+// The tables, one per file.
+const CodeTable& breedTable();
+const CodeTable& colourTable();
+const CodeTable& classTable();
+const CodeTable& judgeTable();
+const CodeTable& clubTable();
+const CodeTable& countryTable();
+const CodeTable& staffTable();
+const CodeTable& pointsGroupTable();
+const CodeTable& showGroupTable();
+const CodeTable& varietyTable();
+
+}  // namespace zandor
