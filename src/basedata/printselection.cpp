@@ -5,7 +5,8 @@
 #include "basedata/editwindow.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
-#include "platform/forms/read.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
@@ -104,19 +105,15 @@ void OHcJaNee(App& app) {
     screen.say(5, 5, "op Ja of Nee laten zetten.");
     screen.say(7, 5, "Wees attent, herstel is niet mogelijk!");
     screen.say(12, 5, PADRIGHT("Alles op (J)a of op (N)ee zetten", 60, '.') + ":");
-    Value cVraag = Session::ja;
+    Form form(app.con);
+    Field& answer = form.add(12, 70, Session::ja, "!", yesNo());
     for (;;) {
         screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken + "  PgDn=Klaar", 80));
-        GetList getList;
-        getList.add(Field(12, 70, cVraag, "!", [](Field& field) {
-            const std::string v = field.text();
-            return v == "J" || v == "N";
-        }));
         screen.setCursor(CursorShape::Normal);
-        const int key = ZDREAD(app.con, getList);
+        const bool read = form.read();
         screen.setCursor(CursorShape::Off);
-        if (key == Key::Esc) return;
-        const bool yes = std::get<std::string>(cVraag) == Session::ja;
+        if (!read) return;
+        const bool yes = answer.text() == Session::ja;
         if (!ANTWOORDJANEE(app, std::string("Wilt U alles door ") + (yes ? "Ja" : "Nee") + " vervangen", 2)) continue;
         if (!ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2)) continue;
         break;
@@ -128,7 +125,7 @@ void OHcJaNee(App& app) {
     (void)area.setOrder(0);  // an order the table always has
     screen.clearRect(23, 0, 23, 79);
     screen.setPos(23, 0);
-    const std::string value = std::get<std::string>(cVraag);
+    const std::string value = answer.text();
     Status st = area.eval([&value](WorkArea& a) { return a.putText("AFDRUK", value); });
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;

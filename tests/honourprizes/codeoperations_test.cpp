@@ -40,6 +40,7 @@ TEST_F(PrizeTest, GapIsRefusedToOtherUsers) {
     one().keys({Key::Enter, 'J', Key::Enter});
     EPaFA(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_TRUE(one().con.showed("Deze code (124) is al gebruikt. Voer een andere code in."));
     EXPECT_EQ(codeAt(rec), "  150 ");
 }
 
