@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "basedata/codetable.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
@@ -37,7 +38,7 @@ public:
     // OHaGoodNr: looks up a code key (Code keys of the look-up); loads the record when found,
     // otherwise goes on as a new record (remembering a deleted record with the key). False
     // only for an empty code.
-    bool OHaGoodNr(std::string key, bool stampOnRow3 = true);
+    bool OHaGoodNr(std::string key);
     // OHaNieuwNr: the blank values of a new record.
     void OHaNieuwNr();
 
@@ -58,14 +59,16 @@ public:
     // Address, postcode, place, country code, telephone and mobile (elements 3 to 8) on rows 10
     // to 14: labels `labelWidth` wide, values from column `col`, the country at `countryCol`.
     void addAddressLines(int labelWidth, int col, int countryCol);
-    // The checks the tables share: an animal group (element 1, its name painted at row/col),
-    // a split code (elements 1 and 2), a code (element 1), a country code and an e-mail address
-    // (element k).
-    Check animalGroupCheck(int row, int col);
+    // The checks the tables share: an animal group (element 1, its name painted beside it), a
+    // split code (elements 1 and 2), a code (element 1), the country code (the table's country
+    // element) and an e-mail address (element k).
+    Check animalGroupCheck();
     Check splitCodeCheck();
-    Check codeCheck(bool stampOnRow3 = true);
-    Check countryCheck(int k);
+    Check codeCheck();
+    Check countryCheck();
     Check mailCheck(int k);
+    // Tells the user why the record is not saved ("Niet bewaard: <why>."); false.
+    bool refuseSave(const std::string& why);
 
 private:
     void setEl(int k, const std::string& value);
@@ -73,7 +76,8 @@ private:
     void bindKeys();
     void bindSearches();
     void loadCurrentRecord();
-    void paintStamp(int row, int col);
+    void paintStamp(bool withLabel = false);
+    void paintGroupName();
     void paintPass();
     void paintLoaded();
     void paintHintRow24();
@@ -81,11 +85,11 @@ private:
     bool completeAndPrepare();
     bool save();
     std::string keyForSave();
-    std::string clean(const std::string& s, int width) const;
 
     App& app_;
     WorkArea& area_;
     int table_;
+    const CodeTable* description_;
     CodeFormMode mode_;
     int n_ = 0;            // fields of the table
     int nMaxInvoer_ = 0;   // elements on the form

@@ -30,14 +30,15 @@ void CodeForm::addAddressLines(int labelWidth, int col, int countryCol) {
     addElement(10, "Adres", labelWidth, 10, col, "@K !" + xs(29));
     addElement(11, "Postcode", labelWidth, 11, col, "@K! XXXXXXXX");
     addElement(12, "Plaats en land", labelWidth, 12, col, "@K !" + xs(29));
-    addElement(12, "", 0, 12, countryCol, "@K! XXX", countryCheck(6));
+    addElement(12, "", 0, 12, countryCol, "@K! XXX", countryCheck());
     addElement(13, "Telefoon", labelWidth, 13, col, "@K! " + xs(13));
     addElement(14, "Mobiel", labelWidth, 14, col, "@K! " + xs(13));
 }
 
-Check CodeForm::animalGroupCheck(int row, int col) {
-    return Check([this, row, col](Field&) {
-        return !Empty(el(1)) && ZOEKINARRAY(app_, "aDiergroep", groupForm(el(1)), row, col, 4);
+Check CodeForm::animalGroupCheck() {
+    return Check([this](Field& group) {
+        return !Empty(el(1)) &&
+               ZOEKINARRAY(app_, "aDiergroep", groupForm(el(1)), group.row(), description_->groupNameColumn, 4);
     }, kAnimalGroup);
 }
 
@@ -46,12 +47,13 @@ Check CodeForm::splitCodeCheck() {
                  kAnyCode);
 }
 
-Check CodeForm::codeCheck(bool stampOnRow3) {
-    return Check([this, stampOnRow3](Field&) { return OHaGoodNr(el(1), stampOnRow3); }, kAnyCode);
+Check CodeForm::codeCheck() {
+    return Check([this](Field&) { return OHaGoodNr(el(1)); }, kAnyCode);
 }
 
-Check CodeForm::countryCheck(int k) {
-    return Check([this, k](Field&) { return ZoekLand(app_, el(k), 1); }, "een bestaande landcode" + kSearchable);
+Check CodeForm::countryCheck() {
+    return Check([this](Field&) { return ZoekLand(app_, el(description_->countryElement), 1); },
+                 "een bestaande landcode" + kSearchable);
 }
 
 Check CodeForm::mailCheck(int k) {

@@ -11,6 +11,7 @@
 //   KLAS, VARIETEIT                    group (2 digits, zero-filled) + number right-justified in 2
 //   LAND                               upper case, left-justified ("nl" -> "NL ")
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basedata/codetables.hpp"
@@ -43,6 +44,35 @@ struct CodeTable {
 
     // The code form: its labels, texts and fields (see codeform.hpp for the elements).
     void (*formLayout)(CodeForm& form) = nullptr;
+    // The row of "Vorige mutatie d.d." and its label's width (the date follows the label).
+    int stampRow = 3;
+    int stampLabelWidth = 32;
+    // The column where a split code's form shows the name of the animal group (beside the
+    // group's field).
+    int groupNameColumn = 34;
+    // The values of a new record besides the blank ones: element and value.
+    std::vector<std::pair<int, std::string>> newRecordValues;
+    // F4 on the code picks from the table by name (F6 by code); otherwise both by code.
+    bool searchByName = false;
+    // The element holding a country code (0: none); F4 and F6 pick from the countries.
+    int countryElement = 0;
+    // What a record must hold to be saved: the elements in this order, a number (1 or
+    // higher) or a text (not empty), each named as the refusal says it ("de naam").
+    struct Required {
+        int element;
+        bool number;
+        std::string what;
+    };
+    std::vector<Required> required;
+    // Texts freed of the characters the show does not allow, in their stored width.
+    struct Cleaned {
+        int width;
+        std::vector<int> elements;
+    };
+    std::vector<Cleaned> cleaned;
+    // Further rules of a complete record, after the required elements (false: not saved,
+    // the user was told why).
+    bool (*alsoComplete)(CodeForm& form) = nullptr;
     // The code browser: the boxes of the detail pane, the list column of screen type 2 and
     // the views of screen type 1.
     std::vector<Browser::DetailBox> detailBoxes;

@@ -9,7 +9,7 @@ namespace {
 
 void form(CodeForm& form) {
     App& app = form.app();
-    form.addElement(6, "Diergroep", 25, 6, 33, "@K 99", form.animalGroupCheck(6, 36));
+    form.addElement(6, "Diergroep", 25, 6, 33, "@K 99", form.animalGroupCheck());
     form.addElement(8, "Code van het ras", 25, 8, 33, "@K 9999", form.splitCodeCheck());
     form.addElement(10, "Naam van het ras", 25, 10, 33, "@K !" + xs(39), notEmpty());
     form.addElement(12, "2e Naam van het ras", 25, 12, 33, "@K !" + xs(39));
@@ -77,6 +77,10 @@ const CodeTable& breedTable() {
         .numberWidth = 4,
         .references = {{kCatArea, {"RASCD"}}, {kEpiArea, {"RASCD"}}},
         .formLayout = form,
+        .groupNameColumn = 36,
+        .newRecordValues = {{7, Session::nee}},
+        .required = {{1, true, "de diergroep"}, {2, true, "de code"}, {3, false, "de naam"}, {7, false, "variëteit verplicht"_cp}},
+        .cleaned = {{40, {3}}},
         .detailBoxes = {{"Diergroep", 4}, {"Ras", 7}, {"Kooimaat", 9}, {"Groep", 12}, {"Mutatie-dd", 14}},
         .listColumn = listColumn,
         .browseViews = browseViews,

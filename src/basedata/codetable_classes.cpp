@@ -8,7 +8,7 @@ using namespace codetableparts;
 namespace {
 
 void form(CodeForm& form) {
-    form.addElement(5, "Diergroep", 32, 5, 40, "@K 99", form.animalGroupCheck(5, 43));
+    form.addElement(5, "Diergroep", 32, 5, 40, "@K 99", form.animalGroupCheck());
     form.addElement(6, "Code van de klasse", 32, 6, 40, "@K 99", form.splitCodeCheck());
     form.addElement(7, "Naam van de klasse", 32, 7, 40, "@K !" + xs(19), notEmpty());
     form.addElement(8, "Verkorte naam (M/O etc.)", 32, 8, 40, "@K! " + xs(7), notEmpty());
@@ -76,6 +76,10 @@ const CodeTable& classTable() {
         .numberWidth = 2,
         .references = {{kCatArea, {"KLASCD"}}, {kEpiArea, {"KLASCD"}}},
         .formLayout = form,
+        .groupNameColumn = 43,
+        .newRecordValues = {{7, "1"}},
+        .required = {{1, true, "de diergroep"}, {2, true, "de code"}, {3, false, "de naam"}},
+        .cleaned = {{20, {3, 5}}},
         .detailBoxes = {{"Diergroep", 4}, {"Klasse", 10}, {"Koppel", 12}, {"Mutatie-dd", 14}},
         .listColumn = listColumn,
         .browseViews = browseViews,

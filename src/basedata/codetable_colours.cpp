@@ -68,6 +68,8 @@ const CodeTable& colourTable() {
         .numberWidth = 4,
         .references = {{kCatArea, {"KLEURCD"}}, {kEpiArea, {"KLEURCD"}}},
         .formLayout = form,
+        .required = {{1, true, "de diergroep"}, {2, true, "de code"}, {3, false, "de naam"}},
+        .cleaned = {{40, {3}}},
         .detailBoxes = {{"Diergroep", 4}, {"Kleur", 7}, {"Mutatie-dd", 9}},
         .listColumn = listColumn,
         .browseViews = browseViews,

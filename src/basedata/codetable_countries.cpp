@@ -51,6 +51,10 @@ const CodeTable& countryTable() {
         // Countries are held by exhibitors, judges, clubs and staff.
         .references = {{kInzArea, {"LAND"}}, {kKeurmArea, {"LAND"}}, {kSpcArea, {"LAND"}}, {kMeewArea, {"LAND"}}},
         .formLayout = form,
+        .newRecordValues = {{3, Session::nee}},
+        .searchByName = true,
+        .required = {{1, false, "de code"}, {2, false, "de naam"}, {3, false, "de taalcode"}},
+        .cleaned = {{23, {2}}},
         .detailBoxes = {{"Land", 5}, {"Taal", 7}, {"Mutatie-dd", 9}},
         .listColumn = listColumn,
         .browseViews = browseViews,

@@ -8,12 +8,12 @@ using namespace codetableparts;
 namespace {
 
 void form(CodeForm& form) {
-    form.addElement(3, "Code van de keurmeester", 27, 3, 35, "@K 9999", form.codeCheck(false));
+    form.addElement(3, "Code van de keurmeester", 27, 3, 35, "@K 9999", form.codeCheck());
     form.addElement(4, "Naam, voorletters etc", 27, 4, 35, "@K !" + xs(29), notEmpty());
     form.addElement(5, "Adres", 27, 5, 35, "@K !" + xs(29));
     form.addElement(6, "Postcode, plaats en land", 27, 6, 35, "@K! XXXXXXXX");
     form.addElement(6, "", 0, 6, 45, "@K !" + xs(29));
-    form.addElement(6, "", 0, 6, 76, "@K! XXX", form.countryCheck(6));
+    form.addElement(6, "", 0, 6, 76, "@K! XXX", form.countryCheck());
     form.addElement(7, "Telefoon", 27, 7, 35, "@K! " + xs(13));
     form.addElement(8, "Mobiel", 27, 8, 35, "@K! " + xs(13));
     form.addElement(9, "E-mail", 27, 9, 35, xs(40), form.mailCheck(9));
@@ -89,6 +89,12 @@ const CodeTable& judgeTable() {
         .mail = true,
         .references = {{kCatArea, {"KEURMCD"}}, {kEpiArea, {"KEURMCD"}}},
         .formLayout = form,
+        .stampRow = 2,
+        .stampLabelWidth = 27,
+        .searchByName = true,
+        .countryElement = 6,
+        .required = {{1, true, "de code"}, {2, false, "de naam"}},
+        .cleaned = {{30, {2, 3, 5}}},
         .detailBoxes = {{"Keurmeester", 9}, {"Bevoegdheid", 19}, {"Mutatie-dd", 21}},
         .listColumn = [](const App&) { return codeAndName("KEURMCD", 3); },
         .browseViews = browseViews,

@@ -1,6 +1,7 @@
 // The groups of the points judging of fur animals (GROEP): code = number in 3; seven
 // positions of the points card, each with its text and its maximum points.
 #include "basedata/codetable_parts.hpp"
+#include "platform/zandor/messages.hpp"
 
 namespace zandor {
 
@@ -40,6 +41,23 @@ std::vector<HeadedColumn> browseViews(const App&) {
     return views;
 }
 
+// Every position has its text and its points, and the points add up to 100.
+bool complete(CodeForm& form) {
+    for (int k = 4; k <= 17; ++k)
+        if (Empty(form.el(k)))
+            return form.refuseSave("positie " + std::to_string((k - 2) / 2) + (k % 2 == 0 ? " (tekst)" : " (punten)") +
+                                   " mag niet leeg zijn");
+    int total = 0;
+    for (int k = 5; k <= 17; k += 2) total += static_cast<int>(Round(Val(form.el(k)), 0));
+    if (total != 100) {
+        MEDEDELING(form.app(), "Totaal punten is" + Str(total, 4) + ". Dit moet 100 zijn.", "Waarschuwing");
+        return false;
+    }
+    form.el(3) = numberForm(form.el(3), 1);
+    for (int k = 5; k <= 17; k += 2) form.el(k) = JUSTRIGHT(form.el(k));
+    return true;
+}
+
 }  // namespace
 
 // The groups have no print selection.
@@ -51,6 +69,9 @@ const CodeTable& pointsGroupTable() {
         .numberWidth = 3,
         .references = {{kRasArea, {"GROEPCD"}}},
         .formLayout = form,
+        .required = {{1, false, "de code"}, {2, false, "de omschrijving"}},
+        .cleaned = {{23, {2}}},
+        .alsoComplete = complete,
         .detailBoxes = {{"Groep", 4}, {"Volgens-standaard", 6}, {"Posities", 14}, {"Afdrukselectie", 16}, {"Mutatie-dd", 19}},
         .listColumn = [](const App&) { return codeAndName("GROEPCD", 3); },
         .browseViews = browseViews,

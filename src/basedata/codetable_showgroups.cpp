@@ -37,6 +37,8 @@ const CodeTable& showGroupTable() {
         .numberWidth = 2,
         .references = {{kCatArea, {"SUBSHOWCD"}}, {kEpiArea, {"SUBSHOWCD"}}},
         .formLayout = form,
+        // The code is tested here too: PgDn leaves the form without the code's check.
+        .required = {{1, true, "de code"}},
         .detailBoxes = {{"Showgroep", 5}, {"Mutatie-dd", 7}},
         .listColumn = [](const App&) { return codeAndName("SUBSHOWCD", 1); },
         .browseViews = browseViews,

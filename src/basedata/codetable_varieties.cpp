@@ -69,6 +69,7 @@ const CodeTable& varietyTable() {
         .numberWidth = 2,
         .references = {{kCatArea, {"SUBRASCD"}}, {kEpiArea, {"SUBRASCD"}}},
         .formLayout = form,
+        .required = {{1, true, "de diergroep"}, {2, true, "de code"}},
         .detailBoxes = {{"Diergroep", 4}, {"Variëteit"_cp, 7}, {"Mutatie-dd", 9}},
         .listColumn = listColumn,
         .browseViews = browseViews,
