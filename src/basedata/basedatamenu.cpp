@@ -150,7 +150,7 @@ void OHSubMenu(App& app) {
         menu.add("Bladeren en wijzigen " + caption, "Bladeren en wijzigen van gegevens van " + caption,
                  [&] { OHb(app); });
         menu.add("Afdrukselectie " + caption, "Selecteren van af te drukken " + caption, [&] {
-            if (const CodeTable* table = codeTable(app.db.selected()); !table || !table->selectionColumn)
+            if (const CodeTable* table = codeTable(app.db.selected()); !table || !table->selectionViews)
                 MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
             else
                 Ohc(app);

@@ -1,6 +1,7 @@
 // The layouts of the code browser, as the description of the selected code table gives them:
 // the list column of screen type 2 with its detail boxes, and the views of screen type 1.
 #include "basedata/codetable.hpp"
+#include "basedata/codetable_parts.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
 
@@ -8,7 +9,7 @@ namespace zandor {
 
 namespace {
 
-// The views of screen type 1 as the browser's columns and headings.
+// The view of screen type 1 as the browser's columns and headings.
 void showViews(Browser& browser, const std::vector<HeadedColumn>& views) {
     browser.aVeld.clear();
     browser.aVeldNaam.clear();
@@ -36,8 +37,14 @@ void setCodeBrowseLayout(App& app, Browser& browser) {
 void setSelectionLayout(App& app, Browser& browser) {
     const CodeTable* table = codeTable(app.db.selected());
     setDetailBoxes(app, browser);
-    if (!table || !table->selectionColumn) return;
-    browser.layoutType2 = [&app, &browser, table] { browser.aVeld = {table->selectionColumn(app)}; };
+    if (!table || !table->selectionViews) return;
+    browser.layoutType2 = [&app, &browser, table] {
+        if (table->selectionColumn) {
+            browser.aVeld = {table->selectionColumn(app)};
+            return;
+        }
+        browser.aVeld = {[list = table->listColumn(app)](const WorkArea& a) { return codetableparts::mark(a) + " " + list(a); }};
+    };
     browser.layoutType1 = [&app, &browser, table] { showViews(browser, table->selectionViews(app)); };
 }
 

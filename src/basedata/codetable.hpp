@@ -78,9 +78,11 @@ struct CodeTable {
     std::vector<Browser::DetailBox> detailBoxes;
     Column (*listColumn)(const App& app) = nullptr;
     std::vector<HeadedColumn> (*browseViews)(const App& app) = nullptr;
-    // The print selection: the same, each line led by the print mark.
-    Column (*selectionColumn)(const App& app) = nullptr;
+    // The print selection (none without views): its views of screen type 1, each line led by
+    // the print mark, and the list column of screen type 2 where it is not the browser's
+    // list column led by the mark.
     std::vector<HeadedColumn> (*selectionViews)(const App& app) = nullptr;
+    Column (*selectionColumn)(const App& app) = nullptr;
 };
 
 // The code table in work area `area`; nullptr for any other table.

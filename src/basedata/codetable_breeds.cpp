@@ -51,9 +51,6 @@ std::vector<HeadedColumn> browseViews(const App& app) {
     };
 }
 
-Column selectionColumn(const App&) {
-    return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + Space(3) + f(a, "RAS"); };
-}
 
 std::vector<HeadedColumn> selectionViews(const App& app) {
     const App* p = &app;
@@ -84,7 +81,6 @@ const CodeTable& breedTable() {
         .detailBoxes = {{"Diergroep", 4}, {"Ras", 7}, {"Kooimaat", 9}, {"Groep", 12}, {"Mutatie-dd", 14}},
         .listColumn = listColumn,
         .browseViews = browseViews,
-        .selectionColumn = selectionColumn,
         .selectionViews = selectionViews,
     };
     return table;

@@ -47,11 +47,6 @@ std::vector<HeadedColumn> browseViews(const App& app) {
     };
 }
 
-Column selectionColumn(const App&) {
-    return [](const WorkArea& a) {
-        return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLASCD"), 3, 2)) + Space(4) + f(a, "KLAS") + Space(2) + f(a, "KLASKORT");
-    };
-}
 
 std::vector<HeadedColumn> selectionViews(const App& app) {
     const App* p = &app;
@@ -83,7 +78,6 @@ const CodeTable& classTable() {
         .detailBoxes = {{"Diergroep", 4}, {"Klasse", 10}, {"Koppel", 12}, {"Mutatie-dd", 14}},
         .listColumn = listColumn,
         .browseViews = browseViews,
-        .selectionColumn = selectionColumn,
         .selectionViews = selectionViews,
     };
     return table;

@@ -63,7 +63,6 @@ const CodeTable& clubTable() {
         .detailBoxes = {{"Vereniging", 9}, {"Secretaris", 11}, {"Mutatie-dd", 13}},
         .listColumn = [](const App&) { return codeAndName("SPECCD", 3); },
         .browseViews = browseViews,
-        .selectionColumn = [](const App&) { return markedCodeAndName("SPECCD", 3); },
         .selectionViews = selectionViews,
     };
     return table;

@@ -42,9 +42,6 @@ std::vector<HeadedColumn> browseViews(const App& app) {
     };
 }
 
-Column selectionColumn(const App&) {
-    return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLEURCD"), 3, 4)) + Space(3) + f(a, "KLEUR"); };
-}
 
 std::vector<HeadedColumn> selectionViews(const App& app) {
     const App* p = &app;
@@ -73,7 +70,6 @@ const CodeTable& colourTable() {
         .detailBoxes = {{"Diergroep", 4}, {"Kleur", 7}, {"Mutatie-dd", 9}},
         .listColumn = listColumn,
         .browseViews = browseViews,
-        .selectionColumn = selectionColumn,
         .selectionViews = selectionViews,
     };
     return table;

@@ -58,8 +58,9 @@ const CodeTable& countryTable() {
         .detailBoxes = {{"Land", 5}, {"Taal", 7}, {"Mutatie-dd", 9}},
         .listColumn = listColumn,
         .browseViews = browseViews,
-        .selectionColumn = selectionColumn,
         .selectionViews = selectionViews,
+        // The selection leaves out the language.
+        .selectionColumn = selectionColumn,
     };
     return table;
 }

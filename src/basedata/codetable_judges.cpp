@@ -98,7 +98,6 @@ const CodeTable& judgeTable() {
         .detailBoxes = {{"Keurmeester", 9}, {"Bevoegdheid", 19}, {"Mutatie-dd", 21}},
         .listColumn = [](const App&) { return codeAndName("KEURMCD", 3); },
         .browseViews = browseViews,
-        .selectionColumn = [](const App&) { return markedCodeAndName("KEURMCD", 3); },
         .selectionViews = selectionViews,
     };
     return table;

@@ -34,13 +34,9 @@ inline Text mark(const WorkArea& a) { return (a.text("AFDRUK") == Session::ja ? 
 // The animal group of a split code: its two-digit code, a blank and its short name.
 inline Text groupShort(const App& app, const Text& code) { return Left(code, 2) + " " + GROEP(app, Left(code, 2), 4); }
 
-// The list column of a one-field code: the code, `gap` blanks and the name; the print
-// selection leads it with the mark.
+// The list column of a one-field code: the code, `gap` blanks and the name.
 inline Column codeAndName(std::string key, int gap) {
     return [key, gap](const WorkArea& a) { return JUSTLEFT(a.text(key)) + Space(gap) + a.text("NAAM"); };
-}
-inline Column markedCodeAndName(std::string key, int gap) {
-    return [key, gap](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(a.text(key)) + Space(gap) + a.text("NAAM"); };
 }
 
 }  // namespace zandor::codetableparts

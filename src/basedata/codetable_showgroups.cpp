@@ -42,7 +42,6 @@ const CodeTable& showGroupTable() {
         .detailBoxes = {{"Showgroep", 5}, {"Mutatie-dd", 7}},
         .listColumn = [](const App&) { return codeAndName("SUBSHOWCD", 1); },
         .browseViews = browseViews,
-        .selectionColumn = [](const App&) { return markedCodeAndName("SUBSHOWCD", 1); },
         .selectionViews = selectionViews,
     };
     return table;

@@ -66,7 +66,6 @@ const CodeTable& staffTable() {
         .detailBoxes = {{"Medewerker", 8}, {"Email", 11}, {"Opmerking", 14}, {"Afdrukselectie", 16}, {"Mutatie-dd", 18}},
         .listColumn = [](const App&) { return codeAndName("RELACD", 3); },
         .browseViews = browseViews,
-        .selectionColumn = [](const App&) { return markedCodeAndName("RELACD", 3); },
         .selectionViews = selectionViews,
     };
     return table;

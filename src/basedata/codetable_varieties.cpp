@@ -39,13 +39,6 @@ std::vector<HeadedColumn> browseViews(const App& app) {
     };
 }
 
-Column selectionColumn(const App& app) {
-    const App* p = &app;
-    return [p](const WorkArea& a) {
-        const Text code = f(a, "SUBRASCD");
-        return mark(a) + " " + GROEP(*p, Left(code, 2), 4) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) + "  " + f(a, "NAAM");
-    };
-}
 
 std::vector<HeadedColumn> selectionViews(const App& app) {
     const App* p = &app;
@@ -73,7 +66,6 @@ const CodeTable& varietyTable() {
         .detailBoxes = {{"Diergroep", 4}, {"Variëteit"_cp, 7}, {"Mutatie-dd", 9}},
         .listColumn = listColumn,
         .browseViews = browseViews,
-        .selectionColumn = selectionColumn,
         .selectionViews = selectionViews,
     };
     return table;
