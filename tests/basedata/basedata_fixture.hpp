@@ -53,6 +53,10 @@ struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
         con.type(text);
         con.keys({Key::Enter});
     }
+    // The same for the fields in turn.
+    void enterAll(std::initializer_list<std::string> texts) {
+        for (const std::string& text : texts) enter(text);
+    }
 };
 using Workstation = BasicWorkstation<ScriptedConsole>;
 

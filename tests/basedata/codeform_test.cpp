@@ -116,9 +116,7 @@ TEST_F(BaseDataTest, IncompleteRecordIsNotSavedAndSaysWhy) {
 }
 
 void typeGroup(Workstation& w, std::initializer_list<const char*> points) {
-    w.enter("311");
-    w.enter("Konijnen");
-    w.enter("1");
+    w.enterAll({"311", "Konijnen", "1"});
     int p = 1;
     for (const char* value : points) {
         w.enter("Positie " + std::to_string(p++));
