@@ -72,6 +72,7 @@ void CodeForm::bindKeys() {
 }
 
 void CodeForm::bindSearches() {
+    if (!description_) return;  // not a code table: run() refuses it
     // OHaZoek: the pick list of the element being read; F4 by name (order 2), F6 by code.
     auto pickInTable = [this](int k, int table, bool byKeyOnly) {
         form_.onSearch(k, [this, k, table, byKeyOnly](int order) {

@@ -1,7 +1,7 @@
 #pragma once
 // The code form (OHaEdit): one record of the code table in the selected work area, entered or
-// changed on a full screen, with the layout its table's description gives, the look-up of a typed code
-// (OHaGoodNr) and the blank values of a new record (OHaNieuwNr).
+// changed on a full screen, laid out as the table's description (codetable.hpp) says, with the
+// look-up of a typed code (OHaGoodNr) and the blank values of a new record (OHaNieuwNr).
 //
 // Elements: element k is field k of the table, except in the split-code tables (RAS, KLEUR,
 // KLAS, VARIETEIT), where element 1 is the animal group, element 2 the number and element
@@ -44,7 +44,6 @@ public:
 
     // --- what the layouts of the tables (codetable_*.cpp) build the form from ---------------
     App& app() { return app_; }
-    int table() const { return table_; }
     // The value of element k.
     std::string& el(int k);
     // The next element: its label at column 5 of `labelRow` (none when empty), dotted to

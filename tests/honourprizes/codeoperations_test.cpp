@@ -40,7 +40,6 @@ TEST_F(PrizeTest, GapIsRefusedToOtherUsers) {
     one().keys({Key::Enter, 'J', Key::Enter});
     EPaFA(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
-    EXPECT_TRUE(one().con.showed("Deze code (124) is al gebruikt. Voer een andere code in."));
     EXPECT_EQ(codeAt(rec), "  150 ");
 }
 
@@ -107,6 +106,26 @@ TEST_F(PrizeTest, RenumberWritesTheNewCodeOnce) {
     WorkArea& epi = app().db.area(kEpiArea);
     ASSERT_TRUE(epi.goTop().ok());
     EXPECT_EQ(epi.text("EPCD"), "  150 ");
+}
+
+// The new code another prize holds is refused at once, saying so, with the cursor back on the
+// number.
+TEST_F(PrizeTest, RenumberingToATakenCodeSaysWhy) {
+    prize("  123 ", "a");
+    prize("  124 ", "b");
+    password();
+    one().keys({'1'});
+    one().enter("123");
+    one().keys({Key::Enter, Key::Enter});
+    one().enter("124");
+    one().keys({Key::Enter});
+    try {
+        EPaFD(app());
+        ADD_FAILURE() << "the taken code was accepted";
+    } catch (const ScriptExhausted& waiting) {
+        EXPECT_NE(std::string(waiting.what()).find("Deze code (124) is al gebruikt. Voer een andere code in."),
+                  std::string::npos) << waiting.what();
+    }
 }
 
 }  // namespace
