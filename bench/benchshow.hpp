@@ -1,7 +1,7 @@
 #pragma once
 // A workstation on a fresh program folder in the temporary folder, with the empty show "T"
-// whose entry tables are open shared, as the entries menu opens them: the start of the show
-// benchmarks.
+// whose tables are open shared as a menu opens them (the entries menu unless another way is
+// given): the start of the show benchmarks.
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -21,18 +21,22 @@ struct BasicBenchShow {
     FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
     ConsoleType con;
     std::unique_ptr<App> app;
+    std::filesystem::path folder;  // the program folder
 
-    explicit BasicBenchShow(const std::string& folderName) {
-        const auto dir = std::filesystem::temp_directory_path() / folderName;
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        app = std::make_unique<App>(dir.string(), clock, con, PasswordHashCost::minimum());
+    // The tables opened as the entries menu opens them.
+    static void openAsEntries(App& app) { (void)openEntryTables(app); }
+
+    explicit BasicBenchShow(const std::string& folderName, void (*openTables)(App&) = openAsEntries) {
+        folder = std::filesystem::temp_directory_path() / folderName;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        app = std::make_unique<App>(folder.string(), clock, con, PasswordHashCost::minimum());
         app->session.cActiveShowLetter = "T";
         app->folders.cMapDataShow = app->folders.showFolder('T');
         std::filesystem::create_directories(app->folders.cMapDataShow);
         std::filesystem::create_directories(app->folders.cMapTemp);
         (void)SHOWCREATEDBF(*app, kAllShowTables, true, app->folders.showFolder('T'));
-        (void)openEntryTables(*app);
+        openTables(*app);
     }
 
     // A record appended to the table in `area` (results unchecked: a failed set-up shows in

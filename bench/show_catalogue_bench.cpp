@@ -4,13 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "platform/console/scripted_console.hpp"
+#include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/showtables.hpp"
 #include "show/catalogue.hpp"
 #include "show/catalogue_run.hpp"
 
@@ -22,28 +19,13 @@ constexpr int kEntries = 10'000;
 constexpr int kExhibitors = 800;
 constexpr int kBreeds = 40;
 
-struct Show {
-    FixedClock clock{Date::fromYmd(2026, 12, 16), 36000};
-    ScriptedConsole con;
-    std::unique_ptr<App> app;
-    std::string document;
-
-    Show() {
-        const auto dir = std::filesystem::temp_directory_path() / "zandor_catalogue_bench";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        document = (dir / "catalogus.rtf").string();
-        app = std::make_unique<App>(dir.string(), clock, con, PasswordHashCost::minimum());
-        app->session.cActiveShowLetter = "T";
-        app->folders.cMapDataShow = app->folders.showFolder('T');
-        std::filesystem::create_directories(app->folders.cMapDataShow);
-        std::filesystem::create_directories(app->folders.cMapTemp);
-        (void)SHOWCREATEDBF(*app, kAllShowTables, true, app->folders.showFolder('T'));
+struct Show : bench::BenchShow {
+    // The tables opened as the catalogue menu opens them.
+    Show() : BenchShow("zandor_catalogue_bench", [](App& app) { (void)TTgOpenDbf(app); }) {
         app->show.aCatPunten.fill("J");
         app->show.aCatPredikaat.fill("J");
         app->show.mm_PuntenOpmaak = "A";
         app->show.mm_MerkInCatalogus = "X01,05,";
-        (void)TTgOpenDbf(*app);
         add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
         add(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude haan"}});
         add(kKlasArea, {{"KLASCD", "  20"}, {"KLAS", "oude hen"}});
@@ -81,14 +63,6 @@ struct Show {
         const int group = b < kBreeds / 2 ? 1 : 5;
         return (group < 10 ? "0" : "") + std::to_string(group) + PADLEFT(std::to_string(b + 1), 4);
     }
-
-    void add(int area, std::initializer_list<std::pair<const char*, std::string>> values) {
-        (void)app->db.select(area);
-        (void)TOEVOEGENRECORD(*app);
-        for (const auto& [f, v] : values) (void)app->db.area(area).putText(f, v);
-        (void)app->db.area(area).commit();
-        DBUNLOCKALL(*app);
-    }
 };
 
 Show& show() {
@@ -102,9 +76,10 @@ void writeModel(benchmark::State& state, int model) {
     selection.get[9] = "J";
     selection.get[10] = "J";
     s.app->user.r.r_PapierFormaat = "4";
+    const std::string document = (s.folder / "catalogus.rtf").string();
     for (auto _ : state) {
         RtfRun out;
-        if (!out.PREPAIRPRINTFILE(s.document)) state.SkipWithError("the document cannot be made");
+        if (!out.PREPAIRPRINTFILE(document)) state.SkipWithError("the document cannot be made");
         CatalogueRun run(*s.app, model, selection);
         const CatalogueWritten written = writeCatalogue(run, out);
         if (!written.complete || !out.FCLOSE()) state.SkipWithError("the catalogue was not written");

@@ -2,7 +2,7 @@
 // (MEEWERK), and the per-table submenu (OHSubMenu).
 #include "basedata/basedata.hpp"
 
-#include "basedata/codetables.hpp"
+#include "basedata/codetable.hpp"
 #include "basedata/screens.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -150,7 +150,7 @@ void OHSubMenu(App& app) {
         menu.add("Bladeren en wijzigen " + caption, "Bladeren en wijzigen van gegevens van " + caption,
                  [&] { OHb(app); });
         menu.add("Afdrukselectie " + caption, "Selecteren van af te drukken " + caption, [&] {
-            if (app.db.selected() == kGroepArea)
+            if (const CodeTable* table = codeTable(app.db.selected()); !table || !table->selectionViews)
                 MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
             else
                 Ohc(app);

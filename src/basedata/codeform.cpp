@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "basedata/codetables.hpp"
+#include "basedata/codetable.hpp"
 #include "basedata/recordsave.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -21,25 +21,13 @@
 
 namespace zandor {
 
-namespace {
-
-// The column where a split-code form shows the name of the animal group.
-int groupNameColumn(int table) {
-    switch (table) {
-        case kRasArea: return 36;
-        case kKlasArea: return 43;
-        default: return 34;
-    }
-}
-
-}  // namespace
-
 CodeForm::CodeForm(App& app, CodeFormMode mode)
-    : app_(app), area_(app.db.current()), table_(app.db.selected()), mode_(mode), form_(app.con) {
+    : app_(app), area_(app.db.current()), table_(app.db.selected()), description_(codeTable(table_)), mode_(mode),
+      form_(app.con) {
     n_ = area_.fieldCount();
     nMaxInvoer_ = std::max(0, n_ - 3 + (isSplitCodeTable(table_) ? 1 : 0));
     tail_.assign(static_cast<std::size_t>(std::max(0, n_ - nMaxInvoer_)), std::string());
-    OHaPrepairGet();
+    if (description_) description_->formLayout(*this);
     bindKeys();
     bindSearches();
 }
@@ -84,6 +72,7 @@ void CodeForm::bindKeys() {
 }
 
 void CodeForm::bindSearches() {
+    if (!description_) return;  // not a code table: run() refuses it
     // OHaZoek: the pick list of the element being read; F4 by name (order 2), F6 by code.
     auto pickInTable = [this](int k, int table, bool byKeyOnly) {
         form_.onSearch(k, [this, k, table, byKeyOnly](int order) {
@@ -107,25 +96,17 @@ void CodeForm::bindSearches() {
             std::string target = el(2);
             const std::string group = colour ? KleurCodeGroep(app_, groupForm(el(1))) : groupForm(el(1));
             if (ZOEKOPINDBF(app_, table_, "", order, target, colour ? 0 : 4, group)) setEl(2, JUSTLEFT(target));
-            ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
+            paintGroupName();
         });
-        if (table_ == kRasArea) pickInTable(6, kGroepArea, true);
+        if (table_ == kRasArea) pickInTable(6, kGroepArea, true);  // the points-card group
         return;
     }
-    switch (table_) {
-        case kKeurmArea: case kSpcArea: case kMeewArea:
-            pickInTable(1, table_, false);
-            pickCountry(6);
-            break;
-        case kLandArea:
-            pickInTable(1, table_, false);
-            break;
-        case kGroepArea: case kSubshowArea:
-            pickInTable(1, table_, true);
-            break;
-        default:
-            break;
-    }
+    pickInTable(1, table_, !description_->searchByName);
+    if (description_->countryElement > 0) pickCountry(description_->countryElement);
+}
+
+void CodeForm::paintGroupName() {
+    ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), description_->groupNameColumn, 4);
 }
 
 // --- loading, the look-up and the reset ------------------------------------------------------
@@ -148,8 +129,12 @@ void CodeForm::loadCurrentRecord() {
     form_.markChecked();  // the record as stored
 }
 
-void CodeForm::paintStamp(int row, int col) {
+// "Vorige mutatie d.d." and the date of the last change of a stored record.
+void CodeForm::paintStamp(bool withLabel) {
     Screen& screen = app_.con.screen();
+    const int row = description_->stampRow;
+    const int col = 5 + description_->stampLabelWidth + 3;
+    if (withLabel) screen.say(row, 5, PADRIGHT("Vorige mutatie d.d.", description_->stampLabelWidth, '.') + ":");
     screen.say(row, col, Space(25));
     const std::string& stamp = el(stampElement());
     if (!lNieuw_ && !isEmptyStamp(stamp)) screen.say(row, col, STAMPTEKST(stamp));
@@ -162,24 +147,22 @@ void CodeForm::paintLoaded() {
     }
 }
 
-bool CodeForm::OHaGoodNr(std::string key, bool stampOnRow3) {
+bool CodeForm::OHaGoodNr(std::string key) {
     const int order = area_.order();
     (void)area_.setOrder(1);  // an order the table always has
     if (!isSplitCodeTable(table_)) key = storedCode(table_, key);
     const bool result = !AllTrim(key).empty();
     if (result) {
-        const int row = stampOnRow3 ? 3 : 2;
-        const int col = stampOnRow3 ? 40 : 35;
         KLEUR(app_, 4);
         if (area_.seek(key)) {
             loadCurrentRecord();
-            paintStamp(row, col);
+            paintStamp();
             form_.paintValues();
             paintLoaded();
         } else {
             nDelRecno_ = deletedRecordWith(app_.db, area_, key);
             lNieuw_ = true;
-            paintStamp(row, col);
+            paintStamp();
         }
         KLEUR(app_, 1);
     }
@@ -197,9 +180,7 @@ void CodeForm::OHaNieuwNr() {
     for (int k = 1; k <= nMaxInvoer_; ++k) setEl(k, "");
     const bool split = isSplitCodeTable(table_);
     if (split) setEl(1, app_.user.m_DefaultDierGroep);
-    if (table_ == kRasArea) setEl(7, Session::nee);
-    if (table_ == kKlasArea) setEl(7, "1");
-    if (table_ == kLandArea) setEl(3, Session::nee);
+    for (const auto& [k, value] : description_->newRecordValues) setEl(k, value);
     setEl(stampElement(), kNeverStamped);
     setEl(stampElement() + 1, Session::nee);
     if (!split) setEl(n_, Session::nee);
@@ -208,10 +189,9 @@ void CodeForm::OHaNieuwNr() {
     Screen& screen = app_.con.screen();
     if (table_ == kRasArea) screen.say(16, 37, Space(40));
     KLEUR(app_, 4);
-    if (table_ == kKeurmArea) paintStamp(2, 35);
-    else paintStamp(3, 40);
+    paintStamp();
     form_.paintValues();
-    if (split) ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
+    if (split) paintGroupName();
     KLEUR(app_, 1);
 }
 
@@ -220,14 +200,7 @@ void CodeForm::OHaNieuwNr() {
 void CodeForm::paintPass() {
     Screen& screen = app_.con.screen();
     KLEUR(app_, 4);
-    const std::string label = "Vorige mutatie d.d.";
-    if (table_ == kKeurmArea) {
-        screen.say(2, 5, PADRIGHT(label, 27, '.') + ":");
-        paintStamp(2, 35);
-    } else {
-        screen.say(3, 5, PADRIGHT(label, 32, '.') + ":");
-        paintStamp(3, 40);
-    }
+    paintStamp(true);
     form_.paintValues();
     paintLoaded();
     KLEUR(app_, 1);
@@ -249,90 +222,24 @@ void CodeForm::paintHintRow24() {
     app_.con.screen().say(24, 0, PADRIGHT(hint, 80));
 }
 
-std::string CodeForm::clean(const std::string& s, int width) const {
-    return PADRIGHT(CHARREM(app_.show.mm_NietToegestaneTekens, s), width);
+bool CodeForm::refuseSave(const std::string& why) {
+    MEDEDELING(app_, "Niet bewaard: " + why + ".", "Attentie");
+    return false;
 }
 
+// A record that is not complete is told why (the values stay on the form); a complete one
+// gets its code and its texts in their stored forms.
 bool CodeForm::completeAndPrepare() {
-    // A record that is not complete is told why (the values stay on the form).
-    auto refuse = [this](const std::string& why) {
-        MEDEDELING(app_, "Niet bewaard: " + why + ".", "Attentie");
-        return false;
-    };
-    auto number = [this, &refuse](int k, const std::string& name) {
-        return Val(el(k)) >= 1 || refuse(name + " moet 1 of hoger zijn");
-    };
-    auto text = [this, &refuse](int k, const std::string& name) {
-        return !Empty(el(k)) || refuse(name + " mag niet leeg zijn");
-    };
-    auto cleanTo = [this](int width, std::initializer_list<int> elements) {
-        for (int k : elements) setEl(k, clean(el(k), width));
-    };
-    const std::string group = "de diergroep";
-    const std::string code = "de code";
-    const std::string name = "de naam";
-    switch (table_) {
-        case kRasArea:
-            if (!number(1, group) || !number(2, code) || !text(3, name) || !text(7, "variëteit verplicht"_cp))
-                return false;
-            setEl(2, numberForm(el(2), 4));
-            cleanTo(40, {3});
-            return true;
-        case kKleurArea:
-            if (!number(1, group) || !number(2, code) || !text(3, name)) return false;
-            setEl(2, numberForm(el(2), 4));
-            cleanTo(40, {3});
-            return true;
-        case kKlasArea:
-            if (!number(1, group) || !number(2, code) || !text(3, name)) return false;
-            setEl(2, numberForm(el(2), 2));
-            cleanTo(20, {3, 5});
-            return true;
-        case kKeurmArea: case kMeewArea:
-            if (!number(1, code) || !text(2, name)) return false;
-            setEl(1, numberForm(el(1), 4));
-            cleanTo(30, {2, 3, 5});
-            return true;
-        case kSpcArea:
-            if (!number(1, code) || !text(2, name)) return false;
-            setEl(1, numberForm(el(1), 4));
-            cleanTo(50, {2});
-            cleanTo(30, {3, 5, 10});
-            return true;
-        case kLandArea:
-            if (!text(1, code) || !text(2, name) || !text(3, "de taalcode")) return false;
-            setEl(1, storedCode(kLandArea, el(1)));
-            cleanTo(23, {2});
-            return true;
-        case kGroepArea: {
-            if (!text(1, code) || !text(2, "de omschrijving")) return false;
-            for (int k = 4; k <= 17; ++k)
-                if (!text(k, "positie " + std::to_string((k - 2) / 2) + (k % 2 == 0 ? " (tekst)" : " (punten)")))
-                    return false;
-            int total = 0;
-            for (int k = 5; k <= 17; k += 2) total += static_cast<int>(Round(Val(el(k)), 0));
-            if (total != 100) {
-                MEDEDELING(app_, "Totaal punten is" + Str(total, 4) + ". Dit moet 100 zijn.", "Waarschuwing");
-                return false;
-            }
-            setEl(1, numberForm(el(1), 3));
-            cleanTo(23, {2});
-            setEl(3, numberForm(el(3), 1));
-            for (int k = 5; k <= 17; k += 2) setEl(k, JUSTRIGHT(el(k)));
-            return true;
-        }
-        case kSubshowArea:
-            // The code is tested here too: PgDn leaves the form without the code's validation.
-            if (!number(1, code)) return false;
-            setEl(1, numberForm(el(1), 2));
-            return true;
-        case kVarieteitArea:
-            if (!number(1, group) || !number(2, code)) return false;
-            setEl(2, numberForm(el(2), 2));
-            return true;
-        default:
-            return false;
+    for (const CodeTable::Required& r : description_->required) {
+        if (r.number && Val(el(r.element)) < 1) return refuseSave(r.what + " moet 1 of hoger zijn");
+        if (!r.number && Empty(el(r.element))) return refuseSave(r.what + " mag niet leeg zijn");
     }
+    if (description_->alsoComplete && !description_->alsoComplete(*this)) return false;
+    if (isSplitCodeTable(table_)) setEl(2, numberForm(el(2), codeNumberWidth(table_)));
+    else setEl(1, storedCode(table_, el(1)));
+    for (const CodeTable::Cleaned& c : description_->cleaned)
+        for (int k : c.elements) setEl(k, PADRIGHT(CHARREM(app_.show.mm_NietToegestaneTekens, el(k)), c.width));
+    return true;
 }
 
 std::string CodeForm::keyForSave() {
@@ -403,8 +310,7 @@ bool CodeForm::run() {
     nStart_ = 1;
     if (mode_ == CodeFormMode::wijzigen) {
         loadCurrentRecord();
-        if (isSplitCodeTable(table_))
-            ZOEKINARRAY(app_, "aDiergroep", el(1), form_.field(1).row(), groupNameColumn(table_), 4);
+        if (isSplitCodeTable(table_)) paintGroupName();
         nStart_ = isSplitCodeTable(table_) ? 3 : 2;
     } else {
         OHaNieuwNr();

@@ -1,7 +1,7 @@
 #pragma once
 // The code form (OHaEdit): one record of the code table in the selected work area, entered or
-// changed on a full screen, with its layout (OHaPrepairGet), the look-up of a typed code
-// (OHaGoodNr) and the blank values of a new record (OHaNieuwNr).
+// changed on a full screen, laid out as the table's description (codetable.hpp) says, with the
+// look-up of a typed code (OHaGoodNr) and the blank values of a new record (OHaNieuwNr).
 //
 // Elements: element k is field k of the table, except in the split-code tables (RAS, KLEUR,
 // KLAS, VARIETEIT), where element 1 is the animal group, element 2 the number and element
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "basedata/codetable.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
@@ -37,21 +38,45 @@ public:
     // OHaGoodNr: looks up a code key (Code keys of the look-up); loads the record when found,
     // otherwise goes on as a new record (remembering a deleted record with the key). False
     // only for an empty code.
-    bool OHaGoodNr(std::string key, bool stampOnRow3 = true);
+    bool OHaGoodNr(std::string key);
     // OHaNieuwNr: the blank values of a new record.
     void OHaNieuwNr();
 
-private:
+    // --- what the layouts of the tables (codetable_*.cpp) build the form from ---------------
+    App& app() { return app_; }
+    // The value of element k.
     std::string& el(int k);
-    void setEl(int k, const std::string& value);
-    int stampElement() const;
-    void OHaPrepairGet();
+    // The next element: its label at column 5 of `labelRow` (none when empty), dotted to
+    // `labelWidth`, and its field.
     void addElement(int labelRow, const std::string& label, int labelWidth, int row, int col,
                     const std::string& picture, Check check = {});
+    // A label anywhere, a field without one, fixed text and a heading in the value colour.
+    void label(int row, int col, const std::string& text, int width);
+    void addField(int row, int col, const std::string& picture, Check check = {});
+    void text(int row, int col, const std::string& text);
+    void heading(int row, int col, const std::string& text);
+    // Address, postcode, place, country code, telephone and mobile (elements 3 to 8) on rows 10
+    // to 14: labels `labelWidth` wide, values from column `col`, the country at `countryCol`.
+    void addAddressLines(int labelWidth, int col, int countryCol);
+    // The checks the tables share: an animal group (element 1, its name painted beside it), a
+    // split code (elements 1 and 2), a code (element 1), the country code (the table's country
+    // element) and an e-mail address (element k).
+    Check animalGroupCheck();
+    Check splitCodeCheck();
+    Check codeCheck();
+    Check countryCheck();
+    Check mailCheck(int k);
+    // Tells the user why the record is not saved ("Niet bewaard: <why>."); false.
+    bool refuseSave(const std::string& why);
+
+private:
+    void setEl(int k, const std::string& value);
+    int stampElement() const;
     void bindKeys();
     void bindSearches();
     void loadCurrentRecord();
-    void paintStamp(int row, int col);
+    void paintStamp(bool withLabel = false);
+    void paintGroupName();
     void paintPass();
     void paintLoaded();
     void paintHintRow24();
@@ -59,11 +84,11 @@ private:
     bool completeAndPrepare();
     bool save();
     std::string keyForSave();
-    std::string clean(const std::string& s, int width) const;
 
     App& app_;
     WorkArea& area_;
     int table_;
+    const CodeTable* description_;
     CodeFormMode mode_;
     int n_ = 0;            // fields of the table
     int nMaxInvoer_ = 0;   // elements on the form

@@ -3,7 +3,7 @@
 #include "basedata/codetables.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
-#include "platform/forms/read.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/frame.hpp"
@@ -38,53 +38,38 @@ bool OHbZoekGet(App& app, Browser& browser) {
         const std::string shown = Len(label) <= 23 ? label : Left(label, 4);
         return PADRIGHT(shown, 23, '.') + ": ";
     };
-    Value first, second;
-    std::string picture1, picture2;
-    int col1 = 0, col2 = 0;
+    Form form(app.con);
+    Field* first = nullptr;
+    Field* second = nullptr;
     if (split) {
         screen.say(0, 0, padded("Diergroep"));
-        first = Left(code, 2);
-        picture1 = "@K 99";
+        first = &form.add(0, 25, Left(code, 2), "@K 99");
         if (byName) {
             screen.say(1, 0, padded("Naam " + caption));
-            second = Left(name, 6);
-            picture2 = "@K! XXXXXX";
+            second = &form.add(1, 25, Left(name, 6), "@K! XXXXXX");
         } else {
             screen.say(1, 0, padded("Code " + caption));
-            second = SubStr(code, 3, 4);
-            picture2 = "@K 9999";
+            second = &form.add(1, 25, SubStr(code, 3, 4), "@K 9999");
         }
-        col1 = col2 = 25;
-    } else if (table == kLandArea) {
+    } else if (table == kLandArea || byName) {
         const std::string label = "Eerste letters naam: ";
         screen.say(0, 0, label);
-        first = Upper(Left(code, 3));
-        picture1 = "@K! XXX";
-        col1 = static_cast<int>(label.size());
-    } else if (byName) {
-        const std::string label = "Eerste letters naam: ";
-        screen.say(0, 0, label);
-        first = Upper(Left(name, 6));
-        picture1 = "@K! XXXXXX";
-        col1 = static_cast<int>(label.size());
+        const int col = static_cast<int>(label.size());
+        first = table == kLandArea ? &form.add(0, col, Upper(Left(code, 3)), "@K! XXX")
+                                   : &form.add(0, col, Upper(Left(name, 6)), "@K! XXXXXX");
     } else {
         screen.say(0, 0, padded("Code " + caption));
-        first = code;
-        picture1 = "@K! 9999";
-        col1 = 25;
+        first = &form.add(0, 25, code, "@K! 9999");
     }
-    GetList getList;
-    getList.add(Field(0, col1, first, picture1));
-    if (split) getList.add(Field(1, col2, second, picture2));
-    const int key = ZDREAD(app.con, getList);
+    const bool read = form.read();
     screen.wclose(window);
     screen.setColors(colours);
-    if (key == Key::Esc) return false;
+    if (!read) return false;
 
-    const std::string typed1 = std::get<std::string>(first);
+    const std::string typed1 = first->text();
     std::string wanted;
     if (split) {
-        const std::string typed2 = std::get<std::string>(second);
+        const std::string typed2 = second->text();
         wanted = groupForm(typed1) + (byName ? Upper(AllTrim(typed2)) : numberForm(typed2, codeNumberWidth(table)));
     } else if (table == kLandArea || byName) {
         wanted = Upper(AllTrim(typed1));

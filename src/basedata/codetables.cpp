@@ -1,7 +1,6 @@
 #include "basedata/codetables.hpp"
 
-#include <map>
-
+#include "basedata/codetable.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
@@ -10,56 +9,48 @@
 
 namespace zandor {
 
-bool isCodeTable(int table) {
-    switch (table) {
-        case kRasArea: case kKleurArea: case kKlasArea: case kKeurmArea: case kSpcArea:
-        case kLandArea: case kMeewArea: case kGroepArea: case kSubshowArea: case kVarieteitArea:
-            return true;
-        default:
-            return false;
+const CodeTable* codeTable(int area) {
+    switch (area) {
+        case kRasArea: return &breedTable();
+        case kKleurArea: return &colourTable();
+        case kKlasArea: return &classTable();
+        case kKeurmArea: return &judgeTable();
+        case kSpcArea: return &clubTable();
+        case kLandArea: return &countryTable();
+        case kMeewArea: return &staffTable();
+        case kGroepArea: return &pointsGroupTable();
+        case kSubshowArea: return &showGroupTable();
+        case kVarieteitArea: return &varietyTable();
+        default: return nullptr;
     }
 }
 
+bool isCodeTable(int table) { return codeTable(table) != nullptr; }
+
 bool isSplitCodeTable(int table) {
-    return table == kRasArea || table == kKleurArea || table == kKlasArea || table == kVarieteitArea;
+    const CodeTable* t = codeTable(table);
+    return t && t->split;
 }
 
 int codeNumberWidth(int table) {
-    switch (table) {
-        case kRasArea: case kKleurArea: case kKeurmArea: case kSpcArea: case kMeewArea: return 4;
-        case kKlasArea: case kVarieteitArea: case kSubshowArea: return 2;
-        case kLandArea: case kGroepArea: return 3;
-        default: return 0;
-    }
+    const CodeTable* t = codeTable(table);
+    return t ? t->numberWidth : 0;
 }
 
 std::string keyFieldOf(int table) {
-    switch (table) {
-        case kRasArea: return "RASCD";
-        case kKleurArea: return "KLEURCD";
-        case kKlasArea: return "KLASCD";
-        case kKeurmArea: return "KEURMCD";
-        case kSpcArea: return "SPECCD";
-        case kLandArea: return "LANDCD";
-        case kMeewArea: return "RELACD";
-        case kGroepArea: return "GROEPCD";
-        case kSubshowArea: return "SUBSHOWCD";
-        case kVarieteitArea: return "SUBRASCD";
-        default: return {};
-    }
+    const CodeTable* t = codeTable(table);
+    return t ? t->keyField : std::string();
 }
 
 std::string nameFieldOf(int table) {
-    switch (table) {
-        case kRasArea: return "RAS";
-        case kKleurArea: return "KLEUR";
-        case kKlasArea: return "KLAS";
-        case kLandArea: return "LAND";
-        default: return isCodeTable(table) ? "NAAM" : "";
-    }
+    const CodeTable* t = codeTable(table);
+    return t ? t->nameField : std::string();
 }
 
-bool hasMailAddress(int table) { return table == kKeurmArea || table == kSpcArea || table == kMeewArea; }
+bool hasMailAddress(int table) {
+    const CodeTable* t = codeTable(table);
+    return t && t->mail;
+}
 
 std::string groupForm(std::string_view group) { return REPLLEFT(JUSTRIGHT(PADRIGHT(AllTrim(group), 2)), '0'); }
 
@@ -82,22 +73,9 @@ std::string storedSplitCode(int table, std::string_view group, std::string_view 
 }
 
 const std::vector<CodeReference>& referencesTo(int table) {
-    static const std::map<int, std::vector<CodeReference>> references = {
-        {kRasArea, {{kCatArea, {"RASCD"}}, {kEpiArea, {"RASCD"}}}},
-        {kKleurArea, {{kCatArea, {"KLEURCD"}}, {kEpiArea, {"KLEURCD"}}}},
-        {kKlasArea, {{kCatArea, {"KLASCD"}}, {kEpiArea, {"KLASCD"}}}},
-        {kKeurmArea, {{kCatArea, {"KEURMCD"}}, {kEpiArea, {"KEURMCD"}}}},
-        {kSubshowArea, {{kCatArea, {"SUBSHOWCD"}}, {kEpiArea, {"SUBSHOWCD"}}}},
-        {kVarieteitArea, {{kCatArea, {"SUBRASCD"}}, {kEpiArea, {"SUBRASCD"}}}},
-        {kGroepArea, {{kRasArea, {"GROEPCD"}}}},
-        {kSpcArea, {{kInzArea, {"SPC1", "SPC2", "SPC3", "SPC4"}}, {kEpvArea, {"SPECCD"}}, {kEpiArea, {"SPECCD"}}}},
-        {kMeewArea, {{kInzArea, {"RELACD"}}}},
-        {kLandArea,
-         {{kInzArea, {"LAND"}}, {kKeurmArea, {"LAND"}}, {kSpcArea, {"LAND"}}, {kMeewArea, {"LAND"}}}},
-    };
     static const std::vector<CodeReference> none;
-    auto it = references.find(table);
-    return it == references.end() ? none : it->second;
+    const CodeTable* t = codeTable(table);
+    return t ? t->references : none;
 }
 
 namespace {

@@ -1,14 +1,8 @@
 #pragma once
 // The ten code tables of a show as the base-data screens see them: which table a work area
-// holds, how its codes are typed and stored, and which other tables hold its codes.
-//
-// Code formats (stored form):
-//   SUBSHOW, SPC, KEURM, MEEW, GROEP   the number right-justified, blank-filled ("0150" -> " 150")
-//   RAS, KLEUR                         group (2 digits, zero-filled) + number right-justified in 4
-//   KLAS, VARIETEIT                    group (2 digits, zero-filled) + number right-justified in 2
-//   LAND                               upper case, left-justified ("nl" -> "NL ")
-// KLEUR is stored under the colour group of the animal group (KLEURCODEGROEP), not the
-// animal group itself.
+// holds, how its codes are typed and stored, and which other tables hold its codes; read from
+// each table's description (codetable.hpp, which the screens of a whole table read). KLEUR is stored under the colour group of the
+// animal group (KLEURCODEGROEP), not the animal group itself.
 #include <string>
 #include <string_view>
 #include <vector>

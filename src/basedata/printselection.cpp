@@ -5,7 +5,8 @@
 #include "basedata/editwindow.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
-#include "platform/forms/read.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
@@ -21,142 +22,6 @@
 namespace zandor {
 
 namespace {
-
-using Text = std::string;
-Text f(const WorkArea& a, const char* field) { return a.text(field); }
-Text mark(const WorkArea& a) { return (a.text("AFDRUK") == Session::ja ? "Ja" : "- ") + Chr(179); }
-
-// The list column of screen type 2.
-Column selectionColumn(const App& app, int table) {
-    const App* p = &app;
-    switch (table) {
-        case kRasArea:
-            return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + Space(3) + f(a, "RAS"); };
-        case kKleurArea:
-            return [](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLEURCD"), 3, 4)) + Space(3) + f(a, "KLEUR"); };
-        case kKlasArea:
-            return [](const WorkArea& a) {
-                return mark(a) + " " + JUSTLEFT(SubStr(f(a, "KLASCD"), 3, 2)) + Space(4) + f(a, "KLAS") + Space(2) + f(a, "KLASKORT");
-            };
-        case kKeurmArea: case kSpcArea: case kMeewArea: case kSubshowArea: {
-            const Text key = keyFieldOf(table);
-            const int gap = table == kSubshowArea ? 1 : 3;
-            return [key, gap](const WorkArea& a) { return mark(a) + " " + JUSTLEFT(a.text(key)) + Space(gap) + f(a, "NAAM"); };
-        }
-        case kLandArea:
-            return [](const WorkArea& a) { return mark(a) + " " + f(a, "LANDCD") + " " + f(a, "LAND"); };
-        case kVarieteitArea:
-            return [p](const WorkArea& a) {
-                const Text code = f(a, "SUBRASCD");
-                return mark(a) + " " + GROEP(*p, Left(code, 2), 4) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) + "  " + f(a, "NAAM");
-            };
-        default:
-            return {};
-    }
-}
-
-// The views of screen type 1 and their headings.
-void selectionSets(const App& app, int table, std::vector<Column>& columns, std::vector<std::string>& headings) {
-    const App* p = &app;
-    auto add = [&](Column c, Text heading) {
-        columns.push_back(std::move(c));
-        headings.push_back(std::move(heading));
-    };
-    switch (table) {
-        case kRasArea:
-            add([p](const WorkArea& a) {
-                const Text code = f(a, "RASCD");
-                return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(2) +
-                       JUSTLEFT(SubStr(code, 3, 4)) + Space(1) + f(a, "RAS") + Space(1) + f(a, "KOOIMAAT");
-            }, "Afdrukken Diergroep" + Space(18) + "Rascode en naam" + Space(14) + "Kooimaat");
-            break;
-        case kKleurArea:
-            add([p](const WorkArea& a) {
-                const Text code = f(a, "KLEURCD");
-                return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(3) +
-                       JUSTLEFT(SubStr(code, 3, 4)) + Space(1) + f(a, "KLEUR");
-            }, "Afdrukken Diergroep" + Space(19) + "Kleurcode en naam");
-            break;
-        case kKlasArea:
-            add([p](const WorkArea& a) {
-                const Text code = f(a, "KLASCD");
-                return mark(a) + Space(6) + Left(code, 2) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(3) +
-                       JUSTLEFT(SubStr(code, 3, 2)) + Space(3) + f(a, "KLAS") + Space(2) + PADRIGHT(f(a, "KLASKORT"), 10) +
-                       f(a, "AANTAL");
-            }, "Afdrukken Diergroep" + Space(19) + "Klassecode en naam Afkorting Aantal/nummer");
-            break;
-        case kKeurmArea: {
-            auto j = [](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "KEURMCD")); };
-            add([j](const WorkArea& a) {
-                return j(a) + Space(1) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) +
-                       PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "LAND");
-            }, "Afdrukken Naam" + Space(19) + "Adres" + Space(16) + "Plaats en land");
-            add([j](const WorkArea& a) {
-                return j(a) + Space(1) + PADRIGHT(f(a, "NAAM"), 30) + Space(1) + f(a, "TELEFOON") + Space(1) + f(a, "MOBIEL");
-            }, "Afdrukken Naam" + Space(26) + "Telefoon      Mobiel");
-            add([j](const WorkArea& a) { return j(a) + Space(2) + PADRIGHT(f(a, "NAAM"), 30) + Space(1) + f(a, "EMAIL"); },
-                "Afdrukken Naam" + Space(27) + "E-mail");
-            add([j](const WorkArea& a) { return j(a) + Space(2) + PADRIGHT(f(a, "NAAM"), 30) + Space(1) + f(a, "NOTE"); },
-                "Afdrukken Naam" + Space(27) + "Notitie");
-            add([j](const WorkArea& a) {
-                Text t = j(a) + Space(2) + PADRIGHT(f(a, "NAAM"), 23) + Space(2);
-                const int groups[] = {1, 2, 3, 4, 5, 6, 10, 7, 11, 8, 9};
-                for (std::size_t i = 0; i < std::size(groups); ++i)
-                    t += (i ? Space(3) : Text()) + a.text("BEVOEGD" + std::to_string(groups[i]));
-                return t;
-            }, "Afdrukken Naam" + Space(20) + "Ko  Ca  Kk  Ho  Dw  Sv  Od  oW  gW  Sd  Ov");
-            break;
-        }
-        case kSpcArea: {
-            auto s = [](const WorkArea& a) {
-                return mark(a) + Space(1) + JUSTLEFT(f(a, "SPECCD")) + PADRIGHT(f(a, "NAAM"), 23) + Space(1);
-            };
-            add([s](const WorkArea& a) {
-                return s(a) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) + PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "LAND");
-            }, "Afdrukken Naam" + Space(18) + "Adres" + Space(16) + "Plaats en land");
-            add([s](const WorkArea& a) {
-                return s(a) + f(a, "POSTCD") + Space(1) + PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "TELEFOON");
-            }, "Afdrukken Naam" + Space(18) + "Postcode en plaats" + Space(14) + "Telefoon");
-            add([s](const WorkArea& a) {
-                return s(a) + PADRIGHT(f(a, "SECRET"), 23) + Space(1) + f(a, "TELEFOON") + Space(1) + f(a, "MOBIEL");
-            }, "Afdrukken Naam" + Space(18) + "Secretaris" + Space(14) + "Telefoon      Mobiel");
-            break;
-        }
-        case kLandArea:
-            add([p](const WorkArea& a) {
-                return mark(a) + Space(1) + f(a, "LANDCD") + Space(3) + f(a, "LAND") + Space(3) + TAALTEKST(*p);
-            }, "Afdrukken Naam" + Space(22) + "Taal");
-            break;
-        case kMeewArea: {
-            auto m = [](const WorkArea& a) { return mark(a) + JUSTLEFT(f(a, "RELACD")) + Space(1); };
-            add([m](const WorkArea& a) {
-                return m(a) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + PADRIGHT(f(a, "ADRES"), 20) + Space(1) +
-                       PADRIGHT(f(a, "PLAATS"), 23) + Space(1) + f(a, "LAND");
-            }, "Afdrukken/Naam" + Space(18) + "Adres" + Space(16) + "Plaats en land");
-            add([m](const WorkArea& a) {
-                return m(a) + f(a, "NAAM") + Space(1) + f(a, "TELEFOON") + Space(1) + f(a, "MOBIEL");
-            }, "Afdrukken/Naam" + Space(25) + "Telefoon      Mobiel");
-            add([m](const WorkArea& a) { return m(a) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + f(a, "EMAIL"); },
-                "Afdrukken/Naam" + Space(18) + "E-mail");
-            add([m](const WorkArea& a) { return m(a) + PADRIGHT(f(a, "NAAM"), 23) + Space(1) + f(a, "NOTE"); },
-                "Afdrukken/Naam" + Space(18) + "Opmerking");
-            break;
-        }
-        case kSubshowArea:
-            add([](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "SUBSHOWCD")) + " " + f(a, "NAAM"); },
-                "Afdrukken Code" + Space(18) + "Naam");
-            break;
-        case kVarieteitArea:
-            add([p](const WorkArea& a) {
-                const Text code = f(a, "SUBRASCD");
-                return mark(a) + Space(1) + GROEP(*p, Left(code, 2), 3, 23) + Space(2) + JUSTLEFT(SubStr(code, 3, 2)) +
-                       "  " + f(a, "NAAM");
-            }, "Afdrukken Diergroep" + Space(10) + "Code en naam");
-            break;
-        default:
-            break;
-    }
-}
 
 // Alt+W: the record under the cursor changed in the record edit window (breeds, colours,
 // judges, clubs and staff), the cursor kept on it in the chosen order.
@@ -206,9 +71,7 @@ void OHcAfdrukSel(App& app, Browser& browser) {
     useSharedBrowseHooks(app, browser, "Selectiescherm");
     browser.cBrowseWijzig = [&app, &browser] { OHcWijzig(app, browser); };
     browser.cBrowseInsert = [&app, &browser] { OHcInsert(app, browser); };
-    setDetailBoxes(app, browser);
-    browser.layoutType2 = [&app, &browser, table] { browser.aVeld = {selectionColumn(app, table)}; };
-    browser.layoutType1 = [&app, &browser, table] { selectionSets(app, table, browser.aVeld, browser.aVeldNaam); };
+    setSelectionLayout(app, browser);
     browser.search = [&app, &browser] {
         OHcKopBalk(app, false);
         return OHbZoekGet(app, browser);
@@ -242,19 +105,15 @@ void OHcJaNee(App& app) {
     screen.say(5, 5, "op Ja of Nee laten zetten.");
     screen.say(7, 5, "Wees attent, herstel is niet mogelijk!");
     screen.say(12, 5, PADRIGHT("Alles op (J)a of op (N)ee zetten", 60, '.') + ":");
-    Value cVraag = Session::ja;
+    Form form(app.con);
+    Field& answer = form.add(12, 70, Session::ja, "!", yesNo());
     for (;;) {
         screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken + "  PgDn=Klaar", 80));
-        GetList getList;
-        getList.add(Field(12, 70, cVraag, "!", [](Field& field) {
-            const std::string v = field.text();
-            return v == "J" || v == "N";
-        }));
         screen.setCursor(CursorShape::Normal);
-        const int key = ZDREAD(app.con, getList);
+        const bool read = form.read();
         screen.setCursor(CursorShape::Off);
-        if (key == Key::Esc) return;
-        const bool yes = std::get<std::string>(cVraag) == Session::ja;
+        if (!read) return;
+        const bool yes = answer.text() == Session::ja;
         if (!ANTWOORDJANEE(app, std::string("Wilt U alles door ") + (yes ? "Ja" : "Nee") + " vervangen", 2)) continue;
         if (!ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2)) continue;
         break;
@@ -266,7 +125,7 @@ void OHcJaNee(App& app) {
     (void)area.setOrder(0);  // an order the table always has
     screen.clearRect(23, 0, 23, 79);
     screen.setPos(23, 0);
-    const std::string value = std::get<std::string>(cVraag);
+    const std::string value = answer.text();
     Status st = area.eval([&value](WorkArea& a) { return a.putText("AFDRUK", value); });
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;

@@ -47,10 +47,12 @@ void OHbMail(App& app);                           // F12: mail the row's address
 void useSharedBrowseHooks(App& app, Browser& browser, std::string title);
 // A new message to `address` in the user's mail program (F12 of forms and browsers).
 void mailAddress(App& app, std::string_view address);
-// The layouts of the code browser: the detail boxes and the list column of screen type 2,
-// and the column sets of screen type 1 with their headings.
+// The layouts of the code browser from the table's description: the detail boxes and the
+// list column of screen type 2, and the views of screen type 1 with their headings.
 void setDetailBoxes(App& app, Browser& browser);
 void setCodeBrowseLayout(App& app, Browser& browser);
+// The same for the print selection, each line led by the print mark.
+void setSelectionLayout(App& app, Browser& browser);
 
 // --- print selection and system functions -----------------------------------------------------
 void Ohc(App& app);

@@ -6,7 +6,6 @@
 
 #include "honourprizes/basefile.hpp"
 #include "platform/forms/form.hpp"
-#include "platform/forms/read.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -120,14 +119,13 @@ void AutoSelection::run() {
     screen.say(3, 0, PADRIGHT("(S)oort ereprijs, (V)ereniging of (B)eginnen met selectie", 73, '.') + ":");
     for (int row : {4, 10, 16}) screen.say(row, 0, Session::cStreep);
     for (int row : {5, 11, 17}) screen.say(row, 25, "Code (T)oevoegen/(V)erwijderen Omschrijving");
-    Value cHoofdKeuze = std::string("D");
+    Form question(app_.con);
+    Field& choice = question.add(3, 75, std::string("D"), "!", oneOf("DSVB"));
     for (;;) {
         statusLine(app_, Session::cTekstZoek);
         paint();
-        GetList choice;
-        choice.add(Field(3, 75, cHoofdKeuze, "!", oneOf("DSVB")));
-        if (ZDREAD(app_.con, choice, true) == Key::Esc || closeRequested(app_)) return;
-        const char chosen = std::get<std::string>(cHoofdKeuze)[0];
+        if (!question.read()) return;
+        const char chosen = choice.text()[0];
         if (chosen == 'B') {
             if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2) &&
                 ANTWOORDJANEE(app_, "Wilt u beginnen met automatisch selecteren", 2) &&

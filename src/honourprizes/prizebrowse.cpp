@@ -4,7 +4,7 @@
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "platform/forms/browser.hpp"
-#include "platform/forms/read.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
@@ -183,40 +183,32 @@ bool EPabZoekGet(App& app, Browser& browser) {
 
     const auto dotted = [](const std::string& label) { return PADRIGHT(label, 25, '.') + ":"; };
     const auto blank = [](const std::string& label) { return PADRIGHT(label, 25) + ":"; };
-    Value kindOrGroup = order == 2 ? area.text("GROEPCD") : area.text("EPSOORT");
-    Value number = prizeNumber(epcd);
-    Value letter = Right(epcd, 1);
     const char* array = order == 2 ? "aDiergroep" : "aEpSoort";
-    GetList fields;
+    Form form(app.con);
+    Field* kindOrGroup = nullptr;
     int row = 0;
     if (!byCode) {
         screen.say(0, 0, blank(order == 2 ? "Diergroep" : "Soort ereprijs"));
-        fields.add(Field(0, 28, kindOrGroup, "@K! 99", Check([&app, array](Field& f) {
-            return ZOEKINARRAY(app, array, f.trimmed(), 0, 32, 2);
-        }, order == 2 ? "een diergroep" : "een soort ereprijs")));
+        kindOrGroup = &form.add(0, 28, order == 2 ? area.text("GROEPCD") : area.text("EPSOORT"), "@K! 99",
+                                Check([&app, array](Field& f) { return ZOEKINARRAY(app, array, f.trimmed(), 0, 32, 2); },
+                                      order == 2 ? "een diergroep" : "een soort ereprijs"));
+        form.onSearch(1, [&app, kindOrGroup, array](int) {
+            std::string target = kindOrGroup->text();
+            if (ZOEKOPINARRAY(app, array, "", "", target)) kindOrGroup->value() = target;
+        });
         row = 1;
     }
     screen.say(row, 0, dotted("Code van de prijs"));
-    number = Left(std::get<std::string>(number), byCode ? 5 : 4);
-    fields.add(Field(row, 28, number, byCode ? "@K! 99999" : "@K! 9999"));
+    Field& number = form.add(row, 28, Left(prizeNumber(epcd), byCode ? 5 : 4), byCode ? "@K! 99999" : "@K! 9999");
     screen.say(row + 1, 0, dotted("A-nummer"));
-    fields.add(Field(row + 1, 28, letter, "@!"));
-    KeyBindingScope keys(app.con.keyboard());
-    if (!byCode) {
-        const auto pick = [&app, &kindOrGroup, array] {
-            std::string target = std::get<std::string>(kindOrGroup);
-            if (ZOEKOPINARRAY(app, array, "", "", target)) kindOrGroup = target;
-        };
-        keys.bind(Key::F4, pick);
-        keys.bind(Key::F6, pick);
-    }
-    const int key = ZDREAD(app.con, fields);
+    Field& letter = form.add(row + 1, 28, Right(epcd, 1), "@!");
+    const bool read = form.read();
     screen.wclose(window);
     screen.setColors(colours);
-    if (key == Key::Esc || closeRequested(app)) return false;
+    if (!read) return false;
 
-    std::string wanted = prizeCode(std::get<std::string>(number), std::get<std::string>(letter));
-    if (!byCode) wanted = PADLEFT(AllTrim(std::get<std::string>(kindOrGroup)), 2, '0') + wanted;
+    std::string wanted = prizeCode(number.text(), letter.text());
+    if (kindOrGroup) wanted = PADLEFT(kindOrGroup->trimmed(), 2, '0') + wanted;
     if (!area.seek(wanted)) (void)area.skip(-1);
     return true;
 }

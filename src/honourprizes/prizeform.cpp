@@ -13,7 +13,7 @@
 #include "basedata/recordsave.hpp"
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
-#include "platform/forms/read.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/codes.hpp"
@@ -229,13 +229,14 @@ void PrizeForm::EPaaANummer() {
         MEDEDELING(app_, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");
         return;
     }
-    GetList letter;
-    letter.add(Field(6, 32, form_.value(kLetter), "@! A"));
-    if (ZDREAD(app_.con, letter) == Key::Esc) {
+    Form letter(app_.con);
+    Field& typed = letter.add(6, 32, form_.value(kLetter), "@! A");
+    if (!letter.read()) {
         form_.lGetLoop = false;  // Esc in the letter ends the form
         app_.con.keyboard().stuff({Key::Esc});
         return;
     }
+    form_.value(kLetter) = typed.value();
     // The code with its new letter is looked up at once: the number itself did not change.
     (void)EPaaGoodNummer(code());
     form_.field(kNumber).markChecked();

@@ -8,7 +8,7 @@
 
 #include "honourprizes/basefile.hpp"
 #include "platform/forms/browser.hpp"
-#include "platform/forms/read.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -39,6 +39,10 @@ bool heldByAPrize(WorkArea& epv, const std::string& code) {
     return held;
 }
 
+std::string takenMessage(const std::string& code) {
+    return "Deze code (" + AllTrim(code) + ") is al gebruikt. Voer een andere code in.";
+}
+
 // Reads the new code of the current prize in a window; "" after Esc. A code that another
 // prize holds is not taken: the window asks again.
 std::string askNewCode(App& app, WorkArea& epv) {
@@ -62,23 +66,21 @@ std::string askNewCode(App& app, WorkArea& epv) {
     screen.say(0, 18, epv.text("NAAM"));
     screen.say(1, 18, epv.text("WAARDE"));
     screen.say(2, 18, JUSTLEFT(current));
-    Value number = prizeNumber(current);
-    Value letter = Right(current, 1);
-    std::string result;
-    for (;;) {
-        GetList fields;
-        fields.add(Field(4, 18, number, "@K! 99999"));
-        fields.add(Field(5, 18, letter, "@!"));
-        if (ZDREAD(app.con, fields) == Key::Esc || closeRequested(app)) break;
-        const std::string& typedLetter = std::get<std::string>(letter);
-        if (Empty(typedLetter) && Val(std::get<std::string>(number)) == 0) continue;
-        const std::string code = prizeCode(std::get<std::string>(number), typedLetter);
-        if (code == current || heldByAPrize(epv, code)) continue;
-        if (ANTWOORDJANEE(app, "Is dit nieuwe nummer juist", 2)) {
-            result = code;
-            break;
-        }
-    }
+    Form form(app.con);
+    Field& number = form.add(4, 18, prizeNumber(current), "@K! 99999");
+    Field& letter = form.add(5, 18, Right(current, 1), "@!");
+    const auto code = [&] { return prizeCode(number.text(), letter.text()); };
+    // A code another prize holds, or none, sends the cursor back to the number, saying why.
+    form.checkScreen = [&](int) {
+        const std::string wanted = code();
+        if (letter.trimmed().empty() && Val(number.text()) == 0) number.refuseValue("Geef het nieuwe nummer op.");
+        else if (wanted == current) number.refuseValue("Dit is het huidige nummer.");
+        else if (heldByAPrize(epv, wanted)) number.refuseValue(takenMessage(wanted));
+        else return true;
+        return false;
+    };
+    form.confirm = [&app] { return ANTWOORDJANEE(app, "Is dit nieuwe nummer juist", 2); };
+    const std::string result = form.run() ? code() : std::string();
     screen.wclose(window);
     screen.setColors(colours);
     return result;
@@ -106,7 +108,7 @@ void EPafdEdit(App& app, Browser& browser) {
     bool written = false;
     if (taken) {
         (void)epv.unlock();  // nothing was written
-        MEDEDELING(app, "Deze code (" + AllTrim(newCode) + ") is al gebruikt. Voer een andere code in.", "Attentie");
+        MEDEDELING(app, takenMessage(newCode), "Attentie");
     } else if (!epv.eof() && !epv.deleted() && epv.text("EPCD") == oldCode) {
         st = epv.putText("EPCD", newCode);
         if (st.ok()) st = epv.putText("CHECK", STAMP(app));

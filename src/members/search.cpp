@@ -3,7 +3,8 @@
 #include "members/exhibitorrecord.hpp"
 #include "members/screens.hpp"
 #include "platform/console/console.hpp"
-#include "platform/forms/read.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/frame.hpp"
@@ -38,70 +39,61 @@ bool searchPerson(App& app, Browser& browser, int choice) {
     screen.wbox(Session::cFrames);
     screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
 
-    Value first;
-    Value second;
-    GetList getList;
-    auto ask = [&](int row, const std::string& label, Value& value, const std::string& picture, Validator valid = {}) {
+    Form form(app.con);
+    auto ask = [&](int row, const std::string& label, Value value, const std::string& picture, Check check = {}) {
         screen.say(row, 0, label);
-        getList.add(Field(row, static_cast<int>(label.size()), value, picture, std::move(valid)));
+        form.add(row, static_cast<int>(label.size()), std::move(value), picture, std::move(check));
     };
     const std::string nameLabel = "Eerste letters naam : ";
     const std::string name6 = Upper(Left(inz.text("NAAM"), 6));
     switch (order == 4 ? choice : order) {
         case byCode:
-            first = PADRIGHT(JUSTLEFT(inz.text("INZCD")), 5);
-            ask(0, "Code van de inzender: ", first, "@K! 99999");
+            ask(0, "Code van de inzender: ", PADRIGHT(JUSTLEFT(inz.text("INZCD")), 5), "@K! 99999");
             break;
         case byName:
-            first = PADRIGHT(name6, 6);
-            ask(0, nameLabel, first, "@K! AAAAAA");
+            ask(0, nameLabel, PADRIGHT(name6, 6), "@K! AAAAAA");
             break;
         case byPostcode:
-            first = inz.text("LAND");
-            second = PADRIGHT(inz.text("POSTCD"), 7);
-            ask(0, PADRIGHT("Land", 20) + ": ", first, "@K! XXX");
-            ask(1, PADRIGHT("Postcode", 20) + ": ", second, "@K! XXXXXXX");
+            ask(0, PADRIGHT("Land", 20) + ": ", inz.text("LAND"), "@K! XXX");
+            ask(1, PADRIGHT("Postcode", 20) + ": ", PADRIGHT(inz.text("POSTCD"), 7), "@K! XXXXXXX");
             break;
         case byClub:
-            first = PADRIGHT(name6, 6);
-            second = Session::ja;
-            ask(0, nameLabel, first, "@K! AAAAAA");
-            ask(1, PADRIGHT("Lid (j/n)", 20) + ": ", second, "@K! A",
-                [](Field& f) { return f.text() == "J" || f.text() == "N"; });
+            ask(0, nameLabel, PADRIGHT(name6, 6), "@K! AAAAAA");
+            ask(1, PADRIGHT("Lid (j/n)", 20) + ": ", Session::ja, "@K! A", yesNo());
             break;
         case byDate:
-            first = CODETODATUM(inz.text("CHECKIN"));
-            ask(0, "Datum : ", first, "@D");
+            ask(0, "Datum : ", CODETODATUM(inz.text("CHECKIN")), "@D");
             break;
         case byBreeder1:
         case byBreeder2: {
             const std::string breeder = inz.text(choice == byBreeder1 ? "BONDSNR1" : "BONDSNR2");
-            first = PADRIGHT(memberNumber(breeder), 9);
-            ask(0, std::string("Kaart ") + (choice == byBreeder1 ? "KLN" : "NBS") + ": ", first, "@K XXXXXXXXX");
+            ask(0, std::string("Kaart ") + (choice == byBreeder1 ? "KLN" : "NBS") + ": ", PADRIGHT(memberNumber(breeder), 9),
+                "@K XXXXXXXXX");
             break;
         }
     }
-    int key = app.con.keyboard().lastKey();  // nothing to ask: the browse starts at the top
-    if (!getList.empty()) {
+    // Nothing to ask: the browse starts at the top.
+    bool read = true;
+    if (form.fieldCount() > 0) {
         screen.setCursor(CursorShape::Normal);
-        key = ZDREAD(app.con, getList);
+        read = form.read();
         screen.setCursor(CursorShape::Off);
     }
     screen.wclose(window);
     screen.setColors(colours);
-    if (key == Key::Esc || key == Key::CtrlQ) return false;
+    if (!read) return false;
 
-    auto text = [](const Value& v) { return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string(); };
+    auto text = [&form](int n) { return form.fieldCount() >= n ? form.field(n).text() : std::string(); };
     std::string wanted;
     switch (order == 4 ? choice : order) {
-        case byCode: wanted = JUSTRIGHT(text(first)); break;
-        case byName: wanted = AllTrim(text(first)); break;
-        case byPostcode: wanted = text(first) + text(second); break;
-        case byClub: wanted = std::string(text(second) == Session::ja ? "0" : "1") + text(first); break;
-        case byDate: wanted = DATUMTOCODE(std::get<Date>(first)); break;
+        case byCode: wanted = JUSTRIGHT(text(1)); break;
+        case byName: wanted = AllTrim(text(1)); break;
+        case byPostcode: wanted = text(1) + text(2); break;
+        case byClub: wanted = std::string(text(2) == Session::ja ? "0" : "1") + text(1); break;
+        case byDate: wanted = DATUMTOCODE(form.field(1).date()); break;
         case byBreeder1:
         case byBreeder2: {
-            const std::string typed = AllTrim(text(first));
+            const std::string typed = AllTrim(text(1));
             wanted = typed.size() < 5 ? PadL(typed, 5) : typed;
             break;
         }

@@ -249,16 +249,15 @@ void CageRangeScreen::onLetter() {
     endHandlerRead();
     const bool fromField = form_.nInvoer == 1;
     std::string& letter = fromField ? letterFrom_ : letterTo_;
-    Value typed = std::string(" ");
-    GetList getList;
-    getList.add(Field(entryRow(), fromField ? kFromLetterCol : kToLetterCol, typed, "@! A",
-                      {[](Field& f) { return Session::cLetters.find(f.text()) != std::string::npos; }, "A - Z"}));
+    Form letterForm(app_.con);
+    Field& typed = letterForm.add(entryRow(), fromField ? kFromLetterCol : kToLetterCol, std::string(" "), "@! A",
+                                  {[](Field& f) { return Session::cLetters.find(f.text()) != std::string::npos; }, "A - Z"});
     Keyboard& keyboard = app_.con.keyboard();
     const bool confirm = keyboard.confirm();
     keyboard.setConfirm(false);  // typing the letter ends the read
-    const int key = ZDREAD(app_.con, getList, true);
+    const bool read = letterForm.read();
     keyboard.setConfirm(confirm);
-    if (key != Key::Esc && key != Key::CtrlQ) letter = PADRIGHT(std::get<std::string>(typed), 1);
+    if (read) letter = PADRIGHT(typed.text(), 1);
     sayInColour(app_, 4, entryRow(), fromField ? kFromLetterCol : kToLetterCol, letter);
     // The cages are checked again with their letters.
     from_->clearChecked();

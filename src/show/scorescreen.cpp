@@ -241,14 +241,13 @@ void ScoreScreen::typeLetter() {
         return;
     }
     markEditKey(false);
-    Field letter(nRow_, layout_.letterCol, letter_, "@K! A");
-    GetList list;
-    list.add(letter);
-    const int key = ZDREAD(app_.con, list);
-    if (key == Key::Esc || key == Key::CtrlQ) {
+    Form letterForm(app_.con);
+    Field& letter = letterForm.add(nRow_, layout_.letterCol, letter_, "@K! A");
+    if (!letterForm.read()) {
         app_.con.keyboard().stuff(Key::Esc);
         return;
     }
+    letter_ = letter.value();
     if (cage_.validate()) form_.nInvoer = 2;
 }
 

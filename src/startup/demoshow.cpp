@@ -3,7 +3,8 @@
 // hold the settings lock while they work.
 #include <filesystem>
 
-#include "platform/forms/read.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/showtables.hpp"
@@ -21,22 +22,19 @@ constexpr int kTestedTables = Session::nMaxDbfShow - 2;  // the tables opened as
 const std::string kExperiments = "De demonstratiebestandbestanden zijn bedoeld voor \"experimenten\" of om";
 const std::string kNovices = "onervaren Zandorgebruikers ervaring op te laten doen met het programma.";
 
-// Shows the question and reads the one-letter answer into `cVraag`; false after Esc.
+// Shows the question and reads the answer, J or N, into `cVraag`; false after Esc or the close
+// request.
 bool readAnswer(App& app, int row, const std::string& question, Value& cVraag) {
     Screen& screen = app.con.screen();
     screen.say(row, 5, question);
-    GetList list;
-    list.add(Field(row, 5 + Len(question) + 1, cVraag, "@! A"));
-    KeyBindingScope keys(app.con.keyboard());
-    keys.bind(Key::CtrlQ, [&] {  // the close request leaves the question as Esc does
-        app.session.quitRequested = true;
-        READKILL(list);
-    });
+    Form form(app.con);
+    Field& answer = form.add(row, 5 + Len(question) + 1, cVraag, "@! A", yesNo());
     const CursorShape cursor = screen.cursor();
     screen.setCursor(CursorShape::Normal);
-    ZDREAD(app.con, list);
+    const bool read = form.read();
     screen.setCursor(cursor);
-    return app.con.keyboard().lastKey() != Key::Esc && !app.session.quitRequested;
+    if (read) cVraag = answer.value();
+    return read;
 }
 
 std::string answerOf(const Value& cVraag) { return std::get<std::string>(cVraag); }

@@ -3,6 +3,7 @@
 // base-data screens: open a code table as the menus do, fill it, queue keys, run a screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -52,8 +53,23 @@ struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
         con.type(text);
         con.keys({Key::Enter});
     }
+    // The same for the fields in turn.
+    void enterAll(std::initializer_list<std::string> texts) {
+        for (const std::string& text : texts) enter(text);
+    }
 };
 using Workstation = BasicWorkstation<ScriptedConsole>;
+
+// Runs a screen until the queued keys are used up, and gives the screen at that moment.
+inline std::string screenWhenKeysRunOut(Workstation& w, const std::function<void()>& screen) {
+    try {
+        screen();
+    } catch (const ScriptExhausted&) {
+        return w.con.snapshot();
+    }
+    ADD_FAILURE() << "the screen ended before its keys ran out";
+    return {};
+}
 
 // The name of a case of a parameterised test: its `name`, every character that is no letter
 // or digit made "_".

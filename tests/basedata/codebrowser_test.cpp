@@ -9,17 +9,6 @@
 namespace zandor::basedatatest {
 namespace {
 
-// Runs a screen until the queued keys are used up, and gives the screen at that moment.
-std::string screenWhenKeysRunOut(Workstation& w, const std::function<void()>& screen) {
-    try {
-        screen();
-    } catch (const ScriptExhausted&) {
-        return w.con.snapshot();
-    }
-    ADD_FAILURE() << "the screen ended before its keys ran out";
-    return {};
-}
-
 class BreedBrowse : public BaseDataTest {
 protected:
     void SetUp() override {

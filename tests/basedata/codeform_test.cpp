@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "basedata_fixture.hpp"
 #include "platform/text/xbase.hpp"
@@ -15,10 +17,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Types the fields of one record from the first, Enter after each and PgDn after the last.
+template <class W>
+void typeRecord(W& w, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) w.enter(values[i]);
+    w.type(values.back());
+    w.keys({Key::PgDn});
+}
+// "Ja" to the save, then Esc in the next, empty record.
+void saveAndLeave(Workstation& w) { w.keys({'J', Key::Esc}); }
+
 struct StoredCodeCase {
     const char* name;
     int table;
-    std::function<void(Workstation&)> keys;  // the fields of one record, up to the field loop's end
+    std::vector<std::string> typed;  // the fields of one record
     std::string stored;
     bool animalOffice = false;
 };
@@ -30,8 +42,8 @@ TEST_P(StoredCodes, CodeIsStoredInItsFormat) {
     app().show.mm_cAnimalOffice = c.animalOffice ? "J" : "N";
     app().show.rebuildDerived();
     one().open(c.table);
-    c.keys(one());
-    one().keys({'J', Key::Esc});  // confirm the save, then leave the next, empty record
+    typeRecord(one(), c.typed);
+    saveAndLeave(one());
     OHaEdit(app(), CodeFormMode::invoeren);
     EXPECT_EQ(one().con.pendingKeys(), 0u) << c.name;
     EXPECT_EQ(codes(c.table), std::vector<std::string>{c.stored}) << c.name;
@@ -44,44 +56,26 @@ TEST_P(StoredCodes, CodeIsStoredInItsFormat) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, StoredCodes,
     ::testing::Values(
-        StoredCodeCase{"breed 12 of group 1", kRasArea,
-                       [](Workstation& w) { w.enter("1"); w.enter("12"); w.enter("Barnevelder"); w.keys({Key::PgDn}); },
-                       "01  12"},
-        StoredCodeCase{"breed 0012 of group 1", kRasArea,
-                       [](Workstation& w) { w.enter("1"); w.enter("0012"); w.enter("Barnevelder"); w.keys({Key::PgDn}); },
-                       "01  12"},
-        StoredCodeCase{"judge 0150", kKeurmArea,
-                       [](Workstation& w) { w.enter("0150"); w.enter("Jansen"); w.keys({Key::PgDn}); }, " 150"},
-        StoredCodeCase{"judge 150", kKeurmArea,
-                       [](Workstation& w) { w.enter("150"); w.enter("Jansen"); w.keys({Key::PgDn}); }, " 150"},
-        StoredCodeCase{"country nl", kLandArea,
-                       [](Workstation& w) { w.enter("nl"); w.enter("Nederland"); w.keys({Key::PgDn}); }, "NL "},
-        StoredCodeCase{"colour of dwarf fowl without Animal Office", kKleurArea,
-                       [](Workstation& w) { w.enter("7"); w.enter("5"); w.enter("Wit"); w.keys({Key::PgDn}); },
-                       "06   5"},
-        StoredCodeCase{"colour of dwarf fowl with Animal Office", kKleurArea,
-                       [](Workstation& w) { w.enter("7"); w.enter("5"); w.enter("Wit"); w.keys({Key::PgDn}); },
-                       "07   5", true},
-        StoredCodeCase{"class 5 of group 3", kKlasArea,
-                       [](Workstation& w) { w.enter("3"); w.enter("5"); w.enter("Oude man"); w.enter("om"); w.keys({Key::PgDn}); },
-                       "03 5"},
-        StoredCodeCase{"show group 5", kSubshowArea,
-                       [](Workstation& w) { w.enter("5"); w.enter("Jeugd"); w.enter("JGD"); }, " 5"},
-        StoredCodeCase{"variety 3 of group 2", kVarieteitArea,
-                       [](Workstation& w) { w.enter("2"); w.enter("3"); w.enter("Zwart"); w.keys({Key::PgDn}); }, "02 3"},
-        StoredCodeCase{"club 12", kSpcArea,
-                       [](Workstation& w) { w.enter("12"); w.enter("Club"); w.keys({Key::PgDn}); }, "  12"},
-        StoredCodeCase{"staff 0007", kMeewArea,
-                       [](Workstation& w) { w.enter("0007"); w.enter("Pietersen"); w.keys({Key::PgDn}); }, "   7"}),
+        StoredCodeCase{"breed 12 of group 1", kRasArea, {"1", "12", "Barnevelder"}, "01  12"},
+        StoredCodeCase{"breed 0012 of group 1", kRasArea, {"1", "0012", "Barnevelder"}, "01  12"},
+        StoredCodeCase{"judge 0150", kKeurmArea, {"0150", "Jansen"}, " 150"},
+        StoredCodeCase{"judge 150", kKeurmArea, {"150", "Jansen"}, " 150"},
+        StoredCodeCase{"country nl", kLandArea, {"nl", "Nederland"}, "NL "},
+        StoredCodeCase{"colour of dwarf fowl without Animal Office", kKleurArea, {"7", "5", "Wit"}, "06   5"},
+        StoredCodeCase{"colour of dwarf fowl with Animal Office", kKleurArea, {"7", "5", "Wit"}, "07   5", true},
+        StoredCodeCase{"class 5 of group 3", kKlasArea, {"3", "5", "Oude man", "om"}, "03 5"},
+        StoredCodeCase{"show group 5", kSubshowArea, {"5", "Jeugd", "JGD"}, " 5"},
+        StoredCodeCase{"variety 3 of group 2", kVarieteitArea, {"2", "3", "Zwart"}, "02 3"},
+        StoredCodeCase{"club 12", kSpcArea, {"12", "Club"}, "  12"},
+        StoredCodeCase{"staff 0007", kMeewArea, {"0007", "Pietersen"}, "   7"}),
     CaseName());
 
 // Typing the code of an existing record changes that record; no second record is made.
 TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
     one().open(kKeurmArea);
     one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", kNeverStamped}, {"AFDRUK", "J"}});
-    one().enter("150");
-    one().enter("Pietersen");
-    one().keys({Key::PgDn, 'J', Key::Esc});
+    typeRecord(one(), {"150", "Pietersen"});
+    saveAndLeave(one());
     OHaEdit(app(), CodeFormMode::invoeren);
     WorkArea& area = app().db.area(kKeurmArea);
     EXPECT_EQ(codes(kKeurmArea), std::vector<std::string>{" 150"});
@@ -98,10 +92,8 @@ TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
     ASSERT_TRUE(LOCKRECORD(app()));
     ASSERT_TRUE(area.deleteRecord().ok());
     DBUNLOCKALL(app());
-    one().enter("5");
-    one().enter("Nieuw");
-    one().enter("NW");
-    one().keys({'J', Key::Esc});
+    typeRecord(one(), {"5", "Nieuw", "NW"});
+    saveAndLeave(one());
     OHaEdit(app(), CodeFormMode::invoeren);
     EXPECT_EQ(area.lastRec(), 1u);
     ASSERT_TRUE(area.goTo(recno).ok());
@@ -114,11 +106,8 @@ TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
 TEST_F(BaseDataTest, IncompleteRecordIsNotSavedAndSaysWhy) {
     BasicWorkstation<testsupport::RecordingConsole> w(folder);
     WorkArea& classes = w.open(kKlasArea);
-    w.enter("3");
-    w.enter("0");
-    w.enter("Oude man");
-    w.enter("OM");
-    w.keys({Key::PgDn, Key::Enter, Key::Esc});  // the message; Esc in the next pass
+    typeRecord(w, {"3", "0", "Oude man", "OM"});
+    w.keys({Key::Enter, Key::Esc});  // the message; Esc in the next pass
     OHaEdit(w.app, CodeFormMode::invoeren);
     EXPECT_TRUE(w.con.showed("Niet bewaard: de code moet 1 of hoger zijn."));
     EXPECT_FALSE(w.con.showed("Zijn de ingevoerde gegevens juist"));
@@ -127,9 +116,7 @@ TEST_F(BaseDataTest, IncompleteRecordIsNotSavedAndSaysWhy) {
 }
 
 void typeGroup(Workstation& w, std::initializer_list<const char*> points) {
-    w.enter("311");
-    w.enter("Konijnen");
-    w.enter("1");
+    w.enterAll({"311", "Konijnen", "1"});
     int p = 1;
     for (const char* value : points) {
         w.enter("Positie " + std::to_string(p++));
@@ -140,7 +127,7 @@ void typeGroup(Workstation& w, std::initializer_list<const char*> points) {
 TEST_F(BaseDataTest, PointsCardGroupIsSavedWhenItsMaximaTotal100) {
     WorkArea& area = one().open(kGroepArea);
     typeGroup(one(), {"20", "20", "20", "20", "10", "5", "5"});
-    one().keys({'J', Key::Esc});
+    saveAndLeave(one());
     OHaEdit(app(), CodeFormMode::invoeren);
     EXPECT_EQ(codes(kGroepArea), std::vector<std::string>{"311"});
     ASSERT_TRUE(area.goTop().ok());
@@ -248,7 +235,7 @@ TEST_F(BaseDataTest, AChangedCodeIsLookedUpWhateverKeyLeavesIt) {
         one().type(typed);
         one().keys({key});
         if (key != Key::PgDn) one().keys({Key::PgDn});
-        one().keys({'J', Key::Esc});
+        saveAndLeave(one());
         OHaEdit(app(), CodeFormMode::invoeren);
         EXPECT_EQ(one().con.pendingKeys(), 0u);
         EXPECT_EQ(codes(kKeurmArea).size(), judges);

@@ -105,9 +105,7 @@ TEST_F(EditWindowTest, BreedAddedFromAnotherFormIsFoundThereAtOnce) {
     one().open(kCatArea);
     OuterForm outer(app());
     one().keys({Key::Enter, Key::AltR});
-    one().enter("1");
-    one().enter("12");
-    one().enter("Barnevelder");
+    one().enterAll({"1", "12", "Barnevelder"});
     one().keys({Key::PgDn, 'J'});
     one().enter("01  12");
     EXPECT_TRUE(outer.form.run());
@@ -146,10 +144,7 @@ TEST_F(EditWindowTest, CodeTakenByAnotherWorkstationBeforeTheSaveIsNotStoredTwic
     auto other = another();
     other->open(kKeurmArea);
     onF9([&] { other->append(kKeurmArea, {{"KEURMCD", "  12"}, {"NAAM", "Pietersen"}}); });
-    one().enter("12");
-    one().enter("Jansen");
-    one().enter("Dorpsstraat 1");
-    one().enter("");
+    one().enterAll({"12", "Jansen", "Dorpsstraat 1", ""});
     one().type("Putten");
     one().keys({Key::F9, Key::PgDn, 'J', Key::Enter});  // the clash is told; back to the code
     one().enter("13");
@@ -191,11 +186,7 @@ TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
     ASSERT_TRUE(LOCKRECORD(app()));
     ASSERT_TRUE(area.deleteRecord().ok());
     DBUNLOCKALL(app());
-    one().enter("5");
-    one().enter("Nieuw");
-    one().enter("Kerkstraat 2");
-    one().enter("");
-    one().enter("Ede");
+    one().enterAll({"5", "Nieuw", "Kerkstraat 2", "", "Ede"});
     one().keys({Key::PgDn, 'J'});
     EXPECT_TRUE(runWindow(one(), kSpcArea, true));
     EXPECT_EQ(area.lastRec(), 1u);
@@ -213,8 +204,7 @@ TEST_F(EditWindowTest, ExistingCodeInAnInsertWindowIsChangedAndF8StartsANewCode)
     one().append(kMeewArea, {{"RELACD", "   7"}, {"NAAM", "Smit"}, {"ADRES", "Laan 1"}, {"PLAATS", "Ede"}});
     one().enter("7");
     one().keys({Key::F8});  // a blank form with the cursor on the code again
-    one().enter("7");
-    one().enter("Smits");
+    one().enterAll({"7", "Smits"});
     one().keys({Key::PgDn, 'J'});
     EXPECT_TRUE(runWindow(one(), kMeewArea, true));
     EXPECT_TRUE(one().con.showed("F8=Nieuwe code"));
@@ -276,13 +266,11 @@ TEST_P(StoredByWindow, CodeIsStoredInItsForm) {
 }
 
 void person(Station& s, const char* code, const char* name = "Jansen") {
-    s.enter(code);
-    s.enter(name);
-    s.enter("Dorpsstraat 1");
-    s.enter("");
-    s.enter("Putten");
+    s.enterAll({code, name, "Dorpsstraat 1", "", "Putten"});
     s.keys({Key::PgDn});
 }
+
+void ledgerAccount12(Station& s) { s.enterAll({"12", "Kas", "B", "5", "D", ""}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, StoredByWindow,
@@ -297,23 +285,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "NAAM", PADRIGHT("Jansen J.", 30)},
         StoredCase{"breed's note", kRasArea,
                    [](Station& s) {
-                       for (const char* typed : {"1", "12", "Barnevelder", "", "", "", "N"}) s.enter(typed);
-                       s.enter("alleen dubbelgezoomd");
+                       s.enterAll({"1", "12", "Barnevelder", "", "", "", "N", "alleen dubbelgezoomd"});
                    },
                    "NOTITIE", PADRIGHT("Alleen dubbelgezoomd", 40)},
         StoredCase{"colour 7 of dwarf fowl", kKleurArea,
-                   [](Station& s) { s.enter("7"); s.enter("7"); s.enter("Wit"); s.keys({Key::PgDn}); },
+                   [](Station& s) { s.enterAll({"7", "7", "Wit"}); s.keys({Key::PgDn}); },
                    "KLEURCD", "06   7"},
         StoredCase{"variety 3 of group 2", kVarieteitArea,
-                   [](Station& s) { s.enter("2"); s.enter("3"); s.enter("Zwart"); s.enter("Black"); },
+                   [](Station& s) { s.enterAll({"2", "3", "Zwart", "Black"}); },
                    "SUBRASCD", "02 3"},
         StoredCase{"ledger account 12", editwindow::kLedgerAccounts,
-                   [](Station& s) { s.enter("12"); s.enter("Kas"); s.enter("B"); s.enter("5"); s.enter("D"); s.enter(""); },
+                   ledgerAccount12,
                    "REKNR", "0012"},
         StoredCase{"account group of a ledger account typed 5", editwindow::kLedgerAccounts,
-                   [](Station& s) { s.enter("12"); s.enter("Kas"); s.enter("B"); s.enter("5"); s.enter("D"); s.enter(""); },
+                   ledgerAccount12,
                    "RUBRIEK", "005"},
-        StoredCase{"account group 7", editwindow::kAccountGroups, [](Station& s) { s.enter("7"); s.enter("Vaste activa"); }, "RUBRIEK", "007"}),
+        StoredCase{"account group 7", editwindow::kAccountGroups, [](Station& s) { s.enterAll({"7", "Vaste activa"}); }, "RUBRIEK", "007"}),
     CaseName());
 
 // --- the honour-prize base file -----------------------------------------------------------------

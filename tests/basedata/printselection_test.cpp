@@ -67,6 +67,22 @@ TEST_F(PrintSelection, JSetsAndEnterReversesTheMarkOfARow) {
     }
 }
 
+// The answer is J or N, and the status line says so; the close request at the answer leaves
+// the selection and its menu with nothing written.
+TEST_F(PrintSelection, TheAnswerIsJOrNAndTheCloseRequestLeavesIt) {
+    one().keys({'3', 'X', Key::Enter});
+    try {
+        Ohc(app());
+        ADD_FAILURE() << "the answer X was taken";
+    } catch (const ScriptExhausted& waiting) {
+        EXPECT_NE(std::string(waiting.what()).find("Toegestaan: J of N"), std::string::npos) << waiting.what();
+    }
+    one().keys({'3', Key::CtrlQ});
+    Ohc(app());
+    EXPECT_EQ(marks(), "NNN");
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+}
+
 // The header bar reads "Wijzigen" apart from the title, and the key hint fits the screen with
 // its screen type.
 TEST_F(PrintSelection, TitleAndHintStandApartAndInFull) {

@@ -108,5 +108,25 @@ TEST_F(PrizeTest, RenumberWritesTheNewCodeOnce) {
     EXPECT_EQ(epi.text("EPCD"), "  150 ");
 }
 
+// The new code another prize holds is refused at once, saying so, with the cursor back on the
+// number.
+TEST_F(PrizeTest, RenumberingToATakenCodeSaysWhy) {
+    prize("  123 ", "a");
+    prize("  124 ", "b");
+    password();
+    one().keys({'1'});
+    one().enter("123");
+    one().keys({Key::Enter, Key::Enter});
+    one().enter("124");
+    one().keys({Key::Enter});
+    try {
+        EPaFD(app());
+        ADD_FAILURE() << "the taken code was accepted";
+    } catch (const ScriptExhausted& waiting) {
+        EXPECT_NE(std::string(waiting.what()).find("Deze code (124) is al gebruikt. Voer een andere code in."),
+                  std::string::npos) << waiting.what();
+    }
+}
+
 }  // namespace
 }  // namespace zandor::prizetest

@@ -19,15 +19,23 @@ protected:
         enter("N");
         one().keys({'J'});
     }
-    // A row of group 03 typed field by field up to the price.
-    void typeRow(const std::string& breed, const std::string& colour, const std::string& mark,
-                 const std::string& forSale = "N", const std::string& price = "") {
+    // A row begun: show group 10, animal group 03.
+    void startRow() {
         enter("10");
         enter("3");
+    }
+    // A row of group 03 typed field by field up to its class (5), no variety.
+    void typeRowUpToClass(const std::string& breed, const std::string& colour) {
+        startRow();
         enter(breed);
         enter("");
         enter(colour);
         enter("5");
+    }
+    // The same up to the price.
+    void typeRow(const std::string& breed, const std::string& colour, const std::string& mark,
+                 const std::string& forSale = "N", const std::string& price = "") {
+        typeRowUpToClass(breed, colour);
         enter(mark);
         enter(forSale);
         if (forSale == "J") enter(price);
@@ -73,12 +81,7 @@ TEST_F(EntryScreenTest, UnknownExhibitorCodeLeftWithPgDnIsNotTaken) {
 TEST_F(EntryScreenTest, MarksAndCageNumberOfTheRowAreSaved) {
     app().show.mm_cCollectieMarkering = "K";
     chooseExhibitor("1");
-    enter("10");
-    enter("3");
-    enter("12");
-    enter("");
-    enter("12");
-    enter("5");
+    typeRowUpToClass("12", "12");
     one().keys({Key::F11, Key::Enter});      // "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan"
     one().keys({Key::F10, Key::Enter});      // the proposal K taken
     one().keys({Key::AltO});
@@ -116,8 +119,7 @@ TEST_F(EntryScreenTest, DebitPanelStoresAOneOffMandate) {
 // not for sale is passed by.
 TEST_F(EntryScreenTest, BreedThatNeedsAVarietyKeepsTheCursorThere) {
     chooseExhibitor("1");
-    enter("10");
-    enter("3");
+    startRow();
     enter("13");
     enter("");
     one().keys({Key::Enter});            // "Bij dit ras moet verplicht een variëteit worden ingevuld"
@@ -167,8 +169,7 @@ TEST_F(EntryScreenTest, CageNumberInUseIsRefused) {
 // with them; Enter puts that breed's number in the field.
 TEST_F(EntryScreenTest, PickListShowsTheAnimalGroupsBreedsByName) {
     chooseExhibitor("1");
-    enter("10");
-    enter("3");
+    startRow();
     enter("BARN");
     one().keys({Key::Enter});  // Barnevelder, where the list opened
     enter("");
@@ -186,8 +187,7 @@ TEST_F(EntryScreenTest, PickListShowsTheAnimalGroupsBreedsByName) {
 // A breed left as letters (the pick list abandoned) is refused when the row is saved.
 TEST_F(EntryScreenTest, CodeTypedAsLettersIsRefusedAtSave) {
     chooseExhibitor("1");
-    enter("10");
-    enter("3");
+    startRow();
     enter("ZZ");
     one().keys({Key::Esc, Key::Esc});  // the list, then the search window
     enter("");
@@ -218,12 +218,7 @@ TEST_F(EntryScreenTest, CouplingOfThreeMadeAndChanged) {
     one().keys({'J'});
     typeRow("12", "14", "B");
     one().keys({'J'});
-    enter("10");
-    enter("3");
-    enter("12");
-    enter("");
-    enter("12");
-    enter("5");
+    typeRowUpToClass("12", "12");
     one().keys({Key::AltV});
     one().keys({Key::Enter, 'J', 'N'});  // A, couple it, not done yet
     one().keys({Key::Enter, 'J'});       // B, couple it

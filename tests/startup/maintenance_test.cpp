@@ -236,5 +236,15 @@ TEST_F(Maintenance, AnswerNeeEscOrCloseRequestLeavesTheDemoAlone) {
     EXPECT_FALSE(fs::exists(app().folders.showFolder('Z')));
 }
 
+// The answer is J or N: another letter is refused, saying so, and read again.
+TEST_F(Maintenance, TheDemoAnswerIsJOrN) {
+    ws.type("X");
+    ws.keys({Key::Enter, Key::Esc});
+    SYSb_a(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Toegestaan: J of N"));
+    EXPECT_FALSE(fs::exists(app().folders.showFolder('Z')));
+}
+
 }  // namespace
 }  // namespace zandor::testing

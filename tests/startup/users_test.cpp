@@ -11,13 +11,30 @@ namespace fs = std::filesystem;
 class Users : public ShowFixture {
 protected:
     UsersFile stored() { return UsersFile::load(app()); }
+    // A password typed at the question.
+    void password(const std::string& typed = "geheim") {
+        ws.type(typed);
+        ws.keys({Key::Enter});
+    }
+    // Creating a user: the administrator's password, the free number on row `row` of the list
+    // (1: the first), "Ja" to the question and whether to work as that user now.
+    void createUser(int row, bool switchTo) {
+        password();
+        for (int i = 1; i < row; ++i) ws.keys({Key::Down});
+        ws.keys({Key::Enter});
+        ws.type(switchTo ? "JJ" : "JN");
+    }
+    // Deleting the user on the first row of the list, with the administrator's password.
+    void deleteFirstUser() {
+        ws.keys({Key::Enter});
+        password();
+        ws.type("J");
+    }
 };
 
 TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
     // Create user 4 without switching to it.
-    ws.type("geheim");
-    ws.keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Enter});
-    ws.type("JN");
+    createUser(4, false);
     SYSc_ae(app());
     expectAllKeysUsed();
     EXPECT_TRUE(userCreated(app(), 4));
@@ -28,8 +45,8 @@ TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
 
     // The administrator names user 4 and gives it a password; the password field of user 9,
     // left as it was, keeps that password.
-    ws.type("geheim");
-    ws.keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down});
+    password();
+    for (int i = 0; i < 6; ++i) ws.keys({Key::Down});
     ws.type("Jansen");
     ws.keys({Key::Down});
     ws.type("wacht4");
@@ -48,8 +65,7 @@ TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
 
     // User 4 renames itself with its own password; only its own row is on the form.
     actAs(4);
-    ws.type("wacht4");
-    ws.keys({Key::Enter});
+    password("wacht4");
     ws.type("Piet");
     ws.keys({Key::Enter, Key::Enter});
     ws.type("J");
@@ -61,10 +77,7 @@ TEST_F(Users, UserIsCreatedNamedGivenAPasswordAndDeleted) {
 
     // The administrator deletes user 4: the settings go, name and password stay.
     actAs(9);
-    ws.keys({Key::Enter});
-    ws.type("geheim");
-    ws.keys({Key::Enter});
-    ws.type("J");
+    deleteFirstUser();
     SYSc_ag(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Gebruiker Piet verwijderen"));
@@ -79,8 +92,7 @@ TEST_F(Users, AnEmptiedPasswordIsRemovedAfterTheQuestionButNeverTheAdministrator
         EXPECT_TRUE(f.setPassword(3, "wacht3", app().hashCost));
         EXPECT_TRUE(f.setPassword(4, "wacht4", app().hashCost));
     }));
-    ws.type("geheim");
-    ws.keys({Key::Enter});
+    password();
     for (int i = 0; i < 5; ++i) ws.keys({Key::Down});
     ws.type(" ");  // user 3's password emptied
     for (int i = 0; i < 2; ++i) ws.keys({Key::Down});
@@ -88,8 +100,7 @@ TEST_F(Users, AnEmptiedPasswordIsRemovedAfterTheQuestionButNeverTheAdministrator
     for (int i = 0; i < 10; ++i) ws.keys({Key::Down});
     ws.type(" ");  // the administrator's emptied: refused
     ws.keys({Key::PgDn});
-    ws.type("geheim");
-    ws.keys({Key::Enter});
+    password();
     ws.type("J");   // "Zijn deze gegevens juist"
     ws.type("NJ");  // user 3 keeps the password, user 4's goes
     SYSc_af(app());
@@ -109,9 +120,7 @@ TEST_F(Users, TheOnlyFreeNumberIsChosenWithEnter) {
             ASSERT_TRUE(SCHRIJFFILE(SYSTEMFILE(app(), 10 + n), ""));
         }
     }
-    ws.type("geheim");
-    ws.keys({Key::Enter, Key::Enter});
-    ws.type("JN");
+    createUser(1, false);
     SYSc_ae(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Gebruiker 6 aanmaken"));
@@ -122,10 +131,7 @@ TEST_F(Users, TheOnlyFreeNumberIsChosenWithEnter) {
 // "Niet in gebruik" in full.
 TEST_F(Users, AUserWithoutANameIsNamedByItsNumber) {
     ASSERT_TRUE(SCHRIJFFILE(SYSTEMFILE(app(), 15), ""));
-    ws.keys({Key::Enter});
-    ws.type("geheim");
-    ws.keys({Key::Enter});
-    ws.type("J");
+    deleteFirstUser();
     SYSc_ag(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("5\u2502Gebruiker 5"));
@@ -135,9 +141,7 @@ TEST_F(Users, AUserWithoutANameIsNamedByItsNumber) {
 }
 
 TEST_F(Users, SwitchingToTheNewUserTakesItsRightsAtOnce) {
-    ws.type("geheim");
-    ws.keys({Key::Enter, Key::Down, Key::Down, Key::Down, Key::Enter});
-    ws.type("JJ");
+    createUser(4, true);
     SYSc_ae(app());
     expectAllKeysUsed();
     EXPECT_EQ(app().session.cUserNummer, "4");
@@ -216,11 +220,10 @@ TEST_F(Users, NothingToDeleteAndNothingToCreate) {
 TEST_F(Users, UserEightPassesTheFinancialGateWithItsOwnPassword) {
     ASSERT_TRUE(saveUsers(app(), [&](UsersFile& f) { f.setPassword(8, "acht", app().hashCost); }));
     actAs(8);
-    ws.type("acht");
-    ws.keys({Key::Enter});
+    password("acht");
     EXPECT_TRUE(administratorGate(app(), Gate::Financial));
-    ws.type("geheim");
-    ws.keys({Key::Enter, Key::Enter});
+    password();
+    ws.keys({Key::Enter});  // the refusal
     EXPECT_FALSE(administratorGate(app(), Gate::Financial));
     expectAllKeysUsed();
 }
@@ -228,19 +231,12 @@ TEST_F(Users, UserEightPassesTheFinancialGateWithItsOwnPassword) {
 
 TEST_F(Users, CreatingAndDeletingUserEightLeavesTheFinanceRightsAlone) {
     ASSERT_TRUE(setFinanceRights(app(), true));
-    ws.type("geheim");
-    ws.keys({Key::Enter});
-    for (int i = 0; i < 7; ++i) ws.keys({Key::Down});
-    ws.keys({Key::Enter});
-    ws.type("JN");
+    createUser(8, false);
     SYSc_ae(app());
     ASSERT_TRUE(userCreated(app(), 8));
     EXPECT_TRUE(financeRightsActive(app()));
 
-    ws.keys({Key::Enter});
-    ws.type("geheim");
-    ws.keys({Key::Enter});
-    ws.type("J");
+    deleteFirstUser();
     SYSc_ag(app());
     expectAllKeysUsed();
     EXPECT_FALSE(userCreated(app(), 8));

@@ -47,6 +47,12 @@ bool Field::refuse(std::string reason) {
     return false;
 }
 
+void Field::refuseValue(std::string reason) {
+    state_->passed.reset();
+    state_->refused = true;
+    state_->refusal = std::move(reason);
+}
+
 bool Field::validate() {
     state_->refusal.clear();
     state_->refused = check_.test && !check_.test(*this);
