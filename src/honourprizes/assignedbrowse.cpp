@@ -3,6 +3,7 @@
 // detail pane, ENTER to change a row in the assignment form and DEL to delete or undelete one.
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/preparation.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"

@@ -16,6 +16,7 @@
 #include "honourprizes/assignform.hpp"
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/preparation.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"

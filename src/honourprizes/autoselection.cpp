@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -130,13 +131,13 @@ void AutoSelection::run() {
             if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2) &&
                 ANTWOORDJANEE(app_, "Wilt u beginnen met automatisch selecteren", 2) &&
                 ANTWOORDJANEE(app_, "Zeker weten", 2)) {
-                (void)pass();
+                (void)pass();  // a refusal or a failure was told; the screen closes either way
                 return;
             }
             continue;
         }
         for (int s = 0; s < 3; ++s)
-            if (kSections[s].key == chosen) (void)form_.readFields(s * 8 + 1, s * 8 + 8);
+            if (kSections[s].key == chosen) (void)form_.readFields(s * 8 + 1, s * 8 + 8);  // Esc: back to the question
     }
 }
 
@@ -156,8 +157,7 @@ bool AutoSelection::pass() {
         criteria.push_back({s.field, s.width, zeroFilled(el(n), s.width),
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
-    if (!selectionAdministrator(app_)) return false;
-    (void)app_.db.select(kEpvArea);
+    if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
     WorkArea& epv = app_.db.current();
     if (!LOCKFILE(app_, 3)) return false;
     sayInColour(app_, 7, 21, 0, CENTREER("*** Bezig met selecteren voor algemene selectie ***", 80));
@@ -165,7 +165,8 @@ bool AutoSelection::pass() {
     const std::uint32_t count = epv.lastRec();
     Status st = epv.setOrder(0);
     bool brokenOff = false;
-    for (Status walk = st.ok() ? epv.goTop() : st; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+    Status walk = st.ok() ? epv.goTop() : st;
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
         if (app_.con.keyboard().inkey() == Key::Esc && EXITPROGRAMMA(app_, "selecteren", 2)) {
             brokenOff = true;
             break;
@@ -177,12 +178,13 @@ bool AutoSelection::pass() {
             if (!c.mark.empty() && zeroFilled(epv.text(c.field), c.width) == c.code) mark = c.mark;
         if (!mark.empty() && mark != epv.text("AFDRUK")) st = epv.putText("AFDRUK", mark);
     }
+    if (st.ok()) st = walk;  // a record that could not be read ends the pass unfinished
     if (st.ok()) st = epv.commit();
     (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
     const bool committed = VEILIG(app_);
-    (void)epv.setOrder(1);
+    setPrizeTableOrder(app_, kEpvArea, 1);
     app_.con.keyboard().clearTypeAhead();
-    (void)epv.goTop();
+    reportReadFailure(app_, epv.goTop());
     if (!st.ok() || !committed) {
         reportNotStored(app_, "De automatische selectie", st);
         return false;

@@ -52,6 +52,8 @@ Menu orderMenu(const std::string& backTo);
 void useBaseFileBrowse(App& app, Browser& browser, std::string title);
 // The screen-type-1 layouts and the screen-type-2 column of a browse of EPV.
 void setBaseFileLayouts(App& app, Browser& browser);
+// Runs a browse of EPV from its top (a failed read is told) and puts EPV back in code order.
+void runBaseFileBrowse(App& app, Browser& browser);
 
 // The special operations on codes ("Bijzondere bewerkingen") and undoing deletions.
 void EPaF(App& app);

@@ -7,6 +7,7 @@
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/prizelists.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"

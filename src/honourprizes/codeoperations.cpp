@@ -7,6 +7,7 @@
 
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/codepairform.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -76,13 +77,15 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
     phase(app, 3);
     const int order = epv.order();
     if (st.ok()) st = epv.setOrder(0);
-    for (Status walk = st.ok() ? epv.goTop() : st; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+    Status walk = st.ok() ? epv.goTop() : st;
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
         if (epv.text("SYSSELECT") != Session::ja) continue;
         st = epv.putText("EPCD", epv.text("OUDCD"));
         if (st.ok()) st = epv.putText("CHECK", STAMP(app));
     }
+    if (st.ok()) st = walk;  // a record that could not be read leaves the rest with their old codes
     if (st.ok()) st = epv.commit();
-    (void)epv.setOrder(order);
+    setPrizeTableOrder(app, kEpvArea, order);
     app.db.setDeletedHidden(hidden);
     return raised;
 }
@@ -112,9 +115,8 @@ void EPaFA(App& app) {
         if (AllTrim(screen.code(from)).empty()) continue;
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
-    (void)app.db.select(kEpvArea);
+    if (!selectInOrder(app, kEpvArea, 1)) return;
     WorkArea& epv = app.db.current();
-    (void)epv.setOrder(1);
     if (!administratorOnly(app) || !LOCKFILE(app, 5)) return;
     progress(app, "*** Bezig met ophogen codes van ereprijzen ***");
     Status st;
@@ -154,30 +156,35 @@ void EPaFB(App& app) {
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!administratorOnly(app)) return;
-    (void)app.db.select(kEpvArea);
+    if (!selectInOrder(app, kEpvArea, 1)) return;
     WorkArea& epv = app.db.current();
-    (void)epv.setOrder(1);
     const std::string from = screen.code(first);
     const std::string upTo = screen.code(last);
 
     // The prizes in the range that the show's prizes hold are deleted only when the user says so.
     WorkArea& epi = app.db.area(kEpiArea);
     const int epiOrder = epi.order();
-    (void)epi.setOrder(1);
+    if (epi.used() && !setPrizeTableOrder(app, kEpiArea, 1)) return;
+    const auto putBackEpi = [&] {
+        if (epi.used()) setPrizeTableOrder(app, kEpiArea, epiOrder);
+    };
     const auto inUse = [&epi](const std::string& epcd) { return epi.used() && epi.seek(epcd); };
     int used = 0;
-    for (bool found = epv.seek(from); found && !epv.eof() && epv.text("EPCD") <= upTo; (void)epv.skip(1))
+    Status counted;
+    for (bool found = epv.seek(from); counted.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;
+         counted = epv.skip(1))
         if (inUse(epv.text("EPCD"))) ++used;
+    if (!counted.ok()) {
+        reportReadFailure(app, counted);
+        return putBackEpi();
+    }
     bool deleteUsed = true;
     if (used > 0) {
         MEDEDELING(app, std::to_string(used) + " van deze ereprijzen zijn al gebruikt/toegekend.", "Attentie");
         deleteUsed = ANTWOORDJANEE(app, "Wilt u ook de gebruikte prijzen verwijderen", 2);
     }
 
-    if (!LOCKFILE(app, 5)) {
-        (void)epi.setOrder(epiOrder);
-        return;
-    }
+    if (!LOCKFILE(app, 5)) return putBackEpi();
     progress(app, "*** Bezig met verwijderen codes van ereprijzen ***");
     Status st;
     int deleted = 0;
@@ -193,7 +200,7 @@ void EPaFB(App& app) {
     }
     if (st.ok()) st = epv.commit();
     (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
-    (void)epi.setOrder(epiOrder);
+    putBackEpi();
     const bool committed = VEILIG(app);
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!st.ok() || !committed) {
@@ -205,8 +212,7 @@ void EPaFB(App& app) {
 
 void EPaF(App& app) {
     runMenu(app, kSpecial, "Onderhoud basisbestand", [&] {
-        (void)app.db.select(kEpvArea);
-        (void)app.db.current().setOrder(1);
+        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Hernummeren ereprijzen vanuit een bladerscherm", "Nummers ereprijzen aanpassen vanuit een bladerscherm",
                  [&] { EPaFD(app); });

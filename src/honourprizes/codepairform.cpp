@@ -2,6 +2,7 @@
 #include "honourprizes/codepairform.hpp"
 
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -22,12 +23,8 @@ bool CodePairForm::EPafaGoodNr(const std::string& epcd, const CodePlace& place) 
         return true;
     }
     if (AllTrim(epcd).empty()) return false;
-    WorkArea& epv = app_.db.area(kEpvArea);
-    const int order = epv.order();
-    (void)epv.setOrder(1);
-    const bool found = epv.seek(epcd);
-    (void)epv.setOrder(order);
-    const std::string naam = found ? epv.text("NAAM") : std::string();
+    const bool found = seekInOrder(app_, kEpvArea, 1, epcd);
+    const std::string naam = found ? app_.db.area(kEpvArea).text("NAAM") : std::string();
     KLEUR(app_, 4);
     if (place.nameLines == 1) app_.con.screen().say(place.nameRow, place.nameCol, PADRIGHT(naam, place.nameWidth));
     for (int line = 1; place.nameLines > 1 && line <= place.nameLines; ++line)

@@ -1,5 +1,6 @@
 // The lists menu of the base file (EPaD) and the export of the base file (EPaDD).
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -18,7 +19,7 @@ namespace zandor {
 
 void EPaDD(App& app) {
     BEELDSCHERM(app, "Export Excel", "Overzichten");
-    (void)app.db.select(kEpvArea);
+    if (!selectPrizeTable(app, kEpvArea)) return;
     WorkArea& epv = app.db.current();
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 3)) return;
     Screen& screen = app.con.screen();
@@ -52,16 +53,15 @@ void EPaDD(App& app) {
     run.column({"SPECNR", 'C', 4}, "Speciaalclub code", text("SPECCD"));
 
     const int order = epv.order();
-    (void)epv.setOrder(1);
-    (void)runExport(app, run, epv, [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); });
-    (void)app.db.select(kEpvArea);
-    (void)epv.setOrder(order);
+    if (!setPrizeTableOrder(app, kEpvArea, 1)) return;
+    const auto rowText = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); };
+    (void)runExport(app, run, epv, rowText);  // the export tells its failures and the workbook it made
+    if (selectPrizeTable(app, kEpvArea)) setPrizeTableOrder(app, kEpvArea, order);
 }
 
 void EPaD(App& app) {
     runMenu(app, "Overzichten/etiketten", "Onderhoud basisbestand", [&] {
-        (void)app.db.select(kEpvArea);
-        (void)app.db.current().setOrder(1);
+        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Lijst ereprijzen", "Afdrukken van lijsten van het basisbestand ereprijzen/vraagprogramma",
                  [&] { EPaDA(app); });

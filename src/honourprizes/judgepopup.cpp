@@ -1,16 +1,15 @@
 // The judge pop-up of the assignment form and its change of a prize in the base file.
 #include "basedata/editwindow.hpp"
 #include "honourprizes/assignform.hpp"
+#include "honourprizes/judgewindow.hpp"
 #include "honourprizes/preparation.hpp"
-#include "platform/forms/form.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/frame.hpp"
-#include "platform/zandor/lookups.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/session.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tablefaults.hpp"
 
@@ -26,52 +25,8 @@ void backToShowPrizes(App& app) {
 }  // namespace
 
 std::string EPbaNewKeurm(App& app, const std::string& proposed) {
-    Screen& screen = app.con.screen();
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 1);
-    const int window = screen.wopen(5, 11, 13, 68, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 1, EXPAND("Nieuwe-keurmeester", 1, '\xC4'));
-    const char* labels[] = {"Code van de keurmeester", "Naam, voorletters etc", "Adres", "Postcode", "Plaats"};
-    for (int row = 0; row < 5; ++row) screen.say(row, 1, PADRIGHT(labels[row], 25, '.') + ":");
-    screen.say(5, 0, std::string(56, '\xC4'));
-    screen.say(6, 1, Session::cTekstAfbreken + " F4=Zoeken op naam F6=Zoeken op code");
-
-    Form form(app.con);
-    Field& code = form.add(0, 28, JUSTLEFT(proposed), "@K 9999", Check([&app](Field& f) {
-        if (f.trimmed().empty()) return false;
-        if (tableIsEmpty(app, kKeurmArea))
-            return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, keurmeesters"));
-        return ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, 1, 28, 4);
-    }, "een bestaande keurmeester"));
-    form.onSearch(1, [&app, &code](int order) {
-        std::string target = code.text();
-        if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) code.value() = PADRIGHT(JUSTLEFT(target), 4);
-    });
-    form.paintValues();
-
-    std::string chosen;
-    WorkArea& keurm = app.db.area(kKeurmArea);
-    while (form.readFields(1, 1)) {
-        const std::string key = PADLEFT(code.trimmed(), 4);
-        setPrizeTableOrder(app, kKeurmArea, 1);
-        if (!keurm.seek(key)) {
-            MEDEDELING(app, "Keurmeester niet gevonden");
-            continue;
-        }
-        KLEUR(app, 4);
-        screen.say(2, 28, PADRIGHT(keurm.text("ADRES"), 27));
-        screen.say(3, 28, PADRIGHT(keurm.text("POSTCD"), 27));
-        screen.say(4, 28, PADRIGHT(keurm.text("PLAATS"), 27));
-        KLEUR(app, 1);
-        if (ANTWOORDJANEE(app, "Is dit de juiste keurmeester", 1)) {
-            chosen = keurm.text("KEURMCD");
-            break;
-        }
-        if (closeRequested(app)) break;
-    }
-    screen.wclose(window);
-    screen.setColors(colours);
+    const std::string chosen = chooseJudge(app, proposed, [](const std::string&) { return true; },
+                                           {.withCountry = false, .accepts = "een bestaande keurmeester"});
     backToShowPrizes(app);
     return chosen;
 }

@@ -3,12 +3,14 @@
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/preparation.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
@@ -19,8 +21,7 @@ const std::string kBaseFile = "Onderhoud basisbestand";
 
 // The base-file menu's work area: EPV in code order with its club at hand.
 void selectBaseFile(App& app) {
-    (void)app.db.select(kEpvArea);
-    (void)app.db.current().setOrder(1);
+    selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
     EPRelatie(app, 1);
 }
 
@@ -36,7 +37,7 @@ bool importAlmanac(App& app) {
         return false;
     }
     selectBaseFile(app);
-    (void)app.db.current().goTop();
+    reportReadFailure(app, app.db.current().goTop());
     return true;
 }
 
@@ -99,6 +100,6 @@ void Ep(App& app) {
     }
 }
 
-void EPa(App& app) { (void)baseFileMenu(app); }
+void EPa(App& app) { (void)baseFileMenu(app); }  // lost tables were told; the main menu follows either way
 
 }  // namespace zandor

@@ -2,6 +2,7 @@
 // the judges awarded.
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/prizelists.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 

@@ -17,10 +17,6 @@ enum class PrizeMode;
 // its code tables before every item; every lock an item leaves is released after it.
 void EPb(App& app);
 
-// Sets the index order of a table of the honour prizes; a failure (an index file that cannot be
-// read) is told, naming the table.
-void setPrizeTableOrder(App& app, int area, int order);
-
 // EPba: gives prizes to judges, line after line, until Esc.
 void EPba(App& app);
 // EPbaEdit: the assignment form. Entering (invoeren) starts with the choice of a judge and

@@ -3,6 +3,7 @@
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/preparation.hpp"
 #include "honourprizes/preparationlists.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/menu.hpp"
@@ -11,9 +12,6 @@
 
 namespace zandor {
 
-void setPrizeTableOrder(App& app, int area, int order) {
-    if (const Status st = app.db.area(area).setOrder(order); !st.ok()) reportShowTableFailure(app, area, st);
-}
 
 void EPb(App& app) {
     setPrizeTableOrder(app, kEpiArea, 1);

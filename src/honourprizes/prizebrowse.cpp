@@ -3,6 +3,7 @@
 // change a prize and DEL to delete or undelete one.
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
@@ -65,16 +66,14 @@ void setBaseFileLayouts(App& app, Browser& browser) {
 namespace {
 
 void subBrowse(App& app, Browser& browser, PrizeMode mode) {
-    WorkArea& area = app.db.current();
-    (void)area.goTop();
     if (mode == PrizeMode::invoeren) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;
     } else {
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser] {
-            (void)EPaaEdit(app, PrizeMode::wijzigen);
-            (void)app.db.select(kEpvArea);
+            (void)EPaaEdit(app, PrizeMode::wijzigen);  // the browse shows the prize as it is now, saved or not
+            selectPrizeTable(app, kEpvArea);
             browser.nRet = 2;
         };
     }
@@ -85,11 +84,16 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken  " + (mode == PrizeMode::wijzigen ? "ENTER=Wijzigen  " : "") +
                             "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
-    reportReadFailure(app, browser.run());
-    (void)area.setOrder(1);
+    runBaseFileBrowse(app, browser);
 }
 
 }  // namespace
+
+void runBaseFileBrowse(App& app, Browser& browser) {
+    const Status top = app.db.area(kEpvArea).goTop();
+    reportReadFailure(app, top.ok() ? browser.run() : top);
+    setPrizeTableOrder(app, kEpvArea, 1);
+}
 
 Menu orderMenu(const std::string& backTo) {
     const std::string inOrder = "In volgorde van ";
@@ -138,9 +142,7 @@ void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtit
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, subtitle);
-        (void)app.db.select(area);
-        (void)app.db.current().setOrder(nMenuKeus);
-        browse(browser);
+        if (selectInOrder(app, area, nMenuKeus)) browse(browser);
         if (lookUp) break;
     }
     if (lookUp) {
@@ -155,9 +157,7 @@ void EPabBrowse(App& app, PrizeMode mode) {
 }
 
 void EPab(App& app) {
-    (void)app.db.select(kEpvArea);
-    (void)app.db.current().setOrder(1);
-    EPabBrowse(app, PrizeMode::wijzigen);
+    if (selectInOrder(app, kEpvArea, 1)) EPabBrowse(app, PrizeMode::wijzigen);
 }
 
 // --- the search window ---------------------------------------------------------------------
@@ -209,7 +209,7 @@ bool EPabZoekGet(App& app, Browser& browser) {
 
     std::string wanted = prizeCode(number.text(), letter.text());
     if (kindOrGroup) wanted = PADLEFT(kindOrGroup->trimmed(), 2, '0') + wanted;
-    if (!area.seek(wanted)) (void)area.skip(-1);
+    if (!area.seek(wanted)) reportReadFailure(app, area.skip(-1));
     return true;
 }
 

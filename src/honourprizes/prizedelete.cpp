@@ -8,6 +8,7 @@
 
 #include "basedata/recordsave.hpp"
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
@@ -15,6 +16,7 @@
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/stamps.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/tableservices.hpp"
 
 namespace zandor {
@@ -26,28 +28,19 @@ namespace {
 bool heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
     const std::uint32_t recno = epv.recNo();
     const Filter filter = epv.filter();
-    const int order = epv.order();
     const bool hidden = app.db.deletedHidden();
     epv.clearFilter();
     app.db.setDeletedHidden(true);
-    (void)epv.setOrder(1);
-    const bool held = epv.seek(epcd);
+    const bool held = seekInOrder(app, kEpvArea, 1, epcd);
     app.db.setDeletedHidden(hidden);
-    (void)epv.setOrder(order);
     if (filter.predicate) epv.setFilter(filter);
-    (void)epv.goTo(recno);
+    reportReadFailure(app, epv.goTo(recno));
     return held;
 }
 
 // True when the show's prizes hold `epcd`.
 bool usedInShow(App& app, const std::string& epcd) {
-    WorkArea& epi = app.db.area(kEpiArea);
-    if (!epi.used()) return false;
-    const int order = epi.order();
-    (void)epi.setOrder(1);
-    const bool used = epi.seek(epcd);
-    (void)epi.setOrder(order);
-    return used;
+    return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, 1, epcd);
 }
 
 // Marks the current prize deleted (or not) under its own lock, stamped. True when stored.
@@ -75,7 +68,7 @@ bool undeletePrize(App& app, WorkArea& epv) {
 }  // namespace
 
 void EPabDelete(App& app, Browser& browser) {
-    (void)app.db.select(kEpvArea);
+    if (!selectPrizeTable(app, kEpvArea)) return;
     WorkArea& epv = app.db.current();
     if (epv.eof()) return;
     Screen& screen = app.con.screen();
@@ -98,7 +91,10 @@ void EPabDelete(App& app, Browser& browser) {
     }
     if (!LOCKRECORD(app, 3)) return;
     const std::uint32_t recno = epv.recNo();
-    (void)epv.goTo(recno);  // what the last holder of the lock wrote
+    if (const Status reread = epv.goTo(recno); !reread.ok()) {  // what the last holder of the lock wrote
+        (void)epv.unlock();  // nothing was written; the failed read is told here
+        return reportReadFailure(app, reread);
+    }
     if (epv.eof() || epv.deleted() || epv.text("EPCD") != epcd) {
         (void)epv.unlock();  // nothing was written: another workstation changed the prize
         return;

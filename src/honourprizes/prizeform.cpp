@@ -13,6 +13,7 @@
 #include "basedata/recordsave.hpp"
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -130,8 +131,7 @@ void PrizeForm::bindKeys() {
         form_.lGetLoop = true;
         form_.clearKeys();
         EPabBrowse(app_, PrizeMode::invoeren);
-        (void)app_.db.select(kEpvArea);
-        (void)area_.setOrder(1);
+        selectInOrder(app_, kEpvArea, 1);
     });
     form_.bindKey(Key::F8, [this] {
         if (mode_ == PrizeMode::invoeren && !lNieuw_) EPaaNieuwNr();
@@ -190,7 +190,7 @@ void PrizeForm::paintValues() {
 bool PrizeForm::EPaaGoodNummer(const std::string& cNummer) {
     if (AllTrim(cNummer).empty()) return false;
     const int order = area_.order();
-    (void)area_.setOrder(1);
+    if (!setPrizeTableOrder(app_, kEpvArea, 1)) return false;
     if (area_.seek(cNummer)) {
         load();
         paintValues();
@@ -199,7 +199,7 @@ bool PrizeForm::EPaaGoodNummer(const std::string& cNummer) {
         lNieuw_ = true;
         app_.con.screen().say(2, 39, Space(40));
     }
-    (void)area_.setOrder(order);
+    setPrizeTableOrder(app_, kEpvArea, order);
     return true;
 }
 
@@ -238,7 +238,7 @@ void PrizeForm::EPaaANummer() {
     }
     form_.value(kLetter) = typed.value();
     // The code with its new letter is looked up at once: the number itself did not change.
-    (void)EPaaGoodNummer(code());
+    (void)EPaaGoodNummer(code());  // only an empty code is refused, and the number is filled in
     form_.field(kNumber).markChecked();
 }
 
@@ -246,13 +246,13 @@ void PrizeForm::EPaaVereniging() {
     READKILL(form_);
     form_.lGetLoop = true;
     form_.clearKeys();
-    (void)app_.db.select(kSpcArea);
+    if (!selectPrizeTable(app_, kSpcArea)) return;
     WorkArea& spc = app_.db.current();
     const std::uint32_t recno = spc.recNo();
     (void)OHinVenster(app_);  // adding a club is optional: Esc in the window adds none
-    (void)spc.goTo(recno);
-    (void)spc.setOrder(1);
-    (void)app_.db.select(kEpvArea);
+    reportReadFailure(app_, spc.goTo(recno));
+    setPrizeTableOrder(app_, kSpcArea, 1);
+    selectPrizeTable(app_, kEpvArea);
 }
 
 // The letter is read only through F10, and the amount only for a money prize.
@@ -301,7 +301,10 @@ bool PrizeForm::save() {
     const std::string key = code();
     const std::string what = "De ereprijs " + AllTrim(key);
     bool emptyWorkFields = false;
-    (void)area_.setOrder(1);
+    if (!setPrizeTableOrder(app_, kEpvArea, 1)) {
+        (void)area_.unlock();  // nothing was written
+        return false;
+    }
     if (lNieuw_) {
         if (area_.seek(key)) {
             (void)area_.unlock();  // nothing was written
@@ -319,7 +322,11 @@ bool PrizeForm::save() {
         }
         emptyWorkFields = recalled;
     } else {
-        (void)area_.goTo(nOudRecno_);
+        if (const Status back = area_.goTo(nOudRecno_); !back.ok()) {
+            (void)area_.unlock();  // nothing was written; the failed read is told below
+            reportReadFailure(app_, back);
+            return false;
+        }
         switch (overtakenSinceLoaded(app_, area_, loaded_)) {
             case Overtaken::no: break;
             case Overtaken::changed: load(); return false;
@@ -350,7 +357,7 @@ bool PrizeForm::run() {
     sayInColour(app_, 8, 1, 15, "Vereniging");
     form_.label(2, 0, "Vorige mutatie d.d.");
     form_.paint(1);
-    (void)area_.setOrder(1);
+    setPrizeTableOrder(app_, kEpvArea, 1);
     int start = kNaam;
     if (changing) load();
     else {
@@ -389,7 +396,7 @@ bool PrizeForm::run() {
     }
     form_.clearKeys();
     if (changing) {
-        (void)area_.setOrder(orderBefore);
+        setPrizeTableOrder(app_, kEpvArea, orderBefore);
         screen.wclose(window);
     }
     return saved_;
@@ -398,15 +405,13 @@ bool PrizeForm::run() {
 }  // namespace
 
 bool EPaaEdit(App& app, PrizeMode mode) {
-    (void)app.db.select(kEpvArea);
+    if (!selectPrizeTable(app, kEpvArea)) return false;
     PrizeForm form(app, mode);
     return form.run();
 }
 
 void EPaa(App& app) {
-    (void)app.db.select(kEpvArea);
-    (void)app.db.current().setOrder(1);
-    (void)EPaaEdit(app, PrizeMode::invoeren);
+    if (selectInOrder(app, kEpvArea, 1)) EPaaEdit(app, PrizeMode::invoeren);
 }
 
 }  // namespace zandor

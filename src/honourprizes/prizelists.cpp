@@ -16,13 +16,6 @@ namespace {
 constexpr int kEpiIndexFiles = 4;
 }  // namespace
 
-bool selectInOrder(App& app, int area, int order) {
-    Status s = app.db.select(area);
-    if (s.ok()) s = app.db.current().setOrder(order);
-    reportShowTableFailure(app, area, s);
-    return s.ok();
-}
-
 void closeListRun(App& app, RtfRun& run, int area) {
     FCLOSE(app, run);  // an incomplete document is told there
     if (const Status s = app.db.select(area); !s.ok()) reportShowTableFailure(app, area, s);

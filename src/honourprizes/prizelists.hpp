@@ -28,10 +28,6 @@ void EPe(App& app);
 // record. The relations of EPI stay.
 void EPeClose(App& app, RtfRun& run);
 
-// Selects the table in work area `area` in its order `order`; false after telling the user why
-// not.
-bool selectInOrder(App& app, int area, int order);
-
 // The end of a list run over the table in work area `area`: the document closed (the user told
 // when it is incomplete), the table selected without filter, every lock released.
 void closeListRun(App& app, RtfRun& run, int area);

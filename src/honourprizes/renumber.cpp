@@ -7,6 +7,7 @@
 #include <map>
 
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
@@ -29,13 +30,10 @@ namespace zandor {
 namespace {
 
 // True when a live prize holds `code`; the area keeps its order and record.
-bool heldByAPrize(WorkArea& epv, const std::string& code) {
+bool heldByAPrize(App& app, WorkArea& epv, const std::string& code) {
     const std::uint32_t recno = epv.recNo();
-    const int order = epv.order();
-    (void)epv.setOrder(1);
-    const bool held = epv.seek(code);
-    (void)epv.setOrder(order);
-    (void)epv.goTo(recno);
+    const bool held = seekInOrder(app, kEpvArea, 1, code);
+    reportReadFailure(app, epv.goTo(recno));
     return held;
 }
 
@@ -75,7 +73,7 @@ std::string askNewCode(App& app, WorkArea& epv) {
         const std::string wanted = code();
         if (letter.trimmed().empty() && Val(number.text()) == 0) number.refuseValue("Geef het nieuwe nummer op.");
         else if (wanted == current) number.refuseValue("Dit is het huidige nummer.");
-        else if (heldByAPrize(epv, wanted)) number.refuseValue(takenMessage(wanted));
+        else if (heldByAPrize(app, epv, wanted)) number.refuseValue(takenMessage(wanted));
         else return true;
         return false;
     };
@@ -93,17 +91,17 @@ void EPafdEdit(App& app, Browser& browser) {
     if (epv.eof()) return;
     const std::uint32_t prize = epv.recNo();
     const int order = epv.order();
-    (void)epv.skip(1);
-    if (epv.eof()) (void)epv.goTop();
+    Status moved = epv.skip(1);
+    if (moved.ok() && epv.eof()) moved = epv.goTop();
     const std::uint32_t following = epv.recNo();
-    (void)epv.goTo(prize);
+    if (moved.ok()) moved = epv.goTo(prize);
+    if (!moved.ok()) return reportReadFailure(app, moved);
     const std::string oldCode = epv.text("EPCD");
     const std::string newCode = askNewCode(app, epv);
     if (newCode.empty()) return;
 
-    (void)app.db.select(kEpvArea);
-    if (!LOCKFILE(app, 5)) return;
-    const bool taken = heldByAPrize(epv, newCode);
+    if (!selectPrizeTable(app, kEpvArea) || !LOCKFILE(app, 5)) return;
+    const bool taken = heldByAPrize(app, epv, newCode);
     Status st;
     bool written = false;
     if (taken) {
@@ -119,14 +117,13 @@ void EPafdEdit(App& app, Browser& browser) {
     } else {
         (void)epv.unlock();  // another workstation changed or deleted the prize meanwhile
     }
-    (void)epv.setOrder(order);
-    (void)epv.goTo(following);
+    setPrizeTableOrder(app, kEpvArea, order);
+    reportReadFailure(app, epv.goTo(following));
     browser.nRet = 2;
     if (written) offerNewCodesToShowPrizes(app, {{oldCode, newCode}});
 }
 
 void renumberBrowse(App& app, Browser& browser) {
-    (void)app.db.current().goTop();
     useBaseFileBrowse(app, browser, "Bladerscherm");
     setBaseFileLayouts(app, browser);
     browser.enterMovesDown = false;
@@ -135,8 +132,7 @@ void renumberBrowse(App& app, Browser& browser) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken  ENTER=Hernummeren  DEL=Verwijderen  F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
-    reportReadFailure(app, browser.run());
-    (void)app.db.current().setOrder(1);
+    runBaseFileBrowse(app, browser);
 }
 
 }  // namespace
@@ -146,8 +142,7 @@ void EPaFD(App& app) {
                            {"U bent niet bevoegd! Alleen toegestaan aan de beheerder.",
                             "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing"}))
         return;
-    (void)app.db.select(kEpvArea);
-    (void)app.db.current().setOrder(1);
+    if (!selectInOrder(app, kEpvArea, 1)) return;
     Browser browser(app.con, app.db.area(kEpvArea));
     browser.nBrowseVeldNummer = 1;
     int nMenuKeus = 1;
@@ -158,8 +153,7 @@ void EPaFD(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Hernummeren prijzen", "Onderhoud basisbestand", true);
-        (void)app.db.current().setOrder(nMenuKeus);
-        renumberBrowse(app, browser);
+        if (setPrizeTableOrder(app, kEpvArea, nMenuKeus)) renumberBrowse(app, browser);
     }
 }
 

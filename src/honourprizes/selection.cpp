@@ -1,6 +1,7 @@
 // The special selection of the base file: the menu (EPaC), marking prizes by hand in a browse
 // (EPaca, EPaCAA) and setting every mark at once (EPacc). The mark is EPV's `afdruk`.
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/tables/tables.hpp"
@@ -63,10 +64,8 @@ void EPaCAA(App& app) {
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         app.con.screen().say(24, 0, "DEL=Verwijderen");
     };
-    (void)app.db.current().goTop();
-    reportReadFailure(app, browser.run());
+    runBaseFileBrowse(app, browser);
     (void)VEILIG(app);  // each mark was committed as it was set
-    (void)app.db.current().setOrder(1);
 }
 
 void EPaca(App& app) {
@@ -83,9 +82,7 @@ void EPaca(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Selecteren", kBaseFileTitle, true);
-        (void)app.db.select(kEpvArea);
-        (void)app.db.current().setOrder(nMenuKeus);
-        EPaCAA(app);
+        if (selectInOrder(app, kEpvArea, nMenuKeus)) EPaCAA(app);
     }
 }
 
@@ -106,26 +103,25 @@ void EPacc(App& app) {
         confirmedTwice = ANTWOORDJANEE(app, "Wilt u alles door " + value + " vervangen", 2) &&
                          ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2);
     }
-    if (!confirmedTwice || !selectionAdministrator(app)) return;
-    (void)app.db.select(kEpvArea);
+    if (!confirmedTwice || !selectionAdministrator(app) || !selectPrizeTable(app, kEpvArea)) return;
     WorkArea& epv = app.db.current();
     if (!LOCKFILE(app, 3)) return;
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren speciale selectie ***", 80));
     app.con.screen().clearRect(23, 0, 23, 79);
     Status st = epv.setOrder(0);
-    for (Status walk = st.ok() ? epv.goTop() : st; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1))
-        st = epv.putText("AFDRUK", answer.text());
+    Status walk = st.ok() ? epv.goTop() : st;
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) st = epv.putText("AFDRUK", answer.text());
+    if (st.ok()) st = walk;  // a record that could not be read leaves the rest unmarked
     if (st.ok()) st = epv.commit();
     (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
     const bool committed = VEILIG(app);
-    (void)epv.setOrder(1);
+    setPrizeTableOrder(app, kEpvArea, 1);
     if (!st.ok() || !committed) reportNotStored(app, "De speciale selectie", st);
 }
 
 void EPaC(App& app) {
     runMenu(app, "Speciale selectie", kBaseFileTitle, [&] {
-        (void)app.db.select(kEpvArea);
-        (void)app.db.current().setOrder(1);
+        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Handmatig selecteren voor speciale selectie",
                  "Ereprijzen handmatig selecteren voor \"speciale selectie\"", [&] { EPaca(app); });

@@ -5,6 +5,7 @@
 
 #include "honourprizes/basefile.hpp"
 #include "honourprizes/prizelists.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/showtables.hpp"

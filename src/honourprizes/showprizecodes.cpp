@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/messages.hpp"
@@ -18,22 +19,27 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
     WorkArea& epi = app.db.area(kEpiArea);
     if (changes.empty() || !epi.used()) return;
     const int order = epi.order();
-    (void)epi.setOrder(1);
-    std::vector<std::pair<std::uint32_t, std::string>> renamed;  // record, new code
-    for (const auto& [before, after] : changes)
-        for (bool found = epi.seek(before); found && !epi.eof() && epi.text("EPCD") == before; (void)epi.skip(1))
-            renamed.emplace_back(epi.recNo(), after);
     const auto done = [&] {
-        (void)epi.setOrder(order);
-        (void)app.db.select(selected);
+        setPrizeTableOrder(app, kEpiArea, order);
+        (void)app.db.select(selected);  // the area that was selected: open, so selectable again
     };
+    if (!setPrizeTableOrder(app, kEpiArea, 1)) return done();
+    std::vector<std::pair<std::uint32_t, std::string>> renamed;  // record, new code
+    Status walk;
+    for (const auto& [before, after] : changes)
+        for (bool found = epi.seek(before); walk.ok() && found && !epi.eof() && epi.text("EPCD") == before;
+             walk = epi.skip(1))
+            renamed.emplace_back(epi.recNo(), after);
+    if (!walk.ok()) {
+        reportReadFailure(app, walk);
+        return done();
+    }
     if (renamed.empty() ||
         !ANTWOORDJANEE(app, "Deze ereprijzen zijn al aan keurmeesters toegewezen. Daar ook de nieuwe codes gebruiken", 1)) {
         done();
         return;
     }
-    (void)app.db.select(kEpiArea);
-    if (!LOCKFILE(app, 5)) {  // LOCKFILE told the user who has the table
+    if (!selectPrizeTable(app, kEpiArea) || !LOCKFILE(app, 5)) {  // the user was told why
         done();
         return;
     }

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablefaults.hpp"
 
 namespace zandor {
 
@@ -52,7 +54,7 @@ bool EpOpenDbf(App& app) {
     for (const TableToOpen& t : kPrizeTables) {
         if (!useShowTable(app, t.area, false, 5, 0)) return false;
         if (const Status st = useIndexFiles(app, t.area, t.indexFiles); !st.ok()) {
-            (void)app.db.closeArea(t.area);
+            (void)app.db.closeArea(t.area);  // the failure told below is the one that counts
             reportShowTableFailure(app, t.area, st);
             return false;
         }
@@ -94,10 +96,10 @@ void EPRelatie(App& app, int p1) {
     }
     // A relation that does not set leaves that child unpositioned; the screens then show
     // empty names, as for a key without a match.
-    for (const Link& link : links) (void)relate(app, link.parent, link.child, link.field);
-    (void)app.db.select(current);
+    for (const Link& link : links) (void)relate(app, link.parent, link.child, link.field);  // see above
+    if (!selectPrizeTable(app, current)) return;
     WorkArea& area = app.db.current();
-    if (area.used()) (void)area.goTo(area.recNo());  // every child onto its record
+    if (area.used()) reportReadFailure(app, area.goTo(area.recNo()));  // every child onto its record
 }
 
 bool isAwarded(const WorkArea& epi) {

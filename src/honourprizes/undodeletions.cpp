@@ -1,6 +1,7 @@
 // Undoing deletions in the base file (EPaE): the browse shows only the deleted prizes, and DEL
 // brings the one under the cursor back.
 #include "honourprizes/basefile.hpp"
+#include "honourprizes/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/tableareas.hpp"
@@ -8,9 +9,8 @@
 namespace zandor {
 
 void EPaE(App& app) {
-    (void)app.db.select(kEpvArea);
+    if (!selectInOrder(app, kEpvArea, 1)) return;
     WorkArea& epv = app.db.current();
-    (void)epv.setOrder(1);
     app.db.setDeletedHidden(false);
     epv.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
     EPabBrowse(app, PrizeMode::wijzigen);

@@ -29,14 +29,6 @@ bool isCatalogueOrder(const Form& form) {
     return static_cast<int>(places.size()) == kAnimalGroups;
 }
 
-// The groups of a mark text: "X" followed by the two-digit numbers, each closed by a comma.
-// A text without the leading "X" reads the same.
-GroupList markedGroups(const std::string& marks) {
-    std::string list = AllTrim(marks);
-    if (!list.empty() && list[0] == 'X') list.erase(0, 1);
-    return GroupList::parse(list);
-}
-
 // The mark text of fields first .. first + 17 (J: the group is marked).
 std::string markText(const Form& form, int first) {
     std::string text = "X";
@@ -124,8 +116,8 @@ void SYSc_bbc(App& app) {
         }
         statusLine(app, Session::cTekstPagedown);
     };
-    const GroupList inCatalogue = markedGroups(app.show.mm_MerkInCatalogus);
-    const GroupList onLists = markedGroups(app.show.mm_MerkAfdrukkenOverig);
+    const GroupList inCatalogue = GroupList::parseMarks(app.show.mm_MerkInCatalogus);
+    const GroupList onLists = GroupList::parseMarks(app.show.mm_MerkAfdrukkenOverig);
     for (int g = 1; g <= kAnimalGroups; ++g) {
         form.add(g + 3, 32, inCatalogue.contains(g) ? Session::ja : Session::nee, "!", oneOf("JN"));
     }

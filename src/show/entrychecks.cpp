@@ -23,13 +23,6 @@ bool codeExists(App& app, int table, const std::string& key) {
     return !Empty(key) && !ZOEKVELDINDBF(app, table, 1, key, 1).empty();
 }
 
-// The animal groups whose marks are printed in the catalogue: "X" and "gg," per group.
-GroupList groupsWithMarkInCatalogue(const App& app) {
-    std::string list = AllTrim(app.show.mm_MerkInCatalogus);
-    if (!list.empty() && list[0] == 'X') list.erase(0, 1);
-    return GroupList::parse(list);
-}
-
 bool colourIsDigits(const EntryRow& row) {
     const std::string colour = AllTrim(row.colour);
     return colour.size() < 7 && CHARONLY("0123456789 ", colour) == colour;
@@ -86,7 +79,7 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
         warn("U hebt een konijn EE (diergroep 2) in de gewone tentoonstellingsklasse (10) zitten. "
              "Moet dat niet Europese klasse (30) zijn?",
              "Attentie");
-    if (groupsWithMarkInCatalogue(app).contains(group)) {
+    if (GroupList::parseMarks(app.show.mm_MerkInCatalogus).contains(group)) {
         if (mark.empty()) {
             warn("Geen oormerk ingevuld!", "Fout");
         } else if (const auto dash = At("-", mark); dash != 0 && dash == static_cast<long>(mark.size())) {

@@ -8,15 +8,12 @@
 #include "platform/docs/labelcode.hpp"
 #include "platform/docs/rtf.hpp"
 #include "support/libreoffice.hpp"
+#include "support/rtf_text.hpp"
 
 namespace zandor {
 namespace {
 
-int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
-    return n;
-}
+using testsupport::occurrences;
 
 TEST(LabelCode, FirstCallOpensARowOfEqualCellsOverThePage) {
     struct Case {
@@ -72,10 +69,10 @@ TEST(LabelCode, RunOfRowsAcrossPages) {
     std::string document = labelRun(sheet, rowsEnded);
     // rows: [3 cells -> 2 rows] [1 -> 1 row] [12 -> 6 rows] = 9 rows; the 8th starts page 2
     EXPECT_EQ(rowsEnded, 9);
-    EXPECT_EQ(count(document, "\\row "), 9);
-    EXPECT_EQ(count(document, "\\trowd"), 10);  // the last one opens the row after the run
+    EXPECT_EQ(occurrences(document, "\\row "), 9);
+    EXPECT_EQ(occurrences(document, "\\trowd"), 10);  // the last one opens the row after the run
     EXPECT_EQ(sheet.nAantalRijen, 3);            // rows begun on page 2: 8, 9 and the open one
-    EXPECT_EQ(count(document, "\\cell "), 16);
+    EXPECT_EQ(occurrences(document, "\\cell "), 16);
 }
 
 // The word processor shows the sheet as nine rows of two labels on two A4 pages, seven rows

@@ -95,7 +95,7 @@ TEST_F(BaseFileLists, SelectionAndHeadingsByAnimalGroup) {
     const std::string heading = p().rtf_regel + p().rtf_begin + RTFOPMAAK(r().r_tekst + "JNJN");
     EXPECT_THAT(doc, HasSubstr(heading + p().rtf_eind + line("4", "BP", "")));
     EXPECT_THAT(doc, HasSubstr(heading + "Sierduiven" + p().rtf_eind + line("2", "BP", "SD")));
-    EXPECT_EQ(occurrences(doc, heading), 2u);
+    EXPECT_EQ(occurrences(doc, heading), 2);
     EXPECT_THAT(doc, HasSubstr("Prijs 3"));
     for (const char* left : {"Prijs 1", "Prijs 5"}) EXPECT_THAT(doc, Not(HasSubstr(left)));
 }
@@ -112,8 +112,8 @@ TEST_F(BaseFileLists, ClubBlocksOpenAtEachChangeOfClub) {
     const std::string doc = list({"", "", "", "", "", "J"});
     const std::string dashes = "\\pard\\sl0\\tlhyph\\tqr\\tx13742" + p().rtf_begin + p().rtf_tab + p().rtf_eind;
     const std::string note = p().rtf_begin + RTFOPMAAK(r().r_TekstSmall + "NJNN");
-    EXPECT_EQ(occurrences(doc, dashes), 4u);
-    EXPECT_EQ(occurrences(doc, "Secretaris:"), 3u);
+    EXPECT_EQ(occurrences(doc, dashes), 4);
+    EXPECT_EQ(occurrences(doc, "Secretaris:"), 3);
     EXPECT_THAT(doc, HasSubstr("Secretaris:" + p().rtf_eind + note + "Kleindiervrienden" + p().rtf_eind + note +
                                "J. de Vries, Dorpsstraat 1, 1234 AB Ede. Tel. 0318-123456." + p().rtf_eind +
                                p().rtf_regel + line("2")));

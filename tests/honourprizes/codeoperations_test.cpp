@@ -85,19 +85,29 @@ TEST_F(PrizeTest, UndoIsRefusedForACodeInUse) {
     EXPECT_EQ(prizeCodes(), std::vector<std::string>{"    4 "});
 }
 
+// Prizes 123 and 124; in the renumber browse in code order, prize 123 is given number 124,
+// which prize 124 holds.
+class Renumber : public PrizeTest {
+protected:
+    std::uint32_t renumber123To124() {
+        const auto rec = prize("  123 ", "a");
+        prize("  124 ", "b");
+        password();
+        one().keys({'1'});
+        one().enter("123");
+        one().keys({Key::Enter, Key::Enter});
+        one().enter("124");
+        one().keys({Key::Enter});
+        return rec;
+    }
+};
+
 // Renumbering 123 to 0150: stored without the zero; a code another prize holds is refused,
 // and the show's prizes take the new code on request.
-TEST_F(PrizeTest, RenumberWritesTheNewCodeOnce) {
-    const auto rec = prize("  123 ", "a");
-    prize("  124 ", "b");
+TEST_F(Renumber, WritesTheNewCodeOnce) {
     testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "  123 "}, {"KEURMCD", "   1"}});
-    password();
-    // Order 1, search 123; ENTER; 124 (taken: asked again), then 0150, "Ja"; "Ja" for EPI.
-    one().keys({'1'});
-    one().enter("123");
-    one().keys({Key::Enter, Key::Enter});
-    one().enter("124");
-    one().keys({Key::Enter});
+    const auto rec = renumber123To124();
+    // 124 is taken: asked again; then 0150, "Ja"; "Ja" for EPI.
     one().enter("0150");
     one().keys({Key::Enter, 'J', 'J', Key::Esc, Key::Esc, Key::Esc});
     EPaFD(app());
@@ -110,15 +120,8 @@ TEST_F(PrizeTest, RenumberWritesTheNewCodeOnce) {
 
 // The new code another prize holds is refused at once, saying so, with the cursor back on the
 // number.
-TEST_F(PrizeTest, RenumberingToATakenCodeSaysWhy) {
-    prize("  123 ", "a");
-    prize("  124 ", "b");
-    password();
-    one().keys({'1'});
-    one().enter("123");
-    one().keys({Key::Enter, Key::Enter});
-    one().enter("124");
-    one().keys({Key::Enter});
+TEST_F(Renumber, ToATakenCodeSaysWhy) {
+    renumber123To124();
     try {
         EPaFD(app());
         ADD_FAILURE() << "the taken code was accepted";

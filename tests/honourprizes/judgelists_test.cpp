@@ -57,8 +57,8 @@ TEST_F(JudgeLists, OneSectionPerJudgeAndShowGroup) {
 
     EXPECT_THAT(doc, HasSubstr("}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb567\\widowctrl"
                                "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd{\\header "));
-    EXPECT_EQ(occurrences(doc, "{\\header "), 4u);
-    EXPECT_EQ(occurrences(doc, kSectionBreak + "{\\header "), 3u);
+    EXPECT_EQ(occurrences(doc, "{\\header "), 4);
+    EXPECT_EQ(occurrences(doc, kSectionBreak + "{\\header "), 3);
     const std::string judge10 = "Invullijst ereprijzen: " + p().rtf_tab + "J. de Vries" + p().rtf_tab +
                                 "Code: 10 Blad: " + p().rtf_pagina_secties;
     const std::string show = p().rtf_begin + RTFOPMAAK(r().r_tekst) + "Kleindiershow 2026";
@@ -81,7 +81,7 @@ TEST_F(JudgeLists, OneSectionPerJudgeAndShowGroup) {
     EXPECT_THAT(doc, HasSubstr("Clubprijs sierduiven" + p().rtf_eind + prize("N.v.t", "7") + p().rtf_eind));
     EXPECT_THAT(doc, HasSubstr(prize("*OVERLEG*", "3") + consultation("J. de Vries ")));
     // The note only in the section of the judge who does not fill in the prize himself.
-    EXPECT_EQ(occurrences(doc, kNote), 1u);
+    EXPECT_EQ(occurrences(doc, kNote), 1);
     EXPECT_GT(doc.find(kNote), judge11);
     EXPECT_EQ(app().db.current().orderCount(), 4);
     EXPECT_TRUE(app().db.current().filterText().empty());

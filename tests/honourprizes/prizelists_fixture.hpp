@@ -18,6 +18,7 @@
 #include "platform/zandor/tableservices.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
+#include "support/rtf_text.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
 
@@ -26,13 +27,7 @@ namespace zandor::prizetest {
 using ::testing::HasSubstr;
 using ::testing::Not;
 using Station = testsupport::BasicStation<testsupport::RecordingConsole>;
-
-// How often `part` stands in `text`.
-inline std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using testsupport::occurrences;
 
 class PrizeListTest : public ::testing::Test {
 protected:
@@ -73,10 +68,7 @@ protected:
     void acceptAndFinish() { con().keys({'J', Key::Enter, Key::Enter}); }
 
     std::string document(const std::string& title) {
-        std::ifstream in(tekst + "T_" + title + ".rtf", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return testsupport::fileText(tekst + "T_" + title + ".rtf");
     }
     bool documentMade(const std::string& title) { return std::filesystem::exists(tekst + "T_" + title + ".rtf"); }
 

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "cards_fixture.hpp"
+#include "support/rtf_text.hpp"
 
 namespace zandor::cardstest {
 
 using showtest::FieldValues;
+using testsupport::occurrences;
 
 // The keys after it are typed once the program waits: a run does not take them for a
 // break-off.
@@ -47,12 +49,6 @@ protected:
 
     std::string readDocument(const std::string& name) { return contentOf(tekst + name); }
     bool exists(const std::string& name) { return std::filesystem::exists(tekst + name); }
-
-    static int count(const std::string& text, const std::string& what) {
-        int n = 0;
-        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-        return n;
-    }
 
     const RtfPieces& p() { return app().rtf; }
 };

@@ -124,7 +124,7 @@ TEST_F(RunOrder, BlankCardsGoIntoTheFirstPart) {
     menu.lLegeKaart = true;
     writeBlankCards(*started({{19, "100"}, {16, "25"}}));
     const std::string doc = part(1);
-    EXPECT_EQ(CardShow::count(cardsOf(doc), "L"), 100);
+    EXPECT_EQ(occurrences(cardsOf(doc), "L"), 100);
     EXPECT_TRUE(cardsOf(doc).starts_with("H L"));
     EXPECT_FALSE(exists("T_Beoordelingskaart Kaart 002.rtf"));
 }

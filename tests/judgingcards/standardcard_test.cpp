@@ -7,28 +7,15 @@
 #include "judgingcards/headercards.hpp"
 #include "judgingcards/standardcard.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/rtf_text.hpp"
 
 namespace zandor {
 namespace {
 
+using testsupport::occurrences;
+using testsupport::openGroups;
+
 const RtfPieces kPieces;
-
-int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
-// Groups opened minus groups closed, escaped braces not counted; 0 for balanced text.
-int openGroups(const std::string& rtf) {
-    int depth = 0;
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') ++i;
-        else if (rtf[i] == '{') ++depth;
-        else if (rtf[i] == '}') --depth;
-    }
-    return depth;
-}
 
 CardEntry wyandotte() {
     return {.exhibitorCode = "   17", .cage = "  123 ", .group = "Hoenders", .breed = "Wyandotte",
@@ -64,7 +51,7 @@ TEST(JudgingLines, PlainCardByLineSpacingAndExtraLines) {
         EXPECT_EQ(plainJudgingLines(face), c.lines) << c.spacing << " " << c.columns;
         // The judging lines, the single-spaced line and the rule.
         const std::string area = judgingArea(face);
-        EXPECT_EQ(count(area, kPieces.rtf_begin + kPieces.rtf_tab + kPieces.rtf_eind), c.lines + 2) << c.spacing;
+        EXPECT_EQ(occurrences(area, kPieces.rtf_begin + kPieces.rtf_tab + kPieces.rtf_eind), c.lines + 2) << c.spacing;
     }
 }
 
@@ -94,8 +81,8 @@ TEST(JudgingLines, SectionedCardBySpacingLogoAndExtraLines) {
                             .logo = c.logo ? "/zandor/logokln.jpg" : "", .columns = c.columns, .spacing = c.spacing};
         EXPECT_EQ(sectionLines(face), c.lines) << c.kind << " " << c.show << " " << c.spacing << " " << c.columns;
         const std::string area = judgingArea(face);
-        EXPECT_EQ(count(area, kPieces.rtf_begin + kPieces.rtf_u + kPieces.rtf_tab + kPieces.rtf_eind), 3);
-        EXPECT_EQ(count(area, kPieces.rtf_begin + kPieces.rtf_tab + kPieces.rtf_eind),
+        EXPECT_EQ(occurrences(area, kPieces.rtf_begin + kPieces.rtf_u + kPieces.rtf_tab + kPieces.rtf_eind), 3);
+        EXPECT_EQ(occurrences(area, kPieces.rtf_begin + kPieces.rtf_tab + kPieces.rtf_eind),
                   c.lines.positive + c.lines.wishes + c.lines.faults - 3);
     }
 }
@@ -192,7 +179,7 @@ TEST(Logo, LinksThePictureInAFrameOfTheLayout) {
         const CardFace face{.portrait = c.portrait, .logo = "C:\\\\zandor\\\\logokln.jpg ", .columns = c.columns};
         const std::string logo = TTdcaLogo(face);
         EXPECT_NE(logo.find(c.frame), std::string::npos) << c.frame;
-        EXPECT_EQ(count(logo, "{ INCLUDEPICTURE \"C:\\\\zandor\\\\logokln.jpg\" \\\\* MERGEFORMAT \\\\d }"), 2);
+        EXPECT_EQ(occurrences(logo, "{ INCLUDEPICTURE \"C:\\\\zandor\\\\logokln.jpg\" \\\\* MERGEFORMAT \\\\d }"), 2);
         EXPECT_NE(logo.find("\\dpxsize1190\\dpysize1190"), std::string::npos);
         EXPECT_EQ(openGroups(logo), 0);
         // The logo is the first write of the card; the head then indents beside it.

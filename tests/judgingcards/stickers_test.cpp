@@ -119,7 +119,7 @@ TEST_F(Stickers, OneJudgeAndTheTextsKeptForTheNextRun) {
     con().keys({Key::PgDn, 'J', Key::Enter, kLater, Key::Enter});
     TTDce(app(), texts);
     const std::string doc = readDocument("T_Keuring Beoordelingskaart stickers voor Belgische kaarten.rtf");
-    EXPECT_EQ(count(doc, "Keurmeester code"), 1);
+    EXPECT_EQ(occurrences(doc, "Keurmeester code"), 1);
     EXPECT_THAT(doc, HasSubstr("{\\fs27\\b 2}"));
     EXPECT_THAT(doc, Not(HasSubstr("{\\fs27\\b 1}")));
     EXPECT_EQ(texts.cBeoordelingsKaartShowNaam, PADRIGHT("Zuidshow", 30));

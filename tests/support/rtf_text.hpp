@@ -1,8 +1,10 @@
 #pragma once
-// Reading an RTF document back in tests: its text as written, and whether its groups close.
+// Reading an RTF document back in tests: its text as written, whether its groups close, and
+// how often a piece stands in it.
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace zandor::testsupport {
 
@@ -22,6 +24,13 @@ inline int openGroups(const std::string& rtf) {
         else if (rtf[i] == '}') --depth;
     }
     return depth;
+}
+
+// How often `part` stands in `text`, counted without overlap.
+inline int occurrences(std::string_view text, std::string_view part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
 }
 
 }  // namespace zandor::testsupport
