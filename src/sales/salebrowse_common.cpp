@@ -36,7 +36,7 @@ std::string SaleRow::classShort() const { return related(kKlasArea, "KLASKORT");
 std::string SaleRow::exhibitor(int width) const { return PADRIGHT(related(kInzArea, "NAAM"), width); }
 bool SaleRow::forSale() const { return related(kCatArea, "KOOP") == Session::ja; }
 std::string SaleRow::gross() const {
-    return ESTR(VERKOOPPRIJS(app, 4, app.db.area(kCatArea).money("PRYS")).toDouble(), 8, 2);
+    return VERKOOPPRIJS(app, 4, app.db.area(kCatArea).money("PRYS")).str(8);
 }
 std::string SaleRow::sold() const { return vrk.text("VERKOCHT") == Session::ja ? "Ja" : " -"; }
 std::string SaleRow::date(const char* field) const {
@@ -147,7 +147,7 @@ void TThvcbScreen2(App& app, Browser& browser) {
         show(14, exhibitor ? inz.text("TELEFOON") + PADLEFT(catalogueVouchers(inz), 22) : std::string());
         std::string sale;
         if (!cat.eof() && cat.text("KOOP") == Session::ja) {
-            sale = VALUTA(1) + ESTR(VERKOOPPRIJS(app, 4, cat.money("PRYS")).toDouble(), 8, 2);
+            sale = VALUTA(1) + VERKOOPPRIJS(app, 4, cat.money("PRYS")).str(8);
             if (!Empty(vrk.text("KOOI2")) || !Empty(vrk.text("KOOI3"))) sale += " met " + ZOEKSAMENVANUITVERKOOP(app, "/");
         }
         show(16, sale);

@@ -34,7 +34,7 @@ const SaleLayout kLayouts[] = {
      [](const SaleRow& r) {
          return r.exhibitor(18) + " " + r.cage() + " " + r.breed(34) + " " +
                 (r.vrk.text("KASBET") == Session::ja ? "Ja " : " - ") + r.date("KASDATUM") +
-                ESTR(r.vrk.money("KASBEDRAG").toDouble(), 8, 2);
+                r.vrk.money("KASBEDRAG").str(8);
      }},
     {"Kooi   Ras" + Space(21) + "Kleur" + Space(19) + "Klas   Merk",
      [](const SaleRow& r) {

@@ -36,7 +36,7 @@ const SaleLayout kLayouts[] = {
      [](const SaleRow& r) {
          return r.exhibitor(18) + " " + r.cage() + " " + r.breed(31) + " " +
                 (r.vrk.text("KASBET") == Session::ja ? "Ja " : " - ") + r.date("KASDATUM") +
-                ESTR(r.vrk.money("KASBEDRAG").toDouble(), 11, 2);
+                r.vrk.money("KASBEDRAG").str(11);
      }},
     {"Naam inzender" + Space(8) + "Kooi   Ras" + Space(21) + "Kleur" + Space(19) + "Klas",
      [](const SaleRow& r) {

@@ -118,8 +118,8 @@ public:
     void showProgress() const {
         Screen& screen = app_.con.screen();
         screen.say(24, 0, vrk_.text("KOOI"));
-        screen.say(16, 5, "Totaal bruto       :" + ESTR(bruto_.toDouble(), 12, 2));
-        screen.say(17, 5, "Totaal netto       :" + ESTR(netto_.toDouble(), 12, 2));
+        screen.say(16, 5, "Totaal bruto       :" + bruto_.str(12));
+        screen.say(17, 5, "Totaal netto       :" + netto_.str(12));
     }
 
 private:
@@ -139,7 +139,7 @@ private:
         for (std::size_t i = 0; i < columns.size(); ++i) text += (i == 0 ? "" : tab()) + columns[i];
         return text;
     }
-    static std::string amount(Money m) { return AllTrim(ESTR(m.toDouble(), 12, 2)); }
+    static std::string amount(Money m) { return AllTrim(m.str(12)); }
     std::string related(int area, const char* field) const {
         const WorkArea& a = app_.db.area(area);
         return a.eof() ? std::string() : a.text(field);
