@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "judgingcards/cardrun.hpp"
+#include "judgingcards/headercards.hpp"
+#include "judgingcards/runcards.hpp"
 #include "platform/docs/file_names.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -35,32 +37,54 @@ std::vector<std::string> eraseCardParts(const std::string& folder, std::string_v
     return kept;
 }
 
+namespace {
+
+// The left edges of `n` columns of equal width between the margins.
+std::vector<int> evenColumns(int paperWidth, int left, int right, int n, int space) {
+    const int width = (paperWidth - left - right - (n - 1) * space) / n;
+    std::vector<int> lefts;
+    for (int i = 0; i < n; ++i) lefts.push_back(left + i * (width + space));
+    return lefts;
+}
+
+}  // namespace
+
 CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
     const std::string landscapeA4 = "}\\paperw16839\\paperh11907";
     const std::string threeColumns = landscapeA4 + "\\margl280\\margr280\\margt567\\margb495\\widowctrl\\hyphhotz673"
                                                    "\\landscape \\sectd \\headery140";
-    std::string rtf;
-    std::string right = "5100";
+    CardPageSetup setup{.rightMargin = "5100", .marginTop = 567};
     if (portrait) {
-        rtf = "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt850\\margb850\\widowctrl\\hyphhotz673"
-              "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx567\\endnhere";
+        setup.rtf = "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt850\\margb850\\widowctrl\\hyphhotz673"
+                    "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx567\\endnhere";
+        setup.marginTop = 850;
+        setup.columnLefts = evenColumns(11907, 567, 567, 2, 567);
     } else if (settings[14] == "3" && settings.yes(18)) {
-        rtf = threeColumns + "\\cols3\\colsx425\\endnhere" + "\\colno1\\colw4655\\colsr800" +
-              "\\colno2\\colw4655\\colsr700" + "\\colno3\\colw4655\\sectdefaultcl ";
-        right = "4650";
+        setup.rtf = threeColumns + "\\cols3\\colsx425\\endnhere" + "\\colno1\\colw4655\\colsr800" +
+                    "\\colno2\\colw4655\\colsr700" + "\\colno3\\colw4655\\sectdefaultcl ";
+        setup.rightMargin = "4650";
+        // The word processor widens the three columns of 4655 to fill the page between the
+        // margins and keeps the spaces of 800 and 700 between them.
+        const int width = (16839 - 280 - 280 - 800 - 700) / 3;
+        setup.columnLefts = {280, 280 + width + 800, 280 + 2 * width + 800 + 700};
     } else if (settings[14] == "3" && settings.yes(17)) {
-        rtf = threeColumns + " \\cols3\\colsx317\\endnhere";
+        setup.rtf = threeColumns + " \\cols3\\colsx317\\endnhere";
+        setup.columnLefts = evenColumns(16839, 280, 280, 3, 317);
     } else if (settings[14] == "3") {
-        rtf = threeColumns + " \\cols3\\colsx425\\endnhere";
+        setup.rtf = threeColumns + " \\cols3\\colsx425\\endnhere";
+        setup.columnLefts = evenColumns(16839, 280, 280, 3, 425);
     } else if (settings[14] == "2") {
-        rtf = landscapeA4 + "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673"
-                            "\\landscape \\sectd \\headery140 \\cols2\\colsx992\\endnhere";
-        right = "7225";
+        setup.rtf = landscapeA4 + "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673"
+                                  "\\landscape \\sectd \\headery140 \\cols2\\colsx992\\endnhere";
+        setup.rightMargin = "7225";
+        setup.columnLefts = evenColumns(16839, 567, 567, 2, 992);
     } else {
-        rtf = "}\\paperw11907\\paperh16839\\margl280\\margr280\\margt567\\margb567\\widowctrl\\hyphhotz673"
-              "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx1134\\endnhere";
+        setup.rtf = "}\\paperw11907\\paperh16839\\margl280\\margr280\\margt567\\margb567\\widowctrl\\hyphhotz673"
+                    "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx1134\\endnhere";
+        setup.columnLefts = evenColumns(11907, 280, 280, 2, 1134);
     }
-    return {rtf + Session::cLineFeed, right};
+    setup.rtf += Session::cLineFeed;
+    return setup;
 }
 
 namespace {
@@ -116,7 +140,10 @@ bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
     if (!PREPAIRPRINTFILE(app, run.out, path)) return false;  // told
     const CardPageSetup setup = cardPageSetup(run.menu.lPortrait, run.settings);
     run.cKaartRechterKantlijn = setup.rightMargin;
-    if (!run.write(app.rtf.rtf_header1 + app.user.r.r_lettertype2 + app.rtf.rtf_header2 + setup.rtf)) {
+    run.columnOnPage = 0;
+    // The logo is stored once in the part, in the page header at the top corner of every card.
+    const std::string logo = run.logo ? TTdcaLogo(cardFaceOf(run), *run.logo, setup) : std::string();
+    if (!run.write(app.rtf.rtf_header1 + app.user.r.r_lettertype2 + app.rtf.rtf_header2 + setup.rtf + logo)) {
         run.abandon();
         return false;
     }

@@ -1,6 +1,8 @@
 // The run state of a judging-card run: its reset, its document part, its end.
 #include "judgingcards/cardrun.hpp"
 
+#include <algorithm>
+
 #include "platform/docs/file_names.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -50,7 +52,18 @@ bool entriesInJudgeOrder(CardRun& run) {
     return false;
 }
 
-bool CardRun::write(std::string_view text) { return out.RTFWRITE(text); }
+bool CardRun::write(std::string_view text) {
+    if (!out.RTFWRITE(text)) return false;
+    if (text.ends_with(app.rtf.rtf_kolom) && ++columnOnPage >= std::max(nKaartAantalNaastElkaar, 1)) columnOnPage = 0;
+    return true;
+}
+
+bool CardRun::newPage() {
+    if (columnOnPage == 0) return true;
+    if (!out.RTFWRITE(app.rtf.rtf_hpg)) return false;
+    columnOnPage = 0;
+    return true;
+}
 
 bool CardRun::nextPart() {
     if (!write(app.rtf.rtf_enddoc)) return false;

@@ -20,10 +20,12 @@
 // Invariant: while a run writes cards exactly one part is open in `out`, `nTellerDocumenten`
 // is the number in its name and `nTellerKaarten` counts the card places used in it.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/docs/rtf_picture.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/tables/tables.hpp"
 
@@ -62,7 +64,8 @@ CardMenuState cardMenuState(const App& app);
 //    7, 8, 9 show name, date text and place printed on the cards
 //   10 pairs of waterfowl printed twice, J/N;  11 the exhibitor's code printed, J/N
 //   12 kind of show: T, J, W, O, S, E (K on the fanciers' cards)
-//   13 logo picture: empty, or the file name ready for the document (RTFCONVERT, "\" doubled)
+//   13 logo picture: empty, or the file name (RTFCONVERT, "\" doubled); the picture itself is
+//      read into CardRun::logo and stored in every part
 //   14 portrait: extra lines 0 to 15; landscape: columns "2" or "3"
 //   15 line spacing A to E;  16 pages per part, 25 to 150
 //   17 slightly wider card for laser printers, J/N;  18 inkjet layout, J/N
@@ -109,6 +112,7 @@ public:
     CardSettings settings;                  // aInputGet
     std::array<std::string, 21> aVasteTekst;  // fixed texts of the card, "^" at the start
     CardSelection selection;                // the entries of the run (set by TTdcMenu)
+    std::optional<RtfPicture> logo;         // the picture of slot 13, read by TTdcMenu
 
     int nTellerDocumenten = 0;        // number of the open part (1 is "001")
     int nTellerKaarten = 0;           // card places used in the open part
@@ -120,10 +124,15 @@ public:
     int nKaartGestapeld = 0;          // stacked runs: card places the run needs
     int nKaartStapelenAantalRecords = 0;  // stacked runs: rows of the stacking table
     int nKaartStapelKolom = 0;        // stacked runs: the column being filled
+    int columnOnPage = 0;             // card columns of the open page already used
 
     // Appends text to the open part. False when the write failed; the run then ends with
-    // abandon().
+    // abandon(). A text that ends with the column break ends a card: the next card stands in
+    // the next column, or at the top of the next page.
     [[nodiscard]] bool write(std::string_view text);
+    // The page break before a judge's first cards, unless the last card already ended its
+    // page (a break there would leave an empty page).
+    [[nodiscard]] bool newPage();
     // The open part holds its most card places.
     bool partFull() const { return nTellerKaarten > nKaartMaxInBestand; }
     // Ends the open part (rtf_enddoc) and opens the next (TTdcPrepairRtf). False when that
@@ -177,10 +186,13 @@ bool isPlainDocumentName(std::string_view documentName);
 // Returns the file names of the parts that could not be erased.
 [[nodiscard]] std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem);
 
-// The page set-up of a part and its right tab stop, by the card layout.
+// The page set-up of a part and its right tab stop, by the card layout, with where the card
+// columns stand on the page (for the logo at the top corner of every card).
 struct CardPageSetup {
     std::string rtf;           // written after the header, ends with the line break
     std::string rightMargin;   // cKaartRechterKantlijn: "4650", "5100" or "7225"
+    int marginTop = 0;         // twips
+    std::vector<int> columnLefts;  // left edge of each column, twips from the page's left edge
 };
 CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings);
 
