@@ -26,9 +26,9 @@ bool isPlainDocumentName(std::string_view documentName) {
            name.find("..") == std::string::npos && plainFileName(name) == name;
 }
 
-std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem) {
+std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem, int first) {
     std::vector<std::string> kept;
-    for (int part = 1; part <= 999; ++part) {
+    for (int part = first; part <= 999; ++part) {
         const std::string name = cardPartFileName(stem, part);
         std::error_code failed;
         std::filesystem::remove(pathInFolder(folder, name), failed);  // false for a missing part
@@ -109,6 +109,20 @@ bool anyPart(const std::string& folder, const std::string& stem) {
     return false;
 }
 
+// The first name of a part of the stem that holds something other than a file (a folder):
+// it cannot be replaced or removed when the run ends. Empty when there is none.
+std::string partThatCannotGo(const std::string& folder, const std::string& stem) {
+    for (int part = 1; part <= 999; ++part) {
+        const std::string name = cardPartFileName(stem, part);
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(pathInFolder(folder, name), ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+            !std::filesystem::is_symlink(status))
+            return name;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
@@ -126,16 +140,16 @@ bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
         }
         const bool oldParts = anyPart(folder, stem);
         if (!partsAnnounced(app, run, stem, path, oldParts)) return false;
-        if (const std::vector<std::string> kept = oldParts ? eraseCardParts(folder, stem) : std::vector<std::string>{};
-            !kept.empty()) {
-            // Old parts beside the new ones would be printed as if they belonged to this run.
-            MEDEDELING(app, "Het oude kaartbestand " + kept.front() + " kan niet worden verwijderd." +
+        // The old parts are replaced, or removed, only when the new run is complete; an old
+        // part that could be neither would be printed with the new ones.
+        if (const std::string stuck = oldParts ? partThatCannotGo(folder, stem) : std::string(); !stuck.empty()) {
+            MEDEDELING(app, "Het oude kaartbestand " + utf8ToCp850(stuck) + " kan niet worden verwijderd." +
                                 Session::cLineFeed + "Er zijn geen kaarten gemaakt.",
                        "Attentie");
             return false;
         }
-    } else {
-        if (!FCLOSE(app, run.out)) return false;  // the part before is incomplete: told
+    } else if (!run.out.FCLOSE(run.parts)) {
+        return false;  // the part before failed: the run ends with abandon()
     }
     if (!PREPAIRPRINTFILE(app, run.out, path)) return false;  // told
     const CardPageSetup setup = cardPageSetup(run.menu.lPortrait, run.settings);
