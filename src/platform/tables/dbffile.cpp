@@ -1,9 +1,13 @@
 #include "platform/tables/dbffile.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <set>
+#include <unistd.h>
 
 #include "platform/tables/bytes.hpp"
 #include "platform/tables/locks.hpp"
@@ -16,9 +20,36 @@ constexpr int kHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
 constexpr unsigned char kEndOfFields = 0x0D;
 constexpr char kEndOfFile = 0x1A;
-// Exclusive use: appended records wait in memory up to this size; reads fetch this much ahead.
+// Header offsets 4 (count) and 16 (change stamp), read together by one check.
+constexpr int kCountAt = 4;
+constexpr int kStampAt = 16;
+constexpr int kStampSize = 8;
+// Exclusive use: appended records wait in memory up to this size. Reads in record order
+// fetch this much ahead; the records read are kept up to kCacheBytes.
 constexpr std::size_t kTailBytes = 256u << 10;
-constexpr std::size_t kWindowBytes = 64u << 10;
+constexpr std::size_t kReadAheadBytes = 64u << 10;
+constexpr std::size_t kCacheBytes = 256u << 10;
+
+std::uint64_t le64(const unsigned char* p) {
+    return static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4)) << 32;
+}
+
+// A change stamp no other workstation writes: a random number of this process in the upper
+// half, a count of the stamps it wrote in the lower half.
+std::uint64_t nextStamp() {
+    static const std::uint64_t salt = [] {
+        std::uint64_t bits = 0;
+        try {
+            std::random_device device;
+            bits = device();
+        } catch (...) {
+            bits = static_cast<std::uint64_t>(::getpid()) * 2654435761u ^ static_cast<std::uint64_t>(std::time(nullptr));
+        }
+        return (bits & 0xFFFFFFFFu) << 32;
+    }();
+    static std::atomic<std::uint32_t> written{0};
+    return salt | ++written;
+}
 
 bool validFieldName(const std::string& name) {
     if (name.empty() || name.size() > 10) return false;
@@ -218,25 +249,118 @@ Status DbfFile::readHeader() {
                               std::to_string(present));
     count_ = count;
     countOnDisk_ = count;
+    stamp_ = le64(head + kStampAt);
+    stampKnown_ = true;
+    checked_ = true;
     return {};
 }
 
-Status DbfFile::refreshCount() {
-    if (exclusive_) return {};
-    unsigned char bytes[4];
-    auto got = io_.read(handle_, 4, bytes, 4);
+Status DbfFile::check() {
+    if (exclusive_ || checked_) return {};
+    // Invariant 11: offsets 4 (count) to 23 (the change stamp) in one read.
+    unsigned char bytes[kStampAt + kStampSize - kCountAt];
+    auto got = io_.read(handle_, kCountAt, bytes, sizeof bytes);
     if (!got) return got.status();
-    if (got.value() != 4) return tableError(TableErrc::damaged, path_, "kop te kort");
+    if (got.value() != sizeof bytes) return tableError(TableErrc::damaged, path_, "kop te kort");
     const std::uint32_t count = le32(bytes);
+    const std::uint64_t stamp = le64(bytes + kStampAt - kCountAt);
     if (count < count_) {
         // Only pack and zap lower the count, and they need exclusive use.
         return tableError(TableErrc::damaged, path_, "kop, byte 4: aantal records gedaald");
     }
+    if (!stampKnown_ || stamp != stamp_ || count != count_) {
+        dropCache();
+        latch_.tableChanged();
+        stamp_ = stamp;
+        stampKnown_ = true;
+    }
     count_ = count;
+    checked_ = true;
     return {};
 }
 
-Status DbfFile::read(std::uint32_t recno, std::string& record) {
+Status DbfFile::refreshCount() {
+    recheck();
+    return check();
+}
+
+Status DbfFile::announceChange() {
+    if (exclusive_ || readOnly_) return {};
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    unsigned char bytes[kStampSize];
+    const std::uint64_t stamp = nextStamp();
+    putLe32(bytes, static_cast<std::uint32_t>(stamp));
+    putLe32(bytes + 4, static_cast<std::uint32_t>(stamp >> 32));
+    if (Status s = io_.write(handle_, kStampAt, bytes, sizeof bytes); !s) return failed(s);
+    // What others changed before this stamp replaced theirs is unknown: the next check
+    // drops what is held.
+    stampKnown_ = false;
+    checked_ = false;
+    return {};
+}
+
+// ---- records held in memory ----
+
+void DbfFile::fitCache() {
+    // Room for every record of a small table, up to kCacheBytes; growing empties it.
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const auto most = static_cast<std::uint32_t>(std::max<std::size_t>(kCacheBytes / length, 1));
+    const std::uint32_t wanted = std::min(most, std::bit_ceil(std::max<std::uint32_t>(count_ + 1, 64)));
+    if (wanted <= slots_) return;
+    slots_ = wanted;
+    cache_.assign(static_cast<std::size_t>(slots_) * length, '\0');
+    tags_.assign(slots_, 0);
+}
+
+void DbfFile::dropCache() { std::fill(tags_.begin(), tags_.end(), 0); }
+
+const char* DbfFile::held(std::uint32_t recno) const {
+    if (slots_ == 0 || tags_[recno % slots_] != recno) return nullptr;
+    return cache_.data() + static_cast<std::size_t>(recno % slots_) * static_cast<std::size_t>(recordLength_);
+}
+
+void DbfFile::hold(std::uint32_t recno, const std::string& record) {
+    if (const char* at = held(recno)) std::memcpy(const_cast<char*>(at), record.data(), record.size());
+}
+
+Status DbfFile::readMarks() {
+    // One pass over the file in large pieces; the records still in memory follow.
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const std::uint32_t inFile = recordsInFile();
+    const auto perRead = static_cast<std::uint32_t>(std::max<std::size_t>(kReadAheadBytes / length, 1));
+    std::vector<bool> marks;
+    marks.reserve(count_);
+    std::string block;
+    for (std::uint32_t from = 1; from <= inFile; from += perRead) {
+        const std::uint32_t n = std::min(perRead, inFile - from + 1);
+        block.resize(n * length);
+        auto got = io_.read(handle_, offsetOf(from), block.data(), block.size());
+        if (!got) return got.status();
+        if (got.value() != block.size())
+            return tableError(TableErrc::damaged, path_, "record " + std::to_string(from + got.value() / length) + " afgebroken");
+        for (std::uint32_t i = 0; i < n; ++i) marks.push_back(block[i * length] == '*');
+    }
+    for (std::size_t at = 0; at < tail_.size(); at += length) marks.push_back(tail_[at] == '*');
+    marks_.swap(marks);
+    marksKnown_ = true;
+    return {};
+}
+
+Result<bool> DbfFile::deletedMark(std::uint32_t recno) {
+    if (recno < 1 || recno > count_)
+        return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
+    if (!exclusive_) {
+        std::string record;
+        if (Status s = read(recno, record); !s) return s;
+        return record[0] == '*';
+    }
+    if (!marksKnown_) {
+        if (Status s = readMarks(); !s) return s;
+    }
+    return static_cast<bool>(marks_[recno - 1]);
+}
+
+Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
     if (recno < 1 || recno > count_)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
     const std::size_t length = static_cast<std::size_t>(recordLength_);
@@ -246,32 +370,30 @@ Status DbfFile::read(std::uint32_t recno, std::string& record) {
         } else {
             record.assign(from, length);
         }
+        lastRead_ = recno;
         return Status();
     };
-    if (exclusive_) {
-        if (!tail_.empty() && recno >= tailStart_) return copy(tail_.data() + (recno - tailStart_) * length);
-        if (windowStart_ == 0 || recno < windowStart_ || recno >= windowStart_ + windowCount_) {
-            // Read ahead: a walk in record order reads the file in large pieces.
-            const std::uint32_t inFile = tail_.empty() ? count_ : tailStart_ - 1;
-            const auto fits = static_cast<std::uint32_t>(std::max<std::size_t>(kWindowBytes / length, 1));
-            const std::uint32_t count = std::min(inFile - recno + 1, fits);
-            window_.resize(count * length);
-            windowStart_ = 0;
-            auto got = io_.read(handle_, offsetOf(recno), window_.data(), window_.size());
-            if (!got) return got.status();
-            if (got.value() != window_.size())
-                return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
-            windowStart_ = recno;
-            windowCount_ = count;
-        }
-        return copy(window_.data() + (recno - windowStart_) * length);
+    if (exclusive_ && !tail_.empty() && recno >= tailStart_) return copy(tail_.data() + (recno - tailStart_) * length);
+    if (!fresh && held(recno)) {
+        if (Status s = check(); !s) return s;  // invariant 11: may let go of what is held
+        if (const char* at = held(recno)) return copy(at);
     }
-    record.resize(length);
-    auto got = io_.read(handle_, offsetOf(recno), record.data(), length);
+    // From the disk: a block ahead when the reads run in record order, else this record.
+    fitCache();
+    const std::uint32_t slot = recno % slots_;
+    std::uint32_t n = 1;
+    if (!fresh && recno == lastRead_ + 1) {
+        const auto ahead = static_cast<std::uint32_t>(std::max<std::size_t>(kReadAheadBytes / length, 1));
+        n = std::min({ahead, slots_ - slot, recordsInFile() - recno + 1});
+    }
+    std::fill_n(tags_.begin() + slot, n, 0);
+    char* at = cache_.data() + static_cast<std::size_t>(slot) * length;
+    auto got = io_.read(handle_, offsetOf(recno), at, n * length);
     if (!got) return got.status();
-    if (got.value() != length)
+    if (got.value() < length)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
-    return {};
+    for (std::uint32_t i = 0; i < n && (i + 1) * length <= got.value(); ++i) tags_[slot + i] = recno + i;
+    return copy(at);
 }
 
 Status DbfFile::failed(Status status) {
@@ -302,12 +424,12 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
     if (recno < 1 || recno > count_ || record.size() != static_cast<std::size_t>(recordLength_))
         return tableError(TableErrc::noRecord, path_, "record " + std::to_string(recno));
     const std::size_t length = record.size();
+    if (marksKnown_) marks_[recno - 1] = record[0] == '*';
     if (exclusive_ && !tail_.empty() && recno >= tailStart_) {
         tail_.replace((recno - tailStart_) * length, length, record);
         return {};
     }
-    if (exclusive_ && windowStart_ != 0 && recno >= windowStart_ && recno < windowStart_ + windowCount_)
-        window_.replace((recno - windowStart_) * length, length, record);
+    hold(recno, record);
     if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) return failed(s);
     return {};
 }
@@ -345,6 +467,7 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
         if (tail_.empty()) tailStart_ = recno;
         tail_ += record;
         count_ = recno;
+        if (marksKnown_) marks_.push_back(record[0] == '*');
         if (tail_.size() >= kTailBytes) {
             if (Status s = writeTail(); !s) return s;
         }
@@ -368,7 +491,8 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     if (count > count_) return tableError(TableErrc::noRecord, path_);
     if (Status s = flushWrites(); !s) return s;
     count_ = count;
-    windowStart_ = 0;
+    dropCache();
+    if (marksKnown_) marks_.resize(count);
     if (Status s = writeCount(); !s) return s;
     const std::uint64_t end = static_cast<std::uint64_t>(headerLength_) + count * static_cast<std::uint64_t>(recordLength_);
     if (Status s = io_.write(handle_, end, &kEndOfFile, 1); !s) return failed(s);

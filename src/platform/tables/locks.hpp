@@ -30,12 +30,14 @@
 //     workstation (an append whose keys are still to come); otherwise (a crash, or a
 //     workstation that appended without this index open) the index is rebuilt.
 //  7. The indexes of a shared table are changed only under the write lock of the table's
-//     index update byte (on the ".dat" file, one for all its indexes), and walked only under a
-//     read lock of it (both short, inside one engine call). The changer writes the changed
-//     pages, then the header with the raised update counter; a change of more than one page
-//     sets the "being changed" mark in the header first and clears it with the counter. Every
-//     reader compares the counter with the one of its cached pages and drops them when it has
-//     moved.
+//     index update byte (on the ".dat" file, one for all its indexes; short, inside one engine
+//     call). The changer writes the changed pages, then the header with the raised update
+//     counter; a change of more than one page sets the "being changed" mark in the header
+//     first and clears it with the counter. A reader uses the pages it holds in memory without
+//     any lock while the table has not changed since it last read the index header (invariant
+//     11). It reads pages from the disk only under a read lock of the update byte, after
+//     reading the index header again; when the counter has moved it drops its cached pages and
+//     starts that read over.
 //  8. For an exclusively opened table the records and index pages are cached and reach the
 //     disk at commit or close: first the records (and the end mark), then the header count,
 //     then the index pages. The index header gets the "being changed" mark before the first
@@ -50,6 +52,14 @@
 //     before the rename. An open that gets the open byte checks that its handle is still the
 //     file the name points at; when the file was replaced while it waited, it opens the name
 //     again. So nobody ever writes to a replaced file, and no index outlives its table.
+// 11. Reading a shared table takes no lock. Every change of a record of a shared table, and
+//     every rebuild of one of its indexes, ends with a new change stamp in the table header
+//     (written after the record and the index pages), and every append raises the record count
+//     there. A workstation reads the count and the stamp (one read) at most once per move, and
+//     before it uses a record or an index page held in memory; when either has moved, the
+//     records held go and every index reads its header again before it uses its pages.
+//     Records are read a block at a time while the reads run in record order, one at a time
+//     otherwise; a record whose lock (or the file lock) was just taken is read from the disk.
 #include <cstdint>
 
 namespace zandor::locks {

@@ -41,25 +41,65 @@ bool headerText(const unsigned char* at, std::string& out) {
 
 // ---- guards: invariant 7 for shared indexes ----
 
+// A read of a shared index that the table's header vouches for (the table unchanged since the
+// index header was last read) uses the cached pages without the latch. When it needs a page
+// from the disk, it stops; the guard then takes the latch, reads the header again (dropping
+// the cached pages when the counter moved) and the read starts over.
 class NtxIndex::ReadGuard {
 public:
-    explicit ReadGuard(NtxIndex& index) : index_(index), hold_(index.shared_ ? index.latch_ : nullptr, LockKind::read) {
-        if (!hold_.held()) {
-            status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
+    explicit ReadGuard(NtxIndex& index) : index_(index) {
+        if (!index_.shared_ || index_.locked_) return;
+        if (index_.checkedAt_ == index_.latch_->tableChanges()) {
+            index_.lockFree_ = true;
             return;
         }
-        if (index_.shared_ && !index_.locked_) status_ = index_.refresh();
+        latch();
     }
     ~ReadGuard() {
+        index_.lockFree_ = false;
+        index_.restart_ = false;
+        if (held_) index_.latch_->release();
         if (status_) (void)index_.trimCache();  // only frees memory; the read itself is done
+    }
+    // After the read: whether it stopped for a page from the disk, and must start over now
+    // that the latch is held (when status() allows).
+    bool again() {
+        if (!index_.restart_) return false;
+        index_.restart_ = false;
+        index_.lockFree_ = false;
+        index_.cursorGeneration_ = ~std::uint64_t{0};  // the walk's path may be half built
+        latch();
+        return true;
     }
     const Status& status() const { return status_; }
 
 private:
+    void latch() {
+        held_ = index_.latch_->acquire(LockKind::read);
+        if (!held_) {
+            status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
+            return;
+        }
+        status_ = index_.refresh();
+        if (status_) index_.checkedAt_ = index_.latch_->tableChanges();
+    }
+
     NtxIndex& index_;
-    LatchHold hold_;
+    bool held_ = false;
     Status status_;
 };
+
+template <class Read>
+auto NtxIndex::reading(Read read) -> decltype(read()) {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    auto result = read();
+    if (guard.again()) {
+        if (!guard.status()) return guard.status();
+        result = read();
+    }
+    return result;
+}
 
 // ---- opening and creating ----
 
@@ -74,6 +114,7 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::open(FileIo& io, const std::string& 
     LatchHold hold(index->shared_ ? latch : nullptr, LockKind::read);
     if (!hold.held()) return tableError(TableErrc::ioFailed, path, "vergrendelen");
     if (Status s = index->refresh(); !s) return s;
+    if (index->shared_) index->checkedAt_ = latch->tableChanges();
     return index;
 }
 
@@ -332,11 +373,11 @@ Status NtxIndex::writeHeader() {
 }
 
 Result<IndexHealth> NtxIndex::health() {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    if (!shared_) {
-        if (Status s = refresh(); !s) return s;
-    }
+    // Always from the disk.
+    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::read);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (Status s = refresh(); !s) return s;
+    if (shared_) checkedAt_ = latch_->tableChanges();
     return health_;
 }
 
@@ -403,6 +444,10 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
 Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (depth > kMaxDepth) return damagedAt(offset, "kringverwijzing");
     if (Node* cached = cachedPage(offset)) return cached;
+    if (lockFree_) {  // invariant 7: the disk only under the latch; the read starts over
+        restart_ = true;
+        return tableError(TableErrc::ioFailed, path_, "pagina buiten het geheugen");
+    }
     if (offset % kPageSize != 0 || offset < kPageSize || offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_)
         return damagedAt(offset, "buiten het bestand");
     unsigned char page[kPageSize];
@@ -729,14 +774,14 @@ Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
 }
 
 Result<bool> NtxIndex::holds(const IndexEntry& given) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
     const IndexEntry entry{fit(given.key), given.recno};
-    auto there = contains(entry);
-    if (!there || there.value() || !shape_.unique) return there;
-    auto same = findKey(entry.key);
-    if (!same) return same.status();
-    return same.value().has_value();
+    return reading([&]() -> Result<bool> {
+        auto there = contains(entry);
+        if (!there || there.value() || !shape_.unique) return there;
+        auto same = findKey(entry.key);
+        if (!same) return same.status();
+        return same.value().has_value();
+    });
 }
 
 Status NtxIndex::checkOrder() {
@@ -1148,41 +1193,41 @@ bool NtxIndex::cursorAt(const IndexEntry& entry) const {
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::first() {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    cursor_.clear();
-    if (Status s = descendEdge(root_, true); !s) return s;
-    IndexEntry out;
-    return found(settleForward(out), out);
+    return reading([&]() -> Result<std::optional<IndexEntry>> {
+        cursor_.clear();
+        if (Status s = descendEdge(root_, true); !s) return s;
+        IndexEntry out;
+        return found(settleForward(out), out);
+    });
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::last() {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    cursor_.clear();
-    if (Status s = descendEdge(root_, false); !s) return s;
-    IndexEntry out;
-    return found(settleBackward(out), out);
+    return reading([&]() -> Result<std::optional<IndexEntry>> {
+        cursor_.clear();
+        if (Status s = descendEdge(root_, false); !s) return s;
+        IndexEntry out;
+        return found(settleBackward(out), out);
+    });
 }
 
 Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
     if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
-    if (cursorAt(entry)) {
-        auto& [page, slot] = cursor_.back();
-        const Node& node = *cachedPage(page);
-        if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
-        if (!node.leaf()) {
-            if (Status s = descendEdge(node.children[slot], direction > 0); !s) return s;
+    return reading([&]() -> Result<bool> {
+        if (cursorAt(entry)) {
+            auto& [page, slot] = cursor_.back();
+            const Node& node = *cachedPage(page);
+            if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
+            if (!node.leaf()) {
+                if (Status s = descendEdge(node.children[slot], direction > 0); !s) return s;
+            }
+        } else {
+            Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, entry); })
+                                     : descendBy([&](const Node& n) { return lowerIndex(n, entry); });
+            if (!s) return s;
         }
-    } else {
-        Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, entry); })
-                                 : descendBy([&](const Node& n) { return lowerIndex(n, entry); });
-        if (!s) return s;
-    }
-    // Settling overwrites `entry` only when it finds one.
-    return direction > 0 ? settleForward(entry) : settleBackward(entry);
+        // Settling overwrites `entry` only when it finds one.
+        return direction > 0 ? settleForward(entry) : settleBackward(entry);
+    });
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::after(const IndexEntry& given) {
@@ -1200,12 +1245,12 @@ Result<std::optional<IndexEntry>> NtxIndex::before(const IndexEntry& given) {
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::lowerBound(std::string_view prefix) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
     prefix = prefix.substr(0, static_cast<std::size_t>(shape_.keyLength));
-    if (Status s = descendBy([&](const Node& n) { return prefixIndex(n, prefix); }); !s) return s;
-    IndexEntry out;
-    return found(settleForward(out), out);
+    return reading([&]() -> Result<std::optional<IndexEntry>> {
+        if (Status s = descendBy([&](const Node& n) { return prefixIndex(n, prefix); }); !s) return s;
+        IndexEntry out;
+        return found(settleForward(out), out);
+    });
 }
 
 }  // namespace zandor

@@ -175,6 +175,9 @@ private:
     };
     class ReadGuard;
     class PageWriter;
+    // Runs `read` under a ReadGuard, once more under the latch when it stopped for a page.
+    template <class Read>
+    auto reading(Read read) -> decltype(read());
 
     NtxIndex(FileIo& io, std::string path, UpdateLatch* latch);
     Status parseHeader(const unsigned char* page, std::uint64_t fileSize);
@@ -234,6 +237,11 @@ private:
     FileHandle handle_ = -1;
     bool failed_ = false;
     bool locked_ = false;  // holding the latch for writing between beginChanges and endChanges
+    // Shared (invariant 7): the table's change count when the header was last read; a read
+    // without the latch (lockFree_) stops at the first page it needs from the disk (restart_).
+    std::uint64_t checkedAt_ = ~std::uint64_t{0};
+    bool lockFree_ = false;
+    bool restart_ = false;
     IndexShape shape_;
     int itemSize_ = 0;
     int maxKeys_ = 0;

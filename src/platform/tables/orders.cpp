@@ -77,6 +77,11 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
         Status ended = orders_[b]->index->endChanges(outcome.ok() || untouched);
         if (outcome.ok() && !ended.ok()) outcome = ended;
     }
+    if (!untouched) {
+        // Invariant 11: the record and its keys are written; the others learn of it.
+        Status told = table_->announceChange();
+        if (outcome.ok() && !told.ok()) outcome = told;
+    }
     if (!outcome) return outcome;
     if (controlling()) {
         posKey_ = keys[static_cast<std::size_t>(order_ - 1)];
@@ -96,10 +101,12 @@ Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
     for (std::uint32_t r = 1; r <= table_->count(); ++r) {
         if (follow) {
             outcome = moveTo(r);
+            if (outcome) outcome = ensureRecord();
         } else {
-            outcome = table_->read(r, record_);
+            outcome = table_->read(r, record_);  // in record order: a block at a time
             recno_ = r;
             eof_ = false;
+            recordLoaded_ = outcome.ok();
         }
         if (outcome) outcome = sorter.add(def.key ? def.key(*this) : std::string(), r);
         if (!outcome) break;
@@ -118,12 +125,16 @@ Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& inde
     // The entries are sorted in bounded memory, with a spill file beside the index.
     IndexSorter sorter(db_.io(), def.fileName + ".srt", def.keyLength);
     if (Status s = entriesFor(def, sorter); !s) return s;
-    if (index) return index->rebuild(shapeOf(def), sorter, table_->count());
-    auto created = NtxIndex::create(db_.io(), def.fileName, shapeOf(def), sorter, table_->count(),
-                                    shared ? &table_->latch() : nullptr);
-    if (!created) return created.status();
-    index = std::move(created.value());
-    return {};
+    if (index) {
+        if (Status s = index->rebuild(shapeOf(def), sorter, table_->count()); !s) return s;
+    } else {
+        auto created = NtxIndex::create(db_.io(), def.fileName, shapeOf(def), sorter, table_->count(),
+                                        shared ? &table_->latch() : nullptr);
+        if (!created) return created.status();
+        index = std::move(created.value());
+    }
+    // Invariant 11: other workstations holding pages of the old index drop them.
+    return shared ? table_->announceChange() : Status();
 }
 
 void WorkArea::noticeRebuilt(const IndexDef& def) {
@@ -160,6 +171,8 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, NtxIndex& index) {
             complete = false;
         } else if (Status s = moveTo(r); !s) {
             complete = s;
+        } else if (Status read = ensureRecord(); !read) {
+            complete = read;
         } else {
             complete = index.holds({keyOf(def), r});
             if (!complete && complete.status().code() == TableErrc::damaged) complete = false;
@@ -233,6 +246,7 @@ Status WorkArea::closeOrders() {
 
 Status WorkArea::setOrderList(const std::vector<IndexDef>& indexes) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Database::Call call(db_);
     if (Status s = flush(); !s) return s;
     if (Status s = closeOrders(); !s) return fail(s);
     for (const IndexDef& def : indexes) {
@@ -244,6 +258,7 @@ Status WorkArea::setOrderList(const std::vector<IndexDef>& indexes) {
 
 Status WorkArea::addOrder(const IndexDef& index, bool temporary) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Database::Call call(db_);
     if (Status s = flush(); !s) return s;
     if (Status s = openOrder(index, temporary); !s) return s;
     if (orders_.size() == 1) order_ = 1;  // the first order of an empty list leads
@@ -280,6 +295,7 @@ std::string WorkArea::currentKey() const {
 
 Status WorkArea::reindex() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Database::Call call(db_);
     if (Status s = flush(); !s) return s;
     AppendLock appendLock(*table_);
     if (!appendLock.status()) return fail(appendLock.status());

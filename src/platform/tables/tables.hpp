@@ -11,7 +11,10 @@
 //
 // Every call that can fail returns a Status (or Result<T>) from the closed set in status.hpp.
 // Reading a field never fails: an unknown field or a work area without a table reads as an
-// empty value of the asked type, as a record past the end of file does.
+// empty value of the asked type, as a record past the end of file does. A move reads no more
+// of the record it lands on than the deleted switch and the filter need: the record is read
+// when a field of it is first asked for, and when that read fails its fields read empty and
+// lastError() tells why (writing to it is then refused).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -263,15 +266,20 @@ private:
     int fieldIndex(std::string_view name) const;
     std::string_view rawField(int index) const;
     Status putEncoded(int index, const Result<std::string>& encoded);
+    // Reads the current record when it was not read since the move (the error is also kept
+    // in lastError(); the fields then read empty).
+    Status ensureRecord() const;
     Status beforeChange();
     Status flush();
     Status refreshCurrent();
     Status fail(Status status) const;
     // navigation.cpp: moving and the walk
     Status refreshCount();
+    Result<bool> pastEnd(std::uint32_t recno);
     Status moveTo(std::uint32_t recno);
     void positionAtEof();
-    bool visible() const;
+    Result<bool> deletedMark() const;
+    Result<bool> visible() const;
     // Moves to `entry` (or `recno` without an order), stepping on past hidden records;
     // `entry` is used up.
     Status land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed);
@@ -305,7 +313,8 @@ private:
     int order_ = 0;
     Filter filter_;
     std::vector<Relation> relations_;
-    std::string record_;                  // current record, deletion byte first
+    mutable std::string record_;          // current record, deletion byte first
+    mutable bool recordLoaded_ = false;   // record_ holds it (read, or blank at end of file)
     std::uint32_t recno_ = 0;             // lastRec() + 1 at end of file
     std::string posKey_;                  // key of the current record in the controlling order
     bool posKeyKnown_ = false;
@@ -320,6 +329,7 @@ private:
     bool bof_ = true;
     bool found_ = false;
     bool followingRelations_ = false;
+    std::uint64_t checkedInCall_ = 0;     // the engine call that last checked the shared table
     std::function<bool(const WorkArea&)> locateFor_;
     std::function<bool(const WorkArea&)> locateWhile_;
     mutable Status lastError_;
@@ -385,6 +395,24 @@ public:
     void notice(const std::string& text);
     std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
 
+    // One engine call of a work area (a move, building an order). The calls it makes into
+    // other areas through key functions and relations are part of it: each shared table is
+    // checked at most once in it (invariant 11 of locks.hpp), so that an order built over all
+    // records reads each related table's header once, not once per record.
+    class Call {
+    public:
+        explicit Call(Database& db) : db_(db) {
+            if (db_.callDepth_++ == 0) ++db_.outerCalls_;
+        }
+        ~Call() { --db_.callDepth_; }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        Database& db_;
+    };
+    std::uint64_t outerCall() const { return outerCalls_; }
+
 private:
     std::unique_ptr<FileIo> ownIo_;
     FileIo* io_;
@@ -394,6 +422,8 @@ private:
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;
     bool deletedHidden_ = true;
+    int callDepth_ = 0;
+    std::uint64_t outerCalls_ = 0;
 };
 
 }  // namespace zandor
