@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/tables/status.hpp"
 
@@ -98,6 +99,7 @@ public:
     bool failing() const { return failAt_ != 0 && calls_ >= failAt_; }
 
     Result<FileHandle> open(const std::string& path, bool writable, bool create) override;
+    void close(FileHandle h) override;
     Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer,
                              std::size_t size) override;
     Status write(FileHandle h, std::uint64_t offset, const void* buffer,
@@ -114,6 +116,8 @@ public:
 
 private:
     bool nextCallFails(std::string_view call, const std::string& path = {});
+    const std::string& pathOf(FileHandle h) const;
+    std::unordered_map<FileHandle, std::string> paths_;  // of the open handles
     Hook hook_;
     std::uint64_t calls_ = 0;
     std::uint64_t failAt_ = 0;

@@ -89,6 +89,16 @@ private:
     Status status_;
 };
 
+// A walk (first, last, step) as opposed to a seek: pages are read ahead.
+class NtxIndex::Walking {
+public:
+    explicit Walking(NtxIndex& index) : index_(index) { index_.walking_ = true; }
+    ~Walking() { index_.walking_ = false; }
+
+private:
+    NtxIndex& index_;
+};
+
 template <class Read>
 auto NtxIndex::reading(Read read) -> decltype(read()) {
     ReadGuard guard(*this);
@@ -450,13 +460,27 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     }
     if (offset % kPageSize != 0 || offset < kPageSize || offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_)
         return damagedAt(offset, "buiten het bestand");
-    unsigned char page[kPageSize];
-    auto got = io_.read(handle_, offset, page, kPageSize);
+    // A walk reads the pages after this one with it: a built index lies in key order. Those
+    // that are not pages of the tree (free ones) are left out.
+    std::size_t pages = 1;
+    if (walking_ && cachePages_ >= 4 * kWalkAhead)
+        pages = static_cast<std::size_t>(std::min<std::uint64_t>(kWalkAhead, (fileEnd_ - offset) / kPageSize));
+    readBuffer_.resize(pages * kPageSize);
+    auto got = io_.read(handle_, offset, readBuffer_.data(), readBuffer_.size());
     if (!got) return got.status();
-    if (got.value() != static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
+    if (got.value() < static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
+    const auto* bytes = reinterpret_cast<const unsigned char*>(readBuffer_.data());
     Node node;
-    if (Status s = decodeNode(offset, page, node); !s) return s;
-    return &store(offset, std::move(node));
+    if (Status s = decodeNode(offset, bytes, node); !s) return s;
+    Node* wanted = &store(offset, std::move(node));
+    for (std::size_t i = 1; i < got.value() / kPageSize; ++i) {
+        const auto next = static_cast<std::uint32_t>(offset + i * kPageSize);
+        const std::size_t slot = next / kPageSize;
+        if (slot < pages_.size() && pages_[slot]) continue;
+        Node ahead;
+        if (decodeNode(next, bytes + i * kPageSize, ahead)) store(next, std::move(ahead));
+    }
+    return wanted;
 }
 
 Status NtxIndex::writeDirty() {
@@ -1193,6 +1217,7 @@ bool NtxIndex::cursorAt(const IndexEntry& entry) const {
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::first() {
+    Walking walking(*this);
     return reading([&]() -> Result<std::optional<IndexEntry>> {
         cursor_.clear();
         if (Status s = descendEdge(root_, true); !s) return s;
@@ -1202,6 +1227,7 @@ Result<std::optional<IndexEntry>> NtxIndex::first() {
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::last() {
+    Walking walking(*this);
     return reading([&]() -> Result<std::optional<IndexEntry>> {
         cursor_.clear();
         if (Status s = descendEdge(root_, false); !s) return s;
@@ -1212,6 +1238,7 @@ Result<std::optional<IndexEntry>> NtxIndex::last() {
 
 Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
+    Walking walking(*this);
     return reading([&]() -> Result<bool> {
         if (cursorAt(entry)) {
             auto& [page, slot] = cursor_.back();

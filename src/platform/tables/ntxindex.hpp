@@ -174,7 +174,9 @@ private:
         std::uint32_t upperPage = 0;
     };
     class ReadGuard;
+    class Walking;
     class PageWriter;
+    static constexpr std::size_t kWalkAhead = 16;  // pages read at once by a walk
     // Runs `read` under a ReadGuard, once more under the latch when it stopped for a page.
     template <class Read>
     auto reading(Read read) -> decltype(read());
@@ -242,6 +244,8 @@ private:
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
     bool lockFree_ = false;
     bool restart_ = false;
+    bool walking_ = false;
+    std::string readBuffer_;
     IndexShape shape_;
     int itemSize_ = 0;
     int maxKeys_ = 0;
