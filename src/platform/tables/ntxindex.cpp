@@ -460,15 +460,18 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     }
     if (offset % kPageSize != 0 || offset < kPageSize || offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_)
         return damagedAt(offset, "buiten het bestand");
-    // A walk reads the pages after this one with it: a built index lies in key order. Those
-    // that are not pages of the tree (free ones) are left out.
+    // A walk that reads the pages in file order (an index as built lies in key order, a page
+    // of the level above between some of its leaves) reads the pages after this one with it.
+    // Those that are not pages of the tree (free ones) are left out.
     std::size_t pages = 1;
-    if (walking_ && cachePages_ >= 4 * kWalkAhead)
+    const bool inFileOrder = offset >= diskEnd_ && offset <= diskEnd_ + kPageSize;
+    if (walking_ && inFileOrder && cachePages_ >= 4 * kWalkAhead)
         pages = static_cast<std::size_t>(std::min<std::uint64_t>(kWalkAhead, (fileEnd_ - offset) / kPageSize));
     readBuffer_.resize(pages * kPageSize);
     auto got = io_.read(handle_, offset, readBuffer_.data(), readBuffer_.size());
     if (!got) return got.status();
     if (got.value() < static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
+    diskEnd_ = offset + got.value() - got.value() % kPageSize;
     const auto* bytes = reinterpret_cast<const unsigned char*>(readBuffer_.data());
     Node node;
     if (Status s = decodeNode(offset, bytes, node); !s) return s;

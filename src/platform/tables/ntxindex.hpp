@@ -245,6 +245,7 @@ private:
     bool lockFree_ = false;
     bool restart_ = false;
     bool walking_ = false;
+    std::uint64_t diskEnd_ = 0;  // where the last page read from the disk ended
     std::string readBuffer_;
     IndexShape shape_;
     int itemSize_ = 0;
