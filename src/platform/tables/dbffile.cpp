@@ -268,11 +268,15 @@ Status DbfFile::check() {
         // Only pack and zap lower the count, and they need exclusive use.
         return tableError(TableErrc::damaged, path_, "kop, byte 4: aantal records gedaald");
     }
-    if (!stampKnown_ || stamp != stamp_ || count != count_) {
+    if (!stampKnown_ || stamp != stamp_) {
         dropCache();
         latch_.tableChanged();
         stamp_ = stamp;
         stampKnown_ = true;
+    } else if (count != count_) {
+        // Appends only: the records held stand; the keys of the new ones come with a new
+        // stamp, but another tool changes its indexes at once.
+        latch_.tableChanged();
     }
     count_ = count;
     checked_ = true;
@@ -314,13 +318,14 @@ void DbfFile::fitCache() {
 
 void DbfFile::dropCache() { std::fill(tags_.begin(), tags_.end(), 0); }
 
-const char* DbfFile::held(std::uint32_t recno) const {
+char* DbfFile::held(std::uint32_t recno) {
     if (slots_ == 0 || tags_[recno % slots_] != recno) return nullptr;
     return cache_.data() + static_cast<std::size_t>(recno % slots_) * static_cast<std::size_t>(recordLength_);
 }
 
-void DbfFile::hold(std::uint32_t recno, const std::string& record) {
-    if (const char* at = held(recno)) std::memcpy(const_cast<char*>(at), record.data(), record.size());
+void DbfFile::written(std::uint32_t recno, const std::string& record) {
+    if (char* at = held(recno)) std::memcpy(at, record.data(), record.size());
+    if (marksKnown_) marks_[recno - 1] = record[0] == '*';
 }
 
 Status DbfFile::readMarks() {
@@ -349,7 +354,9 @@ Status DbfFile::readMarks() {
 Result<bool> DbfFile::deletedMark(std::uint32_t recno) {
     if (recno < 1 || recno > count_)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
-    if (!exclusive_) {
+    // A few marks come with their records; a walk that asks for more reads them all at once.
+    constexpr int kMarksByRecord = 64;
+    if (!exclusive_ || (!marksKnown_ && ++marksAsked_ <= kMarksByRecord)) {
         std::string record;
         if (Status s = read(recno, record); !s) return s;
         return record[0] == '*';
@@ -424,13 +431,12 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
     if (recno < 1 || recno > count_ || record.size() != static_cast<std::size_t>(recordLength_))
         return tableError(TableErrc::noRecord, path_, "record " + std::to_string(recno));
     const std::size_t length = record.size();
-    if (marksKnown_) marks_[recno - 1] = record[0] == '*';
     if (exclusive_ && !tail_.empty() && recno >= tailStart_) {
         tail_.replace((recno - tailStart_) * length, length, record);
-        return {};
+    } else if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) {
+        return failed(s);
     }
-    hold(recno, record);
-    if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) return failed(s);
+    written(recno, record);
     return {};
 }
 

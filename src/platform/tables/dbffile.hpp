@@ -86,7 +86,8 @@ public:
     // Errors: damaged, ioFailed.
     Status read(std::uint32_t recno, std::string& record, bool fresh = false);
     // Whether record `recno` (1..count) carries the deletion mark. Exclusive use keeps the
-    // marks of all records, read once when first asked, so that a walk reads no record.
+    // marks of all records, read in one pass once a walk asks for more than a few, so that
+    // the walk reads no record.
     // Errors: damaged, ioFailed.
     Result<bool> deletedMark(std::uint32_t recno);
     // Writes record `recno` (1..count). Errors: handleFailed, ioFailed, damaged.
@@ -135,8 +136,8 @@ private:
     }
     Status waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds);
     std::uint32_t recordsInFile() const { return exclusive_ && !tail_.empty() ? tailStart_ - 1 : count_; }
-    const char* held(std::uint32_t recno) const;
-    void hold(std::uint32_t recno, const std::string& record);
+    char* held(std::uint32_t recno);  // where record `recno` is held; null when it is not
+    void written(std::uint32_t recno, const std::string& record);  // what is held follows
     void fitCache();
     void dropCache();
     Status readMarks();
@@ -166,9 +167,10 @@ private:
     std::vector<std::uint32_t> tags_;
     std::uint32_t slots_ = 0;
     std::uint32_t lastRead_ = 0;      // the next record after it is read with a block ahead
-    // Exclusive use: the deletion marks of all records, once asked for.
+    // Exclusive use: the deletion marks of all records, once asked for often enough.
     std::vector<bool> marks_;
     bool marksKnown_ = false;
+    int marksAsked_ = 0;
     // Shared use: the change stamp as last read, and whether the header was read since the
     // last recheck (invariant 11).
     std::uint64_t stamp_ = 0;

@@ -79,7 +79,7 @@ void WorkArea::positionAtEof() {
 }
 
 Result<bool> WorkArea::deletedMark() const {
-    // An exclusive table knows the marks without reading the record.
+    // An exclusive table knows the marks without reading the record, for walks and seeks.
     if (!recordLoaded_ && table_->exclusive()) return table_->deletedMark(recno_);
     if (Status s = ensureRecord(); !s) return s;
     return record_[0] == '*';

@@ -1219,23 +1219,16 @@ bool NtxIndex::cursorAt(const IndexEntry& entry) const {
            std::memcmp(node->keys.data() + slot * length, entry.key.data(), length) == 0;
 }
 
-Result<std::optional<IndexEntry>> NtxIndex::first() {
-    Walking walking(*this);
-    return reading([&]() -> Result<std::optional<IndexEntry>> {
-        cursor_.clear();
-        if (Status s = descendEdge(root_, true); !s) return s;
-        IndexEntry out;
-        return found(settleForward(out), out);
-    });
-}
+Result<std::optional<IndexEntry>> NtxIndex::first() { return end(true); }
+Result<std::optional<IndexEntry>> NtxIndex::last() { return end(false); }
 
-Result<std::optional<IndexEntry>> NtxIndex::last() {
+Result<std::optional<IndexEntry>> NtxIndex::end(bool first) {
     Walking walking(*this);
     return reading([&]() -> Result<std::optional<IndexEntry>> {
         cursor_.clear();
-        if (Status s = descendEdge(root_, false); !s) return s;
+        if (Status s = descendEdge(root_, first); !s) return s;
         IndexEntry out;
-        return found(settleBackward(out), out);
+        return found(first ? settleForward(out) : settleBackward(out), out);
     });
 }
 

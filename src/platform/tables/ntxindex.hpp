@@ -92,9 +92,10 @@ public:
     // The memory for pages kept per open index; the least recently used pages leave first.
     static constexpr std::size_t kCacheBytes = 2u << 20;
 
-    // Opens an existing index file. With a latch that locks, the index is shared: changes and
-    // walks go under the latch and cached pages are checked against the update counter
-    // (invariant 7); without one the index is private and caches freely (invariant 8).
+    // Opens an existing index file. With a latch that locks, the index is shared: changes go
+    // under the latch; reads use the cached pages without it while the table is unchanged,
+    // and read pages from the disk under it, checked against the update counter (invariant
+    // 7). Without one the index is private and caches freely (invariant 8).
     // Errors: notFound, damaged (the header), ioFailed.
     static Result<std::unique_ptr<NtxIndex>> open(FileIo& io, const std::string& path, UpdateLatch* latch);
     // Creates (or replaces) the file and fills it with the sorted entries of `entries`
@@ -219,6 +220,7 @@ private:
     bool settleBackward(IndexEntry& out);
     static std::optional<IndexEntry> found(bool settled, IndexEntry& out);
     Status descendEdge(std::uint32_t page, bool leftmost);
+    Result<std::optional<IndexEntry>> end(bool first);  // first() or last()
     template <class Bound>
     Status descendBy(Bound bound);
     bool cursorAt(const IndexEntry& entry) const;

@@ -183,8 +183,7 @@ Value WorkArea::get(int pos) const {
 
 bool WorkArea::deleted() const {
     if (!table_ || eof_) return false;
-    auto mark = deletedMark();
-    return mark.ok() && mark.value();
+    return ensureRecord().ok() && record_[0] == '*';
 }
 
 // ---- writing ----
