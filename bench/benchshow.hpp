@@ -11,7 +11,7 @@
 #include "platform/console/scripted_console.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor::bench {
 

@@ -6,7 +6,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

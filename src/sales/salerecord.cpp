@@ -8,7 +8,7 @@
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/tableservices.hpp"
 #include "platform/zandor/tableservices_guards.hpp"
-#include "show/recordwriter.hpp"
+#include "show/tables/recordwriter.hpp"
 
 namespace zandor {
 

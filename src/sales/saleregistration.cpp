@@ -4,7 +4,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/recordwriter.hpp"
+#include "show/tables/recordwriter.hpp"
 
 namespace zandor {
 

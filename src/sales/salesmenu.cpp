@@ -7,7 +7,7 @@
 #include "sales/salejournal.hpp"
 #include "sales/salerecord.hpp"
 #include "sales/sales.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 
