@@ -1,9 +1,9 @@
 // The honour-prize menu (Ep) and the base-file menu (EPa).
-#include "honourprizes/awarding.hpp"
-#include "honourprizes/basefile.hpp"
+#include "honourprizes/awarding/awarding.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
-#include "honourprizes/preparation.hpp"
-#include "honourprizes/prizetables.hpp"
+#include "honourprizes/preparation/preparation.hpp"
+#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/menu.hpp"

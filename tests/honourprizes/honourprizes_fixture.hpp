@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "honourprizes/basefile.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/stamps.hpp"
