@@ -6,8 +6,8 @@
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
 #include "show/entries/entrychecks.hpp"
 #include "show/tables/entryrow.hpp"
 #include "show/entries/entrysave.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 // The show's code tables: the base-data menu and the judges/staff menu.
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

@@ -3,8 +3,8 @@
 #include "basedata/codetable.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/stamps.hpp"
 #include "platform/tables/tables.hpp"
 
 namespace zandor {

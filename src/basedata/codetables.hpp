@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 

@@ -15,7 +15,7 @@
 // The window proposes no code: in an insert window the code inputs start blank, and the code
 // typed is looked up when it is left (a known code turns the window into a change of that
 // record). Every save stamps `check`.
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

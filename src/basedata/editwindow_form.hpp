@@ -17,7 +17,7 @@
 #include "basedata/editwindow_layouts.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

@@ -3,7 +3,7 @@
 // Any user may open a screen and look at its values; the right is tested when its changes are
 // about to be stored (the fee screens: users 8 and 9 with their own password; the others: the
 // administrator with his password).
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

@@ -8,7 +8,7 @@
 //   VPcaaBrowse       the selection browse on which other screens mark exhibitors row by row
 #include <functional>
 
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

@@ -7,7 +7,7 @@
 // members in slots 1 to 3 in cage order.
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/cages/cagenumbering.hpp"
 #include "sales/salerecord.hpp"

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "show/tables/recordwriter.hpp"
 
 namespace zandor {

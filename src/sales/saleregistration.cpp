@@ -2,7 +2,7 @@
 #include "sales/saleregistration.hpp"
 
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/recordwriter.hpp"
 

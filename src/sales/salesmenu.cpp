@@ -1,7 +1,7 @@
 // The sales menus: "Verkoop", "Verkoop volgsysteem" and "Verkoopregistratie", and the
 // relations of the sales tables.
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
 #include "sales/salejournal.hpp"

@@ -9,7 +9,7 @@
 #include "basedata_fixture.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/lookups.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
 #include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
 

@@ -5,11 +5,11 @@
 #include "honourprizes/awarding/predicateprizes.hpp"
 #include "honourprizes/lists/prizelists.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/forms/field.hpp"
-#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
 
 namespace zandor {
 

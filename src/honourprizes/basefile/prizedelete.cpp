@@ -11,13 +11,13 @@
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tablefaults.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 

@@ -2,8 +2,8 @@
 #include "honourprizes/basefile/prizetables.hpp"
 
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 

@@ -6,11 +6,11 @@
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/showtables.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 

@@ -3,8 +3,8 @@
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 

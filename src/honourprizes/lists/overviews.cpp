@@ -3,7 +3,7 @@
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/lists/prizelists.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

@@ -8,8 +8,8 @@
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/showtables.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

@@ -17,8 +17,8 @@
 #include "honourprizes/lists/preparationlists.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/exporttable.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

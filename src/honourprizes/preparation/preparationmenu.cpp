@@ -5,10 +5,10 @@
 #include "honourprizes/lists/preparationlists.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 

@@ -10,7 +10,7 @@
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/recordwriter.hpp"
 #include "show/tables/tablelocks.hpp"

@@ -3,7 +3,7 @@
 // questions before a run, the administrator gate, the busy line and the end of a run.
 #include <string>
 
-#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
 #include "show/cages/cagenumbering.hpp"
 
 namespace zandor {

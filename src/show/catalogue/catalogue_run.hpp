@@ -13,7 +13,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "show/catalogue/catalogue.hpp"
 
 namespace zandor {

@@ -2,7 +2,7 @@
 // twice and entries without a number, in cage order; and the entries of pairs classes.
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/counts/counts.hpp"
 #include "show/tables/showtables.hpp"

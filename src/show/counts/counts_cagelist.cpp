@@ -3,7 +3,7 @@
 // and the count; totals per animal group and show group and a grand total.
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/counts/counts.hpp"
 #include "show/tables/showtables.hpp"

@@ -3,7 +3,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/counts/counts.hpp"
 #include "show/show.hpp"

@@ -3,7 +3,7 @@
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
 #include "show/tables/tablelocks.hpp"

@@ -9,9 +9,9 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/messages.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "show/entries/entryscreen.hpp"
 #include "show/tables/showtables.hpp"
 

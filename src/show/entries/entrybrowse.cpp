@@ -6,7 +6,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/entrybrowse_layouts.hpp"
 #include "show/entries/entrydelete.hpp"

@@ -7,10 +7,10 @@
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/messages.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "show/tables/entryrow.hpp"
 
 namespace zandor {

@@ -7,9 +7,9 @@
 
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "sales/salerecord.hpp"
 #include "show/tables/showtables.hpp"
 

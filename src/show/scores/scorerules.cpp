@@ -5,9 +5,9 @@
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/session.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/app/session.hpp"
 #include "settings/groups.hpp"
 
 namespace zandor {

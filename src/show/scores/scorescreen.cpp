@@ -2,7 +2,7 @@
 // the move to the next entry in the judge order.
 #include "show/scores/scorescreen.hpp"
 
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"

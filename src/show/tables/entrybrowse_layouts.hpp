@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/forms/dbedit.hpp"
-#include "platform/zandor/menu.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
 
 namespace zandor {
 

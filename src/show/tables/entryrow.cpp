@@ -3,7 +3,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/validators.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
 

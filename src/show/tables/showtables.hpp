@@ -25,7 +25,7 @@
 #include <span>
 
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 

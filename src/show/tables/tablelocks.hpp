@@ -2,10 +2,10 @@
 // Whole-table locks of a run over the entries (CAT, then VRK): a refused lock tells the user
 // that another workstation has the table, and every lock is released on every way out.
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 

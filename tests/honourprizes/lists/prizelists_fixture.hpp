@@ -13,9 +13,9 @@
 
 #include "honourprizes/honourprizes.hpp"
 #include "platform/docs/rtf.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
 #include "support/rtf_text.hpp"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/zandor/users.hpp"
+#include "platform/zandor/app/users.hpp"
 #include "show/cages/cagenumbering.hpp"
 #include "show/cages/cagenumbering_screens.hpp"
 #include "show/show.hpp"

@@ -1,7 +1,7 @@
 // The manual entry-fee columns: written for the exhibitor with a new total, the discount
 // column left to the calculation, a deleted record taken back, and only for a user who may use
 // the finance menu.
-#include "platform/zandor/users.hpp"
+#include "platform/zandor/app/users.hpp"
 #include "show/entries/entryfees.hpp"
 #include "entry_fixture.hpp"
 

@@ -1,8 +1,8 @@
 // Saving entries: the record, the entry number, the exhibitor's counters, the checks, the cage
 // number under the lock and the sales record of an entry for sale on its own.
 #include "platform/text/cp850.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/app/stamps.hpp"
 #include "show/entries/entrychecks.hpp"
 #include "show/tables/entryrow.hpp"
 #include "show/entries/entrysave.hpp"

@@ -1,7 +1,7 @@
 // The entry screen driven by keys: the exhibitor panel, a row typed and saved, the checks on
 // screen, the key actions of the row.
 #include "platform/text/cp850.hpp"
-#include "platform/zandor/users.hpp"
+#include "platform/zandor/app/users.hpp"
 #include "show/entries/entryinput.hpp"
 #include "show/tables/entryrow.hpp"
 #include "entry_fixture.hpp"
