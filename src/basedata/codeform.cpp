@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "basedata/codetable.hpp"
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"

@@ -52,12 +52,6 @@ bool hasMailAddress(int table) {
     return t && t->mail;
 }
 
-std::string groupForm(std::string_view group) { return REPLLEFT(JUSTRIGHT(PADRIGHT(AllTrim(group), 2)), '0'); }
-
-std::string numberForm(std::string_view number, int width) {
-    return JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(number), width), ' ', '0'));
-}
-
 // Number codes are stored right-justified with blanks in place of leading zeros: "012",
 // "12" and " 12" are all the stored " 12". That holds for the points-card groups too, though
 // their look-up could turn leading blanks into zeros: the breeds refer to the groups in the
@@ -104,7 +98,5 @@ std::string scanProgressText(int scannedTable) {
     if (scannedTable == kRasArea) return "Bezig met controleren in rassenbestand...";
     return "Bezig met controleren " + fileWord(scannedTable) + "...";
 }
-
-bool isEmptyStamp(std::string_view check) { return check == kNeverStamped; }
 
 }  // namespace zandor

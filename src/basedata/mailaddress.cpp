@@ -9,13 +9,6 @@
 
 namespace zandor {
 
-void mailAddress(App& app, std::string_view address) {
-    const std::string to = AllTrim(address);
-    if (to.empty()) return;
-    if (SHELLOPENMAIL(to, app.user.m_Cc, app.user.m_Bcc, "", "") == OpenOutcome::notOpened)
-        MEDEDELING(app, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to, "Attentie");
-}
-
 void OHbMail(App& app) {
     const WorkArea& area = app.db.current();
     if (hasMailAddress(app.db.selected()) && !area.eof()) mailAddress(app, area.text("EMAIL"));

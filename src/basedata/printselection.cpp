@@ -2,7 +2,7 @@
 // one by one in a selection browse (OHcAfdrukSel) or all at once (OHcJaNee).
 #include "basedata/basedata.hpp"
 #include "basedata/codetables.hpp"
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/checks.hpp"
@@ -35,7 +35,7 @@ void OHcWijzig(App& app, Browser& browser) {
         const auto recno = area.recNo();
         const int order = area.order();
         (void)area.setOrder(1);  // an order the table always has
-        OHinVenster(app, false);
+        OHinVenster(app, editwindow::codeTableWindows, false);
         (void)app.db.select(table);  // an area in use: a valid number
         (void)area.setOrder(order);  // the order it had
         (void)area.goTo(recno);  // a failed read leaves end of file

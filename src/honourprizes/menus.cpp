@@ -3,7 +3,6 @@
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"

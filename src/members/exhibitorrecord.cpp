@@ -1,6 +1,6 @@
 #include "members/exhibitorrecord.hpp"
 
-#include "members/debitrules.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/messages.hpp"

@@ -9,9 +9,9 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/cages/cagenumbering.hpp"
+#include "sales/sales.hpp"
 #include "sales/salerecord.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 
 namespace zandor {
 

@@ -8,7 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
-#include "show/tables/entryrow.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

@@ -8,7 +8,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 
 namespace zandor {
 

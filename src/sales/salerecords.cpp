@@ -9,8 +9,8 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "sales/salerecord.hpp"
-#include "show/tables/entryrow.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "show/tables/showtables.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 #include "sales/salecoupling.hpp"
 
 namespace zandor {

@@ -4,7 +4,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 
 namespace zandor {
 

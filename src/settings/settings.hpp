@@ -3,6 +3,7 @@
 // Every form saves through the settings store under the settings lock, changing only the
 // settings it shows.
 #include "platform/zandor/app/app.hpp"
+#include "settings/groups.hpp"
 
 namespace zandor {
 

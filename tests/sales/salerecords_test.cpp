@@ -1,8 +1,8 @@
 // Sale couplings reaching the tables when an entry is saved: made, changed and dissolved, with
 // the sales records following.
 #include "platform/text/xbase.hpp"
-#include "show/tables/entryrow.hpp"
-#include "show/entries/entrysave.hpp"
+#include "show/tables/showtables.hpp"
+#include "show/entries/entries.hpp"
 #include "sales/salecoupling.hpp"
 #include "show/entries/entry_fixture.hpp"
 

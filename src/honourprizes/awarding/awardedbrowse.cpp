@@ -3,7 +3,7 @@
 // list beside a detail pane. From the menu Enter changes a prize's cage and Del deletes it; as
 // the F2 look-up of an entry form it changes nothing.
 #include "honourprizes/awarding/awarding.hpp"
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/preparation/preparation.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"

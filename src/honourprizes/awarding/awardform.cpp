@@ -11,9 +11,9 @@
 //  3. Every write stamps `check` and commits; a failure names the table.
 #include "honourprizes/awarding/awardform.hpp"
 
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/awarding/awarding.hpp"
-#include "honourprizes/basefile/judgewindow.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "honourprizes/basefile/numberletterpairs.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "platform/forms/form.hpp"
 
 namespace zandor {

@@ -1,7 +1,7 @@
 // The awarding menu "Verwerken toegekende prijzen" (EPc).
 #include "honourprizes/awarding/awarding.hpp"
 #include "honourprizes/awarding/directentry.hpp"
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/awarding/predicateprizes.hpp"
 #include "honourprizes/lists/prizelists.hpp"
 #include "platform/tables/tables.hpp"

@@ -2,7 +2,7 @@
 // the form's line (description, prize text, group, kind, minimum predicate, handing out, money
 // prize and amount, club), changed in a window over the form and written under the record
 // lock. The award itself (cage and entry) is not touched.
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/awarding/awardform.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/tables/tables.hpp"

@@ -2,7 +2,7 @@
 // the judge's prizes near the number typed (EPcaZoek_inv) and the catalogue by cage.
 #include "honourprizes/awarding/awardform.hpp"
 #include "honourprizes/awarding/awarding.hpp"
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "platform/forms/dbedit.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"

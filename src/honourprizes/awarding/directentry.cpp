@@ -9,7 +9,6 @@
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/awarding/directentry.hpp"
 #include "honourprizes/awarding/directentry_form.hpp"
-#include "honourprizes/honourprizes.hpp"
 #include "honourprizes/awarding/prizeaward.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "honourprizes/basefile/numberletterpairs.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/money.hpp"
 

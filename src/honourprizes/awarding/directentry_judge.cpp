@@ -1,7 +1,7 @@
 // The judge of the direct entry's lines (EPccNewKeurm): any judge of KEURM, chosen in the
 // judge window at the start and again on F8.
 #include "honourprizes/awarding/directentry_form.hpp"
-#include "honourprizes/basefile/judgewindow.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

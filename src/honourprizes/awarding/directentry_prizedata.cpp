@@ -1,7 +1,7 @@
 // The two keys of the direct entry that change the data of the line's prize: Alt-W, the
 // prize's other data for this line only, and Alt-A, the prize's record in the base file.
 // Both are open once a prize code has been accepted (from the cage field on).
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "honourprizes/awarding/directentry_form.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/tables/tables.hpp"
@@ -16,6 +16,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 
 namespace zandor {
 
@@ -58,7 +59,7 @@ void DirectEntry::EPccAltToetsEpvast() {
     bool saved = false;
     {
         KeepSelection keep(app_);  // EPI again afterwards
-        saved = app_.db.select(kEpvArea).ok() && OHinVenster(app_, false);
+        saved = app_.db.select(kEpvArea).ok() && OHinVenster(app_, editwindow::prizeWindow, false);
     }
     Status st = epv.goTo(recno);  // back on the prize, in code order
     if (st.ok()) st = epv.setOrder(1);

@@ -6,7 +6,7 @@
 //     closing message says how many were skipped.
 #include <vector>
 
-#include "honourprizes/basefile/codepairform.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/awarding/predicateprizerun.hpp"
 #include "honourprizes/awarding/predicateprizes.hpp"
 #include "platform/tables/tables.hpp"

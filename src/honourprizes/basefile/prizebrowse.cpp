@@ -2,7 +2,6 @@
 // a full-width list with four line layouts or a narrow list beside a detail pane, ENTER to
 // change a prize and DEL to delete or undelete one.
 #include "honourprizes/basefile/basefile.hpp"
-#include "honourprizes/honourprizes.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"

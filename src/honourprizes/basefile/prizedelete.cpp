@@ -6,7 +6,7 @@
 //     the whole table, so that a code never becomes live twice.
 #include <algorithm>
 
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/forms/browser.hpp"

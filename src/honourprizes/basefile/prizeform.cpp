@@ -9,10 +9,9 @@
 //     by another workstation meanwhile, that is reported and nothing of the other is lost.
 #include <vector>
 
-#include "basedata/editwindow.hpp"
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/basefile/basefile.hpp"
-#include "honourprizes/honourprizes.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
@@ -27,6 +26,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "basedata/basedata.hpp"
 
 namespace zandor {
 
@@ -249,7 +249,7 @@ void PrizeForm::EPaaVereniging() {
     if (!selectPrizeTable(app_, kSpcArea)) return;
     WorkArea& spc = app_.db.current();
     const std::uint32_t recno = spc.recNo();
-    (void)OHinVenster(app_);  // adding a club is optional: Esc in the window adds none
+    (void)OHinVenster(app_, editwindow::codeTableWindows);  // adding a club is optional: Esc in the window adds none
     reportReadFailure(app_, spc.goTo(recno));
     setPrizeTableOrder(app_, kSpcArea, 1);
     selectPrizeTable(app_, kEpvArea);

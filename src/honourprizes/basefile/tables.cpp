@@ -2,7 +2,7 @@
 // and the animal-group test of the prize lists (EPDierGroepCheck).
 #include <vector>
 
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"

@@ -5,9 +5,7 @@
 #include <optional>
 
 #include "honourprizes/basefile/basefile.hpp"
-#include "honourprizes/honourprizes.hpp"
 #include "honourprizes/lists/prizelists.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"

@@ -4,10 +4,9 @@
 // who does not fill it in himself is told so at the end of his section.
 #include <optional>
 
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/preparationlists.hpp"
 #include "honourprizes/lists/prizelists.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"

@@ -1,8 +1,7 @@
 // "Overzichten toegekende prijzen": the menu of the lists, exports and payments of the prizes
 // the judges awarded.
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/prizelists.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 

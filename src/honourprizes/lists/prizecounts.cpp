@@ -5,7 +5,7 @@
 
 #include "honourprizes/lists/preparationlists.hpp"
 #include "honourprizes/lists/prizelists.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"

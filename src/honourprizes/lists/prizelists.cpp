@@ -2,7 +2,7 @@
 // preparation's runs), the temporary order of EPI, the animal-group list and code fields.
 #include "honourprizes/lists/prizelists.hpp"
 
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/preparationlists.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"

@@ -9,6 +9,7 @@
 // output is open every way out goes through EPeClose, which puts EPI back as the menus expect.
 #include <string>
 
+#include "honourprizes/lists/preparationlists.hpp"
 #include "platform/forms/field.hpp"
 #include "platform/tables/status.hpp"
 

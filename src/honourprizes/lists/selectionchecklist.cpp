@@ -5,7 +5,6 @@
 
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/prizelists.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"

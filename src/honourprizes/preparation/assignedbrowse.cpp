@@ -3,7 +3,6 @@
 // detail pane, ENTER to change a row in the assignment form and DEL to delete or undelete one.
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"

@@ -5,7 +5,7 @@
 // bringing it back, asks again and is left to the administrator.
 #include <algorithm>
 
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/preparation/preparation.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/tables/tables.hpp"

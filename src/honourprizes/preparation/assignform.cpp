@@ -12,11 +12,10 @@
 //     it belongs to the awarding screens.
 #include <array>
 
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/preparation/assignform.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"

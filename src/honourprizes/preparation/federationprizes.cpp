@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "honourprizes/lists/preparationlists.hpp"
+#include "honourprizes/lists/prizelists.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

@@ -1,9 +1,7 @@
 // The judge pop-up of the assignment form and its change of a prize in the base file.
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "honourprizes/preparation/assignform.hpp"
-#include "honourprizes/basefile/judgewindow.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -12,6 +10,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 
 namespace zandor {
 
@@ -42,7 +41,7 @@ bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
         const std::uint32_t recno = epv.recNo();
         // The take-over follows what the window did: only a prize it saved is offered,
         // whatever key confirmed the save.
-        const bool saved = OHinVenster(app, false);
+        const bool saved = OHinVenster(app, editwindow::prizeWindow, false);
         setPrizeTableOrder(app, kEpvArea, 1);  // the window may have left another order
         if (const Status back = epv.goTo(recno); !back.ok()) reportReadFailure(app, back);
         else takenOver = saved && ANTWOORDJANEE(app, "De gewijzigde gegevens overnemen", 1);

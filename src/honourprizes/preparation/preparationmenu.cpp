@@ -1,9 +1,7 @@
 // The menu of the judging-day preparation (EPb).
 #include "honourprizes/basefile/basefile.hpp"
-#include "honourprizes/honourprizes.hpp"
 #include "honourprizes/preparation/preparation.hpp"
-#include "honourprizes/lists/preparationlists.hpp"
-#include "honourprizes/basefile/prizetables.hpp"
+#include "honourprizes/lists/prizelists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/menu.hpp"

@@ -1,6 +1,7 @@
 // The cage-numbering runs: reading the entries in the run's order, working out the numbers,
 // refusing numbers that are taken or too high, and writing them.
 #include "show/cages/cagenumbering.hpp"
+#include "sales/sales.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -12,8 +13,8 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/tables/recordwriter.hpp"
-#include "show/tables/tablelocks.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

@@ -75,10 +75,4 @@ Result<CageRun> numberLateEntries(App& app, const GroupList& groups);
 // A-numbered entries stay A-numbered behind the entry before them.
 Result<CageRun> renumberBreed(App& app, const BreedNumbering& how);
 
-// Brings the sales record (VRK) of the entry on which CAT stands in step with its cage number:
-// the record under the entry's number (sold on its own) or its coupling key `samen` is found,
-// recalled when deleted, or appended, and the entry's slot gets its cage. The caller holds the
-// file lock on VRK; CAT is selected on the same entry afterwards.
-Status TTbcVerkoopNummeren(App& app);
-
 }  // namespace zandor

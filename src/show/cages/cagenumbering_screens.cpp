@@ -6,7 +6,7 @@
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/entries/codereplace.hpp"
+#include "show/entries/entries.hpp"
 
 namespace zandor {
 

@@ -6,7 +6,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "show/cages/cagenumbering.hpp"
 #include "show/cages/cagenumbering_screens.hpp"
-#include "show/entries/codereplace.hpp"
+#include "show/entries/entries.hpp"
 
 namespace zandor {
 

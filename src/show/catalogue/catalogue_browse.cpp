@@ -11,8 +11,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
-#include "show/tables/entrybrowse_layouts.hpp"
-#include "show/entries/entrysearch.hpp"
+#include "show/entries/entries.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

@@ -1,7 +1,6 @@
 // The catalogue menu, the catalogue models menu and the proof-catalogue menu.
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
-#include "show/tables/entrybrowse_layouts.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

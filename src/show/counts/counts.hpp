@@ -67,4 +67,8 @@ std::string groupNameLower(App& app, std::string_view group);
 // The page number right-aligned in four places.
 std::string pageNumber(int page);
 
+// The item "Aantallen op het scherm bekijken" of the entries menu: works on the tables TTb
+// opened and leaves them open.
+void TTbd(App& app);
+
 }  // namespace zandor

@@ -6,7 +6,6 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/counts/counts.hpp"
-#include "show/show.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

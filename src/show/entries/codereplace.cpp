@@ -6,7 +6,6 @@
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
-#include "show/tables/tablelocks.hpp"
 
 namespace zandor {
 

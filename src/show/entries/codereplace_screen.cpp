@@ -9,7 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/entries/codereplace.hpp"
-#include "show/show.hpp"
+#include "show/entries/entries.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

@@ -8,12 +8,10 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/tables/entrybrowse_layouts.hpp"
 #include "show/entries/entrydelete.hpp"
 #include "show/entries/entryinput.hpp"
-#include "show/tables/entryrow.hpp"
 #include "show/entries/entrysearch.hpp"
-#include "show/show.hpp"
+#include "show/entries/entries.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

@@ -11,7 +11,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
-#include "show/tables/entryrow.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

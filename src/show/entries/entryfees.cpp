@@ -14,7 +14,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 
 namespace zandor {
 

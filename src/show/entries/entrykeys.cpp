@@ -3,7 +3,7 @@
 // (F8) and the Alt keys of the header bar.
 #include <functional>
 
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -18,6 +18,8 @@
 #include "show/entries/entrybrowse.hpp"
 #include "show/entries/entryscreen.hpp"
 #include "show/tables/showtables.hpp"
+#include "members/members.hpp"
+#include "basedata/basedata.hpp"
 
 namespace zandor {
 
@@ -96,7 +98,7 @@ void EntryScreen::exhibitorRecord() {
         (void)app.db.select(kCatArea);  // a fixed area number
         return;
     }
-    (void)OHinVenster(app, false);
+    (void)OHinVenster(app, editwindow::exhibitorWindow, false);
     (void)app.db.select(kInzArea);  // a fixed area number
     (void)inz.setOrder(1);  // an order the table always has
     display(91);
@@ -116,7 +118,7 @@ void EntryScreen::newCode(int table) {
     WorkArea& area = app.db.area(table);
     (void)app.db.select(table);  // an area in use: a valid number
     const auto recno = area.recNo();
-    (void)OHinVenster(app, true);
+    (void)OHinVenster(app, editwindow::codeTableWindows, true);
     (void)area.goTo(recno);  // a failed read leaves end of file
     (void)area.setOrder(1);  // an order the table always has
     (void)app.db.select(kCatArea);  // a fixed area number

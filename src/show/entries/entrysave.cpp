@@ -12,9 +12,9 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
-#include "show/tables/entryrow.hpp"
-#include "show/tables/recordwriter.hpp"
-#include "sales/salecoupling.hpp"
+#include "show/tables/showtables.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
+#include "sales/sales.hpp"
 
 namespace zandor {
 

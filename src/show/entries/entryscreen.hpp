@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/forms/forms.hpp"
-#include "show/tables/entryrow.hpp"
-#include "sales/salecoupling.hpp"
+#include "show/tables/showtables.hpp"
+#include "sales/sales.hpp"
 
 namespace zandor {
 

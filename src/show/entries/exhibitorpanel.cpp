@@ -1,6 +1,6 @@
 // The exhibitor panel of the entry screen (TTbaNewInzender): the exhibitor whose entries
 // follow, with the privacy consent, and where the show asks it, the direct-debit choice.
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "members/members.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/forms.hpp"
@@ -17,7 +17,7 @@
 #include "platform/zandor/tablekit/validators.hpp"
 #include "show/entries/entryfees.hpp"
 #include "show/entries/entryscreen.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

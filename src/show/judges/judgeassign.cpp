@@ -8,7 +8,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "show/judges/judgechoice.hpp"
 #include "show/judges/judges.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

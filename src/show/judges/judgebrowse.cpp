@@ -2,7 +2,7 @@
 // four orders.
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
-#include "show/entries/entrybrowse.hpp"
+#include "show/entries/entries.hpp"
 #include "show/judges/judges.hpp"
 #include "show/tables/showtables.hpp"
 

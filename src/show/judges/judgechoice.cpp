@@ -1,7 +1,7 @@
 // The window in which the judge of the assignment screen is chosen.
 #include "show/judges/judgechoice.hpp"
 
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -9,6 +9,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
+#include "basedata/basedata.hpp"
 
 namespace zandor {
 
@@ -120,7 +121,7 @@ void TTeaToetsKeurm(App& app) {
     const std::uint32_t judge = keurm.recNo();
     Status s = keurm.setOrder(1);
     if (s.ok()) {
-        OHinVenster(app);  // a judge added here is chosen afterwards with F8
+        OHinVenster(app, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
         s = keurm.setOrder(1);
     }
     if (s.ok()) s = keurm.goTo(judge);

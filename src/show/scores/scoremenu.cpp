@@ -2,7 +2,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
-#include "show/entries/entrybrowse.hpp"
+#include "show/entries/entries.hpp"
 #include "show/scores/scores.hpp"
 #include "show/tables/showtables.hpp"
 

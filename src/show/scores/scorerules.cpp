@@ -8,7 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/app/session.hpp"
-#include "settings/groups.hpp"
+#include "settings/settings.hpp"
 
 namespace zandor {
 

@@ -7,9 +7,8 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/entries/entryinput.hpp"
-#include "show/tables/entryrow.hpp"
-#include "show/tables/recordwriter.hpp"
+#include "show/entries/entries.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 #include "show/scores/scores.hpp"
 #include "show/tables/showtables.hpp"
 

@@ -26,6 +26,9 @@
 
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "show/tables/entrybrowse_layouts.hpp"
+#include "show/tables/entryrow.hpp"
+#include "show/tables/tablelocks.hpp"
 
 namespace zandor {
 

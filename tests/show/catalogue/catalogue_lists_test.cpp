@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "catalogue_fixture.hpp"
-#include "show/entries/entrysearch.hpp"
+#include "show/entries/entries.hpp"
 #include "support/libreoffice.hpp"
 
 namespace zandor::showtest {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "show/tables/entryrow.hpp"
+#include "show/tables/showtables.hpp"
 #include "show/show_fixture.hpp"
 
 namespace zandor::showtest {

@@ -4,9 +4,9 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "show/entries/entrychecks.hpp"
-#include "show/tables/entryrow.hpp"
+#include "show/tables/showtables.hpp"
 #include "show/entries/entrysave.hpp"
-#include "sales/salecoupling.hpp"
+#include "sales/sales.hpp"
 #include "entry_fixture.hpp"
 
 namespace zandor::showtest {

@@ -3,7 +3,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entryinput.hpp"
-#include "show/tables/entryrow.hpp"
+#include "show/tables/showtables.hpp"
 #include "entry_fixture.hpp"
 
 namespace zandor::showtest {

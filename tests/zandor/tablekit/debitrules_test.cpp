@@ -2,7 +2,7 @@
 // starts again at its first collection.
 #include <gtest/gtest.h>
 
-#include "members/debitrules.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor {

@@ -70,4 +70,6 @@ std::string STAMPTEKST(std::string_view stamp) {
     return DTOC(day) + " " + CODETOTIJD(stamp);
 }
 
+bool isEmptyStamp(std::string_view check) { return check == kNeverStamped; }
+
 }  // namespace zandor

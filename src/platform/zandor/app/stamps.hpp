@@ -39,4 +39,7 @@ std::string CODETOTIJD(std::string_view stamp);
 // How a stamp is shown: "dd-mm-yyyy hh:mm", or blanks of that width when never stamped.
 std::string STAMPTEKST(std::string_view stamp);
 
+// The empty stamp of a record that no screen saved.
+bool isEmptyStamp(std::string_view check);
+
 }  // namespace zandor

@@ -88,4 +88,7 @@ private:
     int inOutbox_ = 0;
 };
 
+// A new message to `address` in the user's mail program (F12 of forms and browsers).
+void mailAddress(App& app, std::string_view address);
+
 }  // namespace zandor

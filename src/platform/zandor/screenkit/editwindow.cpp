@@ -1,13 +1,13 @@
 // The record edit window (OHinVenster): opening, painting, the reads with their keys, the
 // code look-up and the pick lists. The checks and the save are in editwindow_save.cpp.
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 
 #include <algorithm>
 
-#include "basedata/codetables.hpp"
-#include "basedata/editwindow_form.hpp"
-#include "basedata/recordsave.hpp"
-#include "basedata/screens.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/editwindow_form.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/documents/mailrun.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
@@ -29,10 +29,10 @@ const std::string kStampBlank(16, ' ');
 
 }  // namespace
 
-bool OHinVenster(App& app, bool insert) {
+bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert) {
     WorkArea& area = app.db.current();
     if (!area.used()) return false;
-    auto layout = editwindow::layoutFor(app, app.db.selected(), area.fieldCount());
+    auto layout = editwindow::layoutFor(app, layouts, app.db.selected(), area.fieldCount());
     if (!layout) return false;
     if ((!insert || layout->codeForm == CodeForm::exhibitor) && (area.eof() || area.deleted())) return false;
     RecordEditWindow window(app, std::move(*layout), insert && layout->codeForm != CodeForm::exhibitor);

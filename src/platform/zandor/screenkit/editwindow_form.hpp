@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "basedata/editwindow_layouts.hpp"
+#include "platform/zandor/screenkit/editwindow_layouts.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"

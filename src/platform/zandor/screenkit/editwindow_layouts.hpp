@@ -10,6 +10,7 @@
 //                          element 2 its letter, field k >= 2 is element k + 1;
 //   INZ                    24 elements: fields 1-20, then aantek, bgnr, bic and mandaat.
 // The stamp `check` is the third element from the end in every table but INZ.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ struct Layout {
     std::vector<Label> labels;
     std::vector<int> lineRows;        // full-width lines of character 196 drawn by the layout
     bool hasMail = false;             // judges, clubs, staff: F12 mails `email`
+    int expectedFields = 0;           // the fields of the table (at least, for INZ)
 
     // The element that holds field `field` (1-based); 0 when the window has no element for it.
     int elementOfField(int field) const;
@@ -107,10 +109,83 @@ struct Layout {
     int helpRow() const { return innerRows() - 1; }
 };
 
-// The layout of the table in work area `area` as it is opened (`fieldCount` fields), with the
-// show's animal-group names and breeder-number kinds in its labels; nullopt for a work area
-// the window does not serve or a table whose fields do not fit its layout.
-std::optional<Layout> layoutFor(const App& app, int area, int fieldCount);
+// The layouts a subsystem gives for the work areas it serves: the layout of the table in work
+// area `area`, with the show's animal-group names and breeder-number kinds in its labels;
+// nullopt for a work area it does not serve.
+using Layouts = std::function<std::optional<Layout>(const App& app, int area)>;
+
+// The layout of the table in work area `area` as it is opened (`fieldCount` fields), from
+// `layouts`; nullopt for a work area they do not serve or a table whose fields do not fit.
+std::optional<Layout> layoutFor(const App& app, const Layouts& layouts, int area, int fieldCount);
+
+// --- what the layouts of the subsystems are made of -------------------------------------------
+
+inline std::string X(int n) { return std::string(static_cast<std::size_t>(n), 'X'); }
+
+inline Check notEmpty() { return {CheckKind::notEmpty}; }
+inline Check oneOf(std::string letters) { return {CheckKind::oneOf, std::move(letters)}; }
+inline Check code() { return {CheckKind::code}; }
+inline Check kind(CheckKind k, int row = 0, int col = 0) { return {k, "", 0, row, col}; }
+inline Check tableCode(bool emptyPasses, int area, int width, bool zeroFill, int row, int col) {
+    return {emptyPasses ? CheckKind::tableCodeOrEmpty : CheckKind::tableCode, "", area, row, col, width, zeroFill};
+}
+
+// Fills a layout element by element: a label (width of the layout unless given) and an input
+// at its position text "rrcc".
+class Builder {
+public:
+    Builder(Layout& layout, int labelWidth) : layout_(layout), labelWidth_(labelWidth) {}
+
+    void label(int row, int col, std::string text, int width = -1, bool highlight = false) {
+        layout_.labels.push_back({row, col, std::move(text), width < 0 ? labelWidth_ : width, highlight});
+    }
+    void input(const std::string& pos, std::string picture, Check check = {}) {
+        const int element = static_cast<int>(layout_.inputs.size()) + 1;
+        layout_.inputs.push_back({element, std::stoi(pos.substr(0, 2)), std::stoi(pos.substr(2, 2)),
+                                  std::move(picture), std::move(check)});
+    }
+    // A labelled input: the label at (labelRow, 0).
+    void field(int labelRow, std::string text, const std::string& position, std::string picture, Check check = {}) {
+        label(labelRow, 0, std::move(text));
+        input(position, std::move(picture), std::move(check));
+    }
+
+private:
+    Layout& layout_;
+    int labelWidth_;
+};
+
+// Where a table's window stands and what it says above its inputs.
+struct Frame {
+    int area;
+    int top, left, bottom, right;  // frame included
+    std::string title;
+    int labelWidth;                // of the labels, and of "Vorige mutatie d.d."
+};
+
+// Opens the layout in its window; returns the builder of its labels and inputs.
+Builder framed(Layout& l, const Frame& f);
+
+// The person-like tables (judges, clubs, staff): a code of four, an e-mail address to mail
+// with F12, and code, name, address, postcode, town and country, telephone in column `col`.
+struct Person {
+    std::string codeLabel;
+    std::string nameLabel;
+    int nameWidth;
+    int col;
+    int countryCol;
+};
+
+Builder personLayout(Layout& l, const Frame& f, const Person& p);
+
+// Rows 9 to 11 of clubs and staff in column `col`: the mobile number, the e-mail address and
+// one more text, each with its label and picture.
+struct Labelled {
+    std::string label;
+    std::string picture;
+};
+
+void mobileMailAndMore(Builder& b, int col, const Labelled& mail, const Labelled& more);
 
 // Spreads a title: one `between` between every two letters.
 std::string spreadTitle(const std::string& title, char between);

@@ -2,10 +2,9 @@
 // write under the lock of the whole table (rules 1-3 of editwindow_form.hpp).
 #include <algorithm>
 
-#include "basedata/codetables.hpp"
-#include "basedata/editwindow_form.hpp"
-#include "basedata/recordsave.hpp"
-#include "members/debitrules.hpp"
+#include "platform/zandor/screenkit/editwindow_form.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
@@ -34,7 +33,7 @@ std::string RecordEditWindow::storedKey() {
         case CodeForm::groupNumber: {
             const std::string group =
                 layout_.area == kKleurArea ? KleurCodeGroep(app_, text(1)) : groupForm(text(1));
-            return storedSplitCode(layout_.area, group, text(2));
+            return groupForm(group) + numberForm(text(2), layout_.codeWidth);
         }
         case CodeForm::prizeNumber:
             return numberForm(text(1), 5) + PADRIGHT(text(2), 1);

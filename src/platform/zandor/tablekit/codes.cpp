@@ -258,4 +258,10 @@ std::string Predikaat(const App& app, int width) {
     return PADRIGHT(AllTrim(app.db.area(kCatArea).text("PRED")), width);
 }
 
+std::string groupForm(std::string_view group) { return REPLLEFT(JUSTRIGHT(PADRIGHT(AllTrim(group), 2)), '0'); }
+
+std::string numberForm(std::string_view number, int width) {
+    return JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(number), width), ' ', '0'));
+}
+
 }  // namespace zandor

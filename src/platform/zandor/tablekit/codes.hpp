@@ -118,4 +118,9 @@ std::string ZOEKSAMENVANUITVERKOOP(const App& app, std::string_view separator = 
 // Predikaat(n): the current entry's predicate, filled or cut to n characters.
 std::string Predikaat(const App& app, int width);
 
+
+// The group form of a typed animal group: right-justified, leading blanks made "0" ("1 " -> "01").
+std::string groupForm(std::string_view group);
+// The number form: leading "0" made blanks, then right-justified in `width` ("0012" -> "  12").
+std::string numberForm(std::string_view number, int width);
 }  // namespace zandor

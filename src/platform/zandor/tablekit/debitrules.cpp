@@ -1,4 +1,4 @@
-#include "members/debitrules.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"

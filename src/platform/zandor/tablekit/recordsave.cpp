@@ -1,4 +1,4 @@
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
