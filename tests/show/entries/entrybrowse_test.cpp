@@ -2,6 +2,7 @@
 // the detail panes, F10, the browse from the entry screen, and a missing exhibitor.
 #include <functional>
 
+#include "show/entries/entries.hpp"
 #include "show/entries/entrybrowse.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
