@@ -1,6 +1,6 @@
 #pragma once
 // One open DBF file: its header and field descriptors, reading and writing whole records,
-// appending, and the record, file and open locks of the lock scheme (locks.hpp).
+// appending, and the record, file, open and append locks of the lock scheme (locks.hpp).
 //
 // Header, 32 bytes (little-endian):
 //
@@ -112,6 +112,9 @@ private:
         return static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
     }
     Status waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds);
+    // Other xBase programs' append byte (invariant 11). Errors: locked, ioFailed.
+    Status lockOtherAppend();
+    void unlockOtherAppend();
 
     FileIo& io_;
     std::string path_;
