@@ -108,7 +108,8 @@ TEST_F(NtxFormat, ForeignIndexesAreCheckedKeyByKeyAndRebuiltWithANotice) {
         {"another key", {.keyText = "Upper(code)", .entries = ours}, "had een andere definitie (een andere sleutel)"},
         {"sorted with \"É\" next to \"E\"", {.entries = {{"EA", 1}, {kE + "B", 2}, {"EC", 3}, {"F", 4}}},
          "had een andere sorteervolgorde"},
-        {"a changed record's old key left behind", {.entries = {{"EA", 1}, {"EB", 2}, {"EC", 3}, {"F", 4}, {kE + "B", 2}}},
+        {"a changed record's old key left behind",
+         {.entries = {{"EA", 1}, {"EB", 2}, {"EC", 3}, {"F", 4}, {kE + "B", 2}}},
          "bevatte sleutels die niet met de tabel overeenkwamen"},
         {"a record missing", {.entries = {{"EA", 1}, {"EC", 3}, {kE + "B", 2}}},
          "bevatte sleutels die niet met de tabel overeenkwamen"},
@@ -164,9 +165,9 @@ TEST_F(NtxFormat, ForeignKeyInAnotherUpperCasingIsRebuiltWithANotice) {
     EXPECT_EQ(a.recNo(), 3u);
     EXPECT_TRUE(a.seek(Upper(helene)));
     EXPECT_EQ(a.recNo(), 2u);
-    EXPECT_EQ(db.takeNotices(), std::vector<std::string>{"De index " + file("naam.i") + " van tabel " + file("show.dat") +
-                                                         " bevatte sleutels die niet met de tabel overeenkwamen en is "
-                                                         "opnieuw opgebouwd."});
+    const std::string told = "De index " + file("naam.i") + " van tabel " + file("show.dat") +
+                             " bevatte sleutels die niet met de tabel overeenkwamen en is opnieuw opgebouwd.";
+    EXPECT_EQ(db.takeNotices(), std::vector<std::string>{told});
 }
 
 // A foreign index of many pages is walked across them all: one that agrees is taken over

@@ -101,11 +101,11 @@ public:
 };
 
 // For tests: passes every call to the real disk, counts the calls that touch it (open, read,
-// write, sync, truncate, size, lock (flock() too), remove, rename), and fails call number `failAt` (1-based)
-// and every later one until disarmed, as a full disk, a lost share or a crash would. Waits
-// advance a pretend clock instead of sleeping. A hook, when set, runs before each counted
-// call with the call's name ("open", "rename", ...) and the path where the call has one, so a
-// test can let another workstation act at that very moment.
+// write, sync, truncate, size, lock (flock() too), remove, rename), and fails call number
+// `failAt` (1-based) and every later one until disarmed, as a full disk, a lost share or a
+// crash would. Waits advance a pretend clock instead of sleeping. A hook, when set, runs
+// before each counted call with the call's name ("open", "rename", ...) and the path where
+// the call has one, so a test can let another workstation act at that very moment.
 class FaultyIo : public PosixIo {
 public:
     using Hook = std::function<void(std::string_view call, const std::string& path)>;

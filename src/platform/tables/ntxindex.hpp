@@ -127,9 +127,9 @@ public:
     // begin takes the latch for writing and the other programs' update byte of the file, reads
     // the latest header, and with `mark` puts the "being changed" mark on the disk (before the
     // caller changes its record); end writes the changed pages, then the header with the
-    // raised counter and without the mark, and releases both locks. Private: the first begin puts the mark on the disk; flush() writes
-    // the pages and clears it. endChanges(false), after a failure, leaves the index refusing
-    // further changes (and marked, when it was). Errors: locked (begin: another program is
+    // raised counter and without the mark, and releases both locks. Private: the first begin
+    // puts the mark on the disk; flush() writes the pages and clears it. endChanges(false),
+    // after a failure, leaves the index refusing further changes (and marked, when it was). Errors: locked (begin: another program is
     // updating the index; nothing changed), ioFailed, handleFailed.
     Status beginChanges(bool mark);
     Status endChanges(bool keep);
