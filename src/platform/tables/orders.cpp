@@ -29,33 +29,27 @@ std::string definitionDifference(const IndexShape& file, const IndexShape& own) 
     return parts;
 }
 
-// Holds the append lock of a shared table for one scope (invariant 6).
-class AppendLock {
+// Holds a lock of `holder` for one scope: `take` locks, `release` unlocks.
+template <class Holder, Status (Holder::*take)(), void (Holder::*release)()>
+class ScopedLock {
 public:
-    explicit AppendLock(DbfFile& table) : table_(table), status_(table.lockAppend()) {}
-    ~AppendLock() {
-        if (status_.ok()) table_.unlockAppend();
+    explicit ScopedLock(Holder& holder) : holder_(holder), status_((holder.*take)()) {}
+    ~ScopedLock() {
+        if (status_.ok()) (holder_.*release)();
     }
+    ScopedLock(const ScopedLock&) = delete;
+    ScopedLock& operator=(const ScopedLock&) = delete;
     const Status& status() const { return status_; }
 
 private:
-    DbfFile& table_;
+    Holder& holder_;
     Status status_;
 };
 
-// Keeps other xBase programs from changing a shared index for one scope (invariant 11).
-class OtherProgramsOut {
-public:
-    explicit OtherProgramsOut(NtxIndex& index) : index_(index), status_(index.lockOtherUpdate()) {}
-    ~OtherProgramsOut() {
-        if (status_.ok()) index_.unlockOtherUpdate();
-    }
-    const Status& status() const { return status_; }
-
-private:
-    NtxIndex& index_;
-    Status status_;
-};
+// The append lock of a shared table (invariant 6).
+using AppendLock = ScopedLock<DbfFile, &DbfFile::lockAppend, &DbfFile::unlockAppend>;
+// Other xBase programs kept from changing a shared index (invariant 11).
+using OtherProgramsOut = ScopedLock<NtxIndex, &NtxIndex::lockOtherUpdate, &NtxIndex::unlockOtherUpdate>;
 
 }  // namespace
 
