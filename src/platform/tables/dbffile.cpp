@@ -51,6 +51,11 @@ std::uint64_t nextStamp() {
     return salt | ++written;
 }
 
+// The pause between two tries of a lock that is awaited (invariant 9), and of the other
+// programs' short locks (invariant 12).
+constexpr std::chrono::milliseconds kLockPause{100};
+constexpr std::chrono::milliseconds kOtherProgramPause{10};
+
 bool validFieldName(const std::string& name) {
     if (name.empty() || name.size() > 10) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
@@ -155,13 +160,21 @@ Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& pa
         file->clock_ = clock;
         if (!options.exclusive) file->latch_ = UpdateLatch(io, handle.value());
 
-        // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive use.
-        Status opened = file->waitForLock(locks::kOpenByte, 1,
-                                          options.exclusive ? LockKind::write : LockKind::read,
-                                          options.waitSeconds);
-        if (!opened) {
-            if (opened.code() == TableErrc::locked) return tableError(TableErrc::inUse, path);
-            return opened;
+        // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive
+        // use, and the whole-file flock() of the same kind, awaited together.
+        const LockKind mode = options.exclusive ? LockKind::write : LockKind::read;
+        bool openByte = false;
+        switch (retryLock(io, std::chrono::seconds(std::max(options.waitSeconds, 0)), kLockPause, [&] {
+            if (!openByte) {
+                const LockOutcome byte = io.lock(file->handle_, locks::kOpenByte, 1, mode, false);
+                if (byte != LockOutcome::granted) return byte;
+                openByte = true;
+            }
+            return io.lockWholeFile(file->handle_, mode, false);
+        })) {
+        case LockOutcome::granted: break;
+        case LockOutcome::busy: return tableError(TableErrc::inUse, path);
+        case LockOutcome::failed: return tableError(TableErrc::ioFailed, path, "vergrendelen");
         }
         if (!io.sameFile(file->handle_, path)) {
             if (round == kRounds) return tableError(TableErrc::inUse, path, "het bestand wordt vervangen");
@@ -463,10 +476,39 @@ void DbfFile::unlockAppend() {
     if (!exclusive_) io_.unlock(handle_, locks::kAppendByte, 1);
 }
 
+Status DbfFile::lockOtherAppend() {
+    // Invariant 12: inside a file lock of its own a workstation takes no append byte.
+    if (exclusive_ || fileLocked_) return {};
+    const auto deadline = io_.now() + std::chrono::seconds(locks::kOtherProgramWaitSeconds);
+    for (;;) {
+        switch (io_.lock(handle_, locks::kOtherAppendByte, 1, LockKind::write, false)) {
+        case LockOutcome::granted: return {};
+        case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+        case LockOutcome::busy: break;
+        }
+        // Another's file lock covers the byte for as long as it holds it: refused at once, as
+        // the new record's lock would be.
+        if (lockedByOther(static_cast<std::uint32_t>(locks::kFileLockOnlyByte - locks::kRecordLockBase)))
+            return tableError(TableErrc::locked, path_);
+        if (io_.now() >= deadline) return tableError(TableErrc::locked, path_, "een ander programma voegt toe");
+        io_.sleepFor(kOtherProgramPause);
+    }
+}
+
+void DbfFile::unlockOtherAppend() {
+    if (!exclusive_ && !fileLocked_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
+}
+
 Result<std::uint32_t> DbfFile::append(const std::string& record) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (readOnly_) return tableError(TableErrc::ioFailed, path_, "alleen lezen geopend");
-    // Invariant 6 (the caller holds the append lock of a shared table).
+    // Invariant 6 (the caller holds the append lock of a shared table), and other programs'
+    // append byte around the count, the record and the count written (invariant 12).
+    if (Status s = lockOtherAppend(); !s) return s;
+    struct Release {
+        DbfFile& file;
+        ~Release() { file.unlockOtherAppend(); }
+    } release{*this};
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
     if (exclusive_) {  // invariant 8: written at the next commit, or when the tail is full
@@ -516,16 +558,13 @@ Status DbfFile::sync() {
 
 Status DbfFile::waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds) {
     // Invariant 9.
-    const auto deadline = io_.now() + std::chrono::seconds(std::max(waitSeconds, 0));
-    for (;;) {
-        switch (io_.lock(handle_, offset, length, kind, false)) {
-        case LockOutcome::granted: return {};
-        case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
-        case LockOutcome::busy: break;
-        }
-        if (io_.now() >= deadline) return tableError(TableErrc::locked, path_);
-        io_.sleepFor(std::chrono::milliseconds(100));
+    switch (retryLock(io_, std::chrono::seconds(std::max(waitSeconds, 0)), kLockPause,
+                      [&] { return io_.lock(handle_, offset, length, kind, false); })) {
+    case LockOutcome::granted: return {};
+    case LockOutcome::busy: return tableError(TableErrc::locked, path_);
+    case LockOutcome::failed: break;
     }
+    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
 }
 
 Status DbfFile::lockRecord(std::uint32_t recno, int waitSeconds) {

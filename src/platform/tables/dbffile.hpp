@@ -1,6 +1,6 @@
 #pragma once
 // One open DBF file: its header and field descriptors, reading and writing whole records,
-// appending, and the record, file and open locks of the lock scheme (locks.hpp).
+// appending, and the record, file, open and append locks of the lock scheme (locks.hpp).
 //
 // Header, 32 bytes (little-endian):
 //
@@ -141,6 +141,9 @@ private:
     void fitCache();
     void dropCache();
     Status readMarks();
+    // Other xBase programs' append byte (invariant 12). Errors: locked, ioFailed.
+    Status lockOtherAppend();
+    void unlockOtherAppend();
 
     FileIo& io_;
     std::string path_;

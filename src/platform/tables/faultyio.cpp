@@ -62,6 +62,11 @@ LockOutcome FaultyIo::lock(FileHandle h, std::uint64_t offset, std::uint64_t len
     return PosixIo::lock(h, offset, length, kind, block);
 }
 
+LockOutcome FaultyIo::lockWholeFile(FileHandle h, LockKind kind, bool block) {
+    if (nextCallFails("lock")) return LockOutcome::failed;
+    return PosixIo::lockWholeFile(h, kind, block);
+}
+
 Status FaultyIo::remove(const std::string& path) {
     if (nextCallFails("remove", path)) return injected();
     return PosixIo::remove(path);

@@ -395,9 +395,34 @@ Status NtxIndex::adopt(std::uint32_t covered) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
     if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
-    if (Status s = refresh(); !s) return s;
-    health_.covered = covered;
-    return writeHeader();  // the counter stays: no page changed
+    if (Status s = lockOtherUpdate(); !s) return s;
+    Status s = refresh();
+    if (s) {
+        health_.covered = covered;
+        s = writeHeader();  // the counter stays: no page changed
+    }
+    unlockOtherUpdate();
+    return s;
+}
+
+Status NtxIndex::lockOtherUpdate() {
+    if (!shared_) return {};
+    if (otherHolds_ > 0) {
+        ++otherHolds_;
+        return {};
+    }
+    // Invariant 12: only another program holds it when it is refused.
+    switch (retryLock(io_, std::chrono::seconds(locks::kOtherProgramWaitSeconds), std::chrono::milliseconds(10),
+                      [&] { return io_.lock(handle_, locks::kOtherIndexUpdateByte, 1, LockKind::write, false); })) {
+    case LockOutcome::granted: otherHolds_ = 1; return {};
+    case LockOutcome::busy: return tableError(TableErrc::locked, path_, "een ander programma werkt de index bij");
+    case LockOutcome::failed: break;
+    }
+    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+}
+
+void NtxIndex::unlockOtherUpdate() {
+    if (otherHolds_ > 0 && --otherHolds_ == 0) io_.unlock(handle_, locks::kOtherIndexUpdateByte, 1);
 }
 
 // ---- pages ----
@@ -563,8 +588,13 @@ std::size_t NtxIndex::dirtyCount() const {
 Status NtxIndex::beginChanges(bool mark) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (shared_) {
-        // Invariant 7: under the latch, on the latest state.
+        // Invariant 7: under the latch and the other programs' update byte of this index
+        // (invariant 12), on the latest state.
         if (!latch_->acquire(LockKind::write)) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+        if (Status s = lockOtherUpdate(); !s) {
+            latch_->release();
+            return s;
+        }
         locked_ = true;
         Status s = refresh();
         coveredAtBegin_ = health_.covered;
@@ -573,6 +603,7 @@ Status NtxIndex::beginChanges(bool mark) {
             s = writeHeader();
         }
         if (!s) {
+            unlockOtherUpdate();
             latch_->release();
             locked_ = false;
         }
@@ -609,6 +640,7 @@ Status NtxIndex::endChanges(bool keep) {
         }
     }
     if (locked_) {
+        unlockOtherUpdate();
         latch_->release();
         locked_ = false;
     }
@@ -1004,13 +1036,16 @@ Status NtxIndex::rebuild(const IndexShape& shape, IndexSorter& entries, std::uin
     if (Status s = setShape(shape); !s) return s;
     LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
     if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (Status s = lockOtherUpdate(); !s) return s;
     // The counter goes on from the one on the disk, so that every reader sees a change,
     // also across the wrap from 65535 to 0.
     unsigned char old[4];
     if (auto got = io_.read(handle_, 0, old, 4); got && got.value() == 4 && le16(old) == kSignature)
         counter_ = le16(old + 2);
     ++counter_;
-    return buildFrom(entries, recordCount);
+    Status built = buildFrom(entries, recordCount);
+    unlockOtherUpdate();
+    return built;
 }
 
 // Writes finished pages to the file in order, a few at a time.

@@ -117,19 +117,21 @@ public:
     // Errors: damaged (naming the first entry out of order), ioFailed.
     Status checkOrder();
     // Takes over an index another tool wrote last: writes this program's checks into the
-    // header, with `covered` as the highest record number. Errors: ioFailed, handleFailed.
+    // header, with `covered` as the highest record number. Errors: locked (another program
+    // is updating the index), ioFailed, handleFailed.
     Status adopt(std::uint32_t covered);
-    // Replaces every entry, and the shape (a rebuild). Errors: badStructure, ioFailed,
+    // Replaces every entry, and the shape (a rebuild). Errors: badStructure, locked, ioFailed,
     // handleFailed.
     Status rebuild(const IndexShape& shape, IndexSorter& entries, std::uint32_t recordCount);
 
-    // Changes happen between beginChanges() and endChanges() (invariants 7, 8). Shared: begin
-    // takes the latch for writing and reads the latest header, and with `mark` puts the
-    // "being changed" mark on the disk (before the caller changes its record); end writes the
-    // changed pages, then the header with the raised counter and without the mark, and
-    // releases the latch. Private: the first begin puts the mark on the disk; flush() writes
-    // the pages and clears it. endChanges(false), after a failure, leaves the index refusing
-    // further changes (and marked, when it was). Errors: ioFailed, handleFailed.
+    // Changes happen between beginChanges() and endChanges() (invariants 7, 8, 11). Shared:
+    // begin takes the latch for writing and the other programs' update byte of the file, reads
+    // the latest header, and with `mark` puts the "being changed" mark on the disk (before the
+    // caller changes its record); end writes the changed pages, then the header with the
+    // raised counter and without the mark, and releases both locks. Private: the first begin
+    // puts the mark on the disk; flush() writes the pages and clears it. endChanges(false),
+    // after a failure, leaves the index refusing further changes (and marked, when it was). Errors: locked (begin: another program is
+    // updating the index; nothing changed), ioFailed, handleFailed.
     Status beginChanges(bool mark);
     Status endChanges(bool keep);
     // Both tolerate repetition: inserting an entry already present, or removing one that is
@@ -152,6 +154,13 @@ public:
     // Writes cached changes and clears the "being changed" mark (invariant 8); `sync` also
     // fsyncs. Errors: ioFailed, handleFailed.
     Status flush(bool sync);
+
+    // Shared: takes (or nests into) other xBase programs' update byte of the file, which
+    // changes take on their own (invariant 12), so that another program cannot change the
+    // index between a check and what follows from it. Errors: locked (another program is
+    // updating the index), ioFailed.
+    Status lockOtherUpdate();
+    void unlockOtherUpdate();
 
     // Cuts or pads a key to this index's key size.
     std::string fit(std::string_view key) const;
@@ -249,6 +258,7 @@ private:
     bool walking_ = false;
     std::uint64_t diskEnd_ = 0;  // where the last page read from the disk ended
     std::string readBuffer_;
+    int otherHolds_ = 0;   // nested holds of the other programs' update byte
     IndexShape shape_;
     int itemSize_ = 0;
     int maxKeys_ = 0;

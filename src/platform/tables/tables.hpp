@@ -54,8 +54,9 @@ struct FieldDef {
 using KeyFunction = std::function<std::string(const WorkArea&)>;
 
 // An index (order) of a table. `keyText` is stored in the index header; the key itself comes
-// from `key`. An index file whose header does not match (key text, key length, unique) is
-// rebuilt when it is opened.
+// from `key`. An index file whose header does not match (key text, key length, unique, or a
+// descending order or FOR condition of another program) is rebuilt when it is opened, and the
+// rebuild told (Database::notice).
 struct IndexDef {
     std::string fileName;
     std::string keyText;
@@ -188,7 +189,8 @@ public:
 
     // ---- orders ----
     // ORDLISTCLEAR + ORDLISTADD: opens (builds when missing, rebuilds when its header does not
-    // match or it was left half written) every index and makes the first controlling.
+    // match or it was left half written; checks one another program wrote last against the
+    // table, key by key, once) every index and makes the first controlling.
     // Errors: badStructure, ioFailed, damaged, locked.
     Status setOrderList(const std::vector<IndexDef>& indexes);
     // ORDLISTADD of one index after the others; the controlling order does not change.
@@ -297,8 +299,9 @@ private:
         return orders_[static_cast<std::size_t>(order_ - 1)].get();
     }
     Status openOrder(const IndexDef& def, bool temporary);
-    Result<bool> orderUsable(const IndexDef& def, NtxIndex& index);
-    void noticeRebuilt(const IndexDef& def);
+    Result<bool> orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index);
+    Result<std::string> foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered);
+    void noticeRebuilt(const IndexDef& def, const std::string& reason);
     Status entriesFor(const IndexDef& def, IndexSorter& sorter);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
     std::string keyOf(const IndexDef& def) const;
@@ -388,8 +391,9 @@ public:
     void setClock(const Clock& clock) { clock_ = &clock; }
     const Clock* clock() const { return clock_; }
 
-    // Repairs the engine makes on its own (an index rebuilt because another program wrote it
-    // in another order) are told to the user in one Dutch sentence each, naming the table.
+    // Repairs the engine makes on its own (an index another program wrote, rebuilt because
+    // its definition, its order or its keys differ from the program's) are told to the user in
+    // one Dutch sentence each, naming the index file and the table.
     // Without a handler they wait in takeNotices().
     void setNoticeHandler(std::function<void(const std::string&)> handler) { noticeHandler_ = std::move(handler); }
     void notice(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "platform/zandor/screenkit/editwindow_form.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
