@@ -12,6 +12,7 @@
 #include "platform/zandor/menu.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/passwords.hpp"
+#include "platform/zandor/progress.hpp"
 #include "platform/zandor/screenkit.hpp"
 #include "platform/zandor/selectionmark.hpp"
 #include "platform/zandor/session.hpp"
@@ -110,7 +111,11 @@ void EPacc(App& app) {
     app.con.screen().clearRect(23, 0, 23, 79);
     Status st = epv.setOrder(0);
     Status walk = st.ok() ? epv.goTop() : st;
-    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) st = epv.putText("AFDRUK", answer.text());
+    RunProgress progress(app);
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+        progress.show();
+        st = epv.putText("AFDRUK", answer.text());
+    }
     if (st.ok()) st = walk;  // a record that could not be read leaves the rest unmarked
     if (st.ok()) st = epv.commit();
     (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock

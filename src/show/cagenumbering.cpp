@@ -10,6 +10,7 @@
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/progress.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/recordwriter.hpp"
@@ -53,12 +54,15 @@ std::string lateOrder(App& app, const WorkArea& a) {
     return catalogueOrderKey(app, a) + (Empty(kooi) ? "1" : "0") + kooi;
 }
 
+// CAT's orders whose keys hold the cage number: by cage, and by judge.
+const std::vector<int> kCageOrders = {3, 4};
+
 std::string nothingWritten(const std::string& why) { return why + Session::cLineFeed + "Er is niets genummerd."; }
 
 // One run: the locks, the entries in order, the numbers it will write, and the writing.
 class CageNumbering {
 public:
-    explicit CageNumbering(App& app) : app_(app), cat_(app.db.area(kCatArea)), locks_(app) {}
+    explicit CageNumbering(App& app) : app_(app), cat_(app.db.area(kCatArea)), locks_(app), progress_(app) {}
     ~CageNumbering() {
         // The order and filter the run found: the order exists, so only a read of its
         // record could fail here, and the next move of the screen reports that.
@@ -78,6 +82,7 @@ public:
         cat_.clearFilter();
         Status s = cat_.setOrder(0);
         for (s = s.ok() ? cat_.goTop() : s; s.ok() && !cat_.eof(); s = cat_.skip(1)) {
+            progress_.show();
             entries_.push_back({cat_.recNo(), cat_.text("SUBSHOWCD"), cat_.text("RASCD"), cat_.text("KOOI"),
                                 key(app_, cat_), cat_.text("KOOP") == Session::ja});
         }
@@ -115,27 +120,44 @@ private:
         return {};
     }
 
+    // CAT's orders by cage and by judge are left out of the writes and built anew afterwards
+    // (the whole table is locked), so that each entry whose number changes is written once.
     Status write(CageRun& run) {
-        const std::string stamp = STAMP(app_);
-        Screen& screen = app_.con.screen();
-        for (const auto& [i, kooi] : writes_) {
-            const CageEntry& e = entries_[i];
-            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
-            if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
-            ++run.numbered;
-            const std::string breed = relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
-            screen.say(24, 0, PADRIGHT(GROEP(app_, e.group(), 3) + kooi + " " + breed, 80));
-            if (!e.forSale) continue;
-            if (Status s = TTbcVerkoopNummeren(app_); !s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
-        }
+        if (Status s = cat_.holdOrders(kCageOrders); !s.ok()) return s;
+        Status written = writeEntries(run);
+        if (Status rebuilt = cat_.rebuildHeldOrders(); written.ok()) written = rebuilt;
+        if (!written.ok()) return written;
         if (Status s = cat_.commit(); !s.ok()) return s;
         if (!VEILIG(app_)) return tableError(TableErrc::ioFailed, cat_.fileName());
         return Status();
     }
 
+    // An entry whose number stays is not written; its sales record is brought in step all
+    // the same.
+    Status writeEntries(CageRun& run) {
+        const std::string stamp = STAMP(app_);
+        for (const auto& [i, kooi] : writes_) {
+            const CageEntry& e = entries_[i];
+            ++run.numbered;
+            const bool changed = kooi != e.kooi;
+            if (!changed && !e.forSale) continue;
+            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
+            if (changed) {
+                if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
+            }
+            progress_.line([&] {
+                return GROEP(app_, e.group(), 3) + kooi + " " + relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
+            });
+            if (!e.forSale) continue;
+            if (Status s = TTbcVerkoopNummeren(app_); !s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
+        }
+        return cat_.commit();
+    }
+
     App& app_;
     WorkArea& cat_;
     TableLocks locks_;
+    RunProgress progress_;
     int order_ = 0;
     Filter filter_;
     std::vector<CageEntry> entries_;

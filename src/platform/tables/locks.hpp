@@ -50,6 +50,14 @@
 //     before the rename. An open that gets the open byte checks that its handle is still the
 //     file the name points at; when the file was replaced while it waited, it opens the name
 //     again. So nobody ever writes to a replaced file, and no index outlives its table.
+// 11. A run that changes a key of many records of a table it holds whole (its file lock, or
+//     opened exclusively) may leave the indexes of that key out of its writes: each first gets
+//     the "being changed" mark, and is built anew from the records (under the latch, the
+//     counter raised, invariant 7) when the run's writes are done. So each changed record is
+//     written once and each index page once. An index found with the mark set while another
+//     workstation holds the file lock of its table is such an index: it is used as it is (with
+//     the keys from before the run) until the run rebuilds it. Found marked while nobody holds
+//     the file lock, it was left so by a crash and is rebuilt (invariant 8).
 #include <cstdint>
 
 namespace zandor::locks {
