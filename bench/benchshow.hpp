@@ -3,6 +3,8 @@
 // whose tables are open shared as a menu opens them (the entries menu unless another way is
 // given): the start of the show benchmarks. The biggest shows have 99,999 entries, the most
 // cage numbers a show can give.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "platform/console/console.hpp"
 #include "platform/console/screen.hpp"
 #include "platform/console/scripted_console.hpp"
+#include "platform/console/terminal_backend.hpp"
 #include "platform/zandor/app.hpp"
 #include "platform/zandor/showtables.hpp"
 #include "show/showtables.hpp"
@@ -35,12 +38,28 @@ public:
     std::deque<int> keys;
     long presents = 0;
 
+    // On: the screen is drawn on the terminal as well, and the terminal's keyboard is looked at
+    // where the program looks for a waiting key, so that a run pays what it pays in a real
+    // terminal (the keys still come from the queue). False when the benchmark does not run in
+    // a terminal (run it under `script -qc "..." /dev/null` with --benchmark_out=<file>).
+    bool onTerminal(bool on) {
+        terminal_.reset();
+        if (!on) return true;
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+        terminal_ = std::make_unique<TerminalBackend>();
+        return true;
+    }
+
     void present(const Screen& screen) override {
         last_ = &screen;
         ++presents;
+        if (terminal_) terminal_->present(screen);
     }
     int readKey(double waitSeconds) override {
-        if (waitSeconds == 0) return 0;
+        if (waitSeconds == 0) {
+            if (terminal_) (void)terminal_->readKey(0);
+            return 0;
+        }
         if (keys.empty()) {
             throw std::runtime_error("the benchmark's keys ran out on the screen:\n" +
                                      (last_ ? last_->snapshotUtf8() : std::string()));
@@ -53,6 +72,7 @@ public:
 
 private:
     const Screen* last_ = nullptr;
+    std::unique_ptr<TerminalBackend> terminal_;
 };
 
 struct QueuedKeysConsole : Console {

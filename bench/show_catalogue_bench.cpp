@@ -1,9 +1,9 @@
 // The catalogue of a show of 99,999 entries, on shared tables as the catalogue menu opens
 // them. The whole run through the screens: the models menu with its temporary show-group
 // order, model 1 chosen, the selection screen, the document, the message where it went, and
-// the menu left again. Then its two parts on their own: building the show-group order, and
-// writing the document (model 1 and model 3, A4). Goal: menu and document together under
-// 1.5 seconds.
+// the menu left again; once more drawn on a real terminal (when the benchmark runs in one).
+// Then its two parts on their own: building the show-group order, and writing the document
+// (model 1 and model 3, A4). Goal: menu and document together under 1.5 seconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -83,7 +83,7 @@ Show& show() {
     return s;
 }
 
-void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) {
+void menuAndModel1(benchmark::State& state) {
     Show& s = show();
     const std::filesystem::path document = s.app->user.m_map_tekst + "T_" + catalogueTitle(1) + ".rtf";
     const long shownBefore = s.con.script().presents;
@@ -102,7 +102,20 @@ void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) {
     state.counters["screens shown"] =
         benchmark::Counter(static_cast<double>(s.con.script().presents - shownBefore), benchmark::Counter::kAvgIterations);
 }
+void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { menuAndModel1(state); }
 BENCHMARK(BM_CatalogueMenuAndModel1ThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same, drawn on a real terminal.
+void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {
+    if (!show().con.script().onTerminal(true)) {
+        state.SkipWithError("not in a terminal");
+        for (auto _ : state) {}
+        return;
+    }
+    menuAndModel1(state);
+    (void)show().con.script().onTerminal(false);
+}
+BENCHMARK(BM_CatalogueMenuAndModel1InATerminal)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CatalogueShowGroupOrder(benchmark::State& state) {
     Show& s = show();

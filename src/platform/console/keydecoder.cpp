@@ -19,6 +19,19 @@ int functionKey(int n) {
     return 0;
 }
 
+// The cursor keys by the last character of their sequence ("[A", "OA", "[1;5A").
+int cursorKey(char last) {
+    switch (last) {
+        case 'A': return Key::Up;
+        case 'B': return Key::Down;
+        case 'C': return Key::Right;
+        case 'D': return Key::Left;
+        case 'H': return Key::Home;
+        case 'F': return Key::End;
+        default: return 0;
+    }
+}
+
 // The last character of a sequence: CSI ends on 0x40-0x7E, except "[[", the linux console's
 // start of F1 to F5; SS3 ("O") is followed by one character.
 bool complete(const std::string& seq) {
@@ -41,17 +54,9 @@ int KeyDecoder::fromCharacter(char32_t c) {
 
 int KeyDecoder::fromSequence(const std::string& s) {
     if (s.size() == 2 && s[0] == 'O') {
-        switch (s[1]) {
-            case 'P': case 'Q': case 'R': case 'S': return functionKey(s[1] - 'P' + 1);
-            case 'A': return Key::Up;
-            case 'B': return Key::Down;
-            case 'C': return Key::Right;
-            case 'D': return Key::Left;
-            case 'H': return Key::Home;
-            case 'F': return Key::End;
-            case 'M': return Key::Enter;  // Enter of the number pad
-            default: return 0;
-        }
+        if (s[1] >= 'P' && s[1] <= 'S') return functionKey(s[1] - 'P' + 1);
+        if (s[1] == 'M') return Key::Enter;  // Enter of the number pad
+        return cursorKey(s[1]);
     }
     if (s.size() == 3 && s[0] == '[' && s[1] == '[' && s[2] >= 'A' && s[2] <= 'E') return functionKey(s[2] - 'A' + 1);
     if (s.size() < 2 || s[0] != '[') return 0;
@@ -71,16 +76,8 @@ int KeyDecoder::fromSequence(const std::string& s) {
             default: return 0;
         }
     }
-    switch (last) {
-        case 'A': return Key::Up;
-        case 'B': return Key::Down;
-        case 'C': return Key::Right;
-        case 'D': return Key::Left;
-        case 'H': return Key::Home;
-        case 'F': return Key::End;
-        case 'Z': return Key::ShiftTab;
-        default: return 0;
-    }
+    if (last == 'Z') return Key::ShiftTab;
+    return cursorKey(last);
 }
 
 int KeyDecoder::decode(char32_t first) {
