@@ -29,6 +29,13 @@ namespace zandor::bench {
 
 constexpr int kBiggestShow = 99'999;
 
+// The passes of a benchmark: `usual`, or ZANDOR_BENCH_ITERATIONS when set (one pass, for a run
+// under strace).
+inline int iterations(int usual) {
+    const char* set = std::getenv("ZANDOR_BENCH_ITERATIONS");
+    return set != nullptr && std::atoi(set) > 0 ? std::atoi(set) : usual;
+}
+
 // A user who types the queued keys at the reads that wait for one. The looks of a long run
 // for a waiting key (its break-off test) find none, as when nobody touches the keyboard. A
 // read that waits when no key is left throws, naming the screen, so that a benchmark whose

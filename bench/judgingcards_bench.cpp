@@ -97,13 +97,13 @@ void BM_CardsInRunOrder(benchmark::State& state) {
     for (auto _ : state) writeCardsInRunOrder(*s.started(), kStandardRules);
     state.counters["cards"] = kCards;
 }
-BENCHMARK(BM_CardsInRunOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CardsInRunOrder)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_CardsStacked(benchmark::State& state) {
     Show& s = show();
     for (auto _ : state) writeStackedCards(*s.started(), kStandardRules);
     state.counters["cards"] = kCards;
 }
-BENCHMARK(BM_CardsStacked)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CardsStacked)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 }  // namespace

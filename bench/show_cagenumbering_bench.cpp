@@ -57,6 +57,6 @@ void BM_WholeNumberingOfTheBiggestShow(benchmark::State& state) {
     }
     state.counters["entries"] = kEntries;
 }
-BENCHMARK(BM_WholeNumberingOfTheBiggestShow)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WholeNumberingOfTheBiggestShow)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(2));
 
 }  // namespace

@@ -103,7 +103,7 @@ void menuAndModel1(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(s.con.script().presents - shownBefore), benchmark::Counter::kAvgIterations);
 }
 void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { menuAndModel1(state); }
-BENCHMARK(BM_CatalogueMenuAndModel1ThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueMenuAndModel1ThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 // The same, drawn on a real terminal.
 void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {
@@ -115,7 +115,7 @@ void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {
     menuAndModel1(state);
     (void)show().con.script().onTerminal(false);
 }
-BENCHMARK(BM_CatalogueMenuAndModel1InATerminal)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueMenuAndModel1InATerminal)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_CatalogueShowGroupOrder(benchmark::State& state) {
     Show& s = show();
@@ -125,7 +125,7 @@ void BM_CatalogueShowGroupOrder(benchmark::State& state) {
     resetCatOrders(*s.app);
     state.counters["entries"] = kEntries;
 }
-BENCHMARK(BM_CatalogueShowGroupOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueShowGroupOrder)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void writeModel(benchmark::State& state, int model) {
     Show& s = show();
@@ -149,7 +149,7 @@ void writeModel(benchmark::State& state, int model) {
 void BM_CatalogueModel1Document(benchmark::State& state) { writeModel(state, 1); }
 void BM_CatalogueModel3Document(benchmark::State& state) { writeModel(state, 3); }
 
-BENCHMARK(BM_CatalogueModel1Document)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CatalogueModel3Document)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueModel1Document)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+BENCHMARK(BM_CatalogueModel3Document)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 }  // namespace
