@@ -21,9 +21,9 @@
 #include "platform/console/screen.hpp"
 #include "platform/console/scripted_console.hpp"
 #include "platform/console/terminal_backend.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/showtables.hpp"
-#include "show/showtables.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor::bench {
 

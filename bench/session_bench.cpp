@@ -12,11 +12,11 @@
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/zandor/numbers.hpp"
-#include "platform/zandor/passwords.hpp"
-#include "platform/zandor/users.hpp"
-#include "show/cagenumbering.hpp"
-#include "show/catalogue.hpp"
+#include "platform/zandor/tablekit/numbers.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/app/users.hpp"
+#include "show/cages/cagenumbering.hpp"
+#include "show/catalogue/catalogue.hpp"
 
 namespace {
 

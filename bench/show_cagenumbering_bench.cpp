@@ -10,8 +10,8 @@
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/zandor/numbers.hpp"
-#include "show/cagenumbering.hpp"
+#include "platform/zandor/tablekit/numbers.hpp"
+#include "show/cages/cagenumbering.hpp"
 
 namespace {
 

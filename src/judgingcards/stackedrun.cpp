@@ -8,9 +8,9 @@
 #include "judgingcards/runcards.hpp"
 #include "judgingcards/stackedorder.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/progress.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

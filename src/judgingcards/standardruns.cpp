@@ -3,8 +3,8 @@
 #include "judgingcards/cardruns.hpp"
 #include "judgingcards/runcards.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/progress.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

@@ -282,7 +282,9 @@ int TerminalBackend::readKey(double waitSeconds) {
             wint_t ch = 0;
             bool isKey = false;
             if (!nextInput(slice, ch, isKey)) {
-                if (terminalLost || inputGone()) {
+                // A look without waiting (once per record of a long run) costs one call; a
+                // terminal lost without a hang-up is noticed by the next read that waits.
+                if (terminalLost || (waitSeconds != 0 && inputGone())) {
                     terminalLost = 1;
                     return Key::CtrlQ;
                 }
