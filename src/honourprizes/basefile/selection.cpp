@@ -69,6 +69,8 @@ void EPaCAA(App& app) {
     (void)VEILIG(app);  // each mark was committed as it was set
 }
 
+}  // namespace
+
 void EPaca(App& app) {
     const std::string in = "Selecteren in volgorde van ";
     int nMenuKeus = 1;
@@ -86,8 +88,6 @@ void EPaca(App& app) {
         if (selectInOrder(app, kEpvArea, nMenuKeus)) EPaCAA(app);
     }
 }
-
-}  // namespace
 
 // Every mark set to "J" or "N" at once; the administrator only.
 void EPacc(App& app) {
@@ -122,22 +122,6 @@ void EPacc(App& app) {
     const bool committed = VEILIG(app);
     setPrizeTableOrder(app, kEpvArea, 1);
     if (!st.ok() || !committed) reportNotStored(app, "De speciale selectie", st);
-}
-
-void EPaC(App& app) {
-    runMenu(app, "Speciale selectie", kBaseFileTitle, [&] {
-        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
-        Menu menu;
-        menu.add("Handmatig selecteren voor speciale selectie",
-                 "Ereprijzen handmatig selecteren voor \"speciale selectie\"", [&] { EPaca(app); });
-        menu.add("Automatische selecteren voor speciale selectie", "Voorselectie op basis van diergroep/soort/vereniging",
-                 [&] { EPaCB(app); }, 14);
-        menu.add("Gehele selectie op Ja of Nee zetten", "Alles op of \"Ja\" of op \"Nee\" zetten", [&] { EPacc(app); });
-        menu.add("Aanmaken lijst met vermelding selectie", "Overzicht met vermelding van selectie",
-                 [&] { EPaCD(app); }, 10);
-        menu.add("Einde", "Terug vorig menu");
-        return menu;
-    });
 }
 
 }  // namespace zandor

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "show/entries/entries.hpp"
 #include "show/entries/entrybrowse.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"

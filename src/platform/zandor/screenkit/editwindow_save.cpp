@@ -8,6 +8,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
