@@ -18,6 +18,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -110,7 +111,11 @@ void EPacc(App& app) {
     app.con.screen().clearRect(23, 0, 23, 79);
     Status st = epv.setOrder(0);
     Status walk = st.ok() ? epv.goTop() : st;
-    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) st = epv.putText("AFDRUK", answer.text());
+    RunProgress progress(app);
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+        progress.show();
+        st = epv.putText("AFDRUK", answer.text());
+    }
     if (st.ok()) st = walk;  // a record that could not be read leaves the rest unmarked
     if (st.ok()) st = epv.commit();
     (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock

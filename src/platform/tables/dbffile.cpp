@@ -594,6 +594,11 @@ void DbfFile::unlockAll() {
     recordLocks_.clear();
 }
 
+bool DbfFile::fileLockedByOther() {
+    // Record 0 does not exist: its lock byte is locked only by a file lock (invariant 2).
+    return !fileLocked() && lockedByOther(0);
+}
+
 bool DbfFile::lockedByOther(std::uint32_t recno) {
     if (exclusive_ || isLocked(recno)) return false;
     const std::uint64_t at = locks::kRecordLockBase + recno;

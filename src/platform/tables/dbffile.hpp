@@ -121,6 +121,8 @@ public:
     void unlockAll();
     bool isLocked(std::uint32_t recno) const;
     bool fileLocked() const { return exclusive_ || fileLocked_; }
+    // Another workstation holds the file lock (a look that takes nothing).
+    bool fileLockedByOther();
 
     // The text of a memo whose field holds `block`; empty when there is none.
     Result<std::string> memo(std::string_view block);

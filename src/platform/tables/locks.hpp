@@ -94,6 +94,14 @@
 //     changing nothing. The append byte lies inside the file lock's range: while another holds
 //     a file lock an append is refused at once, and a workstation holding the file lock
 //     itself takes no append byte (an unlock would cut a hole in its file lock).
+// 13. A run that changes a key of many records of a table it holds whole (its file lock, or
+//     opened exclusively) may leave the indexes of that key out of its writes: each first gets
+//     the "being changed" mark, and is built anew from the records (under the latch, the
+//     counter raised, invariant 7) when the run's writes are done. So each changed record is
+//     written once and each index page once. An index found with the mark set while another
+//     workstation holds the file lock of its table is such an index: it is used as it is (with
+//     the keys from before the run) until the run rebuilds it. Found marked while nobody holds
+//     the file lock, it was left so by a crash and is rebuilt (invariant 8).
 #include <cstdint>
 
 namespace zandor::locks {

@@ -648,6 +648,17 @@ Status NtxIndex::endChanges(bool keep) {
     return s;
 }
 
+Status NtxIndex::markForRebuild() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (shared_) {
+        if (Status s = refresh(); !s) return s;  // the header as it is on the disk
+    }
+    marked_ = true;
+    return writeHeader();
+}
+
 Status NtxIndex::flush(bool sync) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (marked_) {

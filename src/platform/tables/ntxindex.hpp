@@ -151,6 +151,10 @@ public:
     // The first entry whose key, compared on the length of `prefix` only, is not below it.
     Result<std::optional<IndexEntry>> lowerBound(std::string_view prefix);
 
+    // Puts the "being changed" mark on the disk for a run that leaves this index out of its
+    // writes; the next rebuild() clears it (invariant 13). Errors: ioFailed, handleFailed.
+    Status markForRebuild();
+
     // Writes cached changes and clears the "being changed" mark (invariant 8); `sync` also
     // fsyncs. Errors: ioFailed, handleFailed.
     Status flush(bool sync);

@@ -69,21 +69,24 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     // index whose key changes is ready for it before the record changes. A shared index
     // carries the "being changed" mark while a changed key of an existing record is written;
     // the keys of a new record need none (an index lacking them is noticed, invariant 6).
+    // A held order is left out (invariant 13); a write that changes no index needs no latch.
     auto changes = [&](std::size_t i) {
+        if (orders_[i]->held) return false;
         const bool known = !appending && keysKnown_ && i < keysBefore_.size();
         return !known || keys[i] != keysBefore_[i];
     };
-    LatchHold hold(orders_.empty() ? nullptr : &table_->latch(), LockKind::write);
-    if (!hold.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
     std::vector<std::size_t>& begun = changing_;
     begun.clear();
     for (std::size_t i = 0; i < orders_.size(); ++i) {
-        if (!changes(i)) continue;
-        if (Status s = orders_[i]->index->beginChanges(!appending); !s) {
-            for (std::size_t b : begun) (void)orders_[b]->index->endChanges(true);  // nothing changed yet
+        if (changes(i)) begun.push_back(i);
+    }
+    LatchHold hold(begun.empty() ? nullptr : &table_->latch(), LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
+    for (std::size_t n = 0; n < begun.size(); ++n) {
+        if (Status s = orders_[begun[n]]->index->beginChanges(!appending); !s) {
+            for (std::size_t b = 0; b < n; ++b) (void)orders_[begun[b]]->index->endChanges(true);  // nothing changed yet
             return s;
         }
-        begun.push_back(i);
     }
     Status outcome = writeRecord();
     // A record refused without touching the disk (a lock held by another) changes nothing.
@@ -168,7 +171,9 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
     // Under the append lock (invariant 6).
     auto health = index->health();
     if (!health) return health.status().code() == TableErrc::damaged ? Result<bool>(false) : health.status();
-    if (health.value().marked) return false;
+    // Marked: held by a run of the workstation that holds the file lock, to be rebuilt by it;
+    // otherwise left so by a crash (invariants 8, 13).
+    if (health.value().marked) return table_->fileLockedByOther();
     const std::uint32_t count = table_->count();
     if (health.value().ours) {
         // Trusted up to the highest record it was told about; every record above it must be a
@@ -300,7 +305,10 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
 Status WorkArea::closeOrders() {
     Status outcome;
     for (auto& order : orders_) {
-        if (Status s = order->index->flush(false); outcome.ok() && !s.ok()) outcome = s;
+        // A held order keeps its mark: it was not rebuilt (invariant 13).
+        if (!order->held) {
+            if (Status s = order->index->flush(false); outcome.ok() && !s.ok()) outcome = s;
+        }
         order->index.reset();
         if (order->temporary) {
             // The file may already be gone: a screen may remove it while it is in the list.
@@ -373,9 +381,44 @@ Status WorkArea::reindex() {
     for (auto& order : orders_) {
         if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
             return fail(s);
+        order->held = false;
     }
     posKeyKnown_ = false;
     return {};
+}
+
+Status WorkArea::holdOrders(const std::vector<int>& orders) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (!table_->fileLocked()) return fail(tableError(TableErrc::notLocked, table_->path(), "hele bestand"));
+    for (int n : orders) {
+        if (n < 1 || n > static_cast<int>(orders_.size()) || n == order_)
+            return fail(tableError(TableErrc::badStructure, table_->path(), "volgorde " + std::to_string(n)));
+    }
+    if (Status s = flush(); !s) return s;
+    for (int n : orders) {
+        Order& order = *orders_[static_cast<std::size_t>(n - 1)];
+        if (order.held) continue;
+        if (Status s = order.index->markForRebuild(); !s) return fail(s);
+        order.held = true;
+    }
+    return {};
+}
+
+Status WorkArea::rebuildHeldOrders() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Status outcome = flush();  // a failed write leaves the record as the disk has it
+    AppendLock appendLock(*table_);
+    if (!appendLock.status()) return fail(appendLock.status());
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+    for (auto& order : orders_) {
+        if (!order->held) continue;
+        if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
+            return fail(s);
+        order->held = false;
+    }
+    keysKnown_ = false;
+    posKeyKnown_ = false;
+    return outcome;
 }
 
 }  // namespace zandor

@@ -206,6 +206,17 @@ public:
     std::string currentKey() const;             // the controlling key of the current record
     // Rebuilds every index of the order list. Errors: ioFailed, locked.
     Status reindex();
+    // A run that changes one key of many records of a table it holds whole (file lock, or
+    // opened exclusively): the orders numbered in `orders` are left out of the writes until
+    // rebuildHeldOrders() builds them anew from the records, so that each changed record is
+    // written once and each index page once (invariant 13 of locks.hpp). Meanwhile a held
+    // order must not control the area; other workstations see its keys from before the run.
+    // Errors: notOpen, notLocked (the table is not held whole), badStructure (no such order,
+    // or the controlling one), ioFailed, handleFailed.
+    Status holdOrders(const std::vector<int>& orders);
+    // Builds the held orders anew from the records as they are on the disk (also after a
+    // failed write) and keeps them in step with the writes again. Errors: ioFailed, damaged.
+    Status rebuildHeldOrders();
 
     // ---- filters ----
     void setFilter(Filter filter);   // DBSETFILTER; the area is not moved

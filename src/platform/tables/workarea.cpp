@@ -334,6 +334,7 @@ Status WorkArea::commit(bool sync) {
     // The records reach the disk before the indexes lose their "being changed" mark.
     if (Status s = sync ? table_->sync() : table_->flushWrites(); !s) return fail(s);
     for (auto& order : orders_) {
+        if (order->held) continue;  // marked until it is rebuilt (invariant 13)
         if (Status s = order->index->flush(sync); !s) return fail(s);
     }
     return {};
