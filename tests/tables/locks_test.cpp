@@ -343,6 +343,11 @@ TEST_F(Locks, AnotherProgramsLocksKeepThisOneOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        {
+            Database maker;  // the indexes made first: making them is a change of its own
+            openShared(maker);
+            ASSERT_TRUE(maker.closeAll().ok());
+        }
         const std::string before = readFile(file("show.dat"));
         {
             OtherProgram program(file(c.file), c.lock, other);

@@ -189,7 +189,7 @@ DbfFile::~DbfFile() {
     if (handle_ >= 0) {
         // Writes that failed here were already reported to the caller that made them.
         if (!failed_) (void)flushWrites();
-        unlockAll();
+        (void)unlockAll();
         io_.close(handle_);  // releases the open byte too
     }
 }
@@ -304,6 +304,12 @@ Status DbfFile::refreshCount() {
 Status DbfFile::announceChange() {
     if (exclusive_ || readOnly_) return {};
     if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (fileLocked_) {
+        // Nobody else changes the table meanwhile: one stamp, when the file lock goes, tells
+        // of a whole run.
+        stampOwed_ = true;
+        return {};
+    }
     unsigned char bytes[kStampSize];
     const std::uint64_t stamp = nextStamp();
     putLe32(bytes, static_cast<std::uint32_t>(stamp));
@@ -587,11 +593,20 @@ Status DbfFile::lockFile(int waitSeconds) {
     return {};
 }
 
-void DbfFile::unlockAll() {
+Status DbfFile::unlockAll() {
+    Status outcome;
+    if (stampOwed_) {
+        // Invariant 11: written before the lock goes, so no reader uses what it held before.
+        fileLocked_ = false;
+        outcome = announceChange();
+        fileLocked_ = true;
+        stampOwed_ = false;
+    }
     if (fileLocked_) io_.unlock(handle_, locks::kRecordLockBase, locks::kFileLockLength);
     for (std::uint32_t recno : recordLocks_) io_.unlock(handle_, locks::kRecordLockBase + recno, 1);
     fileLocked_ = false;
     recordLocks_.clear();
+    return outcome;
 }
 
 bool DbfFile::fileLockedByOther() {

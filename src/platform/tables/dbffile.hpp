@@ -118,7 +118,7 @@ public:
     // whose keys are not yet in the indexes, invariant 6).
     bool lockedByOther(std::uint32_t recno);
     Status lockFile(int waitSeconds);
-    void unlockAll();
+    Status unlockAll();  // a stamp owed for changes under the file lock is written first
     bool isLocked(std::uint32_t recno) const;
     bool fileLocked() const { return exclusive_ || fileLocked_; }
     // Another workstation holds the file lock (a look that takes nothing).
@@ -180,6 +180,7 @@ private:
     // last recheck (invariant 11).
     std::uint64_t stamp_ = 0;
     bool stampKnown_ = false;
+    bool stampOwed_ = false;  // changes made under the file lock not yet stamped
     bool checked_ = false;
     std::set<std::uint32_t> recordLocks_;
     bool fileLocked_ = false;

@@ -374,8 +374,8 @@ bool WorkArea::fileLocked() const { return table_ && table_->fileLocked(); }
 Status WorkArea::unlock() {
     if (!table_) return {};
     Status outcome = flush();
-    table_->unlockAll();
-    return outcome;
+    Status unlocked = table_->unlockAll();
+    return outcome ? unlocked : outcome;
 }
 
 }  // namespace zandor

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/zandor/documents/progress.hpp"
-#include "workstation.hpp"
+#include "zandor/workstation.hpp"
 
 namespace zandor {
 namespace {
