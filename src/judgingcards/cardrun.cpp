@@ -7,8 +7,8 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -99,7 +99,8 @@ void CardRun::abandon() {
     parts.abandon();
     if (!writeFailed) return;  // any other failure was told where it happened
     MEDEDELING(app, out.lastError().message() + Session::cLineFeed +
-                        "Er zijn geen kaarten gemaakt; de kaarten van een eerdere run zijn niet veranderd.",
+                        "Er zijn geen kaarten gemaakt." + Session::cLineFeed +
+                        "De kaarten van een eerdere run zijn niet veranderd.",
                "Attentie");
 }
 

@@ -27,7 +27,7 @@ CardFace cardFaceOf(const CardRun& run);
 // group 11 or 12) when the run prints pairs twice (settings slot 10).
 bool printedTwice(const CardRun& run, const WorkArea& cat);
 
-// The judge and cage of the card being written, on row 24.
-void showCardProgress(App& app, const WorkArea& cat);
+// The progress line of a run: the judge and cage of the card being written.
+std::string cardProgressLine(App& app, const WorkArea& cat);
 
 }  // namespace zandor

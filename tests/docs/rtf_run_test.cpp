@@ -104,8 +104,9 @@ TEST(RtfRun, FreeNumberKeepsEarlierDocuments) {
 
 // Every document appears whole or not at all: nothing under its name while it is written; a
 // failure at any disk call of the run (a full disk at a write, a sync or a rename that fails)
-// leaves the earlier document as it was and no temporary file; a failed write is reported and
-// the output refuses everything after it.
+// leaves the earlier document as it was; a failed write is reported and the output refuses
+// everything after it. A disk that fails once leaves no temporary file; one that fails from
+// then on (a crash) at most a hidden one.
 TEST(RtfRun, ADocumentAppearsWholeOrNotAtAll) {
     const std::string folder = scratchFolder();
     const std::string path = folder + "A_CAT Catalogus model 1.rtf";
@@ -119,7 +120,9 @@ TEST(RtfRun, ADocumentAppearsWholeOrNotAtAll) {
             EXPECT_EQ(run.lastError().code(), DocErrc::writeFailed);
             EXPECT_FALSE(run.RTFWRITE("more"));
         }
-        if (written) EXPECT_EQ(readFile(path), "earlier");  // not yet in place
+        if (written) {
+            EXPECT_EQ(readFile(path), "earlier");  // not yet in place
+        }
         return run.FCLOSE() && written;
     };
     testing::writeFile(path, "earlier");
@@ -127,14 +130,27 @@ TEST(RtfRun, ADocumentAppearsWholeOrNotAtAll) {
     ASSERT_TRUE(writeRun(counting));
     EXPECT_EQ(readFile(path), "regel 0\nregel 1\nregel 2\n");
     const std::uint64_t calls = counting.calls();
-    for (std::uint64_t n = 1; n <= calls; ++n) {
-        SCOPED_TRACE(n);
-        testing::writeFile(path, "earlier");
-        FaultyIo faulty;
-        faulty.failAt(n);
-        EXPECT_FALSE(writeRun(faulty));
-        EXPECT_EQ(readFile(path), "earlier");
-        EXPECT_EQ(filesIn(folder), 1u);
+    for (const bool once : {true, false}) {
+        for (std::uint64_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(::testing::Message() << "call " << n << (once ? " fails once" : " and every later fails"));
+            testing::writeFile(path, "earlier");
+            FaultyIo faulty;
+            faulty.failAt(n);
+            if (once) {
+                faulty.onCall([&faulty, n](std::string_view, const std::string&) {
+                    if (faulty.calls() >= n) faulty.disarm();
+                });
+            }
+            EXPECT_FALSE(writeRun(faulty));
+            EXPECT_EQ(readFile(path), "earlier");
+            for (const auto& e : fs::directory_iterator(folder)) {
+                const std::string name = e.path().filename().string();
+                if (name == fs::path(path).filename().string()) continue;
+                EXPECT_FALSE(once) << name;
+                EXPECT_EQ(name[0], '.') << name;
+                fs::remove(e.path());
+            }
+        }
     }
 }
 

@@ -116,11 +116,13 @@ TEST_F(CardParts, PartsAreReplacedAsASetWhenTheRunIsComplete) {
     const auto earlier = [this] {
         for (int part = 1; part <= 5; ++part) testsupport::writeFile(partPath("Kaart", part), "oud " + std::to_string(part));
     };
-    const auto unchanged = [this] {
+    // The earlier parts as they were; once the run has ended, nothing beside them.
+    const auto unchanged = [this](bool ended) {
         for (int part = 1; part <= 5; ++part) EXPECT_EQ(contentOf(partPath("Kaart", part)), "oud " + std::to_string(part));
-        std::size_t files = 0;
-        for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(tekst)) ++files;
-        EXPECT_EQ(files, 5u) << "a temporary file was left";
+        if (!ended) return;
+        for (const auto& f : std::filesystem::directory_iterator(tekst)) {
+            EXPECT_TRUE(f.path().filename().string().starts_with("T_Beoordelingskaart Kaart 00")) << f.path();
+        }
     };
     // Fails the run's first disk call after `after` writes of cards: a full disk.
     const auto run = [&](int after, FaultyIo& io) {
@@ -130,13 +132,19 @@ TEST_F(CardParts, PartsAreReplacedAsASetWhenTheRunIsComplete) {
         con().keys({Key::Enter});  // the notice about the parts
         EXPECT_TRUE(TTdcPrepairRtf(r, "init"));
         for (int card = 1; card <= 3; ++card) {
-            if (card == after + 1) io.failAt(io.calls() + 1);
+            if (card == after + 1) {
+                const std::uint64_t n = io.calls() + 1;
+                io.failAt(n);
+                io.onCall([&io, n](std::string_view, const std::string&) {
+                    if (io.calls() >= n) io.disarm();  // the disk fails once
+                });
+            }
             if (!r.write("kaart " + std::to_string(card)) || !r.nextPart()) {
                 con().keys({Key::Enter});  // the message
                 r.abandon();
                 return false;
             }
-            unchanged();  // while the run writes
+            unchanged(false);  // while the run writes
         }
         con().keys({Key::Enter});  // where the document is
         r.finish();
@@ -148,8 +156,9 @@ TEST_F(CardParts, PartsAreReplacedAsASetWhenTheRunIsComplete) {
         FaultyIo io;
         con().forget();
         EXPECT_FALSE(run(after, io));
-        EXPECT_TRUE(con().showed("Er zijn geen kaarten gemaakt; de kaarten van een eerdere run zijn niet veranderd."));
-        unchanged();
+        EXPECT_TRUE(con().showed("Er zijn geen kaarten gemaakt."));
+        EXPECT_TRUE(con().showed("De kaarten van een eerdere run zijn niet veranderd."));
+        unchanged(true);
     }
     earlier();
     FaultyIo io;

@@ -266,7 +266,9 @@ TEST_F(CardSelectionTest, ALogoThatIsNoPictureStopsAShowAndIsLeftOffOtherCards) 
         EXPECT_EQ(con().showed("U mag geen kaarten maken zonder KLN of FB logo."), !other);
         EXPECT_EQ(con().showed("De kaarten worden zonder logo gemaakt."), other);
         EXPECT_FALSE(run.logo.has_value());
-        if (other) EXPECT_EQ(run.settings[13], "");
+        if (other) {
+            EXPECT_EQ(run.settings[13], "");
+        }
         DBUNLOCKALL(app());
         cat().clearFilter();
     }

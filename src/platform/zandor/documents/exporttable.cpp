@@ -1,0 +1,108 @@
+// The export table of the spreadsheet exports (runExport).
+#include "platform/zandor/documents/exporttable.hpp"
+
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+namespace zandor {
+
+namespace {
+
+Status fillRow(WorkArea& out, const ExportRun& run, const WorkArea& source) {
+    Status st;
+    for (const ExportColumn& c : run.columns) {
+        Value v = c.value(source);
+        if (auto* text = std::get_if<std::string>(&v)) *text = Left(*text, c.field.length);
+        if (st.ok()) st = out.put(c.field.name, v);
+    }
+    return st;
+}
+
+}  // namespace
+
+std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields) {
+    Screen& screen = app.con.screen();
+    screen.clearRect(23, 0, 24, 79);
+    const std::optional<std::string> path = PREPAIREXPORTBESTAND(app, ".dbf", title);
+    if (!path) return std::nullopt;
+    screen.say(23, 0, "Bezig met voorbereidingen. " + Session::cTekstMoment);
+    ExportTable table{*path, std::make_unique<AtomicOutput>(*path, app.db.io())};
+    if (const DocStatus made = table.output->begin(); !made) {
+        MEDEDELING(app, made.message());
+        return std::nullopt;
+    }
+    const int selected = app.db.selected();
+    Status st = app.db.create(table.output->tempPath(), fields);
+    if (st.ok()) st = app.db.use(kExportArea, table.output->tempPath(), "EXPORT", {.exclusive = true, .waitSeconds = 5});
+    (void)app.db.select(selected);
+    if (!st.ok()) {
+        (void)app.db.closeArea(kExportArea);  // nothing was opened, or nothing is left to close
+        MEDEDELING(app, "Het exportbestand " + *path + " kan niet worden aangemaakt." + Session::cLineFeed +
+                            st.message());
+        return std::nullopt;
+    }
+    return table;
+}
+
+bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_view title) {
+    if (filled.ok()) filled = app.db.area(kExportArea).commit();
+    const Status closed = app.db.closeArea(kExportArea);
+    if (filled.ok()) filled = closed;
+    if (!filled.ok()) {
+        table.output->abandon();
+        reportNotStored(app, "De export " + std::string(title), filled);
+        return false;
+    }
+    if (const DocStatus placed = table.output->commit(); !placed) {
+        MEDEDELING(app, placed.message());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
+                                     const std::function<std::string(const WorkArea&)>& rowText) {
+    std::vector<FieldDef> fields;
+    for (const ExportColumn& c : run.columns) fields.push_back(c.field);
+    std::optional<ExportTable> table = openExportTable(app, run.title, fields);
+    if (!table) return std::nullopt;
+    Status st;
+    WorkArea& out = app.db.area(kExportArea);
+    sayInColour(app, 7, 21, 0, CENTREER(run.progress, 80));
+    statusLine(app, Session::cTekstAfbreken);
+    bool brokenOff = false;
+    RunProgress progress(app, run.breakOff);
+    for (Status walk = source.goTop(); st.ok() && walk.ok() && !source.eof(); walk = source.skip(1)) {
+        if (progress.stopRequested()) {
+            brokenOff = true;
+            break;
+        }
+        if (!out.appendBlank().ok()) break;  // the rows made so far still become the workbook
+        st = fillRow(out, run, source);
+        progress.line([&] { return rowText(source); });
+    }
+    if (brokenOff) {
+        (void)app.db.closeArea(kExportArea);
+        table->output->abandon();  // nothing of it appears
+        DBUNLOCKALL(app);
+        return std::nullopt;
+    }
+    const bool made = closeExportTable(app, *table, st, run.title);
+    DBUNLOCKALL(app);
+    if (!made) return std::nullopt;
+    std::vector<ExportTitle> titles;
+    for (const ExportColumn& c : run.columns) titles.emplace_back(c.title);
+    return EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(run.columns.size()), titles, run.layout);
+}
+
+}  // namespace zandor

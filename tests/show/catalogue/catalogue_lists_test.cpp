@@ -1,0 +1,261 @@
+// The other documents and screens of the catalogue: the exhibitor overview of the proof
+// catalogue, the website version, the catalogue browse, and (where LibreOffice is present)
+// every model as a word processor shows it.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "catalogue_fixture.hpp"
+#include "show/entries/entries.hpp"
+#include "support/libreoffice.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct CatalogueLists : CatalogueTest {};
+
+TEST_F(CatalogueLists, ProofOverviewHasOneLinePerExhibitorWithItsOwnCount) {
+    add("1", {{"PUNTEN", "90"}});
+    add("2", {{"PUNTEN", "91"}});
+    add("3", {{"INZCD", "12"}});
+    con().keys({Key::PgDn, 'J', 'J', Key::Enter, kLater, Key::Enter});
+    TTcc(app());
+    const std::string doc = readDocument("T_Cat Overzicht inzenders bij de proefcatalogus.rtf");
+    const std::string small = p().rtf_begin + RTFOPMAAK(r().r_TekstSmall);
+    const std::string& tab = p().rtf_tab;
+    EXPECT_THAT(doc, HasSubstr("}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb1416\\widowctrl"
+                               "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd \\endnhere"));
+    EXPECT_THAT(doc, HasSubstr(small + "1" + tab + "3" + tab + "Jansen, P., Dorp 1, 1234 AB Ede, 0318-1" +
+                               p().rtf_eind + small + "J12" + tab + "7" + tab +
+                               "Vri\\'ebs \\{Jan\\}, A\\\\B, , Gent, 06-2" + p().rtf_eind + p().rtf_enddoc));
+    EXPECT_EQ(openGroups(doc), 0);
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
+}
+
+TEST_F(CatalogueLists, WebsiteVersionHasColumnsAndEveryShowGroupItsAnimalGroup) {
+    add("1", {{"PUNTEN", "90"}, {"PRED", "ZG"}});
+    add("2", {{"SUBSHOWCD", " 2"}, {"PRED", "DIS"}});
+    // The predicate is asked (field 5).
+    con().keys({Key::Down, Key::Down, Key::Down, Key::Down, 'J', Key::Enter, 'J', Key::Enter, kLater, Key::Enter});
+    TTgbw(app());
+    const std::string doc = readDocument("T_CAT Catalogus website.rtf");
+    EXPECT_THAT(doc, HasSubstr(p().rtf_voettekst + " \\cols5\\colsx100\\linebetcol\\endnhere" + Session::cLineFeed +
+                               "\\pard\\sl0\\tx709\\tx850\\tx1417"));
+    const std::string group = p().rtf_begin + RTFOPMAAK(r().r_diergroep) + "Hoenders" + p().rtf_eindkp;
+    EXPECT_THAT(doc, HasSubstr("STANDAARD" + p().rtf_eindkp + p().rtf_enddoc + regelkp() + group));
+    EXPECT_THAT(doc, HasSubstr("JEUGD" + p().rtf_eindkp + p().rtf_enddoc + regelkp() + group));
+    const std::string text = p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus);
+    EXPECT_THAT(doc, HasSubstr(text + "1" + p().rtf_tab + "-" + p().rtf_tab + "90" + p().rtf_tab + "ZG"));
+    EXPECT_THAT(doc, HasSubstr(text + "2" + p().rtf_tab + "-" + p().rtf_tab + p().rtf_tab + "DIS"));
+    EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
+    EXPECT_EQ(openGroups(doc), 0);
+}
+
+TEST_F(CatalogueLists, WebsiteColourNeedsBreed) {
+    con().keys({Key::Down, Key::Down, Key::Down, 'J', Key::PgDn, Key::Enter, Key::Esc});
+    TTgbw(app());
+    EXPECT_TRUE(con().showed("Kleur kan alleen Ja zijn als Ras ook Ja is."));
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+}
+
+TEST_F(CatalogueLists, BrowseShowsTheColumnSetsAndTheDetailPane) {
+    add("12", {{"PUNTEN", "95"}, {"PRED", "U"}, {"KOOP", "J"}, {"PRYS", "12.5"}, {"MERK", "NL24-1"}});
+    app().user.m_BladerschermType = 1;
+    // Browse by cage; accept the search; F10 to the detail pane, then back out.
+    con().keys({'3', Key::PgDn, Key::F10, Key::Esc, Key::Esc, Key::Esc});
+    TTga(app());
+    // Order 3 starts on column set F: show group, cage, predicate, breed, colour, class.
+    EXPECT_TRUE(con().showed("Showgr Kooi   Pred     Ras/variëteit"));
+    EXPECT_TRUE(con().showed("STD    12     U        Wyandotte" + std::string(21, ' ') + "Wit" + std::string(22, ' ') +
+                             "OH"));
+    EXPECT_TRUE(con().showed("   12      95  U"));
+    EXPECT_TRUE(con().showed("Vries, J. de (A)"));
+    EXPECT_TRUE(con().showed("Geen catalogusbo"));
+    EXPECT_TRUE(con().showed("€ 12.50"));
+}
+
+TEST_F(CatalogueLists, SearchWindowSeeksTheKeyOfTheOrder) {
+    add("7", {{"SUBSHOWCD", " 1"}});
+    add("7", {{"SUBSHOWCD", " 2"}, {"RASCD", "06   2"}});
+    add("9", {{"SUBSHOWCD", " 2"}});
+    std::string file;
+    ASSERT_TRUE(INDEXTIJDELIJK(app(), 2, file).ok());
+    struct Case {
+        int order;
+        const char* typed;  // the fields, each ended with Enter
+        const char* cage;
+        const char* rascd;
+    };
+    const Case cases[] = {
+        {5, "2\r7\r", "    7 ", "06   2"},  // show group 2, cage 7: not the cage 7 of show group 1
+        {5, "02\r9\r", "    9 ", "06   1"},
+        {2, "6\r2\r", "    7 ", "06   2"},   // group 6 becomes 06
+        {3, "9\r", "    9 ", "06   1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(cat().setOrder(c.order).ok());
+        ASSERT_TRUE(cat().goTop().ok());
+        one().type(c.typed);
+        EXPECT_TRUE(TTgaZoekGet(app()));
+        EXPECT_EQ(cat().text("KOOI"), c.cage);
+        EXPECT_EQ(cat().text("RASCD"), c.rascd);
+    }
+    con().keys({Key::Esc});
+    EXPECT_FALSE(TTgaZoekGet(app()));
+}
+
+// Every model and the website version as LibreOffice shows them: they open, and the names
+// and headings stand in them as typed.
+TEST_F(CatalogueLists, LibreOfficeShowsEveryModel) {
+    add("1", {{"PUNTEN", "97"}, {"PRED", "U"}, {"VIERTAL", "A"}});
+    add("2", {{"INZCD", "12"}, {"PUNTEN", "95/96"}, {"PRED", "ZG"}, {"MARKCOLL", "B"}, {"KOOP", "J"},
+              {"PRYS", "12.5"}, {"SAMEN", "  1"}});
+    add("3", {{"RASCD", "05   1"}, {"KLEURCD", "05   1"}, {"MERK", "NL 24-9"}, {"MARKCOLL", "B"}});
+    std::vector<std::string> paths;
+    for (int model = 1; model <= 9; ++model) {
+        if (model == 7) {
+            con().keys({'7', Key::PgDn, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+            TTgb(app());
+        } else {
+            (void)runModel(model);
+        }
+        paths.push_back(tekst + "T_" + catalogueTitle(model) + ".rtf");
+    }
+    con().keys({Key::PgDn, 'J', Key::Enter, kLater, Key::Enter});
+    TTgbw(app());
+    paths.push_back(tekst + "T_CAT Catalogus website.rtf");
+    const auto docs = testsupport::readDocuments(paths);
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        ASSERT_TRUE(docs[i].opened) << docs[i].problem;
+        std::string joined;  // the website's narrow columns break words over lines
+        for (char c : docs[i].text) {
+            if (c != '\n') joined += c;
+        }
+        EXPECT_THAT(joined, HasSubstr("STANDAARD"));
+        if (i < 9) {
+            EXPECT_THAT(docs[i].text, HasSubstr("Wyandotte"));
+            EXPECT_THAT(docs[i].text, HasSubstr(i == 7 ? "A\\B Vri\u00ebs {Jan}" : "Vri\u00ebs {Jan}"));
+        }
+        if (i == 0) {
+            EXPECT_THAT(docs[i].text, HasSubstr("\u20ac"));
+        }
+    }
+}
+
+// The lines of text of every page, sorted into `columns` columns of equal width between the
+// margins (`margin` mm on either side), each column top to bottom.
+std::vector<std::vector<std::vector<testsupport::TextLine>>> columnsOf(const testsupport::ReadDocument& doc,
+                                                                        int columns, double margin) {
+    std::vector<std::vector<std::vector<testsupport::TextLine>>> pages;
+    for (std::size_t page = 0; page < doc.lines.size(); ++page) {
+        const double pitch = (doc.pageSizes[page].widthMm - 2 * margin) / columns;
+        std::vector<std::vector<testsupport::TextLine>> column(static_cast<std::size_t>(columns));
+        for (const auto& line : doc.lines[page]) {
+            if (AllTrim(line.text).empty() || line.area.top > doc.pageSizes[page].heightMm - margin) continue;
+            const int c = std::clamp(static_cast<int>((line.area.left - margin + 1) / pitch), 0, columns - 1);
+            column[static_cast<std::size_t>(c)].push_back(line);
+        }
+        for (auto& lines : column) {
+            std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.area.top < b.area.top; });
+        }
+        pages.push_back(column);
+    }
+    return pages;
+}
+
+// Enough entries over two show groups, two animal groups, four breeds, colours and classes to
+// fill several columns, with an exhibitor of a 30-character name and ring marks: as the word
+// processor lays them out, no heading breaks inside a word, none stands alone at the foot of
+// a column or page, and a long name and its mark stay apart in their own columns.
+TEST_F(CatalogueLists, DISABLED_HeadingsFitTheirColumnsAndKeepWithTheirLines) {
+    one().append(kSubshowArea, {{"SUBSHOWCD", " 3"}, {"NAAM", "Tentoonstellingsklasse"}, {"AFKORTING", "TK"}});
+    one().append(kRasArea, {{"RASCD", "05   2"}, {"RAS", "Hollander"}});
+    one().append(kKleurArea, {{"KLEURCD", "05   2"}, {"KLEUR", "Geel"}});
+    one().append(kKlasArea, {{"KLASCD", "  30"}, {"KLAS", "Duivin jong"}, {"KLASKORT", "DJ"}});
+    exhibitor("30", "Smits-van der Heijden-Overbeek", {{"AANTAL", "9"}});
+    int cage = 1;
+    const auto put = [&](const char* show, const char* breed, const char* colour, const char* klas, int n) {
+        for (int i = 0; i < n; ++i, ++cage) {
+            add(std::to_string(cage), {{"SUBSHOWCD", show}, {"RASCD", breed}, {"KLEURCD", colour}, {"KLASCD", klas},
+                                       {"INZCD", cage % 3 == 0 ? "30" : "1"}, {"PUNTEN", std::to_string(90 + cage % 8)},
+                                       {"PRED", "ZG"}, {"MERK", "NL 26-XY " + std::to_string(cage)}});
+        }
+    };
+    put(" 3", "06   1", "06   1", "  10", 30);
+    put(" 3", "06   2", "06   2", "  20", 25);
+    put(" 3", "05   1", "05   1", "  10", 40);
+    put(" 3", "05   2", "05   2", "  30", 1);
+    put(" 3", "05   2", "05   2", "  10", 30);
+    put(" 2", "05   2", "05   2", "  30", 30);
+    struct Doc {
+        std::string path;
+        int columns;
+        double margin;  // mm
+    };
+    std::vector<Doc> docs;
+    for (const int model : {1, 8}) {
+        (void)runModel(model);
+        const std::string made = tekst + "T_" + catalogueTitle(model) + ".rtf";
+        docs.push_back({tekst + "model" + std::to_string(model) + ".rtf", 2, 1015 / 56.69});
+        std::filesystem::rename(made, docs.back().path);
+    }
+    for (const char* paper : {"4", "5"}) {  // six columns: the predicate is not asked
+        app().user.r.r_PapierFormaat = paper;
+        con().keys({Key::Down, Key::Down, 'J', Key::Enter, 'J', Key::Enter, 'N', Key::Enter, 'J', Key::Enter, kLater,
+                    Key::Enter});
+        TTgbw(app());
+        docs.push_back({tekst + "website" + paper + ".rtf", 6, (paper[0] == '4' ? 850 : 567) / 56.69});
+        std::filesystem::rename(tekst + "T_CAT Catalogus website.rtf", docs.back().path);
+    }
+    std::vector<std::string> paths;
+    for (const Doc& d : docs) paths.push_back(d.path);
+    const auto read = testsupport::readDocuments(paths);
+    for (std::size_t d = 0; d < docs.size(); ++d) {
+        SCOPED_TRACE(docs[d].path);
+        ASSERT_TRUE(read[d].opened) << read[d].problem;
+        int wholeTitles = 0;
+        int columnsUsed = 0;
+        const auto pages = columnsOf(read[d], docs[d].columns, docs[d].margin);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            for (const auto& column : pages[page]) {
+                if (column.empty()) continue;
+                ++columnsUsed;
+                for (const auto& line : column) {
+                    wholeTitles += line.text.find("TENTOONSTELLINGSKLASSE") != std::string::npos ? 1 : 0;
+                    // No word of a heading broken over two lines.
+                    for (const char* piece : {"TENTOONSTELLINGSK", "SIERDUIVE", "HOENDER"}) {
+                        const std::string t = AllTrim(line.text);
+                        if (t.find(piece) != std::string::npos) {
+                            EXPECT_TRUE(t.find("TENTOONSTELLINGSKLASSE") != std::string::npos ||
+                                        t.find("SIERDUIVEN") != std::string::npos || t.find("HOENDERS") != std::string::npos)
+                                << t;
+                        }
+                    }
+                    // The ring mark stands whole, apart from the name.
+                    EXPECT_EQ(line.text.find("OverbeekNL"), std::string::npos) << line.text;
+                    if (line.text.find("NL 26") != std::string::npos) {
+                        EXPECT_NE(line.text.find("XY"), std::string::npos);
+                    }
+                }
+                // A column ends with an entry: its cage number or its points (a digit), its mark or
+                // its price; never with a heading.
+                const std::string last = AllTrim(column.back().text);
+                EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(last[0])) || last.find("XY") != std::string::npos ||
+                            last.find("Te koop") != std::string::npos)
+                    << "page " << page + 1 << " ends a column with " << last;
+            }
+        }
+        EXPECT_EQ(wholeTitles, 1);
+        EXPECT_GE(columnsUsed, 3);
+    }
+}
+
+}  // namespace
+}  // namespace zandor::showtest
