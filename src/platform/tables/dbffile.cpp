@@ -362,6 +362,20 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     return recno;
 }
 
+Status DbfFile::share() {
+    if (!exclusive_) return {};
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (Status s = flushWrites(); !s) return s;
+    // The lock of the same open file description is replaced, never released in between.
+    if (io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false) != LockOutcome::granted)
+        return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    exclusive_ = false;
+    latch_ = UpdateLatch(io_, handle_);
+    window_.clear();  // others write from now on: records are read from the file
+    windowStart_ = windowCount_ = 0;
+    return {};
+}
+
 Status DbfFile::truncateTo(std::uint32_t count) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_) return tableError(TableErrc::notExclusive, path_);

@@ -79,6 +79,10 @@ public:
     // Exclusive use: writes the records appended since the last call, then the header count
     // (invariant 8). Errors: ioFailed, handleFailed.
     Status flushWrites();
+    // Exclusive use becomes shared use without letting go of the table (invariant 1): the
+    // records held in memory are written, then the open byte's write lock becomes a read lock
+    // in one step. Errors: ioFailed, handleFailed.
+    Status share();
     // Keeps the first `count` records (pack, zap). Needs exclusive use.
     Status truncateTo(std::uint32_t count);
     Status sync();

@@ -9,7 +9,9 @@
 //  1. Opening a table takes a lock on the open byte of the ".dat" file and keeps it until the
 //     table is closed: a read lock for shared use, a write lock for exclusive use. So a shared
 //     open fails while another holds the table exclusively, and an exclusive open fails while
-//     anybody else has it open.
+//     anybody else has it open. An exclusive open turns into a shared one (WorkArea::share)
+//     by replacing its write lock with a read lock in one call: the table is never free in
+//     between, so an exclusive open can serve as the test of a gate that admits one.
 //  2. A record lock is a write lock on byte kRecordLockBase + record number. A file lock is a
 //     write lock on kFileLockLength bytes from kRecordLockBase, so it conflicts with every
 //     record lock of another workstation and with its file lock.
@@ -50,6 +52,10 @@
 //     before the rename. An open that gets the open byte checks that its handle is still the
 //     file the name points at; when the file was replaced while it waited, it opens the name
 //     again. So nobody ever writes to a replaced file, and no index outlives its table.
+// 11. A file the engine creates to work in (an index it builds, the spill file of a sort) is
+//     held from its creation until its handle closes: a read lock on the held byte of that
+//     handle. A clean-up of left-over files removes a file only under the write lock of its
+//     held byte, which it gets only when no open holds the file (heldfile.hpp).
 #include <cstdint>
 
 namespace zandor::locks {
@@ -59,5 +65,6 @@ constexpr std::uint64_t kFileLockLength = 1'000'000'000;
 constexpr std::uint64_t kOpenByte = 2'000'000'001;
 constexpr std::uint64_t kAppendByte = 2'000'000'002;
 constexpr std::uint64_t kIndexUpdateByte = 2'000'000'003;
+constexpr std::uint64_t kHeldByte = 2'000'000'004;
 
 }  // namespace zandor::locks
