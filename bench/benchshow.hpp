@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "platform/console/scripted_console.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/showtables.hpp"
-#include "show/showtables.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor::bench {
 

@@ -15,7 +15,7 @@
 #include "platform/console/console.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace {
 

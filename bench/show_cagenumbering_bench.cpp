@@ -7,7 +7,7 @@
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "show/cagenumbering.hpp"
+#include "show/cages/cagenumbering.hpp"
 
 namespace {
 

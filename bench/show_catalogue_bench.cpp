@@ -8,8 +8,8 @@
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "show/catalogue.hpp"
-#include "show/catalogue_run.hpp"
+#include "show/catalogue/catalogue.hpp"
+#include "show/catalogue/catalogue_run.hpp"
 
 namespace {
 

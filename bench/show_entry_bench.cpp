@@ -6,13 +6,13 @@
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/showtables.hpp"
-#include "show/entrychecks.hpp"
-#include "show/entryrow.hpp"
-#include "show/entrysave.hpp"
-#include "show/salecoupling.hpp"
-#include "show/showtables.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "show/entries/entrychecks.hpp"
+#include "show/tables/entryrow.hpp"
+#include "show/entries/entrysave.hpp"
+#include "sales/salecoupling.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace {
 

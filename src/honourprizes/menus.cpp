@@ -1,17 +1,16 @@
 // The honour-prize menu (Ep) and the base-file menu (EPa).
-#include "honourprizes/awarding.hpp"
-#include "honourprizes/basefile.hpp"
+#include "honourprizes/awarding/awarding.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
-#include "honourprizes/preparation.hpp"
-#include "honourprizes/prizetables.hpp"
+#include "honourprizes/preparation/preparation.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tablefaults.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 

@@ -5,7 +5,7 @@
 
 #include "judgingcards/headercards.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

@@ -8,8 +8,8 @@
 #include "judgingcards/runcards.hpp"
 #include "judgingcards/stackedorder.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

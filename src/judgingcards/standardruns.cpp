@@ -3,7 +3,7 @@
 #include "judgingcards/cardruns.hpp"
 #include "judgingcards/runcards.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

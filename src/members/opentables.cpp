@@ -2,8 +2,8 @@
 // open, or whose order or relation cannot be set, is told and logged, naming it and why.
 #include "members/exhibitorrecord.hpp"
 #include "members/members.hpp"
-#include "platform/zandor/tablefaults.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 

@@ -9,9 +9,9 @@
 #include "platform/console/console.hpp"
 #include "platform/tables/fileio.hpp"
 #include "platform/text/date.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/systemfiles.hpp"
-#include "platform/zandor/users.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
+#include "platform/zandor/app/users.hpp"
 
 namespace zandor::testsupport {
 
