@@ -18,6 +18,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -126,7 +127,11 @@ void OHcJaNee(App& app) {
     screen.clearRect(23, 0, 23, 79);
     screen.setPos(23, 0);
     const std::string value = answer.text();
-    Status st = area.eval([&value](WorkArea& a) { return a.putText("AFDRUK", value); });
+    RunProgress progress(app);
+    Status st = area.eval([&](WorkArea& a) {
+        progress.show();
+        return a.putText("AFDRUK", value);
+    });
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);

@@ -16,5 +16,7 @@ void Ep(App& app);
 
 // EPa: the base-file menu "Onderhoud basisbestand".
 void EPa(App& app);
+// EPaC: the menu of the special selection.
+void EPaC(App& app);
 
 }  // namespace zandor

@@ -3,6 +3,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor::editwindow {
 

@@ -8,6 +8,7 @@
 
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/lists/prizelists.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

@@ -20,6 +20,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -158,16 +159,17 @@ void PredicatePrizeScreen::walk() {
     for (const Row& r : rows_) codes.push_back(pairs_.code(r.code));
     WorkArea& cat = app_.db.area(kCatArea);
     int skipped = 0;
+    RunProgress progress(app_, "predikaatprijzen inlezen");
     for (Status st = cat.goTop(); !cat.eof(); st = cat.skip(1)) {
         if (!st.ok()) {
             reportReadFailure(app_, st);
             break;
         }
-        screen.say(23, 0, Session::cTekstAfbreken);
-        screen.say(24, 0, PADRIGHT("Bezig met kooi: " + LTrim(cat.text("KOOI")), 80));
-        if (closeRequested(app_) ||
-            (app_.con.keyboard().inkey() == Key::Esc && EXITPROGRAMMA(app_, "predikaatprijzen inlezen", 2)))
-            break;
+        progress.show([&] {
+            screen.say(23, 0, Session::cTekstAfbreken);
+            screen.say(24, 0, PADRIGHT("Bezig met kooi: " + LTrim(cat.text("KOOI")), 80));
+        });
+        if (closeRequested(app_) || progress.stopRequested()) break;
         if (Left(cat.text("RASCD"), 2) != group) continue;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const std::string value = text(rows_[i].value);

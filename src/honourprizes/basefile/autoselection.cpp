@@ -19,6 +19,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -165,14 +166,17 @@ bool AutoSelection::pass() {
     const std::uint32_t count = epv.lastRec();
     Status st = epv.setOrder(0);
     bool brokenOff = false;
+    RunProgress progress(app_, "selecteren");
     Status walk = st.ok() ? epv.goTop() : st;
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
-        if (app_.con.keyboard().inkey() == Key::Esc && EXITPROGRAMMA(app_, "selecteren", 2)) {
+        if (progress.stopRequested()) {
             brokenOff = true;
             break;
         }
-        const long done = count == 0 ? 0 : static_cast<long>(epv.recNo()) * 100 / static_cast<long>(count);
-        app_.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
+        progress.show([&] {
+            const long done = count == 0 ? 0 : static_cast<long>(epv.recNo()) * 100 / static_cast<long>(count);
+            app_.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
+        });
         std::string mark;
         for (const Criterion& c : criteria)
             if (!c.mark.empty() && zeroFilled(epv.text(c.field), c.width) == c.code) mark = c.mark;

@@ -67,37 +67,8 @@ void EPaFB(App& app);  // deleting a range of codes
 void EPaFD(App& app);  // renumbering from a browse
 void EPaE(App& app);
 
-// The lists menu of the base file, its list, the list of the special selection and the export.
-void EPaD(App& app);
-void EPaDA(App& app);
-void EPaCD(App& app);
-void EPaDD(App& app);
-// The lists of the base file walk EPV in its order from the top: for every prize `text` gives
-// what to write (nothing: the prize is left out). False when the list was broken off or a
-// write or read failed (a read error was told).
-bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
-                  const std::function<std::optional<std::string>(const WorkArea&)>& text);
-// The order of EPV a list of the base file asks by letter: "C" code (1), "E" animal group and
-// code (2), "S" kind and code (3).
-int baseFileOrder(std::string_view letter);
-// The heading a list of the base file writes before a prize: in order 2 (by animal group) the
-// name of its group, in order 3 (by kind) the name of its kind, when that differs from the
-// prize before; nothing in order 1.
-class BaseFileHeadings {
-public:
-    explicit BaseFileHeadings(int order) : order_(order) {}
-    std::optional<std::string> next(const App& app, const WorkArea& epv);
-
-private:
-    int order_;
-    std::string last_ = "^";  // no field holds it
-};
-// The end of a list of the base file: the document closed (told when incomplete), EPV
-// selected without filter, every lock released.
-void EPadaClose(App& app, RtfRun& run);
-
-// The special selection: its menu, every mark at once, and the automatic selection.
-void EPaC(App& app);
+// The special selection: marking by hand, every mark at once, and the automatic selection.
+void EPaca(App& app);
 void EPacc(App& app);
 void EPaCB(App& app);
 // The administrator gate of the selection screens (title "Attentie").

@@ -23,6 +23,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -57,8 +58,10 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
     std::map<std::string, std::string> raised;
     const bool hidden = app.db.deletedHidden();
     app.db.setDeletedHidden(false);
+    RunProgress shown(app);
     phase(app, 1);
     for (st = epv.goTop(); st.ok() && !epv.eof(); st = epv.skip(1)) {
+        shown.show();
         st = epv.putText("OUDCD", epv.text("EPCD"));
         if (st.ok()) st = epv.putText("SYSSELECT", Session::nee);
         if (!st.ok()) break;
@@ -66,6 +69,7 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
     phase(app, 2);
     if (st.ok() && epv.seek(from)) {
         for (; st.ok() && !epv.eof(); st = epv.skip(1)) {
+            shown.show();
             const std::string epcd = epv.text("EPCD");
             const std::string newCode = PADLEFT(std::to_string(static_cast<long>(Val(Left(epcd, 5))) + add), 5) + Right(epcd, 1);
             st = epv.putText("OUDCD", newCode);
@@ -79,6 +83,7 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
     if (st.ok()) st = epv.setOrder(0);
     Status walk = st.ok() ? epv.goTop() : st;
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+        shown.show();
         if (epv.text("SYSSELECT") != Session::ja) continue;
         st = epv.putText("EPCD", epv.text("OUDCD"));
         if (st.ok()) st = epv.putText("CHECK", STAMP(app));
@@ -188,7 +193,9 @@ void EPaFB(App& app) {
     progress(app, "*** Bezig met verwijderen codes van ereprijzen ***");
     Status st;
     int deleted = 0;
+    RunProgress shown(app);
     for (bool found = epv.seek(from); st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;) {
+        shown.show();
         if (!deleteUsed && inUse(epv.text("EPCD"))) {
             st = epv.skip(1);
             continue;

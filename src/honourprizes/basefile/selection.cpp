@@ -18,6 +18,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -68,6 +69,8 @@ void EPaCAA(App& app) {
     (void)VEILIG(app);  // each mark was committed as it was set
 }
 
+}  // namespace
+
 void EPaca(App& app) {
     const std::string in = "Selecteren in volgorde van ";
     int nMenuKeus = 1;
@@ -85,8 +88,6 @@ void EPaca(App& app) {
         if (selectInOrder(app, kEpvArea, nMenuKeus)) EPaCAA(app);
     }
 }
-
-}  // namespace
 
 // Every mark set to "J" or "N" at once; the administrator only.
 void EPacc(App& app) {
@@ -110,29 +111,17 @@ void EPacc(App& app) {
     app.con.screen().clearRect(23, 0, 23, 79);
     Status st = epv.setOrder(0);
     Status walk = st.ok() ? epv.goTop() : st;
-    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) st = epv.putText("AFDRUK", answer.text());
+    RunProgress progress(app);
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+        progress.show();
+        st = epv.putText("AFDRUK", answer.text());
+    }
     if (st.ok()) st = walk;  // a record that could not be read leaves the rest unmarked
     if (st.ok()) st = epv.commit();
     (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
     const bool committed = VEILIG(app);
     setPrizeTableOrder(app, kEpvArea, 1);
     if (!st.ok() || !committed) reportNotStored(app, "De speciale selectie", st);
-}
-
-void EPaC(App& app) {
-    runMenu(app, "Speciale selectie", kBaseFileTitle, [&] {
-        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
-        Menu menu;
-        menu.add("Handmatig selecteren voor speciale selectie",
-                 "Ereprijzen handmatig selecteren voor \"speciale selectie\"", [&] { EPaca(app); });
-        menu.add("Automatische selecteren voor speciale selectie", "Voorselectie op basis van diergroep/soort/vereniging",
-                 [&] { EPaCB(app); }, 14);
-        menu.add("Gehele selectie op Ja of Nee zetten", "Alles op of \"Ja\" of op \"Nee\" zetten", [&] { EPacc(app); });
-        menu.add("Aanmaken lijst met vermelding selectie", "Overzicht met vermelding van selectie",
-                 [&] { EPaCD(app); }, 10);
-        menu.add("Einde", "Terug vorig menu");
-        return menu;
-    });
 }
 
 }  // namespace zandor

@@ -11,6 +11,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -21,10 +22,11 @@ bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
                   const std::function<std::optional<std::string>(const WorkArea&)>& text) {
     WorkArea& epv = app.db.area(kEpvArea);
     Status read = epv.goTop();
+    RunProgress progress(app, std::string(what));
     while (read.ok() && !epv.eof()) {
-        if (breakOffRequested(app, what)) return false;
+        if (progress.stopRequested()) return false;
         if (const std::optional<std::string> written = text(epv)) {
-            app.con.screen().say(24, 0, PADRIGHT(JUSTLEFT(epv.text("EPCD")) + " " + epv.text("NAAM"), 80));
+            progress.line([&epv] { return JUSTLEFT(epv.text("EPCD")) + " " + epv.text("NAAM"); });
             if (!run.RTFWRITE(*written)) return false;
         }
         read = epv.skip(1);

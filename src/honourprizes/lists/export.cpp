@@ -1,5 +1,6 @@
 // The lists menu of the base file (EPaD) and the export of the base file (EPaDD).
 #include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/lists/prizelists.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"

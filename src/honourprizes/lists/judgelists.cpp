@@ -12,6 +12,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -39,7 +40,8 @@ std::optional<std::string> judgeName(App& app, const std::string& code) {
 class JudgeLists {
 public:
     JudgeLists(App& app, RtfRun& run)
-        : app_(app), p_(app.rtf), r_(app.user.r), run_(run), epi_(app.db.area(kEpiArea)) {}
+        : app_(app), p_(app.rtf), r_(app.user.r), run_(run), epi_(app.db.area(kEpiArea)),
+          progress_(app, "aanmaken ereprijslijsten") {}
     // The whole document; false when it was not finished (broken off, or a write or read
     // failed, told by the close).
     bool write();
@@ -60,6 +62,7 @@ private:
     const RtfSettings& r_;
     RtfRun& run_;
     WorkArea& epi_;
+    RunProgress progress_;
     Status read_;
     int sections_ = 0;
     bool notFilledInHere_ = false;  // a prize of the section is filled in by another judge
@@ -89,9 +92,8 @@ bool JudgeLists::section() {
         const std::string kindAndGroup = epi_.text("EPSOORT") + epi_.text("GROEPCD");
         if (!run_.RTFWRITE(subheading())) return false;
         while (read_.ok() && sameAs(judge, showGroup) && epi_.text("EPSOORT") + epi_.text("GROEPCD") == kindAndGroup) {
-            if (breakOffRequested(app_, "aanmaken ereprijslijsten")) return false;
-            const std::string progress = judgeName(app_, judge).value_or("") + " Prijs: " + epi_.text("EPCD");
-            app_.con.screen().say(24, 0, PADRIGHT(progress, 80));
+            if (progress_.stopRequested()) return false;
+            progress_.line([&] { return judgeName(app_, judge).value_or("") + " Prijs: " + epi_.text("EPCD"); });
             if (!run_.RTFWRITE(prizeLine())) return false;
             read_ = epi_.skip(1);
         }

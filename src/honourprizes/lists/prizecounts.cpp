@@ -10,6 +10,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -98,9 +99,10 @@ bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) 
         return false;
     Status read = epi.goTop();
     Counts total;
+    RunProgress progress(app, "overzicht aantallen EP");
     while (read.ok() && !epi.eof()) {
-        if (breakOffRequested(app, "overzicht aantallen EP")) return false;
-        app.con.screen().say(24, 0, PADRIGHT(AllTrim(epi.text("EPCD")) + " " + epi.text("NAAM"), 80));
+        if (progress.stopRequested()) return false;
+        progress.line([&epi] { return AllTrim(epi.text("EPCD")) + " " + epi.text("NAAM"); });
         std::string line = lineStart(app, epi);
         const std::string key = groupKey(epi, byKind);
         Counts group;

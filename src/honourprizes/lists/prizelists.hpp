@@ -9,6 +9,7 @@
 // output is open every way out goes through EPeClose, which puts EPI back as the menus expect.
 #include <string>
 
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/preparationlists.hpp"
 #include "platform/forms/field.hpp"
 #include "platform/tables/status.hpp"
@@ -58,5 +59,34 @@ void searchCodeIn(InputScreen& screen, Field& field, int area);
 // A code typed in a field of four or two digits as stored: leading zeros become blanks and
 // the number is right-justified ("05" -> " 5").
 std::string storedCode(const std::string& typed);
+
+// The lists menu of the base file, its list, the list of the special selection and the export.
+void EPaD(App& app);
+void EPaDA(App& app);
+void EPaCD(App& app);
+void EPaDD(App& app);
+// The lists of the base file walk EPV in its order from the top: for every prize `text` gives
+// what to write (nothing: the prize is left out). False when the list was broken off or a
+// write or read failed (a read error was told).
+bool walkBaseFile(App& app, RtfRun& run, std::string_view what,
+                  const std::function<std::optional<std::string>(const WorkArea&)>& text);
+// The order of EPV a list of the base file asks by letter: "C" code (1), "E" animal group and
+// code (2), "S" kind and code (3).
+int baseFileOrder(std::string_view letter);
+// The heading a list of the base file writes before a prize: in order 2 (by animal group) the
+// name of its group, in order 3 (by kind) the name of its kind, when that differs from the
+// prize before; nothing in order 1.
+class BaseFileHeadings {
+public:
+    explicit BaseFileHeadings(int order) : order_(order) {}
+    std::optional<std::string> next(const App& app, const WorkArea& epv);
+
+private:
+    int order_;
+    std::string last_ = "^";  // no field holds it
+};
+// The end of a list of the base file: the document closed (told when incomplete), EPV
+// selected without filter, every lock released.
+void EPadaClose(App& app, RtfRun& run);
 
 }  // namespace zandor

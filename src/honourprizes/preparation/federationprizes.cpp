@@ -19,6 +19,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -140,8 +141,10 @@ std::optional<std::vector<JudgeAdvice>> countEntries(App& app) {
     std::map<std::string, JudgeAdvice> judges;
     WorkArea& cat = app.db.area(kCatArea);
     Status st = cat.goTop();
+    RunProgress progress(app, kBreakOff);
     for (; st.ok() && !cat.eof(); st = cat.skip(1)) {
-        if (breakOffRequested(app, kBreakOff)) return std::nullopt;
+        if (progress.stopRequested()) return std::nullopt;
+        progress.show();
         const std::string judge = cat.text("KEURMCD");
         if (Empty(judge)) continue;
         JudgeAdvice& advice = judges[judge];
@@ -280,8 +283,10 @@ bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice,
     if (!advice.empty()) {
         if (!run.RTFWRITE(pageHeader(app))) return false;
         std::array<int, 22> totals{};
+        RunProgress progress(app, kBreakOff);
         for (const JudgeAdvice& a : advice) {
-            if (breakOffRequested(app, kBreakOff)) return false;
+            if (progress.stopRequested()) return false;
+            progress.show();
             const std::array<int, 22> numbers = numbersOf(a);
             for (std::size_t i = 0; i < totals.size(); ++i) totals[i] += numbers[i];
             if (!run.RTFWRITE(p.rtf_begin + small + AllTrim(a.keurmcd) + p.rtf_tab + RTFCONVERT(a.naam) +

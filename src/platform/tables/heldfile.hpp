@@ -1,6 +1,6 @@
 #pragma once
 // Files the engine makes to work in (the index it builds, the spill file of a sort) are held
-// by the open that made them (invariant 11 of locks.hpp), so that a file left behind by a
+// by the open that made them (invariant 14 of locks.hpp), so that a file left behind by a
 // killed program can be told from one that a workstation is still using, and removed.
 #include <string>
 

@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
 #include "show/tables/showtables.hpp"
@@ -20,13 +22,35 @@ namespace zandor {
 
 namespace {
 
-// An entry as the run read it.
+// The texts of a run's entries, side by side in large blocks rather than one small piece of
+// the heap each: a run over the biggest show holds a hundred thousand entries, and the blocks
+// go back to the system when the run ends.
+class TextArena {
+public:
+    std::string_view keep(std::string_view text) {
+        if (blocks_.empty() || used_ + text.size() > kBlock) {
+            blocks_.push_back(std::make_unique<char[]>(std::max(kBlock, text.size())));
+            used_ = 0;
+        }
+        char* at = blocks_.back().get() + used_;
+        std::copy(text.begin(), text.end(), at);
+        used_ += text.size();
+        return {at, text.size()};
+    }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = 0;
+};
+
+// An entry as the run read it; its texts lie in the run's TextArena.
 struct CageEntry {
     std::uint32_t recno = 0;
-    std::string showGroup;  // `subshowcd`
-    std::string rascd;
-    std::string kooi;
-    std::string key;        // the run's order
+    std::string_view showGroup;  // `subshowcd`
+    std::string_view rascd;
+    std::string_view kooi;
+    std::string_view key;        // the run's order
     bool forSale = false;
 
     std::string group() const { return Left(rascd, 2); }
@@ -54,12 +78,15 @@ std::string lateOrder(App& app, const WorkArea& a) {
     return catalogueOrderKey(app, a) + (Empty(kooi) ? "1" : "0") + kooi;
 }
 
+// CAT's orders whose keys hold the cage number: by cage, and by judge.
+const std::vector<int> kCageOrders = {3, 4};
+
 std::string nothingWritten(const std::string& why) { return why + Session::cLineFeed + "Er is niets genummerd."; }
 
 // One run: the locks, the entries in order, the numbers it will write, and the writing.
 class CageNumbering {
 public:
-    explicit CageNumbering(App& app) : app_(app), cat_(app.db.area(kCatArea)), locks_(app) {}
+    explicit CageNumbering(App& app) : app_(app), cat_(app.db.area(kCatArea)), locks_(app), progress_(app) {}
     ~CageNumbering() {
         // The order and filter the run found: the order exists, so only a read of its
         // record could fail here, and the next move of the screen reports that.
@@ -79,8 +106,10 @@ public:
         cat_.clearFilter();
         Status s = cat_.setOrder(0);
         for (s = s.ok() ? cat_.goTop() : s; s.ok() && !cat_.eof(); s = cat_.skip(1)) {
-            entries_.push_back({cat_.recNo(), cat_.text("SUBSHOWCD"), cat_.text("RASCD"), cat_.text("KOOI"),
-                                key(app_, cat_), cat_.text("KOOP") == Session::ja});
+            progress_.show();
+            entries_.push_back({cat_.recNo(), texts_.keep(cat_.text("SUBSHOWCD")), texts_.keep(cat_.text("RASCD")),
+                                texts_.keep(cat_.text("KOOI")), texts_.keep(key(app_, cat_)),
+                                cat_.text("KOOP") == Session::ja});
         }
         if (!s.ok()) return s;
         std::stable_sort(entries_.begin(), entries_.end(),
@@ -103,42 +132,71 @@ public:
     }
 
 private:
+    // The first number in the run's order that an entry it does not renumber holds, or that
+    // an earlier entry of the run gets.
     std::string clash() const {
         std::vector<bool> renumbered(entries_.size(), false);
         for (const auto& [i, kooi] : writes_) renumbered[i] = true;
-        std::unordered_set<std::string> taken;
+        std::vector<std::string_view> taken;
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (!renumbered[i] && !Empty(entries_[i].kooi)) taken.insert(entries_[i].kooi);
-        for (const auto& [i, kooi] : writes_) {
-            if (!taken.insert(kooi).second)
+            if (!renumbered[i] && !Empty(entries_[i].kooi)) taken.push_back(entries_[i].kooi);
+        std::sort(taken.begin(), taken.end());
+        std::vector<std::size_t> byNumber(writes_.size());  // the writes by number, then run order
+        for (std::size_t w = 0; w < writes_.size(); ++w) byNumber[w] = w;
+        std::stable_sort(byNumber.begin(), byNumber.end(),
+                         [this](std::size_t a, std::size_t b) { return writes_[a].second < writes_[b].second; });
+        std::vector<bool> given(writes_.size(), false);  // an earlier write gives the same number
+        for (std::size_t n = 1; n < byNumber.size(); ++n)
+            given[byNumber[n]] = writes_[byNumber[n]].second == writes_[byNumber[n - 1]].second;
+        for (std::size_t w = 0; w < writes_.size(); ++w) {
+            const std::string& kooi = writes_[w].second;
+            if (given[w] || std::binary_search(taken.begin(), taken.end(), std::string_view(kooi)))
                 return nothingWritten("Kooinummer " + AllTrim(kooi) + " is al van een andere inschrijving.");
         }
         return {};
     }
 
+    // CAT's orders by cage and by judge are left out of the writes and built anew afterwards
+    // (the whole table is locked), so that each entry whose number changes is written once.
     Status write(CageRun& run) {
-        const std::string stamp = STAMP(app_);
-        Screen& screen = app_.con.screen();
-        for (const auto& [i, kooi] : writes_) {
-            const CageEntry& e = entries_[i];
-            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
-            if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
-            ++run.numbered;
-            const std::string breed = relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
-            screen.say(24, 0, PADRIGHT(GROEP(app_, e.group(), 3) + kooi + " " + breed, 80));
-            if (!e.forSale) continue;
-            if (Status s = TTbcVerkoopNummeren(app_); !s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
-        }
+        if (Status s = cat_.holdOrders(kCageOrders); !s.ok()) return s;
+        Status written = writeEntries(run);
+        if (Status rebuilt = cat_.rebuildHeldOrders(); written.ok()) written = rebuilt;
+        if (!written.ok()) return written;
         if (Status s = cat_.commit(); !s.ok()) return s;
         if (!VEILIG(app_)) return tableError(TableErrc::ioFailed, cat_.fileName());
         return Status();
     }
 
+    // An entry whose number stays is not written; its sales record is brought in step all
+    // the same.
+    Status writeEntries(CageRun& run) {
+        const std::string stamp = STAMP(app_);
+        for (const auto& [i, kooi] : writes_) {
+            const CageEntry& e = entries_[i];
+            ++run.numbered;
+            const bool changed = kooi != e.kooi;
+            if (!changed && !e.forSale) continue;
+            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
+            if (changed) {
+                if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
+            }
+            progress_.line([&] {
+                return GROEP(app_, e.group(), 3) + kooi + " " + relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
+            });
+            if (!e.forSale) continue;
+            if (Status s = TTbcVerkoopNummeren(app_); !s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
+        }
+        return cat_.commit();
+    }
+
     App& app_;
     WorkArea& cat_;
     TableLocks locks_;
+    RunProgress progress_;
     int order_ = 0;
     Filter filter_;
+    TextArena texts_;
     std::vector<CageEntry> entries_;
     std::vector<std::pair<std::size_t, std::string>> writes_;
 };

@@ -10,10 +10,13 @@
 //   3. it refuses, writing nothing, when one of those numbers is above 99999 or is held by an
 //      entry it does not renumber (or is given twice): no run leaves two entries with one
 //      cage number;
-//   4. it writes `kooi` and the change stamp entry by entry, in the run's order, and brings
-//      the sales record of every entry for sale in step (TTbcVerkoopNummeren).
-// CAT keeps its own index files open throughout, so they follow every write, on this and on
-// every other workstation.
+//   4. it writes `kooi` and the change stamp of every entry whose number changes, once, in
+//      the run's order, and brings the sales record of every entry for sale in step
+//      (TTbcVerkoopNummeren).
+// CAT keeps its own index files open throughout. The two whose keys hold the cage number (by
+// cage, by judge) are left out of the writes and built anew once the entries are written
+// (the table is locked whole meanwhile; invariant 13 of the table engine's locks.hpp); every
+// other workstation sees them anew then.
 #include <string>
 
 #include "platform/tables/tables.hpp"

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue_run.hpp"
 
@@ -109,7 +110,7 @@ std::string groupOfFourTotal(CatalogueRun& run) {
 // The walk. Writes fail into `failed`; the user's break-off into `brokenOff`.
 class CatalogueWalk {
 public:
-    CatalogueWalk(CatalogueRun& run, RtfRun& out) : run_(run), out_(out) {}
+    CatalogueWalk(CatalogueRun& run, RtfRun& out) : run_(run), out_(out), progress_(run.app, "aanmaken catalogus") {}
 
     bool brokenOff = false;
 
@@ -157,15 +158,15 @@ private:
         for (int level = std::max(1, changed - 1); changed <= 5 && level <= 5; ++level) {
             if (!levelTop(level)) return false;
         }
-        if (breakOffRequested(run_.app, "aanmaken catalogus")) {
+        if (progress_.stopRequested()) {
             brokenOff = true;
             return false;
         }
         if (!judgeTest("5")) return false;
         run_.lNieuwRas = false;
-        const std::string group = Left(run_.field("RASCD"), 2);
-        app().con.screen().say(24, 0, PADRIGHT(GROEP(app(), group, 3) + run_.field("KOOI") + " " +
-                                                   run_.related(kRasArea, "RAS"), 80));
+        progress_.line([this] {
+            return GROEP(app(), Left(run_.field("RASCD"), 2), 3) + run_.field("KOOI") + " " + run_.related(kRasArea, "RAS");
+        });
         if (!write(entryLine(run_))) return false;
         return write(groupOfFourTotal(run_));
     }
@@ -206,6 +207,7 @@ private:
 
     CatalogueRun& run_;
     RtfRun& out_;
+    RunProgress progress_;
 };
 
 }  // namespace

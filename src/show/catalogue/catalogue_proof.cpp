@@ -1,6 +1,7 @@
 // The exhibitor overview of the proof catalogue: one line per exhibitor with selected
 // entries: code (youth marked), number of entries, name, address and telephone numbers.
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/catalogue/catalogue_run.hpp"
@@ -64,11 +65,13 @@ void TTcc(App& app) {
     statusLine(app, Session::cTekstAfbreken);
     bool writing = written.readError.ok() && out.RTFWRITE(overviewStart(app)) && out.RTFWRITE(overviewHeader(app));
     if (writing) written.readError = cat.goTop();
+    RunProgress progress(app, "aanmaken overzicht");
     while (writing && written.readError.ok() && !cat.eof()) {
-        if (breakOffRequested(app, "aanmaken overzicht")) {
+        if (progress.stopRequested()) {
             written.brokenOff = true;
             break;
         }
+        progress.show();
         const std::string line = exhibitorLine(app);
         const std::string code = cat.text("INZCD");
         while (written.readError.ok() && !cat.eof() && cat.text("INZCD") == code) written.readError = cat.skip(1);

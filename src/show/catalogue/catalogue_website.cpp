@@ -4,6 +4,7 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/catalogue/catalogue_run.hpp"
@@ -146,12 +147,14 @@ void TTgbw(App& app) {
     bool writing = out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
                                 websitePageSetup(app, choice->predicate));
     statusLine(app, Session::cTekstAfbreken);
+    RunProgress progress(app, "aanmaken catalogus");
     for (written.readError = cat.goTop(); writing && written.readError.ok() && !cat.eof();
          written.readError = cat.skip(1)) {
-        if (breakOffRequested(app, "aanmaken catalogus")) {
+        if (progress.stopRequested()) {
             written.brokenOff = true;
             break;
         }
+        progress.show();
         if (!choice->groups.contains(Left(cat.text("RASCD"), 2))) continue;
         writing = out.RTFWRITE(walk.entryText());
     }

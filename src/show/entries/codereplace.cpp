@@ -4,6 +4,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
 
@@ -49,7 +50,9 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     Status s = cat.setOrder(0);
     const std::string stamp = STAMP(app);
     int rewritten = 0;
+    RunProgress progress(app);
     for (s = s.ok() ? cat.goTop() : s; s.ok() && !cat.eof(); s = cat.skip(1)) {
+        progress.show();
         if (cat.text("RASCD") != rascd) continue;
         if (!everyShowGroup && cat.text("SUBSHOWCD") != showGroup) continue;
         if (what.colour) {

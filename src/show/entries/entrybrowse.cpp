@@ -19,6 +19,7 @@ namespace zandor {
 namespace {
 
 constexpr int kDetailCol = 45;
+constexpr int kShowGroupOrder = 5;  // the temporary order of the order menu
 constexpr int kDetailWidth = 34;
 
 // The exhibitor of the current entry was found by the relation.
@@ -134,11 +135,10 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         (void)cat.setOrder(1);  // an order the table always has
         TTbbBrowseSub(app, browser, mode, exhibitorCode);
     } else {
-        // The show-group order is CAT's order 5 while the order menu runs.
-        std::string tempIndex;
-        if (const Result<int> added = INDEXTIJDELIJK(app, 1, tempIndex); !added.ok())
-            MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
-                                added.status().message(), "Fout");
+        // The show-group order is CAT's order 5 while the order menu runs. It is made when it
+        // is first chosen: it reads every entry, and the menu comes at once at every size of
+        // the show.
+        bool showGroupOrder = false;
         const std::string title = mode == EntryBrowseMode::invoeren ? "Invoeren" : "Bladeren";
         int nMenuKeus = 1;
         while (!app.session.quitRequested) {
@@ -147,6 +147,17 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
             GETMENU(app, menu, nMenuKeus);
             if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
             MENUKEUSHISTMIN1(app);
+            if (nMenuKeus == kShowGroupOrder && !showGroupOrder) {
+                std::string tempIndex;
+                (void)app.db.select(kCatArea);  // a fixed area number
+                const Result<int> added = INDEXTIJDELIJK(app, 1, tempIndex);
+                if (!added.ok()) {
+                    MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
+                                        added.status().message(), "Fout");
+                    continue;
+                }
+                showGroupOrder = true;
+            }
             BEELDSCHERM(app, title, "Inschrijvingen");
             (void)cat.setOrder(nMenuKeus);  // the order it had
             TTbbBrowseSub(app, browser, mode, exhibitorCode);

@@ -5,6 +5,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/judges/judgechoice.hpp"
 #include "show/judges/judges.hpp"
@@ -293,6 +294,7 @@ void CageRangeScreen::assignRange() {
         return;
     }
     bool stopped = false;  // broken off, or a write failed: the walk stands on the next cage
+    RunProgress progress(app_, "nummeren");
     while (!area.eof() && area.text("KOOI") >= first && area.text("KOOI") <= last) {
         const std::string cage = AllTrim(area.text("KOOI"));
         RecordWriter writer(area);
@@ -306,7 +308,8 @@ void CageRangeScreen::assignRange() {
         ++total_;
         sayInColour(app_, 4, entryRow(), kCountCol, Str(count_, 5));
         paintTotals();
-        if (breakOffRequested(app_, "nummeren") || closeRequested(app_)) {
+        progress.show();
+        if (progress.stopRequested() || closeRequested(app_)) {
             stopped = true;
             break;
         }

@@ -1,6 +1,7 @@
 // The lists of the base file: the list of prizes with its selection, headings and club blocks,
 // and the list of the special selection with its counts.
 #include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/lists/prizelists.hpp"
 #include "prizelists_fixture.hpp"
 
 namespace zandor::prizetest {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "honourprizes/honourprizes.hpp"
+#include "honourprizes/lists/prizelists.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"

@@ -106,6 +106,33 @@ TEST_F(CageNumbers, WithoutTheJumpNumbersRunOnAndOnlyTheChosenGroupsAndShowGroup
     EXPECT_EQ(fieldAt(cat(), g1[0], "CHECK"), STAMP(app()));
 }
 
+// Only an entry whose number changes is written (its stamp renewed); the orders by cage and by
+// judge, built anew after the run, find every entry under its new number.
+TEST_F(CageNumbers, OnlyChangedEntriesAreWrittenAndTheCageOrdersFollow) {
+    const auto recs = addMany(12, "01   5");
+    const WholeNumbering fromOne{.groups = GroupList::parse("01"), .first = 1};
+    ASSERT_TRUE(numberAllEntries(app(), fromOne).ok());
+    const std::string numbered = STAMP(app());
+    one().clock.advance(3600);
+    ASSERT_NE(STAMP(app()), numbered);
+
+    ASSERT_TRUE(numberAllEntries(app(), fromOne).ok());  // the same numbers: nothing written
+    for (auto r : recs) EXPECT_EQ(fieldAt(cat(), r, "CHECK"), numbered) << r;
+    ASSERT_TRUE(numberAllEntries(app(), {.groups = GroupList::parse("01"), .first = 501}).ok());
+    for (auto r : recs) EXPECT_EQ(fieldAt(cat(), r, "CHECK"), STAMP(app())) << r;
+
+    for (int order : {3, 4}) {
+        ASSERT_TRUE(cat().setOrder(order).ok());
+        std::vector<long> walked;
+        for (Status s = cat().goTop(); s.ok() && !cat().eof(); s = cat().skip(1))
+            walked.push_back(static_cast<long>(Val(Left(cat().text("KOOI"), 5))));
+        EXPECT_EQ(walked, range(501, 512)) << "order " << order;
+    }
+    ASSERT_TRUE(cat().setOrder(3).ok());
+    EXPECT_TRUE(cat().seek("  507 "));
+    EXPECT_FALSE(cat().seek("    7 "));
+}
+
 // Within one class the exhibitors come in the order of their keys: P1 P2 Q1 Q2 in the standard
 // order, mixed in the random one; the class keeps its stretch of numbers either way.
 TEST_F(CageNumbers, RandomOrderKeepsClassesTogetherAndIsReproducibleWithOneSeed) {

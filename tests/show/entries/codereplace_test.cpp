@@ -1,6 +1,7 @@
 // Replacing breed and colour codes in the entries: which entries are rewritten, the count and
 // the stamp, the deleted-records switch, a table held by another workstation, and the screen.
 #include "platform/zandor/app/users.hpp"
+#include "show/entries/entries.hpp"
 #include "show/entries/codereplace.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"

@@ -1,7 +1,9 @@
 // The entry browser: every order in both screen types shows the names its relations find,
 // the detail panes, F10, the browse from the entry screen, and a missing exhibitor.
+#include <filesystem>
 #include <functional>
 
+#include "show/entries/entries.hpp"
 #include "show/entries/entrybrowse.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
@@ -98,6 +100,22 @@ TEST_F(EntryBrowse, LookingUpWhileEnteringLeavesAfterOneBrowse) {
     EXPECT_FALSE(con().showed("ENTER=Wijzigen"));
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
     EXPECT_EQ(cat().order(), 1);
+}
+
+// The show-group order is made only when it is chosen, so that the order menu comes at once
+// at every size of the show. When it cannot be made the user is told and chooses again; the
+// browse never runs in another order than the one chosen.
+TEST_F(EntryBrowse, TheShowGroupOrderIsMadeWhenChosenAndAFailureLeadsBackToTheMenu) {
+    con().keys({Key::Esc});
+    TTbbBrowse(app(), EntryBrowseMode::invoeren);
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));  // no order was made
+
+    std::filesystem::remove_all(app().folders.cMapTemp);
+    con().keys({'5', Key::Enter, Key::Esc});  // the message; the menu again, left
+    TTbb(app());
+    EXPECT_TRUE(con().showed("De volgorde per showgroep kan niet worden gemaakt."));
+    EXPECT_FALSE(con().showed("Zoeken"));
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
 }
 
 TEST_F(EntryBrowse, EntryOfAMissingExhibitorIsShownAndEnterSaysWhy) {

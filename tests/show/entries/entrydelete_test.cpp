@@ -1,6 +1,7 @@
 // Deleting and restoring entries: the exhibitor's counters, the sales records and couplings,
 // an exhibitor that is missing, and a lock held by another workstation.
 #include "platform/forms/browser.hpp"
+#include "show/entries/entries.hpp"
 #include "show/entries/entrydelete.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"

@@ -57,6 +57,39 @@ TEST_F(Users, UsersFileHoldsNoPasswordInAnyRecoverableForm) {
     EXPECT_EQ(app.session.aUserNaam[2], "Jansen  met");
 }
 
+// The program hashes at Argon2id with 19 MiB and two passes (one lane), and every hash holds
+// the cost it was made at: a hash made at another cost (the 64 MiB of before) still verifies,
+// and is made anew at the program's cost when its password is next given, at the log-in.
+TEST_F(Users, AHashOfAnotherCostVerifiesAndIsMadeAnewAtTheLogIn) {
+    const auto storedHash = [&] { return UsersFile::load(app).users[8].wachtwoordHash; };
+    UsersFile today;
+    ASSERT_TRUE(today.setPassword(9, "Beheer2026", PasswordHashCost::interactive()));
+    EXPECT_THAT(today.users[8].wachtwoordHash, testing::StartsWith("$argon2id$v=19$m=19456,t=2,p=1$"));
+    EXPECT_FALSE(today.madeAtOtherCost(9, PasswordHashCost::interactive()));
+    EXPECT_TRUE(today.madeAtOtherCost(9, app.hashCost));
+
+    // Made at another cost than this App's (the minimum): still the password.
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { ASSERT_TRUE(f.setPassword(9, "Beheer2026", {3, 16384})); }));
+    const std::string old = storedHash();
+    EXPECT_THAT(old, testing::StartsWith("$argon2id$v=19$m=16,t=3,p=1$"));
+    w.con.keys({'9', Key::Enter});
+    w.con.type("Beheer2026");
+    w.con.keys({Key::Enter});
+    ASSERT_TRUE(chooseUserAtStart(app));
+    EXPECT_THAT(storedHash(), testing::StartsWith("$argon2id$v=19$m=8,t=1,p=1$"));
+    EXPECT_TRUE(UsersFile::load(app).verify(9, "Beheer2026"));
+
+    // At the App's own cost it stays as it is; a wrong password changes nothing either.
+    const std::string made = storedHash();
+    w.con.type("Beheer2026");
+    w.con.keys({Key::Enter});
+    EXPECT_TRUE(PASSWORD(app, 9));
+    w.con.type("fout");
+    w.con.keys({Key::Enter});
+    EXPECT_FALSE(PASSWORD(app, 9));
+    EXPECT_EQ(storedHash(), made);
+}
+
 TEST_F(Users, DamagedHashIsAPasswordThatNeverVerifies) {
     // Regression: a users file whose hash was damaged must not read as "no password", or the
     // next gate would let anybody set the administrator's password.

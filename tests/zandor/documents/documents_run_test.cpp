@@ -179,26 +179,3 @@ TEST_F(DocumentRun, ExportTableBecomesAWorkbookAndTheUserIsTold) {
 
 }  // namespace
 }  // namespace zandor
-
-namespace zandor {
-namespace {
-
-struct BreakOff : doctest::DocumentsTest {};
-
-TEST_F(BreakOff, OnlyEscAsksAndTheAnswerDecides) {
-    EXPECT_FALSE(breakOffRequested(app, "aanmaken overzicht"));  // no key: no question
-    w.con.type("x");
-    EXPECT_FALSE(breakOffRequested(app, "aanmaken overzicht"));
-
-    w.con.keys({Key::Esc, Key::Esc});  // asked, answered "Nee" with Esc: the run goes on
-    EXPECT_FALSE(breakOffRequested(app, "aanmaken overzicht"));
-    EXPECT_FALSE(breakOffRequested(app, "aanmaken overzicht"));  // and is not asked again
-    EXPECT_EQ(w.con.pendingKeys(), 0u);
-
-    w.con.keys({Key::Esc});
-    w.con.type("J");
-    EXPECT_TRUE(breakOffRequested(app, "aanmaken overzicht"));
-}
-
-}  // namespace
-}  // namespace zandor

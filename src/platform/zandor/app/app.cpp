@@ -9,9 +9,7 @@
 
 namespace zandor {
 
-PasswordHashCost PasswordHashCost::interactive() {
-    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
-}
+PasswordHashCost PasswordHashCost::interactive() { return {2, std::size_t{19} << 20}; }
 
 PasswordHashCost PasswordHashCost::minimum() {
     return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};

@@ -30,8 +30,10 @@ class Database;
 class Console;
 class FileIo;
 
-// Cost of the password hashes. The defaults are libsodium's interactive limits; tests use
-// the minimum so that they stay quick.
+// Cost of the password hashes (Argon2id, one lane). The program's own is the widely
+// recommended minimum for interactive log-ins: 19 MiB, two passes. Every stored hash holds
+// the cost it was made with, so a hash made at another cost still verifies, and is made anew
+// at this cost when its password is next given. Tests use the minimum so that they stay quick.
 struct PasswordHashCost {
     unsigned long long opsLimit;
     std::size_t memLimit;

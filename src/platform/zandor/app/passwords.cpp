@@ -100,7 +100,9 @@ PasswordAnswer askPassword(App& app, int n) {
         typed = readMasked(app, box.screen(), {{0, 1 + Len(prompt)}});
     }
     if (!typed) return PasswordAnswer::cancelled;
-    return UsersFile::load(app).verify(n, (*typed)[0]) ? PasswordAnswer::correct : PasswordAnswer::wrong;
+    if (!UsersFile::load(app).verify(n, (*typed)[0])) return PasswordAnswer::wrong;
+    rehashWhenOutdated(app, n, (*typed)[0]);
+    return PasswordAnswer::correct;
 }
 
 bool administratorGate(App& app, Gate gate, const GateTexts& texts) {

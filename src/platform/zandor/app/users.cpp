@@ -122,6 +122,11 @@ bool UsersFile::verify(int n, std::string_view password) const {
     return ok;
 }
 
+bool UsersFile::madeAtOtherCost(int n, const PasswordHashCost& cost) const {
+    if (!validUser(n) || !users[n - 1].heeftWachtwoord() || sodium_init() < 0) return false;
+    return crypto_pwhash_str_needs_rehash(users[n - 1].wachtwoordHash.c_str(), cost.opsLimit, cost.memLimit) > 0;
+}
+
 namespace {
 
 void fillSession(App& app, const UsersFile& file) {
@@ -145,6 +150,21 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
     if (!file.write(app)) return false;
     fillSession(app, file);
     return true;
+}
+
+void rehashWhenOutdated(App& app, int n, std::string_view password) {
+    const UsersFile now = UsersFile::load(app);
+    if (!now.usable() || !now.madeAtOtherCost(n, app.hashCost)) return;
+    const std::string checked = now.users[n - 1].wachtwoordHash;
+    bool stored = false;
+    bool changedMeanwhile = false;
+    const bool saved = saveUsers(app, [&](UsersFile& file) {
+        changedMeanwhile = file.users[n - 1].wachtwoordHash != checked;
+        if (!changedMeanwhile) stored = file.setPassword(n, password, app.hashCost);
+    });
+    if (changedMeanwhile || (saved && stored)) return;
+    (void)logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is niet opnieuw versleuteld bewaard in " +
+                            SYSTEMFILE(app, 10) + "; het blijft geldig zoals het was.");
 }
 
 void loadUserNames(App& app) { fillSession(app, UsersFile::load(app)); }

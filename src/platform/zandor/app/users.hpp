@@ -59,6 +59,8 @@ public:
     bool setPassword(int n, std::string_view password, const PasswordHashCost& cost);
     // True when user n has a password and `password` is it.
     bool verify(int n, std::string_view password) const;
+    // True when user n's hash was made at another cost than `cost` (the hash holds its own).
+    bool madeAtOtherCost(int n, const PasswordHashCost& cost) const;
 };
 
 // Takes the settings lock, reloads the users file, applies `change`, writes it and brings the
@@ -66,6 +68,12 @@ public:
 // cannot be had, the file is not usable (then the user is told, and it is logged) or it cannot
 // be written.
 bool saveUsers(App& app, const std::function<void(UsersFile&)>& change);
+
+// After user n gave `password` correctly: when the stored hash was made at another cost than
+// app.hashCost, it is made anew at that cost and stored (under the lock, only when nobody
+// changed the password meanwhile). Not storing it changes nothing for the user (the old hash
+// still verifies, and the next log-in tries again); it is written to the error log.
+void rehashWhenOutdated(App& app, int n, std::string_view password);
 
 // Fills app.session.aUserNaam (each padded to 11) and aUserHeeftWachtwoord from the file.
 void loadUserNames(App& app);

@@ -4,6 +4,7 @@
 //   documents_run.hpp   the document runs: PREPAIRPRINTTOFILE and its variants with the
 //                       file-name window, FCLOSE, finishDocument, PREPAIREXPORTBESTAND,
 //                       EXCELBESTANDAANMAKEN
+//   progress.hpp        RunProgress: the progress and the break-off test of every long run
 //   browsetoscreen.hpp  BROWSETOSCREEN, the paged screen list
 //   rtfsettings.hpp     RTFINSTELLING, the RTF layout settings screen
 //   mailrun.hpp         mail settings, VRAAGWAITNEXTMAIL, MAILWITHOUTLOOK, SHELLOPENMAIL,
@@ -14,4 +15,5 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/documents_viewer.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/documents/rtfsettings.hpp"

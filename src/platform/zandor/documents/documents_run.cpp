@@ -120,10 +120,6 @@ bool PREPAIRXMLBESTAND(App& app, RtfRun& run) {
     return opened(app, run, run.PREPAIRXMLBESTAND());
 }
 
-bool breakOffRequested(App& app, std::string_view what) {
-    return app.con.keyboard().inkey() == Key::Esc && EXITPROGRAMMA(app, what, 2);
-}
-
 bool FCLOSE(App& app, RtfRun& run) {
     if (!run.isOpen()) return true;
     if (run.FCLOSE()) return true;

@@ -7,8 +7,10 @@
 //   run.cBestand = "CAT Lijst keurmeesters";
 //   if (!PREPAIRPRINTTOFILE(app, run)) return;            // cancelled or not made: told
 //   if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) { FCLOSE(app, run); return; }
+//   RunProgress progress(app, "aanmaken overzicht");        // progress.hpp
 //   for each record:
-//       if (breakOffRequested(app, "aanmaken overzicht")) { FCLOSE(app, run); return; }
+//       if (progress.stopRequested()) { FCLOSE(app, run); return; }
+//       progress.line([&] { return ...; });
 //       ... one RTFWRITE per record, each result tested ...
 //   run.RTFWRITE(app.rtf.rtf_enddoc);
 //   finishDocument(app, run);                              // closes, opens it or says where
@@ -45,12 +47,6 @@ bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath);
 bool PREPAIRRTFBESTAND(App& app, RtfRun& run);
 // Opens run.cBestand (a full path) as an XML file that appears whole at FCLOSE.
 bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
-
-// The break-off test of a long run, once per record: a key waiting is read without waiting;
-// when it is Esc the user is asked whether to stop the job named by `what` ("aanmaken
-// catalogus"). True when the user stops. Only an Esc typed since the last test asks, so a
-// question answered with Esc ("Nee") is not asked again at the next record.
-bool breakOffRequested(App& app, std::string_view what);
 
 // Closes the document. When a write or the close failed, the user is told that the file is
 // incomplete. Runs that break off close through here as well.

@@ -5,6 +5,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -50,7 +51,6 @@ std::optional<std::string> openExportTable(App& app, std::string_view title, con
 
 std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
                                      const std::function<std::string(const WorkArea&)>& rowText) {
-    Screen& screen = app.con.screen();
     std::vector<FieldDef> fields;
     for (const ExportColumn& c : run.columns) fields.push_back(c.field);
     const std::optional<std::string> table = openExportTable(app, run.title, fields);
@@ -60,14 +60,15 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
     sayInColour(app, 7, 21, 0, CENTREER(run.progress, 80));
     statusLine(app, Session::cTekstAfbreken);
     bool brokenOff = false;
+    RunProgress progress(app, run.breakOff);
     for (Status walk = source.goTop(); st.ok() && walk.ok() && !source.eof(); walk = source.skip(1)) {
-        if (breakOffRequested(app, run.breakOff)) {
+        if (progress.stopRequested()) {
             brokenOff = true;
             break;
         }
         if (!out.appendBlank().ok()) break;  // the rows made so far still become the workbook
         st = fillRow(out, run, source);
-        screen.say(24, 0, PADRIGHT(rowText(source), 80));
+        progress.line([&] { return rowText(source); });
     }
     if (st.ok()) st = out.commit();
     const Status closed = app.db.closeArea(kExportArea);

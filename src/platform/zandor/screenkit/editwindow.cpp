@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/screenkit/editwindow_form.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"

@@ -4,10 +4,12 @@
 
 #include "platform/zandor/screenkit/editwindow_form.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
