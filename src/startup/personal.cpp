@@ -261,7 +261,7 @@ void SYSc_a(App& app) {
 }
 
 void VasteInstellingen(App& app) {
-    if (!openShowTable(app, kShowGroups, false, 5, 2, "SUBSHOW").ok()) {
+    if (!useShowTable(app, kShowGroups, false, 5, 2, "SUBSHOW")) {  // why was told and logged
         MEDEDELING(app,
                    "Het wijzigen van de instellingen wordt afgebroken omdat het bestand van de showgroepen niet "
                    "kon worden geopend.");

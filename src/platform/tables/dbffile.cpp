@@ -539,6 +539,27 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     return recno;
 }
 
+Status DbfFile::share() {
+    if (!exclusive_) return {};
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (Status s = flushWrites(); !s) return s;
+    // The lock of the same open file description is replaced, never released in between.
+    if (io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false) != LockOutcome::granted)
+        return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    // Then the flock() of other programs; this program's workstations meet on the open byte.
+    if (io_.lockWholeFile(handle_, LockKind::read, false) != LockOutcome::granted)
+        return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    exclusive_ = false;
+    latch_ = UpdateLatch(io_, handle_);
+    // Others write from now on: the records and marks held go, the header is read at the next use.
+    dropCache();
+    marks_.clear();
+    marksKnown_ = false;
+    stampKnown_ = false;
+    checked_ = false;
+    return {};
+}
+
 Status DbfFile::truncateTo(std::uint32_t count) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_) return tableError(TableErrc::notExclusive, path_);

@@ -99,6 +99,10 @@ public:
     // Exclusive use: writes the records appended since the last call, then the header count
     // (invariant 8). Errors: ioFailed, handleFailed.
     Status flushWrites();
+    // Exclusive use becomes shared use without letting go of the table (invariant 1): the
+    // records held in memory are written, then the open byte's write lock becomes a read lock
+    // in one step, then the flock(). Errors: ioFailed, handleFailed.
+    Status share();
     // Shared use: writes a new change stamp into the header (invariant 11), after a record
     // and its index keys, or a rebuilt index, were written. Errors: ioFailed, handleFailed.
     Status announceChange();

@@ -246,6 +246,13 @@ public:
     // DBUNLOCK: writes pending changes, then releases every lock of this area.
     Status unlock();
 
+    // Turns exclusive use into shared use without letting go of the table, so that no other
+    // workstation can open it between the two (a gate that admits one workstation: open
+    // exclusively as the test, then share). Pending changes are committed first. The area
+    // must hold no orders (open them afterwards). Errors: notOpen, badStructure (orders are
+    // open), ioFailed, handleFailed.
+    Status share();
+
     // ---- whole-table operations ----
     Status pack();   // drops the deleted records; needs exclusive use. Errors: notExclusive, ioFailed
     Status zap();    // removes all records; needs exclusive use

@@ -340,6 +340,14 @@ Status WorkArea::commit(bool sync) {
     return {};
 }
 
+Status WorkArea::share() {
+    if (!table_) return fail(notOpenError(alias_));
+    if (!orders_.empty()) return fail(tableError(TableErrc::badStructure, table_->path(), "volgorden geopend"));
+    if (Status s = commit(); !s) return s;
+    if (Status s = table_->share(); !s) return fail(s);
+    return {};
+}
+
 // ---- locks ----
 
 Status WorkArea::refreshCurrent() {
