@@ -11,6 +11,7 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/messages.hpp"
 #include "platform/zandor/passwords.hpp"
+#include "platform/zandor/runs.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/session.hpp"
 #include "platform/zandor/settingsstore.hpp"
@@ -137,13 +138,16 @@ void VPConvertRegio(App& app) {
 
     (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
+    // One journaled run, begun before the lock: every breeder number is converted, or none.
+    ShowRun run(app, "Prov. nummers omzetten");
+    if (!run.began().ok()) return reportFault(app, "Het omzetten is niet begonnen." + Session::cLineFeed + run.began().message());
     if (!LOCKFILE(app, 5)) return;
     Screen& screen = app.con.screen();
     screen.clearRect(23, 0, 24, 79);
     RegionCounts kln;
     RegionCounts nbs;
-    Status st;
-    {
+    Status st = run.preserveAll(inz);  // every breeder number noted first, in one go
+    if (st.ok()) {
         ShowDeleted showDeleted(app.db);
         (void)inz.setOrder(1);  // an order the table always has
         for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
@@ -158,11 +162,12 @@ void VPConvertRegio(App& app) {
         }
         if (st.ok()) st = inz.commit();
     }
-    if (Status released = inz.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    if (Status released = inz.unlock(); st.ok()) st = released;
     if (!st.ok()) {
-        reportFault(app, "Het omzetten is afgebroken; niet alle fokkersnummers in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn omgezet: " + st.message());
+        reportFault(app, "Het omzetten is afgebroken; de fokkersnummers in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn niet omgezet: " + st.message());
         return;
     }
     const std::string& lf = Session::cLineFeed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -55,10 +56,11 @@ std::string lateOrder(App& app, const WorkArea& a) {
 
 std::string nothingWritten(const std::string& why) { return why + Session::cLineFeed + "Er is niets genummerd."; }
 
-// One run: the locks, the entries in order, the numbers it will write, and the writing.
+// One run: its journal, the locks, the entries in order, the numbers it will write, and the
+// writing.
 class CageNumbering {
 public:
-    explicit CageNumbering(App& app) : app_(app), cat_(app.db.area(kCatArea)), locks_(app) {}
+    CageNumbering(App& app, std::string_view title) : app_(app), cat_(app.db.area(kCatArea)), run_(app, title), locks_(app) {}
     ~CageNumbering() {
         // The order and filter the run found: the order exists, so only a read of its
         // record could fail here, and the next move of the screen reports that.
@@ -70,6 +72,7 @@ public:
 
     // Locks CAT and VRK and reads every live entry in the order of `key`.
     Status begin(const OrderKey& key) {
+        if (!run_.began().ok()) return run_.began();
         if (Status s = locks_.lock(kCatArea); !s.ok()) return s;
         if (Status s = locks_.lock(kVrkArea); !s.ok()) return s;
         if (Status s = app_.db.select(kCatArea); !s.ok()) return s;
@@ -115,26 +118,34 @@ private:
         return {};
     }
 
+    // The whole run is one journaled run: a write that fails puts every entry back.
     Status write(CageRun& run) {
+        std::vector<std::uint32_t> changing;
+        for (const auto& [i, kooi] : writes_) changing.push_back(entries_[i].recno);
+        Status outcome = run_.preserve(cat_, changing);
         const std::string stamp = STAMP(app_);
         Screen& screen = app_.con.screen();
-        for (const auto& [i, kooi] : writes_) {
-            const CageEntry& e = entries_[i];
-            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
-            if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
+        for (auto w = writes_.begin(); outcome.ok() && w != writes_.end(); ++w) {
+            const CageEntry& e = entries_[w->first];
+            outcome = cat_.goTo(e.recno);
+            if (outcome.ok()) outcome = RecordWriter(cat_).text("KOOI", w->second).text("CHECK", stamp).status();
+            if (!outcome.ok()) break;
             ++run.numbered;
             const std::string breed = relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
-            screen.say(24, 0, PADRIGHT(GROEP(app_, e.group(), 3) + kooi + " " + breed, 80));
+            screen.say(24, 0, PADRIGHT(GROEP(app_, e.group(), 3) + w->second + " " + breed, 80));
             if (!e.forSale) continue;
             if (Status s = TTbcVerkoopNummeren(app_); !s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
         }
-        if (Status s = cat_.commit(); !s.ok()) return s;
-        if (!VEILIG(app_)) return tableError(TableErrc::ioFailed, cat_.fileName());
-        return Status();
+        if (outcome.ok()) outcome = cat_.commit();
+        if (outcome.ok()) outcome = commitWrites(app_);
+        outcome = run_.finish(outcome);
+        if (!outcome.ok()) run.numbered = 0;
+        return outcome;
     }
 
     App& app_;
     WorkArea& cat_;
+    ShowRun run_;        // begun before the locks, ended before they go
     TableLocks locks_;
     int order_ = 0;
     Filter filter_;
@@ -151,7 +162,7 @@ long nextHundred(long n) { return (n / 100 + 1) * 100; }
 std::string cageText(long number, char letter) { return PADLEFT(std::to_string(number), 5) + letter; }
 
 Result<CageRun> numberAllEntries(App& app, const WholeNumbering& how) {
-    CageNumbering run(app);
+    CageNumbering run(app, how.order == CageOrder::random ? "Nummeren willekeurig" : "Nummeren standaard");
     if (Status s = run.begin(classOrder(how.order)); !s.ok()) return s;
     CageRun result;
     long n = how.first - 1;
@@ -172,7 +183,7 @@ Result<CageRun> numberAllEntries(App& app, const WholeNumbering& how) {
 }
 
 Result<CageRun> numberLateEntries(App& app, const GroupList& groups) {
-    CageNumbering run(app);
+    CageNumbering run(app, "Nummeren na-inschrijvingen");
     if (Status s = run.begin(lateOrder); !s.ok()) return s;
     CageRun result;
     std::string before;  // the cage of the entry before, as this run leaves it
@@ -201,7 +212,7 @@ Result<CageRun> numberLateEntries(App& app, const GroupList& groups) {
 }
 
 Result<CageRun> renumberBreed(App& app, const BreedNumbering& how) {
-    CageNumbering run(app);
+    CageNumbering run(app, how.order == CageOrder::random ? "Nummeren willekeurig/één ras"_cp : "Nummeren standaard/één ras"_cp);
     if (Status s = run.begin(classOrder(how.order)); !s.ok()) return s;
     const auto& entries = run.entries();
     const auto inBreed = [&how](const CageEntry& e) { return e.showGroup == how.showGroup && e.rascd == how.rascd; };

@@ -11,7 +11,10 @@
 //      entry it does not renumber (or is given twice): no run leaves two entries with one
 //      cage number;
 //   4. it writes `kooi` and the change stamp entry by entry, in the run's order, and brings
-//      the sales record of every entry for sale in step (TTbcVerkoopNummeren).
+//      the sales record of every entry for sale in step (TTbcVerkoopNummeren);
+//   5. it is one run of the run journal (platform/zandor/runs.hpp), begun before the locks: a
+//      write that fails, or a workstation that dies, puts every entry and sales record back
+//      as it was, so that no two entries ever hold one number.
 // CAT keeps its own index files open throughout, so they follow every write, on this and on
 // every other workstation.
 #include <string>
@@ -65,8 +68,9 @@ struct CageRun {
     Status salesFailure;       // the first reason of those
 };
 
-// The runs. A refused lock (the user is told) or a failed read or write is the Status; the
-// entries written before a failed write keep their numbers.
+// The runs. A refused lock (the user is told), a run that could not begin, or a failed read or
+// write is the Status (after a failed write every entry is back as it was, and the message
+// says so).
 Result<CageRun> numberAllEntries(App& app, const WholeNumbering& how);
 // A-numbers for every entry without a cage number of the chosen animal groups, behind the
 // cage of the entry before it in catalogue order; entries with a number are not changed.

@@ -2,14 +2,15 @@
 // A disk that dies. As FaultyIo, the Nth call and every later one fail; crash() then takes
 // back what the system had not yet put on the disk, as a power cut would: of the writes to a
 // file since it was last synced, the last ones are lost (all of them, or as many as a seeded
-// draw says, so that every file keeps its writes in order), and a file removed without a sync
-// of its folder afterwards comes back. Crash tests of runs check the order of writes and
+// draw says, so that every file keeps its writes in order; or those of some files only), and a
+// file removed without a sync of its folder afterwards comes back. Crash tests of runs check the order of writes and
 // syncs with it (journal.hpp).
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -87,11 +88,14 @@ public:
     }
 
     // The power cut: with seed 0 every unsynced write is lost; otherwise, per file, a drawn
-    // number of its last unsynced writes. Call it after the workstations on this disk are gone.
-    void crash(std::uint32_t seed = 0) {
+    // number of its last unsynced writes. Only the files `loses` names lose anything when it
+    // is given (the others had their writes put on the disk early, as a system may). Call it
+    // after the workstations on this disk are gone.
+    void crash(std::uint32_t seed = 0, const std::function<bool(const std::string&)>& loses = {}) {
         std::mt19937 draw(seed);
         std::map<std::string, std::vector<const Undo*>> byFile;
-        for (const Undo& u : unsynced_) byFile[u.path].push_back(&u);
+        for (const Undo& u : unsynced_)
+            if (!loses || loses(u.path)) byFile[u.path].push_back(&u);
         for (auto& [path, undos] : byFile) {
             std::size_t lose = undos.size();
             if (seed != 0) lose = draw() % (undos.size() + 1);

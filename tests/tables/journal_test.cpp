@@ -196,13 +196,28 @@ protected:
     }
 };
 
-// How the disk goes when the Nth call fails.
-enum class Death { programKilled, powerCutLosingAll, powerCutLosingSome };
+// How the disk goes when the Nth call fails: the program killed (the system keeps every
+// write); a power cut losing every unsynced write, or some of each file's last ones; or one
+// losing only the journal's (the system having written the tables early).
+enum class Death { programKilled, powerCutLosingAll, powerCutLosingSome, powerCutLosingTheJournal };
+const Death kDeaths[] = {Death::programKilled, Death::powerCutLosingAll, Death::powerCutLosingSome,
+                         Death::powerCutLosingTheJournal};
+
+void die(CrashIo& io, Death death, std::uint64_t n) {
+    switch (death) {
+    case Death::programKilled: io.survive(); break;
+    case Death::powerCutLosingAll: io.crash(); break;
+    case Death::powerCutLosingSome: io.crash(static_cast<std::uint32_t>(n)); break;
+    case Death::powerCutLosingTheJournal:
+        io.crash(0, [](const std::string& path) { return path.ends_with(".jnl"); });
+        break;
+    }
+}
 
 TEST_P(JournalModes, ARunKilledAtAnyCallLeavesTheOldRecordsOrTheNew) {
     const std::uint64_t calls = callsOfWholeRun();
     ASSERT_GT(calls, 40u);
-    for (Death death : {Death::programKilled, Death::powerCutLosingAll, Death::powerCutLosingSome}) {
+    for (Death death : kDeaths) {
         for (std::uint64_t n = 1; n <= calls; ++n) {
             SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(calls) + ", death " +
                          std::to_string(static_cast<int>(death)));
@@ -211,8 +226,7 @@ TEST_P(JournalModes, ARunKilledAtAnyCallLeavesTheOldRecordsOrTheNew) {
             CrashIo io;
             io.failAt(n);
             outcome = runWorkload(io);
-            if (death == Death::programKilled) io.survive();
-            else io.crash(death == Death::powerCutLosingAll ? 0 : static_cast<std::uint32_t>(n));
+            die(io, death, n);
             reopen();
             const Rows actual = checkedTable();
             if (outcome.status.ok()) {
@@ -252,7 +266,7 @@ TEST_P(JournalModes, ARollbackKilledAtAnyCallIsRunAgain) {
     }
     EXPECT_EQ(checkedTable(), startRows());
     const std::uint64_t calls = counting.calls();
-    for (Death death : {Death::programKilled, Death::powerCutLosingAll, Death::powerCutLosingSome}) {
+    for (Death death : kDeaths) {
         for (std::uint64_t n = 1; n <= calls; ++n) {
             SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(calls) + ", death " +
                          std::to_string(static_cast<int>(death)));
@@ -263,9 +277,8 @@ TEST_P(JournalModes, ARollbackKilledAtAnyCallIsRunAgain) {
                 Database db(io);
                 catalogue(db);
                 (void)rollBackRuns(db, dir.string());  // cut short: what it says does not matter
-                db.closeAll().ok();
-                if (death == Death::programKilled) io.survive();
-                else io.crash(death == Death::powerCutLosingAll ? 0 : static_cast<std::uint32_t>(n));
+                (void)db.closeAll();
+                die(io, death, n);
             }
             reopen();
             EXPECT_EQ(checkedTable(), startRows());

@@ -366,7 +366,6 @@ Status RunJournal::writeEntries() {
         unsynced_ = true;
     }
     if (unsynced_) {
-        if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
         unsynced_ = false;
     }
     return {};

@@ -14,6 +14,7 @@
 #include "platform/zandor/frame.hpp"
 #include "platform/zandor/lookups.hpp"
 #include "platform/zandor/passwords.hpp"
+#include "platform/zandor/runs.hpp"
 #include "platform/zandor/schema.hpp"
 #include "platform/zandor/settingsformat.hpp"
 #include "platform/zandor/settingslock.hpp"
@@ -136,6 +137,9 @@ void activateShow(App& app, char letter) {
     removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
     loadShowCountries(app);
+    // Runs left half done by a workstation that died are undone before anything reads the
+    // tables; what could not be undone now is tried again when a table it names is opened.
+    if (Status left = rollBackLeftRuns(app); !left.ok()) reportFault(app, left.message());
 }
 
 namespace {
