@@ -9,10 +9,10 @@
 #include <map>
 
 #include "platform/console/scripted_console.hpp"
-#include "platform/zandor/systemfiles.hpp"
-#include "show/cagenumbering.hpp"
-#include "show/codereplace.hpp"
-#include "show/showtables.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
+#include "show/cages/cagenumbering.hpp"
+#include "show/entries/entries.hpp"
+#include "show/tables/showtables.hpp"
 #include "support/crashio.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"

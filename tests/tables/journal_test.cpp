@@ -1,13 +1,16 @@
 // The run journal. A run that renumbers every record (the first three journaled in one go
-// beforehand), deletes one, renames one and appends two is interrupted at every call to the disk, as a killed program (the system keeps what was
-// written) and as a power cut (what was not synced is lost); opened again, the table holds the
-// old records or the new ones, never a mix, and both indexes walk exactly its records. The
-// rollback itself is interrupted the same way and run again. A run that fails puts its records
-// back itself; a journal held by a running run, or being rolled back, is left alone.
+// beforehand), deletes one, renames one and appends two is interrupted at every call to the
+// disk, as a killed program (the system keeps what was written) and as a power cut (what was
+// not synced is lost); opened again, the table holds the old records or the new ones, never a
+// mix, and both indexes walk exactly its records. The same with the code order held out of the
+// writes and built anew at the end (locks.hpp, invariant 13). The rollback itself is
+// interrupted the same way and run again. A run that fails puts its records back itself, its
+// own orders following; a journal held by a running run, or being rolled back, is left alone.
 #include <map>
 #include <memory>
 
 #include "support/crashio.hpp"
+#include "support/tablecheck.hpp"
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
@@ -46,6 +49,7 @@ protected:
     Journal() { disk.skipSyncs(); }  // the crash tests model the syncs themselves
 
     bool exclusive() const { return exclusive_; }
+    bool held() const { return held_; }
     std::vector<IndexDef> indexes() const { return {codeIndex(dir), nameIndex(dir)}; }
     std::string table() const { return file("show.dat"); }
 
@@ -75,7 +79,9 @@ protected:
         Status status;
         bool undone = false;
     };
-    Outcome runWorkload(FaultyIo& io, Ending ending = Ending::finish) {
+    // With `checkOrders` the orders of the run's own work area are walked afterwards when the
+    // run finished or put its records back itself (the disk then working again).
+    Outcome runWorkload(FaultyIo& io, Ending ending = Ending::finish, bool checkOrders = false) {
         Database db(io);
         catalogue(db);
         Status s = db.use(1, table(), "", {.exclusive = exclusive()});
@@ -86,6 +92,8 @@ protected:
         if (!run) return {run.began()};
         s = a.lockFile();
         if (s) s = run.preserve(a, {1, 2, 3});  // journaled in one go; the others one by one
+        if (s && held()) s = a.setOrder(0);
+        if (s && held()) s = a.holdOrders({1});
         const Rows end = endRows();
         for (std::uint32_t r = 1; s && r <= startRows().size(); ++r) {
             s = a.goTo(r);
@@ -98,6 +106,7 @@ protected:
             if (s) s = a.putText("CODE", end[i].code);
             if (s) s = a.putText("NAAM", end[i].name);
         }
+        if (s && held()) s = a.rebuildHeldOrders();  // a run that fails leaves them to its rollback
         if (ending == Ending::dieBeforeFinish) {
             if (s) s = a.commit();
             io.failAt(io.calls() + 1);  // the workstation dies with every change written
@@ -105,6 +114,23 @@ protected:
         Outcome outcome;
         outcome.status = run.finish(s);
         outcome.undone = run.undone();
+        // Finished or put back by the run itself: the workstation goes on with its orders, and
+        // a change it makes afterwards moves its key in every one of them.
+        if (checkOrders && !io.failing() && (outcome.status.ok() || outcome.undone)) {
+            io.disarm();
+            EXPECT_EQ(testsupport::indexDisagreement(a), "") << outcome.status.message();
+            const auto recode = [&a](const std::string& code) {
+                Status s = a.goTo(1);
+                if (s) s = a.lockRecord(1);
+                if (s) s = a.putText("CODE", code);
+                if (s) s = a.unlock();
+                return s;
+            };
+            const std::string code = a.goTo(1).ok() ? a.text("CODE") : std::string();
+            EXPECT_TRUE(recode("Z9").ok());
+            EXPECT_EQ(testsupport::indexDisagreement(a), "") << "after a change";
+            EXPECT_TRUE(recode(code).ok());
+        }
         return outcome;
     }
 
@@ -183,16 +209,25 @@ protected:
     }
 
     bool exclusive_ = false;
+    bool held_ = false;
     PosixIo disk;
 };
 
 // Each in both modes: the table opened exclusively (records and index pages cached until the
-// commit) and shared (written at once).
-class JournalModes : public Journal, public ::testing::WithParamInterface<bool> {
+// commit) and shared (written at once); and in each with the code order held by the run.
+struct Mode {
+    const char* name;
+    bool exclusive, held;
+};
+const Mode kModes[] = {{"exclusive", true, false}, {"shared", false, false}, {"exclusiveHeld", true, true},
+                       {"sharedHeld", false, true}};
+
+class JournalModes : public Journal, public ::testing::WithParamInterface<Mode> {
 protected:
     void SetUp() override {
         Journal::SetUp();
-        exclusive_ = GetParam();
+        exclusive_ = GetParam().exclusive;
+        held_ = GetParam().held;
     }
 };
 
@@ -301,7 +336,7 @@ TEST_P(JournalModes, ARunThatFailsOncePutsItsRecordsBackItself) {
             if (io.failing()) io.disarm();
         });
         io.failAt(n);
-        const Outcome outcome = runWorkload(io);
+        const Outcome outcome = runWorkload(io, Ending::finish, true);
         const std::vector<UndoneRun> undoneLater = reopen();
         const Rows actual = checkedTable();
         if (outcome.status.ok()) {
@@ -318,8 +353,8 @@ TEST_P(JournalModes, ARunThatFailsOncePutsItsRecordsBackItself) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, JournalModes, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "exclusive" : "shared"; });
+INSTANTIATE_TEST_SUITE_P(Modes, JournalModes, ::testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- two workstations ----------------------------------------------------------------------
 

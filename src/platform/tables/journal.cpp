@@ -267,11 +267,15 @@ void RunJournal::detachAll() {
     attached_.clear();
 }
 
-void RunJournal::releaseLocks() {
+Status RunJournal::releaseLocks() {
+    Status outcome;
     for (Table& table : tables_) {
-        if (table.file && table.unlockWanted) table.file->unlockAll();
+        if (table.file && table.unlockWanted) {
+            if (Status s = table.file->unlockAll(); outcome.ok() && !s.ok()) outcome = s;
+        }
         table.unlockWanted = false;
     }
+    return outcome;
 }
 
 void RunJournal::refuseWrites() {
@@ -366,6 +370,7 @@ Status RunJournal::writeEntries() {
         unsynced_ = true;
     }
     if (unsynced_) {
+        if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
         unsynced_ = false;
     }
     return {};
@@ -420,6 +425,9 @@ public:
             Status s;
             if (own) {
                 s = restore(*own, table, undone);
+                // Orders the run left out of its writes (invariant 13 of locks.hpp) are built
+                // from the records as they are back.
+                if (s) s = own->rebuildHeldOrders();
                 if (s) s = own->commit(true);
             } else {
                 s = restoreAlone(db, undone.path, table, undone);
@@ -678,9 +686,10 @@ Status TableRun::finish(const Status& outcome) {
     if (cause.ok()) {
         RunRollback::setRun(db_, nullptr);
         journal_->detachAll();
-        journal_->releaseLocks();
+        // The run is done; a change stamp that could not be written is told all the same.
+        const Status released = journal_->releaseLocks();
         journal_.reset();
-        return {};
+        return released;
     }
     const Status undo = rollback();
     std::string text = cause.message() + "\n";
@@ -702,9 +711,9 @@ Status TableRun::rollback() {
     undone_ = s.ok();
     // J3: what the tables still hold in memory was not journaled: nothing more of it is written.
     if (!s) journal.refuseWrites();
-    journal.releaseLocks();
+    const Status released = journal.releaseLocks();
     journal_.reset();  // a journal left is hot now (J2)
-    return s;
+    return s.ok() ? released : s;
 }
 
 }  // namespace zandor

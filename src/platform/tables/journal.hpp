@@ -68,9 +68,11 @@
 //      emptied and marked deleted, so that no workstation sees a count fall); the table and its
 //      indexes are synced; then a D entry for the table is written and synced. A run that
 //      fails puts its tables back itself, through its own work areas, every index following
-//      the keys; a journal left by a run that is gone is rolled back in a work area of its own
-//      and the indexes of its tables are built anew (after a power cut their pages on the disk
-//      may be older or newer than the records). When every table is done, the journal is
+//      the keys, and the orders it left out of its writes (invariant 13 of locks.hpp) built
+//      anew once the records are back; a journal left by a run that is gone is rolled back in
+//      a work area of its own and the indexes of its tables are built anew (after a power cut
+//      their pages on the disk may be older or newer than the records; an index a run held is
+//      marked as well). When every table is done, the journal is
 //      cleared and removed as at J6. A rollback interrupted anywhere is run again from the
 //      start: an image written back twice is the same record, and tables with a D entry are
 //      passed.

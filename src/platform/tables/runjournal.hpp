@@ -56,7 +56,8 @@ public:
     // Lets every table go, the deferred unlocks not yet done: a rollback writes through them,
     // then releaseLocks() does the unlocks the run put off (J5).
     void detachAll();
-    void releaseLocks();
+    // Errors: those of the change stamp an unlock writes (invariant 11 of locks.hpp).
+    Status releaseLocks();
     // After a rollback that did not finish: every table of the run refuses further writes,
     // as what they hold in memory is not journaled (J3).
     void refuseWrites();
