@@ -17,6 +17,7 @@
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -138,13 +139,16 @@ void VPConvertRegio(App& app) {
 
     (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
+    // One journaled run, begun before the lock: every breeder number is converted, or none.
+    ShowRun run(app, "Prov. nummers omzetten");
+    if (!run.began().ok()) return reportFault(app, "Het omzetten is niet begonnen." + Session::cLineFeed + run.began().message());
     if (!LOCKFILE(app, 5)) return;
     Screen& screen = app.con.screen();
     screen.clearRect(23, 0, 24, 79);
     RegionCounts kln;
     RegionCounts nbs;
-    Status st;
-    {
+    Status st = run.preserveAll(inz);  // every breeder number noted first, in one go
+    if (st.ok()) {
         ShowDeleted showDeleted(app.db);
         (void)inz.setOrder(1);  // an order the table always has
         RunProgress progress(app);
@@ -160,11 +164,12 @@ void VPConvertRegio(App& app) {
         }
         if (st.ok()) st = inz.commit();
     }
-    if (Status released = inz.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    if (Status released = inz.unlock(); st.ok()) st = released;
     if (!st.ok()) {
-        reportFault(app, "Het omzetten is afgebroken; niet alle fokkersnummers in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn omgezet: " + st.message());
+        reportFault(app, "Het omzetten is afgebroken; de fokkersnummers in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn niet omgezet: " + st.message());
         return;
     }
     const std::string& lf = Session::cLineFeed;

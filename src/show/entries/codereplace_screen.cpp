@@ -7,6 +7,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/entries/codereplace.hpp"
 #include "show/entries/entries.hpp"
@@ -111,8 +112,8 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
     const Result<int> rewritten = replaceEntryCodes(app, what);
     if (!rewritten.ok()) {
         if (rewritten.status().code() == TableErrc::locked) return;  // the lock message was shown
-        MEDEDELING(app, "De codes zijn niet (volledig) vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                            "." + Session::cLineFeed + rewritten.status().message(), "Fout");
+        reportFault(app, "De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "." +
+                             Session::cLineFeed + rewritten.status().message());
         return;
     }
     MEDEDELING(app, "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));

@@ -7,6 +7,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -120,6 +121,8 @@ Status setShowOrders(App& app, int n, int count) {
 Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    // A run that another workstation left half done is undone before anything reads the table.
+    if (Status left = rollBackLeftRuns(app, DBFBESTAND(app, n)); !left.ok()) return left;
     Status s = app.db.use(n, DBFBESTAND(app, n), alias.empty() ? table->alias : alias,
                           {.exclusive = exclusive, .waitSeconds = waitSeconds});
     if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
@@ -367,6 +370,9 @@ Status reorganiseren(App& app, int n) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
     const std::string path = DBFBESTAND(app, n);
+    // A run's journal names records by number, which a rewrite changes: what a run left half
+    // done is rolled back first, and a table it names that could not be is not rewritten.
+    if (Status left = rollBackLeftRuns(app, path); !left.ok()) return failedFor(n, left);
     Status s;
     const auto own = closeOwnOpen(app, n, path, s);
     removeLeftOverWorkFile(app, reorganiseWorkFile(path));
