@@ -213,18 +213,15 @@ Status putAdvice(WorkArea& out, const JudgeAdvice& a) {
 // The export table with every judge's line, complete and closed. Its path, or nothing when
 // cancelled or not complete (told).
 std::optional<std::string> writeExport(App& app, const std::vector<JudgeAdvice>& advice) {
-    const std::optional<std::string> table = openExportTable(app, kExportTitle, exportFields());
+    std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
     if (!table) return std::nullopt;
     WorkArea& out = app.db.area(kExportArea);
     Status st;
     for (const JudgeAdvice& a : advice) {
         if (st.ok()) st = putAdvice(out, a);
     }
-    if (st.ok()) st = out.commit();
-    if (const Status closed = app.db.closeArea(kExportArea); st.ok()) st = closed;
-    if (st.ok()) return table;
-    reportNotStored(app, "De export " + kExportTitle, st);
-    return std::nullopt;
+    if (!closeExportTable(app, *table, st, kExportTitle)) return std::nullopt;
+    return table->path;
 }
 
 // --- the summary ----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "platform/tables/fileio.hpp"
 #include "platform/text/cp850.hpp"
 
 namespace zandor {
@@ -27,25 +28,24 @@ std::string baseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// fsync of a file by name; the folder too, so that a rename survives a power cut.
-int syncPath(const std::string& path, bool folder) {
-    int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int result = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return result;
-}
-
 }  // namespace
 
+FileIo& systemFileIo() {
+    static PosixIo disk;
+    return disk;
+}
+
 std::string outputStepMessage(const std::string& file, const char* step, int systemError) {
-    std::string message = "Het bestand " + utf8ToCp850(file) + " is niet gemaakt: " + step +
-                          " mislukt";
-    if (systemError != 0) message += " (" + utf8ToCp850(std::strerror(systemError)) + ")";
+    return outputStepMessage(file, step, systemError != 0 ? std::string(std::strerror(systemError)) : std::string());
+}
+
+std::string outputStepMessage(const std::string& file, const char* step, const std::string& reason) {
+    std::string message = "Het bestand " + utf8ToCp850(file) + " is niet gemaakt: " + step + " mislukt";
+    if (!reason.empty()) message += " (" + utf8ToCp850(reason) + ")";
     return message + ".";
 }
 
-AtomicOutput::AtomicOutput(std::string target) : target_(std::move(target)) {}
+AtomicOutput::AtomicOutput(std::string target, FileIo& io) : target_(std::move(target)), io_(&io) {}
 
 AtomicOutput::~AtomicOutput() { abandon(); }
 
@@ -75,37 +75,64 @@ DocStatus AtomicOutput::begin() {
     return {};
 }
 
-DocStatus AtomicOutput::commit() {
+DocStatus AtomicOutput::finish() {
     if (!pending_) {
         return {DocErrc::notFound, outputStepMessage(target_, "aanmaken tijdelijk bestand", 0)};
     }
-    struct stat st {};
-    if (::stat(temp_.c_str(), &st) != 0) {
-        int err = errno;
+    const Result<FileHandle> file = io_->open(temp_, true, false);
+    if (!file.ok()) {
         abandon();
-        return {DocErrc::notFound, outputStepMessage(target_, "schrijven", err)};
+        return {DocErrc::notFound, outputStepMessage(target_, "schrijven", file.status().message())};
     }
-    if (int err = syncPath(temp_, false); err != 0) {
+    const Status synced = io_->sync(file.value());
+    io_->close(file.value());
+    if (!synced.ok()) {
         abandon();
-        return {DocErrc::syncFailed, outputStepMessage(target_, "vastleggen op schijf", err)};
+        return {DocErrc::syncFailed, outputStepMessage(target_, "vastleggen op schijf", synced.message())};
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        int err = errno;
-        abandon();
-        return {DocErrc::renameFailed, outputStepMessage(target_, "hernoemen", err)};
-    }
-    pending_ = false;
-    temp_.clear();
-    // The file is in place; a folder that cannot be synced (some network shares) does not
-    // undo that.
-    syncPath(folderOf(target_), true);
     return {};
 }
 
-void AtomicOutput::abandon() {
-    if (pending_) ::unlink(temp_.c_str());
+DocStatus AtomicOutput::place() {
+    if (!pending_) {
+        return {DocErrc::notFound, outputStepMessage(target_, "aanmaken tijdelijk bestand", 0)};
+    }
+    // The folder is synced with the rename; a folder that cannot be synced (some network
+    // shares) does not undo it.
+    if (const Status renamed = io_->rename(temp_, target_); !renamed.ok()) {
+        abandon();
+        return {DocErrc::renameFailed, outputStepMessage(target_, "hernoemen", renamed.message())};
+    }
     pending_ = false;
     temp_.clear();
+    return {};
+}
+
+DocStatus AtomicOutput::commit() {
+    if (DocStatus s = finish(); !s) return s;
+    return place();
+}
+
+void AtomicOutput::abandon() {
+    // A temporary file that cannot be removed is only a hidden leftover: the target is whole.
+    if (pending_) (void)io_->remove(temp_);
+    pending_ = false;
+    temp_.clear();
+}
+
+DocStatus AtomicOutputSet::commit() {
+    DocStatus result;
+    for (auto& output : outputs_) {
+        if (result) result = output->place();
+        else output->abandon();
+    }
+    outputs_.clear();
+    return result;
+}
+
+void AtomicOutputSet::abandon() {
+    for (auto& output : outputs_) output->abandon();
+    outputs_.clear();
 }
 
 DocStatus writeFileAtomically(const std::string& target, std::string_view bytes) {

@@ -54,7 +54,9 @@ struct RtfPieces {
                                 "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}";
     std::string rtf_begin = "{";
     std::string rtf_eind = "\\par}";
-    std::string rtf_eindkp = "\\par}";
+    // A heading (or a line that belongs to the next) keeps with the next paragraph: no page or
+    // column ends with it. The property holds for this paragraph only (its group).
+    std::string rtf_eindkp = "\\keepn\\par}";
     std::string rtf_normal = "\\plain\\f0 ";
     std::string rtf_tab = "\\tab ";
     std::string rtf_regel = "{\\plain\\f0\\fs20 \\par}";

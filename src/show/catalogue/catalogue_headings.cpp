@@ -1,5 +1,8 @@
 // The headings of the catalogue: the framed animal-group heading with the tab stops of its
 // entry lines, and the breed, colour and class headings of each model.
+#include <algorithm>
+#include <cctype>
+
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -148,9 +151,35 @@ std::string headingText(std::string_view style, std::string_view text) {
     return RTFCONVERT(inCapitals(style) ? Upper(text) : std::string(text));
 }
 
-std::string framedHeading(const RtfPieces& rtf, std::string_view style, const std::string& convertedText) {
-    // The framed heading opens its own paragraph group, closed by rtf_eindkp and rtf_enddoc.
-    return rtf.rtf_omlijningkop + RTFOPMAAK(style) + convertedText + rtf.rtf_eindkp + rtf.rtf_enddoc;
+std::string styleToFit(std::string_view style, std::string_view shown, int width) {
+    const bool sized = style.size() >= 2 && std::isdigit(static_cast<unsigned char>(style[0])) &&
+                       std::isdigit(static_cast<unsigned char>(style[1]));
+    const std::string_view flags = sized ? style.substr(2) : style;
+    const int size = sized ? (style[0] - '0') * 10 + (style[1] - '0') : 24;  // half points; 12 pt unless given
+    const bool bold = !flags.empty() && flags[0] == 'J';
+    const std::string text = flags.size() >= 4 && flags[3] == 'J' ? Upper(shown) : std::string(shown);
+    // Ems of the widest word: capitals and accented letters 0.8, small letters 0.64, digits 0.7.
+    double widest = 0, word = 0;
+    for (const char c : text + " ") {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            widest = std::max(widest, word);
+            word = 0;
+            continue;
+        }
+        const double em = std::isupper(u) || u >= 0x80 ? 0.8 : std::islower(u) ? 0.64 : std::isdigit(u) ? 0.7 : 0.45;
+        word += bold ? em : em * 0.9;
+    }
+    if (widest * size * 10 <= width) return std::string(style);
+    const int fitted = std::max(6, static_cast<int>(width / (widest * 10)));
+    return (fitted < 10 ? "0" : "") + std::to_string(fitted) + std::string(flags);
+}
+
+std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width) {
+    // The framed heading opens its own paragraph group, closed by rtf_eindkp and rtf_enddoc. Its
+    // border stands some 100 twips inside the column on either side.
+    return rtf.rtf_omlijningkop + RTFOPMAAK(styleToFit(style, shown, width - 300)) + RTFCONVERT(shown) +
+           rtf.rtf_eindkp + rtf.rtf_enddoc;
 }
 
 std::string animalGroupHeading(CatalogueRun& run) {
@@ -160,9 +189,9 @@ std::string animalGroupHeading(CatalogueRun& run) {
     const auto setting = [&run](int kind) { return CATINSTELLINGPUNTENPRED(run.app, kind, run.nGroep) == Session::ja; };
     run.cTab = entryTabs(run, {setting(1), setting(2), setting(3), setting(4)});
     const std::string name = AllTrim(GROEP(run.app, run.cGroep, 3));
-    return run.blankLineAfter(run.lNieuwShowGroep) + framedHeading(run.rtf, run.r.r_diergroep,
-                                                                   headingText(run.r.r_diergroep, name)) +
-           run.cTab;
+    const std::string& style = run.r.r_diergroep;
+    return run.blankLineAfter(run.lNieuwShowGroep) +
+           framedHeading(run.rtf, style, inCapitals(style) ? Upper(name) : name, run.columnWidth) + run.cTab;
 }
 
 std::string breedHeading(CatalogueRun& run) {

@@ -123,7 +123,10 @@ private:
             std::string mark;
             if (run_.isModel("12")) mark = tab + markText(true) + p_.rtf_normal;
             else if (run_.isModel("345")) mark = " " + tab + markText(true);
-            else if (run_.isModel("8")) mark = tab + RTFCONVERT(AllTrim(run_.field("MERK"))) + RTFPLAIN();
+            // The proof catalogue's mark is held together (no-break spaces and hyphens) and kept
+            // apart from a long name by a space: it stands whole at the right of its line, or
+            // whole on the next.
+            else if (run_.isModel("8")) mark = " " + tab + markText(true) + RTFPLAIN();
             else mark = tab + markText(false);
             text = start() + columns() + mark + (saleApart ? p_.rtf_eindkp : p_.rtf_eind);
         } else if (forSale() && !coupled()) {

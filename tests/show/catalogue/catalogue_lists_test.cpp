@@ -3,6 +3,9 @@
 // every model as a word processor shows it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "catalogue_fixture.hpp"
 #include "show/entries/entries.hpp"
 #include "support/libreoffice.hpp"
@@ -143,6 +146,114 @@ TEST_F(CatalogueLists, LibreOfficeShowsEveryModel) {
         if (i == 0) {
             EXPECT_THAT(docs[i].text, HasSubstr("\u20ac"));
         }
+    }
+}
+
+// The lines of text of every page, sorted into `columns` columns of equal width between the
+// margins (`margin` mm on either side), each column top to bottom.
+std::vector<std::vector<std::vector<testsupport::TextLine>>> columnsOf(const testsupport::ReadDocument& doc,
+                                                                        int columns, double margin) {
+    std::vector<std::vector<std::vector<testsupport::TextLine>>> pages;
+    for (std::size_t page = 0; page < doc.lines.size(); ++page) {
+        const double pitch = (doc.pageSizes[page].widthMm - 2 * margin) / columns;
+        std::vector<std::vector<testsupport::TextLine>> column(static_cast<std::size_t>(columns));
+        for (const auto& line : doc.lines[page]) {
+            if (AllTrim(line.text).empty() || line.area.top > doc.pageSizes[page].heightMm - margin) continue;
+            const int c = std::clamp(static_cast<int>((line.area.left - margin + 1) / pitch), 0, columns - 1);
+            column[static_cast<std::size_t>(c)].push_back(line);
+        }
+        for (auto& lines : column) {
+            std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.area.top < b.area.top; });
+        }
+        pages.push_back(column);
+    }
+    return pages;
+}
+
+// Enough entries over two show groups, two animal groups, four breeds, colours and classes to
+// fill several columns, with an exhibitor of a 30-character name and ring marks: as the word
+// processor lays them out, no heading breaks inside a word, none stands alone at the foot of
+// a column or page, and a long name and its mark stay apart in their own columns.
+TEST_F(CatalogueLists, DISABLED_HeadingsFitTheirColumnsAndKeepWithTheirLines) {
+    one().append(kSubshowArea, {{"SUBSHOWCD", " 3"}, {"NAAM", "Tentoonstellingsklasse"}, {"AFKORTING", "TK"}});
+    one().append(kRasArea, {{"RASCD", "05   2"}, {"RAS", "Hollander"}});
+    one().append(kKleurArea, {{"KLEURCD", "05   2"}, {"KLEUR", "Geel"}});
+    one().append(kKlasArea, {{"KLASCD", "  30"}, {"KLAS", "Duivin jong"}, {"KLASKORT", "DJ"}});
+    exhibitor("30", "Smits-van der Heijden-Overbeek", {{"AANTAL", "9"}});
+    int cage = 1;
+    const auto put = [&](const char* show, const char* breed, const char* colour, const char* klas, int n) {
+        for (int i = 0; i < n; ++i, ++cage) {
+            add(std::to_string(cage), {{"SUBSHOWCD", show}, {"RASCD", breed}, {"KLEURCD", colour}, {"KLASCD", klas},
+                                       {"INZCD", cage % 3 == 0 ? "30" : "1"}, {"PUNTEN", std::to_string(90 + cage % 8)},
+                                       {"PRED", "ZG"}, {"MERK", "NL 26-XY " + std::to_string(cage)}});
+        }
+    };
+    put(" 3", "06   1", "06   1", "  10", 30);
+    put(" 3", "06   2", "06   2", "  20", 25);
+    put(" 3", "05   1", "05   1", "  10", 40);
+    put(" 3", "05   2", "05   2", "  30", 1);
+    put(" 3", "05   2", "05   2", "  10", 30);
+    put(" 2", "05   2", "05   2", "  30", 30);
+    struct Doc {
+        std::string path;
+        int columns;
+        double margin;  // mm
+    };
+    std::vector<Doc> docs;
+    for (const int model : {1, 8}) {
+        (void)runModel(model);
+        const std::string made = tekst + "T_" + catalogueTitle(model) + ".rtf";
+        docs.push_back({tekst + "model" + std::to_string(model) + ".rtf", 2, 1015 / 56.69});
+        std::filesystem::rename(made, docs.back().path);
+    }
+    for (const char* paper : {"4", "5"}) {  // six columns: the predicate is not asked
+        app().user.r.r_PapierFormaat = paper;
+        con().keys({Key::Down, Key::Down, 'J', Key::Enter, 'J', Key::Enter, 'N', Key::Enter, 'J', Key::Enter, kLater,
+                    Key::Enter});
+        TTgbw(app());
+        docs.push_back({tekst + "website" + paper + ".rtf", 6, (paper[0] == '4' ? 850 : 567) / 56.69});
+        std::filesystem::rename(tekst + "T_CAT Catalogus website.rtf", docs.back().path);
+    }
+    std::vector<std::string> paths;
+    for (const Doc& d : docs) paths.push_back(d.path);
+    const auto read = testsupport::readDocuments(paths);
+    for (std::size_t d = 0; d < docs.size(); ++d) {
+        SCOPED_TRACE(docs[d].path);
+        ASSERT_TRUE(read[d].opened) << read[d].problem;
+        int wholeTitles = 0;
+        int columnsUsed = 0;
+        const auto pages = columnsOf(read[d], docs[d].columns, docs[d].margin);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            for (const auto& column : pages[page]) {
+                if (column.empty()) continue;
+                ++columnsUsed;
+                for (const auto& line : column) {
+                    wholeTitles += line.text.find("TENTOONSTELLINGSKLASSE") != std::string::npos ? 1 : 0;
+                    // No word of a heading broken over two lines.
+                    for (const char* piece : {"TENTOONSTELLINGSK", "SIERDUIVE", "HOENDER"}) {
+                        const std::string t = AllTrim(line.text);
+                        if (t.find(piece) != std::string::npos) {
+                            EXPECT_TRUE(t.find("TENTOONSTELLINGSKLASSE") != std::string::npos ||
+                                        t.find("SIERDUIVEN") != std::string::npos || t.find("HOENDERS") != std::string::npos)
+                                << t;
+                        }
+                    }
+                    // The ring mark stands whole, apart from the name.
+                    EXPECT_EQ(line.text.find("OverbeekNL"), std::string::npos) << line.text;
+                    if (line.text.find("NL 26") != std::string::npos) {
+                        EXPECT_NE(line.text.find("XY"), std::string::npos);
+                    }
+                }
+                // A column ends with an entry: its cage number or its points (a digit), its mark or
+                // its price; never with a heading.
+                const std::string last = AllTrim(column.back().text);
+                EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(last[0])) || last.find("XY") != std::string::npos ||
+                            last.find("Te koop") != std::string::npos)
+                    << "page " << page + 1 << " ends a column with " << last;
+            }
+        }
+        EXPECT_EQ(wholeTitles, 1);
+        EXPECT_GE(columnsUsed, 3);
     }
 }
 

@@ -125,13 +125,22 @@ TEST_F(DocumentRun, OtherExtensionAndFolderForTheCollectionFile) {
     EXPECT_EQ(run.path(), incasso + "A_INC lijst voor conversie SEPA-incasso.csv");
 }
 
+// A full disk: the document is not made, the user is told so, and the earlier document of the
+// name is unchanged.
 TEST_F(DocumentRun, FailedWriteIsToldAtTheClose) {
+    const std::string path = tekst + "A_Lijst.rtf";
+    std::ofstream(path) << "earlier";
+    FaultyIo full;
     RtfRun run;
-    ASSERT_TRUE(PREPAIRPRINTFILE(app, run, "/dev/full"));
+    run.useIo(full);
+    ASSERT_TRUE(PREPAIRPRINTFILE(app, run, path));
+    full.failAt(full.calls() + 1);
     EXPECT_FALSE(run.RTFWRITE(std::string(100000, 'x')));
     std::string shown = shownWhileWaiting([&] { FCLOSE(app, run); });
-    EXPECT_THAT(shown, HasSubstr("niet volledig"));
+    EXPECT_THAT(shown, HasSubstr("is niet gemaakt"));
+    EXPECT_THAT(shown, HasSubstr("niet veranderd"));
     EXPECT_FALSE(run.isOpen());
+    EXPECT_EQ(readFile(path), "earlier");
 }
 
 TEST_F(DocumentRun, FinishedDocumentIsOpenedOrItsPlaceTold) {
