@@ -36,7 +36,7 @@ const Section kSections[] = {{'D', "Diergroep", "GROEPCD", 2, 6},
                              {'V', "Vereniging", "SPECCD", 4, 18}};
 
 // A code as compared: right-justified, leading blanks made "0" ("1" -> "01", blank -> "00").
-std::string zeroFilled(const std::string& code, int width) { return PADLEFT(AllTrim(code), width, '0'); }
+std::string zeroFilledCode(const std::string& code, int width) { return PADLEFT(AllTrim(code), width, '0'); }
 
 class AutoSelection {
 public:
@@ -154,7 +154,7 @@ bool AutoSelection::pass() {
         const Section& s = sectionOf(n);
         if (AllTrim(el(n)).empty()) continue;
         const std::string action = el(n + 1);
-        criteria.push_back({s.field, s.width, zeroFilled(el(n), s.width),
+        criteria.push_back({s.field, s.width, zeroFilledCode(el(n), s.width),
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
     if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
@@ -175,7 +175,7 @@ bool AutoSelection::pass() {
         app_.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
         std::string mark;
         for (const Criterion& c : criteria)
-            if (!c.mark.empty() && zeroFilled(epv.text(c.field), c.width) == c.code) mark = c.mark;
+            if (!c.mark.empty() && zeroFilledCode(epv.text(c.field), c.width) == c.code) mark = c.mark;
         if (!mark.empty() && mark != epv.text("AFDRUK")) st = epv.putText("AFDRUK", mark);
     }
     if (st.ok()) st = walk;  // a record that could not be read ends the pass unfinished

@@ -12,14 +12,14 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCageOrder = 4;
+constexpr int kAwardCageOrder = 4;
 
 }  // namespace
 
 Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view kooi, std::string_view keurmcd) {
     WorkArea& epi = app.db.area(kEpiArea);
     KeepPosition keep(app, epi);
-    if (Status st = epi.setOrder(kCageOrder); !st.ok()) return st;
+    if (Status st = epi.setOrder(kAwardCageOrder); !st.ok()) return st;
     const Result<bool> sought = epi.trySeek(kooi);
     if (!sought.ok()) return sought.status();
     if (!sought.value()) return false;

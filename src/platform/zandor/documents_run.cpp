@@ -15,7 +15,7 @@ namespace zandor {
 namespace {
 
 constexpr int kWindowWidth = 66;
-constexpr int kNameWidth = 120;  // characters a typed name may have
+constexpr int kTypedNameWidth = 120;  // characters a typed name may have
 constexpr int kNameShown = 56;   // columns the name field takes in the window
 const std::string kAttentie = "Attentie";
 
@@ -69,7 +69,7 @@ OfferFileName offerFileNameWindow(App& app, const std::string& folder) {
         screen.say(1, 1, shownPath(folder, kWindowWidth - 2));
         screen.say(3, 1, "Naam:");
         screen.say(4, 1, "Enter=Akkoord  Esc=Afbreken");
-        Value name = PadR(proposed, kNameWidth);
+        Value name = PadR(proposed, kTypedNameWidth);
         GetList list;
         list.add(Field(3, 7, name, "@KS" + std::to_string(kNameShown), [&app](Field& f) {
             if (!plainFileName(AllTrim(f.text())).empty()) return true;
