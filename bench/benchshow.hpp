@@ -1,19 +1,92 @@
 #pragma once
 // A workstation on a fresh program folder in the temporary folder, with the empty show "T"
 // whose tables are open shared as a menu opens them (the entries menu unless another way is
-// given): the start of the show benchmarks.
+// given): the start of the show benchmarks. The biggest shows have 99,999 entries, the most
+// cage numbers a show can give.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/console/backend.hpp"
+#include "platform/console/console.hpp"
+#include "platform/console/screen.hpp"
 #include "platform/console/scripted_console.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/showtables.hpp"
-#include "show/showtables.hpp"
+#include "platform/console/terminal_backend.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor::bench {
+
+constexpr int kBiggestShow = 99'999;
+
+// The passes of a benchmark: `usual`, or ZANDOR_BENCH_ITERATIONS when set (one pass, for a run
+// under strace).
+inline int iterations(int usual) {
+    const char* set = std::getenv("ZANDOR_BENCH_ITERATIONS");
+    return set != nullptr && std::atoi(set) > 0 ? std::atoi(set) : usual;
+}
+
+// A user who types the queued keys at the reads that wait for one. The looks of a long run
+// for a waiting key (its break-off test) find none, as when nobody touches the keyboard. A
+// read that waits when no key is left throws, naming the screen, so that a benchmark whose
+// keys do not fit the screens stops instead of hanging. Counts how often the screen was shown.
+class QueuedKeysBackend final : public Backend {
+public:
+    std::deque<int> keys;
+    long presents = 0;
+
+    // On: the screen is drawn on the terminal as well, and the terminal's keyboard is looked at
+    // where the program looks for a waiting key, so that a run pays what it pays in a real
+    // terminal (the keys still come from the queue). False when the benchmark does not run in
+    // a terminal (run it under `script -qc "..." /dev/null` with --benchmark_out=<file>).
+    bool onTerminal(bool on) {
+        terminal_.reset();
+        if (!on) return true;
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+        terminal_ = std::make_unique<TerminalBackend>();
+        return true;
+    }
+
+    void present(const Screen& screen) override {
+        last_ = &screen;
+        ++presents;
+        if (terminal_) terminal_->present(screen);
+    }
+    int readKey(double waitSeconds) override {
+        if (waitSeconds == 0) {
+            if (terminal_) (void)terminal_->readKey(0);
+            return 0;
+        }
+        if (keys.empty()) {
+            throw std::runtime_error("the benchmark's keys ran out on the screen:\n" +
+                                     (last_ ? last_->snapshotUtf8() : std::string()));
+        }
+        const int key = keys.front();
+        keys.pop_front();
+        return key;
+    }
+    void sleep(double) override {}
+
+private:
+    const Screen* last_ = nullptr;
+    std::unique_ptr<TerminalBackend> terminal_;
+};
+
+struct QueuedKeysConsole : Console {
+    QueuedKeysConsole() : Console(std::make_unique<QueuedKeysBackend>()) {}
+    QueuedKeysBackend& script() { return static_cast<QueuedKeysBackend&>(backend()); }
+    void keys(std::initializer_list<int> codes) { script().keys.insert(script().keys.end(), codes); }
+};
 
 // The console is the benchmark's choice: a scripted one, or one that answers by itself.
 template <class ConsoleType = ScriptedConsole>
@@ -26,11 +99,12 @@ struct BasicBenchShow {
     // The tables opened as the entries menu opens them.
     static void openAsEntries(App& app) { (void)openEntryTables(app); }
 
-    explicit BasicBenchShow(const std::string& folderName, void (*openTables)(App&) = openAsEntries) {
+    explicit BasicBenchShow(const std::string& folderName, void (*openTables)(App&) = openAsEntries,
+                            PasswordHashCost hashCost = PasswordHashCost::minimum()) {
         folder = std::filesystem::temp_directory_path() / folderName;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        app = std::make_unique<App>(folder.string(), clock, con, PasswordHashCost::minimum());
+        app = std::make_unique<App>(folder.string(), clock, con, hashCost);
         app->session.cActiveShowLetter = "T";
         app->folders.cMapDataShow = app->folders.showFolder('T');
         std::filesystem::create_directories(app->folders.cMapDataShow);
@@ -47,6 +121,14 @@ struct BasicBenchShow {
         for (const auto& [f, v] : values) (void)app->db.area(area).putText(f, v);
         (void)app->db.area(area).commit();
         DBUNLOCKALL(*app);
+    }
+
+    // The documents go to the folder "tekst" of the program folder and are not opened in a
+    // word processor (none is found): the program says where they are.
+    void documentsInTextFolder() {
+        setenv("PATH", "", 1);
+        app->user.m_map_tekst = (folder / "tekst").string() + "/";
+        std::filesystem::create_directories(app->user.m_map_tekst);
     }
 };
 

@@ -1,6 +1,8 @@
-// The judging cards of a show of 5,000 entries and 50 judges written in one run, in run order
-// and stacked, three across on landscape A4 in parts of 150 pages, on shared tables as the
-// card branch opens them. Goal: a few seconds for all the parts of a run.
+// The judging cards of one animal group (4,000 entries, 20 judges) in a show of 99,999 entries
+// of 25 animal groups and 500 judges, written in one run, in run order and stacked, three
+// across on landscape A4 in parts of 150 pages, on shared tables as the card branch opens
+// them: the run from the selection of the entries (every entry of the show is looked at) to
+// the last part. Goal: under 1.5 seconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,14 +17,16 @@
 #include "platform/console/console.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace {
 
 using namespace zandor;
 
-constexpr int kEntries = 5'000;
-constexpr int kJudges = 50;
+constexpr int kEntries = bench::kBiggestShow;
+constexpr int kGroups = 25;
+constexpr int kJudges = 500;
+constexpr int kCards = kEntries / kGroups;  // the entries of group 06
 
 // A user who answers every question with Enter and never breaks off a run.
 class EnterBackend final : public Backend {
@@ -40,18 +44,20 @@ struct Show : bench::BasicBenchShow<EnterConsole> {
     CardMenuState menu;
 
     Show() : BasicBenchShow("zandor_judgingcards_bench") {
-        setenv("PATH", "", 1);  // the finished parts are not opened in a word processor
-        app->user.m_map_tekst = app->folders.cMapMain + "tekst/";
-        std::filesystem::create_directories(app->user.m_map_tekst);
+        documentsInTextFolder();
         (void)relateEntries(*app);
         for (int j = 1; j <= kJudges; ++j) {
             add(kKeurmArea, {{"KEURMCD", PADLEFT(std::to_string(j), 4)}, {"NAAM", "Keurmeester " + std::to_string(j)}});
         }
-        add(kRasArea, {{"RASCD", "06   1"}, {"RAS", "Wyandotte"}});
-        add(kKleurArea, {{"KLEURCD", "06   1"}, {"KLEUR", "Wit"}});
+        for (int g = 1; g <= kGroups; ++g) {
+            add(kRasArea, {{"RASCD", breed(g)}, {"RAS", "Wyandotte"}});
+            add(kKleurArea, {{"KLEURCD", breed(g)}, {"KLEUR", "Wit"}});
+        }
         add(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude haan"}});
+        // In blocks of 4,000 cages an animal group, so that every judge judges one group.
         for (int e = 1; e <= kEntries; ++e) {
-            add(kCatArea, {{"INZCD", "    1"}, {"RASCD", "06   1"}, {"KLEURCD", "06   1"}, {"KLASCD", "  10"},
+            const int group = 1 + (e - 1) * kGroups / kEntries;
+            add(kCatArea, {{"INZCD", "    1"}, {"RASCD", breed(group)}, {"KLEURCD", breed(group)}, {"KLASCD", "  10"},
                            {"KOOI", PADLEFT(std::to_string(e), 5) + " "},
                            {"KEURMCD", PADLEFT(std::to_string(1 + e * kJudges / (kEntries + 1)), 4)}});
         }
@@ -60,7 +66,9 @@ struct Show : bench::BasicBenchShow<EnterConsole> {
         menu.lPortrait = false;
     }
 
-    // A run as the settings screens leave it: every entry, three across, 150 pages a part.
+    static std::string breed(int group) { return PADLEFT(std::to_string(group), 2, '0') + "   1"; }
+
+    // A run as the settings screens leave it: group 06, three across, 150 pages a part.
     std::unique_ptr<CardRun> started() {
         auto run = std::make_unique<CardRun>(*app, menu);
         CardSettings& s = run->settings;
@@ -87,13 +95,15 @@ Show& show() {
 void BM_CardsInRunOrder(benchmark::State& state) {
     Show& s = show();
     for (auto _ : state) writeCardsInRunOrder(*s.started(), kStandardRules);
+    state.counters["cards"] = kCards;
 }
-BENCHMARK(BM_CardsInRunOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CardsInRunOrder)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_CardsStacked(benchmark::State& state) {
     Show& s = show();
     for (auto _ : state) writeStackedCards(*s.started(), kStandardRules);
+    state.counters["cards"] = kCards;
 }
-BENCHMARK(BM_CardsStacked)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CardsStacked)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 }  // namespace

@@ -1,20 +1,24 @@
-// Cage numbering of a show of 10,000 entries (18 animal groups, 1,000 exhibitors, one entry in
-// ten for sale) on shared tables as every workstation opens them: the whole numbering, standard
-// and random within the classes, with the sales records following. Goal: well under a second.
+// Cage numbering of a show of 99,999 entries (18 animal groups, 8,000 exhibitors, one entry
+// in ten for sale) on shared tables as every workstation opens them: the whole numbering,
+// with the sales records following. The passes take turns between random and standard order
+// within the classes, so every pass gives nearly every entry a new cage number. Goal: under
+// 0.6 seconds.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "show/cagenumbering.hpp"
+#include "platform/zandor/tablekit/numbers.hpp"
+#include "show/cages/cagenumbering.hpp"
 
 namespace {
 
 using namespace zandor;
 
-constexpr int kEntries = 10'000;
-constexpr int kExhibitors = 1'000;
+constexpr int kEntries = bench::kBiggestShow;
+constexpr int kExhibitors = 8'000;
 constexpr int kBreeds = 5;
 constexpr int kClasses = 4;
 
@@ -27,7 +31,7 @@ struct Show : bench::BenchShow {
                            {"RASCD", group + PADLEFT(std::to_string(1 + i / kAnimalGroups % kBreeds), 4)},
                            {"KLASCD", PADLEFT(std::to_string(1 + i / 7 % kClasses), 4)},
                            {"INZCD", PADLEFT(std::to_string(1 + i * 7 % kExhibitors), 5)},
-                           {"NUMMER", PADLEFT(std::to_string(i + 1), 4)},
+                           {"NUMMER", numberDigits(static_cast<std::uint64_t>(i + 1), 4)},
                            {"KOOP", i % 10 == 0 ? "J" : "N"}});
         }
         (void)app->db.select(kCatArea);
@@ -39,24 +43,20 @@ Show& show() {
     return s;
 }
 
-// Each pass starts on another first number, so every entry gets a new cage number.
-void numberAll(benchmark::State& state, CageOrder order) {
+void BM_WholeNumberingOfTheBiggestShow(benchmark::State& state) {
     Show& s = show();
-    long first = 1;
+    bool random = true;
     for (auto _ : state) {
         const WholeNumbering how{.groups = GroupList::parse("01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18"),
-                                 .first = first, .hundreds = true, .order = order};
+                                 .first = 1, .hundreds = false,
+                                 .order = random ? CageOrder::random : CageOrder::standard};
         const Result<CageRun> run = numberAllEntries(*s.app, how);
         if (!run.ok() || !run.value().refused.empty() || run.value().numbered != kEntries)
             state.SkipWithError("the numbering did not number every entry");
-        first = first == 1 ? 50'001 : 1;
+        random = !random;
     }
+    state.counters["entries"] = kEntries;
 }
-
-void BM_StandardNumberingOfTenThousandEntries(benchmark::State& state) { numberAll(state, CageOrder::standard); }
-BENCHMARK(BM_StandardNumberingOfTenThousandEntries)->Unit(benchmark::kMillisecond);
-
-void BM_RandomNumberingOfTenThousandEntries(benchmark::State& state) { numberAll(state, CageOrder::random); }
-BENCHMARK(BM_RandomNumberingOfTenThousandEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeNumberingOfTheBiggestShow)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(2));
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The catalogue of a show of 10,000 entries written in one run (model 1 and model 3, A4), on
-// shared tables as the catalogue menu opens them, in the show-group order of the models menu.
-// Goal: under two seconds for the whole document.
+// The catalogue of a show of 99,999 entries, on shared tables as the catalogue menu opens
+// them. The whole run through the screens: the models menu with its temporary show-group
+// order, model 1 chosen, the selection screen, the document, the message where it went, and
+// the menu left again; once more drawn on a real terminal (when the benchmark runs in one).
+// Then its two parts on their own: building the show-group order, and writing the document
+// (model 1 and model 3, A4). Goal: menu and document together under 1.5 seconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,20 +11,24 @@
 
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
-#include "show/catalogue.hpp"
-#include "show/catalogue_run.hpp"
+#include "show/catalogue/catalogue.hpp"
+#include "show/catalogue/catalogue_run.hpp"
 
 namespace {
 
 using namespace zandor;
 
-constexpr int kEntries = 10'000;
-constexpr int kExhibitors = 800;
+constexpr int kEntries = bench::kBiggestShow;
+constexpr int kExhibitors = 8'000;
 constexpr int kBreeds = 40;
+constexpr int kShowGroupOrder = 5;
 
-struct Show : bench::BenchShow {
+struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     // The tables opened as the catalogue menu opens them.
-    Show() : BenchShow("zandor_catalogue_bench", [](App& app) { (void)TTgOpenDbf(app); }) {
+    Show() : BasicBenchShow("zandor_catalogue_bench", [](App& app) { (void)TTgOpenDbf(app); }) {
+        documentsInTextFolder();
+        app->user.m_DefaultGroepen = "01,05";
+        app->user.r.r_PapierFormaat = "4";
         app->show.aCatPunten.fill("J");
         app->show.aCatPredikaat.fill("J");
         app->show.mm_PuntenOpmaak = "A";
@@ -54,14 +61,20 @@ struct Show : bench::BenchShow {
                            {"PRYS", "12.50"}});
         }
         (void)app->db.select(kCatArea);
-        std::string file;
-        const Result<int> order = INDEXTIJDELIJK(*app, 2, file);
-        (void)app->db.current().setOrder(order.ok() ? order.value() : 3);
     }
 
     static std::string breedCode(int b) {
         const int group = b < kBreeds / 2 ? 1 : 5;
         return (group < 10 ? "0" : "") + std::to_string(group) + PADLEFT(std::to_string(b + 1), 4);
+    }
+
+    // CAT's order list as the models menu makes it: its own four orders and the show-group
+    // order as order 5.
+    bool showGroupOrder() {
+        (void)app->db.select(kCatArea);
+        resetCatOrders(*app);
+        std::string file;
+        return INDEXTIJDELIJK(*app, 2, file).ok();
     }
 };
 
@@ -70,12 +83,57 @@ Show& show() {
     return s;
 }
 
+void menuAndModel1(benchmark::State& state) {
+    Show& s = show();
+    const std::filesystem::path document = s.app->user.m_map_tekst + "T_" + catalogueTitle(1) + ".rtf";
+    const long shownBefore = s.con.script().presents;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(document);
+        // Model 1; the selection as proposed, right, cage numbers given; the file name as
+        // offered; the message where the document went; the menu left.
+        s.con.keys({'1', Key::PgDn, 'J', 'J', Key::Enter, Key::Enter, Key::Esc});
+        state.ResumeTiming();
+        TTgb(*s.app);
+        if (!std::filesystem::exists(document) || !s.con.script().keys.empty())
+            state.SkipWithError("the catalogue was not written as the keys meant");
+    }
+    state.counters["entries"] = kEntries;
+    state.counters["screens shown"] =
+        benchmark::Counter(static_cast<double>(s.con.script().presents - shownBefore), benchmark::Counter::kAvgIterations);
+}
+void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { menuAndModel1(state); }
+BENCHMARK(BM_CatalogueMenuAndModel1ThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
+// The same, drawn on a real terminal.
+void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {
+    if (!show().con.script().onTerminal(true)) {
+        state.SkipWithError("not in a terminal");
+        for (auto _ : state) {}
+        return;
+    }
+    menuAndModel1(state);
+    (void)show().con.script().onTerminal(false);
+}
+BENCHMARK(BM_CatalogueMenuAndModel1InATerminal)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
+void BM_CatalogueShowGroupOrder(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        if (!s.showGroupOrder()) state.SkipWithError("the show-group order was not made");
+    }
+    resetCatOrders(*s.app);
+    state.counters["entries"] = kEntries;
+}
+BENCHMARK(BM_CatalogueShowGroupOrder)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
 void writeModel(benchmark::State& state, int model) {
     Show& s = show();
+    if (!s.showGroupOrder() || !s.app->db.area(kCatArea).setOrder(kShowGroupOrder).ok())
+        state.SkipWithError("the show-group order was not made");
     CatalogueSelection selection;
     selection.get[9] = "J";
     selection.get[10] = "J";
-    s.app->user.r.r_PapierFormaat = "4";
     const std::string document = (s.folder / "catalogus.rtf").string();
     for (auto _ : state) {
         RtfRun out;
@@ -84,13 +142,14 @@ void writeModel(benchmark::State& state, int model) {
         const CatalogueWritten written = writeCatalogue(run, out);
         if (!written.complete || !out.FCLOSE()) state.SkipWithError("the catalogue was not written");
     }
+    resetCatOrders(*s.app);
     state.counters["entries"] = kEntries;
 }
 
-void BM_CatalogueModel1(benchmark::State& state) { writeModel(state, 1); }
-void BM_CatalogueModel3(benchmark::State& state) { writeModel(state, 3); }
+void BM_CatalogueModel1Document(benchmark::State& state) { writeModel(state, 1); }
+void BM_CatalogueModel3Document(benchmark::State& state) { writeModel(state, 3); }
 
-BENCHMARK(BM_CatalogueModel1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CatalogueModel3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogueModel1Document)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+BENCHMARK(BM_CatalogueModel3Document)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 }  // namespace

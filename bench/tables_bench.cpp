@@ -1,8 +1,10 @@
 // The table engine on the show workload: a table CODE C6, NAAM C30, BEDRAG N9.2, DATUM D with
 // three indexes (CODE; Upper(NAAM); DtoS(DATUM) + CODE): appends, seeks of codes that exist,
 // a walk in NAAM order and rebuilding the three indexes, at 100,000 and 1,000,000 records;
-// and the appends and the walk on a shared table, as every workstation opens the show's
-// tables, with a record lock around each append.
+// and the appends, seeks and walks on a shared table, as every workstation opens the show's
+// tables, with a record lock around each append. Reading a shared table in order, as a
+// document does: a temporary order built over all records, then every record read in that
+// order and in record order.
 //
 // Besides the times it prints what the goals are about: the system calls per shared append
 // ("writes", "locks" (lock and unlock calls), "reads"), the same per record of a shared
@@ -177,17 +179,22 @@ struct Opened {
     }
 };
 
-void BM_Seek100k(benchmark::State& state) {
-    Opened t("excl", true);
+void seekCodes(benchmark::State& state, const std::string& stem, bool exclusive) {
+    Opened t(stem, exclusive);
     std::mt19937 random(7);
     std::vector<std::string> keys;
     for (int i = 0; i < kRecords; ++i) keys.push_back(rowAt(static_cast<int>(random() % kRecords)).code);
+    t.io.reset();
     for (auto _ : state) {
         int found = 0;
         for (const std::string& key : keys) found += t.a.seek(key) ? 1 : 0;
         if (found != kRecords) state.SkipWithError("a code that exists was not found");
     }
+    t.io.report(state, static_cast<double>(kRecords) * static_cast<double>(state.iterations()));
 }
+
+void BM_Seek100k(benchmark::State& state) { seekCodes(state, "excl", true); }
+void BM_Seek100kShared(benchmark::State& state) { seekCodes(state, "shared", false); }
 
 void scanNameOrder(benchmark::State& state, const std::string& stem, bool exclusive) {
     Opened t(stem, exclusive);
@@ -203,6 +210,55 @@ void scanNameOrder(benchmark::State& state, const std::string& stem, bool exclus
 
 void BM_ScanNameOrder(benchmark::State& state) { scanNameOrder(state, "excl", true); }
 void BM_ScanNameOrderShared(benchmark::State& state) { scanNameOrder(state, "shared", false); }
+
+// A temporary order (name, then code) built over every record of the shared table, as a
+// document builds its order.
+IndexDef temporaryOrder() {
+    return {path("sharedtmp.i"), "Upper(naam)+code",
+            [](const WorkArea& a) { return Upper(a.text("NAAM")) + a.text("CODE"); }, 36};
+}
+
+void BM_BuildOrderShared(benchmark::State& state) {
+    Opened t("shared", false);
+    CountingIo total;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!t.a.clearOrders().ok()) state.SkipWithError("clearing the orders failed");
+        t.io.reset();
+        state.ResumeTiming();
+        if (!t.a.addOrder(temporaryOrder(), true).ok()) state.SkipWithError("building the order failed");
+        total.reads += t.io.reads;
+        total.writes += t.io.writes;
+        total.locks += t.io.locks;
+    }
+    total.report(state, static_cast<double>(kRecords) * static_cast<double>(state.iterations()));
+}
+
+// Every record of the shared table read in an order (0: record order), three fields each.
+void readShared(benchmark::State& state, bool temporary) {
+    Opened t("shared", false);
+    if (temporary && (!t.a.clearOrders().ok() || !t.a.addOrder(temporaryOrder(), true).ok()))
+        state.SkipWithError("building the order failed");
+    if (!temporary && !t.a.setOrder(0).ok()) state.SkipWithError("no record order");
+    t.io.reset();
+    for (auto _ : state) {
+        std::size_t n = 0, letters = 0;
+        Money sum;
+        for (Status s = t.a.goTop(); s.ok() && !t.a.eof(); s = t.a.skip(1)) {
+            ++n;
+            letters += Trim(t.a.text("NAAM")).size();
+            sum += t.a.money("BEDRAG");
+            letters += t.a.date("DATUM").empty() ? 0 : 1;
+        }
+        if (n != kRecords) state.SkipWithError("read incomplete");
+        benchmark::DoNotOptimize(letters);
+        benchmark::DoNotOptimize(sum);
+    }
+    t.io.report(state, static_cast<double>(kRecords) * static_cast<double>(state.iterations()));
+}
+
+void BM_ReadSharedInOrder(benchmark::State& state) { readShared(state, true); }
+void BM_ReadSharedRecordOrder(benchmark::State& state) { readShared(state, false); }
 
 void reindexThree(benchmark::State& state, const std::string& stem) {
     Opened t(stem, true);
@@ -222,7 +278,11 @@ BENCHMARK(BM_Seek100k)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanNameOrder)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReindexThree100k)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Append100kSharedLocked)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Seek100kShared)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanNameOrderShared)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildOrderShared)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSharedInOrder)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSharedRecordOrder)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Append1MExclusive)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReindexThree1M)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The show's code tables: the base-data menu and the judges/staff menu.
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
 namespace zandor {
 
@@ -18,5 +19,11 @@ namespace zandor {
 // while a browse of a table whose change key works (exhibitors, breeds, colours, judges,
 // clubs, staff, fee records) waits for keys (p1 true), colour 8 otherwise. Returns "".
 std::string OHcKopBalk(App& app, bool p1);
+
+namespace editwindow {
+// The layouts of the record edit window for the code tables: judges, clubs, staff, breeds,
+// colours and varieties.
+std::optional<Layout> codeTableWindows(const App& app, int area);
+}  // namespace editwindow
 
 }  // namespace zandor

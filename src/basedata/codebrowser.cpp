@@ -5,10 +5,10 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 

@@ -4,20 +4,20 @@
 #include <algorithm>
 
 #include "basedata/codetable.hpp"
-#include "basedata/recordsave.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tablefaults.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
-#include "platform/zandor/validators.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
 

@@ -2,8 +2,8 @@
 // table files (codetable_<table>.cpp) lay their forms out with.
 #include "basedata/codeform.hpp"
 #include "basedata/codetable_parts.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/validators.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
 

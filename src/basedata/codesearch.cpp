@@ -6,8 +6,8 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/schema.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {
 

@@ -11,11 +11,11 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/validators.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor::codetableparts {
 

@@ -3,8 +3,8 @@
 #include "basedata/codetable.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/stamps.hpp"
 #include "platform/tables/tables.hpp"
 
 namespace zandor {
@@ -50,12 +50,6 @@ std::string nameFieldOf(int table) {
 bool hasMailAddress(int table) {
     const CodeTable* t = codeTable(table);
     return t && t->mail;
-}
-
-std::string groupForm(std::string_view group) { return REPLLEFT(JUSTRIGHT(PADRIGHT(AllTrim(group), 2)), '0'); }
-
-std::string numberForm(std::string_view number, int width) {
-    return JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(number), width), ' ', '0'));
 }
 
 // Number codes are stored right-justified with blanks in place of leading zeros: "012",
@@ -104,7 +98,5 @@ std::string scanProgressText(int scannedTable) {
     if (scannedTable == kRasArea) return "Bezig met controleren in rassenbestand...";
     return "Bezig met controleren " + fileWord(scannedTable) + "...";
 }
-
-bool isEmptyStamp(std::string_view check) { return check == kNeverStamped; }
 
 }  // namespace zandor

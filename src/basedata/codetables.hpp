@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 
@@ -26,10 +28,6 @@ std::string nameFieldOf(int table);
 // The table has an e-mail address (judges, clubs, staff).
 bool hasMailAddress(int table);
 
-// The group form of a typed animal group: right-justified, leading blanks made "0" ("1 " -> "01").
-std::string groupForm(std::string_view group);
-// The number form: leading "0" made blanks, then right-justified in `width` ("0012" -> "  12").
-std::string numberForm(std::string_view number, int width);
 // The stored code of a one-field code as typed: countries left-justified in capitals,
 // every other table in the number form of its width.
 std::string storedCode(int table, std::string_view typed);
@@ -50,8 +48,5 @@ const std::vector<CodeReference>& referencesTo(int table);
 // progress text of the scan, per scanned table.
 std::string inUseMessage(int scannedTable);
 std::string scanProgressText(int scannedTable);
-
-// The empty stamp of a record that no screen saved.
-bool isEmptyStamp(std::string_view check);
 
 }  // namespace zandor

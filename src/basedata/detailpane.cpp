@@ -5,10 +5,10 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/app/stamps.hpp"
 
 namespace zandor {
 

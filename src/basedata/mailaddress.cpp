@@ -5,16 +5,9 @@
 #include "platform/docs/mail.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/messages.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 
 namespace zandor {
-
-void mailAddress(App& app, std::string_view address) {
-    const std::string to = AllTrim(address);
-    if (to.empty()) return;
-    if (SHELLOPENMAIL(to, app.user.m_Cc, app.user.m_Bcc, "", "") == OpenOutcome::notOpened)
-        MEDEDELING(app, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to, "Attentie");
-}
 
 void OHbMail(App& app) {
     const WorkArea& area = app.db.current();

@@ -2,22 +2,23 @@
 // one by one in a selection browse (OHcAfdrukSel) or all at once (OHcJaNee).
 #include "basedata/basedata.hpp"
 #include "basedata/codetables.hpp"
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/selectionmark.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/tablefaults.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/selectionmark.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -35,7 +36,7 @@ void OHcWijzig(App& app, Browser& browser) {
         const auto recno = area.recNo();
         const int order = area.order();
         (void)area.setOrder(1);  // an order the table always has
-        OHinVenster(app, false);
+        OHinVenster(app, editwindow::codeTableWindows, false);
         (void)app.db.select(table);  // an area in use: a valid number
         (void)area.setOrder(order);  // the order it had
         (void)area.goTo(recno);  // a failed read leaves end of file
@@ -126,7 +127,11 @@ void OHcJaNee(App& app) {
     screen.clearRect(23, 0, 23, 79);
     screen.setPos(23, 0);
     const std::string value = answer.text();
-    Status st = area.eval([&value](WorkArea& a) { return a.putText("AFDRUK", value); });
+    RunProgress progress(app);
+    Status st = area.eval([&](WorkArea& a) {
+        progress.show();
+        return a.putText("AFDRUK", value);
+    });
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);

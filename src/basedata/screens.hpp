@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/documents/mailrun.hpp"
 
 namespace zandor {
 
@@ -45,8 +46,6 @@ void OHbMail(App& app);                           // F12: mail the row's address
 // type), F12 only where the table holds mail addresses, the user's screen type, the frames,
 // the title and the table's name as caption.
 void useSharedBrowseHooks(App& app, Browser& browser, std::string title);
-// A new message to `address` in the user's mail program (F12 of forms and browsers).
-void mailAddress(App& app, std::string_view address);
 // The layouts of the code browser from the table's description: the detail boxes and the
 // list column of screen type 2, and the views of screen type 1 with their headings.
 void setDetailBoxes(App& app, Browser& browser);

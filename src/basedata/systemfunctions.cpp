@@ -21,17 +21,18 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/files.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/passwords.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -93,8 +94,8 @@ bool ensureOpen(App& app, int n, std::vector<int>& opened) {
 
 // Writes the steps whose record still holds the old code; every changed record is stamped.
 Status applySteps(App& app, const std::vector<ShiftStep>& steps, bool showProgress) {
-    Screen& screen = app.con.screen();
     const std::string stamp = STAMP(app);
+    RunProgress progress(app);
     for (const ShiftStep& s : steps) {
         WorkArea& area = app.db.area(s.table);
         if (Status st = area.goTo(s.recno); !st.ok()) return st;
@@ -103,9 +104,9 @@ Status applySteps(App& app, const std::vector<ShiftStep>& steps, bool showProgre
         if (Status st = area.putText("CHECK", stamp); !st.ok()) return st;
         if (Status st = area.commit(); !st.ok()) return st;
         if (showProgress && s.table != kEpiArea) {
-            std::string line = s.oldCode + " --> " + s.newCode;
-            if (s.table == kKleurArea) line += " " + area.text("KLEUR");
-            screen.say(24, 0, PADRIGHT(line, 80));
+            progress.line([&] {
+                return s.oldCode + " --> " + s.newCode + (s.table == kKleurArea ? " " + area.text("KLEUR") : "");
+            });
         }
     }
     return {};

@@ -7,7 +7,7 @@
 #include "finance/finance.hpp"
 #include "finance/settingsflow.hpp"
 #include "platform/text/text.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

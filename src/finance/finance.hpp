@@ -3,7 +3,8 @@
 // Any user may open a screen and look at its values; the right is tested when its changes are
 // about to be stored (the fee screens: users 8 and 9 with their own password; the others: the
 // administrator with his password).
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
 namespace zandor {
 
@@ -19,5 +20,10 @@ void SYSc_beb(App& app);   // daybook abbreviations
 void SYSc_bec(App& app);   // ledger accounts linked to the fee columns and the report (KOP)
 void SYSc_bed(App& app);   // VAT rates
 void SYSc_bef(App& app);   // direct-debit data asked at entry
+
+namespace editwindow {
+// The layouts of the record edit window for the ledger accounts and their groups.
+std::optional<Layout> ledgerWindows(const App& app, int area);
+}  // namespace editwindow
 
 }  // namespace zandor

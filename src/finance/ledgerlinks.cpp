@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "finance/finance.hpp"
 #include "finance/settingsflow.hpp"
 #include "platform/text/text.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -211,7 +211,7 @@ private:
         CLEARFTOETSEN(form);
         headerLetter(false);
         (void)app_.db.select(kRekArea);  // open areas: selecting them cannot fail
-        OHinVenster(app_);                // stored or not, the field is read again
+        OHinVenster(app_, editwindow::ledgerWindows);                // stored or not, the field is read again
         (void)app_.db.select(kKopArea);
     }
 

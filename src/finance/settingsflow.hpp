@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
 
 namespace zandor::finance {
 

@@ -1,17 +1,17 @@
 // The honour-prize menu (Ep) and the base-file menu (EPa).
-#include "honourprizes/awarding.hpp"
-#include "honourprizes/basefile.hpp"
+#include "honourprizes/awarding/awarding.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
-#include "honourprizes/preparation.hpp"
-#include "honourprizes/prizetables.hpp"
+#include "honourprizes/lists/prizelists.hpp"
+#include "honourprizes/preparation/preparation.hpp"
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tablefaults.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 
@@ -101,5 +101,21 @@ void Ep(App& app) {
 }
 
 void EPa(App& app) { (void)baseFileMenu(app); }  // lost tables were told; the main menu follows either way
+
+void EPaC(App& app) {
+    runMenu(app, "Speciale selectie", kBaseFile, [&] {
+        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
+        Menu menu;
+        menu.add("Handmatig selecteren voor speciale selectie",
+                 "Ereprijzen handmatig selecteren voor \"speciale selectie\"", [&] { EPaca(app); });
+        menu.add("Automatische selecteren voor speciale selectie", "Voorselectie op basis van diergroep/soort/vereniging",
+                 [&] { EPaCB(app); }, 14);
+        menu.add("Gehele selectie op Ja of Nee zetten", "Alles op of \"Ja\" of op \"Nee\" zetten", [&] { EPacc(app); });
+        menu.add("Aanmaken lijst met vermelding selectie", "Overzicht met vermelding van selectie",
+                 [&] { EPaCD(app); }, 10);
+        menu.add("Einde", "Terug vorig menu");
+        return menu;
+    });
+}
 
 }  // namespace zandor

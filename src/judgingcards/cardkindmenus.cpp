@@ -1,7 +1,7 @@
 // The menus of the standard, pigeon and fanciers' cards: the same six layouts each, landscape
 // or portrait A4, in run order or stacked, and blank cards.
 #include "judgingcards/cardruns.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

@@ -9,8 +9,10 @@
 //   if (!TTdcMenu(run)) return;             // the two settings screens; on true the entries
 //                                           // are filtered and part 001 is open
 //   if (!run.write(instructionCard)) return run.abandon();
+//   RunProgress progress(app, "printen beoordelingskaarten");
 //   for every entry CAT shows:
-//       if (breakOffRequested(app, "printen beoordelingskaarten")) return run.finish();
+//       if (progress.stopRequested()) return run.finish();
+//       progress.line([&] { return cardProgressLine(app, cat); });
 //       ... a judge's first card: a page break, or run.nextPart() when the part is nearly full
 //       if (!run.write(card)) return run.abandon();
 //       ++run.nTellerKaarten;

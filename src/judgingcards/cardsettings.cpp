@@ -9,7 +9,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

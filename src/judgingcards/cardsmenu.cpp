@@ -4,9 +4,9 @@
 #include "judgingcards/judgingcards.hpp"
 #include "judgingcards/kindmenus.hpp"
 #include "platform/text/cp850.hpp"
-#include "platform/zandor/tablefaults.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

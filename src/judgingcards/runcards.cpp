@@ -5,7 +5,7 @@
 
 #include "judgingcards/headercards.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -70,10 +70,10 @@ bool printedTwice(const CardRun& run, const WorkArea& cat) {
     return klascd == "11" + pairs || klascd == "12" + pairs;
 }
 
-void showCardProgress(App& app, const WorkArea& cat) {
+std::string cardProgressLine(App& app, const WorkArea& cat) {
     const WorkArea& judges = app.db.area(kKeurmArea);
     const std::string naam = judges.eof() ? std::string() : AllTrim(judges.text("NAAM"));
-    app.con.screen().say(24, 0, PADRIGHT(naam + "/ kooi: " + cat.text("KOOI"), 80));
+    return naam + "/ kooi: " + cat.text("KOOI");
 }
 
 }  // namespace zandor

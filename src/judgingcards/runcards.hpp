@@ -27,8 +27,8 @@ CardFace cardFaceOf(const CardRun& run);
 // group 11 or 12) when the run prints pairs twice (settings slot 10).
 bool printedTwice(const CardRun& run, const WorkArea& cat);
 
-// The judge and cage of the card being written, on row 24.
-void showCardProgress(App& app, const WorkArea& cat);
+// The progress line of a run: the judge and cage of the card being written.
+std::string cardProgressLine(App& app, const WorkArea& cat);
 
 // Tells once, before a run writes its cards, that the logo is left off when its path holds a
 // quotation mark or a brace. The run goes on without the logo.

@@ -8,8 +8,9 @@
 #include "judgingcards/runcards.hpp"
 #include "judgingcards/stackedorder.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -24,9 +25,10 @@ std::optional<std::vector<CardPlace>> cardsInRunOrder(CardRun& run, const RunRul
     WorkArea& cat = app.db.area(kCatArea);
     std::vector<CardPlace> cards{{cardkind::instructions, cat.recNo()}};
     run.cKeurmCd = "~";
+    RunProgress progress(app, "stapelen beoordelingskaarten");
     while (!cat.eof()) {
-        showCardProgress(app, cat);
-        if (breakOffRequested(app, "stapelen beoordelingskaarten")) return std::nullopt;
+        progress.line([&] { return cardProgressLine(app, cat); });
+        if (progress.stopRequested()) return std::nullopt;
         const std::uint32_t recno = cat.recNo();
         if (const std::string judge = cat.text("KEURMCD"); judge != run.cKeurmCd) {
             cards.push_back({cardkind::judge, recno});
@@ -81,11 +83,14 @@ void writeStackedCards(CardRun& run, const RunRules& rules) {
     }
 
     statusLine(app, Session::cTekstAfbreken);
+    RunProgress printing(app, "printen beoordelingskaarten");
     for (int page = 1; page <= table.pages(); ++page) {
-        const long percent = std::lround(page * 100.0 / table.pages());
-        app.con.screen().say(24, 0, PADRIGHT("Percentage verwerkt: " + PADLEFT(std::to_string(percent), 3) + "%", 80));
+        printing.line([&] {
+            const long percent = std::lround(page * 100.0 / table.pages());
+            return "Percentage verwerkt: " + PADLEFT(std::to_string(percent), 3) + "%";
+        });
         for (int column = 1; column <= table.across(); ++column) {
-            if (breakOffRequested(app, "printen beoordelingskaarten")) {
+            if (printing.stopRequested()) {
                 run.finish();
                 return TTdcClose(run);
             }

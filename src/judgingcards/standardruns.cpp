@@ -3,7 +3,8 @@
 #include "judgingcards/cardruns.hpp"
 #include "judgingcards/runcards.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -43,12 +44,13 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
     if (!TTdcaHelp(run)) return run.abandon();
     if (rules.countFromZero) run.nTellerKaarten = 0;
     run.nKaartTellerKoppel = 1;
+    RunProgress progress(app, std::string(rules.breakOffWork));
     while (!cat.eof()) {
         if (const std::string judge = cat.text("KEURMCD"); judge != run.cKeurmCd && !startJudge(run, judge))
             return run.abandon();
         while (!cat.eof() && cat.text("KEURMCD") == run.cKeurmCd) {
-            showCardProgress(app, cat);
-            if (breakOffRequested(app, rules.breakOffWork)) return run.finish();
+            progress.line([&] { return cardProgressLine(app, cat); });
+            if (progress.stopRequested()) return run.finish();
             if (!TTdcaBeoordelingsKaart(run)) return run.abandon();
             if (rules.pairsTwice && printedTwice(run, cat) && run.nKaartTellerKoppel < 2) {
                 ++run.nKaartTellerKoppel;  // the pair's second card follows
@@ -69,8 +71,10 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
 void writeBlankCards(CardRun& run) {
     tellLogoLeftOff(run);
     if (!TTdcaHelp(run)) return run.abandon();
+    RunProgress progress(run.app, "aanmaken beoordelingskaarten");
     for (int left = run.settings.number(19); left > 0; --left) {
-        if (breakOffRequested(run.app, "aanmaken beoordelingskaarten")) return run.finish();
+        if (progress.stopRequested()) return run.finish();
+        progress.show();
         if (!writeBlankCard(run)) return run.abandon();
     }
     run.finish();

@@ -9,8 +9,9 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/screenkit.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -206,14 +207,18 @@ void TTDce(App& app, CardMenuState& cardTexts) {
     Status moved = cat.setOrder(kStickerJudgeOrder);
     if (moved.ok()) moved = cat.goTop();
     statusLine(app, Session::cTekstAfbreken);
+    RunProgress progress(app, "aanmaken labels");
+    std::string shownJudge;  // the judge on row 24
     while (moved.ok() && !cat.eof()) {
         const std::string judge = cat.text("KEURMCD");
         const std::string naam = stickerRelated(app, kKeurmArea, "NAAM");
-        app.con.screen().say(24, 0, PADRIGHT(judge + " " + AllTrim(naam), 80));
-        if (breakOffRequested(app, "aanmaken etiketten")) return;
+        shownJudge = judge + " " + AllTrim(naam);
+        progress.line([&] { return shownJudge; });
+        if (progress.stopRequested("aanmaken etiketten")) return;
         if (!run.out.RTFWRITE(sheet.judgeCell(judge, naam))) return;
         while (moved.ok() && !cat.eof() && cat.text("KEURMCD") == judge) {
-            if (breakOffRequested(app, "aanmaken labels")) return;
+            progress.line([&] { return shownJudge; });
+            if (progress.stopRequested()) return;
             const StickerLabel label{stickerRelated(app, kRasArea, "RAS"), cat.text("KOOI"), stickerRelated(app, kKleurArea, "KLEUR"),
                                      stickerRelated(app, kKlasArea, "KLASKORT")};
             if (!run.out.RTFWRITE(sheet.labelCell(label))) return;

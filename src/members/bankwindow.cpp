@@ -6,11 +6,11 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
-#include "platform/zandor/validators.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
 

@@ -5,17 +5,18 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/documents_run.hpp"
-#include "platform/zandor/errorlog.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/passwords.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -30,15 +31,18 @@ int clearClubEverywhere(App& app, const std::string& code, Status& st) {
     (void)inz.setOrder(1);  // an order the table always has
     screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
     int cleared = 0;
+    const auto shown = [&] { screen.say(24, 0, "Verwijderd: " + std::to_string(cleared) + " stuks"); };
+    RunProgress progress(app, "verwijderen");
     for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
-        if (breakOffRequested(app, "verwijderen")) return -1;
+        if (progress.stopRequested()) return -1;
         for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"}) {
             if (Empty(inz.text(field)) || inz.text(field) != code) continue;
             if (!(st = inz.putText(field, Space(4))).ok() || !(st = inz.putText("CHECK", STAMP(app))).ok()) return cleared;
             ++cleared;
-            screen.say(24, 0, "Verwijderd: " + std::to_string(cleared) + " stuks");
         }
+        if (cleared > 0) progress.show(shown);
     }
+    if (cleared > 0) shown();  // the number of the whole run
     if (st.ok()) st = inz.commit();
     return cleared;
 }

@@ -13,14 +13,14 @@
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tablefaults.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 

@@ -4,20 +4,21 @@
 
 #include <algorithm>
 
-#include "basedata/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "members/screens.hpp"
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/lookups.hpp"
-#include "platform/zandor/mailrun.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
-#include "platform/zandor/validators.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/documents/mailrun.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
+#include "basedata/basedata.hpp"
 
 namespace zandor {
 
@@ -331,7 +332,7 @@ void ExhibitorForm::addCode(int table) {
     (void)app_.db.select(table);  // an area in use: a valid number
     WorkArea& area = app_.db.area(table);
     const auto recno = area.recNo();
-    (void)OHinVenster(app_);  // what it saved it saved itself; the form's values stay
+    (void)OHinVenster(app_, editwindow::codeTableWindows);  // what it saved it saved itself; the form's values stay
     (void)area.goTo(recno);  // a failed read leaves end of file
     (void)area.setOrder(1);  // an order the table always has
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "members/debitrules.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "members/exhibitorrecord.hpp"
 #include "members/members.hpp"
 #include "platform/forms/form.hpp"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/tables/tables.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 

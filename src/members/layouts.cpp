@@ -8,9 +8,9 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/stamps.hpp"
 
 namespace zandor {
 

@@ -8,7 +8,8 @@
 //   VPcaaBrowse       the selection browse on which other screens mark exhibitors row by row
 #include <functional>
 
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
 namespace zandor {
 
@@ -52,5 +53,10 @@ enum class SelectionKind : int {
 // (the removal selection passes its own). Returns when the user leaves the search window
 // with Esc; INZ keeps its order.
 void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rowRoutine = {});
+
+namespace editwindow {
+// The layout of the record edit window for the current exhibitor.
+std::optional<Layout> exhibitorWindow(const App& app, int area);
+}  // namespace editwindow
 
 }  // namespace zandor

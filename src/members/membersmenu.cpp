@@ -3,9 +3,9 @@
 #include "members/regions.hpp"
 #include "members/screens.hpp"
 #include "platform/text/cp850.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 

@@ -1,7 +1,7 @@
 // VPOpenDbf: the tables of the exhibitor screens, in their work areas.
 #include "members/exhibitorrecord.hpp"
 #include "members/members.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 

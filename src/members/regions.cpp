@@ -7,15 +7,16 @@
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/errorlog.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/passwords.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/settingsstore.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/settingsstore.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
@@ -146,6 +147,7 @@ void VPConvertRegio(App& app) {
     {
         ShowDeleted showDeleted(app.db);
         (void)inz.setOrder(1);  // an order the table always has
+        RunProgress progress(app);
         for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
             for (const auto& [field, range, counts] :
                  {std::tuple{"BONDSNR1", kRangeKln, &kln}, std::tuple{"BONDSNR2", kRangeNbs, &nbs}}) {
@@ -154,7 +156,7 @@ void VPConvertRegio(App& app) {
                 if (after != before && !(st = inz.putText(field, after)).ok()) break;
             }
             if (!st.ok()) break;
-            screen.say(23, 0, PadR(inz.text("NAAM"), 80));
+            progress.line([&inz] { return inz.text("NAAM"); }, 23);
         }
         if (st.ok()) st = inz.commit();
     }

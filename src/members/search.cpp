@@ -7,9 +7,9 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/stamps.hpp"
 
 namespace zandor {
 

@@ -4,11 +4,11 @@
 #include "members/exhibitorrecord.hpp"
 #include "members/screens.hpp"
 #include "platform/text/cp850.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/passwords.hpp"
-#include "platform/zandor/session.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/app/session.hpp"
 
 namespace zandor {
 

@@ -7,16 +7,17 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/codes.hpp"
-#include "platform/zandor/documents_run.hpp"
-#include "platform/zandor/errorlog.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/menu.hpp"
-#include "platform/zandor/messages.hpp"
-#include "platform/zandor/passwords.hpp"
-#include "platform/zandor/schema.hpp"
-#include "platform/zandor/session.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 
@@ -113,7 +114,11 @@ bool setWholeTable(App& app, const char* field, const std::string& value) {
     WorkArea& inz = app.db.area(kInzArea);
     if (!LOCKFILE(app, 3)) return false;
     (void)inz.setOrder(0);  // record order is always there
-    Status st = inz.eval([&](WorkArea& a) { return a.putText(field, value); });
+    RunProgress progress(app);
+    Status st = inz.eval([&](WorkArea& a) {
+        progress.show();
+        return a.putText(field, value);
+    });
     if (st.ok()) st = inz.commit();
     if (Status released = inz.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
@@ -166,11 +171,13 @@ void VPcag(App& app, int nType) {
     if (!ANTWOORDJANEE(app, "Beginnen met tellen", 1)) return;
     screen.say(23, 0, Session::cTekstAfbreken);
     const char* field = nType == 1 ? "SELECTVP" : "AFDRUK";
+    RunProgress progress(app, "tellen selectie");
     for (Status st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
-        if (breakOffRequested(app, "tellen selectie")) return;
+        if (progress.stopRequested()) return;
         ++(inz.text(field) == Session::ja ? selected : other);
-        show();
+        progress.show(show);
     }
+    show();  // the counts of the whole table
     MEDEDELING(app, "Klaar!");
 }
 

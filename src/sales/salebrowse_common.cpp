@@ -4,10 +4,10 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
-#include "show/entrybrowse_layouts.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

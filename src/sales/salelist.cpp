@@ -6,7 +6,8 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
 #include "sales/salerecord.hpp"
@@ -168,13 +169,14 @@ Ending writeList(App& app, RtfRun& out, ListWriter& list, bool perExhibitor) {
     WorkArea& vrk = app.db.area(kVrkArea);
     std::string exhibitor;
     bool headed = false;
+    RunProgress progress(app, "lijst te koop");
     for (Status s = vrk.goTop(); !vrk.eof(); s = vrk.skip(1)) {
         if (!s.ok()) {
             reportShowTableFailure(app, kVrkArea, s);
             return Ending::failed;
         }
         if (vrk.text("INZCD") != exhibitor || !headed) {
-            if (breakOffRequested(app, "lijst te koop")) return Ending::brokenOff;
+            if (progress.stopRequested()) return Ending::brokenOff;
         }
         if (vrk.text("INZCD") != exhibitor) {
             exhibitor = vrk.text("INZCD");
@@ -186,8 +188,9 @@ Ending writeList(App& app, RtfRun& out, ListWriter& list, bool perExhibitor) {
             headed = true;
         }
         if (!out.RTFWRITE(list.detail())) return Ending::failed;
-        list.showProgress();
+        progress.show([&list] { list.showProgress(); });
     }
+    list.showProgress();  // the totals of the whole list
     return Ending::complete;
 }
 

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/tableservices_guards.hpp"
-#include "show/recordwriter.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 
 namespace zandor {
 

@@ -2,9 +2,9 @@
 #include "sales/saleregistration.hpp"
 
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/recordwriter.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
 
 namespace zandor {
 

@@ -1,9 +1,14 @@
 #pragma once
-// The sales of the show: the menu "Verkoop" of the show menu, and the relations every sales
-// screen and list needs.
+// The sales of the show: the menu "Verkoop" of the show menu, the relations every sales
+// screen and list needs, and the sales records the entries and the cage numbering keep in
+// step (salerecord.hpp, salecoupling.hpp).
+#include "sales/salecoupling.hpp"
+#include "sales/salerecord.hpp"
+
 namespace zandor {
 
 class App;
+class Status;
 
 // The menu "Verkoop": opens the show's tables for the whole branch and closes them when left.
 void TTh(App& app);
@@ -18,5 +23,11 @@ bool openSalesTables(App& app);
 // exhibitor, breed, variety, colour and class. Any other value changes nothing. Failures
 // are told, naming the table.
 void TThRelatie(App& app, int p1 = 1);
+
+// Brings the sales record (VRK) of the entry on which CAT stands in step with its cage number:
+// the record under the entry's number (sold on its own) or its coupling key `samen` is found,
+// recalled when deleted, or appended, and the entry's slot gets its cage. The caller holds the
+// file lock on VRK; CAT is selected on the same entry afterwards.
+Status TTbcVerkoopNummeren(App& app);
 
 }  // namespace zandor

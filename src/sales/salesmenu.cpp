@@ -1,13 +1,13 @@
 // The sales menus: "Verkoop", "Verkoop volgsysteem" and "Verkoopregistratie", and the
 // relations of the sales tables.
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
 #include "sales/salejournal.hpp"
 #include "sales/salerecord.hpp"
 #include "sales/sales.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

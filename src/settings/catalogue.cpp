@@ -4,7 +4,7 @@
 
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
-#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/groups.hpp"
 #include "settings/settings.hpp"

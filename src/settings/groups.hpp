@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/text/text.hpp"
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor::settings {
 

@@ -2,7 +2,7 @@
 // (paint, read the choice, run the item, release the locks, drop the history level).
 #include "finance/finance.hpp"
 #include "platform/text/text.hpp"
-#include "platform/zandor/rtfsettings.hpp"
+#include "platform/zandor/documents/rtfsettings.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
 

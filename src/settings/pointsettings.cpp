@@ -2,7 +2,7 @@
 // predicate as well, may have half points, and has pairs in one cage.
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
-#include "platform/zandor/screenkit.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/groups.hpp"
 #include "settings/settings.hpp"

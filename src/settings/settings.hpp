@@ -2,7 +2,8 @@
 // The show-settings screens: the menu "Instellingen show" and the menus and forms behind it.
 // Every form saves through the settings store under the settings lock, changing only the
 // settings it shows.
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "settings/groups.hpp"
 
 namespace zandor {
 

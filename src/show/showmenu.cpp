@@ -3,13 +3,14 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/sales.hpp"
-#include "show/cagenumbering.hpp"
-#include "show/catalogue.hpp"
-#include "show/entryinput.hpp"
-#include "show/judges.hpp"
-#include "show/scores.hpp"
+#include "show/cages/cagenumbering.hpp"
+#include "show/catalogue/catalogue.hpp"
+#include "show/counts/counts.hpp"
+#include "show/entries/entries.hpp"
+#include "show/judges/judges.hpp"
+#include "show/scores/scores.hpp"
 #include "show/show.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

@@ -7,7 +7,7 @@
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/screenparts.hpp"
 #include "startup/startup.hpp"

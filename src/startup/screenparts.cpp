@@ -2,8 +2,8 @@
 
 #include "platform/forms/achoice.hpp"
 #include "platform/text/chartools.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/session.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/session.hpp"
 
 namespace zandor {
 

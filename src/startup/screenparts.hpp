@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/forms/form.hpp"
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

@@ -6,7 +6,7 @@
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 

@@ -8,7 +8,7 @@
 //
 // Both lie in the program folder and are written once, on the first start.
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/files.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "startup/startup.hpp"
 
 namespace zandor {

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <functional>
 
-#include "basedata/editwindow.hpp"
-#include "basedata/editwindow_layouts.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "platform/zandor/screenkit/editwindow_layouts.hpp"
+#include "basedata/basedata.hpp"
 #include "basedata_fixture.hpp"
+#include "finance/finance.hpp"
+#include "honourprizes/basefile/basefile.hpp"
+#include "members/members.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/lookups.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
 #include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
 
@@ -67,10 +71,18 @@ void putInto(App& app, int n, std::uint32_t recno, const std::function<Status(Wo
     (void)area.unlock();
 }
 
+// The layouts of every table the window serves, as the subsystems give them.
+std::optional<editwindow::Layout> everyLayout(const App& app, int area) {
+    for (auto* layouts : {&editwindow::codeTableWindows, &editwindow::exhibitorWindow, &editwindow::prizeWindow,
+                          &editwindow::ledgerWindows})
+        if (auto layout = layouts(app, area)) return layout;
+    return std::nullopt;
+}
+
 // Runs the window on table n (selected first) and expects every queued key to be used.
 bool runWindow(Station& s, int n, bool insert) {
     EXPECT_TRUE(s.app.db.select(n).ok());
-    const bool saved = OHinVenster(s.app, insert);
+    const bool saved = OHinVenster(s.app, everyLayout, insert);
     EXPECT_EQ(s.con.pendingKeys(), 0u);
     return saved;
 }
@@ -90,7 +102,7 @@ struct OuterForm {
             form.clearKeys();
             (void)app.db.select(kRasArea);
             before = app.con.screen().snapshotUtf8();
-            saved = OHinVenster(app);
+            saved = OHinVenster(app, editwindow::codeTableWindows);
             after = app.con.screen().snapshotUtf8();
             (void)app.db.select(kCatArea);
         });

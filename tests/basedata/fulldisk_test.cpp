@@ -4,8 +4,8 @@
 
 #include "basedata_fixture.hpp"
 #include "platform/console/console.hpp"
-#include "platform/zandor/files.hpp"
-#include "platform/zandor/systemfiles.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 
 namespace zandor::basedatatest {
 namespace {

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "basedata_fixture.hpp"
-#include "platform/zandor/files.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor::basedatatest {

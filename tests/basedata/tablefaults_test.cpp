@@ -7,8 +7,8 @@
 
 #include "basedata/basedata.hpp"
 #include "basedata_fixture.hpp"
-#include "platform/zandor/files.hpp"
-#include "platform/zandor/systemfiles.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 
 namespace zandor::basedatatest {
 namespace {

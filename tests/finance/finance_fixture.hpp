@@ -7,7 +7,7 @@
 
 #include "../settings/settings_fixture.hpp"
 #include "finance/finance.hpp"
-#include "platform/zandor/tableareas.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/records.hpp"
 
 namespace zandor::testing {

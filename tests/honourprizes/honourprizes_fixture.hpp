@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "honourprizes/basefile.hpp"
+#include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/stamps.hpp"
-#include "platform/zandor/tableareas.hpp"
-#include "platform/zandor/tableservices.hpp"
-#include "platform/zandor/users.hpp"
+#include "honourprizes/lists/prizelists.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/app/users.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
 #include "support/scratch.hpp"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "members/screens.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/app/stamps.hpp"
 
 namespace zandor::memberstest {
 namespace {

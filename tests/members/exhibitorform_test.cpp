@@ -3,7 +3,7 @@
 #include "members_fixture.hpp"
 
 #include "members/screens.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/app/stamps.hpp"
 
 namespace zandor::memberstest {
 namespace {

@@ -2,8 +2,8 @@
 // references that keep a person from being deleted.
 #include "members_fixture.hpp"
 
-#include "members/debitrules.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
+#include "platform/zandor/app/stamps.hpp"
 
 namespace zandor::memberstest {
 namespace {

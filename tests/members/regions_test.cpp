@@ -2,7 +2,7 @@
 #include "members_fixture.hpp"
 
 #include "members/regions.hpp"
-#include "platform/zandor/settingsstore.hpp"
+#include "platform/zandor/app/settingsstore.hpp"
 
 namespace zandor::memberstest {
 namespace {

@@ -2,8 +2,8 @@
 #include "members_fixture.hpp"
 
 #include "members/screens.hpp"
-#include "platform/zandor/frame.hpp"
-#include "platform/zandor/stamps.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/app/stamps.hpp"
 
 namespace zandor::memberstest {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "show/showtables.hpp"
+#include "show/tables/showtables.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
 #include "support/scratch.hpp"

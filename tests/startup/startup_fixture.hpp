@@ -13,7 +13,7 @@
 #include "platform/console/console.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/showtables.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
 #include "support/scratch.hpp"

@@ -10,8 +10,8 @@
 
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app.hpp"
-#include "platform/zandor/tableservices.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor::testsupport {
 

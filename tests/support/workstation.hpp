@@ -6,7 +6,7 @@
 
 #include "platform/console/console.hpp"
 #include "platform/text/date.hpp"
-#include "platform/zandor/app.hpp"
+#include "platform/zandor/app/app.hpp"
 
 namespace zandor::testsupport {
 

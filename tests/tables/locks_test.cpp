@@ -1,12 +1,83 @@
 // Locks between two workstations: two Database objects in this process, and a real second
-// process.
+// process; and between this program and another xBase program in a second process.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
 namespace {
+
+// The locks another xBase program takes, as it takes them: a byte lock of its process
+// (classic fcntl()) or a whole-file flock(), on its own open of the file.
+enum class OtherLock { byte, openedShared, openedExclusively };
+
+bool takeOtherLock(int fd, OtherLock lock, std::uint64_t offset) {
+    if (lock == OtherLock::byte) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = static_cast<off_t>(offset);
+        fl.l_len = 1;
+        return fcntl(fd, F_SETLK, &fl) == 0;
+    }
+    return flock(fd, (lock == OtherLock::openedShared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
+}
+
+// Whether the other program, in a second process, gets the lock now (it tries once).
+bool otherProgramGets(const std::string& path, OtherLock lock, std::uint64_t offset = 0) {
+    pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(path.c_str(), O_RDWR);
+        _exit(fd >= 0 && takeOtherLock(fd, lock, offset) ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The other program in a second process, holding one lock until it is let go.
+class OtherProgram {
+public:
+    OtherProgram(const std::string& path, OtherLock lock, std::uint64_t offset = 0) {
+        if (pipe(toChild_) != 0 || pipe(toParent_) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            const int fd = open(path.c_str(), O_RDWR);
+            const char report = fd >= 0 && takeOtherLock(fd, lock, offset) ? 'y' : 'n';
+            char go = 0;
+            (void)!write(toParent_[1], &report, 1);
+            (void)!read(toChild_[0], &go, 1);
+            _exit(0);
+        }
+        char report = 0;
+        holds_ = child_ > 0 && read(toParent_[0], &report, 1) == 1 && report == 'y';
+    }
+    ~OtherProgram() { letGo(); }
+    bool holds() const { return holds_; }
+    void letGo() {
+        if (child_ > 0) {
+            const char go = 'g';
+            (void)!write(toChild_[1], &go, 1);
+            int status = 0;
+            waitpid(child_, &status, 0);
+            child_ = -1;
+        }
+        for (int* fd : {&toChild_[0], &toChild_[1], &toParent_[0], &toParent_[1]}) {
+            if (*fd >= 0) close(*fd);
+            *fd = -1;
+        }
+    }
+
+private:
+    pid_t child_ = -1;
+    int toChild_[2] = {-1, -1};
+    int toParent_[2] = {-1, -1};
+    bool holds_ = false;
+};
 
 class Locks : public TableTest {
 protected:
@@ -231,6 +302,137 @@ TEST_F(Locks, ASecondProcessIsAnotherWorkstation) {
     WorkArea& a = openShared(db);
     EXPECT_TRUE(a.lockRecord(2).ok());  // the process ended: its locks went with it
     for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) close(fd);
+}
+
+// Another xBase program holds each of its locks in turn: what this program tries against it is
+// refused (without a change), and goes through once it has let go. The waits pass on a
+// pretend clock.
+TEST_F(Locks, AnotherProgramsLocksKeepThisOneOut) {
+    const std::uint64_t other = 1'000'000'000;
+    auto appendOne = [&](Database& db) {
+        WorkArea& a = openShared(db);
+        Status s = a.appendBlank();
+        if (s) s = a.putText("CODE", "NIEUW");
+        if (s) s = a.unlock();
+        return s;
+    };
+    auto changeCode = [&](Database& db) {
+        WorkArea& a = openShared(db);
+        Status s = a.goTo(1);
+        if (s) s = a.lockRecord(1);
+        if (s) s = a.putText("CODE", "ANDERS");
+        if (s) s = a.unlock();
+        return s;
+    };
+    auto openExclusively = [&](Database& db) { return db.use(1, file("show.dat"), "", {.exclusive = true}); };
+    auto openSharedOnly = [&](Database& db) { return db.use(1, file("show.dat")); };
+    struct Case {
+        const char* what;
+        std::string file;
+        OtherLock lock;
+        std::function<Status(Database&)> ours;
+        TableErrc refused;
+    } cases[] = {
+        {"an append against its append", "show.dat", OtherLock::byte, appendOne, TableErrc::locked},
+        {"an index update against its update", "code.i", OtherLock::byte, changeCode, TableErrc::locked},
+        {"an exclusive open against its shared open", "show.dat", OtherLock::openedShared, openExclusively,
+         TableErrc::inUse},
+        {"a shared open against its exclusive open", "show.dat", OtherLock::openedExclusively, openSharedOnly,
+         TableErrc::inUse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        {
+            Database maker;  // the indexes made first: making them is a change of its own
+            openShared(maker);
+            ASSERT_TRUE(maker.closeAll().ok());
+        }
+        const std::string before = readFile(file("show.dat"));
+        {
+            OtherProgram program(file(c.file), c.lock, other);
+            ASSERT_TRUE(program.holds());
+            FaultyIo clock;  // fails nothing: its pretend clock lets the wait pass at once
+            Database db(clock);
+            Status refused = c.ours(db);
+            EXPECT_EQ(refused.code(), c.refused) << refused.message();
+            EXPECT_NE(refused.message().find(c.file), std::string::npos) << refused.message();
+            ASSERT_TRUE(db.closeAll().ok());
+            EXPECT_EQ(readFile(file("show.dat")), before) << "changed while refused";
+        }
+        Database db;
+        Status done = c.ours(db);
+        EXPECT_TRUE(done.ok()) << done.message();
+    }
+}
+
+// This program holds each of the other program's locks in turn: the other program, in a
+// second process, is refused while it does and gets the lock afterwards.
+TEST_F(Locks, ThisProgramsLocksKeepAnotherOut) {
+    const std::uint64_t other = 1'000'000'000;
+    struct Probe {
+        std::string file;
+        OtherLock lock;
+        bool gets;
+    };
+    // Lets the other program try at the first write after `work` opened the table and armed
+    // the try (the lock is held by then), and again once `work` is done.
+    auto atFirstWrite = [&](const std::function<void(Database&, bool& armed)>& work, const Probe& probe) {
+        FaultyIo io;
+        Database db(io);
+        bool armed = false, asked = false, got = true;
+        io.onCall([&](std::string_view call, const std::string&) {
+            if (call == "write" && armed && !asked) {
+                asked = true;
+                got = otherProgramGets(file(probe.file), probe.lock, other);
+            }
+        });
+        work(db, armed);
+        io.onCall({});
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(got, probe.gets);
+        EXPECT_TRUE(otherProgramGets(file(probe.file), probe.lock, other)) << "still held afterwards";
+    };
+    {
+        SCOPED_TRACE("while this program appends");
+        atFirstWrite([&](Database& db, bool& armed) {
+            WorkArea& a = openShared(db);
+            armed = true;
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.unlock().ok());
+        }, {"show.dat", OtherLock::byte, false});
+    }
+    {
+        SCOPED_TRACE("while this program updates an index");
+        atFirstWrite([&](Database& db, bool& armed) {
+            WorkArea& a = openShared(db);
+            ASSERT_TRUE(a.goTo(2).ok());
+            ASSERT_TRUE(a.lockRecord(2).ok());
+            ASSERT_TRUE(a.putText("CODE", "ANDERS").ok());
+            armed = true;
+            ASSERT_TRUE(a.unlock().ok());
+        }, {"code.i", OtherLock::byte, false});
+    }
+    struct Case {
+        const char* what;
+        bool exclusive;
+        OtherLock lock;
+        bool gets;
+    } cases[] = {
+        {"opened shared: its exclusive open", false, OtherLock::openedExclusively, false},
+        {"opened shared: its shared open", false, OtherLock::openedShared, true},
+        {"opened exclusively: its shared open", true, OtherLock::openedShared, false},
+        {"opened exclusively: its exclusive open", true, OtherLock::openedExclusively, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Database db;
+            ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = c.exclusive}).ok());
+            EXPECT_EQ(otherProgramGets(file("show.dat"), c.lock), c.gets);
+        }
+        EXPECT_TRUE(otherProgramGets(file("show.dat"), c.lock)) << "still held after closing";
+    }
 }
 
 }  // namespace

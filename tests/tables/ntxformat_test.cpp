@@ -1,6 +1,7 @@
-// The NTX header as other xBase tools read and write it, index files of other tools opened
-// without a needless rebuild and rebuilt when their order is not ours, the update counter
-// across its wrap, and the table header's date from the injected clock.
+// The NTX header as other xBase tools read and write it, index files of other tools checked
+// against the table key by key, taken over without a needless rebuild and rebuilt, with a
+// notice, when their definition, order or keys are not ours; the update counter across its
+// wrap, and the table header's date from the injected clock.
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
@@ -89,22 +90,31 @@ TEST_F(NtxFormat, WritesTheStandardHeaderWithNothingOfOursWhereOtherToolsLook) {
     EXPECT_EQ(get32(b, 1020), 300u);
 }
 
-TEST_F(NtxFormat, ForeignIndexesOpenAsTheirHeadersMeanThem) {
+TEST_F(NtxFormat, ForeignIndexesAreCheckedKeyByKeyAndRebuiltWithANotice) {
     const std::vector<std::pair<std::string, unsigned>> ours = {{"EA", 1}, {"EC", 3}, {"F", 4}, {kE + "B", 2}};
     auto reversed = ours;
     std::reverse(reversed.begin(), reversed.end());
-    // A header unlike the definition is rebuilt as ever; keys found out of our order are
-    // rebuilt and told to the user.
+    // An index another tool wrote is walked once against the table: taken over when every key
+    // agrees, rebuilt and told otherwise, as is one whose definition differs from ours.
     struct Case {
         const char* what;
         ForeignIndex index;
-        bool rebuilt;
-        bool told;
+        const char* notice;  // the reason told; null: taken over as it is
     } cases[] = {
-        {"ascending, in byte order", {.entries = ours}, false, false},
-        {"descending", {.entries = reversed, .descending = true}, true, false},
-        {"with a FOR condition", {.entries = ours, .forCondition = "actief"}, true, false},
-        {"sorted with \"É\" next to \"E\"", {.entries = {{"EA", 1}, {kE + "B", 2}, {"EC", 3}, {"F", 4}}}, true, true},
+        {"ascending, in byte order", {.entries = ours}, nullptr},
+        {"descending", {.entries = reversed, .descending = true}, "had een andere definitie (aflopend)"},
+        {"with a FOR condition", {.entries = ours, .forCondition = "actief"},
+         "had een andere definitie (met een FOR-voorwaarde)"},
+        {"another key", {.keyText = "Upper(code)", .entries = ours}, "had een andere definitie (een andere sleutel)"},
+        {"sorted with \"É\" next to \"E\"", {.entries = {{"EA", 1}, {kE + "B", 2}, {"EC", 3}, {"F", 4}}},
+         "had een andere sorteervolgorde"},
+        {"a changed record's old key left behind",
+         {.entries = {{"EA", 1}, {"EB", 2}, {"EC", 3}, {"F", 4}, {kE + "B", 2}}},
+         "bevatte sleutels die niet met de tabel overeenkwamen"},
+        {"a record missing", {.entries = {{"EA", 1}, {"EC", 3}, {kE + "B", 2}}},
+         "bevatte sleutels die niet met de tabel overeenkwamen"},
+        {"a key of another record", {.entries = {{"EA", 1}, {"EC", 4}, {"F", 3}, {kE + "B", 2}}},
+         "bevatte sleutels die niet met de tabel overeenkwamen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,17 +127,87 @@ TEST_F(NtxFormat, ForeignIndexesOpenAsTheirHeadersMeanThem) {
         const std::vector<std::string> notices = db.takeNotices();
         ASSERT_TRUE(db.closeAll().ok());
         const std::string after = readFile(file("code.i"));
-        ASSERT_EQ(notices.size(), c.told ? 1u : 0u);
-        if (c.told) {
-            EXPECT_NE(notices[0].find("show.dat"), std::string::npos) << notices[0];
-            EXPECT_NE(notices[0].find("code.i"), std::string::npos) << notices[0];
-        }
-        if (c.rebuilt) {
+        // Taken over or rebuilt, it carries our checks now: the next open trusts it.
+        EXPECT_EQ(after.substr(1012, 4), "ZNTX");
+        EXPECT_EQ(get16(after, 1016), get16(after, 2));
+        EXPECT_EQ(get32(after, 1020), 4u);
+        if (c.notice) {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0], "De index " + file("code.i") + " van tabel " + file("show.dat") + " " + c.notice +
+                                      " en is opnieuw opgebouwd.");
+            EXPECT_EQ(after.substr(22, 5), std::string("code\0", 5));
             EXPECT_EQ(after[280], 0);
             EXPECT_EQ(after[282], 0);
         } else {
+            EXPECT_TRUE(notices.empty()) << notices[0];
             EXPECT_EQ(after.substr(1024), written.substr(1024)) << "pages rewritten";
             EXPECT_EQ(after.substr(0, 1012), written.substr(0, 1012)) << "standard header changed";
+        }
+    }
+}
+
+// Another tool that capitalises "ë" in another code page ("Ë" 0xCB of Latin-1, not 211 of
+// code page 850) writes a key our seek never finds: the index is rebuilt, and the user told.
+TEST_F(NtxFormat, ForeignKeyInAnotherUpperCasingIsRebuiltWithANotice) {
+    const std::string noel = "No\x89l", helene = "H\x82l\x8ane";  // "Noël", "Hélène" in code page 850
+    {
+        Database db;
+        makeTable(db, {{"1", "Andre"}, {"2", helene}, {"3", noel}, {"4", "Zwart"}});
+    }
+    ForeignIndex foreign{.keyText = "Upper(naam)", .keyLength = 30,
+                         .entries = {{"ANDRE", 1}, {Upper(helene), 2}, {"NO\xCBL", 3}, {"ZWART", 4}}};
+    writeFile(file("naam.i"), foreign.bytes());
+    Database db;
+    ASSERT_TRUE(db.use(1, file("show.dat")).ok());
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.setOrderList({nameIndex(dir)}).ok()) << a.lastError().message();
+    EXPECT_TRUE(a.seek(Upper(noel)));
+    EXPECT_EQ(a.recNo(), 3u);
+    EXPECT_TRUE(a.seek(Upper(helene)));
+    EXPECT_EQ(a.recNo(), 2u);
+    const std::string told = "De index " + file("naam.i") + " van tabel " + file("show.dat") +
+                             " bevatte sleutels die niet met de tabel overeenkwamen en is opnieuw opgebouwd.";
+    EXPECT_EQ(db.takeNotices(), std::vector<std::string>{told});
+}
+
+// A foreign index of many pages is walked across them all: one that agrees is taken over
+// untouched, one page with a key left behind by a changed record makes it rebuilt.
+TEST_F(NtxFormat, ForeignIndexOfManyPagesIsWalkedWhole) {
+    for (bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "a stale key" : "agrees");
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (int i = 0; i < 300; ++i) rows.push_back({std::to_string(1000 + i), "n"});
+        {
+            Database db;
+            makeTable(db, rows, false);
+        }
+        // As another tool leaves it: its own counter, nothing of ours in bytes 1012-1023.
+        std::string b = readFile(file("code.i"));
+        b.replace(1012, 12, std::string(12, '\0'));
+        put16(b, 2, get16(b, 2) + 5);
+        if (stale) {
+            // Record 150 ("1149") changed to "1149X" in the table only.
+            Database db;
+            ASSERT_TRUE(db.use(1, file("show.dat")).ok());
+            ASSERT_TRUE(db.area(1).goTo(150).ok());
+            ASSERT_TRUE(db.area(1).lockRecord(150).ok());
+            ASSERT_TRUE(db.area(1).putText("CODE", "1149X").ok());
+            ASSERT_TRUE(db.closeAll().ok());
+        }
+        writeFile(file("code.i"), b);
+        Database db;
+        ASSERT_TRUE(db.use(1, file("show.dat")).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok()) << a.lastError().message();
+        EXPECT_EQ(countShown(a), 300);
+        EXPECT_EQ(a.seek("1149 "), !stale);
+        EXPECT_EQ(a.seek("1149X"), stale);
+        EXPECT_EQ(db.takeNotices().size(), stale ? 1u : 0u);
+        ASSERT_TRUE(db.closeAll().ok());
+        const std::string after = readFile(file("code.i"));
+        EXPECT_EQ(after.substr(1012, 4), "ZNTX");
+        if (!stale) {
+            EXPECT_EQ(after.substr(1024), b.substr(1024)) << "pages rewritten";
         }
     }
 }

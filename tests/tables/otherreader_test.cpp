@@ -1,6 +1,6 @@
-// Opt-in: an independent reader of xBase files (the Perl module XBase of the Debian package
-// libdbd-xbase-perl) opens a table and its indexes as this program writes them and finds
-// every record by its key. Skipped where the module is not installed.
+// An independent reader of xBase files (the Perl module XBase of the Debian package
+// libdbd-xbase-perl, which ./test installs) opens a table and its indexes as this program
+// writes them and finds every record by its key. Skipped where the module is not installed.
 #include <cstdlib>
 
 #include "tablefixture.hpp"

@@ -9,7 +9,7 @@ namespace zandor {
 Keyboard::Keyboard(Backend& backend, std::function<void()> beforeWait)
     : backend_(backend), beforeWait_(std::move(beforeWait)) {}
 
-int Keyboard::take(double waitSeconds) {
+int Keyboard::take(double waitSeconds, bool showFirst) {
     int key = 0;
     if (closeRequested_) {
         if (++closeRepeats_ > MaxCloseRepeats)
@@ -19,7 +19,7 @@ int Keyboard::take(double waitSeconds) {
         key = stuffed_.front();
         stuffed_.pop_front();
     } else {
-        if (beforeWait_) beforeWait_();
+        if (showFirst && beforeWait_) beforeWait_();
         key = backend_.readKey(waitSeconds);
         if (key == Key::CtrlQ) closeRequested_ = true;
     }
@@ -28,6 +28,8 @@ int Keyboard::take(double waitSeconds) {
 }
 
 int Keyboard::inkey() { return take(0); }
+
+int Keyboard::poll() { return take(0, false); }
 
 int Keyboard::waitKey() { return take(-1); }
 

@@ -26,6 +26,9 @@ public:
 
     // INKEY(): the next key, 0 at once when there is none.
     int inkey();
+    // INKEY() without showing the screen first: the look for a waiting key of a long run,
+    // which shows its screen itself now and then (RunProgress).
+    int poll();
     // INKEY(0): waits for a key.
     int waitKey();
     // INKEY(n): waits at most n seconds; 0 when no key came.
@@ -67,7 +70,7 @@ public:
     void setConfirm(bool on) { confirm_ = on; }
 
 private:
-    int take(double waitSeconds);
+    int take(double waitSeconds, bool showFirst = true);
 
     Backend& backend_;
     std::function<void()> beforeWait_;

@@ -7,12 +7,14 @@
 #include <csignal>
 #include <clocale>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "platform/console/keydecoder.hpp"
 #include "platform/console/keys.hpp"
 #include "platform/console/screen.hpp"
 #include "platform/text/cp850.hpp"
@@ -52,81 +54,12 @@ wchar_t glyph(const Cell& cell) {
     return static_cast<wchar_t>(byte < 32 ? LowGlyphs[byte] : cp850ToUnicode(byte));
 }
 
-constexpr double EscapeWait = 0.03;  // seconds to wait for the rest of an escape sequence
-constexpr int PollSlice = 200;       // milliseconds between looks at the hang-up flag
+constexpr int PollSlice = 200;  // milliseconds between looks at the hang-up flag
 
-int functionKey(int n) {
-    if (n == 1) return Key::F1;
-    if (n >= 2 && n <= 10) return -(n - 1);
-    if (n == 11) return Key::F11;
-    if (n == 12) return Key::F12;
-    return 0;
-}
-
-int fromCursesKey(int k) {
-    switch (k) {
-        case KEY_UP: return Key::Up;
-        case KEY_DOWN: return Key::Down;
-        case KEY_LEFT: return Key::Left;
-        case KEY_RIGHT: return Key::Right;
-        case KEY_HOME: return Key::Home;
-        case KEY_END: return Key::End;
-        case KEY_PPAGE: return Key::PgUp;
-        case KEY_NPAGE: return Key::PgDn;
-        case KEY_IC: return Key::Ins;
-        case KEY_DC: return Key::Del;
-        case KEY_BACKSPACE: return Key::Backspace;
-        case KEY_ENTER: return Key::Enter;
-        case KEY_BTAB: return Key::ShiftTab;
-        default: break;
-    }
-    if (k >= KEY_F(1) && k <= KEY_F(12)) return functionKey(k - KEY_F(0));
-    return 0;
-}
-
-int fromCharacter(wint_t c) {
-    if (c == 127) return Key::Backspace;
-    if (c == '\n' || c == '\r') return Key::Enter;
-    if (c < 128) return static_cast<int>(c);
-    if (c == U'\u00C7') return Key::CapitalCedilla;  // byte 128 is the euro sign
-    const unsigned char b = unicodeToCp850(static_cast<char32_t>(c));
-    return b == '?' ? 0 : b;
-}
-
-// An escape sequence that curses did not know ("[23~", "OQ", "[Z"), without the Esc.
-int fromSequence(const std::string& s) {
-    if (s.size() == 2 && s[0] == 'O') {
-        if (s[1] >= 'P' && s[1] <= 'S') return functionKey(s[1] - 'P' + 1);
-        if (s[1] == 'H') return Key::Home;
-        if (s[1] == 'F') return Key::End;
-    }
-    if (s.size() < 2 || s[0] != '[') return 0;
-    const char last = s.back();
-    if (last == '~') {
-        const int n = std::atoi(s.c_str() + 1);
-        switch (n) {
-            case 1: case 7: return Key::Home;
-            case 2: return Key::Ins;
-            case 3: return Key::Del;
-            case 4: case 8: return Key::End;
-            case 5: return Key::PgUp;
-            case 6: return Key::PgDn;
-            case 11: case 12: case 13: case 14: case 15: return functionKey(n - 10);
-            case 17: case 18: case 19: case 20: case 21: return functionKey(n - 11);
-            case 23: case 24: return functionKey(n - 12);
-            default: return 0;
-        }
-    }
-    switch (last) {
-        case 'A': return Key::Up;
-        case 'B': return Key::Down;
-        case 'C': return Key::Right;
-        case 'D': return Key::Left;
-        case 'H': return Key::Home;
-        case 'F': return Key::End;
-        case 'Z': return Key::ShiftTab;
-        default: return 0;
-    }
+std::int64_t steadyMilliseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1000000;
 }
 
 bool tooSmall() { return LINES < Screen::Rows || COLS < Screen::Cols; }
@@ -163,9 +96,14 @@ struct TerminalBackend::State {
     struct sigaction oldHup {}, oldTerm {};
     const Screen* presented = nullptr;
     std::uint64_t presentedVersion = 0;
+    KeyDecoder decoder;
+    bool resized = false;  // the terminal changed size: draw everything again
+
+    explicit State(TerminalBackend& backend)
+        : decoder([&backend](int waitMs) { return backend.followingCharacter(waitMs); }, steadyMilliseconds) {}
 };
 
-TerminalBackend::TerminalBackend() : state_(new State) {
+TerminalBackend::TerminalBackend() : state_(new State(*this)) {
     struct sigaction sa {};
     sa.sa_handler = onHangup;
     sigemptyset(&sa.sa_mask);
@@ -177,12 +115,13 @@ TerminalBackend::TerminalBackend() : state_(new State) {
     if (std::setlocale(LC_CTYPE, "") == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
-    set_escdelay(25);
     initscr();
     raw();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
+    // The keys are decoded here (KeyDecoder), not by curses, so that an Esc is decided once,
+    // within the decoder's wait: curses would first wait its own escape delay.
+    keypad(stdscr, FALSE);
     meta(stdscr, FALSE);
     if (has_colors()) {
         start_color();
@@ -310,72 +249,63 @@ bool nextInput(int ms, wint_t& ch, bool& isKey) {
 
 }  // namespace
 
+// The characters after an Esc, for the decoder: a resize meanwhile ends the sequence and is
+// handled at the next look.
+std::optional<char32_t> TerminalBackend::followingCharacter(int waitMs) {
+    wint_t ch = 0;
+    bool isKey = false;
+    if (!nextInput(waitMs, ch, isKey)) return std::nullopt;
+    if (isKey) {
+        if (ch == KEY_RESIZE) state_->resized = true;
+        return std::nullopt;
+    }
+    return static_cast<char32_t>(ch);
+}
+
 int TerminalBackend::readKey(double waitSeconds) {
     State& s = *state_;
     double left = waitSeconds;
     for (;;) {
         if (terminalLost) return Key::CtrlQ;
-        const int slice = waitSeconds < 0 ? PollSlice
-                          : waitSeconds == 0 ? 0
-                                             : static_cast<int>(std::min(left, PollSlice / 1000.0) * 1000);
-        wint_t ch = 0;
-        bool isKey = false;
-        if (!nextInput(slice, ch, isKey)) {
-            if (terminalLost || inputGone()) {
-                terminalLost = 1;
-                return Key::CtrlQ;
-            }
-            if (waitSeconds == 0) return 0;
-            if (waitSeconds > 0) {
-                left -= PollSlice / 1000.0;
-                if (left <= 0) return 0;
-            }
-            continue;
-        }
-        if (isKey && ch == KEY_RESIZE) {
+        if (s.resized) {
+            s.resized = false;
             s.valid = false;
             draw();
-            continue;
         }
+        char32_t first = 0;
+        if (const std::optional<char32_t> held = s.decoder.takeHeld()) {
+            first = *held;
+        } else {
+            const int slice = waitSeconds < 0 ? PollSlice
+                              : waitSeconds == 0 ? 0
+                                                 : static_cast<int>(std::min(left, PollSlice / 1000.0) * 1000);
+            wint_t ch = 0;
+            bool isKey = false;
+            if (!nextInput(slice, ch, isKey)) {
+                // A look without waiting (once per record of a long run) costs one call; a
+                // terminal lost without a hang-up is noticed by the next read that waits.
+                if (terminalLost || (waitSeconds != 0 && inputGone())) {
+                    terminalLost = 1;
+                    return Key::CtrlQ;
+                }
+                if (waitSeconds == 0) return 0;
+                if (waitSeconds > 0) {
+                    left -= PollSlice / 1000.0;
+                    if (left <= 0) return 0;
+                }
+                continue;
+            }
+            if (isKey) {  // curses decodes no keys here (keypad off): only a resize comes
+                if (ch == KEY_RESIZE) s.resized = true;
+                continue;
+            }
+            first = static_cast<char32_t>(ch);
+        }
+        const int key = s.decoder.decode(first);
         // The screen lies hidden behind the message: its keys go nowhere (the close request
         // still ends the program).
-        if (tooSmall() && !(!isKey && ch == Key::CtrlQ)) continue;
-        if (isKey) {
-            const int key = fromCursesKey(static_cast<int>(ch));
-            if (key != 0) return key;
-            continue;
-        }
-        if (ch != 27) {
-            const int key = fromCharacter(ch);
-            if (key != 0) return key;
-            continue;
-        }
-        // Esc: alone it is Esc; followed at once by a letter it is Alt with that letter;
-        // followed by "[" or "O" it starts a sequence curses did not know.
-        wint_t next = 0;
-        bool nextIsKey = false;
-        if (!nextInput(static_cast<int>(EscapeWait * 1000), next, nextIsKey)) return Key::Esc;
-        if (nextIsKey) {
-            ungetch(static_cast<int>(next));
-            return Key::Esc;
-        }
-        if (next == '[' || next == 'O') {
-            std::string seq(1, static_cast<char>(next));
-            wint_t c = 0;
-            bool k = false;
-            while (seq.size() < 8 && nextInput(static_cast<int>(EscapeWait * 1000), c, k) && !k) {
-                seq += static_cast<char>(c);
-                if (c >= 0x40 && c <= 0x7E && seq.size() > 1) break;
-            }
-            const int key = fromSequence(seq);
-            if (key != 0) return key;
-            continue;
-        }
-        if (next < 128) {
-            if (auto alt = Key::alt(static_cast<char>(next))) return *alt;
-        }
-        unget_wch(static_cast<wchar_t>(next));  // Esc, then a key of its own
-        return Key::Esc;
+        if (tooSmall() && key != Key::CtrlQ) continue;
+        if (key != 0) return key;
     }
 }
 

@@ -2,10 +2,12 @@
 // The terminal: curses (ncursesw) draws the 25 x 80 cells as UTF-8, centred in a larger
 // terminal. A smaller terminal is asked to grow (the xterm window-size request); while it
 // stays too small a Dutch message stands in place of the screen and keys go nowhere, except
-// the close request (Ctrl+Q). Keys and escape sequences
-// become the program's key codes (Alt with a letter also as Esc followed by the letter).
+// the close request (Ctrl+Q). Keys and escape sequences become the program's key codes
+// (KeyDecoder; Alt with a letter also as Esc followed by the letter).
 // Losing the terminal (SIGHUP) or a request to stop (SIGTERM) arrives as Ctrl+Q (17) at the
 // next read; the signal itself only sets a flag, so no write is ever cut off halfway.
+#include <optional>
+
 #include "platform/console/backend.hpp"
 
 namespace zandor {
@@ -28,6 +30,7 @@ public:
 
 private:
     void draw();
+    std::optional<char32_t> followingCharacter(int waitMs);
 
     struct State;
     State* state_;

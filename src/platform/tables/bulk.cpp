@@ -44,6 +44,7 @@ Status WorkArea::copyTo(const std::string& path, CopyScope scope) {
     DbfFile& out = *target.value();
 
     if (scope == CopyScope::allRecords) {
+        if (Status s = table_->refreshCount(); !s) return fail(s);  // the latest count and records
         std::string record;
         for (std::uint32_t r = 1; r <= table_->count(); ++r) {
             if (Status s = table_->read(r, record); !s) return fail(s);
@@ -56,6 +57,8 @@ Status WorkArea::copyTo(const std::string& path, CopyScope scope) {
     const bool savedEof = eof_;
     Status outcome = goTop();
     while (outcome && !eof_) {
+        outcome = ensureRecord();
+        if (!outcome) break;
         if (auto appended = out.append(record_); !appended) outcome = appended.status();
         if (outcome) outcome = skip(1);
     }

@@ -1,9 +1,13 @@
 #include "platform/tables/dbffile.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <set>
+#include <unistd.h>
 
 #include "platform/tables/bytes.hpp"
 #include "platform/tables/locks.hpp"
@@ -16,9 +20,41 @@ constexpr int kHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
 constexpr unsigned char kEndOfFields = 0x0D;
 constexpr char kEndOfFile = 0x1A;
-// Exclusive use: appended records wait in memory up to this size; reads fetch this much ahead.
+// Header offsets 4 (count) and 16 (change stamp), read together by one check.
+constexpr int kCountAt = 4;
+constexpr int kStampAt = 16;
+constexpr int kStampSize = 8;
+// Exclusive use: appended records wait in memory up to this size. Reads in record order
+// fetch this much ahead; the records read are kept up to kCacheBytes.
 constexpr std::size_t kTailBytes = 256u << 10;
-constexpr std::size_t kWindowBytes = 64u << 10;
+constexpr std::size_t kReadAheadBytes = 64u << 10;
+constexpr std::size_t kCacheBytes = 256u << 10;
+
+std::uint64_t le64(const unsigned char* p) {
+    return static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4)) << 32;
+}
+
+// A change stamp no other workstation writes: a random number of this process in the upper
+// half, a count of the stamps it wrote in the lower half.
+std::uint64_t nextStamp() {
+    static const std::uint64_t salt = [] {
+        std::uint64_t bits = 0;
+        try {
+            std::random_device device;
+            bits = device();
+        } catch (...) {
+            bits = static_cast<std::uint64_t>(::getpid()) * 2654435761u ^ static_cast<std::uint64_t>(std::time(nullptr));
+        }
+        return (bits & 0xFFFFFFFFu) << 32;
+    }();
+    static std::atomic<std::uint32_t> written{0};
+    return salt | ++written;
+}
+
+// The pause between two tries of a lock that is awaited (invariant 9), and of the other
+// programs' short locks (invariant 12).
+constexpr std::chrono::milliseconds kLockPause{100};
+constexpr std::chrono::milliseconds kOtherProgramPause{10};
 
 bool validFieldName(const std::string& name) {
     if (name.empty() || name.size() > 10) return false;
@@ -124,13 +160,21 @@ Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& pa
         file->clock_ = clock;
         if (!options.exclusive) file->latch_ = UpdateLatch(io, handle.value());
 
-        // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive use.
-        Status opened = file->waitForLock(locks::kOpenByte, 1,
-                                          options.exclusive ? LockKind::write : LockKind::read,
-                                          options.waitSeconds);
-        if (!opened) {
-            if (opened.code() == TableErrc::locked) return tableError(TableErrc::inUse, path);
-            return opened;
+        // Invariant 1: the open byte, read-locked for shared use, write-locked for exclusive
+        // use, and the whole-file flock() of the same kind, awaited together.
+        const LockKind mode = options.exclusive ? LockKind::write : LockKind::read;
+        bool openByte = false;
+        switch (retryLock(io, std::chrono::seconds(std::max(options.waitSeconds, 0)), kLockPause, [&] {
+            if (!openByte) {
+                const LockOutcome byte = io.lock(file->handle_, locks::kOpenByte, 1, mode, false);
+                if (byte != LockOutcome::granted) return byte;
+                openByte = true;
+            }
+            return io.lockWholeFile(file->handle_, mode, false);
+        })) {
+        case LockOutcome::granted: break;
+        case LockOutcome::busy: return tableError(TableErrc::inUse, path);
+        case LockOutcome::failed: return tableError(TableErrc::ioFailed, path, "vergrendelen");
         }
         if (!io.sameFile(file->handle_, path)) {
             if (round == kRounds) return tableError(TableErrc::inUse, path, "het bestand wordt vervangen");
@@ -145,7 +189,7 @@ DbfFile::~DbfFile() {
     if (handle_ >= 0) {
         // Writes that failed here were already reported to the caller that made them.
         if (!failed_) (void)flushWrites();
-        unlockAll();
+        (void)unlockAll();
         io_.close(handle_);  // releases the open byte too
     }
 }
@@ -218,25 +262,131 @@ Status DbfFile::readHeader() {
                               std::to_string(present));
     count_ = count;
     countOnDisk_ = count;
+    stamp_ = le64(head + kStampAt);
+    stampKnown_ = true;
+    checked_ = true;
     return {};
 }
 
-Status DbfFile::refreshCount() {
-    if (exclusive_) return {};
-    unsigned char bytes[4];
-    auto got = io_.read(handle_, 4, bytes, 4);
+Status DbfFile::check() {
+    if (exclusive_ || checked_) return {};
+    // Invariant 11: offsets 4 (count) to 23 (the change stamp) in one read.
+    unsigned char bytes[kStampAt + kStampSize - kCountAt];
+    auto got = io_.read(handle_, kCountAt, bytes, sizeof bytes);
     if (!got) return got.status();
-    if (got.value() != 4) return tableError(TableErrc::damaged, path_, "kop te kort");
+    if (got.value() != sizeof bytes) return tableError(TableErrc::damaged, path_, "kop te kort");
     const std::uint32_t count = le32(bytes);
+    const std::uint64_t stamp = le64(bytes + kStampAt - kCountAt);
     if (count < count_) {
         // Only pack and zap lower the count, and they need exclusive use.
         return tableError(TableErrc::damaged, path_, "kop, byte 4: aantal records gedaald");
     }
+    if (!stampKnown_ || stamp != stamp_) {
+        dropCache();
+        latch_.tableChanged();
+        stamp_ = stamp;
+        stampKnown_ = true;
+    } else if (count != count_) {
+        // Appends only: the records held stand; the keys of the new ones come with a new
+        // stamp, but another tool changes its indexes at once.
+        latch_.tableChanged();
+    }
     count_ = count;
+    checked_ = true;
     return {};
 }
 
-Status DbfFile::read(std::uint32_t recno, std::string& record) {
+Status DbfFile::refreshCount() {
+    recheck();
+    return check();
+}
+
+Status DbfFile::announceChange() {
+    if (exclusive_ || readOnly_) return {};
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (fileLocked_) {
+        // Nobody else changes the table meanwhile: one stamp, when the file lock goes, tells
+        // of a whole run.
+        stampOwed_ = true;
+        return {};
+    }
+    unsigned char bytes[kStampSize];
+    const std::uint64_t stamp = nextStamp();
+    putLe32(bytes, static_cast<std::uint32_t>(stamp));
+    putLe32(bytes + 4, static_cast<std::uint32_t>(stamp >> 32));
+    if (Status s = io_.write(handle_, kStampAt, bytes, sizeof bytes); !s) return failed(s);
+    // What others changed before this stamp replaced theirs is unknown: the next check
+    // drops what is held.
+    stampKnown_ = false;
+    checked_ = false;
+    return {};
+}
+
+// ---- records held in memory ----
+
+void DbfFile::fitCache() {
+    // Room for every record of a small table, up to kCacheBytes; growing empties it.
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const auto most = static_cast<std::uint32_t>(std::max<std::size_t>(kCacheBytes / length, 1));
+    const std::uint32_t wanted = std::min(most, std::bit_ceil(std::max<std::uint32_t>(count_ + 1, 64)));
+    if (wanted <= slots_) return;
+    slots_ = wanted;
+    cache_.assign(static_cast<std::size_t>(slots_) * length, '\0');
+    tags_.assign(slots_, 0);
+}
+
+void DbfFile::dropCache() { std::fill(tags_.begin(), tags_.end(), 0); }
+
+char* DbfFile::held(std::uint32_t recno) {
+    if (slots_ == 0 || tags_[recno % slots_] != recno) return nullptr;
+    return cache_.data() + static_cast<std::size_t>(recno % slots_) * static_cast<std::size_t>(recordLength_);
+}
+
+void DbfFile::written(std::uint32_t recno, const std::string& record) {
+    if (char* at = held(recno)) std::memcpy(at, record.data(), record.size());
+    if (marksKnown_) marks_[recno - 1] = record[0] == '*';
+}
+
+Status DbfFile::readMarks() {
+    // One pass over the file in large pieces; the records still in memory follow.
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const std::uint32_t inFile = recordsInFile();
+    const auto perRead = static_cast<std::uint32_t>(std::max<std::size_t>(kReadAheadBytes / length, 1));
+    std::vector<bool> marks;
+    marks.reserve(count_);
+    std::string block;
+    for (std::uint32_t from = 1; from <= inFile; from += perRead) {
+        const std::uint32_t n = std::min(perRead, inFile - from + 1);
+        block.resize(n * length);
+        auto got = io_.read(handle_, offsetOf(from), block.data(), block.size());
+        if (!got) return got.status();
+        if (got.value() != block.size())
+            return tableError(TableErrc::damaged, path_, "record " + std::to_string(from + got.value() / length) + " afgebroken");
+        for (std::uint32_t i = 0; i < n; ++i) marks.push_back(block[i * length] == '*');
+    }
+    for (std::size_t at = 0; at < tail_.size(); at += length) marks.push_back(tail_[at] == '*');
+    marks_.swap(marks);
+    marksKnown_ = true;
+    return {};
+}
+
+Result<bool> DbfFile::deletedMark(std::uint32_t recno) {
+    if (recno < 1 || recno > count_)
+        return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
+    // A few marks come with their records; a walk that asks for more reads them all at once.
+    constexpr int kMarksByRecord = 64;
+    if (!exclusive_ || (!marksKnown_ && ++marksAsked_ <= kMarksByRecord)) {
+        std::string record;
+        if (Status s = read(recno, record); !s) return s;
+        return record[0] == '*';
+    }
+    if (!marksKnown_) {
+        if (Status s = readMarks(); !s) return s;
+    }
+    return static_cast<bool>(marks_[recno - 1]);
+}
+
+Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
     if (recno < 1 || recno > count_)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " bestaat niet");
     const std::size_t length = static_cast<std::size_t>(recordLength_);
@@ -246,32 +396,30 @@ Status DbfFile::read(std::uint32_t recno, std::string& record) {
         } else {
             record.assign(from, length);
         }
+        lastRead_ = recno;
         return Status();
     };
-    if (exclusive_) {
-        if (!tail_.empty() && recno >= tailStart_) return copy(tail_.data() + (recno - tailStart_) * length);
-        if (windowStart_ == 0 || recno < windowStart_ || recno >= windowStart_ + windowCount_) {
-            // Read ahead: a walk in record order reads the file in large pieces.
-            const std::uint32_t inFile = tail_.empty() ? count_ : tailStart_ - 1;
-            const auto fits = static_cast<std::uint32_t>(std::max<std::size_t>(kWindowBytes / length, 1));
-            const std::uint32_t count = std::min(inFile - recno + 1, fits);
-            window_.resize(count * length);
-            windowStart_ = 0;
-            auto got = io_.read(handle_, offsetOf(recno), window_.data(), window_.size());
-            if (!got) return got.status();
-            if (got.value() != window_.size())
-                return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
-            windowStart_ = recno;
-            windowCount_ = count;
-        }
-        return copy(window_.data() + (recno - windowStart_) * length);
+    if (exclusive_ && !tail_.empty() && recno >= tailStart_) return copy(tail_.data() + (recno - tailStart_) * length);
+    if (!fresh && held(recno)) {
+        if (Status s = check(); !s) return s;  // invariant 11: may let go of what is held
+        if (const char* at = held(recno)) return copy(at);
     }
-    record.resize(length);
-    auto got = io_.read(handle_, offsetOf(recno), record.data(), length);
+    // From the disk: a block ahead when the reads run in record order, else this record.
+    fitCache();
+    const std::uint32_t slot = recno % slots_;
+    std::uint32_t n = 1;
+    if (!fresh && recno == lastRead_ + 1) {
+        const auto ahead = static_cast<std::uint32_t>(std::max<std::size_t>(kReadAheadBytes / length, 1));
+        n = std::min({ahead, slots_ - slot, recordsInFile() - recno + 1});
+    }
+    std::fill_n(tags_.begin() + slot, n, 0);
+    char* at = cache_.data() + static_cast<std::size_t>(slot) * length;
+    auto got = io_.read(handle_, offsetOf(recno), at, n * length);
     if (!got) return got.status();
-    if (got.value() != length)
+    if (got.value() < length)
         return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
-    return {};
+    for (std::uint32_t i = 0; i < n && (i + 1) * length <= got.value(); ++i) tags_[slot + i] = recno + i;
+    return copy(at);
 }
 
 Status DbfFile::failed(Status status) {
@@ -304,11 +452,10 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
     const std::size_t length = record.size();
     if (exclusive_ && !tail_.empty() && recno >= tailStart_) {
         tail_.replace((recno - tailStart_) * length, length, record);
-        return {};
+    } else if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) {
+        return failed(s);
     }
-    if (exclusive_ && windowStart_ != 0 && recno >= windowStart_ && recno < windowStart_ + windowCount_)
-        window_.replace((recno - windowStart_) * length, length, record);
-    if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) return failed(s);
+    written(recno, record);
     return {};
 }
 
@@ -335,16 +482,46 @@ void DbfFile::unlockAppend() {
     if (!exclusive_) io_.unlock(handle_, locks::kAppendByte, 1);
 }
 
+Status DbfFile::lockOtherAppend() {
+    // Invariant 12: inside a file lock of its own a workstation takes no append byte.
+    if (exclusive_ || fileLocked_) return {};
+    const auto deadline = io_.now() + std::chrono::seconds(locks::kOtherProgramWaitSeconds);
+    for (;;) {
+        switch (io_.lock(handle_, locks::kOtherAppendByte, 1, LockKind::write, false)) {
+        case LockOutcome::granted: return {};
+        case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+        case LockOutcome::busy: break;
+        }
+        // Another's file lock covers the byte for as long as it holds it: refused at once, as
+        // the new record's lock would be.
+        if (lockedByOther(static_cast<std::uint32_t>(locks::kFileLockOnlyByte - locks::kRecordLockBase)))
+            return tableError(TableErrc::locked, path_);
+        if (io_.now() >= deadline) return tableError(TableErrc::locked, path_, "een ander programma voegt toe");
+        io_.sleepFor(kOtherProgramPause);
+    }
+}
+
+void DbfFile::unlockOtherAppend() {
+    if (!exclusive_ && !fileLocked_) io_.unlock(handle_, locks::kOtherAppendByte, 1);
+}
+
 Result<std::uint32_t> DbfFile::append(const std::string& record) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (readOnly_) return tableError(TableErrc::ioFailed, path_, "alleen lezen geopend");
-    // Invariant 6 (the caller holds the append lock of a shared table).
+    // Invariant 6 (the caller holds the append lock of a shared table), and other programs'
+    // append byte around the count, the record and the count written (invariant 12).
+    if (Status s = lockOtherAppend(); !s) return s;
+    struct Release {
+        DbfFile& file;
+        ~Release() { file.unlockOtherAppend(); }
+    } release{*this};
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
     if (exclusive_) {  // invariant 8: written at the next commit, or when the tail is full
         if (tail_.empty()) tailStart_ = recno;
         tail_ += record;
         count_ = recno;
+        if (marksKnown_) marks_.push_back(record[0] == '*');
         if (tail_.size() >= kTailBytes) {
             if (Status s = writeTail(); !s) return s;
         }
@@ -368,7 +545,8 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     if (count > count_) return tableError(TableErrc::noRecord, path_);
     if (Status s = flushWrites(); !s) return s;
     count_ = count;
-    windowStart_ = 0;
+    dropCache();
+    if (marksKnown_) marks_.resize(count);
     if (Status s = writeCount(); !s) return s;
     const std::uint64_t end = static_cast<std::uint64_t>(headerLength_) + count * static_cast<std::uint64_t>(recordLength_);
     if (Status s = io_.write(handle_, end, &kEndOfFile, 1); !s) return failed(s);
@@ -386,16 +564,13 @@ Status DbfFile::sync() {
 
 Status DbfFile::waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds) {
     // Invariant 9.
-    const auto deadline = io_.now() + std::chrono::seconds(std::max(waitSeconds, 0));
-    for (;;) {
-        switch (io_.lock(handle_, offset, length, kind, false)) {
-        case LockOutcome::granted: return {};
-        case LockOutcome::failed: return tableError(TableErrc::ioFailed, path_, "vergrendelen");
-        case LockOutcome::busy: break;
-        }
-        if (io_.now() >= deadline) return tableError(TableErrc::locked, path_);
-        io_.sleepFor(std::chrono::milliseconds(100));
+    switch (retryLock(io_, std::chrono::seconds(std::max(waitSeconds, 0)), kLockPause,
+                      [&] { return io_.lock(handle_, offset, length, kind, false); })) {
+    case LockOutcome::granted: return {};
+    case LockOutcome::busy: return tableError(TableErrc::locked, path_);
+    case LockOutcome::failed: break;
     }
+    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
 }
 
 Status DbfFile::lockRecord(std::uint32_t recno, int waitSeconds) {
@@ -418,11 +593,25 @@ Status DbfFile::lockFile(int waitSeconds) {
     return {};
 }
 
-void DbfFile::unlockAll() {
+Status DbfFile::unlockAll() {
+    Status outcome;
+    if (stampOwed_) {
+        // Invariant 11: written before the lock goes, so no reader uses what it held before.
+        fileLocked_ = false;
+        outcome = announceChange();
+        fileLocked_ = true;
+        stampOwed_ = false;
+    }
     if (fileLocked_) io_.unlock(handle_, locks::kRecordLockBase, locks::kFileLockLength);
     for (std::uint32_t recno : recordLocks_) io_.unlock(handle_, locks::kRecordLockBase + recno, 1);
     fileLocked_ = false;
     recordLocks_.clear();
+    return outcome;
+}
+
+bool DbfFile::fileLockedByOther() {
+    // Record 0 does not exist: its lock byte is locked only by a file lock (invariant 2).
+    return !fileLocked() && lockedByOther(0);
 }
 
 bool DbfFile::lockedByOther(std::uint32_t recno) {

@@ -1,6 +1,6 @@
 #pragma once
 // One open DBF file: its header and field descriptors, reading and writing whole records,
-// appending, and the record, file and open locks of the lock scheme (locks.hpp).
+// appending, and the record, file, open and append locks of the lock scheme (locks.hpp).
 //
 // Header, 32 bytes (little-endian):
 //
@@ -10,7 +10,10 @@
 //   4      4    number of records, deleted ones included
 //   8      2    header length: where the first record starts
 //   10     2    record length, the deletion byte included
-//   12     20   reserved, zeros
+//   12     4    reserved, zeros
+//   16     8    change stamp: a new value after every change of a record of a shared table
+//                (invariant 11 of locks.hpp), zeros until the first; other tools leave it alone
+//   24     8    reserved, zeros
 //
 // Then one 32-byte descriptor per field, ended by 0x0D (the header length, not the 0x0D, says
 // where the records start):
@@ -64,12 +67,29 @@ public:
     int recordLength() const { return recordLength_; }
     std::string blankRecord() const { return std::string(static_cast<std::size_t>(recordLength_), ' '); }
 
+    // The record count as last read from the header (shared use) or kept (exclusive).
     std::uint32_t count() const { return count_; }
-    // Shared use: re-reads the header's record count (other workstations append).
+    // Shared use (invariant 11): the header is read again before the next use of what this
+    // file or its indexes hold in memory; every move starts with it.
+    void recheck() { checked_ = exclusive_; }
+    // Shared use: reads the record count and the change stamp from the header, unless that
+    // was done since the last recheck(). When either moved, the records held in memory go and
+    // the indexes are told (through the latch). Errors: damaged (the count went down),
+    // ioFailed.
+    Status check();
+    // recheck() and check(): the latest count of a shared table (other workstations append).
     Status refreshCount();
 
-    // Reads record `recno` (1..count) into `record`. Errors: damaged, ioFailed.
-    Status read(std::uint32_t recno, std::string& record);
+    // Reads record `recno` (1..count) into `record`, from memory where it is held and still
+    // current (invariant 11), else from the disk: a block of records when the reads run in
+    // record order, this one otherwise. `fresh`: from the disk in any case (after a lock).
+    // Errors: damaged, ioFailed.
+    Status read(std::uint32_t recno, std::string& record, bool fresh = false);
+    // Whether record `recno` (1..count) carries the deletion mark. Exclusive use keeps the
+    // marks of all records, read in one pass once a walk asks for more than a few, so that
+    // the walk reads no record.
+    // Errors: damaged, ioFailed.
+    Result<bool> deletedMark(std::uint32_t recno);
     // Writes record `recno` (1..count). Errors: handleFailed, ioFailed, damaged.
     Status write(std::uint32_t recno, const std::string& record);
     // Appends a record after the last one and raises the header count (invariant 6), and
@@ -79,6 +99,9 @@ public:
     // Exclusive use: writes the records appended since the last call, then the header count
     // (invariant 8). Errors: ioFailed, handleFailed.
     Status flushWrites();
+    // Shared use: writes a new change stamp into the header (invariant 11), after a record
+    // and its index keys, or a rebuilt index, were written. Errors: ioFailed, handleFailed.
+    Status announceChange();
     // Keeps the first `count` records (pack, zap). Needs exclusive use.
     Status truncateTo(std::uint32_t count);
     Status sync();
@@ -95,9 +118,11 @@ public:
     // whose keys are not yet in the indexes, invariant 6).
     bool lockedByOther(std::uint32_t recno);
     Status lockFile(int waitSeconds);
-    void unlockAll();
+    Status unlockAll();  // a stamp owed for changes under the file lock is written first
     bool isLocked(std::uint32_t recno) const;
     bool fileLocked() const { return exclusive_ || fileLocked_; }
+    // Another workstation holds the file lock (a look that takes nothing).
+    bool fileLockedByOther();
 
     // The text of a memo whose field holds `block`; empty when there is none.
     Result<std::string> memo(std::string_view block);
@@ -112,6 +137,15 @@ private:
         return static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
     }
     Status waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds);
+    std::uint32_t recordsInFile() const { return exclusive_ && !tail_.empty() ? tailStart_ - 1 : count_; }
+    char* held(std::uint32_t recno);  // where record `recno` is held; null when it is not
+    void written(std::uint32_t recno, const std::string& record);  // what is held follows
+    void fitCache();
+    void dropCache();
+    Status readMarks();
+    // Other xBase programs' append byte (invariant 12). Errors: locked, ioFailed.
+    Status lockOtherAppend();
+    void unlockOtherAppend();
 
     FileIo& io_;
     std::string path_;
@@ -126,16 +160,28 @@ private:
     std::uint32_t count_ = 0;
     const Clock* clock_ = nullptr;
     UpdateLatch latch_;
-    // Exclusive use (invariant 8), in bounded memory: the records appended since they were
-    // last written (from record tailStart_ on), written when they fill kTailBytes or at
-    // flushWrites; and a window of records read ahead from the file. A change of a record
-    // already in the file is written at once (the indexes carry their mark by then).
+    // Exclusive use (invariant 8): the records appended since they were last written (from
+    // record tailStart_ on), written when they fill kTailBytes or at flushWrites. A change of
+    // a record already in the file is written at once (the indexes carry their mark by then).
     std::string tail_;
     std::uint32_t tailStart_ = 0;
-    std::string window_;
-    std::uint32_t windowStart_ = 0;  // 0: empty
-    std::uint32_t windowCount_ = 0;
     std::uint32_t countOnDisk_ = 0;   // the count in the header as last written or read
+    // Records read, in bounded memory: record r in slot r % slots_ while tags_ holds r there.
+    // Exclusive use keeps them; shared use while the header stays as last checked.
+    std::string cache_;
+    std::vector<std::uint32_t> tags_;
+    std::uint32_t slots_ = 0;
+    std::uint32_t lastRead_ = 0;      // the next record after it is read with a block ahead
+    // Exclusive use: the deletion marks of all records, once asked for often enough.
+    std::vector<bool> marks_;
+    bool marksKnown_ = false;
+    int marksAsked_ = 0;
+    // Shared use: the change stamp as last read, and whether the header was read since the
+    // last recheck (invariant 11).
+    std::uint64_t stamp_ = 0;
+    bool stampKnown_ = false;
+    bool stampOwed_ = false;  // changes made under the file lock not yet stamped
+    bool checked_ = false;
     std::set<std::uint32_t> recordLocks_;
     bool fileLocked_ = false;
 };

@@ -12,41 +12,59 @@ namespace {
 Status injected() { return Status(TableErrc::ioFailed, "schrijven: geen ruimte meer op de schijf"); }
 }  // namespace
 
+const std::string& FaultyIo::pathOf(FileHandle h) const {
+    static const std::string none;
+    auto at = paths_.find(h);
+    return at == paths_.end() ? none : at->second;
+}
+
 Result<FileHandle> FaultyIo::open(const std::string& path, bool writable, bool create) {
     if (nextCallFails("open", path)) return injected();
-    return PosixIo::open(path, writable, create);
+    auto handle = PosixIo::open(path, writable, create);
+    if (handle) paths_[handle.value()] = path;
+    return handle;
+}
+
+void FaultyIo::close(FileHandle h) {
+    paths_.erase(h);
+    PosixIo::close(h);
 }
 
 Result<std::size_t> FaultyIo::read(FileHandle h, std::uint64_t offset, void* buffer,
                                    std::size_t size) {
-    if (nextCallFails("read")) return injected();
+    if (nextCallFails("read", pathOf(h))) return injected();
     return PosixIo::read(h, offset, buffer, size);
 }
 
 Status FaultyIo::write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) {
-    if (nextCallFails("write")) return injected();
+    if (nextCallFails("write", pathOf(h))) return injected();
     return PosixIo::write(h, offset, buffer, size);
 }
 
 Status FaultyIo::sync(FileHandle h) {
-    if (nextCallFails("sync")) return injected();
+    if (nextCallFails("sync", pathOf(h))) return injected();
     return PosixIo::sync(h);
 }
 
 Status FaultyIo::truncate(FileHandle h, std::uint64_t size) {
-    if (nextCallFails("truncate")) return injected();
+    if (nextCallFails("truncate", pathOf(h))) return injected();
     return PosixIo::truncate(h, size);
 }
 
 Result<std::uint64_t> FaultyIo::size(FileHandle h) {
-    if (nextCallFails("size")) return injected();
+    if (nextCallFails("size", pathOf(h))) return injected();
     return PosixIo::size(h);
 }
 
 LockOutcome FaultyIo::lock(FileHandle h, std::uint64_t offset, std::uint64_t length,
                            LockKind kind, bool block) {
-    if (nextCallFails("lock")) return LockOutcome::failed;
+    if (nextCallFails("lock", pathOf(h))) return LockOutcome::failed;
     return PosixIo::lock(h, offset, length, kind, block);
+}
+
+LockOutcome FaultyIo::lockWholeFile(FileHandle h, LockKind kind, bool block) {
+    if (nextCallFails("lock")) return LockOutcome::failed;
+    return PosixIo::lockWholeFile(h, kind, block);
 }
 
 Status FaultyIo::remove(const std::string& path) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/tables/status.hpp"
 
@@ -44,6 +45,9 @@ public:
     virtual LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length,
                              LockKind kind, bool block) = 0;
     virtual void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) = 0;
+    // A whole-file flock() lock: LOCK_SH (read) or LOCK_EX (write), waiting only when `block`.
+    // It belongs to the open file description and goes when the file is closed.
+    virtual LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) = 0;
     // Removes a file; a missing file is not an error.
     virtual Status remove(const std::string& path) = 0;
     // Renames `from` over `to` in one step and syncs the folder, so that the new name survives
@@ -58,6 +62,20 @@ public:
     virtual std::chrono::steady_clock::time_point now() = 0;
     virtual void sleepFor(std::chrono::milliseconds pause) = 0;
 };
+
+// Invariant 9 of locks.hpp: makes `attempt` (a LockOutcome()) and, while it is refused,
+// pauses through the door and tries again until `wait` has passed on the door's clock.
+// Returns the last outcome.
+template <class Attempt>
+LockOutcome retryLock(FileIo& io, std::chrono::milliseconds wait, std::chrono::milliseconds pause,
+                      Attempt attempt) {
+    const auto deadline = io.now() + wait;
+    for (;;) {
+        const LockOutcome outcome = attempt();
+        if (outcome != LockOutcome::busy || io.now() >= deadline) return outcome;
+        io.sleepFor(pause);
+    }
+}
 
 // The real disk, through POSIX calls.
 class PosixIo : public FileIo {
@@ -74,6 +92,7 @@ public:
     LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind,
                      bool block) override;
     void unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) override;
+    LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) override;
     Status remove(const std::string& path) override;
     Status rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& path) override;
@@ -83,11 +102,11 @@ public:
 };
 
 // For tests: passes every call to the real disk, counts the calls that touch it (open, read,
-// write, sync, truncate, size, lock, remove, rename), and fails call number `failAt` (1-based)
-// and every later one until disarmed, as a full disk, a lost share or a crash would. Waits
-// advance a pretend clock instead of sleeping. A hook, when set, runs before each counted
-// call with the call's name ("open", "rename", ...) and the path where the call has one, so a
-// test can let another workstation act at that very moment.
+// write, sync, truncate, size, lock (flock() too), remove, rename), and fails call number
+// `failAt` (1-based) and every later one until disarmed, as a full disk, a lost share or a
+// crash would. Waits advance a pretend clock instead of sleeping. A hook, when set, runs
+// before each counted call with the call's name ("open", "rename", ...) and the path where
+// the call has one, so a test can let another workstation act at that very moment.
 class FaultyIo : public PosixIo {
 public:
     using Hook = std::function<void(std::string_view call, const std::string& path)>;
@@ -98,6 +117,7 @@ public:
     bool failing() const { return failAt_ != 0 && calls_ >= failAt_; }
 
     Result<FileHandle> open(const std::string& path, bool writable, bool create) override;
+    void close(FileHandle h) override;
     Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer,
                              std::size_t size) override;
     Status write(FileHandle h, std::uint64_t offset, const void* buffer,
@@ -107,6 +127,7 @@ public:
     Result<std::uint64_t> size(FileHandle h) override;
     LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind,
                      bool block) override;
+    LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) override;
     Status remove(const std::string& path) override;
     Status rename(const std::string& from, const std::string& to) override;
     std::chrono::steady_clock::time_point now() override;
@@ -114,6 +135,8 @@ public:
 
 private:
     bool nextCallFails(std::string_view call, const std::string& path = {});
+    const std::string& pathOf(FileHandle h) const;
+    std::unordered_map<FileHandle, std::string> paths_;  // of the open handles
     Hook hook_;
     std::uint64_t calls_ = 0;
     std::uint64_t failAt_ = 0;

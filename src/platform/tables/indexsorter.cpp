@@ -10,8 +10,10 @@ namespace zandor {
 
 namespace {
 
-constexpr std::size_t kReadAhead = 64u << 10;  // bytes read at once from a run on disk
+constexpr std::size_t kReadAhead = 64u << 10;  // bytes read or written at once at most
 constexpr std::uint64_t kInMemory = ~std::uint64_t{0};
+// Per entry in the buffer while it is sorted: the sorting list's item and the position.
+constexpr std::size_t kSortingBytes = 24 + 4;
 
 int compareBytes(const char* x, const char* y, std::size_t length) { return std::memcmp(x, y, length); }
 
@@ -22,7 +24,8 @@ IndexSorter::IndexSorter(FileIo& io, std::string spillPath, int keyLength, std::
       spillPath_(std::move(spillPath)),
       keyLength_(static_cast<std::size_t>(std::max(keyLength, 1))),
       entrySize_(keyLength_ + 4),
-      capacity_(std::max<std::size_t>(memory / (entrySize_ + 24), 64)) {}
+      memory_(memory),
+      capacity_(std::max<std::size_t>(memory / (entrySize_ + kSortingBytes), 64)) {}
 
 IndexSorter::~IndexSorter() {
     if (spill_ >= 0) {
@@ -35,6 +38,9 @@ Status IndexSorter::add(std::string_view key, std::uint32_t recno) {
     if (buffer_.size() >= capacity_ * entrySize_) {
         if (Status s = spill(); !s) return s;
     }
+    // Room for a full buffer, not more (growing by doubling would overshoot); only the part
+    // written to takes memory.
+    if (buffer_.capacity() < capacity_ * entrySize_) buffer_.reserve(capacity_ * entrySize_);
     const std::size_t taken = std::min(key.size(), keyLength_);
     buffer_.append(key.data(), taken);
     buffer_.append(keyLength_ - taken, ' ');
@@ -52,7 +58,7 @@ bool IndexSorter::less(const char* x, const char* y) const {
            le32(reinterpret_cast<const unsigned char*>(y + keyLength_));
 }
 
-void IndexSorter::sortBuffer() {
+std::vector<std::uint32_t> IndexSorter::sortBuffer() {
     // Sorted through a list of positions, each with the first sixteen key bytes as two
     // numbers that decide nearly every comparison without touching the keys.
     struct Sortable {
@@ -86,30 +92,39 @@ void IndexSorter::sortBuffer() {
         }
         return x.recno < y.recno;
     });
-    std::string sorted(buffer_.size(), '\0');
-    for (std::size_t n = 0; n < count; ++n)
-        std::memcpy(sorted.data() + n * entrySize_, buffer_.data() + sortables[n].position * entrySize_, entrySize_);
-    buffer_.swap(sorted);
+    std::vector<std::uint32_t> order(count);
+    for (std::size_t n = 0; n < count; ++n) order[n] = sortables[n].position;
+    return order;
 }
 
 Status IndexSorter::spill() {
-    sortBuffer();
+    const std::vector<std::uint32_t> order = sortBuffer();
     if (spill_ < 0) {
         auto handle = io_.open(spillPath_, true, true);
         if (!handle) return handle.status();
         spill_ = handle.value();
     }
-    if (Status s = io_.write(spill_, spillEnd_, buffer_.data(), buffer_.size()); !s)
-        return tableError(TableErrc::ioFailed, spillPath_, s.message());
-    runs_.push_back(Run{spillEnd_, buffer_.size() / entrySize_, 0, {}, 0});
-    spillEnd_ += buffer_.size();
+    // The entries in sorted order, a piece at a time.
+    const std::uint64_t start = spillEnd_;
+    std::string piece;
+    piece.reserve(std::max(kReadAhead, entrySize_));
+    for (std::size_t n = 0; n <= order.size(); ++n) {
+        if (n == order.size() || piece.size() + entrySize_ > piece.capacity()) {
+            if (Status s = io_.write(spill_, spillEnd_, piece.data(), piece.size()); !s)
+                return tableError(TableErrc::ioFailed, spillPath_, s.message());
+            spillEnd_ += piece.size();
+            piece.clear();
+        }
+        if (n < order.size()) piece.append(buffer_.data() + static_cast<std::size_t>(order[n]) * entrySize_, entrySize_);
+    }
+    runs_.push_back(Run{start, order.size(), 0, {}, 0});
     buffer_.clear();
     return {};
 }
 
 Status IndexSorter::fill(Run& run) {
     if (run.at < run.buffer.size() || run.offset == kInMemory || run.taken == run.count) return {};
-    const std::uint64_t entries = std::min<std::uint64_t>(run.count - run.taken, std::max<std::size_t>(kReadAhead / entrySize_, 1));
+    const std::uint64_t entries = std::min<std::uint64_t>(run.count - run.taken, std::max<std::size_t>(readAhead_ / entrySize_, 1));
     run.buffer.resize(static_cast<std::size_t>(entries) * entrySize_);
     auto got = io_.read(spill_, run.offset + run.taken * entrySize_, run.buffer.data(), run.buffer.size());
     if (!got) return tableError(TableErrc::ioFailed, spillPath_, got.status().message());
@@ -120,15 +135,19 @@ Status IndexSorter::fill(Run& run) {
 }
 
 const char* IndexSorter::head(const Run& run) const {
+    if (run.offset == kInMemory)  // the last buffer, through its sorted positions
+        return run.at < order_.size() ? buffer_.data() + static_cast<std::size_t>(order_[run.at]) * entrySize_ : nullptr;
     return run.at < run.buffer.size() ? run.buffer.data() + run.at : nullptr;
 }
 
 Status IndexSorter::start(bool unique) {
     if (!started_) {
         started_ = true;
-        sortBuffer();
-        runs_.push_back(Run{kInMemory, buffer_.size() / entrySize_, 0, std::move(buffer_), 0});
-        buffer_ = {};
+        order_ = sortBuffer();
+        runs_.push_back(Run{kInMemory, order_.size(), 0, {}, 0});
+        // The runs on disk share half the memory for the pieces read back.
+        const std::size_t onDisk = std::max<std::size_t>(runs_.size() - 1, 1);
+        readAhead_ = std::clamp(memory_ / 2 / onDisk, entrySize_, std::max(kReadAhead, entrySize_));
     }
     unique_ = unique;
     haveLast_ = false;
@@ -162,7 +181,7 @@ Result<bool> IndexSorter::next(IndexEntry& out) {
             lastKey_.assign(entry, keyLength_);
             haveLast_ = true;
         }
-        run.at += entrySize_;
+        run.at += run.offset == kInMemory ? 1 : entrySize_;
         if (Status s = fill(run); !s) return s;
         if (head(run)) {
             std::push_heap(heap_.begin(), heap_.end(), greater);

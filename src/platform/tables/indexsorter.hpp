@@ -1,8 +1,9 @@
 #pragma once
 // The entries a new index is built from, sorted in bounded memory: keys are gathered in a
 // buffer of fixed size; a full buffer is sorted and written to a spill file beside the index
-// as a sorted run, and reading merges the runs with the last buffer. Memory stays at the
-// buffer size whatever the number of records.
+// as a sorted run, and reading merges the runs with the last buffer. The buffer with its
+// sorting list, and the pieces of the runs read back while merging, each stay within the
+// memory given, whatever the number of records.
 //
 //   IndexSorter sorter(io, indexPath + ".srt", 30);
 //   for (...) sorter.add(key, recno);
@@ -23,7 +24,7 @@ struct IndexEntry;
 
 class IndexSorter {
 public:
-    static constexpr std::size_t kDefaultMemory = 4u << 20;
+    static constexpr std::size_t kDefaultMemory = 2u << 20;
 
     // `keyLength`: every key is cut or padded with blanks to it. `spillPath` is written only
     // when the entries outgrow `memory` bytes, and removed again by the destructor.
@@ -52,7 +53,8 @@ private:
         std::string buffer;        // entries read ahead: key then 4 bytes record number
         std::size_t at = 0;        // next entry in `buffer`
     };
-    void sortBuffer();
+    // The positions of the buffer's entries in sorted order.
+    std::vector<std::uint32_t> sortBuffer();
     Status spill();
     Status fill(Run& run);
     const char* head(const Run& run) const;  // the run's next entry, or null
@@ -62,8 +64,11 @@ private:
     std::string spillPath_;
     std::size_t keyLength_;
     std::size_t entrySize_;
+    std::size_t memory_;
     std::size_t capacity_;      // entries in the buffer before it spills
     std::string buffer_;        // entries side by side: key then 4 bytes record number
+    std::vector<std::uint32_t> order_;  // the last buffer's entries in sorted order
+    std::size_t readAhead_ = 0;         // bytes read back at once from a run on disk
     FileHandle spill_ = -1;
     std::uint64_t spillEnd_ = 0;
     std::uint64_t added_ = 0;

@@ -1,15 +1,36 @@
 #pragma once
-// The lock scheme of the table engine. All locks are open-file-description byte-range locks
-// (F_OFD_SETLK): they belong to one open of a file, so two Database objects in one process
-// lock against each other exactly as two workstations do, and locks of one open never block
-// each other. The ranges lie beyond any real file, so they never stop reading.
+// The lock scheme of the table engine. This program's own locks are open-file-description
+// byte-range locks (F_OFD_SETLK): they belong to one open of a file, so two Database objects in
+// one process lock against each other exactly as two workstations do, and locks of one open
+// never block each other. The ranges lie beyond any real file, so they never stop reading.
+//
+// Another xBase program may work on the same folder at the same time (a mixed installation).
+// The locks it takes are taken here as well, so that each keeps the other out:
+//
+//   file            what                                   offset          length          kind
+//   table (.dat)    record n                               1,000,000,000+n 1               write (ours too)
+//   table           the file lock                          1,000,000,000   1,000,000,000   write (ours too)
+//   table           an append (count and new record)       1,000,000,000   1               write
+//   index (.i)      an update of that index                1,000,000,000   1               write
+//   table           opened shared / opened exclusively     whole file      -               flock() LOCK_SH / LOCK_EX
+//
+// and this program's own, which the other program does not know:
+//
+//   table (.dat)    open byte (invariant 1)                2,000,000,001   1               read / write
+//   table           append lock (invariant 6)              2,000,000,002   1               write
+//   table           index update lock (invariant 7)        2,000,000,003   1               read / write
+//
+// flock() locks belong to the open file description too (two opens in one process exclude
+// each other, as with the byte locks) and, on a local disk, never meet the byte locks.
 //
 // Invariants (code refers to them by number):
 //
 //  1. Opening a table takes a lock on the open byte of the ".dat" file and keeps it until the
-//     table is closed: a read lock for shared use, a write lock for exclusive use. So a shared
-//     open fails while another holds the table exclusively, and an exclusive open fails while
-//     anybody else has it open.
+//     table is closed: a read lock for shared use, a write lock for exclusive use; and the
+//     whole-file flock() of the same kind (LOCK_SH, LOCK_EX), which other xBase programs take.
+//     So a shared open fails while another holds the table exclusively, and an exclusive open
+//     fails while anybody else has it open, this program or another. Both are awaited together
+//     for the open's wait.
 //  2. A record lock is a write lock on byte kRecordLockBase + record number. A file lock is a
 //     write lock on kFileLockLength bytes from kRecordLockBase, so it conflicts with every
 //     record lock of another workstation and with its file lock.
@@ -21,21 +42,28 @@
 //  5. A record of a shared table is written only by the holder of its record lock or of the
 //     file lock.
 //  6. Appending to a shared table happens under the append byte lock (short, held only inside
-//     one engine call): the record count is re-read from the header, the new record number is
-//     record-locked (refused while another holds the file lock), the record and the end mark
-//     are written, then the header count. The keys of the new record go into every open index
-//     once, when the record is written (commit, unlock or a move), under its record lock.
+//     one engine call) and, inside it, the other programs' append byte (invariant 12): the
+//     record count is re-read from the header, the new record number is record-locked (refused
+//     while another holds the file lock), the record and the end mark are written, then the
+//     header count. The keys of the new record go into every open index once, when the
+//     record is written (commit, unlock or a move), under its record lock.
 //     Opening an index of a shared table checks it under the append lock: every record beyond
 //     the highest one the index was told about must be in it, or be record-locked by another
 //     workstation (an append whose keys are still to come); otherwise (a crash, or a
-//     workstation that appended without this index open) the index is rebuilt.
+//     workstation that appended without this index open) the index is rebuilt. The check and
+//     a rebuild also hold the index update lock (invariant 7), so that no record changes
+//     meanwhile. An index another program wrote last is checked against the table key by key
+//     instead, and then taken over or rebuilt (WorkArea::orderUsable).
 //  7. The indexes of a shared table are changed only under the write lock of the table's
-//     index update byte (on the ".dat" file, one for all its indexes), and walked only under a
-//     read lock of it (both short, inside one engine call). The changer writes the changed
-//     pages, then the header with the raised update counter; a change of more than one page
-//     sets the "being changed" mark in the header first and clears it with the counter. Every
-//     reader compares the counter with the one of its cached pages and drops them when it has
-//     moved.
+//     index update byte (on the ".dat" file, one for all its indexes; short, inside one engine
+//     call). Inside it, the changer also holds the other programs' update byte of each index
+//     file it changes (invariant 12). It writes the changed pages, then the header with the
+//     raised update counter; a change of more than one page sets the "being changed" mark in
+//     the header first and clears it with the counter. A reader uses the pages it holds in
+//     memory without any lock while the table has not changed since it last read the index
+//     header (invariant 11). It reads pages from the disk only under a read lock of the update
+//     byte, after reading the index header again; when the counter has moved it drops its
+//     cached pages and starts that read over.
 //  8. For an exclusively opened table the records and index pages are cached and reach the
 //     disk at commit or close: first the records (and the end mark), then the header count,
 //     then the index pages. The index header gets the "being changed" mark before the first
@@ -50,6 +78,30 @@
 //     before the rename. An open that gets the open byte checks that its handle is still the
 //     file the name points at; when the file was replaced while it waited, it opens the name
 //     again. So nobody ever writes to a replaced file, and no index outlives its table.
+// 11. Reading a shared table takes no lock. Every change of a record of a shared table, and
+//     every rebuild of one of its indexes, ends with a new change stamp in the table header
+//     (written after the record and the index pages; under the file lock, once, before the
+//     file lock goes), and every append raises the record count there. A workstation reads the count and the stamp (one read) at most once per move, and
+//     before it uses a record or an index page held in memory; when either has moved, the
+//     records held go and every index reads its header again before it uses its pages.
+//     Records are read a block at a time while the reads run in record order, one at a time
+//     otherwise; a record whose lock (or the file lock) was just taken is read from the disk.
+// 12. The other programs' short locks (the append byte of the table, the update byte of an
+//     index file) are taken only inside this program's own lock of the same purpose, so two
+//     workstations of this program never meet on them: only another program holds them when
+//     they are refused. They are tried again for up to kOtherProgramWaitSeconds (the other
+//     program holds them for the moment of its write), then the write is refused as locked,
+//     changing nothing. The append byte lies inside the file lock's range: while another holds
+//     a file lock an append is refused at once, and a workstation holding the file lock
+//     itself takes no append byte (an unlock would cut a hole in its file lock).
+// 13. A run that changes a key of many records of a table it holds whole (its file lock, or
+//     opened exclusively) may leave the indexes of that key out of its writes: each first gets
+//     the "being changed" mark, and is built anew from the records (under the latch, the
+//     counter raised, invariant 7) when the run's writes are done. So each changed record is
+//     written once and each index page once. An index found with the mark set while another
+//     workstation holds the file lock of its table is such an index: it is used as it is (with
+//     the keys from before the run) until the run rebuilds it. Found marked while nobody holds
+//     the file lock, it was left so by a crash and is rebuilt (invariant 8).
 #include <cstdint>
 
 namespace zandor::locks {
@@ -59,5 +111,11 @@ constexpr std::uint64_t kFileLockLength = 1'000'000'000;
 constexpr std::uint64_t kOpenByte = 2'000'000'001;
 constexpr std::uint64_t kAppendByte = 2'000'000'002;
 constexpr std::uint64_t kIndexUpdateByte = 2'000'000'003;
+// Other xBase programs' locks (invariant 12): on the table, and on each index file.
+constexpr std::uint64_t kOtherAppendByte = 1'000'000'000;
+constexpr std::uint64_t kOtherIndexUpdateByte = 1'000'000'000;
+constexpr int kOtherProgramWaitSeconds = 10;
+// A byte only a file lock covers (no table has that many records).
+constexpr std::uint64_t kFileLockOnlyByte = kRecordLockBase + kFileLockLength - 1;
 
 }  // namespace zandor::locks

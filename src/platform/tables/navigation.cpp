@@ -30,23 +30,40 @@ Status WorkArea::refreshCount() {
         if (Status s = flush(); !s) return s;
     }
     if (!table_->exclusive()) {
-        if (Status s = table_->refreshCount(); !s) return fail(s);
+        // Invariant 11: the header is read again before anything held in memory is used, at
+        // once when a shared index leads the walk (its pages are held), else when a record
+        // is; once in an engine call.
+        if (checkedInCall_ != db_.outerCall()) {
+            table_->recheck();
+            checkedInCall_ = db_.outerCall();
+        }
+        const Order* order = controlling();
+        if (order && !order->temporary) {
+            if (Status s = table_->check(); !s) return fail(s);
+        }
     }
     if (!lastError_.ok()) lastError_ = {};
     return {};
 }
 
+Result<bool> WorkArea::pastEnd(std::uint32_t recno) {
+    if (recno >= 1 && recno <= table_->count()) return false;
+    if (recno < 1) return true;
+    // Beyond the count last read: another workstation may have appended since.
+    if (Status s = table_->refreshCount(); !s) return s;
+    return recno > table_->count();
+}
+
 Status WorkArea::moveTo(std::uint32_t recno) {
-    if (recno < 1 || recno > table_->count()) {
+    // The record itself is read when a field of it is asked for.
+    auto past = pastEnd(recno);
+    if (!past || past.value()) {
         positionAtEof();
-        return {};
-    }
-    if (Status s = table_->read(recno, record_); !s) {
-        positionAtEof();
-        return fail(s);
+        return past ? Status() : fail(past.status());
     }
     recno_ = recno;
     eof_ = false;
+    recordLoaded_ = false;
     posKeyKnown_ = false;
     if (!relations_.empty()) followRelations();
     return {};
@@ -54,15 +71,29 @@ Status WorkArea::moveTo(std::uint32_t recno) {
 
 void WorkArea::positionAtEof() {
     record_ = table_->blankRecord();
+    recordLoaded_ = true;
     recno_ = table_->count() + 1;
     eof_ = true;
     posKeyKnown_ = false;
     followRelations();
 }
 
-bool WorkArea::visible() const {
-    if (db_.deletedHidden() && !record_.empty() && record_[0] == '*') return false;
-    if (filter_.predicate && !filter_.predicate(*this)) return false;
+Result<bool> WorkArea::deletedMark() const {
+    // An exclusive table knows the marks without reading the record, for walks and seeks.
+    if (!recordLoaded_ && table_->exclusive()) return table_->deletedMark(recno_);
+    if (Status s = ensureRecord(); !s) return s;
+    return record_[0] == '*';
+}
+
+Result<bool> WorkArea::visible() const {
+    if (db_.deletedHidden()) {
+        auto mark = deletedMark();
+        if (!mark || mark.value()) return mark ? Result<bool>(false) : mark;
+    }
+    if (filter_.predicate) {
+        if (Status s = ensureRecord(); !s) return s;
+        if (!filter_.predicate(*this)) return false;
+    }
     return true;
 }
 
@@ -77,18 +108,21 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
     for (;;) {
         if (order) {
             if (!entry) return {};
-            if (entry->recno > table_->count()) {
-                if (Status s = table_->refreshCount(); !s) return fail(s);
-                if (entry->recno > table_->count())
-                    return fail(tableError(TableErrc::damaged, order->index->path(),
-                                           "record " + std::to_string(entry->recno) + " bestaat niet"));
-            }
+            auto past = pastEnd(entry->recno);
+            if (!past) return fail(past.status());
+            if (past.value())
+                return fail(tableError(TableErrc::damaged, order->index->path(),
+                                       "record " + std::to_string(entry->recno) + " bestaat niet"));
             if (Status s = moveTo(entry->recno); !s) return s;
         } else {
-            if (recno < 1 || recno > table_->count()) return {};
+            auto past = pastEnd(recno);
+            if (!past) return fail(past.status());
+            if (past.value()) return {};
             if (Status s = moveTo(recno); !s) return s;
         }
-        if (visible()) {
+        auto shown = visible();
+        if (!shown) return fail(shown.status());
+        if (shown.value()) {
             if (order) {
                 posKey_ = std::move(entry->key);
                 posKeyKnown_ = true;
@@ -107,12 +141,15 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
 }
 
 Status WorkArea::toEnd(int direction) {
+    Database::Call call(db_);
     if (Status s = refreshCount(); !s) return s;
     std::optional<IndexEntry> entry;
     if (const Order* order = controlling()) {
         auto end = direction > 0 ? order->index->first() : order->index->last();
         if (!end) return fail(end.status());
         entry = std::move(end.value());
+    } else if (direction < 0) {
+        if (Status s = table_->check(); !s) return fail(s);  // the last record: the latest count
     }
     bool landed = false;
     Status s = land(entry, direction > 0 ? 1 : table_->count(), direction, landed);
@@ -125,6 +162,7 @@ Status WorkArea::goTop() { return toEnd(+1); }
 Status WorkArea::goBottom() { return toEnd(-1); }
 
 Status WorkArea::goTo(std::uint32_t recno) {
+    Database::Call call(db_);
     if (Status s = refreshCount(); !s) return s;
     bof_ = false;
     return moveTo(recno);
@@ -148,6 +186,7 @@ Status WorkArea::step(int direction, bool& landed) {
 }
 
 Status WorkArea::skip(long n) {
+    Database::Call call(db_);
     const auto walk = [&]() -> Status {
         if (Status s = refreshCount(); !s) return s;
         if (n == 0) return refreshCurrent();
@@ -189,13 +228,14 @@ Status WorkArea::skip(long n) {
 }
 
 bool WorkArea::seek(std::string_view key) {
+    Database::Call call(db_);
     found_ = false;
     if (!refreshCount()) return false;
     bof_ = false;
     const Order* order = controlling();
     if (!order) {
         const double recno = Val(key);
-        if (!moveTo(recno >= 1 && recno <= table_->count() ? static_cast<std::uint32_t>(recno) : 0)) return false;
+        if (!moveTo(recno >= 1 && recno <= 4e9 ? static_cast<std::uint32_t>(recno) : 0)) return false;
         found_ = !eof_;
         return found_;
     }
@@ -230,6 +270,7 @@ Status WorkArea::search(bool fromNext) {
         if (Status s = skip(1); !s) return s;
     }
     while (!eof_) {
+        if (Status s = ensureRecord(); !s) return s;  // the conditions read it
         if (locateWhile_ && !locateWhile_(*this)) return {};
         if (!locateFor_ || locateFor_(*this)) {
             found_ = true;
@@ -267,6 +308,7 @@ Status WorkArea::eval(const std::function<Status(WorkArea&)>& action,
         if (Status s = goTop(); !s) return s;
     }
     while (!eof_) {
+        if (Status s = ensureRecord(); !s) return s;  // the conditions and the action read it
         if (whileCond && !whileCond(*this)) break;
         if (!forCond || forCond(*this)) {
             if (Status s = action(*this); !s) return s;

@@ -41,25 +41,75 @@ bool headerText(const unsigned char* at, std::string& out) {
 
 // ---- guards: invariant 7 for shared indexes ----
 
+// A read of a shared index that the table's header vouches for (the table unchanged since the
+// index header was last read) uses the cached pages without the latch. When it needs a page
+// from the disk, it stops; the guard then takes the latch, reads the header again (dropping
+// the cached pages when the counter moved) and the read starts over.
 class NtxIndex::ReadGuard {
 public:
-    explicit ReadGuard(NtxIndex& index) : index_(index), hold_(index.shared_ ? index.latch_ : nullptr, LockKind::read) {
-        if (!hold_.held()) {
-            status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
+    explicit ReadGuard(NtxIndex& index) : index_(index) {
+        if (!index_.shared_ || index_.locked_) return;
+        if (index_.checkedAt_ == index_.latch_->tableChanges()) {
+            index_.lockFree_ = true;
             return;
         }
-        if (index_.shared_ && !index_.locked_) status_ = index_.refresh();
+        latch();
     }
     ~ReadGuard() {
+        index_.lockFree_ = false;
+        index_.restart_ = false;
+        if (held_) index_.latch_->release();
         if (status_) (void)index_.trimCache();  // only frees memory; the read itself is done
+    }
+    // After the read: whether it stopped for a page from the disk, and must start over now
+    // that the latch is held (when status() allows).
+    bool again() {
+        if (!index_.restart_) return false;
+        index_.restart_ = false;
+        index_.lockFree_ = false;
+        index_.cursorGeneration_ = ~std::uint64_t{0};  // the walk's path may be half built
+        latch();
+        return true;
     }
     const Status& status() const { return status_; }
 
 private:
+    void latch() {
+        held_ = index_.latch_->acquire(LockKind::read);
+        if (!held_) {
+            status_ = tableError(TableErrc::ioFailed, index_.path_, "vergrendelen");
+            return;
+        }
+        status_ = index_.refresh();
+        if (status_) index_.checkedAt_ = index_.latch_->tableChanges();
+    }
+
     NtxIndex& index_;
-    LatchHold hold_;
+    bool held_ = false;
     Status status_;
 };
+
+// A walk (first, last, step) as opposed to a seek: pages are read ahead.
+class NtxIndex::Walking {
+public:
+    explicit Walking(NtxIndex& index) : index_(index) { index_.walking_ = true; }
+    ~Walking() { index_.walking_ = false; }
+
+private:
+    NtxIndex& index_;
+};
+
+template <class Read>
+auto NtxIndex::reading(Read read) -> decltype(read()) {
+    ReadGuard guard(*this);
+    if (!guard.status()) return guard.status();
+    auto result = read();
+    if (guard.again()) {
+        if (!guard.status()) return guard.status();
+        result = read();
+    }
+    return result;
+}
 
 // ---- opening and creating ----
 
@@ -74,6 +124,7 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::open(FileIo& io, const std::string& 
     LatchHold hold(index->shared_ ? latch : nullptr, LockKind::read);
     if (!hold.held()) return tableError(TableErrc::ioFailed, path, "vergrendelen");
     if (Status s = index->refresh(); !s) return s;
+    if (index->shared_) index->checkedAt_ = latch->tableChanges();
     return index;
 }
 
@@ -332,11 +383,11 @@ Status NtxIndex::writeHeader() {
 }
 
 Result<IndexHealth> NtxIndex::health() {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    if (!shared_) {
-        if (Status s = refresh(); !s) return s;
-    }
+    // Always from the disk.
+    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::read);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (Status s = refresh(); !s) return s;
+    if (shared_) checkedAt_ = latch_->tableChanges();
     return health_;
 }
 
@@ -344,9 +395,34 @@ Status NtxIndex::adopt(std::uint32_t covered) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
     if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
-    if (Status s = refresh(); !s) return s;
-    health_.covered = covered;
-    return writeHeader();  // the counter stays: no page changed
+    if (Status s = lockOtherUpdate(); !s) return s;
+    Status s = refresh();
+    if (s) {
+        health_.covered = covered;
+        s = writeHeader();  // the counter stays: no page changed
+    }
+    unlockOtherUpdate();
+    return s;
+}
+
+Status NtxIndex::lockOtherUpdate() {
+    if (!shared_) return {};
+    if (otherHolds_ > 0) {
+        ++otherHolds_;
+        return {};
+    }
+    // Invariant 12: only another program holds it when it is refused.
+    switch (retryLock(io_, std::chrono::seconds(locks::kOtherProgramWaitSeconds), std::chrono::milliseconds(10),
+                      [&] { return io_.lock(handle_, locks::kOtherIndexUpdateByte, 1, LockKind::write, false); })) {
+    case LockOutcome::granted: otherHolds_ = 1; return {};
+    case LockOutcome::busy: return tableError(TableErrc::locked, path_, "een ander programma werkt de index bij");
+    case LockOutcome::failed: break;
+    }
+    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+}
+
+void NtxIndex::unlockOtherUpdate() {
+    if (otherHolds_ > 0 && --otherHolds_ == 0) io_.unlock(handle_, locks::kOtherIndexUpdateByte, 1);
 }
 
 // ---- pages ----
@@ -403,15 +479,36 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
 Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (depth > kMaxDepth) return damagedAt(offset, "kringverwijzing");
     if (Node* cached = cachedPage(offset)) return cached;
+    if (lockFree_) {  // invariant 7: the disk only under the latch; the read starts over
+        restart_ = true;
+        return tableError(TableErrc::ioFailed, path_, "pagina buiten het geheugen");
+    }
     if (offset % kPageSize != 0 || offset < kPageSize || offset + static_cast<std::uint64_t>(kPageSize) > fileEnd_)
         return damagedAt(offset, "buiten het bestand");
-    unsigned char page[kPageSize];
-    auto got = io_.read(handle_, offset, page, kPageSize);
+    // A walk that reads the pages in file order (an index as built lies in key order, a page
+    // of the level above between some of its leaves) reads the pages after this one with it.
+    // Those that are not pages of the tree (free ones) are left out.
+    std::size_t pages = 1;
+    const bool inFileOrder = offset >= diskEnd_ && offset <= diskEnd_ + kPageSize;
+    if (walking_ && inFileOrder && cachePages_ >= 4 * kWalkAhead)
+        pages = static_cast<std::size_t>(std::min<std::uint64_t>(kWalkAhead, (fileEnd_ - offset) / kPageSize));
+    readBuffer_.resize(pages * kPageSize);
+    auto got = io_.read(handle_, offset, readBuffer_.data(), readBuffer_.size());
     if (!got) return got.status();
-    if (got.value() != static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
+    if (got.value() < static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
+    diskEnd_ = offset + got.value() - got.value() % kPageSize;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(readBuffer_.data());
     Node node;
-    if (Status s = decodeNode(offset, page, node); !s) return s;
-    return &store(offset, std::move(node));
+    if (Status s = decodeNode(offset, bytes, node); !s) return s;
+    Node* wanted = &store(offset, std::move(node));
+    for (std::size_t i = 1; i < got.value() / kPageSize; ++i) {
+        const auto next = static_cast<std::uint32_t>(offset + i * kPageSize);
+        const std::size_t slot = next / kPageSize;
+        if (slot < pages_.size() && pages_[slot]) continue;
+        Node ahead;
+        if (decodeNode(next, bytes + i * kPageSize, ahead)) store(next, std::move(ahead));
+    }
+    return wanted;
 }
 
 Status NtxIndex::writeDirty() {
@@ -491,8 +588,13 @@ std::size_t NtxIndex::dirtyCount() const {
 Status NtxIndex::beginChanges(bool mark) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (shared_) {
-        // Invariant 7: under the latch, on the latest state.
+        // Invariant 7: under the latch and the other programs' update byte of this index
+        // (invariant 12), on the latest state.
         if (!latch_->acquire(LockKind::write)) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+        if (Status s = lockOtherUpdate(); !s) {
+            latch_->release();
+            return s;
+        }
         locked_ = true;
         Status s = refresh();
         coveredAtBegin_ = health_.covered;
@@ -501,6 +603,7 @@ Status NtxIndex::beginChanges(bool mark) {
             s = writeHeader();
         }
         if (!s) {
+            unlockOtherUpdate();
             latch_->release();
             locked_ = false;
         }
@@ -537,11 +640,23 @@ Status NtxIndex::endChanges(bool keep) {
         }
     }
     if (locked_) {
+        unlockOtherUpdate();
         latch_->release();
         locked_ = false;
     }
     if (s) s = trimCache();
     return s;
+}
+
+Status NtxIndex::markForRebuild() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (shared_) {
+        if (Status s = refresh(); !s) return s;  // the header as it is on the disk
+    }
+    marked_ = true;
+    return writeHeader();
 }
 
 Status NtxIndex::flush(bool sync) {
@@ -729,14 +844,14 @@ Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
 }
 
 Result<bool> NtxIndex::holds(const IndexEntry& given) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
     const IndexEntry entry{fit(given.key), given.recno};
-    auto there = contains(entry);
-    if (!there || there.value() || !shape_.unique) return there;
-    auto same = findKey(entry.key);
-    if (!same) return same.status();
-    return same.value().has_value();
+    return reading([&]() -> Result<bool> {
+        auto there = contains(entry);
+        if (!there || there.value() || !shape_.unique) return there;
+        auto same = findKey(entry.key);
+        if (!same) return same.status();
+        return same.value().has_value();
+    });
 }
 
 Status NtxIndex::checkOrder() {
@@ -932,13 +1047,16 @@ Status NtxIndex::rebuild(const IndexShape& shape, IndexSorter& entries, std::uin
     if (Status s = setShape(shape); !s) return s;
     LatchHold hold(shared_ ? latch_ : nullptr, LockKind::write);
     if (!hold.held()) return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+    if (Status s = lockOtherUpdate(); !s) return s;
     // The counter goes on from the one on the disk, so that every reader sees a change,
     // also across the wrap from 65535 to 0.
     unsigned char old[4];
     if (auto got = io_.read(handle_, 0, old, 4); got && got.value() == 4 && le16(old) == kSignature)
         counter_ = le16(old + 2);
     ++counter_;
-    return buildFrom(entries, recordCount);
+    Status built = buildFrom(entries, recordCount);
+    unlockOtherUpdate();
+    return built;
 }
 
 // Writes finished pages to the file in order, a few at a time.
@@ -1147,42 +1265,38 @@ bool NtxIndex::cursorAt(const IndexEntry& entry) const {
            std::memcmp(node->keys.data() + slot * length, entry.key.data(), length) == 0;
 }
 
-Result<std::optional<IndexEntry>> NtxIndex::first() {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    cursor_.clear();
-    if (Status s = descendEdge(root_, true); !s) return s;
-    IndexEntry out;
-    return found(settleForward(out), out);
-}
+Result<std::optional<IndexEntry>> NtxIndex::first() { return end(true); }
+Result<std::optional<IndexEntry>> NtxIndex::last() { return end(false); }
 
-Result<std::optional<IndexEntry>> NtxIndex::last() {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
-    cursor_.clear();
-    if (Status s = descendEdge(root_, false); !s) return s;
-    IndexEntry out;
-    return found(settleBackward(out), out);
+Result<std::optional<IndexEntry>> NtxIndex::end(bool first) {
+    Walking walking(*this);
+    return reading([&]() -> Result<std::optional<IndexEntry>> {
+        cursor_.clear();
+        if (Status s = descendEdge(root_, first); !s) return s;
+        IndexEntry out;
+        return found(first ? settleForward(out) : settleBackward(out), out);
+    });
 }
 
 Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
     if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
-    if (cursorAt(entry)) {
-        auto& [page, slot] = cursor_.back();
-        const Node& node = *cachedPage(page);
-        if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
-        if (!node.leaf()) {
-            if (Status s = descendEdge(node.children[slot], direction > 0); !s) return s;
+    Walking walking(*this);
+    return reading([&]() -> Result<bool> {
+        if (cursorAt(entry)) {
+            auto& [page, slot] = cursor_.back();
+            const Node& node = *cachedPage(page);
+            if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
+            if (!node.leaf()) {
+                if (Status s = descendEdge(node.children[slot], direction > 0); !s) return s;
+            }
+        } else {
+            Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, entry); })
+                                     : descendBy([&](const Node& n) { return lowerIndex(n, entry); });
+            if (!s) return s;
         }
-    } else {
-        Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, entry); })
-                                 : descendBy([&](const Node& n) { return lowerIndex(n, entry); });
-        if (!s) return s;
-    }
-    // Settling overwrites `entry` only when it finds one.
-    return direction > 0 ? settleForward(entry) : settleBackward(entry);
+        // Settling overwrites `entry` only when it finds one.
+        return direction > 0 ? settleForward(entry) : settleBackward(entry);
+    });
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::after(const IndexEntry& given) {
@@ -1200,12 +1314,12 @@ Result<std::optional<IndexEntry>> NtxIndex::before(const IndexEntry& given) {
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::lowerBound(std::string_view prefix) {
-    ReadGuard guard(*this);
-    if (!guard.status()) return guard.status();
     prefix = prefix.substr(0, static_cast<std::size_t>(shape_.keyLength));
-    if (Status s = descendBy([&](const Node& n) { return prefixIndex(n, prefix); }); !s) return s;
-    IndexEntry out;
-    return found(settleForward(out), out);
+    return reading([&]() -> Result<std::optional<IndexEntry>> {
+        if (Status s = descendBy([&](const Node& n) { return prefixIndex(n, prefix); }); !s) return s;
+        IndexEntry out;
+        return found(settleForward(out), out);
+    });
 }
 
 }  // namespace zandor

@@ -92,9 +92,10 @@ public:
     // The memory for pages kept per open index; the least recently used pages leave first.
     static constexpr std::size_t kCacheBytes = 2u << 20;
 
-    // Opens an existing index file. With a latch that locks, the index is shared: changes and
-    // walks go under the latch and cached pages are checked against the update counter
-    // (invariant 7); without one the index is private and caches freely (invariant 8).
+    // Opens an existing index file. With a latch that locks, the index is shared: changes go
+    // under the latch; reads use the cached pages without it while the table is unchanged,
+    // and read pages from the disk under it, checked against the update counter (invariant
+    // 7). Without one the index is private and caches freely (invariant 8).
     // Errors: notFound, damaged (the header), ioFailed.
     static Result<std::unique_ptr<NtxIndex>> open(FileIo& io, const std::string& path, UpdateLatch* latch);
     // Creates (or replaces) the file and fills it with the sorted entries of `entries`
@@ -116,19 +117,21 @@ public:
     // Errors: damaged (naming the first entry out of order), ioFailed.
     Status checkOrder();
     // Takes over an index another tool wrote last: writes this program's checks into the
-    // header, with `covered` as the highest record number. Errors: ioFailed, handleFailed.
+    // header, with `covered` as the highest record number. Errors: locked (another program
+    // is updating the index), ioFailed, handleFailed.
     Status adopt(std::uint32_t covered);
-    // Replaces every entry, and the shape (a rebuild). Errors: badStructure, ioFailed,
+    // Replaces every entry, and the shape (a rebuild). Errors: badStructure, locked, ioFailed,
     // handleFailed.
     Status rebuild(const IndexShape& shape, IndexSorter& entries, std::uint32_t recordCount);
 
-    // Changes happen between beginChanges() and endChanges() (invariants 7, 8). Shared: begin
-    // takes the latch for writing and reads the latest header, and with `mark` puts the
-    // "being changed" mark on the disk (before the caller changes its record); end writes the
-    // changed pages, then the header with the raised counter and without the mark, and
-    // releases the latch. Private: the first begin puts the mark on the disk; flush() writes
-    // the pages and clears it. endChanges(false), after a failure, leaves the index refusing
-    // further changes (and marked, when it was). Errors: ioFailed, handleFailed.
+    // Changes happen between beginChanges() and endChanges() (invariants 7, 8, 11). Shared:
+    // begin takes the latch for writing and the other programs' update byte of the file, reads
+    // the latest header, and with `mark` puts the "being changed" mark on the disk (before the
+    // caller changes its record); end writes the changed pages, then the header with the
+    // raised counter and without the mark, and releases both locks. Private: the first begin
+    // puts the mark on the disk; flush() writes the pages and clears it. endChanges(false),
+    // after a failure, leaves the index refusing further changes (and marked, when it was). Errors: locked (begin: another program is
+    // updating the index; nothing changed), ioFailed, handleFailed.
     Status beginChanges(bool mark);
     Status endChanges(bool keep);
     // Both tolerate repetition: inserting an entry already present, or removing one that is
@@ -148,9 +151,20 @@ public:
     // The first entry whose key, compared on the length of `prefix` only, is not below it.
     Result<std::optional<IndexEntry>> lowerBound(std::string_view prefix);
 
+    // Puts the "being changed" mark on the disk for a run that leaves this index out of its
+    // writes; the next rebuild() clears it (invariant 13). Errors: ioFailed, handleFailed.
+    Status markForRebuild();
+
     // Writes cached changes and clears the "being changed" mark (invariant 8); `sync` also
     // fsyncs. Errors: ioFailed, handleFailed.
     Status flush(bool sync);
+
+    // Shared: takes (or nests into) other xBase programs' update byte of the file, which
+    // changes take on their own (invariant 12), so that another program cannot change the
+    // index between a check and what follows from it. Errors: locked (another program is
+    // updating the index), ioFailed.
+    Status lockOtherUpdate();
+    void unlockOtherUpdate();
 
     // Cuts or pads a key to this index's key size.
     std::string fit(std::string_view key) const;
@@ -174,7 +188,12 @@ private:
         std::uint32_t upperPage = 0;
     };
     class ReadGuard;
+    class Walking;
     class PageWriter;
+    static constexpr std::size_t kWalkAhead = 16;  // pages read at once by a walk
+    // Runs `read` under a ReadGuard, once more under the latch when it stopped for a page.
+    template <class Read>
+    auto reading(Read read) -> decltype(read());
 
     NtxIndex(FileIo& io, std::string path, UpdateLatch* latch);
     Status parseHeader(const unsigned char* page, std::uint64_t fileSize);
@@ -214,6 +233,7 @@ private:
     bool settleBackward(IndexEntry& out);
     static std::optional<IndexEntry> found(bool settled, IndexEntry& out);
     Status descendEdge(std::uint32_t page, bool leftmost);
+    Result<std::optional<IndexEntry>> end(bool first);  // first() or last()
     template <class Bound>
     Status descendBy(Bound bound);
     bool cursorAt(const IndexEntry& entry) const;
@@ -234,6 +254,15 @@ private:
     FileHandle handle_ = -1;
     bool failed_ = false;
     bool locked_ = false;  // holding the latch for writing between beginChanges and endChanges
+    // Shared (invariant 7): the table's change count when the header was last read; a read
+    // without the latch (lockFree_) stops at the first page it needs from the disk (restart_).
+    std::uint64_t checkedAt_ = ~std::uint64_t{0};
+    bool lockFree_ = false;
+    bool restart_ = false;
+    bool walking_ = false;
+    std::uint64_t diskEnd_ = 0;  // where the last page read from the disk ended
+    std::string readBuffer_;
+    int otherHolds_ = 0;   // nested holds of the other programs' update byte
     IndexShape shape_;
     int itemSize_ = 0;
     int maxKeys_ = 0;

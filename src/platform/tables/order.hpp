@@ -11,6 +11,7 @@ struct WorkArea::Order {
     IndexDef def;
     std::unique_ptr<NtxIndex> index;
     bool temporary = false;
+    bool held = false;  // left out of the writes until rebuildHeldOrders() (invariant 13)
 };
 
 }  // namespace zandor

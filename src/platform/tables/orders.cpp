@@ -1,6 +1,7 @@
 // The order list of a work area: opening, building and rebuilding index files, choosing the
 // controlling order, and keeping every index in step with the records.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/indexsorter.hpp"
@@ -15,19 +16,40 @@ IndexShape shapeOf(const IndexDef& def) {
     return IndexShape{def.keyText, def.keyLength, def.decimals, def.unique};
 }
 
-// Holds the append lock of a shared table for one scope (invariant 6).
-class AppendLock {
+// What makes the definition in an index file's header differ from the program's own; "" when
+// they are the same.
+std::string definitionDifference(const IndexShape& file, const IndexShape& own) {
+    std::string parts;
+    auto add = [&](const char* part) { parts += (parts.empty() ? "" : ", ") + std::string(part); };
+    if (file.descending) add("aflopend");
+    if (!file.forCondition.empty()) add("met een FOR-voorwaarde");
+    if (file.keyText != own.keyText || file.keyLength != own.keyLength || file.decimals != own.decimals)
+        add("een andere sleutel");
+    if (file.unique != own.unique) add(file.unique ? "uniek" : "niet uniek");
+    return parts;
+}
+
+// Holds a lock of `holder` for one scope: `take` locks, `release` unlocks.
+template <class Holder, Status (Holder::*take)(), void (Holder::*release)()>
+class ScopedLock {
 public:
-    explicit AppendLock(DbfFile& table) : table_(table), status_(table.lockAppend()) {}
-    ~AppendLock() {
-        if (status_.ok()) table_.unlockAppend();
+    explicit ScopedLock(Holder& holder) : holder_(holder), status_((holder.*take)()) {}
+    ~ScopedLock() {
+        if (status_.ok()) (holder_.*release)();
     }
+    ScopedLock(const ScopedLock&) = delete;
+    ScopedLock& operator=(const ScopedLock&) = delete;
     const Status& status() const { return status_; }
 
 private:
-    DbfFile& table_;
+    Holder& holder_;
     Status status_;
 };
+
+// The append lock of a shared table (invariant 6).
+using AppendLock = ScopedLock<DbfFile, &DbfFile::lockAppend, &DbfFile::unlockAppend>;
+// Other xBase programs kept from changing a shared index (invariant 11).
+using OtherProgramsOut = ScopedLock<NtxIndex, &NtxIndex::lockOtherUpdate, &NtxIndex::unlockOtherUpdate>;
 
 }  // namespace
 
@@ -47,21 +69,24 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     // index whose key changes is ready for it before the record changes. A shared index
     // carries the "being changed" mark while a changed key of an existing record is written;
     // the keys of a new record need none (an index lacking them is noticed, invariant 6).
+    // A held order is left out (invariant 13); a write that changes no index needs no latch.
     auto changes = [&](std::size_t i) {
+        if (orders_[i]->held) return false;
         const bool known = !appending && keysKnown_ && i < keysBefore_.size();
         return !known || keys[i] != keysBefore_[i];
     };
-    LatchHold hold(orders_.empty() ? nullptr : &table_->latch(), LockKind::write);
-    if (!hold.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
     std::vector<std::size_t>& begun = changing_;
     begun.clear();
     for (std::size_t i = 0; i < orders_.size(); ++i) {
-        if (!changes(i)) continue;
-        if (Status s = orders_[i]->index->beginChanges(!appending); !s) {
-            for (std::size_t b : begun) (void)orders_[b]->index->endChanges(true);  // nothing changed yet
+        if (changes(i)) begun.push_back(i);
+    }
+    LatchHold hold(begun.empty() ? nullptr : &table_->latch(), LockKind::write);
+    if (!hold.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
+    for (std::size_t n = 0; n < begun.size(); ++n) {
+        if (Status s = orders_[begun[n]]->index->beginChanges(!appending); !s) {
+            for (std::size_t b = 0; b < n; ++b) (void)orders_[begun[b]]->index->endChanges(true);  // nothing changed yet
             return s;
         }
-        begun.push_back(i);
     }
     Status outcome = writeRecord();
     // A record refused without touching the disk (a lock held by another) changes nothing.
@@ -76,6 +101,11 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     for (std::size_t b : begun) {
         Status ended = orders_[b]->index->endChanges(outcome.ok() || untouched);
         if (outcome.ok() && !ended.ok()) outcome = ended;
+    }
+    if (!untouched) {
+        // Invariant 11: the record and its keys are written; the others learn of it.
+        Status told = table_->announceChange();
+        if (outcome.ok() && !told.ok()) outcome = told;
     }
     if (!outcome) return outcome;
     if (controlling()) {
@@ -96,10 +126,12 @@ Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
     for (std::uint32_t r = 1; r <= table_->count(); ++r) {
         if (follow) {
             outcome = moveTo(r);
+            if (outcome) outcome = ensureRecord();
         } else {
-            outcome = table_->read(r, record_);
+            outcome = table_->read(r, record_);  // in record order: a block at a time
             recno_ = r;
             eof_ = false;
+            recordLoaded_ = outcome.ok();
         }
         if (outcome) outcome = sorter.add(def.key ? def.key(*this) : std::string(), r);
         if (!outcome) break;
@@ -118,62 +150,114 @@ Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& inde
     // The entries are sorted in bounded memory, with a spill file beside the index.
     IndexSorter sorter(db_.io(), def.fileName + ".srt", def.keyLength);
     if (Status s = entriesFor(def, sorter); !s) return s;
-    if (index) return index->rebuild(shapeOf(def), sorter, table_->count());
-    auto created = NtxIndex::create(db_.io(), def.fileName, shapeOf(def), sorter, table_->count(),
-                                    shared ? &table_->latch() : nullptr);
-    if (!created) return created.status();
-    index = std::move(created.value());
-    return {};
-}
-
-void WorkArea::noticeRebuilt(const IndexDef& def) {
-    db_.notice("De index " + def.fileName + " van tabel " + table_->path() +
-               " had een andere sorteervolgorde en is opnieuw opgebouwd.");
-}
-
-Result<bool> WorkArea::orderUsable(const IndexDef& def, NtxIndex& index) {
-    // Under the append lock (invariant 6). An index this program wrote last is trusted up to
-    // the highest record it was told about; every record above it must be a new record of
-    // another workstation, still locked, whose keys follow when it is written. An index
-    // another tool wrote last is walked once to see that its keys are in this program's
-    // order, must hold the last record (or see it locked), and is then taken over.
-    auto health = index.health();
-    if (!health) return health.status().code() == TableErrc::damaged ? Result<bool>(false) : health.status();
-    if (health.value().marked) return false;
-    const bool ours = health.value().ours;
-    const std::uint32_t count = table_->count();
-    std::uint32_t covered = health.value().covered;
-    if (!ours) {
-        if (Status s = index.checkOrder(); !s) {
-            if (s.code() != TableErrc::damaged) return s;
-            noticeRebuilt(def);
-            return false;
-        }
-        covered = count > 0 ? count - 1 : 0;
+    if (index) {
+        if (Status s = index->rebuild(shapeOf(def), sorter, table_->count()); !s) return s;
+    } else {
+        auto created = NtxIndex::create(db_.io(), def.fileName, shapeOf(def), sorter, table_->count(),
+                                        shared ? &table_->latch() : nullptr);
+        if (!created) return created.status();
+        index = std::move(created.value());
     }
+    // Invariant 11: other workstations holding pages of the old index drop them.
+    return shared ? table_->announceChange() : Status();
+}
+
+void WorkArea::noticeRebuilt(const IndexDef& def, const std::string& reason) {
+    db_.notice("De index " + def.fileName + " van tabel " + table_->path() + " " + reason +
+               " en is opnieuw opgebouwd.");
+}
+
+Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index) {
+    // Under the append lock (invariant 6).
+    auto health = index->health();
+    if (!health) return health.status().code() == TableErrc::damaged ? Result<bool>(false) : health.status();
+    // Marked: held by a run of the workstation that holds the file lock, to be rebuilt by it;
+    // otherwise left so by a crash (invariants 8, 13).
+    if (health.value().marked) return table_->fileLockedByOther();
+    const std::uint32_t count = table_->count();
+    if (health.value().ours) {
+        // Trusted up to the highest record it was told about; every record above it must be a
+        // new record of another workstation, still locked, whose keys follow when it is
+        // written.
+        for (std::uint32_t r = health.value().covered + 1; r <= count; ++r)
+            if (!table_->lockedByOther(r)) return false;
+        return true;
+    }
+    // Another program wrote it last: checked against the table key by key, once, and then
+    // taken over (it carries this program's checks from then on), or rebuilt and told when
+    // anything differs. Neither a workstation of this program (invariant 7) nor another
+    // program (invariant 11) changes it meanwhile.
+    LatchHold update(&table_->latch(), LockKind::write);
+    if (!update.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
+    OtherProgramsOut othersOut(*index);
+    if (!othersOut.status()) return othersOut.status();
     const std::uint32_t savedRecno = recno_;
     const bool savedEof = eof_;
-    Result<bool> complete = true;
-    for (std::uint32_t r = covered + 1; complete.valueOr(false) && r <= count; ++r) {
-        if (table_->lockedByOther(r)) continue;
-        if (ours) {
-            complete = false;
-        } else if (Status s = moveTo(r); !s) {
-            complete = s;
-        } else {
-            complete = index.holds({keyOf(def), r});
-            if (!complete && complete.status().code() == TableErrc::damaged) complete = false;
-        }
+    std::uint32_t covered = count;
+    auto difference = foreignDifference(def, *index, covered);
+    if (savedEof) positionAtEof(); else (void)moveTo(savedRecno);  // difference tells of read trouble
+    posKeyKnown_ = false;
+    if (!difference) return difference.status();
+    if (difference.value().empty()) {
+        if (Status s = index->adopt(covered); !s) return s;
+        return true;
     }
-    if (covered < count) {
-        if (savedEof) positionAtEof(); else (void)moveTo(savedRecno);  // complete tells of read trouble
-        posKeyKnown_ = false;
-    }
-    if (!complete || !complete.value()) return complete;
-    if (!ours) {
-        if (Status s = index.adopt(count); !s) return s;
-    }
+    if (Status s = buildOrder(def, index, !table_->exclusive()); !s) return s;
+    noticeRebuilt(def, difference.value());
     return true;
+}
+
+Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered) {
+    const std::string otherOrder = "had een andere sorteervolgorde";
+    const std::string otherKeys = "bevatte sleutels die niet met de tabel overeenkwamen";
+    // Pages out of order inside (a damaged walk) are another order too.
+    auto walkFailed = [&](const Status& s) {
+        return s.code() == TableErrc::damaged ? Result<std::string>(otherOrder) : Result<std::string>(s);
+    };
+    const std::uint32_t count = table_->count();
+    const std::size_t length = static_cast<std::size_t>(def.keyLength);
+    // Every entry, in the index's order: after the one before it in this program's order, a
+    // record of the table met only once, whose key is the entry's key.
+    std::vector<bool> met(std::size_t{count} + 1, false);
+    auto head = index.first();
+    if (!head) return walkFailed(head.status());
+    IndexEntry at, previous;
+    bool more = head.value().has_value();
+    if (more) at = std::move(*head.value());
+    for (bool first = true; more; first = false) {
+        if (!first) {
+            const int c = std::memcmp(previous.key.data(), at.key.data(), length);
+            if (c > 0 || (c == 0 && previous.recno >= at.recno)) return otherOrder;
+            if (c == 0 && def.unique) return otherKeys;
+        }
+        if (at.recno > count || met[at.recno]) return otherKeys;
+        met[at.recno] = true;
+        if (Status s = moveTo(at.recno); !s) return s;
+        if (Status s = ensureRecord(); !s) return s;
+        if (keyOf(def) != at.key) return otherKeys;
+        previous.key.assign(at.key);
+        previous.recno = at.recno;
+        auto moved = index.step(at, +1);
+        if (!moved) return walkFailed(moved.status());
+        more = moved.value();
+    }
+    // Every record is in it; a unique index may hold its key under another record, and a
+    // record another workstation holds locked may be its append whose keys are still to come
+    // (invariant 6: the index is then told of the records below it only).
+    for (std::uint32_t r = 1; r <= count; ++r) {
+        if (met[r]) continue;
+        if (table_->lockedByOther(r)) {
+            covered = std::min(covered, r - 1);
+            continue;
+        }
+        if (!def.unique) return otherKeys;
+        if (Status s = moveTo(r); !s) return s;
+        if (Status s = ensureRecord(); !s) return s;
+        auto held = index.holds({keyOf(def), r});
+        if (!held) return walkFailed(held.status());
+        if (!held.value()) return otherKeys;
+    }
+    return std::string();
 }
 
 Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
@@ -188,14 +272,16 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
 
     std::unique_ptr<NtxIndex> index;
     bool usable = false;
+    std::string otherDefinition;
     if (!temporary && io.exists(def.fileName)) {
         auto opened = NtxIndex::open(io, def.fileName, shared ? &table_->latch() : nullptr);
         if (opened) {
             index = std::move(opened.value());
             // A header that does not match the definition (key, length, unique; a descending
-            // order or a FOR condition of another tool) is rebuilt without further ado.
-            if (index->shape() == shapeOf(def)) {
-                auto checked = orderUsable(def, *index);
+            // order or a FOR condition of another tool) is rebuilt to the definition, and told.
+            otherDefinition = definitionDifference(index->shape(), shapeOf(def));
+            if (otherDefinition.empty()) {
+                auto checked = orderUsable(def, index);
                 if (!checked) return fail(checked.status());
                 usable = checked.value();
             }
@@ -205,6 +291,8 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
     }
     if (!usable) {
         if (Status s = buildOrder(def, index, shared); !s) return fail(s);
+        if (!otherDefinition.empty())
+            noticeRebuilt(def, "had een andere definitie (" + otherDefinition + ")");
     }
     auto order = std::make_unique<Order>();
     order->def = def;
@@ -217,7 +305,10 @@ Status WorkArea::openOrder(const IndexDef& def, bool temporary) {
 Status WorkArea::closeOrders() {
     Status outcome;
     for (auto& order : orders_) {
-        if (Status s = order->index->flush(false); outcome.ok() && !s.ok()) outcome = s;
+        // A held order keeps its mark: it was not rebuilt (invariant 13).
+        if (!order->held) {
+            if (Status s = order->index->flush(false); outcome.ok() && !s.ok()) outcome = s;
+        }
         order->index.reset();
         if (order->temporary) {
             // The file may already be gone: a screen may remove it while it is in the list.
@@ -233,6 +324,7 @@ Status WorkArea::closeOrders() {
 
 Status WorkArea::setOrderList(const std::vector<IndexDef>& indexes) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Database::Call call(db_);
     if (Status s = flush(); !s) return s;
     if (Status s = closeOrders(); !s) return fail(s);
     for (const IndexDef& def : indexes) {
@@ -244,6 +336,7 @@ Status WorkArea::setOrderList(const std::vector<IndexDef>& indexes) {
 
 Status WorkArea::addOrder(const IndexDef& index, bool temporary) {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Database::Call call(db_);
     if (Status s = flush(); !s) return s;
     if (Status s = openOrder(index, temporary); !s) return s;
     if (orders_.size() == 1) order_ = 1;  // the first order of an empty list leads
@@ -280,6 +373,7 @@ std::string WorkArea::currentKey() const {
 
 Status WorkArea::reindex() {
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Database::Call call(db_);
     if (Status s = flush(); !s) return s;
     AppendLock appendLock(*table_);
     if (!appendLock.status()) return fail(appendLock.status());
@@ -287,9 +381,44 @@ Status WorkArea::reindex() {
     for (auto& order : orders_) {
         if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
             return fail(s);
+        order->held = false;
     }
     posKeyKnown_ = false;
     return {};
+}
+
+Status WorkArea::holdOrders(const std::vector<int>& orders) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (!table_->fileLocked()) return fail(tableError(TableErrc::notLocked, table_->path(), "hele bestand"));
+    for (int n : orders) {
+        if (n < 1 || n > static_cast<int>(orders_.size()) || n == order_)
+            return fail(tableError(TableErrc::badStructure, table_->path(), "volgorde " + std::to_string(n)));
+    }
+    if (Status s = flush(); !s) return s;
+    for (int n : orders) {
+        Order& order = *orders_[static_cast<std::size_t>(n - 1)];
+        if (order.held) continue;
+        if (Status s = order.index->markForRebuild(); !s) return fail(s);
+        order.held = true;
+    }
+    return {};
+}
+
+Status WorkArea::rebuildHeldOrders() {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    Status outcome = flush();  // a failed write leaves the record as the disk has it
+    AppendLock appendLock(*table_);
+    if (!appendLock.status()) return fail(appendLock.status());
+    if (Status s = table_->refreshCount(); !s) return fail(s);
+    for (auto& order : orders_) {
+        if (!order->held) continue;
+        if (Status s = buildOrder(order->def, order->index, !table_->exclusive() && !order->temporary); !s)
+            return fail(s);
+        order->held = false;
+    }
+    keysKnown_ = false;
+    posKeyKnown_ = false;
+    return outcome;
 }
 
 }  // namespace zandor

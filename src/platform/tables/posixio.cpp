@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,16 @@ void PosixIo::unlock(FileHandle h, std::uint64_t offset, std::uint64_t length) {
     fl.l_start = static_cast<off_t>(offset);
     fl.l_len = static_cast<off_t>(length);
     ::fcntl(h, F_OFD_SETLK, &fl);
+}
+
+LockOutcome PosixIo::lockWholeFile(FileHandle h, LockKind kind, bool block) {
+    const int operation = (kind == LockKind::read ? LOCK_SH : LOCK_EX) | (block ? 0 : LOCK_NB);
+    for (;;) {
+        if (::flock(h, operation) == 0) return LockOutcome::granted;
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) return LockOutcome::busy;
+        return LockOutcome::failed;
+    }
 }
 
 Status PosixIo::remove(const std::string& path) {

@@ -11,7 +11,10 @@
 //
 // Every call that can fail returns a Status (or Result<T>) from the closed set in status.hpp.
 // Reading a field never fails: an unknown field or a work area without a table reads as an
-// empty value of the asked type, as a record past the end of file does.
+// empty value of the asked type, as a record past the end of file does. A move reads no more
+// of the record it lands on than the deleted switch and the filter need: the record is read
+// when a field of it is first asked for, and when that read fails its fields read empty and
+// lastError() tells why (writing to it is then refused).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,8 +54,9 @@ struct FieldDef {
 using KeyFunction = std::function<std::string(const WorkArea&)>;
 
 // An index (order) of a table. `keyText` is stored in the index header; the key itself comes
-// from `key`. An index file whose header does not match (key text, key length, unique) is
-// rebuilt when it is opened.
+// from `key`. An index file whose header does not match (key text, key length, unique, or a
+// descending order or FOR condition of another program) is rebuilt when it is opened, and the
+// rebuild told (Database::notice).
 struct IndexDef {
     std::string fileName;
     std::string keyText;
@@ -185,7 +189,8 @@ public:
 
     // ---- orders ----
     // ORDLISTCLEAR + ORDLISTADD: opens (builds when missing, rebuilds when its header does not
-    // match or it was left half written) every index and makes the first controlling.
+    // match or it was left half written; checks one another program wrote last against the
+    // table, key by key, once) every index and makes the first controlling.
     // Errors: badStructure, ioFailed, damaged, locked.
     Status setOrderList(const std::vector<IndexDef>& indexes);
     // ORDLISTADD of one index after the others; the controlling order does not change.
@@ -201,6 +206,17 @@ public:
     std::string currentKey() const;             // the controlling key of the current record
     // Rebuilds every index of the order list. Errors: ioFailed, locked.
     Status reindex();
+    // A run that changes one key of many records of a table it holds whole (file lock, or
+    // opened exclusively): the orders numbered in `orders` are left out of the writes until
+    // rebuildHeldOrders() builds them anew from the records, so that each changed record is
+    // written once and each index page once (invariant 13 of locks.hpp). Meanwhile a held
+    // order must not control the area; other workstations see its keys from before the run.
+    // Errors: notOpen, notLocked (the table is not held whole), badStructure (no such order,
+    // or the controlling one), ioFailed, handleFailed.
+    Status holdOrders(const std::vector<int>& orders);
+    // Builds the held orders anew from the records as they are on the disk (also after a
+    // failed write) and keeps them in step with the writes again. Errors: ioFailed, damaged.
+    Status rebuildHeldOrders();
 
     // ---- filters ----
     void setFilter(Filter filter);   // DBSETFILTER; the area is not moved
@@ -263,15 +279,20 @@ private:
     int fieldIndex(std::string_view name) const;
     std::string_view rawField(int index) const;
     Status putEncoded(int index, const Result<std::string>& encoded);
+    // Reads the current record when it was not read since the move (the error is also kept
+    // in lastError(); the fields then read empty).
+    Status ensureRecord() const;
     Status beforeChange();
     Status flush();
     Status refreshCurrent();
     Status fail(Status status) const;
     // navigation.cpp: moving and the walk
     Status refreshCount();
+    Result<bool> pastEnd(std::uint32_t recno);
     Status moveTo(std::uint32_t recno);
     void positionAtEof();
-    bool visible() const;
+    Result<bool> deletedMark() const;
+    Result<bool> visible() const;
     // Moves to `entry` (or `recno` without an order), stepping on past hidden records;
     // `entry` is used up.
     Status land(std::optional<IndexEntry>& entry, std::uint32_t recno, int direction, bool& landed);
@@ -289,8 +310,9 @@ private:
         return orders_[static_cast<std::size_t>(order_ - 1)].get();
     }
     Status openOrder(const IndexDef& def, bool temporary);
-    Result<bool> orderUsable(const IndexDef& def, NtxIndex& index);
-    void noticeRebuilt(const IndexDef& def);
+    Result<bool> orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index);
+    Result<std::string> foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered);
+    void noticeRebuilt(const IndexDef& def, const std::string& reason);
     Status entriesFor(const IndexDef& def, IndexSorter& sorter);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
     std::string keyOf(const IndexDef& def) const;
@@ -305,7 +327,8 @@ private:
     int order_ = 0;
     Filter filter_;
     std::vector<Relation> relations_;
-    std::string record_;                  // current record, deletion byte first
+    mutable std::string record_;          // current record, deletion byte first
+    mutable bool recordLoaded_ = false;   // record_ holds it (read, or blank at end of file)
     std::uint32_t recno_ = 0;             // lastRec() + 1 at end of file
     std::string posKey_;                  // key of the current record in the controlling order
     bool posKeyKnown_ = false;
@@ -320,6 +343,7 @@ private:
     bool bof_ = true;
     bool found_ = false;
     bool followingRelations_ = false;
+    std::uint64_t checkedInCall_ = 0;     // the engine call that last checked the shared table
     std::function<bool(const WorkArea&)> locateFor_;
     std::function<bool(const WorkArea&)> locateWhile_;
     mutable Status lastError_;
@@ -378,12 +402,31 @@ public:
     void setClock(const Clock& clock) { clock_ = &clock; }
     const Clock* clock() const { return clock_; }
 
-    // Repairs the engine makes on its own (an index rebuilt because another program wrote it
-    // in another order) are told to the user in one Dutch sentence each, naming the table.
+    // Repairs the engine makes on its own (an index another program wrote, rebuilt because
+    // its definition, its order or its keys differ from the program's) are told to the user in
+    // one Dutch sentence each, naming the index file and the table.
     // Without a handler they wait in takeNotices().
     void setNoticeHandler(std::function<void(const std::string&)> handler) { noticeHandler_ = std::move(handler); }
     void notice(const std::string& text);
     std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
+
+    // One engine call of a work area (a move, building an order). The calls it makes into
+    // other areas through key functions and relations are part of it: each shared table is
+    // checked at most once in it (invariant 11 of locks.hpp), so that an order built over all
+    // records reads each related table's header once, not once per record.
+    class Call {
+    public:
+        explicit Call(Database& db) : db_(db) {
+            if (db_.callDepth_++ == 0) ++db_.outerCalls_;
+        }
+        ~Call() { --db_.callDepth_; }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        Database& db_;
+    };
+    std::uint64_t outerCall() const { return outerCalls_; }
 
 private:
     std::unique_ptr<FileIo> ownIo_;
@@ -394,6 +437,8 @@ private:
     std::vector<std::unique_ptr<WorkArea>> areas_;  // [0] is the unused stand-in
     int selected_ = 1;
     bool deletedHidden_ = true;
+    int callDepth_ = 0;
+    std::uint64_t outerCalls_ = 0;
 };
 
 }  // namespace zandor

@@ -3,7 +3,11 @@
 // on the table file that covers every index of the table, taken for reading around a walk
 // step and for writing around a change. It counts nested holds, so a work area that changes
 // three indexes, or an index that is walked while it is being changed, asks the system once.
-// A latch without a file (exclusive or private use) never locks.
+// A latch without a file (exclusive or private use) never locks. It also counts the changes of
+// the table that its checks of the header have seen (invariant 7): an index uses its cached
+// pages without the latch only while that count stands where it stood at its last check.
+#include <cstdint>
+
 #include "platform/tables/fileio.hpp"
 #include "platform/tables/locks.hpp"
 
@@ -36,11 +40,15 @@ public:
         if (--depth_ == 0) io_->unlock(handle_, locks::kIndexUpdateByte, 1);
     }
 
+    std::uint64_t tableChanges() const { return tableChanges_; }
+    void tableChanged() { ++tableChanges_; }
+
 private:
     FileIo* io_ = nullptr;
     FileHandle handle_ = -1;
     LockKind kind_ = LockKind::read;
     int depth_ = 0;
+    std::uint64_t tableChanges_ = 0;
 };
 
 // Holds a latch for one scope.

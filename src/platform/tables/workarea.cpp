@@ -59,6 +59,7 @@ Status WorkArea::close() {
     filter_ = {};
     alias_.clear();
     record_.clear();
+    recordLoaded_ = false;
     recno_ = 0;
     eof_ = bof_ = true;
     found_ = false;
@@ -107,7 +108,19 @@ const FieldDef* WorkArea::fieldAt(int pos) const {
     return &table_->fields()[static_cast<std::size_t>(pos - 1)];
 }
 
+Status WorkArea::ensureRecord() const {
+    if (recordLoaded_ || eof_ || !table_) return {};
+    if (Status s = table_->read(recno_, record_); !s) {
+        record_ = table_->blankRecord();
+        lastError_ = s;
+        return s;
+    }
+    recordLoaded_ = true;
+    return {};
+}
+
 std::string_view WorkArea::rawField(int index) const {
+    (void)ensureRecord();  // a failed read leaves the fields empty, the error in lastError()
     const FieldDef& f = table_->fields()[static_cast<std::size_t>(index)];
     return std::string_view(record_).substr(static_cast<std::size_t>(table_->fieldOffset(index)),
                                             static_cast<std::size_t>(f.length));
@@ -168,7 +181,10 @@ Value WorkArea::get(int pos) const {
     return decodeValue(*f, rawField(pos - 1));
 }
 
-bool WorkArea::deleted() const { return table_ && !eof_ && !record_.empty() && record_[0] == '*'; }
+bool WorkArea::deleted() const {
+    if (!table_ || eof_) return false;
+    return ensureRecord().ok() && record_[0] == '*';
+}
 
 // ---- writing ----
 
@@ -177,6 +193,7 @@ Status WorkArea::beforeChange() {
     if (eof_) return fail(tableError(TableErrc::noRecord, table_->path()));
     if (!table_->isLocked(recno_))  // invariant 5
         return fail(tableError(TableErrc::notLocked, table_->path(), "record " + std::to_string(recno_)));
+    if (Status s = ensureRecord(); !s) return fail(s);  // never a change to a record not read
     if (!dirty_ && !appended_ && !keysKnown_) {
         keysBefore_.clear();
         for (const auto& order : orders_) keysBefore_.push_back(keyOf(order->def));
@@ -263,6 +280,7 @@ Status WorkArea::appendBlank() {
     if (!table_) return fail(notOpenError(alias_));
     if (Status s = flush(); !s) return s;
     record_.assign(static_cast<std::size_t>(table_->recordLength()), ' ');  // a blank record
+    recordLoaded_ = true;
     if (table_->exclusive()) {
         // Invariant 8: the record reaches the disk when it is flushed, header count with it.
         recno_ = table_->count() + 1;
@@ -316,6 +334,7 @@ Status WorkArea::commit(bool sync) {
     // The records reach the disk before the indexes lose their "being changed" mark.
     if (Status s = sync ? table_->sync() : table_->flushWrites(); !s) return fail(s);
     for (auto& order : orders_) {
+        if (order->held) continue;  // marked until it is rebuilt (invariant 13)
         if (Status s = order->index->flush(sync); !s) return fail(s);
     }
     return {};
@@ -324,8 +343,16 @@ Status WorkArea::commit(bool sync) {
 // ---- locks ----
 
 Status WorkArea::refreshCurrent() {
+    // Invariant 11: from the disk, as the last holder of the lock wrote it.
     if (eof_ || dirty_) return {};
-    return moveTo(recno_);
+    if (Status s = table_->read(recno_, record_, !table_->exclusive()); !s) {
+        positionAtEof();
+        return fail(s);
+    }
+    recordLoaded_ = true;
+    posKeyKnown_ = false;
+    if (!relations_.empty()) followRelations();
+    return {};
 }
 
 Status WorkArea::lockRecord(std::uint32_t recno, int waitSeconds) {
@@ -347,8 +374,8 @@ bool WorkArea::fileLocked() const { return table_ && table_->fileLocked(); }
 Status WorkArea::unlock() {
     if (!table_) return {};
     Status outcome = flush();
-    table_->unlockAll();
-    return outcome;
+    Status unlocked = table_->unlockAll();
+    return outcome ? unlocked : outcome;
 }
 
 }  // namespace zandor

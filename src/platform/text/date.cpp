@@ -1,6 +1,7 @@
 #include "platform/text/date.hpp"
 
 #include <array>
+#include <chrono>
 #include <ctime>
 
 namespace zandor {
@@ -217,7 +218,13 @@ int SystemClock::secondsSinceMidnight() const {
     return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
 }
 
+std::int64_t SystemClock::milliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void FixedClock::advance(int seconds) {
+    milliseconds_ += std::int64_t{seconds} * 1000;
     long total = static_cast<long>(seconds_) + seconds;
     long days = total / 86400;
     total %= 86400;

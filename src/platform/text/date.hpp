@@ -58,6 +58,9 @@ public:
     virtual ~Clock() = default;
     virtual Date today() const = 0;
     virtual int secondsSinceMidnight() const = 0;
+    // Milliseconds from some fixed moment, never going back (not even at midnight): the time
+    // between two moments of a run.
+    virtual std::int64_t milliseconds() const = 0;
     std::string time() const;  // "hh:mm:ss"
 };
 
@@ -65,6 +68,7 @@ class SystemClock final : public Clock {
 public:
     Date today() const override;
     int secondsSinceMidnight() const override;
+    std::int64_t milliseconds() const override;
 };
 
 class FixedClock final : public Clock {
@@ -73,12 +77,16 @@ public:
         : day_(day), seconds_(seconds) {}
     Date today() const override { return day_; }
     int secondsSinceMidnight() const override { return seconds_; }
+    std::int64_t milliseconds() const override { return milliseconds_; }
     void set(Date day, int seconds = 10 * 3600) { day_ = day; seconds_ = seconds; }
     void advance(int seconds);
+    // Only the milliseconds go on: a moment later within the same second.
+    void advanceMilliseconds(std::int64_t ms) { milliseconds_ += ms; }
 
 private:
     Date day_;
     int seconds_;
+    std::int64_t milliseconds_ = 0;
 };
 
 }  // namespace zandor

@@ -1,0 +1,345 @@
+// The award entry form (EPca, EPcaEditOne): per prize the winning cage, or "NT", with the
+// entry's codes copied from the catalogue.
+//
+// Rules of the save:
+//  1. Before the confirmation the cage is looked up in the catalogue again, so the codes stored
+//     are those of the entry in that cage now, never those of an earlier cage or an earlier
+//     state of the entry.
+//  2. Under the record lock the prize is read again; when another workstation changed its
+//     cage since the form loaded it, nothing is written: the user is told and the form shows
+//     the prize as it is now.
+//  3. Every write stamps `check` and commits; a failure names the table.
+#include "honourprizes/awarding/awardform.hpp"
+
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "honourprizes/awarding/awarding.hpp"
+#include "honourprizes/basefile/basefile.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The entry's fields that the prize takes over, values 6 to 11 of the form, and their widths.
+const std::array<const char*, 6> kEntryFields = {"INZCD", "SUBSHOWCD", "RASCD", "SUBRASCD", "KLEURCD", "KLASCD"};
+const std::array<int, 6> kEntryWidths = {5, 2, 6, 4, 6, 4};
+
+bool notAwardedText(const std::string& cage) { return Upper(cage).find("NT") != std::string::npos; }
+
+}  // namespace
+
+AwardForm::AwardForm(App& app, bool entering) : app_(app), entering_(entering), form_(app.con) {
+    useScreenColours(app_, form_);
+    const Check prize([this](Field& f) { return prizeCheck(f); }, "een ereprijs van deze keurmeester");
+    const Check cage([this](Field& f) { return cageCheck(f); }, "een kooinummer uit de catalogus of NT");
+    const auto inEntryMode = [this] { return entering_; };  // the prize of a change is fixed
+    form_.add(4, 9, Space(5), "@K 99999", prize).readOnlyWhen(inEntryMode);
+    form_.add(4, 14, " ", "@! A", prize).readOnlyWhen(inEntryMode);
+    form_.add(4, 21, Space(5), "@K! XXXXX", cage);
+    form_.add(4, 28, " ", "@! A", cage);
+    pairs_.add(kNumber);
+    pairs_.add(kCage);
+    form_.prepareField = [this](int n) {
+        if (nRow_ == 4) app_.con.screen().clearRect(5, 0, 21, 44);
+        app_.con.keyboard().setInsertMode(false);
+        paintLine();
+        kopBalk(n > kLetter);
+    };
+    bindKeys();
+}
+
+std::string AwardForm::text(int value) {
+    if (value <= kCageLetter) return std::get<std::string>(form_.value(value));
+    if (value == kJudge) return judge_;
+    return codes_.at(static_cast<std::size_t>(value - kExhibitor));
+}
+
+std::string AwardForm::prizeKey() { return pairKey(text(kNumber), text(kLetter)); }
+
+std::string AwardForm::cageKey() {
+    if (notAwardedText(text(kCage))) return "NT";
+    if (AllTrim(text(kCage) + text(kCageLetter)).empty()) return Space(6);
+    return pairKey(text(kCage), text(kCageLetter));
+}
+
+// --- the screen ----------------------------------------------------------------------------
+
+void AwardForm::paintScreen() {
+    Screen& screen = app_.con.screen();
+    BEELDSCHERM(app_, entering_ ? "Invoeren" : "Wijzigen", "Toegekende ereprijzen");
+    sayInColour(app_, 8, 1, 15, "Wijzigen overige gegevens ereprijs");
+    screen.say(2, 0, "Ereprijsnummer (A)   Kooi of NT (A nr)");
+    screen.say(3, 0, Session::cStreep);
+    verticalLine(app_, 45, 2, 21);
+    screen.say(3, 45, "\xC5");
+}
+
+void AwardForm::paintStatus() {
+    statusLine(app_, Session::cTekstAfbreken + (entering_ ? "   F2=Bladeren" : "") +
+                         "   F4/F6=Zoeken   Pijl omhoog=Nieuw EPnr   PgDn=Klaar ");
+    app_.con.screen().say(24, 0, PADRIGHT(std::string(entering_ ? "F8=Nieuwe keurmeester   " : "") + "F10=A-nummer", 80));
+}
+
+void AwardForm::paintLine() {
+    for (int n = kNumber; n <= kCageLetter; ++n) {
+        Field& f = form_.field(n);
+        f.setPosition(nRow_, f.col());
+    }
+    form_.paintValues();
+    KLEUR(app_, 1);
+}
+
+void AwardForm::kopBalk(bool lit) {
+    if (app_.con.screen().maxRow() > 23) sayInColour(app_, lit ? 3 : 8, 1, 15, "W");
+}
+
+void AwardForm::bindKeys() {
+    if (entering_) {
+        form_.bindKey(Key::F2, [this] { EPcbBrowse(app_, form_); });
+        form_.bindKey(Key::F8, [this] { newJudge(); });
+    }
+    form_.bindKey(Key::AltW, [this] { otherData(); });
+    form_.bindKey(Key::F4, [this] { lookUpPrize(); }, kNumber);
+    form_.bindKey(Key::F6, [this] { lookUpPrize(); }, kNumber);
+    form_.onSearch(kCage, [this](int order) { pickCage(order); });
+}
+
+// --- loading and checking ------------------------------------------------------------------
+
+void AwardForm::load() {
+    const WorkArea& epi = app_.db.area(kEpiArea);
+    const std::string epcd = epi.text("EPCD");
+    const std::string kooi = epi.text("KOOI");
+    form_.value(kNumber) = PADRIGHT(JUSTLEFT(Left(epcd, 5)), 5);
+    form_.value(kLetter) = PADRIGHT(SubStr(epcd, 6, 1), 1);
+    form_.value(kCage) = PADRIGHT(JUSTLEFT(Left(kooi, 5)), 5);
+    form_.value(kCageLetter) = PADRIGHT(SubStr(kooi, 6, 1), 1);
+    judge_ = epi.text("KEURMCD");
+    for (std::size_t i = 0; i < kCodes; ++i) codes_[i] = epi.text(kEntryFields[i]);
+    loadedKooi_ = kooi;
+    nOudRecno_ = epi.recNo();
+    form_.markChecked();
+    display(9);
+}
+
+bool AwardForm::prizeCheck(Field&) {
+    const WorkArea& epi = app_.db.area(kEpiArea);
+    if (!epi.eof() && epi.text("EPCD") == prizeKey() && epi.text("KEURMCD") == judge_) {
+        load();  // the prize as stored: retyping its number shows its cage
+        return true;
+    }
+    // The judge's prizes near the code typed; a prize taken there is the form's prize now, and
+    // its number counts as checked.
+    return lookUpPrize();
+}
+
+bool AwardForm::cageCheck(Field& f) { return lookUpCage(&f); }
+
+bool AwardForm::lookUpCage(Field* refusing) {
+    const auto refuse = [&](const std::string& why) {
+        if (refusing) return refusing->refuse(why);
+        MEDEDELING(app_, why, "Attentie");
+        return false;
+    };
+    if (cageKey() == "NT" || cageKey() == Space(6)) {
+        // No entry: codes of blanks as wide as the fields, which no look-up takes for a code.
+        for (std::size_t i = 0; i < kCodes; ++i) codes_[i] = Space(kEntryWidths[i]);
+        display(3);  // no entry of an earlier cage stays in the panel
+        return true;
+    }
+    const std::string key = cageKey();
+    form_.value(kCage) = Left(key, 5);
+    WorkArea& cat = app_.db.area(kCatArea);
+    const std::uint32_t before = cat.recNo();
+    const Result<bool> found = cat.trySeek(key);
+    bool accepted = false;
+    if (!found.ok()) {
+        reportReadFailure(app_, found.status());
+        accepted = refuse("Het kooinummer kan niet worden opgezocht");
+    } else if (found.value()) {
+        for (std::size_t i = 0; i < kCodes; ++i) codes_[i] = cat.text(kEntryFields[i]);
+        accepted = true;
+    } else {
+        if (const Status back = cat.goTo(before); !back.ok()) reportReadFailure(app_, back);
+        accepted = refuse("Kooinummer " + AllTrim(key) + " bestaat niet");
+    }
+    display(3);
+    return accepted;
+}
+
+// --- the judge -----------------------------------------------------------------------------
+
+bool AwardForm::chooseJudge() {
+    WorkArea& epi = app_.db.area(kEpiArea);
+    const std::string proposed = epi.eof() ? std::string() : epi.text("KEURMCD");
+    const std::string judge = zandor::chooseJudge(app_, proposed, [&](const std::string& keurmcd) {
+        const Result<bool> found = epi.trySeek(keurmcd);
+        if (!found.ok()) {
+            reportReadFailure(app_, found.status());
+            return false;
+        }
+        if (!found.value()) {
+            MEDEDELING(app_, "Niet gevonden bij toegewezen ereprijzen", "Attentie");
+            return false;
+        }
+        while (!epi.eof() && epi.text("TOEKEN") == Session::nee) {
+            if (const Status st = epi.skip(1); !st.ok()) {
+                reportReadFailure(app_, st);
+                return false;
+            }
+        }
+        if (epi.eof() || epi.text("KEURMCD") != keurmcd) {
+            MEDEDELING(app_, "Deze keurmeester heeft alleen EP die hij niet mag toekennen.", "Attentie");
+            return false;
+        }
+        return true;
+    });
+    if (judge.empty()) return false;
+    Screen& screen = app_.con.screen();
+    screen.clearRect(4, 0, 21, 44);
+    screen.clearRect(4, 47, 21, 79);
+    nRow_ = 4;
+    load();
+    lNieuw_ = false;
+    cKeurmCd_ = judge;
+    return true;
+}
+
+void AwardForm::newJudge() {
+    READKILL(form_);
+    CLEARFTOETSEN(form_);
+    form_.lGetLoop = true;  // Esc in the window: the same field again
+    if (chooseJudge()) form_.nInvoer = kCage;  // the cage of the new judge's first prize
+}
+
+// --- the line ------------------------------------------------------------------------------
+
+bool AwardForm::readLine() { return form_.readFields(kNumber, kCageLetter, kCage); }
+
+bool AwardForm::confirmedBeforeSave() {
+    kopBalk(false);
+    if (!lookUpCage(nullptr)) return false;  // rule 1
+    return confirmed(app_, "Zijn deze gegevens juist", 1);
+}
+
+AwardForm::Saved AwardForm::save() {
+    if (!app_.db.select(kEpiArea).ok()) return Saved::no;  // the honour-prize menu opened it
+    WorkArea& epi = app_.db.current();
+    const std::string what = "De toekenning van ereprijs " + AllTrim(prizeKey());
+    Status st = epi.goTo(nOudRecno_);
+    if (st.ok()) st = epi.lockRecord(nOudRecno_, 5);
+    if (st.ok()) st = epi.goTo(nOudRecno_);  // rule 2: as the last holder of the lock left it
+    if (!st.ok()) {
+        reportNotStored(app_, what, st);
+        return Saved::no;
+    }
+    if (epi.eof() || epi.recNo() != nOudRecno_) {
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        MEDEDELING(app_, "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.", "Attentie");
+        return Saved::gone;
+    }
+    if (epi.text("KOOI") != loadedKooi_) {
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        MEDEDELING(app_, kChangedMeanwhile, "Attentie");
+        load();
+        return Saved::no;
+    }
+    st = epi.putText("KOOI", cageKey());
+    for (std::size_t i = 0; i < kCodes && st.ok(); ++i) st = epi.putText(kEntryFields[i], codes_[i]);
+    return stampAndCommit(app_, epi, st, what) ? Saved::yes : Saved::no;
+}
+
+// Entering: on to the judge's next prize he may award; after his last one the judge choice,
+// proposing the judge of the prize reached. False when the user leaves there.
+bool AwardForm::moveOn() {
+    WorkArea& epi = app_.db.area(kEpiArea);
+    Status st = epi.goTo(nOudRecno_);
+    if (st.ok()) st = epi.skip(1);
+    while (st.ok() && !epi.eof() && epi.text("TOEKEN") == Session::nee) st = epi.skip(1);
+    if (!st.ok()) {
+        reportReadFailure(app_, st);
+        return false;
+    }
+    lNieuw_ = true;
+    load();
+    if (epi.eof() || epi.text("KEURMCD") != cKeurmCd_) return chooseJudge();
+    return true;
+}
+
+bool AwardForm::run() {
+    if (!app_.db.select(kEpiArea).ok()) return false;  // the honour-prize menu opened it
+    WorkArea& epi = app_.db.current();
+    Screen& screen = app_.con.screen();
+    const int orderBefore = epi.order();
+    int window = 0;
+    if (!entering_) {
+        if (epi.eof() || epi.bof()) return false;
+        window = screen.wopen(0, 0, 24, 79, true);
+    }
+    if (const Status st = epi.setOrder(2); !st.ok()) reportReadFailure(app_, st);
+    paintScreen();
+    nRow_ = 4;
+    nOudRecno_ = epi.recNo();
+    lNieuw_ = false;
+    cKeurmCd_ = "XXXX";
+    bool going = true;
+    if (entering_) {
+        going = chooseJudge();  // Esc there: nothing else happens
+    } else {
+        load();
+    }
+    if (going) display(2);
+    bool stored = false;
+    while (going && !closeRequested(app_)) {
+        if (lNieuw_) {
+            if (++nRow_ > 21) {
+                screen.scroll(4, 0, 21, 44, 1);
+                nRow_ = 21;
+            }
+            lNieuw_ = false;
+            display(9);
+        }
+        screen.say(nRow_, 0, Space(44));
+        paintStatus();
+        if (!readLine()) break;
+        if (!confirmedBeforeSave()) continue;
+        const Saved saved = save();
+        if (saved == Saved::no) continue;
+        stored = stored || saved == Saved::yes;
+        lNieuw_ = true;
+        if (!entering_) break;
+        going = moveOn();
+    }
+    if (!entering_) {
+        if (const Status st = epi.setOrder(orderBefore); !st.ok()) reportReadFailure(app_, st);
+        screen.wclose(window);
+        app_.con.keyboard().clearTypeAhead();
+    }
+    return stored;
+}
+
+void EPca(App& app) {
+    if (!app.db.select(kEpiArea).ok()) return;  // the honour-prize menu opened it
+    WorkArea& epi = app.db.current();
+    Status st = epi.setOrder(2);
+    if (st.ok()) st = epi.goTop();
+    if (!st.ok()) {
+        reportReadFailure(app, st);
+        return;
+    }
+    AwardForm(app, true).run();
+}
+
+bool EPcaEditOne(App& app) { return AwardForm(app, false).run(); }
+
+}  // namespace zandor

@@ -1,0 +1,258 @@
+// The direct entry from hand-written prize lists (EPcc): the screen, the walk through a line,
+// the checks of the prize code and the cage, and the save.
+//
+//  1. No lock is held while the user types. The save locks the prize's base-file record, then
+//     appends the new EPI record (prizeaward.hpp), and releases both before the next line.
+//  2. A prize that EPI already holds for the same cage and judge is saved again only when the
+//     user says so.
+#include "honourprizes/awarding/awarding.hpp"
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/awarding/directentry.hpp"
+#include "honourprizes/awarding/directentry_form.hpp"
+#include "honourprizes/awarding/prizeaward.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kDirectJudgeOrder = 2;
+
+}  // namespace
+
+DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
+    judge_ = PADRIGHT(app.db.area(kEpiArea).text("KEURMCD"), 4);  // the judge of the last prize
+    useScreenColours(app, form_);
+    const auto prizeCheck = Check([this](Field&) { return EPccGoodPrijs(); },
+                                  "de code van een ereprijs uit het basisbestand, F4/F6 = zoeken");
+    const auto cageCheck = Check([this](Field&) { return EPccGoodKooi(); },
+                                 "een kooinummer uit de catalogus of NT, F4/F6 = zoeken");
+    form_.add(kFirstLine, 8, Space(5), "@K 99999", prizeCheck);
+    form_.add(kFirstLine, 16, Space(1), "@! A", prizeCheck);
+    form_.add(kFirstLine, 22, Space(5), "@K! XXXXX", cageCheck);
+    form_.add(kFirstLine, 29, Space(1), "@! A", cageCheck);
+    form_.add(20, 14, Space(52), "@K !" + std::string(51, 'X'));
+    form_.add(21, 14, Space(20), "@K !" + std::string(19, 'X'));
+    pairs_.add(kNumber);
+    pairs_.add(kCage);
+    form_.prepareField = [this](int n) {
+        headerBar(n > kLetter);
+        // Nothing stands below the line being entered: a read that F8 ended leaves its field
+        // painted where the line was before the list started again.
+        if (nRow < kLastLine) app_.con.screen().clearRect(nRow + 1, 0, kLastLine, 44);
+    };
+
+    form_.onSearch(kNumber, [this](int) {
+        std::string target = prizeKey();
+        if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
+        form_.value(kNumber) = prizeNumber(target);
+        form_.value(kLetter) = Right(target, 1);
+        form_.paintValues();  // the letter too
+    });
+    form_.onSearch(kCage, [this](int) {
+        if (pickCageFromCatalogue(app_, form_.value(kCage), form_.value(kCageLetter)))
+            app_.con.keyboard().stuff(Key::Enter);  // the cage is confirmed at once: its check runs
+    });
+    form_.bindKey(Key::F2, [this] { EPcbBrowse(app_, form_); });
+    form_.bindKey(Key::F8, [this] {
+        READKILL(form_);
+        CLEARFTOETSEN(form_);
+        form_.lGetLoop = true;
+        if (EPccNewKeurm()) form_.nInvoer = kNumber;
+    });
+    form_.bindKey(Key::AltA, [this] { EPccAltToetsEpvast(); });
+    form_.bindKey(Key::AltW, [this] { EPccAltToetsEditOverigEPI(); });
+}
+
+void DirectEntry::paintScreen() {
+    Screen& screen = app_.con.screen();
+    BEELDSCHERM(app_, "Invoeren", "Ereprijzen (handmatig)");
+    // The header bar of the two Alt keys, over the end of the title bar.
+    sayInColour(app_, 8, 1, 15, PADRIGHT("Wijzigen overige gegevens EP  Aanpassen in basisbestand", 65));
+    screen.say(2, 0, "Ereprijsnummer (A)    Kooi  (A)");
+    screen.box(2, 45, kLastLine, 45);
+    screen.say(3, 0, Session::cStreep);
+    screen.say(3, 45, "\xC5");
+    screen.say(kLastLine, 45, "\xC0" + std::string(34, '\xC4'));
+    screen.say(20, 0, "Omschrijving:");
+    screen.say(21, 0, "Prijs.......:");
+    EPccDisplay();
+}
+
+void DirectEntry::headerBar(bool lit) {
+    if (app_.con.screen().maxRow() <= 23) return;
+    sayInColour(app_, lit ? 3 : 8, 1, 15, "W");
+    sayInColour(app_, lit ? 3 : 8, 1, 45, "A");
+}
+
+std::string DirectEntry::prizeKey() { return pairKey(text(kNumber), text(kLetter)); }
+
+// The cage as typed, right-justified, and its letter: a number typed with leading zeros is
+// not a cage of the catalogue.
+std::string DirectEntry::cageKey() { return PADLEFT(AllTrim(text(kCage)), 5) + text(kCageLetter); }
+
+bool DirectEntry::isNotAwarded() { return Upper(AllTrim(text(kCage))).find("NT") != std::string::npos; }
+
+void DirectEntry::copyBaseFile() {
+    const WorkArea& epv = app_.db.area(kEpvArea);
+    form_.value(kNaam) = epv.text("NAAM");
+    form_.value(kWaarde) = epv.text("WAARDE");
+    data_ = {epv.text("GROEPCD"), epv.text("EPSOORT"), epv.text("MINPRED"), epv.text("UITKEREN"),
+             epv.text("GELD"),    epv.money("BEDRAG"), epv.text("SPECCD")};
+}
+
+std::optional<bool> DirectEntry::seekPrize(const std::string& key) {
+    WorkArea& epv = app_.db.area(kEpvArea);
+    Status st = epv.setOrder(1);
+    const Result<bool> found = st.ok() ? epv.trySeek(key) : Result<bool>(st);
+    if (found.ok()) return found.value();
+    reportReadFailure(app_, found.status());
+    return std::nullopt;
+}
+
+bool DirectEntry::EPccGoodPrijs() {
+    const std::string key = prizeKey();
+    if (seekPrize(key) != true) return false;
+    if (cOudEpCd != key) {
+        cOudEpCd = key;
+        copyBaseFile();
+    }
+    EPccDisplay();
+    return true;
+}
+
+bool DirectEntry::EPccGoodKooi() {
+    const std::string key = cageKey();
+    entry_ = {};
+    bool found = true;
+    if (!AllTrim(key).empty() && !isNotAwarded()) {
+        WorkArea& cat = app_.db.area(kCatArea);
+        const std::uint32_t before = cat.recNo();
+        const Result<bool> sought = cat.trySeek(key);
+        if (!sought.ok()) reportReadFailure(app_, sought.status());
+        found = sought.ok() && sought.value();
+        if (found) {
+            entry_ = {cat.text("KOOI"),  cat.text("INZCD"),   cat.text("SUBSHOWCD"), cat.text("RASCD"),
+                      cat.text("SUBRASCD"), cat.text("KLEURCD"), cat.text("KLASCD")};
+        } else {
+            (void)cat.goTo(before);  // back where it stood; a failure leaves end of file, as not found
+        }
+    }
+    EPccDisplay();
+    return found;
+}
+
+// The message of the first check at the end of a line that fails; nullptr when all pass.
+const char* DirectEntry::missing() {
+    if (AllTrim(text(kCage) + text(kCageLetter)).empty()) return "Svp kooinummer nog invullen!";
+    if (AllTrim(data_.epsoort).empty()) return "Svp soort EP nog invullen!";
+    if (data_.uitkeren == Session::ja && AllTrim(text(kNaam)).empty()) return "Svp de omschrijving nog invullen!";
+    if (data_.uitkeren == Session::ja && AllTrim(text(kWaarde)).empty())
+        return "Svp de beschikbaar gestelde prijs nog invullen!";
+    return nullptr;
+}
+
+bool DirectEntry::save() {
+    const std::string key = prizeKey();
+    const std::string kooi = isNotAwarded() ? PADRIGHT("NT", 6) : cageKey();
+    const std::string what = "De ereprijs " + AllTrim(key) + " voor kooi " + AllTrim(kooi);
+    const Result<bool> given = prizeAlreadyGiven(app_, key, kooi, judge_);
+    if (!given.ok()) {
+        reportReadFailure(app_, given.status());
+        return false;
+    }
+    if (given.value() &&
+        !ANTWOORDJANEE(app_, "Deze ereprijs staat al bij deze kooi en keurmeester. Nog een keer invoeren", 2))
+        return false;
+
+    const std::optional<bool> found = seekPrize(key);  // deleted meanwhile?
+    if (!found) return false;
+    if (!*found) {
+        MEDEDELING(app_, "Ereprijs niet gevonden in het basisbestand!", "Attentie");
+        return false;
+    }
+    WorkArea& epv = app_.db.area(kEpvArea);
+    if (const Status st = epv.lockRecord(epv.recNo(), 5); !st.ok()) {  // the prize stays as it is
+        reportNotStoredIn(app_, kEpvArea, what, st);
+        return false;
+    }
+    const PrizeFields fields = {
+        {"EPCD", key},          {"NAAM", text(kNaam)},       {"WAARDE", text(kWaarde)},
+        {"TOEKEN", Session::ja}, {"OVERLEG", Session::nee},   {"GROEPCD", data_.groepcd},
+        {"EPSOORT", data_.epsoort}, {"MINPRED", data_.minpred}, {"UITKEREN", data_.uitkeren},
+        {"GELD", data_.geld},    {"BEDRAG", data_.bedrag},    {"SPECCD", data_.speccd},
+        {"KEURMCD", judge_},     {"KOOI", kooi},              {"INZCD", entry_.inzcd},
+        {"SUBSHOWCD", entry_.subshowcd}, {"RASCD", entry_.rascd}, {"SUBRASCD", entry_.subrascd},
+        {"KLEURCD", entry_.kleurcd}, {"KLASCD", entry_.klascd}};
+    const Status st = appendPrize(app_, fields, 3);
+    DBUNLOCKALL(app_);
+    if (!st.ok()) {
+        reportNotStoredIn(app_, kEpiArea, what, st);
+        return false;
+    }
+    cOudEpCd = key;
+    if (const Status order = app_.db.area(kEpiArea).setOrder(kDirectJudgeOrder); !order.ok()) reportReadFailure(app_, order);
+    return true;
+}
+
+// The line being entered at row nRow, blanked, with the values of the form.
+void DirectEntry::placeLine() {
+    app_.con.screen().clearRect(nRow, 0, nRow, 44);
+    for (int n = kNumber; n <= kCageLetter; ++n) form_.field(n).setPosition(nRow, form_.field(n).col());
+    form_.paintValues();
+}
+
+void DirectEntry::run() {
+    paintScreen();
+    if (!EPccNewKeurm()) return;
+    bool lNieuw = false;
+    Screen& screen = app_.con.screen();
+    while (!closeRequested(app_)) {
+        if (lNieuw && ++nRow > kLastLine) {
+            screen.scroll(kFirstLine, 0, kLastLine, 44, 1);
+            nRow = kLastLine;
+        }
+        lNieuw = false;
+        statusLine(app_, Session::cTekstZoekPgdn);
+        screen.say(24, 0, PADRIGHT("F8=Nieuwe keurmeester  F10=A-nummer prijs/kooi", 80));
+        placeLine();
+        if (!form_.readFields(kNumber, kWaarde)) return;
+        headerBar(false);
+        for (std::string* code : {&data_.groepcd, &data_.epsoort})
+            if (!AllTrim(*code).empty()) *code = PADLEFT(AllTrim(*code), 2, '0');
+        if (const char* message = missing()) {
+            MEDEDELING(app_, message, "Attentie");
+            continue;
+        }
+        if (!ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
+        lNieuw = true;
+        entry_ = {};
+        form_.value(kCage) = Space(5);
+        form_.value(kCageLetter) = Space(1);
+        EPccDisplay();
+        screen.clearRect(24, 0, 24, 79);
+    }
+}
+
+void EPcc(App& app) {
+    if (const Status st = app.db.select(kEpiArea); !st.ok()) return reportShowTableFailure(app, kEpiArea, st);
+    WorkArea& epi = app.db.current();
+    Status st = epi.setOrder(kDirectJudgeOrder);
+    if (st.ok()) st = epi.goBottom();
+    if (!st.ok()) return reportReadFailure(app, st);
+    DirectEntry entry(app);
+    entry.run();
+}
+
+}  // namespace zandor

@@ -1,0 +1,218 @@
+// The screen of the predicate-prize runs (predicateprizerun.hpp).
+//
+//  1. Nothing is locked while the form is read. The run holds the file locks of EPI, EPV and
+//     CAT, taken in that order, from its start to its end, and releases them on every way out.
+//  2. A prize an entry already holds from the fictitious judge is skipped (EPcdSub), and the
+//     closing message says how many were skipped.
+#include <vector>
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/awarding/predicateprizerun.hpp"
+#include "honourprizes/awarding/predicateprizes.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kPredicateTitle = "Predikaatprijzen";
+const std::string kPredicateSubtitle = "Toegekende prijzen";
+constexpr int kPredicateNameCol = 57;
+constexpr int kCounterCol = 55;
+
+class PredicatePrizeScreen {
+public:
+    PredicatePrizeScreen(App& app, const PredicatePrizeRun& run);
+    // The form until both questions are answered Ja; false when it was left.
+    bool read();
+    void walk();
+
+private:
+    struct Row {
+        int screenRow;
+        int value;  // field numbers
+        int code;
+    };
+    void information();
+    std::string text(int n) { return std::get<std::string>(pairs_.form().value(n)); }
+    int firstIncomplete();
+    void showCounter(std::size_t row);
+
+    App& app_;
+    const PredicatePrizeRun& run_;
+    CodePairForm pairs_;
+    std::vector<Row> rows_;
+    std::vector<int> counters_;
+};
+
+PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& run)
+    : app_(app), run_(run), pairs_(app), counters_(static_cast<std::size_t>(run.rows), 0) {
+    Form& form = pairs_.form();
+    pairs_.keysLine = "F10=A-nummer";
+    form.paintScreen = [this](int) {
+        BEELDSCHERM(app_, kPredicateTitle, kPredicateSubtitle);
+        app_.con.screen().say(run_.settingRow, 5, PADRIGHT("Instelling uitbetalen geldprijzen op show", 50, '.') + ":");
+        app_.con.screen().say(run_.settingRow, 60,
+                              app_.show.mm_EpPerKasUitbetalen == Session::ja ? "Uitbetalen" : "Niet uitbetalen");
+    };
+    form.label(run.judgeRow, 5, "Fictieve keurmeester", 40);
+    form.label(run.groupRow, 5, "Code van de diergroep", 40);
+    form.text(run.headingRow, 5, run.heading);
+
+    form.add(run.judgeRow, 50, Space(4), "@K! 9999", Check([this](Field& f) {
+        if (tableIsEmpty(app_, kKeurmArea)) return f.refuse(emptyTableText("keurmeesters", "Keurmeesters"));
+        return !f.trimmed().empty() &&
+               ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, run_.judgeRow, kPredicateNameCol, 4, 23);
+    }, "de code van een keurmeester, F4/F6 = zoeken"));
+    form.onSearch(1, [this](int order) {
+        std::string code = text(1);
+        if (ZOEKOPINDBF(app_, kKeurmArea, "", order, code)) pairs_.form().value(1) = PADRIGHT(AllTrim(code), 4);
+    });
+    form.add(run.groupRow, 50, PADRIGHT(app.user.m_DefaultDierGroep, 2), "@K 99", Check([this](Field& f) {
+        return !f.trimmed().empty() && ZOEKINARRAY(app_, "aDiergroep", f.trimmed(), run_.groupRow, kPredicateNameCol, 4);
+    }, "een diergroep 01 - 18, F4/F6 = zoeken"));
+    form.onSearch(2, [this](int) {
+        std::string group = text(2);
+        if (ZOEKOPINARRAY(app_, "aDiergroep", "", AllTrim(group), group)) pairs_.form().value(2) = group;
+    });
+    // F10 lets the user type the letter of a prize number only (the numbers bind it themselves).
+    form.bindKey(Key::F10, [this] {
+        CLEARFTOETSEN(pairs_.form());
+        MEDEDELING(app_, "Alleen mogelijk vanuit code ereprijs!", "Attentie");
+        READKILL(pairs_.form());
+        pairs_.form().lGetLoop = true;
+    });
+    for (int k = 1; k <= run.rows; ++k) {
+        const int row = run.headingRow + 2 * k;
+        form.text(row, 5, std::to_string(k) + ":");
+        form.text(row, kCounterCol, "0");
+        const int value = form.fieldCount() + 1;
+        const std::string initial = k == 1 ? PADRIGHT(run.firstValue, run.valueWidth) : Space(run.valueWidth);
+        form.add(row, 10, initial, run.valuePicture, run.valueCheck);
+        const int code = pairs_.addCode(CodePlace{.row = row, .numberCol = 25, .letterCol = 30, .nameRow = row + 1,
+                                                  .nameCol = 25, .nameLines = 1, .nameWidth = 52,
+                                                  .emptyAllowed = true});
+        rows_.push_back({row, value, code});
+    }
+}
+
+void PredicatePrizeScreen::information() {
+    BEELDSCHERM(app_, kPredicateTitle, kPredicateSubtitle);
+    sayInColour(app_, 4, 2, run_.infoCol, run_.banner);
+    sayInColour(app_, 4, 3, run_.infoCol, "Info vooraf (zie ook handleiding)");
+    for (const auto& [row, line] : run_.info) app_.con.screen().say(row, run_.infoCol, line);
+    MEDEDELING(app_, run_.infoClosing);
+}
+
+// The first field of a row with a value and no prize, or a prize and no value; 0 when none.
+int PredicatePrizeScreen::firstIncomplete() {
+    for (const Row& r : rows_) {
+        if (AllTrim(text(r.value)).empty() != AllTrim(pairs_.code(r.code)).empty()) return r.value;
+    }
+    return 0;
+}
+
+bool PredicatePrizeScreen::read() {
+    information();
+    pairs_.form().paint(1);
+    int start = 0;
+    for (;;) {
+        statusLine(app_, Session::cTekstZoek);
+        if (!pairs_.read(start) || closeRequested(app_)) return false;
+        const std::string group = AllTrim(text(2));
+        if (!group.empty()) pairs_.form().value(2) = PADLEFT(group, 2, '0');
+        start = firstIncomplete();
+        if (start != 0) continue;
+        if (ANTWOORDJANEE(app_, "Zijn deze gegevens juist", 2) &&
+            ANTWOORDJANEE(app_, "Starten met toekennen predikaarprijzen", 2))
+            return true;
+    }
+}
+
+void PredicatePrizeScreen::showCounter(std::size_t row) {
+    app_.con.screen().say(rows_[row].screenRow, kCounterCol, PADRIGHT(std::to_string(counters_[row]), 7));
+}
+
+void PredicatePrizeScreen::walk() {
+    Screen& screen = app_.con.screen();
+    screen.clearRect(23, 0, 24, 79);
+    for (int area : {kEpiArea, kEpvArea, kCatArea}) {
+        if (!app_.db.select(area).ok() || !LOCKFILE(app_, 5)) {
+            DBUNLOCKALL(app_);
+            return;
+        }
+    }
+    const std::string judge = PADLEFT(AllTrim(text(1)), 4);
+    const std::string group = text(2);
+    std::vector<std::string> codes;
+    for (const Row& r : rows_) codes.push_back(pairs_.code(r.code));
+    WorkArea& cat = app_.db.area(kCatArea);
+    int skipped = 0;
+    RunProgress progress(app_, "predikaatprijzen inlezen");
+    for (Status st = cat.goTop(); !cat.eof(); st = cat.skip(1)) {
+        if (!st.ok()) {
+            reportReadFailure(app_, st);
+            break;
+        }
+        progress.show([&] {
+            screen.say(23, 0, Session::cTekstAfbreken);
+            screen.say(24, 0, PADRIGHT("Bezig met kooi: " + LTrim(cat.text("KOOI")), 80));
+        });
+        if (closeRequested(app_) || progress.stopRequested()) break;
+        if (Left(cat.text("RASCD"), 2) != group) continue;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const std::string value = text(rows_[i].value);
+            if (AllTrim(value).empty() || AllTrim(codes[i]).empty() || !run_.matches(value, cat)) continue;
+            switch (EPcdSub(app_, codes[i], judge)) {
+                case PrizeAdded::added:
+                    ++counters_[i];
+                    showCounter(i);
+                    break;
+                case PrizeAdded::alreadyThere:
+                    ++skipped;
+                    break;
+                case PrizeAdded::failed:
+                    if (!ANTWOORDJANEE(app_, "N.a.v. foutmelding: Wilt u verdergaan", 1)) {
+                        DBUNLOCKALL(app_);
+                        return;
+                    }
+                    break;
+            }
+        }
+    }
+    DBUNLOCKALL(app_);
+    MEDEDELING(app_, skipped == 0 ? std::string("Klaar!")
+                                  : "Klaar!" + Session::cLineFeed + std::to_string(skipped) +
+                                        " prijzen waren al toegekend en zijn niet nog eens toegekend.");
+}
+
+}  // namespace
+
+void runPredicatePrizes(App& app, const PredicatePrizeRun& run) {
+    app.db.area(kEpiArea).clearRelations();  // moving in EPI moves no other table
+    for (int area : {kCatArea, kEpvArea, kEpiArea}) {  // cage order, code orders
+        if (const Status st = app.db.area(area).setOrder(1); !st.ok()) {
+            reportShowTableFailure(app, area, st);
+            return;
+        }
+    }
+    if (const Status st = app.db.select(kEpiArea); !st.ok()) {
+        reportShowTableFailure(app, kEpiArea, st);
+        return;
+    }
+    PredicatePrizeScreen screen(app, run);
+    if (screen.read()) screen.walk();
+}
+
+}  // namespace zandor

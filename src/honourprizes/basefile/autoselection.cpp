@@ -1,0 +1,206 @@
+// The automatic selection (EPaCB): up to four animal groups, four prize kinds and four clubs,
+// each with "T" (mark the prizes that match) or "V" (unmark them), applied to every prize in one
+// pass under the lock of the table. The last matching criterion decides; a prize that matches
+// none keeps its mark. The pass commits on every way out, a break-off included.
+#include <vector>
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/basefile/prizetables.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
+
+namespace zandor {
+
+namespace {
+
+struct Section {
+    char key;              // the letter of the choice
+    const char* label;
+    const char* field;     // the field of EPV compared
+    int width;             // of the code
+    int firstRow;          // of the first criterion
+};
+const Section kSections[] = {{'D', "Diergroep", "GROEPCD", 2, 6},
+                             {'S', "Soort ereprijs", "EPSOORT", 2, 12},
+                             {'V', "Vereniging", "SPECCD", 4, 18}};
+
+// A code as compared: right-justified, leading blanks made "0" ("1" -> "01", blank -> "00").
+std::string zeroFilledCode(const std::string& code, int width) { return PADLEFT(AllTrim(code), width, '0'); }
+
+class AutoSelection {
+public:
+    explicit AutoSelection(App& app) : app_(app), form_(app.con) {
+        for (const Section& s : kSections)
+            for (int i = 0; i < 4; ++i) addCriterion(s, s.firstRow + i);
+        form_.fieldLeft = [this](int left) { skipEmptyActions(left); };
+    }
+
+    void run();
+
+private:
+    std::string& el(int n) { return std::get<std::string>(form_.value(n)); }
+    const Section& sectionOf(int n) const { return kSections[(n - 1) / 8]; }
+    void addCriterion(const Section& s, int row);
+    void skipEmptyActions(int left);
+    void paint();
+    bool pass();
+
+    App& app_;
+    Form form_;
+};
+
+void AutoSelection::addCriterion(const Section& s, int row) {
+    const int code = form_.fieldCount() + 1;
+    form_.label(row, 0, s.label, 24);
+    Check check;
+    if (s.key == 'V') {
+        check = Check([this, row](Field& f) {
+            return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), 1, row, 56, 4);
+        }, "leeg of een vereniging");
+        form_.onSearch(code, [this, code](int order) {
+            std::string target = el(code);
+            if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) el(code) = PADRIGHT(JUSTLEFT(target), 4);
+        });
+    } else {
+        const char* array = s.key == 'D' ? "aDiergroep" : "aEpSoort";
+        check = Check([this, row, array](Field& f) {
+            return f.trimmed().empty() || ZOEKINARRAY(app_, array, f.trimmed(), row, 56, 4);
+        }, s.key == 'D' ? "leeg of een diergroep" : "leeg of een soort ereprijs");
+        form_.onSearch(code, [this, code, array](int) {
+            std::string target = el(code);
+            if (ZOEKOPINARRAY(app_, array, "", "", target)) el(code) = target;
+        });
+    }
+    form_.add(row, 27, Space(s.width), s.width == 4 ? "@K 9999" : "@K 99", check);
+    form_.add(row, 32, Space(1), "!", Check([this, code](Field& f) {
+        return AllTrim(el(code)).empty() ? f.trimmed().empty() || f.text() == "T" || f.text() == "V"
+                                         : f.text() == "T" || f.text() == "V";
+    }, "T of V"));
+}
+
+// The action of an empty code is passed by, both ways.
+void AutoSelection::skipEmptyActions(int left) {
+    int& n = form_.nInvoer;
+    const bool emptyCode = [&](int action) { return action % 2 == 0 && AllTrim(el(action - 1)).empty(); }(
+        form_.lGetLoop ? n : left + 1);
+    if (!emptyCode) return;
+    if (!form_.lGetLoop) n = left + 1;             // the loop goes on past the action
+    else if (n > left) n = std::min(n + 1, form_.loopLast);
+    else n = n - 1;
+}
+
+void AutoSelection::paint() {
+    KLEUR(app_, 4);
+    for (int n = 1; n <= form_.fieldCount(); n += 2) {
+        if (AllTrim(el(n + 1)).empty()) el(n) = Space(sectionOf(n).width);
+        if (AllTrim(el(n)).empty()) el(n + 1) = Space(1);
+    }
+    form_.paintValues();
+    for (int n = 1; n <= form_.fieldCount(); n += 2)
+        if (!AllTrim(el(n)).empty()) (void)form_.field(n).validate();  // the description beside it
+    KLEUR(app_, 1);
+}
+
+void AutoSelection::run() {
+    Screen& screen = app_.con.screen();
+    BEELDSCHERM(app_, "Automatische selectie", "Basisbestand ereprijzen");
+    form_.paint(1);
+    screen.say(2, 0, "Waarop wilt u selecteren?  (D)iergroep");
+    screen.say(3, 0, PADRIGHT("(S)oort ereprijs, (V)ereniging of (B)eginnen met selectie", 73, '.') + ":");
+    for (int row : {4, 10, 16}) screen.say(row, 0, Session::cStreep);
+    for (int row : {5, 11, 17}) screen.say(row, 25, "Code (T)oevoegen/(V)erwijderen Omschrijving");
+    Form question(app_.con);
+    Field& choice = question.add(3, 75, std::string("D"), "!", oneOf("DSVB"));
+    for (;;) {
+        statusLine(app_, Session::cTekstZoek);
+        paint();
+        if (!question.read()) return;
+        const char chosen = choice.text()[0];
+        if (chosen == 'B') {
+            if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2) &&
+                ANTWOORDJANEE(app_, "Wilt u beginnen met automatisch selecteren", 2) &&
+                ANTWOORDJANEE(app_, "Zeker weten", 2)) {
+                (void)pass();  // a refusal or a failure was told; the screen closes either way
+                return;
+            }
+            continue;
+        }
+        for (int s = 0; s < 3; ++s)
+            if (kSections[s].key == chosen) (void)form_.readFields(s * 8 + 1, s * 8 + 8);  // Esc: back to the question
+    }
+}
+
+// The pass over the base file; false when it was refused or broken off.
+bool AutoSelection::pass() {
+    struct Criterion {
+        const char* field;
+        int width;
+        std::string code;
+        std::string mark;
+    };
+    std::vector<Criterion> criteria;
+    for (int n = 1; n <= form_.fieldCount(); n += 2) {
+        const Section& s = sectionOf(n);
+        if (AllTrim(el(n)).empty()) continue;
+        const std::string action = el(n + 1);
+        criteria.push_back({s.field, s.width, zeroFilledCode(el(n), s.width),
+                            action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
+    }
+    if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
+    WorkArea& epv = app_.db.current();
+    if (!LOCKFILE(app_, 3)) return false;
+    sayInColour(app_, 7, 21, 0, CENTREER("*** Bezig met selecteren voor algemene selectie ***", 80));
+    statusLine(app_, Session::cTekstAfbreken);
+    const std::uint32_t count = epv.lastRec();
+    Status st = epv.setOrder(0);
+    bool brokenOff = false;
+    RunProgress progress(app_, "selecteren");
+    Status walk = st.ok() ? epv.goTop() : st;
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+        if (progress.stopRequested()) {
+            brokenOff = true;
+            break;
+        }
+        progress.show([&] {
+            const long done = count == 0 ? 0 : static_cast<long>(epv.recNo()) * 100 / static_cast<long>(count);
+            app_.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
+        });
+        std::string mark;
+        for (const Criterion& c : criteria)
+            if (!c.mark.empty() && zeroFilledCode(epv.text(c.field), c.width) == c.code) mark = c.mark;
+        if (!mark.empty() && mark != epv.text("AFDRUK")) st = epv.putText("AFDRUK", mark);
+    }
+    if (st.ok()) st = walk;  // a record that could not be read ends the pass unfinished
+    if (st.ok()) st = epv.commit();
+    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
+    const bool committed = VEILIG(app_);
+    setPrizeTableOrder(app_, kEpvArea, 1);
+    app_.con.keyboard().clearTypeAhead();
+    reportReadFailure(app_, epv.goTop());
+    if (!st.ok() || !committed) {
+        reportNotStored(app_, "De automatische selectie", st);
+        return false;
+    }
+    return !brokenOff;
+}
+
+}  // namespace
+
+void EPaCB(App& app) {
+    AutoSelection selection(app);
+    selection.run();
+}
+
+}  // namespace zandor

@@ -1,0 +1,235 @@
+// The operations on the codes of the base file (EPaF): a gap in the numbering (EPaFA)
+// and deleting a range of codes (EPaFB); renumbering from a browse is in renumber.cpp.
+//
+// Both run under the lock of the whole of EPV, after the administrator gate, and see deleted
+// prizes as well where they raise codes, so that a prize recalled later carries its new code.
+#include <map>
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/basefile/codepairform.hpp"
+#include "honourprizes/basefile/prizetables.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
+
+namespace zandor {
+
+
+namespace {
+
+const std::string kSpecial = "Bijzondere bewerkingen";
+
+bool administratorOnly(App& app) {
+    return administratorGate(app, Gate::Short,
+                             {"U bent niet bevoegd! Alleen toegestaan aan de beheerder.",
+                              "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing"});
+}
+
+// The explanation left of the line and the labels right of it.
+void paintExplanation(App& app, const TextLines& lines) {
+    Screen& screen = app.con.screen();
+    for (const auto& [row, text] : lines) screen.say(row, 0, text);
+    verticalLine(app, 40, 2, 21);
+}
+
+void progress(App& app, const std::string& text) {
+    sayInColour(app, 7, 23, 0, CENTREER(text, 80));
+}
+
+void phase(App& app, int n) { app.con.screen().say(24, 0, PADRIGHT("Bezig met fase " + std::to_string(n) + " van 3", 80)); }
+
+// Raises every code from `from` on by `add` (deleted prizes too), under the table lock.
+// Returns old code -> new code of the raised prizes; `st` tells a failed write.
+std::map<std::string, std::string> raiseCodes(App& app, const std::string& from, int add, Status& st) {
+    WorkArea& epv = app.db.area(kEpvArea);
+    std::map<std::string, std::string> raised;
+    const bool hidden = app.db.deletedHidden();
+    app.db.setDeletedHidden(false);
+    RunProgress shown(app);
+    phase(app, 1);
+    for (st = epv.goTop(); st.ok() && !epv.eof(); st = epv.skip(1)) {
+        shown.show();
+        st = epv.putText("OUDCD", epv.text("EPCD"));
+        if (st.ok()) st = epv.putText("SYSSELECT", Session::nee);
+        if (!st.ok()) break;
+    }
+    phase(app, 2);
+    if (st.ok() && epv.seek(from)) {
+        for (; st.ok() && !epv.eof(); st = epv.skip(1)) {
+            shown.show();
+            const std::string epcd = epv.text("EPCD");
+            const std::string newCode = PADLEFT(std::to_string(static_cast<long>(Val(Left(epcd, 5))) + add), 5) + Right(epcd, 1);
+            st = epv.putText("OUDCD", newCode);
+            if (st.ok()) st = epv.putText("SYSSELECT", Session::ja);
+            if (!st.ok()) break;
+            if (!epv.deleted()) raised[epcd] = newCode;
+        }
+    }
+    phase(app, 3);
+    const int order = epv.order();
+    if (st.ok()) st = epv.setOrder(0);
+    Status walk = st.ok() ? epv.goTop() : st;
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+        shown.show();
+        if (epv.text("SYSSELECT") != Session::ja) continue;
+        st = epv.putText("EPCD", epv.text("OUDCD"));
+        if (st.ok()) st = epv.putText("CHECK", STAMP(app));
+    }
+    if (st.ok()) st = walk;  // a record that could not be read leaves the rest with their old codes
+    if (st.ok()) st = epv.commit();
+    setPrizeTableOrder(app, kEpvArea, order);
+    app.db.setDeletedHidden(hidden);
+    return raised;
+}
+
+}  // namespace
+
+// The gap: every code from a given code on raised by a number.
+void EPaFA(App& app) {
+    BEELDSCHERM(app, "Tussenvoegen van ruimte", kSpecial);
+    paintExplanation(app, {{5, "Men kan vanaf een bepaalde ereprijs"}, {6, "de code met een bepaald getal ophogen"},
+                           {7, "om ruimte te maken voor nieuw in te"}, {8, "voeren ereprijzen."},
+                           {10, "De actie wordt in drie fasen"}, {11, "uitgevoerd: het overnemen van de"},
+                           {12, "huidige codering, het berekenen"}, {13, "van de nieuwe codering en het"},
+                           {14, "vervangen van de oorspronkelijke"}, {15, "codering."}});
+    CodePairForm screen(app);
+    Form& form = screen.form();
+    form.label(9, 42, "Code van de ereprijs vanaf");
+    form.label(10, 42, "welke moet worden opgehoogd", 30);
+    form.label(11, 42, "Naam:");
+    form.label(13, 42, "Op te hogen met het getal", 30);
+    const int from = screen.addCode(10, 11);
+    Field& add = form.add(13, 74, 10.0, "9999", between(1, 9999));
+    form.paint(1);
+    for (;;) {
+        statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
+        if (!screen.read()) return;
+        if (AllTrim(screen.code(from)).empty()) continue;
+        if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
+    }
+    if (!selectInOrder(app, kEpvArea, 1)) return;
+    WorkArea& epv = app.db.current();
+    if (!administratorOnly(app) || !LOCKFILE(app, 5)) return;
+    progress(app, "*** Bezig met ophogen codes van ereprijzen ***");
+    Status st;
+    const auto raised = raiseCodes(app, screen.code(from), static_cast<int>(add.number()), st);
+    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
+    const bool committed = VEILIG(app);
+    app.con.screen().clearRect(23, 0, 24, 79);
+    if (!st.ok() || !committed) {
+        reportNotStored(app, "Het ophogen van de codes", st);
+        return;
+    }
+    MEDEDELING(app, "Klaar");
+    offerNewCodesToShowPrizes(app, raised);
+}
+
+// Deleting every prize from a first to a last code (inclusive, in code order).
+void EPaFB(App& app) {
+    BEELDSCHERM(app, "Verwijderen", kSpecial);
+    paintExplanation(app, {{5, "U kunt een serie ereprijzen uit het"}, {6, "bestand verwijderen b.v. alle of een"},
+                           {7, "groot deel van de speciaalclubprijzen."}, {9, "Zolang het code niet opnieuw is"},
+                           {10, "gebruikt en er geen jaarafsluiting"}, {11, "of leegmaken van bestanden heeft"},
+                           {12, "plaatsgevonden, kunt u een en ander"},
+                           {13, "ongedaan maken met \xA9ongedaan maken"}, {14, "van verwijderingen\xEE"}});
+    CodePairForm screen(app);
+    Form& form = screen.form();
+    form.label(9, 42, "Verwijderen vanaf ereprijscode", 30);
+    form.label(10, 42, "Naam:");
+    form.label(12, 42, "Verwijderen t/m ereprijscode", 30);
+    form.label(13, 42, "Naam:");
+    const int first = screen.addCode(9, 10);
+    const int last = screen.addCode(12, 13);
+    form.paint(1);
+    for (;;) {
+        statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
+        if (!screen.read()) return;
+        if (AllTrim(screen.code(first)).empty() || AllTrim(screen.code(last)).empty()) continue;
+        if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
+    }
+    if (!administratorOnly(app)) return;
+    if (!selectInOrder(app, kEpvArea, 1)) return;
+    WorkArea& epv = app.db.current();
+    const std::string from = screen.code(first);
+    const std::string upTo = screen.code(last);
+
+    // The prizes in the range that the show's prizes hold are deleted only when the user says so.
+    WorkArea& epi = app.db.area(kEpiArea);
+    const int epiOrder = epi.order();
+    if (epi.used() && !setPrizeTableOrder(app, kEpiArea, 1)) return;
+    const auto putBackEpi = [&] {
+        if (epi.used()) setPrizeTableOrder(app, kEpiArea, epiOrder);
+    };
+    const auto inUse = [&epi](const std::string& epcd) { return epi.used() && epi.seek(epcd); };
+    int used = 0;
+    Status counted;
+    for (bool found = epv.seek(from); counted.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;
+         counted = epv.skip(1))
+        if (inUse(epv.text("EPCD"))) ++used;
+    if (!counted.ok()) {
+        reportReadFailure(app, counted);
+        return putBackEpi();
+    }
+    bool deleteUsed = true;
+    if (used > 0) {
+        MEDEDELING(app, std::to_string(used) + " van deze ereprijzen zijn al gebruikt/toegekend.", "Attentie");
+        deleteUsed = ANTWOORDJANEE(app, "Wilt u ook de gebruikte prijzen verwijderen", 2);
+    }
+
+    if (!LOCKFILE(app, 5)) return putBackEpi();
+    progress(app, "*** Bezig met verwijderen codes van ereprijzen ***");
+    Status st;
+    int deleted = 0;
+    RunProgress shown(app);
+    for (bool found = epv.seek(from); st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;) {
+        shown.show();
+        if (!deleteUsed && inUse(epv.text("EPCD"))) {
+            st = epv.skip(1);
+            continue;
+        }
+        st = epv.deleteRecord();
+        if (st.ok()) st = epv.putText("CHECK", STAMP(app));
+        if (st.ok()) ++deleted;
+        if (st.ok()) st = epv.skip(1);
+    }
+    if (st.ok()) st = epv.commit();
+    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
+    putBackEpi();
+    const bool committed = VEILIG(app);
+    app.con.screen().clearRect(23, 0, 24, 79);
+    if (!st.ok() || !committed) {
+        reportNotStored(app, "Het verwijderen van de ereprijzen", st);
+        return;
+    }
+    MEDEDELING(app, "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") + " verwijderd.");
+}
+
+void EPaF(App& app) {
+    runMenu(app, kSpecial, "Onderhoud basisbestand", [&] {
+        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
+        Menu menu;
+        menu.add("Hernummeren ereprijzen vanuit een bladerscherm", "Nummers ereprijzen aanpassen vanuit een bladerscherm",
+                 [&] { EPaFD(app); });
+        menu.add("Tussenvoegen van ruimte voor nieuwe ereprijzen",
+                 "Een \"gat\" in de nummering maken door navolgende nummers op te schuiven", [&] { EPaFA(app); });
+        menu.add("Verwijderen van grotere aantallen ereprijzen",
+                 "Alle ereprijzen van een soort of een serie van een soort verwijderen", [&] { EPaFB(app); });
+        menu.add("Einde", "Terug vorig menu");
+        return menu;
+    });
+}
+
+}  // namespace zandor

@@ -1,0 +1,69 @@
+// The form of the special operations on codes (CodePairForm).
+#include "honourprizes/basefile/codepairform.hpp"
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/basefile/prizetables.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+
+namespace zandor {
+
+CodePairForm::CodePairForm(App& app) : app_(app), form_(app.con) {}
+
+// The check of a code: true for a prize of the base file, whose name it shows, and for an
+// empty number where the place allows it.
+bool CodePairForm::EPafaGoodNr(const std::string& epcd, const CodePlace& place) {
+    if (AllTrim(Left(epcd, 5)).empty() && place.emptyAllowed) {
+        app_.con.screen().say(place.nameRow, place.nameCol, Space(place.nameWidth));
+        return true;
+    }
+    if (AllTrim(epcd).empty()) return false;
+    const bool found = seekInOrder(app_, kEpvArea, 1, epcd);
+    const std::string naam = found ? app_.db.area(kEpvArea).text("NAAM") : std::string();
+    KLEUR(app_, 4);
+    if (place.nameLines == 1) app_.con.screen().say(place.nameRow, place.nameCol, PADRIGHT(naam, place.nameWidth));
+    for (int line = 1; place.nameLines > 1 && line <= place.nameLines; ++line)
+        app_.con.screen().say(place.nameRow + line - 1, place.nameCol,
+                              PADRIGHT(MemoLine(naam, place.nameWidth, line), place.nameWidth + 1));
+    KLEUR(app_, 1);
+    return found;
+}
+
+int CodePairForm::addCode(int row, int nameRow) { return addCode(CodePlace{.row = row, .nameRow = nameRow}); }
+
+int CodePairForm::addCode(const CodePlace& place) {
+    const int number = form_.fieldCount() + 1;
+    const auto check = [this, number, place](Field&) { return EPafaGoodNr(code(number), place); };
+    form_.add(place.row, place.numberCol, Space(5), "@K 99999", Check(check, "de code van een ereprijs"));
+    form_.add(place.row, place.letterCol, Space(1), "@! A", Check(check, "de code van een ereprijs"));
+    pairs_.add(number);
+    form_.onSearch(number, [this, number](int) {
+        std::string target = code(number);
+        if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
+        std::get<std::string>(form_.value(number)) = prizeNumber(target);
+        std::get<std::string>(form_.value(number + 1)) = Right(target, 1);
+        KLEUR(app_, 4);
+        form_.paintValues();  // the letter too
+        KLEUR(app_, 1);
+    });
+    return number;
+}
+
+std::string CodePairForm::code(int numberField) {
+    return prizeCode(std::get<std::string>(form_.value(numberField)), std::get<std::string>(form_.value(numberField + 1)));
+}
+
+bool CodePairForm::read(int start) {
+    app_.con.screen().say(24, 0, PADRIGHT(keysLine, 80));
+    KLEUR(app_, 4);
+    form_.paintValues();
+    KLEUR(app_, 1);
+    return form_.readFields(1, form_.fieldCount(), start);
+}
+
+}  // namespace zandor

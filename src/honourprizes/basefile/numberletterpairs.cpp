@@ -1,0 +1,61 @@
+// Number-and-letter pairs of a form (NumberLetterPairs) and the key they stand for (pairKey).
+#include "honourprizes/basefile/numberletterpairs.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "platform/forms/form.hpp"
+
+namespace zandor {
+
+NumberLetterPairs::NumberLetterPairs(Form& form) : form_(form) {
+    form_.fieldLeft = [this](int left) { steer(left); };
+}
+
+void NumberLetterPairs::add(int numberField) {
+    numbers_.push_back(numberField);
+    form_.bindKey(Key::F10, [this] {
+        CLEARFTOETSEN(form_);
+        READKILL(form_);
+        form_.lGetLoop = true;
+        toLetter_ = true;
+    }, numberField);
+}
+
+bool NumberLetterPairs::isLetter(int field) const {
+    return std::find(numbers_.begin(), numbers_.end(), field - 1) != numbers_.end();
+}
+
+void NumberLetterPairs::steer(int left) {
+    int& n = form_.nInvoer;
+    if (toLetter_) {
+        toLetter_ = false;
+        n = left + 1;
+        return;
+    }
+    if (n >= Form::Ended) return;  // PgDn: the form is done
+    if (!form_.lGetLoop) {  // left forward: the loop goes on at n + 1, past the letter
+        if (!isLetter(left) && isLetter(left + 1)) n = left + 1;
+        return;
+    }
+    if (!isLetter(n)) return;
+    if (n < left) {  // Up onto a letter: its number
+        n = n - 1;
+    } else if (n + 1 <= form_.loopLast && n + 1 <= form_.fieldCount()) {  // Down past the letter
+        n = n + 1;
+    } else {  // Down past the last letter of the loop: the loop ends as after Enter
+        n = form_.loopLast;
+        form_.lGetLoop = false;
+    }
+}
+
+std::string pairKey(std::string_view number, std::string_view letter) {
+    std::string digits;
+    for (char c : number) {
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    }
+    return prizeCode(digits, letter);
+}
+
+}  // namespace zandor

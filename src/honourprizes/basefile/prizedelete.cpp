@@ -1,0 +1,105 @@
+// Deleting a prize from a browse of the base file, and undoing a deletion (EPabDelete).
+//
+//  1. A prize that the show's prizes (EPI) hold is deleted only after a warning and a second
+//     question; EPI is sought in its prize-code order, whatever order another screen left.
+//  2. A deletion is undone only while no live prize holds the code, checked under the lock of
+//     the whole table, so that a code never becomes live twice.
+#include <algorithm>
+
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/basefile/prizetables.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+namespace zandor {
+
+namespace {
+
+// True when a live prize other than the current one holds `epcd`; the area keeps its
+// record, order and filter.
+bool heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
+    const std::uint32_t recno = epv.recNo();
+    const Filter filter = epv.filter();
+    const bool hidden = app.db.deletedHidden();
+    epv.clearFilter();
+    app.db.setDeletedHidden(true);
+    const bool held = seekInOrder(app, kEpvArea, 1, epcd);
+    app.db.setDeletedHidden(hidden);
+    if (filter.predicate) epv.setFilter(filter);
+    reportReadFailure(app, epv.goTo(recno));
+    return held;
+}
+
+// True when the show's prizes hold `epcd`.
+bool usedInShow(App& app, const std::string& epcd) {
+    return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, 1, epcd);
+}
+
+// Marks the current prize deleted (or not) under its own lock, stamped. True when stored.
+bool markPrize(App& app, WorkArea& epv, bool deleting, const std::string& what) {
+    return stampAndCommit(app, epv, deleting ? epv.deleteRecord() : epv.recall(), what);
+}
+
+// Undoes the deletion of the current prize; true when it was undone.
+bool undeletePrize(App& app, WorkArea& epv) {
+    if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
+    if (!LOCKFILE(app, 3)) return false;
+    const std::string epcd = epv.text("EPCD");
+    if (heldByLivePrize(app, epv, epcd)) {
+        (void)epv.unlock();  // nothing was written
+        MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
+        return false;
+    }
+    if (!epv.deleted()) {
+        (void)epv.unlock();  // nothing was written: another workstation undid it
+        return false;
+    }
+    return markPrize(app, epv, false, "Het herstellen van ereprijs " + AllTrim(epcd));
+}
+
+}  // namespace
+
+void EPabDelete(App& app, Browser& browser) {
+    if (!selectPrizeTable(app, kEpvArea)) return;
+    WorkArea& epv = app.db.current();
+    if (epv.eof()) return;
+    Screen& screen = app.con.screen();
+    if (!browser.aVeld.empty()) {
+        const std::size_t n = static_cast<std::size_t>(
+            std::clamp(browser.nBrowseVeldNummer, 1, static_cast<int>(browser.aVeld.size())) - 1);
+        KLEUR(app, 4);
+        screen.say(screen.row(), browser.nBrowseScrType - 1, browser.aVeld[n](epv));
+        KLEUR(app, 1);
+    }
+    if (epv.deleted()) {
+        if (undeletePrize(app, epv)) browser.nRet = 2;
+        return;
+    }
+    if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
+    const std::string epcd = epv.text("EPCD");
+    if (usedInShow(app, epcd)) {
+        MEDEDELING(app, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");
+        if (!ANTWOORDJANEE(app, "Wilt u deze prijs verwijderen", 2)) return;
+    }
+    if (!LOCKRECORD(app, 3)) return;
+    const std::uint32_t recno = epv.recNo();
+    if (const Status reread = epv.goTo(recno); !reread.ok()) {  // what the last holder of the lock wrote
+        (void)epv.unlock();  // nothing was written; the failed read is told here
+        return reportReadFailure(app, reread);
+    }
+    if (epv.eof() || epv.deleted() || epv.text("EPCD") != epcd) {
+        (void)epv.unlock();  // nothing was written: another workstation changed the prize
+        return;
+    }
+    if (markPrize(app, epv, true, "Het verwijderen van ereprijs " + AllTrim(epcd))) browser.nRet = 2;
+}
+
+}  // namespace zandor

@@ -1,0 +1,127 @@
+// The special selection of the base file: the menu (EPaC), marking prizes by hand in a browse
+// (EPaca, EPaCAA) and setting every mark at once (EPacc). The mark is EPV's `afdruk`.
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/basefile/prizetables.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/selectionmark.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/documents/progress.hpp"
+
+namespace zandor {
+
+namespace {
+const std::string kBaseFileTitle = "Onderhoud basisbestand";
+}  // namespace
+
+bool selectionAdministrator(App& app) {
+    return administratorGate(app, Gate::Short,
+                             {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"});
+}
+
+namespace {
+
+std::string mark(const WorkArea& a) { return a.text("AFDRUK") == Session::ja ? "Ja" : "- "; }
+
+// The layouts of the base-file browse, each row headed by the mark.
+void setMarkingLayouts(App& app, Browser& browser) {
+    setBaseFileLayouts(app, browser);
+    const auto type1 = browser.layoutType1;
+    const auto type2 = browser.layoutType2;
+    browser.layoutType1 = [&browser, type1] {
+        type1();
+        for (Column& c : browser.aVeld) c = [c](const WorkArea& a) { return PADRIGHT(mark(a) + "\xB3 " + c(a), 80); };
+        for (std::string& heading : browser.aVeldNaam) heading = "Sel " + heading;
+    };
+    browser.layoutType2 = [&browser, type2] {
+        type2();
+        for (Column& c : browser.aVeld) c = [c](const WorkArea& a) { return PADRIGHT(mark(a) + "\xB3" + c(a), 39); };
+    };
+}
+
+// The marking browse in the current order of EPV.
+void EPaCAA(App& app) {
+    Browser browser(app.con, app.db.area(kEpvArea));
+    useBaseFileBrowse(app, browser, "Selectiescherm");
+    setMarkingLayouts(app, browser);
+    browser.nBrowseVeldNummer = 1;
+    browser.enterMovesDown = false;
+    browser.cBrowseProcedure = [&app, &browser] { SelectieAfdrukkenJN(app, browser); };
+    browser.cBrowseJaNee = browser.cBrowseProcedure;
+    browser.paintHints = [&app, &browser] {
+        statusLine(app, Session::cTekstAfbreken + "/zoeken   ENTER=(niet-)selecteren   J=Ja  N=Nee   F10=Schermtype " +
+                            (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        app.con.screen().say(24, 0, "DEL=Verwijderen");
+    };
+    runBaseFileBrowse(app, browser);
+    (void)VEILIG(app);  // each mark was committed as it was set
+}
+
+}  // namespace
+
+void EPaca(App& app) {
+    const std::string in = "Selecteren in volgorde van ";
+    int nMenuKeus = 1;
+    while (!closeRequested(app)) {
+        Menu menu;
+        menu.add(in + "code ereprijs", in + "code ereprijs", {}, 28);
+        menu.add(in + "diergroep en code", in + "diergroep ereprijzen en code ereprijs", {}, 31);
+        menu.add(in + "EP-soort en code", in + "soort ereprijzen en code", {}, 31);
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Selecteren", kBaseFileTitle, true);
+        GETMENU(app, menu, nMenuKeus);
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
+        MENUKEUSHISTMIN1(app);
+        BEELDSCHERM(app, "Selecteren", kBaseFileTitle, true);
+        if (selectInOrder(app, kEpvArea, nMenuKeus)) EPaCAA(app);
+    }
+}
+
+// Every mark set to "J" or "N" at once; the administrator only.
+void EPacc(App& app) {
+    InputScreen screen(app, "Selectie Ja/Nee", kBaseFileTitle);
+    screen.explain(5, {{4, "U kunt de selectie van alle ereprijzen voor de speciale selectie"},
+                       {5, "op Ja of Nee laten zetten."},
+                       {7, "Wees attent, herstel is niet mogelijk!"}});
+    screen.prompt(12, 5, "Alles op (J)a of op (N)ee zetten", 60);
+    screen.status(Session::cTekstPagedown);
+    Field& answer = screen.field(12, 70, Session::ja, "!", oneOf("JN"));
+    bool confirmedTwice = false;
+    while (!confirmedTwice && screen.read()) {
+        const std::string value = answer.text() == Session::ja ? "Ja" : "Nee";
+        confirmedTwice = ANTWOORDJANEE(app, "Wilt u alles door " + value + " vervangen", 2) &&
+                         ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2);
+    }
+    if (!confirmedTwice || !selectionAdministrator(app) || !selectPrizeTable(app, kEpvArea)) return;
+    WorkArea& epv = app.db.current();
+    if (!LOCKFILE(app, 3)) return;
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren speciale selectie ***", 80));
+    app.con.screen().clearRect(23, 0, 23, 79);
+    Status st = epv.setOrder(0);
+    Status walk = st.ok() ? epv.goTop() : st;
+    RunProgress progress(app);
+    for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
+        progress.show();
+        st = epv.putText("AFDRUK", answer.text());
+    }
+    if (st.ok()) st = walk;  // a record that could not be read leaves the rest unmarked
+    if (st.ok()) st = epv.commit();
+    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
+    const bool committed = VEILIG(app);
+    setPrizeTableOrder(app, kEpvArea, 1);
+    if (!st.ok() || !committed) reportNotStored(app, "De speciale selectie", st);
+}
+
+}  // namespace zandor

@@ -1,0 +1,59 @@
+// Carrying new codes of base-file prizes into the show's prizes (EPI), on request.
+#include <utility>
+#include <vector>
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/basefile/prizetables.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+namespace zandor {
+
+void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string>& changes) {
+    const int selected = app.db.selected();
+    WorkArea& epi = app.db.area(kEpiArea);
+    if (changes.empty() || !epi.used()) return;
+    const int order = epi.order();
+    const auto done = [&] {
+        setPrizeTableOrder(app, kEpiArea, order);
+        (void)app.db.select(selected);  // the area that was selected: open, so selectable again
+    };
+    if (!setPrizeTableOrder(app, kEpiArea, 1)) return done();
+    std::vector<std::pair<std::uint32_t, std::string>> renamed;  // record, new code
+    Status walk;
+    for (const auto& [before, after] : changes)
+        for (bool found = epi.seek(before); walk.ok() && found && !epi.eof() && epi.text("EPCD") == before;
+             walk = epi.skip(1))
+            renamed.emplace_back(epi.recNo(), after);
+    if (!walk.ok()) {
+        reportReadFailure(app, walk);
+        return done();
+    }
+    if (renamed.empty() ||
+        !ANTWOORDJANEE(app, "Deze ereprijzen zijn al aan keurmeesters toegewezen. Daar ook de nieuwe codes gebruiken", 1)) {
+        done();
+        return;
+    }
+    if (!selectPrizeTable(app, kEpiArea) || !LOCKFILE(app, 5)) {  // the user was told why
+        done();
+        return;
+    }
+    Status st;
+    for (const auto& [recno, code] : renamed) {
+        if (st.ok()) st = epi.goTo(recno);
+        if (st.ok()) st = epi.putText("EPCD", code);
+        if (st.ok()) st = epi.putText("CHECK", STAMP(app));
+    }
+    if (st.ok()) st = epi.commit();
+    (void)epi.unlock();  // after a failed write the unlock is all that is left to do
+    const bool committed = VEILIG(app);
+    if (!st.ok() || !committed) reportNotStored(app, "De nieuwe codes van de toegewezen ereprijzen", st);
+    done();
+}
+
+}  // namespace zandor

@@ -1,0 +1,28 @@
+// "Overzichten toegekende prijzen": the menu of the lists, exports and payments of the prizes
+// the judges awarded.
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/lists/prizelists.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+void EPe(App& app) {
+    selectInOrder(app, kEpiArea, 1);  // a failure is told; the menu is shown all the same
+    EPRelatie(app, 2);
+    runMenu(app, "Overzichten toegekende prijzen", "Verwerken toegekende prijzen", [&app] {
+        Menu menu;
+        const auto later = [&app] { notYetAvailable(app); };
+        menu.add("Lijsten voor de catalogus", "Overzichten voor de catalogus (kort en uitgebreid)", later);
+        menu.add("Inzenders / uitgifte ereprijzen", "Lijsten EP per inzender en etiketten voor EP", later);
+        menu.add("Uitbetaling geldprijzen per bank", "De geldprijzen per bank uitbetalen en NIET op de show", later);
+        menu.add("Bonden / speciaalclubs", "Lijsten voor de bonden en speciaalclubs van hun prijzen", later);
+        menu.add("Fotografenlijst / diploma's", "Uitgebreide lijst voor maken van foto's etc.", later);
+        menu.add("Export naar Excel", "Omzetting naar een Excel bestand voor o.a. samenvoegen in Word", later, 2);
+        menu.add("Controlelijst invoer in totalen", "Totaallijst per EPnr voor 1e controle invoer", later);
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    }, {.unlockAfterItem = true});
+}
+
+}  // namespace zandor

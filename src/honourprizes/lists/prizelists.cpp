@@ -1,0 +1,81 @@
+// What the list runs of the honour prizes share: their close (also that of the judging-day
+// preparation's runs), the temporary order of EPI, the animal-group list and code fields.
+#include "honourprizes/lists/prizelists.hpp"
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/lists/preparationlists.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+constexpr int kEpiIndexFiles = 4;
+}  // namespace
+
+void closeListRun(App& app, RtfRun& run, int area) {
+    FCLOSE(app, run);  // an incomplete document is told there
+    if (const Status s = app.db.select(area); !s.ok()) reportShowTableFailure(app, area, s);
+    else app.db.current().clearFilter();
+    DBUNLOCKALL(app);
+}
+
+void EPbClose(App& app, RtfRun& run) { closeListRun(app, run, kEpiArea); }
+
+void EPeClose(App& app, RtfRun& run) {
+    closeListRun(app, run, kEpiArea);
+    if (app.db.selected() != kEpiArea) return;  // told there
+    WorkArea& epi = app.db.current();
+    Status s = setShowOrders(app, kEpiArea, kEpiIndexFiles);
+    if (s.ok()) s = epi.goTop();
+    reportShowTableFailure(app, kEpiArea, s);
+}
+
+Status useTemporaryEpiOrder(App& app, int type) {
+    if (const Status s = app.db.select(kEpiArea); !s.ok()) return s;
+    std::string file;
+    const Result<int> order = INDEXTIJDELIJK(app, type, file);
+    if (!order.ok()) return order.status();
+    return app.db.current().setOrder(order.value());
+}
+
+Field& animalGroupListField(InputScreen& screen, int row, int col) {
+    const std::string start = PADRIGHT("L," + AllTrim(screen.app().user.m_DefaultGroepen), 55);
+    return screen.field(row, col, start, "@K! " + Replicate("X", 55),
+                        {[](Field& f) { return !CHARONLY("L1234567890", f.text()).empty(); },
+                         "L (zonder diergroep) en/of diergroepen van twee cijfers, gescheiden door komma's (L,01,03)"});
+}
+
+std::string cleanedGroupList(const Field& field) { return AllTrim(CHARONLY("L1234567890,", field.text())); }
+
+Filter animalGroupFilter(const std::string& cleaned) {
+    return {"EPDierGroepCheck(\"" + cleaned + "\")",
+            [cleaned](const WorkArea& a) { return EPDierGroepCheck(a, cleaned); }};
+}
+
+Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const std::string& one,
+                const std::string& many) {
+    const std::string accepts =
+        std::string(blankAllowed ? "leeg of " : "") + "de code van een " + one + " (F4/F6=Zoeken)";
+    return {[&app, area, row, col, blankAllowed, many](Field& f) {
+                if (Empty(f.text())) return blankAllowed;
+                if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(many, "Basisgegevens"));
+                return ZOEKINDBF(app, area, 2, storedCode(f.text()), 1, row, col, 4);
+            },
+            accepts};
+}
+
+void searchCodeIn(InputScreen& screen, Field& field, int area) {
+    App& app = screen.app();
+    screen.form().onSearch(screen.form().numberOf(field), [&app, &field, area](int order) {
+        std::string target = field.trimmed();
+        if (ZOEKOPINDBF(app, area, "", order, target)) field.value() = PADRIGHT(AllTrim(target), field.width());
+    });
+}
+
+std::string storedCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
+
+}  // namespace zandor

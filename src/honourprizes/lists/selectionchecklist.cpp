@@ -1,0 +1,111 @@
+// "Aanmaken lijst met vermelding selectie": the prizes of the base file with a column that
+// says whether each is in the special selection, and the numbers of selected and not selected
+// prizes at the end.
+#include <optional>
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/lists/prizelists.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kTabs = "\\tx708\\tx1133\\tx6233\\tqr\\tx9633\\tqr\\tx10483";
+
+class SelectionCheckList {
+public:
+    SelectionCheckList(App& app, int order, bool selectedOnly)
+        : app_(app), p_(app.rtf), r_(app.user.r), selectedOnly_(selectedOnly), headings_(order) {}
+
+    std::string start() const {
+        const std::string title = "Overzicht van basisbestand ereprijzen " +
+                                  std::string(selectedOnly_ ? "(selectie) " : "") + DTOC(app_.clock.today());
+        const ShowSettings& show = app_.show;
+        return documentHeader(p_, r_, "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt567\\margb567"
+                                      "\\widowctrl\\hyphhotz77 \\sectd ", true) +
+               "{\\header \\sl0" + kTabs + p_.rtf_begin + RTFOPMAAK(r_.r_kop) + RTFCONVERT(title) + p_.rtf_eind +
+               p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "NJNN") +
+               RTFCONVERT(show.mm_cShowNaam + " " + show.mm_cShowJaar + " te " + show.mm_cShowPlaats) + p_.rtf_eind +
+               p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNNN") + "Code" + p_.rtf_tab + p_.rtf_tab +
+               "Omschrijving" + p_.rtf_tab + "Prijs" + p_.rtf_tab + "Uitreiken" + p_.rtf_tab + "Selectie" +
+               p_.rtf_eind + p_.rtf_regel + p_.rtf_enddoc + "\\pard\\sl0" + kTabs;
+    }
+
+    // Every prize is counted; the text of a prize listed: a heading when its group or kind
+    // begins, and its line.
+    std::optional<std::string> prize(const WorkArea& epv) {
+        const bool selected = epv.text("AFDRUK") == Session::ja;
+        ++(selected ? selected_ : notSelected_);
+        Screen& screen = app_.con.screen();
+        screen.say(17, 5, "Geselecteerd     :" + Str(selected_, 6) + " ereprijzen");
+        screen.say(18, 5, "Niet geselecteerd:" + Str(notSelected_, 6) + " ereprijzen");
+        if (selectedOnly_ && !selected) return std::nullopt;
+        std::string text;
+        if (const std::optional<std::string> name = headings_.next(app_, epv))
+            text = p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "JNNN") + RTFCONVERT(*name) + p_.rtf_eindkp +
+                   p_.rtf_regelkp;
+        const auto cell = [&epv](const char* field) { return RTFCONVERT(AllTrim(epv.text(field))); };
+        return text + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + cell("EPCD") + p_.rtf_tab +
+               RTFCONVERT(AllTrim(GROEP(app_, epv.text("GROEPCD"), 4))) + p_.rtf_tab + cell("NAAM") + p_.rtf_tab +
+               cell("WAARDE") + p_.rtf_tab + (epv.text("UITKEREN") == Session::ja ? "Ja" : "-") + p_.rtf_tab +
+               (selected ? "Ja" : "-") + p_.rtf_eind;
+    }
+
+    std::string end() const {
+        const auto count = [this](const std::string& what, int n) {
+            return p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNNN") +
+                   RTFCONVERT(what + ": " + AllTrim(Str(n, 6)) + " ereprijzen") + p_.rtf_eind;
+        };
+        return p_.rtf_regel + count("Geselecteerd", selected_) + count("Niet geselecteerd", notSelected_) +
+               p_.rtf_enddoc;
+    }
+
+private:
+    App& app_;
+    const RtfPieces& p_;
+    const RtfSettings& r_;
+    bool selectedOnly_;
+    BaseFileHeadings headings_;
+    int selected_ = 0;
+    int notSelected_ = 0;
+};
+
+}  // namespace
+
+void EPaCD(App& app) {
+    if (!selectInOrder(app, kEpvArea, 1)) return;
+    InputScreen screen(app, "Lijst selectie", "Onderhoud basisbestand");
+    screen.explain(5, {{8, "In volgorde van:"}, {9, "(C)ode ereprijs of (E)P-diergroep en code ereprijs of"}});
+    screen.prompt(10, 5, "(S)oort en code ereprijs", 60);
+    screen.prompt(12, 5, "(A)lle ereprijzen of (S)peciale selectie", 60);
+    screen.status(Session::cTekstPagedown);
+    Field& order = screen.field(10, 70, std::string("C"), "!", oneOf("CES"));
+    Field& which = screen.field(12, 70, std::string("A"), "!", oneOf("AS"));
+    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    if (!screen.form().run()) return;
+
+    if (!LOCKFILE(app, 3)) return;
+    RtfRun run;
+    run.cBestand = "EP Basisbestand selectie";
+    if (!PREPAIRPRINTTOFILE(app, run)) {
+        DBUNLOCKALL(app);
+        return;
+    }
+    statusLine(app, Session::cTekstAfbreken);
+    const int chosen = baseFileOrder(order.text());
+    SelectionCheckList list(app, chosen, which.text() == "S");
+    const Status s = app.db.current().setOrder(chosen);
+    if (!s.ok()) reportShowTableFailure(app, kEpvArea, s);
+    else if (run.RTFWRITE(list.start()) &&
+             walkBaseFile(app, run, "aanmaken bestand", [&list](const WorkArea& epv) { return list.prize(epv); }) &&
+             run.RTFWRITE(list.end()))
+        finishDocument(app, run);  // a failure is told there
+    EPadaClose(app, run);
+}
+
+}  // namespace zandor

@@ -1,0 +1,75 @@
+// Deleting a prize given to a judge from a browse of the show's prizes, and undoing a
+// deletion (EPbbDelete).
+//
+// A prize already awarded (a cage filled in) holds the judging day's result: deleting it, or
+// bringing it back, asks again and is left to the administrator.
+#include <algorithm>
+
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "honourprizes/preparation/preparation.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The row under the cursor shown highlighted, as the list shows it.
+void highlightRow(App& app, Browser& browser, const WorkArea& epi) {
+    if (browser.aVeld.empty()) return;
+    const int last = static_cast<int>(browser.aVeld.size());
+    const auto n = static_cast<std::size_t>(std::clamp(browser.nBrowseVeldNummer, 1, last) - 1);
+    Screen& screen = app.con.screen();
+    KLEUR(app, 4);
+    screen.say(screen.row(), browser.nBrowseScrType == 2 ? 1 : 0, browser.aVeld[browser.nBrowseScrType == 2 ? 0 : n](epi));
+    KLEUR(app, 1);
+}
+
+// For a prize awarded to a cage: the question again, then the administrator's password.
+bool awardedMayChange(App& app, const WorkArea& epi, const std::string& question) {
+    const std::string cage = AllTrim(epi.text("KOOI"));
+    if (cage.empty()) return true;
+    return ANTWOORDJANEE(app, "Deze ereprijs is al toegekend (kooi " + cage + "). " + question, 2) && adminGate(app);
+}
+
+}  // namespace
+
+void EPbbDelete(App& app, Browser& browser) {
+    if (!app.db.select(kEpiArea).ok()) return;  // EPI is open all the time the honour-prize menu runs
+    WorkArea& epi = app.db.current();
+    if (epi.eof()) return;
+    highlightRow(app, browser, epi);
+    const bool deleting = !epi.deleted();
+    if (deleting) {
+        if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
+        if (!awardedMayChange(app, epi, "Wilt u deze toch verwijderen")) return;
+    } else {
+        if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
+        if (!awardedMayChange(app, epi, "Wilt u de verwijdering toch ongedaan maken")) return;
+    }
+    const std::uint32_t recno = epi.recNo();
+    const std::string what = (deleting ? "Het verwijderen van ereprijs " : "Het herstellen van ereprijs ") +
+                             AllTrim(epi.text("EPCD"));
+    if (const Status locked = epi.lockRecord(recno, 3); !locked.ok()) {
+        reportNotStored(app, what, locked);
+        return;
+    }
+    const bool hidden = app.db.deletedHidden();
+    app.db.setDeletedHidden(false);
+    const Status reread = epi.goTo(recno);  // what the last holder of the lock wrote
+    app.db.setDeletedHidden(hidden);
+    if (!reread.ok() || epi.deleted() != !deleting) {
+        reportReadFailure(app, reread);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app, what, released);
+        return;  // another workstation did it meanwhile
+    }
+    if (stampAndCommit(app, epi, deleting ? epi.deleteRecord() : epi.recall(), what)) browser.nRet = 2;
+}
+
+}  // namespace zandor

@@ -1,0 +1,97 @@
+// The search window before a browse of the show's prizes (EPbbZoekGet), in the browse's order:
+// prize code, judge, exhibitor or cage.
+#include <vector>
+
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/preparation/preparation.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+
+namespace zandor {
+
+namespace {
+
+struct SearchField {
+    const char* prompt;
+    std::string initial;
+    const char* picture;
+};
+
+// What is asked in each order: a code with its letter (prize code, cage) or a plain code.
+std::vector<SearchField> fieldsOf(const WorkArea& epi) {
+    const auto number = [&epi](const char* field) { return JUSTLEFT(Left(epi.text(field), 5)); };
+    const auto letter = [&epi](const char* field) { return Right(epi.text(field), 1); };
+    switch (epi.order()) {
+        case 2: return {{"Code van de keurmeester", JUSTLEFT(epi.text("KEURMCD")), "@K! 9999"}};
+        case 3: return {{"Code van de inzender", JUSTLEFT(epi.text("INZCD")), "@K! 99999"}};
+        case 4: return {{"Kooinummer", Left(epi.text("KOOI"), 5), "@K! 99999"}, {"A-nummer", letter("KOOI"), "@!"}};
+        default: return {{"Code van de ereprijs", number("EPCD"), "@K! 99999"}, {"A-nummer", letter("EPCD"), "@!"}};
+    }
+}
+
+}  // namespace
+
+bool EPbbZoekGet(App& app) {
+    WorkArea& epi = app.db.current();
+    const int order = epi.order();
+    const std::vector<SearchField> asked = fieldsOf(epi);
+    const int count = static_cast<int>(asked.size());
+    Screen& screen = app.con.screen();
+    statusLine(app, Session::cTekstAfbreken);
+    const ColorSet colours = screen.colors();
+    KLEUR(app, 2);
+    const int window = screen.wopen(11, 22, 13 + count, 58, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
+    screen.say(2, 0, "F4/F6=Zoeken");
+
+    Form form(app.con);
+    for (int row = 0; row < count; ++row) {
+        const SearchField& f = asked[static_cast<std::size_t>(row)];
+        form.label(row, 0, PADRIGHT(f.prompt, 25) + ":");
+        form.add(row, 28, f.initial, f.picture);
+    }
+    // The pick list of the order's table; a prize code or cage arrives split in number and letter.
+    form.onSearch(1, [&app, &form, order](int) {
+        std::string& number = std::get<std::string>(form.value(1));
+        std::string target = number;
+        std::string letter;
+        switch (order) {
+            case 2: if (ZOEKOPINDBF(app, kKeurmArea, "", 2, target)) number = PADRIGHT(JUSTLEFT(target), 4); break;
+            case 3: if (ZOEKOPINDBF(app, kInzArea, "", 2, target)) number = PADRIGHT(JUSTLEFT(target), 5); break;
+            case 4:
+                if (ZOEKOPINDBF(app, kCatArea, "", 2, target, 4, {}, &letter)) {
+                    number = PADRIGHT(JUSTLEFT(target), 5);
+                    std::get<std::string>(form.value(2)) = PADRIGHT(letter, 1);
+                }
+                break;
+            default:
+                if (ZOEKOPINDBF(app, kEpvArea, "", 2, target)) {
+                    number = prizeNumber(target);
+                    std::get<std::string>(form.value(2)) = Right(target, 1);
+                }
+                break;
+        }
+    });
+    form.paint();
+    const bool read = form.readFields(1, count);
+    screen.wclose(window);
+    screen.setColors(colours);
+    if (!read) return false;
+
+    const auto text = [&form](int n) { return std::get<std::string>(form.value(n)); };
+    const std::string key = count == 2 ? prizeCode(text(1), text(2))
+                                       : PADLEFT(AllTrim(text(1)), order == 2 ? 4 : 5);
+    if (!epi.seek(key)) reportReadFailure(app, epi.skip(-1));
+    return true;
+}
+
+}  // namespace zandor

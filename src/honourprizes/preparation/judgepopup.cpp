@@ -1,0 +1,53 @@
+// The judge pop-up of the assignment form and its change of a prize in the base file.
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "honourprizes/preparation/assignform.hpp"
+#include "honourprizes/preparation/preparation.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "honourprizes/basefile/basefile.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Back on EPI in its judge order, as the form works on it.
+void backToShowPrizes(App& app) {
+    if (app.db.select(kEpiArea).ok()) setPrizeTableOrder(app, kEpiArea, 2);  // EPI is open all the time the form runs
+}
+
+}  // namespace
+
+std::string EPbaNewKeurm(App& app, const std::string& proposed) {
+    const std::string chosen = chooseJudge(app, proposed, [](const std::string&) { return true; },
+                                           {.withCountry = false, .accepts = "een bestaande keurmeester"});
+    backToShowPrizes(app);
+    return chosen;
+}
+
+bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
+    bool takenOver = false;
+    if (const Status st = app.db.select(kEpvArea); !st.ok()) return false;  // EPV is open all the time the form runs
+    WorkArea& epv = app.db.current();
+    setPrizeTableOrder(app, kEpvArea, 1);
+    if (!epv.seek(epcd)) {
+        MEDEDELING(app, "Niet gevonden in basisbestand", "Attentie");
+    } else {
+        const std::uint32_t recno = epv.recNo();
+        // The take-over follows what the window did: only a prize it saved is offered,
+        // whatever key confirmed the save.
+        const bool saved = OHinVenster(app, editwindow::prizeWindow, false);
+        setPrizeTableOrder(app, kEpvArea, 1);  // the window may have left another order
+        if (const Status back = epv.goTo(recno); !back.ok()) reportReadFailure(app, back);
+        else takenOver = saved && ANTWOORDJANEE(app, "De gewijzigde gegevens overnemen", 1);
+    }
+    backToShowPrizes(app);
+    return takenOver;
+}
+
+}  // namespace zandor

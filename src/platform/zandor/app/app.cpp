@@ -1,0 +1,37 @@
+#include "platform/zandor/app/app.hpp"
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include "platform/console/console.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+
+namespace zandor {
+
+PasswordHashCost PasswordHashCost::interactive() { return {2, std::size_t{19} << 20}; }
+
+PasswordHashCost PasswordHashCost::minimum() {
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordHashCost cost, FileIo* io)
+    : dbOwned_(io ? std::make_unique<Database>(*io) : std::make_unique<Database>()),
+      folders(Folders::below(std::move(programFolder))),
+      clock(clockRef),
+      db(*dbOwned_),
+      con(console),
+      show(ShowSettings::defaults()),
+      user(PersonalSettings::defaults(folders)),
+      hashCost(cost) {
+    // The tables are dated by the App's "today"; an index the engine had to rebuild on its
+    // own is told to the user.
+    db.setClock(clock);
+    db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
+}
+
+App::~App() {
+    if (settingsLock.fd >= 0) ::close(settingsLock.fd);
+}
+
+}  // namespace zandor

@@ -1,0 +1,132 @@
+#include "platform/zandor/app/files.hpp"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace zandor {
+
+namespace fs = std::filesystem;
+
+std::string INLEZENFILE(const std::string& file, bool) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Syncs the folder so that a rename survives a crash.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool SCHRIJFFILE(const std::string& file, const std::string& text) {
+    fs::path target(file);
+    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return false;
+    // mkstemp makes 0600; the file gets the permissions the tables get (the user's umask), so
+    // that the program's users share it and the users file is no wider open than the tables.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(pattern.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+bool ISTERMINALSESSION() {
+    return std::getenv("SSH_CONNECTION") != nullptr || std::getenv("SSH_TTY") != nullptr;
+}
+
+std::string TEMPFILE(const std::string& folder, const std::string& ext) {
+    std::string dir = folder;
+    if (dir.empty()) dir = "./";
+    if (dir.back() != '/') dir += '/';
+    std::string suffix = ext.empty() || ext[0] == '.' ? ext : "." + ext;
+    std::string name = dir + "zd" + "XXXXXX" + suffix;
+    int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (fd < 0) return {};
+    ::close(fd);
+    return name;
+}
+
+int FILEDELETE(const std::string& mask) {
+    fs::path path(mask);
+    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::string pattern = path.filename().string();
+    std::error_code ec;
+    int deleted = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        if (::fnmatch(pattern.c_str(), it->path().filename().c_str(), FNM_PERIOD) != 0) continue;
+        if (fs::remove(it->path(), ec)) ++deleted;
+    }
+    return deleted;
+}
+
+int DIRMAKE(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return ec.value();
+    return fs::is_directory(folder, ec) ? 0 : ENOTDIR;
+}
+
+bool DIRREMOVE(const std::string& folder) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return !fs::exists(folder, ec);
+}
+
+bool FILECOPY(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return false;
+    return SCHRIJFFILE(to, content.str());
+}
+
+bool FILEEXISTS(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+}  // namespace zandor

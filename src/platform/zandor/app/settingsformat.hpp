@@ -1,0 +1,44 @@
+#pragma once
+// The text format of the settings stores: one setting per line, "key = value".
+//
+//   # comment lines and blank lines are ignored
+//   mm_cShowNaam = "Kleindiershow Zandvoort"     texts between double quotes
+//   mm_btw1 = 21                                  numbers and amounts bare
+//   aDiergroep[1] = "Konijnen"                    array entries by 1-based index
+//   aBond[2].afkorting = "NBS"                    parts of an entry after a dot
+//   aDiergroepPuntenPred[5][3] = 94               tables by row and column
+//
+// Inside quotes a backslash escapes: \\ \" \n \r \t and \xHH for any other byte below 32 or
+// equal to 127; all other bytes (code page 850) stand as they are. A line that cannot be read
+// is skipped; a key the program does not know is ignored; a setting missing from the file
+// keeps its default. So the store stays readable across versions.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/zandor/app/personalsettings.hpp"
+#include "platform/zandor/app/showsettings.hpp"
+
+namespace zandor {
+
+// Each value already encoded for the file (texts quoted, numbers bare).
+using SettingsMap = std::map<std::string, std::string>;
+
+std::string quoteSettingText(std::string_view text);
+// The text of a stored value: a quoted text unescaped, a bare value as it stands.
+std::string unquoteSettingText(std::string_view value);
+SettingsMap parseSettings(std::string_view fileText);
+std::string formatSettings(const SettingsMap& settings, std::string_view heading);
+
+SettingsMap toSettingsMap(const ShowSettings& s);
+// Starts from `base` and takes every known key of the map; derived arrays are rebuilt.
+ShowSettings showSettingsFromMap(const SettingsMap& map, ShowSettings base = ShowSettings::defaults());
+
+SettingsMap toSettingsMap(const PersonalSettings& s);
+PersonalSettings personalSettingsFromMap(const SettingsMap& map, PersonalSettings base);
+
+// The keys whose values differ between `before` and `after` (present in either).
+// `merged` = `onto` with every such key taken from `after`.
+SettingsMap applyChanges(const SettingsMap& before, const SettingsMap& after, SettingsMap onto);
+
+}  // namespace zandor

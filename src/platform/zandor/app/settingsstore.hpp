@@ -1,0 +1,77 @@
+#pragma once
+// The settings stores: the show settings in each show's folder, the personal settings per
+// user in system files 11-19; both in the text format of settingsformat.hpp, written
+// atomically (SCHRIJFFILE).
+//
+// Rules of every save:
+//   1. It happens under the settings lock (settingslock.hpp).
+//   2. It reloads the store under that lock and changes only the settings that this
+//      workstation changed, so two workstations never undo each other's settings (the
+//      run-written cKooiNummerVolgende included).
+//   3. The settings in memory change only when the store was written.
+//
+// Screens use saveShowSettings / savePersonalSettings, which do all of it:
+//
+//   if (SettingsSaved saved = saveShowSettings(app, [&](ShowSettings& s) { s.mm_PuntenOpmaak = typed; }); !saved)
+//       MEDEDELING(app, "Instellingen zijn niet bewaard." + Session::cLineFeed + saved.failure);
+//
+// (storeShowSettings in screenkit.hpp does the message too.) A store that does not exist
+// reads as the defaults; a store that exists but cannot be read stops the save: writing the
+// defaults over it would lose every setting it holds.
+//
+// INSTELLINGENSHOWBEWAREN / INSTELLINGENUSERBEWAREN serve code that holds the lock itself
+// and changed app.show / app.user in memory: they write what differs from the store as it was
+// last loaded or written by this App (rule 2 by difference).
+#include <functional>
+#include <string>
+
+#include "platform/zandor/app/personalsettings.hpp"
+#include "platform/zandor/app/showsettings.hpp"
+
+namespace zandor {
+
+class App;
+
+// The outcome of a save: `failure` says why nothing was stored, naming the file or the lock
+// (empty when saved).
+// Why a save found the settings lock taken.
+inline const std::string kSettingsLockedElsewhere = "De instellingen worden op dit moment op een andere werkplek bewaard.";
+
+struct [[nodiscard]] SettingsSaved {
+    std::string failure;
+    bool ok() const { return failure.empty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+// The settings of the show in `showFolder`; defaults for a show that never saved any.
+ShowSettings loadShowSettings(const std::string& showFolder);
+// The personal settings of user n (1-9); the defaults when that user has none.
+PersonalSettings loadPersonalSettings(const App& app, int user);
+
+// Takes the settings lock, reloads the active show's store, applies `change` to it, writes
+// it and makes it app.show. False, with nothing changed, when no show is active, the lock
+// cannot be had or the store cannot be written.
+SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)>& change);
+// The same for the current user's personal settings.
+SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change);
+
+// The caller holds the settings lock. Writes the show settings that app.show changed since
+// they were loaded into the active show's store; false when it cannot be read or written.
+bool INSTELLINGENSHOWBEWAREN(App& app);
+// The caller holds the settings lock. Writes all of app.show as the settings of the show in
+// `showFolder` (copying the current show's settings to a new show); the folder is made when
+// missing.
+bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder);
+// The caller holds the settings lock. Writes app.user as the settings of user
+// app.session.nUserNummer (creating system file 10 + n: that user then counts as created).
+// Into the file it was loaded from only the changed settings go; a new file gets them all.
+bool INSTELLINGENUSERBEWAREN(App& app);
+// Every show setting back to its default; a following INSTELLINGENSHOWBEWAREN writes them all.
+void VULSHOWGEBONDENINSTELLINGEN(App& app);
+
+// Makes app.show the settings of the show in `showFolder` (used by LOADSHOW).
+void loadActiveShowSettings(App& app, const std::string& showFolder);
+// Makes app.user the settings of user n (used at start and when switching user).
+void loadUserSettings(App& app, int user);
+
+}  // namespace zandor

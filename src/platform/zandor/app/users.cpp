@@ -1,0 +1,189 @@
+#include "platform/zandor/app/users.hpp"
+
+#include <sodium.h>
+
+#include <cstdio>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/settingsformat.hpp"
+#include "platform/zandor/app/settingslock.hpp"
+#include "platform/zandor/app/settingsstore.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kNameWidth = 11;
+
+bool validUser(int n) { return n >= 1 && n <= 9; }
+
+std::string key(const char* name, int n) { return name + std::to_string(n); }
+
+std::string valueOf(const SettingsMap& map, const std::string& k) {
+    auto it = map.find(k);
+    return it == map.end() ? std::string() : unquoteSettingText(it->second);
+}
+
+}  // namespace
+
+namespace {
+
+bool quoted(const std::string& value) { return value.size() >= 2 && value.front() == '"' && value.back() == '"'; }
+
+// Every line the file is written with is there and reads as written: a quoted name, and a
+// quoted hash that is empty or one libsodium recognises.
+bool complete(const SettingsMap& map) {
+    if (sodium_init() < 0) return false;
+    for (int n = 1; n <= 9; ++n) {
+        const auto name = map.find(key("naam", n));
+        const auto hash = map.find(key("wachtwoord", n));
+        if (name == map.end() || hash == map.end() || !quoted(name->second) || !quoted(hash->second)) return false;
+        const std::string text = unquoteSettingText(hash->second);
+        if (!text.empty() && crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_MIN,
+                                                            crypto_pwhash_MEMLIMIT_MIN) < 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+UsersFile UsersFile::load(const App& app) {
+    UsersFile file;
+    const std::string name = SYSTEMFILE(app, 10);
+    if (!FILEEXISTS(name)) {
+        file.state = FILEEXISTS(SYSTEMFILE(app, 3)) ? UsersFileState::missing : UsersFileState::firstStart;
+        return file;
+    }
+    SettingsMap map = parseSettings(INLEZENFILE(name));
+    if (!complete(map)) file.state = UsersFileState::damaged;
+    for (int n = 1; n <= 9; ++n) {
+        file.setName(n, valueOf(map, key("naam", n)));
+        // A damaged hash still counts as a password (one that never verifies): reading it as
+        // "no password" would let anybody set a new one.
+        file.users[n - 1].wachtwoordHash = AllTrim(valueOf(map, key("wachtwoord", n)));
+    }
+    return file;
+}
+
+std::string UsersFile::fault(const App& app) const {
+    const std::string& lf = Session::cLineFeed;
+    const std::string what = state == UsersFileState::missing ? "ontbreekt" : "is beschadigd of niet leesbaar";
+    return "Het bestand met de gebruikers en hun wachtwoorden (" + SYSTEMFILE(app, 10) + ") " + what + "." + lf +
+           "Tot het hersteld is, kan niemand als beheerder werken en worden geen wachtwoorden bewaard." + lf +
+           "Zet het bestand terug uit de laatste backup van de programmamap.";
+}
+
+bool UsersFile::write(const App& app) const {
+    SettingsMap map;
+    for (int n = 1; n <= 9; ++n) {
+        map[key("naam", n)] = quoteSettingText(users[n - 1].naam);
+        map[key("wachtwoord", n)] = quoteSettingText(users[n - 1].wachtwoordHash);
+    }
+    return SCHRIJFFILE(SYSTEMFILE(app, 10), formatSettings(map, "Zandor gebruikers"));
+}
+
+void UsersFile::setName(int n, std::string_view name) {
+    if (!validUser(n)) return;
+    users[n - 1].naam = AllTrim(Left(name, kNameWidth));
+}
+
+bool UsersFile::setPassword(int n, std::string_view password, const PasswordHashCost& cost) {
+    if (!validUser(n)) return false;
+    std::string clear = Trim(password);
+    if (clear.empty()) {
+        users[n - 1].wachtwoordHash.clear();
+        return true;
+    }
+    if (sodium_init() < 0) return false;
+    char hash[crypto_pwhash_STRBYTES];
+    int rc = crypto_pwhash_str(hash, clear.data(), clear.size(), cost.opsLimit, cost.memLimit);
+    sodium_memzero(clear.data(), clear.size());
+    if (rc != 0) return false;
+    users[n - 1].wachtwoordHash = hash;
+    return true;
+}
+
+bool UsersFile::verify(int n, std::string_view password) const {
+    if (!validUser(n) || !users[n - 1].heeftWachtwoord()) return false;
+    if (sodium_init() < 0) return false;
+    std::string clear = Trim(password);
+    bool ok = crypto_pwhash_str_verify(users[n - 1].wachtwoordHash.c_str(), clear.data(),
+                                       clear.size()) == 0;
+    sodium_memzero(clear.data(), clear.size());
+    return ok;
+}
+
+bool UsersFile::madeAtOtherCost(int n, const PasswordHashCost& cost) const {
+    if (!validUser(n) || !users[n - 1].heeftWachtwoord() || sodium_init() < 0) return false;
+    return crypto_pwhash_str_needs_rehash(users[n - 1].wachtwoordHash.c_str(), cost.opsLimit, cost.memLimit) > 0;
+}
+
+namespace {
+
+void fillSession(App& app, const UsersFile& file) {
+    for (int n = 1; n <= 9; ++n) {
+        app.session.aUserNaam[n - 1] = PadR(file.users[n - 1].naam, kNameWidth);
+        app.session.aUserHeeftWachtwoord[n - 1] = file.users[n - 1].heeftWachtwoord();
+    }
+}
+
+}  // namespace
+
+bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
+    SettingsLock lock(app);
+    if (!lock) return false;
+    UsersFile file = UsersFile::load(app);
+    if (!file.usable()) {
+        reportFault(app, file.fault(app));
+        return false;
+    }
+    change(file);
+    if (!file.write(app)) return false;
+    fillSession(app, file);
+    return true;
+}
+
+void rehashWhenOutdated(App& app, int n, std::string_view password) {
+    const UsersFile now = UsersFile::load(app);
+    if (!now.usable() || !now.madeAtOtherCost(n, app.hashCost)) return;
+    const std::string checked = now.users[n - 1].wachtwoordHash;
+    bool stored = false;
+    bool changedMeanwhile = false;
+    const bool saved = saveUsers(app, [&](UsersFile& file) {
+        changedMeanwhile = file.users[n - 1].wachtwoordHash != checked;
+        if (!changedMeanwhile) stored = file.setPassword(n, password, app.hashCost);
+    });
+    if (changedMeanwhile || (saved && stored)) return;
+    (void)logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is niet opnieuw versleuteld bewaard in " +
+                            SYSTEMFILE(app, 10) + "; het blijft geldig zoals het was.");
+}
+
+void loadUserNames(App& app) { fillSession(app, UsersFile::load(app)); }
+
+bool userCreated(const App& app, int n) {
+    return validUser(n) && FILEEXISTS(SYSTEMFILE(app, 10 + n));
+}
+
+void switchUser(App& app, int n) {
+    if (!validUser(n)) return;
+    app.session.nUserNummer = n;
+    app.session.cUserNummer = std::to_string(n);
+    loadUserSettings(app, n);
+}
+
+bool financeRightsActive(const App& app) { return FILEEXISTS(FINANCERIGHTSFILE(app)); }
+
+bool setFinanceRights(App& app, bool on) {
+    SettingsLock lock(app);
+    if (!lock) return false;
+    const std::string file = FINANCERIGHTSFILE(app);
+    if (on) return FILEEXISTS(file) || SCHRIJFFILE(file, "Alleen gebruikers 8 en 9\n");
+    return std::remove(file.c_str()) == 0 || !FILEEXISTS(file);
+}
+
+}  // namespace zandor

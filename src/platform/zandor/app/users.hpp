@@ -1,0 +1,95 @@
+#pragma once
+// Users 1-9: names, passwords, and who is "In gebruik".
+//
+// The users file (system file 10) holds per user a name and, when the user has a password, a
+// salted slow hash of it (libsodium crypto_pwhash_str, Argon2id): never the password itself,
+// nor anything it could be recovered from. Its lines, in the settings format:
+//
+//   naam<n>       = "Jansen"                 the name, at most 11 characters
+//   wachtwoord<n> = "$argon2id$v=19$m=..."   the hash; missing or "" = no password
+//
+// The file is written only under the settings lock, atomically, after reloading it, so two
+// workstations never undo each other's changes. It is made empty with the list of shows at
+// the first start. So a program folder that has shows and no users file (removed), or a file
+// that lacks lines or holds garbled ones (cut, damaged, unreadable), has lost its passwords:
+// then nobody passes a password check and nothing is written to the file until it is restored
+// from a backup (`usable()` false).
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+class App;
+struct PasswordHashCost;
+
+struct UserEntry {
+    std::string naam;            // at most 11 characters, no padding
+    std::string wachtwoordHash;  // "" when the user has no password
+    bool heeftWachtwoord() const { return !wachtwoordHash.empty(); }
+};
+
+enum class UsersFileState {
+    present,     // read and complete
+    firstStart,  // missing, and the program folder has no list of shows yet
+    missing,     // missing while there are shows
+    damaged,     // unreadable, lines missing or garbled
+};
+
+class UsersFile {
+public:
+    std::array<UserEntry, 9> users;  // user n is users[n - 1]
+    UsersFileState state = UsersFileState::present;
+
+    // Reads the users file; what is missing or unreadable reads as users without name or
+    // password, and `state` says why.
+    static UsersFile load(const App& app);
+    // False when the file has lost its passwords (missing with shows, or damaged).
+    bool usable() const { return state == UsersFileState::present || state == UsersFileState::firstStart; }
+    // The message for an unusable file: what is wrong, what it means, how to restore it.
+    std::string fault(const App& app) const;
+    // Writes the whole file atomically; false when that fails. The caller holds the lock.
+    bool write(const App& app) const;
+
+    // The name of user n (1-9), cut to 11 characters and trimmed.
+    void setName(int n, std::string_view name);
+    // Sets the password of user n; an empty password (blanks only) removes it. False when
+    // hashing failed (then nothing changed).
+    bool setPassword(int n, std::string_view password, const PasswordHashCost& cost);
+    // True when user n has a password and `password` is it.
+    bool verify(int n, std::string_view password) const;
+    // True when user n's hash was made at another cost than `cost` (the hash holds its own).
+    bool madeAtOtherCost(int n, const PasswordHashCost& cost) const;
+};
+
+// Takes the settings lock, reloads the users file, applies `change`, writes it and brings the
+// session's names and password flags up to date. False, changing nothing, when the lock
+// cannot be had, the file is not usable (then the user is told, and it is logged) or it cannot
+// be written.
+bool saveUsers(App& app, const std::function<void(UsersFile&)>& change);
+
+// After user n gave `password` correctly: when the stored hash was made at another cost than
+// app.hashCost, it is made anew at that cost and stored (under the lock, only when nobody
+// changed the password meanwhile). Not storing it changes nothing for the user (the old hash
+// still verifies, and the next log-in tries again); it is written to the error log.
+void rehashWhenOutdated(App& app, int n, std::string_view password);
+
+// Fills app.session.aUserNaam (each padded to 11) and aUserHeeftWachtwoord from the file.
+void loadUserNames(App& app);
+
+// User n (1-9) counts as created ("In gebruik") when its settings file exists.
+bool userCreated(const App& app, int n);
+
+// Makes user n the current user of this program run (cUserNummer, nUserNummer) and loads
+// that user's personal settings. (Creating user n from the current settings: set
+// nUserNummer/cUserNummer and call INSTELLINGENUSERBEWAREN first, then switch.)
+void switchUser(App& app, int n);
+
+// The finance-rights file: when it exists only users 8 and 9 pass the finance menu.
+bool financeRightsActive(const App& app);
+// Switches the finance rights on or off (an administrator action; the caller applies the
+// gate). Under the settings lock; false when the lock cannot be had or the file not changed.
+bool setFinanceRights(App& app, bool on);
+
+}  // namespace zandor

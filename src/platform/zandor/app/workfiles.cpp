@@ -1,0 +1,40 @@
+#include "platform/zandor/app/workfiles.hpp"
+
+#include <filesystem>
+
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+namespace {
+constexpr const char* kReorganiseExtension = ".reo";
+}  // namespace
+
+std::string reorganiseWorkFile(const std::string& tablePath) {
+    return std::filesystem::path(tablePath).replace_extension(kReorganiseExtension).string();
+}
+
+void removeLeftOverWorkFile(App& app, const std::string& file) {
+    Database& db = app.db;
+    if (!db.io().exists(file)) return;
+    const int area = db.freeArea();
+    if (area == 0) return;
+    const int selected = db.selected();
+    // Held exclusively by a running reorganise: in use. Anything else (opened, or too damaged
+    // to open, as a crash while it was made leaves it) is a left-over.
+    const Status probe = db.use(area, file, "ZNDWORK", {.exclusive = true});
+    (void)db.closeArea(area);     // nothing was written
+    (void)db.select(selected);    // an area that was selected: a valid number
+    // A file that cannot be removed now is tried again at the next start.
+    if (probe.code() != TableErrc::inUse) (void)db.io().remove(file);
+}
+
+void removeLeftOverWorkFiles(App& app, const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == kReorganiseExtension) removeLeftOverWorkFile(app, it->path().string());
+    }
+}
+
+}  // namespace zandor

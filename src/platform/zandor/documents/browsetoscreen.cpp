@@ -1,0 +1,99 @@
+#include "platform/zandor/documents/browsetoscreen.hpp"
+
+#include <string>
+#include <vector>
+
+#include "platform/console/console.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+namespace {
+
+using Rows = PagedListRows;
+
+class PagedList {
+public:
+    PagedList(App& app, const PageProducer& producer)
+        : app_(app), screen_(app.con.screen()), producer_(producer) {}
+
+    int run() {
+        const SavedRegion status = screen_.save(Rows::firstStatus, 0, Rows::lastStatus, screen_.maxCol());
+        const CursorShape cursor = screen_.cursor();
+        screen_.setCursor(CursorShape::Off);
+        produce();
+        for (;;) {
+            paintStatus();
+            const int key = app_.con.keyboard().waitKey();
+            if (key == Key::Esc || key == Key::CtrlQ) break;
+            switch (key) {
+                case Key::PgDn:
+                case Key::Enter:
+                case Key::Down:
+                case Key::Space: next(); break;
+                case Key::PgUp:
+                case Key::Up: show(shown_ == 0 ? 0 : shown_ - 1); break;
+                case Key::Home: show(0); break;
+                default: break;
+            }
+        }
+        screen_.restore(status);
+        screen_.setCursor(cursor);
+        return static_cast<int>(pages_.size());
+    }
+
+private:
+    // The producer paints the next page into a clear page area; a copy of it is kept.
+    void produce() {
+        const int page = static_cast<int>(pages_.size()) + 1;
+        screen_.clearRect(Rows::firstPage, 0, Rows::lastPage, screen_.maxCol());
+        app_.session.nNummerArray = page;
+        const ColorSet colours = screen_.colors();
+        more_ = producer_(page);
+        screen_.setColors(colours);
+        pages_.push_back(screen_.save(Rows::firstPage, 0, Rows::lastPage, screen_.maxCol()));
+        shown_ = pages_.size() - 1;
+    }
+
+    void next() {
+        if (shown_ + 1 < pages_.size()) {
+            show(shown_ + 1);
+        } else if (more_) {
+            produce();
+        }
+    }
+
+    void show(std::size_t index) {
+        if (index == shown_) return;
+        shown_ = index;
+        screen_.restore(pages_[index]);
+    }
+
+    void paintStatus() {
+        const int width = screen_.maxCol() + 1;
+        screen_.clearRect(Rows::firstStatus, 0, Rows::lastStatus, screen_.maxCol());
+        screen_.say(Rows::firstStatus, 0, Left(Session::cStreep, width));
+        std::string keys = "Esc=Terug";
+        if (shown_ > 0) keys += "  PgUp=Vorige pagina  Home=Eerste pagina";
+        const bool hasNext = shown_ + 1 < pages_.size() || more_;
+        if (hasNext) keys += "  PgDn=Volgende pagina";
+        screen_.say(Rows::firstStatus + 1, 0, Left(keys, width));
+        std::string where = "Pagina " + std::to_string(shown_ + 1);
+        if (!hasNext) where += " (einde van de lijst)";
+        screen_.say(Rows::lastStatus, 0, Left(where, width));
+    }
+
+    App& app_;
+    Screen& screen_;
+    const PageProducer& producer_;
+    std::vector<SavedRegion> pages_;
+    std::size_t shown_ = 0;
+    bool more_ = true;
+};
+
+}  // namespace
+
+int BROWSETOSCREEN(App& app, const PageProducer& producer) { return PagedList(app, producer).run(); }
+
+}  // namespace zandor

@@ -1,0 +1,155 @@
+#include "platform/zandor/documents/documents_run.hpp"
+
+#include <sys/stat.h>
+
+#include "platform/docs/file_names.hpp"
+#include "platform/forms/read.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/modalbox.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kWindowWidth = 66;
+constexpr int kTypedNameWidth = 120;  // characters a typed name may have
+constexpr int kNameShown = 56;   // columns the name field takes in the window
+const std::string kAttentie = "Attentie";
+
+// A file-system path as the screen shows it; a long one keeps its end.
+std::string shownPath(const std::string& path, int width) {
+    std::string text = utf8ToCp850(path);
+    if (Len(text) > width) text = "..." + Right(text, width - 3);
+    return text;
+}
+
+bool isFolder(const std::string& folder) {
+    struct stat st {};
+    return !folder.empty() && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// True when `folder` exists; otherwise the user is told that nothing was made.
+bool folderReady(App& app, const std::string& folder) {
+    if (isFolder(folder)) return true;
+    const std::string& lf = Session::cLineFeed;
+    std::string text = folder.empty() ? "Er is geen map voor de documenten opgegeven."
+                                      : "De map " + shownPath(folder, 60) + " bestaat niet.";
+    text += lf + "Er is geen bestand aangemaakt.";
+    if (folder.empty() || folder == app.user.m_map_tekst) {
+        text += lf + "Geef de map voor Wordbestanden op bij de persoonlijke instellingen.";
+    }
+    MEDEDELING(app, text, kAttentie);
+    return false;
+}
+
+// The result of an opening call: a cancelled name ends the run quietly, any other failure is
+// told.
+bool opened(App& app, RtfRun& run, bool result) {
+    if (!result && run.lastError().code() != DocErrc::cancelled) {
+        MEDEDELING(app, run.lastError().message(), kAttentie);
+    }
+    return result;
+}
+
+std::string folderOfPath(const std::string& path) {
+    auto cut = path.find_last_of('/');
+    return cut == std::string::npos ? std::string("./") : path.substr(0, cut + 1);
+}
+
+}  // namespace
+
+OfferFileName offerFileNameWindow(App& app, const std::string& folder) {
+    return [&app, folder](const std::string& proposed) -> std::optional<std::string> {
+        ModalBox box(app, kWindowWidth, 5, 2, "Bestandsnaam");
+        Screen& screen = box.screen();
+        screen.say(0, 1, "Het bestand komt in de map:");
+        screen.say(1, 1, shownPath(folder, kWindowWidth - 2));
+        screen.say(3, 1, "Naam:");
+        screen.say(4, 1, "Enter=Akkoord  Esc=Afbreken");
+        Value name = PadR(proposed, kTypedNameWidth);
+        GetList list;
+        list.add(Field(3, 7, name, "@KS" + std::to_string(kNameShown), [&app](Field& f) {
+            if (!plainFileName(AllTrim(f.text())).empty()) return true;
+            MEDEDELING(app, "Geef een geldige bestandsnaam op.", kAttentie);
+            return false;
+        }));
+        screen.setCursor(CursorShape::Normal);
+        const int key = ZDREAD(app.con, list);
+        if (key == Key::Esc || key == Key::CtrlQ) return std::nullopt;
+        return AllTrim(std::get<std::string>(name));
+    };
+}
+
+bool PREPAIRPRINTTOFILE(App& app, RtfRun& run) {
+    return PREPAIRPRINTTOFILE(app, run, ".rtf", app.user.m_map_tekst);
+}
+
+bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const std::string& folder) {
+    if (!folderReady(app, folder)) return false;
+    return opened(app, run, run.PREPAIRPRINTTOFILE(folder, app.session.cActiveShowLetter,
+                                                   offerFileNameWindow(app, folder), extension));
+}
+
+bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath) {
+    if (!folderReady(app, folderOfPath(fullPath))) return false;
+    return opened(app, run, run.PREPAIRPRINTFILE(fullPath));
+}
+
+bool PREPAIRRTFBESTAND(App& app, RtfRun& run) {
+    if (!folderReady(app, folderOfPath(run.cBestand))) return false;
+    return opened(app, run, run.PREPAIRRTFBESTAND());
+}
+
+bool PREPAIRXMLBESTAND(App& app, RtfRun& run) {
+    if (!folderReady(app, folderOfPath(run.cBestand))) return false;
+    return opened(app, run, run.PREPAIRXMLBESTAND());
+}
+
+bool FCLOSE(App& app, RtfRun& run) {
+    if (!run.isOpen()) return true;
+    if (run.FCLOSE()) return true;
+    MEDEDELING(app, run.lastError().message() + Session::cLineFeed + "Het bestand is niet volledig.",
+               kAttentie);
+    return false;
+}
+
+bool finishDocument(App& app, RtfRun& run, std::string_view searchPath) {
+    if (!FCLOSE(app, run)) return false;
+    showFinishedFile(app, run.path(), searchPath);
+    return true;
+}
+
+void showFinishedFile(App& app, const std::string& path, std::string_view searchPath) {
+    if (openForUser(path, searchPath) == OpenOutcome::opened) return;
+    MEDEDELING(app, "Het bestand staat in de map " + shownPath(folderOfPath(path), 60) +
+                        Session::cLineFeed + "onder de naam " + utf8ToCp850(path.substr(folderOfPath(path).size())),
+               "Bestand aangemaakt");
+}
+
+std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view extension,
+                                                std::string_view title, const std::string& folder) {
+    const std::string& where = folder.empty() ? app.user.m_map_tekst : folder;
+    if (!folderReady(app, where)) return std::nullopt;
+    DocResult<std::string> path = PREPAIREXPORTBESTAND(extension, where, app.session.cActiveShowLetter,
+                                                       title, offerFileNameWindow(app, where));
+    if (path) return path.value();
+    if (path.status().code() != DocErrc::cancelled) MEDEDELING(app, path.status().message(), kAttentie);
+    return std::nullopt;
+}
+
+std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& table, int nColumns,
+                                                const std::vector<ExportTitle>& titles,
+                                                const ExportLayout& layout, std::string_view searchPath) {
+    DocResult<std::string> book = EXCELBESTANDAANMAKEN(table, nColumns, titles, layout);
+    if (!book) {
+        MEDEDELING(app, book.status().message(), kAttentie);
+        return std::nullopt;
+    }
+    showFinishedFile(app, book.value(), searchPath);
+    return book.value();
+}
+
+}  // namespace zandor

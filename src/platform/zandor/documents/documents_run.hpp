@@ -1,0 +1,71 @@
+#pragma once
+// The document runs of the screens: the docs layer's RtfRun and exports with the App around
+// them. The file name is offered in a small window, the user's text folder and the active
+// show's letter name the file, and every failure is told to the user in one clear message.
+//
+//   RtfRun run;
+//   run.cBestand = "CAT Lijst keurmeesters";
+//   if (!PREPAIRPRINTTOFILE(app, run)) return;            // cancelled or not made: told
+//   if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) { FCLOSE(app, run); return; }
+//   RunProgress progress(app, "aanmaken overzicht");        // progress.hpp
+//   for each record:
+//       if (progress.stopRequested()) { FCLOSE(app, run); return; }
+//       progress.line([&] { return ...; });
+//       ... one RTFWRITE per record, each result tested ...
+//   run.RTFWRITE(app.rtf.rtf_enddoc);
+//   finishDocument(app, run);                              // closes, opens it or says where
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/docs/export_workbook.hpp"
+#include "platform/docs/launcher.hpp"
+#include "platform/docs/rtf_run.hpp"
+
+namespace zandor {
+
+class App;
+
+// The window that offers a document's file name: the folder it goes to, and the name to
+// accept with Enter or to change. Esc gives nothing (the run is cancelled); a name that
+// holds no usable file name is refused in the window itself.
+OfferFileName offerFileNameWindow(App& app, const std::string& folder);
+
+// Opens m_map_tekst + show letter + "_" + run.cBestand + ".rtf", the name first offered to
+// accept or change. With an extension and a folder: that file in that folder (the CSV of the
+// collection run: ".csv" in cMapIncasso). False when the user cancelled (no message) or the
+// file cannot be made (a message says why).
+bool PREPAIRPRINTTOFILE(App& app, RtfRun& run);
+bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const std::string& folder);
+// Opens the file at `fullPath` without offering the name; false with a message.
+bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath);
+// Opens run.cBestand (a full path) anew: a mail attachment; false with a message.
+bool PREPAIRRTFBESTAND(App& app, RtfRun& run);
+// Opens run.cBestand (a full path) as an XML file that appears whole at FCLOSE.
+bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
+
+// Closes the document. When a write or the close failed, the user is told that the file is
+// incomplete. Runs that break off close through here as well.
+bool FCLOSE(App& app, RtfRun& run);
+// Closes a finished document and shows it to the user: opened in the user's own program
+// where one is found in `searchPath`, otherwise a message naming the file.
+bool finishDocument(App& app, RtfRun& run, std::string_view searchPath = environmentPath());
+// Opens a finished file for the user, or says where it is.
+void showFinishedFile(App& app, const std::string& path,
+                      std::string_view searchPath = environmentPath());
+
+// The full path of an export table: `folder` (m_map_tekst when empty) + letter + "_" +
+// title + extension, the name offered first. Nothing when cancelled or not possible (then
+// with a message).
+std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view extension,
+                                                std::string_view title,
+                                                const std::string& folder = {});
+// The workbook of the closed export table at `table`; the user is shown where it went (or it
+// is opened). Nothing, after a message, when it could not be made.
+std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& table, int nColumns,
+                                                const std::vector<ExportTitle>& titles = {},
+                                                const ExportLayout& layout = {},
+                                                std::string_view searchPath = environmentPath());
+
+}  // namespace zandor

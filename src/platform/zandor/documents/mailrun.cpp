@@ -1,0 +1,121 @@
+#include "platform/zandor/documents/mailrun.hpp"
+
+#include <cmath>
+
+#include "platform/forms/read.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/modalbox.hpp"
+
+namespace zandor {
+
+std::string outboxFolder(const App& app) { return app.user.m_map_tekst + "Postvak UIT/"; }
+
+MailSettings mailSettings(const App& app, const std::string& sendmail) {
+    MailSettings settings;
+    if (isExecutable(sendmail)) settings.sendmailPath = sendmail;
+    settings.outboxFolder = outboxFolder(app);
+    return settings;
+}
+
+std::time_t mailTime(const App& app) {
+    const Date today = app.clock.today();
+    const int seconds = app.clock.secondsSinceMidnight();
+    std::tm tm{};
+    tm.tm_year = today.year() - 1900;
+    tm.tm_mon = today.month() - 1;
+    tm.tm_mday = today.day();
+    tm.tm_hour = seconds / 3600;
+    tm.tm_min = seconds / 60 % 60;
+    tm.tm_sec = seconds % 60;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+int VRAAGWAITNEXTMAIL(App& app, int proposal) {
+    Value seconds = proposal / 100.0;
+    {
+        ModalBox box(app, 46, 3, 2, "Pauze tussen de mails");
+        Screen& screen = box.screen();
+        screen.say(0, 1, "Wachten na iedere mail (seconden):");
+        screen.say(2, 1, "Enter=Akkoord  Esc=Voorgestelde pauze");
+        GetList list;
+        list.add(Field(0, 37, seconds, "@K 999.9", [](Field& f) { return f.number() >= 0; }));
+        screen.setCursor(CursorShape::Normal);
+        const int key = ZDREAD(app.con, list);
+        if (key == Key::Esc || key == Key::CtrlQ) return proposal;
+    }
+    return static_cast<int>(std::lround(std::get<double>(seconds) * 100));
+}
+
+bool MAILWITHOUTLOOK(App& app, const std::string& to, const std::string& subject,
+                     const std::string& body, const std::string& attachment) {
+    return MAILWITHOUTLOOK(mailSettings(app), to, subject, body, attachment, mailTime(app)).accepted();
+}
+
+bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::string_view bcc,
+                   std::string_view subject, std::string_view body, std::string_view searchPath) {
+    if (SHELLOPENMAIL(to, cc, bcc, subject, body, searchPath) == OpenOutcome::opened) return true;
+    MEDEDELING(app, "Er is geen mailprogramma gevonden om de mail te openen." + Session::cLineFeed +
+                        "Het e-mailadres is: " + AllTrim(to),
+               "E-mail");
+    return false;
+}
+
+void MAILINBROWSE(App& app, std::string_view searchPath) {
+    const std::string address = AllTrim(app.db.current().text("EMAIL"));
+    if (address.empty()) return;
+    SHELLOPENMAIL(app, address, AllTrim(app.user.m_Cc), AllTrim(app.user.m_Bcc),
+                  AllTrim(app.show.mm_cShowNaam) + ":", "", searchPath);
+}
+
+MailRun::MailRun(App& app, int waitHundredths, Sleep sleep)
+    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(mailSettings(app)) {
+    if (!sleep_) sleep_ = [&app](double seconds) { app.con.keyboard().sleep(seconds); };
+}
+
+void MailRun::beforeMail() {
+    Screen& screen = app_.con.screen();
+    if (nMailTeller_ >= mailsBeforeLongPause) {
+        screen.say(23, 0, PadR("Extra pauze van 5 minuten om niet als spamverspreider te worden aangemerkt", 80));
+        app_.con.refresh();
+        sleep_(longPauseHundredths / 100.0);
+        nMailTeller_ = 0;
+    }
+    screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
+}
+
+bool MailRun::send(const std::string& to, const std::string& subject, const std::string& body,
+                   const std::string& attachment) {
+    MailResult result = MAILWITHOUTLOOK(settings_, to, subject, body, attachment, mailTime(app_));
+    if (result.outcome == MailOutcome::inOutbox) ++inOutbox_;
+    return result.accepted();
+}
+
+void MailRun::afterMail() {
+    if (wait_ > 0) sleep_(wait_ / 100.0);
+    ++nMailTeller_;
+}
+
+void MailRun::report() {
+    if (inOutbox_ == 0) return;
+    const std::string& lf = Session::cLineFeed;
+    MEDEDELING(app_,
+               "Er is geen mailprogramma gevonden. " + std::to_string(inOutbox_) +
+                   (inOutbox_ == 1 ? " mail staat" : " mails staan") + " klaar in de map" + lf +
+                   utf8ToCp850(settings_.outboxFolder) + lf +
+                   "Open ze met het mailprogramma om ze te verzenden.",
+               "E-mail");
+}
+
+void mailAddress(App& app, std::string_view address) {
+    const std::string to = AllTrim(address);
+    if (to.empty()) return;
+    if (SHELLOPENMAIL(to, app.user.m_Cc, app.user.m_Bcc, "", "") == OpenOutcome::notOpened)
+        MEDEDELING(app, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to, "Attentie");
+}
+
+}  // namespace zandor

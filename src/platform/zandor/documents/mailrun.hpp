@@ -1,0 +1,94 @@
+#pragma once
+// Mail for the screens: where mail goes (a sendmail-compatible program, or the outbox folder
+// below the text folder), the pause question and the pacing of a mail run, and the mail key
+// of the forms and browsers.
+//
+//   MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200));
+//   for each recipient:
+//       mails.beforeMail();                       // the long pause when it is due
+//       ... write the recipient's attachment ...
+//       bool accepted = mails.send(address, subject, body, attachment);
+//       mails.afterMail();                        // the pause after every mail, and the count
+//   mails.report();                               // tells where mails went that were not sent
+#include <ctime>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/docs/launcher.hpp"
+#include "platform/docs/mail.hpp"
+
+namespace zandor {
+
+class App;
+
+// The mail program looked for when none is configured.
+inline const std::string kSystemSendmail = "/usr/sbin/sendmail";
+
+// Where the user's mail goes: `sendmail` when that is an executable program, otherwise the
+// outbox folder m_map_tekst + "Postvak UIT/" (mails are written there as .eml files).
+MailSettings mailSettings(const App& app, const std::string& sendmail = kSystemSendmail);
+// The outbox folder of the user.
+std::string outboxFolder(const App& app);
+// The App's "now" as a time stamp for the Date header.
+std::time_t mailTime(const App& app);
+
+// Asks the pause between two mails, proposing `proposal` hundredths of a second; the user
+// answers in seconds. Returns hundredths of a second; Esc keeps the proposal.
+int VRAAGWAITNEXTMAIL(App& app, int proposal = 200);
+
+// One mail with one attached file; true when it was sent or put in the outbox. A refused
+// mail shows no message (the runs go on with the next recipient).
+bool MAILWITHOUTLOOK(App& app, const std::string& to, const std::string& subject,
+                     const std::string& body, const std::string& attachment);
+
+// A new message in the user's own mail program (a mailto: address through xdg-open). Where
+// there is none, a message shows the address. True when the mail program was opened.
+bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::string_view bcc,
+                   std::string_view subject, std::string_view body,
+                   std::string_view searchPath = environmentPath());
+// The mail key (F12) of forms and browsers: a new message to the `email` of the current
+// record of the current work area, with the personal cc and bcc and the show's name as
+// subject. Nothing happens when that address is empty.
+void MAILINBROWSE(App& app, std::string_view searchPath = environmentPath());
+
+// The pacing of a mail run: a pause after every mail, and after 91 mails an extra pause of
+// five minutes before the next one, so that the sender is not taken for a spreader of spam.
+class MailRun {
+public:
+    // Mails attempted before the long pause comes.
+    static constexpr int mailsBeforeLongPause = 91;
+    static constexpr int longPauseHundredths = 30000;
+
+    using Sleep = std::function<void(double seconds)>;
+    // `waitHundredths` is the pause after every mail; `sleep` waits (the console's SLEEP when
+    // not given).
+    MailRun(App& app, int waitHundredths, Sleep sleep = {});
+
+    // Before the next mail: the long pause with its message on row 23 when it is due, then
+    // the break-off text on row 23.
+    void beforeMail();
+    // Sends through MAILWITHOUTLOOK and remembers what went to the outbox.
+    bool send(const std::string& to, const std::string& subject, const std::string& body,
+              const std::string& attachment);
+    // After every mail, accepted or not: the pause, and the mail counted.
+    void afterMail();
+    // At the end of the run: when mails were written to the outbox, says so.
+    void report();
+
+    int nMailTeller() const { return nMailTeller_; }
+    int inOutbox() const { return inOutbox_; }
+
+private:
+    App& app_;
+    int wait_;
+    Sleep sleep_;
+    MailSettings settings_;
+    int nMailTeller_ = 0;
+    int inOutbox_ = 0;
+};
+
+// A new message to `address` in the user's mail program (F12 of forms and browsers).
+void mailAddress(App& app, std::string_view address);
+
+}  // namespace zandor

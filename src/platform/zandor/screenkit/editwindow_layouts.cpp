@@ -1,0 +1,85 @@
+// What the layouts of the record edit window are made of, and a layout completed for its table.
+#include "platform/zandor/screenkit/editwindow_layouts.hpp"
+
+#include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+
+namespace zandor::editwindow {
+
+// Opens the layout in its window; returns the builder of its labels and inputs.
+Builder framed(Layout& l, const Frame& f) {
+    l.area = f.area;
+    l.top = f.top;
+    l.left = f.left;
+    l.bottom = f.bottom;
+    l.right = f.right;
+    l.title = f.title;
+    l.stampLabelWidth = f.labelWidth;
+    return Builder(l, f.labelWidth);
+}
+
+Builder personLayout(Layout& l, const Frame& f, const Person& p) {
+    l.codeWidth = 4;
+    l.hasMail = true;
+    Builder b = framed(l, f);
+    const auto at = [](int row, int c) { return StrZero(row, 2) + StrZero(c, 2); };
+    b.field(3, p.codeLabel, at(3, p.col), "@K 9999", code());
+    b.field(4, p.nameLabel, at(4, p.col), "@K !" + X(p.nameWidth - 1), notEmpty());
+    b.field(5, "Adres", at(5, p.col), "@K !" + X(29));
+    b.field(6, "Postcode", at(6, p.col), "@K! XXXXXXXX");
+    b.field(7, "Plaats en land", at(7, p.col), "@K !" + X(29));
+    b.input(at(7, p.countryCol), "@K! XXX", {CheckKind::country});
+    b.field(8, "Telefoon", at(8, p.col), "@K! " + X(13));
+    return b;
+}
+
+void mobileMailAndMore(Builder& b, int col, const Labelled& mail, const Labelled& more) {
+    const auto at = [col](int row) { return StrZero(row, 2) + StrZero(col, 2); };
+    b.field(9, "Mobiel", at(9), "@K! " + X(13));
+    b.field(10, mail.label, at(10), mail.picture, {CheckKind::mail});
+    b.field(11, more.label, at(11), more.picture);
+}
+
+int Layout::fieldOfElement(int k) const {
+    if (codeForm == CodeForm::exhibitor) {
+        if (k >= 1 && k <= 20) return k;
+        static constexpr int kTail[] = {31, 34, 35, 36};  // aantek, bgnr, bic, mandaat
+        return k >= 21 && k <= 24 ? kTail[k - 21] : 0;
+    }
+    if (k < 1 || k > elementCount) return 0;
+    if (codeElements == 2) return k <= 2 ? (k == 1 ? 1 : 0) : k - 1;
+    return k;
+}
+
+int Layout::elementOfField(int field) const {
+    for (int k = 1; k <= elementCount; ++k)
+        if (fieldOfElement(k) == field) return k;
+    return 0;
+}
+
+std::optional<Layout> layoutFor(const App& app, const Layouts& layouts, int area, int fieldCount) {
+    std::optional<Layout> l = layouts(app, area);
+    if (!l) return std::nullopt;
+    if (l->codeForm == CodeForm::exhibitor) {
+        if (fieldCount < l->expectedFields) return std::nullopt;
+        return l;
+    }
+    if (fieldCount != l->expectedFields) return std::nullopt;
+    l->elementCount = fieldCount + (l->codeElements == 2 ? 1 : 0);
+    l->lastInput = static_cast<int>(l->inputs.size());
+    return l;
+}
+
+std::string spreadTitle(const std::string& title, char between) {
+    std::string out;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        if (i > 0) out += between;
+        out += title[i];
+    }
+    return out;
+}
+
+}  // namespace zandor::editwindow

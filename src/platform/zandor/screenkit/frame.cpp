@@ -1,0 +1,72 @@
+#include "platform/zandor/screenkit/frame.hpp"
+
+#include "platform/console/console.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+namespace {
+
+Attr standardOf(const App& app, int n) {
+    return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).standard;
+}
+
+std::string historyLine(const App& app) {
+    std::string line;
+    const Session& s = app.session;
+    for (int i = 0; i < s.nMKHistorieAantal; ++i) {
+        if (!line.empty()) line += " > ";
+        line += s.aMkHistorieNummer[static_cast<std::size_t>(i)] + " " +
+                AllTrim(s.aMkHistorieOmschrijving[static_cast<std::size_t>(i)]);
+    }
+    return " " + line;
+}
+
+}  // namespace
+
+std::string KLEUR(App& app, int n) {
+    if (n >= 1 && n <= static_cast<int>(app.show.aKleur.size()))
+        app.con.screen().setColor(app.show.aKleur[static_cast<std::size_t>(n - 1)]);
+    return {};
+}
+
+std::string CENTREER(std::string_view text, int width) { return PadC(AllTrim(text), width); }
+
+void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bool lMenu) {
+    Screen& screen = app.con.screen();
+    KLEUR(app, 1);
+    screen.clear();
+    const int cols = screen.maxCol() + 1;
+
+    std::string show = AllTrim(Trim(app.show.mm_cShowNaam) + " " + app.show.mm_cShowJaar);
+    std::string top = PadR(" Zandor " + Session::cShowVersieNr, cols);
+    std::string date = DTOC(app.clock.today()) + " ";
+    top = Stuff(top, (cols - Len(show)) / 2 + 1, Len(show), show);
+    top = Stuff(top, cols - Len(date) + 1, Len(date), date);
+    screen.say(0, 0, Left(top, cols), standardOf(app, 10));
+
+    std::string bar = PadR(" " + std::string(title), cols);
+    std::string sub = std::string(subtitle) + " ";
+    if (!AllTrim(subtitle).empty()) bar = Stuff(bar, cols - Len(sub) + 1, Len(sub), sub);
+    screen.say(1, 0, Left(bar, cols), standardOf(app, 8));
+
+    if (lMenu) screen.say(screen.maxRow(), 0, PadR(historyLine(app), cols), standardOf(app, 8));
+    KLEUR(app, 1);
+    screen.setPos(2, 0);
+}
+
+void KOPBALK(App& app, bool lit) {
+    Screen& screen = app.con.screen();
+    const std::string text = " Enter=Kiezen  Esc=Terug  PgUp/PgDn=Bladeren  F4/F6=Zoeken";
+    screen.say(1, 0, PadR(text, screen.maxCol() + 1), standardOf(app, 8));
+    if (lit) {
+        // The keys of the bar in the colour of lit hot letters.
+        for (const char* k : {"Enter", "Esc", "PgUp/PgDn", "F4/F6"}) {
+            long at = At(k, text);
+            if (at > 0) screen.say(1, static_cast<int>(at - 1), k, standardOf(app, 3));
+        }
+    }
+}
+
+}  // namespace zandor

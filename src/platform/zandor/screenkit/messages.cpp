@@ -1,0 +1,99 @@
+#include "platform/zandor/screenkit/messages.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/console/console.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/modalbox.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kMaxTextWidth = 74;  // the box then takes 78 of the 80 columns
+
+Attr messageStandardOf(const App& app, int n) {
+    return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).standard;
+}
+Attr enhancedOf(const App& app, int n) {
+    return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).enhanced;
+}
+
+// The lines of a message: broken at every cLineFeed, each part wrapped at the width.
+std::vector<std::string> messageLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t end = text.find(Session::cLineFeed, pos);
+        std::string part(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+        if (!part.empty() && part.back() == '\r') part.pop_back();
+        int count = std::max(1, MLCount(part, kMaxTextWidth));
+        for (int i = 1; i <= count; ++i) lines.push_back(Trim(MemoLine(part, kMaxTextWidth, i)));
+        if (end == std::string_view::npos) break;
+        pos = end + Session::cLineFeed.size();
+    }
+    return lines;
+}
+
+int showMessage(App& app, std::string_view text, std::string_view title) {
+    std::vector<std::string> lines = messageLines(text);
+    const std::string& hint = Session::cTekstDrukToets;
+    int width = std::max<int>(Len(hint), Len(AllTrim(title)) + 4);
+    for (const auto& line : lines) width = std::max<int>(width, Len(line));
+    int height = static_cast<int>(std::min<std::size_t>(lines.size(), Screen::Rows - 5)) + 2;
+    ModalBox box(app, width + 2, height, 11, title);
+    for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
+    box.screen().say(height - 1, 1, PadC(hint, width));
+    return app.con.keyboard().waitKey();
+}
+
+}  // namespace
+
+void MEDEDELING(App& app, std::string_view text, std::string_view title) { showMessage(app, text, title); }
+
+bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
+    const int key = showMessage(app, text, title);
+    return key != Key::Esc && key != Key::CtrlQ;
+}
+
+bool ANTWOORDJANEE(App& app, std::string_view question, int proposal) {
+    std::vector<std::string> lines = messageLines(std::string(AllTrim(question)) + "?");
+    int width = 20;
+    for (const auto& line : lines) width = std::max<int>(width, Len(line));
+    int height = static_cast<int>(std::min<std::size_t>(lines.size(), Screen::Rows - 5)) + 2;
+    ModalBox box(app, width + 2, height, 5, {});
+    Screen& screen = box.screen();
+    for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
+    bool yes = proposal != 2;
+    const int buttons = 1 + (width - 12) / 2;
+    Keyboard& keyboard = app.con.keyboard();
+    while (true) {
+        screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
+        screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));
+        int key = keyboard.waitKey();
+        if (key == 'J' || key == 'j') return true;
+        if (key == 'N' || key == 'n' || key == Key::Esc || key == Key::CtrlQ) return false;
+        if (key == Key::Enter) return yes;
+        if (key == Key::Left || key == Key::Right || key == Key::Tab || key == Key::ShiftTab) yes = !yes;
+    }
+}
+
+bool EXITPROGRAMMA(App& app, std::string_view what, int) {
+    app.con.keyboard().clearTypeAhead();  // keys typed during the run answer nothing
+    return ANTWOORDJANEE(app, "Wilt u stoppen met " + AllTrim(what), 2);
+}
+
+void MELDINGINGEBRUIK(App& app, std::string_view what) {
+    MEDEDELING(app,
+               "Het bestand " + AllTrim(what) + " is in gebruik bij een andere gebruiker." +
+                   Session::cLineFeed + "Probeer het later opnieuw.",
+               "Attentie");
+}
+
+void notYetAvailable(App& app) {
+    MEDEDELING(app, "Dit onderdeel van het programma is nog niet beschikbaar.", "Attentie");
+}
+
+}  // namespace zandor

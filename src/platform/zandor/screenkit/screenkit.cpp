@@ -1,0 +1,105 @@
+#include "platform/zandor/screenkit/screenkit.hpp"
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/session.hpp"
+
+namespace zandor {
+
+InputScreen::InputScreen(App& app, std::string title, std::string subtitle)
+    : app_(app), title_(std::move(title)), subtitle_(std::move(subtitle)), form_(app.con) {
+    useScreenColours(app, form_);
+    form_.paintScreen = [this](int) {
+        BEELDSCHERM(app_, title_, subtitle_);
+        KLEUR(app_, 1);
+        for (const auto& piece : pieces_) piece();
+    };
+}
+
+void InputScreen::explain(int col, const TextLines& lines, int colour) {
+    pieces_.push_back([this, col, lines, colour] {
+        for (const auto& [row, text] : lines) sayInColour(app_, colour, row, col, text);
+    });
+}
+
+void InputScreen::verticalLine(int col, int top, int bottom) {
+    pieces_.push_back([this, col, top, bottom] { zandor::verticalLine(app_, col, top, bottom); });
+}
+
+void InputScreen::prompt(int row, int col, std::string_view text, int width) {
+    form_.label(row, col, text, width);
+}
+
+void InputScreen::status(std::string_view text, int col) {
+    pieces_.push_back([this, t = std::string(text), col] { statusLine(app_, t, col); });
+}
+
+void InputScreen::alsoPaint(std::function<void()> paint) { pieces_.push_back(std::move(paint)); }
+
+Field& InputScreen::field(int row, int col, Value initial, std::string_view picture, Check check) {
+    return form_.add(row, col, std::move(initial), picture, std::move(check));
+}
+
+void InputScreen::paint() { form_.paint(); }
+
+bool InputScreen::read() {
+    form_.paint();
+    return form_.readFields(1, form_.fieldCount());
+}
+
+void useScreenColours(App& app, Form& form) {
+    form.labelColor = app.show.aKleur[0];
+    form.valueColor = app.show.aKleur[3];
+}
+
+void verticalLine(App& app, int col, int top, int bottom) {
+    app.con.screen().box(top, col, bottom, col, FrameSingle);
+}
+
+void sayInColour(App& app, int colour, int row, int col, std::string_view text) {
+    KLEUR(app, colour);
+    app.con.screen().say(row, col, text);
+    KLEUR(app, 1);
+}
+
+void statusLine(App& app, std::string_view text, int col) {
+    Screen& screen = app.con.screen();
+    screen.say(23, col, PADRIGHT(text, screen.maxCol() + 1 - col));
+}
+
+bool confirmed(App& app, std::string_view question, int proposal) {
+    return ANTWOORDJANEE(app, question, proposal) && !closeRequested(app);
+}
+
+bool adminGate(App& app, const std::string& wrongPassword) {
+    return administratorGate(app, Gate::Short, {"U bent niet bevoegd!", wrongPassword, "Waarschuwing"});
+}
+
+bool financeGate(App& app, const std::string& wrongPassword) {
+    return administratorGate(app, Gate::Financial, {"U bent niet bevoegd!", wrongPassword, "Waarschuwing"});
+}
+
+void tellNotSaved(App& app, const std::string& failure, const SettingsSaved& saved) {
+    if (failure.empty()) return;
+    MEDEDELING(app, saved.failure.empty() ? failure : failure + Session::cLineFeed + saved.failure);
+}
+
+bool storeShowSettings(App& app, const std::function<void(ShowSettings&)>& change, const std::string& failure) {
+    const SettingsSaved saved = saveShowSettings(app, change);
+    if (!saved) tellNotSaved(app, failure, saved);
+    return saved.ok();
+}
+
+bool storePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change,
+                           const std::string& failure) {
+    const SettingsSaved saved = savePersonalSettings(app, change);
+    if (!saved) tellNotSaved(app, failure, saved);
+    return saved.ok();
+}
+
+bool closeRequested(const App& app) {
+    return app.session.quitRequested || app.con.keyboard().closeRequested();
+}
+
+}  // namespace zandor

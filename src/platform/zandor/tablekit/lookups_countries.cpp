@@ -1,0 +1,56 @@
+// The country list that the country look-ups and pick lists use ("aLand").
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+
+namespace zandor {
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
+    std::vector<std::pair<std::string, std::string>> countries;
+    const int order = land.order();
+    const auto recno = land.recNo();
+    // The country codes are checked against this list at every save; a list cut short by a
+    // read error is not less valid than an empty one, so the walk simply ends there and the
+    // table's own first read reports the fault.
+    (void)land.setOrder(1);  // LAND always has its code order
+    for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
+        countries.emplace_back(Trim(land.text("LANDCD")), Trim(land.text("LAND")));
+    (void)land.setOrder(order);  // the order it had
+    (void)land.goTo(recno);      // a record that cannot be read leaves end of file
+    // In code order also when the table was opened without its indexes.
+    std::stable_sort(countries.begin(), countries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return countries;
+}
+
+}  // namespace
+
+void LOADLAND(App& app) {
+    WorkArea& land = app.db.current();
+    if (!land.used()) return;
+    app.session.aLand = readCountries(land);
+}
+
+void loadShowCountries(App& app) {
+    app.session.aLand.clear();
+    Database& db = app.db;
+    const int before = db.selected();
+    const int area = db.freeArea();
+    if (area == 0) return;
+    if (db.use(area, DBFBESTAND(app, kLandArea), "LANDLIJST").ok()) {
+        app.session.aLand = readCountries(db.area(area));
+        (void)db.closeArea(area);  // only read
+    }
+    (void)db.select(before);  // an area that was selected: a valid number
+}
+
+}  // namespace zandor

@@ -1,0 +1,53 @@
+#include "platform/zandor/tablekit/recordsave.hpp"
+
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+
+namespace zandor {
+
+std::vector<std::string> recordTexts(const WorkArea& area) {
+    std::vector<std::string> texts;
+    for (int f = 1; f <= area.fieldCount(); ++f) texts.push_back(area.text(f));
+    return texts;
+}
+
+bool stillAsLoaded(const WorkArea& area, const std::vector<std::string>& loaded) {
+    return !area.eof() && !area.deleted() && recordTexts(area) == loaded;
+}
+
+Overtaken overtakenSinceLoaded(App& app, WorkArea& area, const std::vector<std::string>& loaded,
+                               const std::string& deletedText) {
+    if (stillAsLoaded(area, loaded)) return Overtaken::no;
+    const bool deleted = area.eof() || area.deleted();
+    (void)area.unlock();  // nothing was written
+    MEDEDELING(app, deleted ? deletedText : kChangedMeanwhile, "Attentie");
+    return deleted ? Overtaken::deleted : Overtaken::changed;
+}
+
+std::uint32_t deletedRecordWith(Database& db, WorkArea& area, std::string_view key) {
+    ShowDeleted showDeleted(db);
+    return area.seek(key) ? area.recNo() : 0;
+}
+
+bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std::string_view keyField,
+                          std::string_view key) {
+    ShowDeleted showDeleted(db);
+    (void)area.goTo(recno);  // a failed read leaves end of file
+    return !area.eof() && area.deleted() && area.text(keyField) == key && area.recall().ok();
+}
+
+bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what) {
+    if (st.ok()) st = area.putText("CHECK", STAMP(app));
+    if (st.ok()) st = area.commit();
+    if (Status released = area.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
+    if (st.ok()) return true;
+    reportNotStored(app, what, st);
+    return false;
+}
+
+}  // namespace zandor

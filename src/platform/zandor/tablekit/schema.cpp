@@ -1,0 +1,63 @@
+// File names, captions and index definitions of the show's tables (schema.hpp).
+#include "platform/zandor/tablekit/schema.hpp"
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+std::vector<IndexDef> schemaIndexDefs(const App& app, int n, const std::string& folder) {
+    std::vector<IndexDef> defs;
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return defs;
+    const App* bound = &app;
+    for (std::size_t k = 0; k < table->indexes.size(); ++k) {
+        const SchemaIndex& index = table->indexes[k];
+        IndexDef def;
+        def.fileName = folder + schemaFileName(n, static_cast<int>(k) + 1);
+        def.keyText = index.keyText;
+        def.key = [bound, fn = index.key](const WorkArea& area) { return fn(*bound, area); };
+        def.keyLength = index.keyLength;
+        defs.push_back(std::move(def));
+    }
+    return defs;
+}
+
+std::string schemaFileName(int n, int k) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return {};
+    if (k == 0) return table->baseName + ".dat";
+    if (n == kLastShowTable && k == 9) return table->baseName + ".inf";
+    if (k >= 1 && k <= static_cast<int>(table->indexes.size()))
+        return table->baseName + std::to_string(k) + ".i";
+    return {};
+}
+
+std::string DBFBESTAND(const App& app, int n, int k, bool lFolder) {
+    const std::string name = schemaFileName(n, k);
+    if (name.empty() || !lFolder) return name;
+    const std::string& letter = app.session.cActiveShowLetter;
+    const std::string folder =
+        letter.empty() ? app.folders.cMapDataShow : app.folders.showFolder(letter[0]);
+    return folder + name;
+}
+
+namespace {
+
+std::string captionOfArea(int n) {
+    if (n == kDeliveredArea) return "Animal Office bestand";
+    const SchemaTable* table = showTable(n);
+    return table == nullptr ? std::string() : table->caption;
+}
+
+}  // namespace
+
+std::string DBFBESTANDNAAM(const App& app) { return captionOfArea(app.db.selected()); }
+
+std::string DBFBESTANDNAAM(const App& app, bool /*lTitle*/) { return captionOfArea(app.db.selected()); }
+
+std::string DBFBESTANDNAAM(const App& app, bool lTitle, bool lByNumber, int n) {
+    return lByNumber ? captionOfArea(n) : DBFBESTANDNAAM(app, lTitle);
+}
+
+}  // namespace zandor

@@ -1,0 +1,12 @@
+#pragma once
+// The show's tables and what the whole program asks of them: the schema of every table with
+// its file names and captions, opening, locks, appends and maintenance, entry numbers,
+// temporary indexes, look-ups and pick lists, validators, and the texts of codes.
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/numbers.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tempindex.hpp"
+#include "platform/zandor/tablekit/validators.hpp"

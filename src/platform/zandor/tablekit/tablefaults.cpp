@@ -1,0 +1,95 @@
+#include "platform/zandor/tablekit/tablefaults.hpp"
+
+#include <algorithm>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kReindexAdvice =
+    "Herindexeer de bestanden (Beheer en instellingen, Herindexeren/reorganiseren); helpt dat niet, zet dan de "
+    "laatste backup van de show terug.";
+
+std::string describe(const FieldDef& f) {
+    return Upper(f.name) + " " + f.type + std::to_string(f.length) + (f.decimals ? "." + std::to_string(f.decimals) : "");
+}
+
+// The schema writes field names in lower case; the table holds them in capitals.
+bool sameField(const FieldDef& a, const FieldDef& b) {
+    return Upper(a.name) == Upper(b.name) && a.type == b.type && a.length == b.length && a.decimals == b.decimals;
+}
+
+}  // namespace
+
+Status checkShowTableStructure(const WorkArea& area, int n) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr || !area.used()) return {};
+    const auto& found = area.structure();
+    const auto& expected = table->fields;
+    for (std::size_t i = 0; i < std::max(found.size(), expected.size()); ++i) {
+        if (i < found.size() && i < expected.size() && sameField(found[i], expected[i])) continue;
+        const std::string where =
+            i >= expected.size() ? "veld " + std::to_string(i + 1) + " (" + describe(found[i]) + ") is er te veel"
+            : i >= found.size()  ? "veld " + describe(expected[i]) + " ontbreekt"
+                                 : "veld " + std::to_string(i + 1) + " is " + describe(found[i]) + " in plaats van " +
+                                      describe(expected[i]);
+        return Status(TableErrc::badStructure, "andere opbouw dan verwacht: " + area.fileName() + ", " + where);
+    }
+    return {};
+}
+
+void reportShowTableFailure(App& app, int n, const Status& failure) {
+    if (failure.ok()) return;
+    const SchemaTable* table = showTable(n);
+    const std::string name = table ? table->caption : "tabel " + std::to_string(n);
+    const std::string& lf = Session::cLineFeed;
+    switch (failure.code()) {
+        case TableErrc::inUse:
+        case TableErrc::locked:
+            MELDINGINGEBRUIK(app, name);
+            return;
+        case TableErrc::badStructure:
+            reportFault(app, "Het bestand " + name + " is niet het bestand dat het programma verwacht en wordt niet "
+                             "geopend." + lf + failure.message() + lf +
+                             "Zet het bestand terug uit de laatste backup van de show.");
+            return;
+        case TableErrc::damaged:
+            reportFault(app, "Het bestand " + name + " is beschadigd." + lf + failure.message() + lf + kReindexAdvice);
+            return;
+        default:
+            reportFault(app, "Het bestand " + name + " kan niet worden geopend." + lf + failure.message() + lf +
+                             "Controleer of het bestand bestaat en of u het mag lezen en schrijven; zet anders de "
+                             "laatste backup van de show terug.");
+            return;
+    }
+}
+
+void reportNotStored(App& app, const std::string& what, const Status& cause) {
+    const std::string& lf = Session::cLineFeed;
+    const WorkArea& area = app.db.current();
+    const std::string table = area.used() ? DBFBESTANDNAAM(app, false) + " (" + area.fileName() + ")" : "de tabel";
+    std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
+    if (!cause.ok()) text += cause.message();
+    reportFault(app, text);
+}
+
+void reportReadFailure(App& app, const Status& failure) {
+    if (failure.ok()) return;
+    const std::string& lf = Session::cLineFeed;
+    reportFault(app, "Het bestand kan niet verder worden gelezen." + lf + failure.message() + lf + kReindexAdvice);
+}
+
+bool useShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
+    const Status opened = openShowTable(app, n, exclusive, waitSeconds, indexCount, alias);
+    reportShowTableFailure(app, n, opened);
+    return opened.ok();
+}
+
+}  // namespace zandor

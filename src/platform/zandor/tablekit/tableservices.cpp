@@ -1,0 +1,383 @@
+// Opening, locks, appends, commits and whole-table maintenance (tableservices.hpp).
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+#include <chrono>
+#include <optional>
+
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/app/workfiles.hpp"
+
+namespace zandor {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string withSeparatorUnlessEmpty(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+Status failedFor(int n, const Status& cause) {
+    const SchemaTable* table = showTable(n);
+    const std::string caption = table ? table->caption : "tabel " + std::to_string(n);
+    return Status(cause.code(), caption + ": " + cause.message());
+}
+
+// What rule 2 needs to give a closed table back to its work area as it was.
+struct OpenState {
+    int area = 0;
+    std::string path;
+    std::string alias;
+    bool exclusive = false;
+    int orderCount = 0;
+    int order = 0;
+    std::uint32_t recno = 0;
+    Filter filter;
+};
+
+// Closes area n when it holds `path`; returns how to open it again. `closed` tells whether
+// what was still pending in the area reached the file.
+std::optional<OpenState> closeOwnOpen(App& app, int n, const std::string& path, Status& closed) {
+    WorkArea& area = app.db.area(n);
+    if (!area.used() || area.fileName() != path) return std::nullopt;
+    OpenState state{n, path, area.alias(), area.exclusive(), area.orderCount(), area.order(),
+                    area.recNo(), area.filter()};
+    closed = area.close();
+    return state;
+}
+
+Status reopen(App& app, int n, const OpenState& state) {
+    KeepSelection keep(app);
+    Status s = app.db.use(state.area, state.path, state.alias, {.exclusive = state.exclusive});
+    if (!s.ok()) return s;
+    WorkArea& area = app.db.area(state.area);
+    auto defs = schemaIndexDefs(app, n, folderOf(state.path));
+    if (defs.size() > static_cast<std::size_t>(state.orderCount))
+        defs.resize(static_cast<std::size_t>(state.orderCount));  // the files it had before
+    if (!defs.empty()) {
+        s = area.setOrderList(defs);
+        if (!s.ok()) return s;
+    }
+    if (!state.filter.text.empty() || state.filter.predicate) area.setFilter(state.filter);
+    s = area.setOrder(state.order);
+    if (!s.ok()) return s;
+    return area.goTo(state.recno);
+}
+
+// Opens `path` exclusively in a free work area.
+Result<int> openExclusiveSomewhere(App& app, const std::string& path) {
+    const int free = app.db.freeArea();
+    if (free == 0) return tableError(TableErrc::notOpen, path, "geen vrij werkgebied");
+    Status s = app.db.use(free, path, "ZNDMAINT" + std::to_string(free), {.exclusive = true});
+    if (!s.ok()) return s;
+    return free;
+}
+
+// Rebuilds the index files of table n in `folder` from the table taken exclusively.
+Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
+    const auto defs = schemaIndexDefs(app, n, folder);
+    if (defs.empty()) return {};
+    KeepSelection keep(app);
+    auto area = openExclusiveSomewhere(app, folder + schemaFileName(n));
+    if (!area.ok()) return area.status();
+    // An index file left behind is not trusted: setOrderList rebuilds what does not match.
+    for (const auto& def : defs) (void)app.db.io().remove(def.fileName);
+    Status s = app.db.area(area.value()).setOrderList(defs);
+    Status closed = app.db.closeArea(area.value());
+    return s.ok() ? closed : s;
+}
+
+std::string openShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1)); }
+
+}  // namespace
+
+// ---- opening ------------------------------------------------------------------------------
+
+bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const std::string& alias) {
+    int area = app.db.selected();
+    if (area < 1) area = app.db.freeArea();
+    return app.db.use(area, file, alias, {.exclusive = lExclusive, .waitSeconds = nWait}).ok();
+}
+
+Status setShowOrders(App& app, int n, int count) {
+    auto defs = schemaIndexDefs(app, n, openShowFolder(app));
+    if (count >= 0 && static_cast<std::size_t>(count) < defs.size()) defs.resize(static_cast<std::size_t>(count));
+    if (defs.empty()) return app.db.current().clearOrders();
+    return app.db.current().setOrderList(defs);
+}
+
+Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    Status s = app.db.use(n, DBFBESTAND(app, n), alias.empty() ? table->alias : alias,
+                          {.exclusive = exclusive, .waitSeconds = waitSeconds});
+    if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
+    if (s.ok()) s = setShowOrders(app, n, indexCount);
+    // Nothing browses or writes what did not open whole; nothing was written to fail at closing.
+    if (!s.ok()) (void)app.db.closeArea(n);
+    return s;
+}
+
+int NETFOPEN(App& app, const std::string& file, bool lExclusive) {
+    FileIo& io = app.db.io();
+    auto opened = io.open(file, true, false);
+    if (!opened.ok() && opened.status().code() == TableErrc::notFound) opened = io.open(file, true, true);
+    if (!opened.ok()) return -1;
+    const FileHandle h = opened.value();
+    const LockKind kind = lExclusive ? LockKind::write : LockKind::read;
+    if (io.lock(h, 0, 0, kind, false) != LockOutcome::granted) {
+        io.close(h);
+        return -1;
+    }
+    return h;
+}
+
+void FCLOSE(App& app, int handle) {
+    if (handle < 0) return;
+    app.db.io().unlock(handle, 0, 0);
+    app.db.io().close(handle);
+}
+
+bool NETTESTFILE(App& app, const std::string& path) {
+    FileIo& io = app.db.io();
+    if (!io.exists(path)) return true;
+    auto opened = io.open(path, true, false);
+    if (!opened.ok()) return false;
+    const bool free = io.lock(opened.value(), 0, 0, LockKind::write, false) == LockOutcome::granted;
+    if (free) io.unlock(opened.value(), 0, 0);
+    io.close(opened.value());
+    return free;
+}
+
+// ---- locks, appends, commit ---------------------------------------------------------------
+
+bool LOCKRECORD(App& app, int nWait) {
+    WorkArea& area = app.db.current();
+    if (!area.used() || area.eof()) return false;
+    return area.lockRecord(area.recNo(), nWait).ok();
+}
+
+bool LOCKFILE(App& app, int nWait) {
+    WorkArea& area = app.db.current();
+    if (!area.used()) return false;
+    if (area.lockFile(nWait).ok()) return true;
+    MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true));
+    return false;
+}
+
+Status appendRecord(App& app, int nWait) {
+    WorkArea& area = app.db.current();
+    if (!area.used()) return tableError(TableErrc::notOpen, {});
+    FileIo& io = app.db.io();
+    const auto deadline = io.now() + std::chrono::seconds(nWait);
+    Status s;
+    while (true) {
+        s = area.appendBlank();
+        if (s.ok()) return s;
+        if (s.code() != TableErrc::locked || io.now() >= deadline) break;
+        io.sleepFor(250ms);
+    }
+    (void)area.goTo(area.lastRec() + 1);  // rule 1: end of file needs no read, so cannot fail
+    return s;
+}
+
+bool TOEVOEGENRECORD(App& app, int nWait) { return appendRecord(app, nWait).ok(); }
+
+Status commitWrites(App& app) { return app.db.commitAll(app.user.m_VeiligAan == "J"); }
+
+bool VEILIG(App& app) { return commitWrites(app).ok(); }
+
+namespace {
+
+void reportPendingNotWritten(App& app, const Status& failure) {
+    if (failure.ok()) return;
+    reportFault(app, "De laatste wijziging is niet opgeslagen." + Session::cLineFeed + failure.message());
+}
+
+}  // namespace
+
+void DBUNLOCKALL(App& app) { reportPendingNotWritten(app, app.db.unlockAll()); }
+
+void DBCLOSEALL(App& app) { reportPendingNotWritten(app, app.db.closeAll()); }
+
+// ---- creating a show's tables -------------------------------------------------------------
+
+namespace {
+
+Status createOne(App& app, int n, bool withIndexes, const std::string& folder) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    const std::string path = folder + schemaFileName(n);
+    Status s = app.db.create(path, table->fields);
+    if (!s.ok() || !withIndexes) return s;
+    s = rebuildIndexFiles(app, n, folder);
+    if (!s.ok() || n != kLastShowTable) return s;
+
+    // Table 32: the version record and its companion file.
+    KeepSelection keep(app);
+    auto area = openExclusiveSomewhere(app, path);
+    if (!area.ok()) return area.status();
+    WorkArea& info = app.db.area(area.value());
+    s = info.appendBlank();
+    if (s.ok()) s = info.putText("SLEUTEL", "versie");
+    if (s.ok()) s = info.putText("WAARDE", Session::cShowVersieNr);
+    if (s.ok()) s = info.commit(true);
+    const Status closed = app.db.closeArea(area.value());
+    if (!s.ok()) return s;
+    if (!closed.ok()) return closed;
+
+    const std::string companion = folder + schemaFileName(n, 9);
+    const std::string text = "versie=" + Session::cShowVersieNr + "\n";
+    auto file = app.db.io().open(companion, true, true);
+    if (!file.ok()) return file.status();
+    s = app.db.io().write(file.value(), 0, text.data(), text.size());
+    if (s.ok()) s = app.db.io().sync(file.value());
+    app.db.io().close(file.value());
+    return s;
+}
+
+}  // namespace
+
+Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder) {
+    const std::string dir = withSeparatorUnlessEmpty(folder);
+    if (n != kAllShowTables) return createOne(app, n, lIndexes, dir);
+    for (const auto& table : showTables()) {
+        Status s = createOne(app, table.number, true, dir);
+        if (!s.ok()) return failedFor(table.number, s);
+    }
+    return {};
+}
+
+// ---- re-indexing and reorganising ---------------------------------------------------------
+
+Status herindexeren(App& app, int n) {
+    if (n == kAllShowTables) {
+        Status first;
+        for (const auto& table : showTables()) {
+            Status s = herindexeren(app, table.number);
+            if (!s.ok() && first.ok()) first = s;
+        }
+        return first;
+    }
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    if (table->indexes.empty()) return {};
+    const std::string path = DBFBESTAND(app, n);
+    Status s;
+    const auto own = closeOwnOpen(app, n, path, s);
+    if (s.ok()) s = rebuildIndexFiles(app, n, folderOf(path));
+    if (own) {
+        const Status back = reopen(app, n, *own);
+        if (s.ok()) s = back;
+    }
+    return s.ok() ? s : failedFor(n, s);
+}
+
+namespace {
+
+// Most callers do not look at the result of the maintenance calls, so the user is told here.
+bool reportedOutcome(App& app, const char* what, const Status& s) {
+    if (!s.ok()) MEDEDELING(app, std::string(what) + " is mislukt." + Session::cLineFeed + s.message(), "Fout");
+    return s.ok();
+}
+
+}  // namespace
+
+bool HERINDEXEREN(App& app, int n) { return reportedOutcome(app, "Herindexeren", herindexeren(app, n)); }
+
+namespace {
+
+// Copies every record of `from` (deleted ones included, with their mark) in its controlling
+// order into the empty table `to`.
+Status copyInOrder(App& app, WorkArea& from, WorkArea& to) {
+    ShowDeleted showDeleted(app.db);
+    Status s = from.goTop();
+    const int fields = from.fieldCount();
+    while (s.ok() && !from.eof()) {
+        s = to.appendBlank();
+        for (int pos = 1; s.ok() && pos <= fields; ++pos) s = to.put(pos, from.get(pos));
+        if (s.ok() && from.deleted()) s = to.deleteRecord();
+        if (s.ok()) s = from.skip(1);
+    }
+    if (s.ok()) s = to.commit(true);
+    return s;
+}
+
+// Closes the two areas of a reorganise; the first failure wins.
+Status closeBoth(App& app, std::optional<int> target, int source, Status s) {
+    if (target) {
+        const Status closed = app.db.closeArea(*target);
+        if (s.ok()) s = closed;
+    }
+    const Status closed = app.db.closeArea(source);
+    return s.ok() ? closed : s;
+}
+
+// Rewrites table n at `path` through its work file (invariant 10 of the table engine): the
+// old table and the work file stay held exclusively until the new table has its new index
+// files, so no workstation opens either in between, and the old index files are gone before
+// the work file takes the table's name, so a crash at any step leaves either the old table
+// with indexes that fit it, or the new one whose missing indexes are built when it is opened.
+Status rewriteInOrder(App& app, int n, const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string temporary = reorganiseWorkFile(path);
+    const auto defs = schemaIndexDefs(app, n, folder);
+    KeepSelection keep(app);
+
+    auto source = openExclusiveSomewhere(app, path);
+    if (!source.ok()) return source.status();
+    WorkArea& from = app.db.area(source.value());
+    Status s = checkShowTableStructure(from, n);
+    if (s.ok() && !defs.empty()) s = from.setOrderList(defs);
+    if (s.ok()) s = app.db.create(temporary, from.structure());
+    std::optional<int> target;
+    if (s.ok()) {
+        auto opened = openExclusiveSomewhere(app, temporary);
+        if (opened.ok()) target = opened.value(); else s = opened.status();
+    }
+    if (s.ok()) s = copyInOrder(app, from, app.db.area(*target));
+    for (const auto& def : defs)
+        if (s.ok()) s = app.db.io().remove(def.fileName);
+    bool swapped = false;
+    if (s.ok()) {
+        s = app.db.io().rename(temporary, path);
+        swapped = s.ok();
+    }
+    if (s.ok() && !defs.empty()) s = app.db.area(*target).setOrderList(defs);
+    if (s.ok()) s = app.db.area(*target).commit(true);
+    s = closeBoth(app, target, source.value(), s);
+    if (!swapped) (void)app.db.io().remove(temporary);  // else the next run removes it
+    return s;
+}
+
+}  // namespace
+
+Status reorganiseren(App& app, int n) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    const std::string path = DBFBESTAND(app, n);
+    Status s;
+    const auto own = closeOwnOpen(app, n, path, s);
+    removeLeftOverWorkFile(app, reorganiseWorkFile(path));
+    if (s.ok()) s = rewriteInOrder(app, n, path);
+    if (own) {
+        const Status back = reopen(app, n, *own);
+        if (s.ok()) s = back;
+    }
+    return s.ok() ? s : failedFor(n, s);
+}
+
+bool REORGANISEREN(App& app, int n) { return reportedOutcome(app, "Reorganiseren", reorganiseren(app, n)); }
+
+}  // namespace zandor

@@ -1,0 +1,69 @@
+// The validators that show their fault to the user, and the two that read the show: the
+// countries of LAND and the colour groups of the show settings.
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
+
+namespace zandor {
+
+namespace {
+constexpr const char* kTitle = "Attentie";
+}  // namespace
+
+bool GoedBankNummer(App& app, std::string_view account) {
+    const auto fault = bankNumberFault(account);
+    if (fault) MEDEDELING(app, bankFaultText(*fault), kTitle);
+    return !fault;
+}
+
+bool GoedFokkersNummer(App& app, std::string_view number, int kind) {
+    const auto fault = breederNumberFault(number, kind);
+    if (fault) MEDEDELING(app, breederFaultText(*fault, kind), kTitle);
+    return !fault;
+}
+
+bool GoodMail(App& app, std::string_view address) {
+    const auto fault = mailFault(address);
+    if (fault) MEDEDELING(app, mailFaultText(*fault), kTitle);
+    return !fault;
+}
+
+bool ZoekLand(App& app, std::string_view code, int nMode) {
+    const std::string wanted = PADRIGHT(Upper(AllTrim(code)), 3);
+    if (Empty(wanted)) return true;
+    KeepSelection keep(app);
+    bool known = false;
+    WorkArea& land = app.db.area(kLandArea);
+    if (land.used()) {
+        const int order = land.order();
+        known = land.setOrder(1).ok() && land.seek(wanted);
+        (void)land.setOrder(order);  // the order it had: a valid number
+    } else {
+        // LAND is not open here: read it for a moment in a work area of its own.
+        const int area = app.db.freeArea();
+        if (area != 0 && app.db.use(area, DBFBESTAND(app, kLandArea), "ZNDLAND", {.readOnly = true}).ok()) {
+            WorkArea& copy = app.db.area(area);
+            known = copy.locate([&](const WorkArea& a) { return a.text("LANDCD") == wanted; });
+            (void)app.db.closeArea(area);  // opened read-only
+        }
+    }
+    if (!known && nMode == 1) MEDEDELING(app, "Deze landcode is onbekend!", kTitle);
+    return known;
+}
+
+std::string KleurCodeGroep(const App& app, std::string_view group) {
+    const int g = animalGroupNumber(group);
+    if (g == 0) return PADLEFT(AllTrim(group), 2, '0');
+    const std::string& own = app.show.aDiergroepKleurCd[static_cast<std::size_t>(g - 1)];
+    if (!Empty(own)) return PADLEFT(AllTrim(own), 2, '0');
+    if (g == 7 && app.show.mm_cAnimalOffice != Session::ja) return "06";
+    return StrZero(g, 2);
+}
+
+}  // namespace zandor

@@ -1,0 +1,44 @@
+// The checks of direct-debit items and of the show's creditor data.
+#include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
+
+namespace zandor {
+
+namespace {
+
+bool isIban(std::string_view account) {
+    const std::string compact = bankNumberCompact(account);
+    return compact.size() > 4 && IsAlpha(compact[0]) && !bankNumberFault(compact);
+}
+}  // namespace
+
+bool INCBETAALREGELGOED(App& app) {
+    const WorkArea& fin = app.db.area(kFinArea);
+    if (!fin.used() || fin.eof() || fin.money("INCBEDRAG") <= Money()) return false;
+    const std::string code = fin.text("INZCD");
+    auto member = [&](const char* field) { return relatedFieldText(app, kInzArea, 1, "INZCD", code, field); };
+    const std::string mandate = AllTrim(member("INCMACHT"));
+    if (mandate != "D" && mandate != "E") return false;
+    if (Empty(member("MANDAAT")) || Empty(member("BIC"))) return false;
+    if (app.db.area(kInzArea).date("INCDATUM").empty()) return false;
+    return isIban(member("BGNR"));
+}
+
+bool INCINFOOPDRACHTGEVERGOED(App& app) {
+    const ShowSettings& s = app.show;
+    const bool complete = !Empty(s.mm_cShowNaam) && isIban(s.mm_cShowBank) && !Empty(s.mm_cShowBic) &&
+                          !Empty(s.mm_cShowIncVergunning);
+    if (!complete)
+        MEDEDELING(app,
+                   "Gegevens van de opdrachtgever (uw organisatie) zijn niet volledig ingevuld! "
+                   "Zie instellingen show en dan overig.",
+                   "Melding");
+    return complete;
+}
+
+}  // namespace zandor

@@ -1,0 +1,94 @@
+// The pieces the cage-numbering screens share.
+#include "show/cages/cagenumbering_screens.hpp"
+
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/entries/entries.hpp"
+
+namespace zandor {
+
+void paintGroupGuide(App& app, int firstRow, int rows, int columnWidth, int nameWidth) {
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const std::string code = PADLEFT(std::to_string(g), 2, '0');
+        const int row = firstRow + (g - 1) % rows;
+        const int col = (g - 1) / rows * columnWidth;
+        sayInColour(app, 4, row, col, code);
+        sayInColour(app, 4, row, col + 3, PADRIGHT(GROEP(app, code, 3), nameWidth));
+    }
+}
+
+Field& showGroupField(InputScreen& screen, int row, int col, const std::string& initial, bool blankAllowed,
+                      int nameRow, int nameCol) {
+    App& app = screen.app();
+    const std::string accepts = blankAllowed ? "leeg (alle showgroepen) of een bestaande showgroep"
+                                             : "een bestaande showgroep";
+    Field& field = screen.field(row, col, initial, "@K 99", Check([&app, blankAllowed, nameRow, nameCol](Field& f) {
+        if (blankAllowed && Empty(f.text())) return true;
+        return ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), 1, nameRow, nameCol, 4, 23);
+    }, accepts));
+    screen.form().onSearch(screen.form().numberOf(field), [&app, &field](int order) {
+        std::string code = field.trimmed();
+        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) field.value() = code;
+    });
+    return field;
+}
+
+Check groupListCheck(int digits) {
+    return Check([digits](Field& f) { return static_cast<int>(CHARONLY("1234567890", f.text()).size()) >= digits; },
+                 digits > 1 ? "diergroepen van twee cijfers, gescheiden door komma's (01,03)"
+                            : "een of meer diergroepen, gescheiden door komma's (01,03)");
+}
+
+bool startConfirmed(App& app, const std::string& lastQuestion) {
+    return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1) &&
+           ANTWOORDJANEE(app, "Beginnen met nummeren (lees waarschuwing)", 2) && ANTWOORDJANEE(app, lastQuestion, 2);
+}
+
+bool numberingGate(App& app) {
+    return administratorGate(app, Gate::Short,
+                             {"Dit MOET door uw beheerder worden gedaan!", "Fout wachtwoord. U bent niet bevoegd!",
+                              "Waarschuwing"});
+}
+
+void showBusy(App& app) {
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met nummeren ***", 80));
+    statusLine(app, Session::cTekstMoment);
+    app.con.screen().say(24, 0, std::string(80, ' '));
+}
+
+bool reportRun(App& app, const Result<CageRun>& run) {
+    KeepSelection keep(app);
+    if (!run.ok()) {
+        if (run.status().code() == TableErrc::locked) return false;  // the lock message was shown
+        (void)app.db.select(kCatArea);  // a work area by number is always selectable
+        reportNotStored(app, "De kooinummers", run.status());
+        return false;
+    }
+    const CageRun& r = run.value();
+    if (!r.refused.empty()) {
+        MEDEDELING(app, r.refused, "Attentie");
+        return false;
+    }
+    if (r.withoutNumberBefore > 0) {
+        MEDEDELING(app, std::to_string(r.withoutNumberBefore) +
+                            " na-inschrijving(en) zonder genummerde inschrijving ervoor kregen geen kooinummer. "
+                            "Eerst op de normale manier de kooinummers toekennen.",
+                   "Attentie");
+    }
+    if (r.pastZ > 0) {
+        MEDEDELING(app, "Er zijn meer dan 26 dieren bij een klasse met A-nummers. Restant handmatig nummeren svp. (" +
+                            std::to_string(r.pastZ) + " zonder kooinummer)",
+                   "Attentie");
+    }
+    if (r.salesNotFollowed > 0) {
+        (void)app.db.select(kVrkArea);  // a work area by number is always selectable
+        reportNotStored(app, "Het kooinummer van " + std::to_string(r.salesNotFollowed) + " verkoopnummer(s)",
+                        r.salesFailure);
+    }
+    return true;
+}
+
+}  // namespace zandor

@@ -1,0 +1,278 @@
+// The catalogue run: the selection, the document with its page set-up, the walk over the
+// selected entries in catalogue order with its control breaks (show group, animal group,
+// breed with variety, colour, class), the judge lines and the totals of groups of four.
+#include <filesystem>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/catalogue/catalogue_run.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The page set-up by paper and model: model 6 in one column, the others in two.
+std::string cataloguePageSetup(int model, bool a4) {
+    if (a4 && model == 6)
+        return "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
+               "\\ftnbj\\ftnrestart \\sectd ";
+    if (a4)
+        return "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
+               "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx225\\endnhere";
+    if (model == 6)
+        return "}\\paperw8381\\paperh11907\\margl850\\margr850\\margt1077\\margb1077\\widowctrl\\hyphhotz77"
+               "\\ftnbj\\ftnrestart \\sectd ";
+    return "}\\paperw8381\\paperh11907\\margl737\\margr737\\margt737\\margb737\\widowctrl\\hyphhotz1"
+           "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx200\\endnhere";
+}
+
+// The show-group title of the current entry: framed, in capitals; the first has no blank
+// line before it.
+std::string showGroupTitle(CatalogueRun& run) {
+    run.cShowGroep = run.field("SUBSHOWCD");
+    run.cGroep = run.cRasCd = run.cKleurCd = run.cKlasCd = run.cKeurmCd = kNoCode;
+    std::string text = run.lLegeRegelKopShow ? run.rtf_regel : std::string();
+    run.lLegeRegelKopShow = true;
+    const std::string name = Empty(run.cShowGroep) ? std::string("ONBEKENDE SHOW")
+                                                   : Upper(AllTrim(run.related(kSubshowArea, "NAAM")));
+    return text + framedHeading(run.rtf, run.r.r_show, RTFCONVERT(name));
+}
+
+// The judge line of the current entry, `level` "5" within a class (a blank line follows
+// it). Empty when the judges' names are not printed; the flags move all the same.
+std::string judgeLine(CatalogueRun& run, std::string_view level) {
+    const RtfPieces& p = run.rtf;
+    std::string judge = RTFCONVERT(RTrim(NAAMNORMAAL(run.related(kKeurmArea, "NAAM"))));
+    if (inCapitals(run.r.r_keurmeester)) judge = Upper(judge);
+    if (run.selection[10] == Session::ja) judge += RTFCONVERT(KEURBEVOEGDHEID(run.app));
+    judge = AllTrim(judge);
+    const std::string pointsTab = run.pointsTab();
+    const std::string levelEnd = level == "5" ? run.rtf_regelkp : std::string();
+    const std::string style = RTFOPMAAK(run.r.r_keurmeester);
+    std::string text;
+    if (run.isModel("1247")) {
+        if (!run.a4 && judge.size() > 19)
+            text = p.rtf_begin + pointsTab + p.rtf_tab + style + "Keurmeester: " + p.rtf_eindkp + p.rtf_begin +
+                   pointsTab + p.rtf_tab + style + judge + p.rtf_eindkp + levelEnd;
+        else
+            text = p.rtf_begin + pointsTab + p.rtf_tab + style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
+    } else if (run.isModel("359")) {
+        text = p.rtf_begin + style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
+    } else if (run.isModel("6")) {
+        text = (run.lNieuwRas ? std::string() : run.rtf_regel) + p.rtf_begin + p.rtf_tab + p.rtf_tab + p.rtf_tab +
+               style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
+    } else {
+        text = p.rtf_begin + p.rtf_tab + style + judge + p.rtf_eindkp + levelEnd;
+    }
+    if (!run.lNieuwRas) text = run.rtf_regel + text;
+    run.lNieuwRas = true;
+    return run.selection[9] == Session::ja ? text : std::string();
+}
+
+// The totals line of a group of four, after its fourth entry.
+std::string groupOfFourTotal(CatalogueRun& run) {
+    const std::string key = run.field("SUBSHOWCD") + run.field("RASCD") + run.field("SUBRASCD") +
+                            run.field("KLEURCD") + run.field("KLASCD") + run.field("INZCD") + run.field("VIERTAL");
+    const double points = scoresOf(run.field("PUNTEN")).front();
+    if (key != run.cEEViertalEigenschap) {
+        run.cEEViertalEigenschap = key;
+        run.nEEAantal = 1;
+        run.nEEPuntenTotaal = points;
+    } else if (!Empty(run.field("VIERTAL"))) {
+        ++run.nEEAantal;
+        run.nEEPuntenTotaal += points;
+    }
+    if (run.nEEAantal != 4) return {};
+    const std::string stars(AllTrim(run.field("KOOI")).size(), '*');
+    const std::string total = AllTrim(Str(run.nEEPuntenTotaal, 7, 1));
+    run.nEEAantal = 0;
+    run.nEEPuntenTotaal = 0;
+    const std::string layout = Left(run.app.show.mm_PuntenOpmaak, 1);
+    if (run.isModel("78") || (layout != "A" && layout != "V")) return {};
+    const bool pointsFirst = layout == "A";
+    const std::string& tab = run.rtf.rtf_tab;
+    const std::string name = run.exhibitorName();
+    std::string columns;
+    if (run.isModel("345") || (run.isModel("6") && !pointsFirst))
+        columns = pointsFirst ? stars + tab + total + tab + "Tot." + tab + name
+                              : stars + tab + "Tot." + tab + total + tab + name;
+    else if (run.isModel("12"))
+        columns = pointsFirst ? total + tab + "Tot." + tab + stars + " " + name
+                              : "Tot." + tab + total + tab + stars + " " + name;
+    else if (run.isModel("6"))
+        columns = stars + tab + total + tab + tab + "Tot. " + name;
+    else  // model 9
+        columns = stars + tab + "Tot." + tab + total + tab + name;
+    return run.rtf.rtf_begin + RTFOPMAAK(run.r.r_TekstCatalogus) + columns + run.rtf.rtf_eind;
+}
+
+// The walk. Writes fail into `failed`; the user's break-off into `brokenOff`.
+class CatalogueWalk {
+public:
+    CatalogueWalk(CatalogueRun& run, RtfRun& out) : run_(run), out_(out), progress_(run.app, "aanmaken catalogus") {}
+
+    bool brokenOff = false;
+
+    // False when a write failed or the user broke off.
+    bool walk() {
+        for (Status s = run_.cat.goTop(); !run_.cat.eof(); s = run_.cat.skip(1)) {
+            if (!s.ok()) return readFailed(s);
+            if (!entry()) return false;
+        }
+        return true;
+    }
+
+    Status readError;
+
+private:
+    bool write(const std::string& text) { return text.empty() || out_.RTFWRITE(text); }
+    bool readFailed(const Status& s) {
+        readError = s;
+        return false;
+    }
+    bool judgeTest(std::string_view level) {
+        const std::string judge = run_.field("KEURMCD");
+        if (judge == run_.cKeurmCd || Empty(judge)) return true;
+        run_.cKeurmCd = judge;
+        return write(judgeLine(run_, level));
+    }
+
+    // The first level whose key differs from the last heading written: 1 show group ...
+    // 5 class, 6 none.
+    int changedLevel() const {
+        const std::string keys[] = {run_.field("SUBSHOWCD"), Left(run_.field("RASCD"), 2),
+                                    run_.field("RASCD") + run_.field("SUBRASCD"), run_.field("KLEURCD"),
+                                    run_.field("KLASCD")};
+        const std::string* last[] = {&run_.cShowGroep, &run_.cGroep, &run_.cRasCd, &run_.cKleurCd, &run_.cKlasCd};
+        for (int level = 0; level < 5; ++level) {
+            if (keys[level] != *last[level]) return level + 1;
+        }
+        return 6;
+    }
+
+    // One entry: the breaks from the level above the one that changed (as the nested loops of
+    // the levels do), the judge line, the entry line and a total of a group of four.
+    bool entry() {
+        const int changed = changedLevel();
+        for (int level = std::max(1, changed - 1); changed <= 5 && level <= 5; ++level) {
+            if (!levelTop(level)) return false;
+        }
+        if (progress_.stopRequested()) {
+            brokenOff = true;
+            return false;
+        }
+        if (!judgeTest("5")) return false;
+        run_.lNieuwRas = false;
+        progress_.line([this] {
+            return GROEP(app(), Left(run_.field("RASCD"), 2), 3) + run_.field("KOOI") + " " + run_.related(kRasArea, "RAS");
+        });
+        if (!write(entryLine(run_))) return false;
+        return write(groupOfFourTotal(run_));
+    }
+
+    bool levelTop(int level) {
+        switch (level) {
+            case 1:
+                if (run_.field("SUBSHOWCD") == run_.cShowGroep) return true;
+                run_.lNieuwShowGroep = true;
+                return write(showGroupTitle(run_));
+            case 2:
+                if (Left(run_.field("RASCD"), 2) == run_.cGroep) return true;
+                if (!write(animalGroupHeading(run_))) return false;
+                run_.lNieuwShowGroep = false;
+                run_.lNieuwDierGroep = true;
+                return true;
+            case 3:
+                if (run_.field("RASCD") + run_.field("SUBRASCD") != run_.cRasCd) {
+                    if (!write(breedHeading(run_))) return false;
+                    run_.lNieuwDierGroep = false;
+                    run_.lNieuwRas = true;
+                }
+                return judgeTest("");
+            case 4:
+                if (!judgeTest("3")) return false;
+                if (run_.field("KLEURCD") == run_.cKleurCd) return true;
+                if (!write(colourHeading(run_))) return false;
+                run_.lNieuwRas = false;
+                return true;
+            default:
+                if (!judgeTest("4")) return false;
+                if (run_.field("KLASCD") == run_.cKlasCd) return true;
+                return write(classHeading(run_));
+        }
+    }
+
+    App& app() { return run_.app; }
+
+    CatalogueRun& run_;
+    RtfRun& out_;
+    RunProgress progress_;
+};
+
+}  // namespace
+
+CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
+    : app(app), rtf(app.rtf), r(app.user.r), selection(selection), cat(app.db.area(kCatArea)), model(model),
+      cModel(static_cast<char>('0' + model)), a4(r.r_PapierFormaat == "4") {
+    const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + "\\~" + rtf.rtf_normal;
+    rtf_regel = blank + rtf.rtf_eind;
+    rtf_regelkp = blank + rtf.rtf_eindkp;
+}
+
+bool CatalogueRun::groupHasPoints() const { return CATINSTELLINGPUNTENPRED(app, 1, nGroep) == Session::ja; }
+std::string CatalogueRun::pointsTab() const { return groupHasPoints() ? rtf.rtf_tab : std::string(); }
+std::string CatalogueRun::field(const char* name) const { return cat.text(name); }
+std::string CatalogueRun::related(int area, const char* name) const {
+    const WorkArea& child = app.db.area(area);
+    return child.eof() ? std::string() : child.text(name);
+}
+std::string CatalogueRun::exhibitorName() const { return RTFCONVERT(AllTrim(NAAMNORMAAL(related(kInzArea, "NAAM")))); }
+
+void TTgba(App& app, int model) {
+    BEELDSCHERM(app, "Catalogus/inzendingen", "Catalogus");
+    RtfRun out;
+    CatalogueSelection selection;
+    if (!TTgbMenu(app, "Catalogus model " + std::to_string(model), CatalogueDocument::catalogue, model, out,
+                  selection))
+        return;
+    CatalogueRun run(app, model, selection);
+    const CatalogueWritten written = writeCatalogue(run, out);
+    if (written.complete) {
+        (void)finishDocument(app, out);  // a failed close is told by finishDocument
+        return;
+    }
+    endUnfinished(app, out, written, "De catalogus");
+}
+
+void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const std::string& what) {
+    if (written.brokenOff) {
+        const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
+        if (ended && FCLOSE(app, out)) {
+            MEDEDELING(app, what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
+                                Session::cLineFeed + out.path(), "Attentie");
+            return;
+        }
+    }
+    const std::string path = out.path();
+    out.abandon();
+    std::error_code ignored;  // a file that cannot be removed is named below all the same
+    const bool removed = std::filesystem::remove(path, ignored);
+    const std::string reason = written.readError.ok() ? out.lastError().message() : written.readError.message();
+    MEDEDELING(app, what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) +
+                        Session::cLineFeed +
+                        (removed ? "Het onvolledige document is verwijderd." : "Verwijder het onvolledige document " + path),
+               "Fout");
+}
+
+CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out) {
+    const RtfPieces& p = run.rtf;
+    const std::string footer = run.model == 8 ? p.rtf_voettekst : std::string();
+    CatalogueWalk walk(run, out);
+    const bool complete = out.RTFWRITE(p.rtf_header1 + run.r.fontPiece() + p.rtf_header2 +
+                                       cataloguePageSetup(run.model, run.a4) + footer) &&
+                          walk.walk() && out.RTFWRITE(p.rtf_enddoc);
+    return {complete, walk.brokenOff, walk.readError};
+}
+
+}  // namespace zandor

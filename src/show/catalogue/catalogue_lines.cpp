@@ -1,0 +1,175 @@
+// The entry lines of the catalogue: cage, exhibitor, points and predicate in the columns of
+// each model, the mark or the sale price, and a sale line of its own where the price cannot
+// stand on the entry line. High scores are printed emphasised.
+#include <algorithm>
+
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/catalogue/catalogue_run.hpp"
+
+namespace zandor {
+
+namespace {
+
+// What of the entry's scores is emphasised.
+struct Emphasis {
+    bool points = false;
+    bool predicate = false;
+};
+
+double highest(std::string_view punten) {
+    const std::vector<double> scores = scoresOf(punten);
+    return scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end());
+}
+
+// The emphasis rules by animal group and the show's country. A pair's points ("96/97") count
+// by its best score: the two scores are never read as one number.
+Emphasis emphasisOf(const CatalogueRun& run) {
+    const std::string group = Left(run.field("RASCD"), 2);
+    const std::string punten = run.field("PUNTEN");
+    const bool pair = run.field("PRED").find('/') != std::string::npos;
+    if (run.isModel("78")) return {};
+    if (run.isModel("9")) return {.points = !(group == "11" && pair) && highest(punten) >= 97};
+    if (group == "05" || run.app.show.mm_cShowLand == "B") return {.points = highest(punten) >= 97};
+    if (group == "01" || group == "03" || group == "04") {
+        const bool high = highest(punten) >= 98;
+        return {high, high};
+    }
+    if (group == "11" && pair) return {.predicate = highest(punten) >= 97};
+    const bool high = highest(punten) >= 97;
+    return {high, high};
+}
+
+class LineBuilder {
+public:
+    explicit LineBuilder(CatalogueRun& run) : run_(run), p_(run.rtf), r_(run.r) {}
+
+    std::string build() {
+        const Emphasis e = emphasisOf(run_);
+        points_ = emphasised(AllTrim(run_.field("PUNTEN")), e.points);
+        predicate_ = emphasised(RTFCONVERT(AllTrim(run_.field("PRED"))), e.predicate);
+        return run_.isModel("6") ? modelSix() : withMarkOrSale();
+    }
+
+private:
+    std::string emphasised(const std::string& text, bool on) const {
+        if (!on) return text;
+        const std::string style = run_.a4 ? "30JJJJ" : "24JJJJ";
+        return p_.rtf_normal + RTFOPMAAK(style) + text + p_.rtf_normal + RTFOPMAAK(r_.r_TekstCatalogus);
+    }
+    std::string lineStart() const { return p_.rtf_begin + RTFOPMAAK(r_.r_TekstCatalogus); }
+    // Model 8 puts the exhibitor's code (and the youth mark) in front of every entry line.
+    std::string start() const {
+        if (!run_.isModel("8")) return lineStart();
+        const bool youth = run_.related(kInzArea, "JEUGD") == Session::ja;
+        return lineStart() + AllTrim(run_.field("INZCD")) + (youth ? Session::ja : "") + p_.rtf_normal +
+               RTFOPMAAK(r_.r_TekstCatalogus) + p_.rtf_tab;
+    }
+    std::string cage() const { return AllTrim(run_.field("KOOI")); }
+    std::string cageAndName() const {
+        return RTFCONVERT(AllTrim(cage() + " " + NAAMNORMAAL(run_.related(kInzArea, "NAAM"))));
+    }
+    bool pointsFirst() const { return Left(run_.app.show.mm_PuntenOpmaak, 1) != "V"; }
+    // [rtf_tab] where the animal group shows points.
+    std::string ifPoints(const std::string& text) const { return run_.groupHasPoints() ? text : std::string(); }
+
+    std::string columns() const {
+        const std::string& tab = p_.rtf_tab;
+        const std::string name = run_.exhibitorName();
+        if (run_.isModel("127")) {
+            const std::string prefix = run_.isModel("7") ? run_.field("MARKCOLL") + ")" : std::string();
+            return prefix + (pointsFirst() ? ifPoints(points_ + tab) + predicate_ + tab
+                                           : predicate_ + tab + ifPoints(points_ + tab)) +
+                   cageAndName();
+        }
+        if (run_.isModel("345"))
+            return cage() + (pointsFirst() ? ifPoints(tab + points_) + tab + predicate_
+                                           : tab + predicate_ + ifPoints(tab + points_)) +
+                   tab + name;
+        if (run_.isModel("6"))
+            return cage() + tab + (pointsFirst() ? points_ + tab + predicate_ : predicate_ + tab + points_) + tab + name;
+        if (run_.isModel("8")) return cageAndName();
+        return cage() + tab + RTFCONVERT(AllTrim(run_.related(kKlasArea, "KLAS2"))) + tab + points_ + tab + name;
+    }
+
+    bool forSale() const { return run_.field("KOOP") == Session::ja; }
+    bool coupled() const { return !Empty(run_.field("SAMEN")); }
+    bool groupWithMarks() const {
+        return run_.app.show.mm_MerkInCatalogus.find(Left(run_.field("RASCD"), 2)) != std::string::npos;
+    }
+    std::string markText(bool pairSign) const {
+        const std::string converted = RTFCONVERT(CHARREPL(" ", AllTrim(run_.field("MERK")), "\xFF"));
+        return pairSign ? RTFCONVERTKOPPELTEKEN(converted) : converted;
+    }
+    // The gross sale price in `width` places, trimmed.
+    std::string price(int width) const {
+        return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")).toDouble(), width, 2));
+    }
+    // "Te koop EUR 12.50" held together by no-break spaces; the euro sign of code page 1252.
+    static std::string forSaleLabel() { return "Te\\~koop\\~\\'80\\~"; }
+    std::string priceText(int width) const { return forSaleLabel() + RTFCONVERT(price(width)); }
+    std::string saleLineText() const {
+        return forSaleLabel() + RTFCONVERT(price(9) + (coupled() ? " met " + ZOEKVERKOOP(run_.app) : ""));
+    }
+
+    std::string withMarkOrSale() {
+        const std::string& tab = p_.rtf_tab;
+        const bool markPrinted = !Empty(run_.field("MERK")) && (run_.isModel("8") || groupWithMarks());
+        bool saleApart = false;
+        std::string text;
+        if (markPrinted) {
+            saleApart = forSale();
+            std::string mark;
+            if (run_.isModel("12")) mark = tab + markText(true) + p_.rtf_normal;
+            else if (run_.isModel("345")) mark = " " + tab + markText(true);
+            else if (run_.isModel("8")) mark = tab + RTFCONVERT(AllTrim(run_.field("MERK"))) + RTFPLAIN();
+            else mark = tab + markText(false);
+            text = start() + columns() + mark + (saleApart ? p_.rtf_eindkp : p_.rtf_eind);
+        } else if (forSale() && !coupled()) {
+            text = start() + columns() + tab + priceText(run_.isModel("127") ? 7 : 9) + p_.rtf_eind;
+        } else {
+            saleApart = forSale();
+            text = start() + columns() + (run_.isModel("12") ? p_.rtf_normal : std::string()) +
+                   (saleApart ? p_.rtf_eindkp : p_.rtf_eind);
+        }
+        if (!saleApart) return text;
+        if (run_.isModel("8")) return text + lineStart() + tab + tab + saleLineText() + p_.rtf_normal + p_.rtf_eind;
+        const std::string indent = ifPoints(tab) + tab + tab + (run_.isModel("3459") ? tab : "");
+        return text + lineStart() + indent + saleLineText() + p_.rtf_eind;
+    }
+
+    std::string modelSix() {
+        const std::string& tab = p_.rtf_tab;
+        if (!groupWithMarks() && forSale() && !coupled())
+            return lineStart() + columns() + tab + priceText(9) + p_.rtf_eind;
+        std::string text = lineStart() + columns() + (groupWithMarks() ? tab + markText(true) : std::string()) +
+                           (forSale() ? p_.rtf_eindkp : p_.rtf_eind);
+        if (forSale()) text += lineStart() + tab + tab + tab + tab + saleLineText() + p_.rtf_eind;
+        return text;
+    }
+
+    CatalogueRun& run_;
+    const RtfPieces& p_;
+    const RtfSettings& r_;
+    std::string points_;
+    std::string predicate_;
+};
+
+}  // namespace
+
+std::vector<double> scoresOf(std::string_view punten) {
+    std::vector<double> scores;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t slash = punten.find('/', from);
+        const std::string_view part = punten.substr(from, slash == std::string_view::npos ? punten.npos : slash - from);
+        scores.push_back(Val(CHARONLY("0123456789.", part)));
+        if (slash == std::string_view::npos) return scores;
+        from = slash + 1;
+    }
+}
+
+std::string entryLine(CatalogueRun& run) { return LineBuilder(run).build(); }
+
+}  // namespace zandor

@@ -1,0 +1,135 @@
+// The catalogue menu, the catalogue models menu and the proof-catalogue menu.
+#include "platform/zandor/zandor.hpp"
+#include "show/catalogue/catalogue.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kShowGroupOrder = 5;
+
+// The show-group order (temporary index type `type`) as CAT's order 5; told when it fails.
+bool addShowGroupOrder(App& app, int type) {
+    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
+    resetCatOrders(app);
+    std::string file;
+    const Result<int> added = INDEXTIJDELIJK(app, type, file);
+    if (added.ok()) return true;
+    MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
+                        added.status().message(), "Fout");
+    return false;
+}
+
+// The proof catalogue's browse: the order menu over CAT's four orders and the show-group
+// order of its own.
+void TTcb(App& app) {
+    if (!addShowGroupOrder(app, 1)) return;
+    WorkArea& cat = app.db.area(kCatArea);
+    int nBrowseVeldNummer = 1;
+    runMenu(app, "Bladeren", "Proefcatalogus", [&] {
+        const auto browseIn = [&app, &cat, &nBrowseVeldNummer](int order) {
+            return [&app, &cat, &nBrowseVeldNummer, order] {
+                (void)app.db.select(kCatArea);
+                if (const Status s = cat.setOrder(order); !s.ok()) {
+                    MEDEDELING(app, s.message(), "Fout");
+                    return;
+                }
+                (void)cat.goTop();
+                BEELDSCHERM(app, "Bladeren", "Proefcatalogus");
+                TTgaBrowse(app, nBrowseVeldNummer);
+            };
+        };
+        return entryOrderMenu("Bladeren proefcatalogus op het scherm in volgorde van ", browseIn);
+    }, {.unlockAfterItem = true});
+    resetCatOrders(app);  // the show-group order leaves, its file with it
+}
+
+}  // namespace
+
+void TTg(App& app) {
+    if (!TTgOpenDbf(app)) return;
+    runMenu(app, "Submenu", "Catalogus", [&app] {
+        Menu menu;
+        menu.add("Bladeren catalogus", "Bladeren catalogus op scherm in volgorde van kooi/inzender/keurmeester",
+                 [&app] { TTga(app); });
+        menu.add("Catalogus / inzendingen aanmaken als Wordbestand", "Diverse modellen van de catalogus",
+                 [&app] { TTgb(app); });
+        menu.add("Inzenderslijst aanmaken als Wordbestand", "Diverse modellen van de inzenderslijst",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Rassenlijsten keurmeesters", "Diverse modellen van de keurmeestersopgave",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Verzamelkaart 4tal konijnen Europese klasse", "Kaart met alle predikaten van een 4tal",
+                 [&app] { notYetAvailable(app); });
+        menu.add("Export catalogus naar Excel", "Omzetting naar een Excel bestand", [&app] { notYetAvailable(app); },
+                 2);
+        menu.add("Collecties en dergelijke",
+                 "Lijsten van kooinummers gemarkeerd voor collecties of totalen van punten",
+                 [&app] { notYetAvailable(app); }, 3);
+        menu.add("Kwartet", "Beste kwartet per ras of per diergroep", [&app] { notYetAvailable(app); });
+        menu.add("Xtal", "Beste Xtal per ras of per diergroep", [&app] { notYetAvailable(app); }, 2);
+        menu.add("Instellingen opmaak catalogus", "Papierformaat, opmaak kopjes etc.",
+                 [&app] { (void)RTFINSTELLING(app); }, 3, "I");  // saved or told by the dialog
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    }, {.unlockAfterItem = true});
+    DBCLOSEALL(app);
+}
+
+void TTgb(App& app) {
+    if (!addShowGroupOrder(app, 2)) return;
+    WorkArea& cat = app.db.area(kCatArea);
+    runMenu(app, "Catalogus/vast model", "Catalogus", [&] {
+        Menu menu;
+        const auto run = [&app, &cat](const std::function<void()>& writer) {
+            return [&app, &cat, writer] {
+                (void)app.db.select(kCatArea);
+                if (const Status s = cat.setOrder(kShowGroupOrder); !s.ok()) {
+                    MEDEDELING(app, s.message(), "Fout");
+                    return;
+                }
+                writer();
+                (void)app.db.select(kCatArea);
+                cat.clearFilter();
+            };
+        };
+        const auto model = [&app, &run](int n) { return run([&app, n] { TTgba(app, n); }); };
+        menu.add("Catalogus model 1 / standaard", "Standaard met predikaat en punten voor kooinummer", model(1), 17);
+        menu.add("Catalogus model 2 / deels standaard", "Als 1 doch klassebenaming direct na kleur", model(2), 17);
+        menu.add("Catalogus model 3 / kooi en predikaat verwisseld",
+                 "Predikaat tussen kooinummer en inzendersnaam met inspringen voor ras etc.", model(3), 17);
+        menu.add("Catalogus model 4 / als 3 met buitenlandse taal", "Als 3 met dubbele, tweetalige koppen", model(4),
+                 17);
+        menu.add("Catalogus model 5 / als 3 klas direct achter kleur",
+                 "Als 3 klas direct achter de kleur (Zwart, ram jong)", model(5), 17);
+        menu.add("Catalogus model 6 / zonder kolommen", "Catalogus zonder kolommen", model(6), 17);
+        menu.add("Catalogus model 7 / alleen gemarkeerde collecties",
+                 "Catalogus medel 1 met alleen de gemarkeerde nummers voor collecties", model(7), 17);
+        menu.add("Proefcatalogus", "Proefcatalogus met inzenderscodes op plaats van predikaat", model(8));
+        menu.add("Belgisch model - alleen punten - per regel MO etc.",
+                 "Is anders dan de gewone catalogus, ook handig voor JD en speciaalclubs", model(9));
+        menu.add("Versie voor uw website", "Kale versie voor de website", run([&app] { TTgbw(app); }), 16, "W");
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    }, {.unlockAfterItem = true});
+    resetCatOrders(app);  // the show-group order leaves, its file with it
+}
+
+void TTc(App& app) {
+    if (!TTgOpenDbf(app)) return;
+    runMenu(app, "Submenu", "Proefcatalogus", [&app] {
+        Menu menu;
+        menu.add("Bladeren proefcatalogus", "Bladeren catalogus op scherm in volgorde van kooi/inzender/keurmeester",
+                 [&app] { TTcb(app); });
+        menu.add("Afdrukken proefcatalogus", "Bladeren catalogus", [&app] {
+            app.con.keyboard().stuff('8');
+            TTgb(app);
+        });
+        menu.add("Afdrukken speciaal overzicht inzenders", "Overzicht met telefoonnummers", [&app] { TTcc(app); });
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    }, {.unlockAfterItem = true});
+    DBCLOSEALL(app);
+}
+
+}  // namespace zandor

@@ -1,0 +1,86 @@
+// The exhibitor overview of the proof catalogue: one line per exhibitor with selected
+// entries: code (youth marked), number of entries, name, address and telephone numbers.
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/catalogue/catalogue.hpp"
+#include "show/catalogue/catalogue_run.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kParagraph = "\\pard\\sl0\\tx0\\tx1135\\tx1985\\tx2552\\fi-3687\\tx3687\\wrapdefault\\faauto\\rin0\\lin3687";
+
+std::string overviewStart(const App& app) {
+    return app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
+           "}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb1416\\widowctrl\\hyphhotz673\\ftnbj"
+           "\\ftnrestart \\sectd \\endnhere" +
+           app.rtf.rtf_voettekst + Session::cLineFeed + kParagraph;
+}
+
+std::string overviewHeader(const App& app) {
+    const RtfPieces& p = app.rtf;
+    const RtfSettings& r = app.user.r;
+    return "{\\header " + kParagraph + p.rtf_begin + RTFOPMAAK(r.r_kop) +
+           RTFCONVERT("Overzicht inzenders bij de proefcatalogus (alleen voor intern gebruik)") + p.rtf_eind +
+           p.rtf_begin + RTFOPMAAK(r.r_TekstSmall) + "Code" + p.rtf_tab + "Aantal" + p.rtf_tab +
+           "Naam, adres, woonplaats en telefoonnummers" + p.rtf_eind + p.rtf_enddoc;
+}
+
+// The line of the exhibitor of the current entry (INZ by CAT's relation).
+std::string exhibitorLine(App& app) {
+    const RtfPieces& p = app.rtf;
+    const WorkArea& cat = app.db.area(kCatArea);
+    const WorkArea& inz = app.db.area(kInzArea);
+    const bool found = !inz.eof() && inz.text("INZCD") == cat.text("INZCD");
+    const auto field = [&](const char* name) { return found ? AllTrim(inz.text(name)) : std::string(); };
+    const std::string postcode = field("POSTCD");
+    std::string text = field("NAAM") + ", " + field("ADRES") + ", " + postcode + (postcode.empty() ? "" : " ") +
+                       field("PLAATS");
+    if (!field("TELEFOON").empty()) text += ", " + field("TELEFOON");
+    if (!field("MOBIEL").empty()) text += ", " + field("MOBIEL");
+    const std::string count = found ? AllTrim(Str(inz.number("AANTAL"), 3, 0)) : "0";
+    return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstSmall) + (field("JEUGD") == Session::ja ? "J" : "") +
+           AllTrim(cat.text("INZCD")) + p.rtf_tab + count + p.rtf_tab + RTFCONVERT(text) + p.rtf_eind;
+}
+
+}  // namespace
+
+void TTcc(App& app) {
+    BEELDSCHERM(app, "Overzicht inzenders", "Proefcatalogus");
+    RtfRun out;
+    CatalogueSelection selection;
+    if (!TTgbMenu(app, "overzicht inzenders bij de proefcatalogus", CatalogueDocument::proofOverview, 8, out,
+                  selection)) {
+        TTgClose(app);
+        return;
+    }
+    WorkArea& cat = app.db.area(kCatArea);
+    std::string file;
+    const Result<int> order = INDEXTIJDELIJK(app, 51, file);
+    CatalogueWritten written;
+    written.readError = order.ok() ? cat.setOrder(order.value()) : order.status();
+    statusLine(app, Session::cTekstAfbreken);
+    bool writing = written.readError.ok() && out.RTFWRITE(overviewStart(app)) && out.RTFWRITE(overviewHeader(app));
+    if (writing) written.readError = cat.goTop();
+    RunProgress progress(app, "aanmaken overzicht");
+    while (writing && written.readError.ok() && !cat.eof()) {
+        if (progress.stopRequested()) {
+            written.brokenOff = true;
+            break;
+        }
+        progress.show();
+        const std::string line = exhibitorLine(app);
+        const std::string code = cat.text("INZCD");
+        while (written.readError.ok() && !cat.eof() && cat.text("INZCD") == code) written.readError = cat.skip(1);
+        writing = out.RTFWRITE(line);
+    }
+    written.complete = writing && written.readError.ok() && !written.brokenOff && out.RTFWRITE(app.rtf.rtf_enddoc);
+    if (written.complete) (void)finishDocument(app, out);  // told by finishDocument when it fails
+    else endUnfinished(app, out, written, "Het overzicht");
+    TTgClose(app);
+}
+
+}  // namespace zandor

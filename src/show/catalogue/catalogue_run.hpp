@@ -1,0 +1,110 @@
+#pragma once
+// The state of one catalogue run, shared by the run (catalogue_document.cpp), the headings
+// (catalogue_headings.cpp) and the entry lines (catalogue_lines.cpp).
+//
+// The run walks the selected entries in catalogue order. A key holds the code of the last
+// heading written at its level; "^" is no code, so a key set to "^" brings that heading again
+// at the next entry. Each heading and entry routine gives the text to write (one write per
+// routine); an empty text writes nothing.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_run.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "show/catalogue/catalogue.hpp"
+
+namespace zandor {
+
+class App;
+class WorkArea;
+
+inline const std::string kNoCode = "^";
+
+struct CatalogueRun {
+    CatalogueRun(App& app, int model, const CatalogueSelection& selection);
+
+    App& app;
+    const RtfPieces& rtf;
+    const RtfSettings& r;
+    const CatalogueSelection& selection;
+    WorkArea& cat;
+    int model;   // 1 to 9
+    char cModel;  // the same as one digit
+    bool a4;
+
+    std::string cShowGroep = kNoCode;
+    std::string cGroep = kNoCode;
+    int nGroep = 0;
+    std::string cRasCd = kNoCode;
+    std::string cKleurCd = kNoCode;
+    std::string cKlasCd = kNoCode;
+    std::string cKeurmCd = kNoCode;
+    std::string cTab;  // indent and tab stops of the entry lines of the animal group
+    bool lNieuwShowGroep = true;
+    bool lNieuwDierGroep = true;
+    bool lNieuwRas = true;
+    bool lLegeRegelKopShow = false;
+    bool lKleurVoorKlasseModel4 = true;  // the class already stands on the colour line
+    // The group of four being counted.
+    std::string cEEViertalEigenschap = kNoCode;
+    int nEEAantal = 0;
+    double nEEPuntenTotaal = 0;
+    // The catalogue's blank lines: one no-break space in the catalogue text style.
+    std::string rtf_regel;
+    std::string rtf_regelkp;
+
+    bool isModel(std::string_view models) const { return models.find(cModel) != std::string_view::npos; }
+    // The animal group of the heading shows points in the catalogue.
+    bool groupHasPoints() const;
+    // rtf_tab when the animal group shows points.
+    std::string pointsTab() const;
+    // The blank line before a heading: rtf_regelkp right after the heading one level up.
+    const std::string& blankLineAfter(bool directlyAfterHigherHeading) const {
+        return directlyAfterHigherHeading ? rtf_regelkp : rtf_regel;
+    }
+    // A field of the current entry, and of a related table on its record.
+    std::string field(const char* name) const;
+    std::string related(int area, const char* name) const;
+    // The exhibitor's name in reading order, trimmed and converted.
+    std::string exhibitorName() const;
+};
+
+// A style's last flag asks for capitals.
+bool inCapitals(std::string_view style);
+// The text of a data field for a heading: in capitals when the style asks, then converted.
+std::string headingText(std::string_view style, std::string_view text);
+// A framed heading: one balanced group holding a paragraph in `style`.
+std::string framedHeading(const RtfPieces& rtf, std::string_view style, const std::string& convertedText);
+
+// The headings; each updates the run's keys and flags as its level asks.
+std::string animalGroupHeading(CatalogueRun& run);
+std::string breedHeading(CatalogueRun& run);
+std::string colourHeading(CatalogueRun& run);
+// At a class change: the class heading of the model, or the colour line again where the
+// class stands on it; "" when nothing is written.
+std::string classHeading(CatalogueRun& run);
+
+// The entry's line (and its sale line) in the model.
+std::string entryLine(CatalogueRun& run);
+
+// Writes the catalogue of the run's model over the entries CAT holds, in its controlling order
+// and filter: the header, the entries with their headings, the end. The document is left open.
+struct CatalogueWritten {
+    bool complete = false;
+    bool brokenOff = false;  // the user stopped the run
+    Status readError;        // reading the entries failed
+};
+CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out);
+// A document run that did not finish leaves no broken document behind: one the user broke off
+// is ended properly (it opens, with what was written), one whose writing failed is removed.
+// The user is told which, `what` naming the document ("De catalogus").
+void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const std::string& what);
+
+// The scores of a points text: "95" -> {95}; a pair "95/96" -> {95, 96}. The digits and full
+// stops of each part, as a number; a part without digits is 0.
+std::vector<double> scoresOf(std::string_view punten);
+
+}  // namespace zandor

@@ -1,0 +1,219 @@
+// The counts menu and the prompts of the count lists.
+#include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/grouplist.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/counts/counts.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kCageOrder = 3;
+constexpr int kBreedOrder = 2;
+
+// The 18 animal groups as a guide below the prompt, from `firstRow`.
+void showGroupGuide(App& app, int firstRow) {
+    Screen& screen = app.con.screen();
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const std::string code = PADLEFT(std::to_string(g), 2, '0');
+        const int row = firstRow + (g - 1) % 9;
+        const int col = g <= 9 ? 5 : 45;
+        screen.say(row, col, code);
+        screen.say(row, col + 3, GROEP(app, code, 3));
+    }
+}
+
+Validator groupsTyped(App& app) {
+    return [&app](Field& f) {
+        if (!CHARONLY("1234567890", f.text()).empty()) return true;
+        MEDEDELING(app, "Geef een of meer diergroepen, gescheiden door komma's, bijvoorbeeld 01,03.", "Attentie");
+        return false;
+    };
+}
+
+Validator showGroupKnown(App& app) {
+    return [&app](Field& f) {
+        if (Empty(f.text()) ||
+            ZOEKINDBF(app, kSubshowArea, 2, JUSTRIGHT(REPLLEFT(PADRIGHT(f.text(), 2), ' ', '0')), 1, 6, 56, 4, 23))
+            return true;
+        MEDEDELING(app, "Laat de showgroep leeg (alle showgroepen) of geef een bestaande showgroep.", "Attentie");
+        return false;
+    };
+}
+
+// The questions after the form, the lock and the filter. `groups` as typed; `showGroup` in
+// code form, blank for all.
+bool prepareList(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
+    const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
+                                     app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    WorkArea& cat = app.db.current();
+    if (const Status s = cat.setOrder(given ? cageOrder : otherOrder); !s.ok()) {
+        MEDEDELING(app, s.message(), "Fout");
+        return false;
+    }
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return false;
+    const GroupList list = GroupList::parse(groups);
+    std::string text = "Left(CAT->rascd,2) in " + list.text();
+    if (!Empty(showGroup)) text += " .and. subshowcd = \"" + showGroup + "\"";
+    cat.setFilter({text, [list, showGroup](const WorkArea& a) {
+                       return list.contains(Left(a.text("RASCD"), 2)) &&
+                              (Empty(showGroup) || a.text("SUBSHOWCD") == showGroup);
+                   }});
+    (void)cat.goTop();  // a failed read leaves end of file
+    return true;
+}
+
+}  // namespace
+
+bool TTbdaGet(App& app) {
+    Form form(app.con);
+    form.paintScreen = [&app](int) {
+        app.con.screen().say(7, 5, "Overzicht van de volgende diergroepen:");
+        showGroupGuide(app, 12);
+    };
+    Field& groups = form.add(8, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+                                groupsTyped(app));
+    form.hint(Session::cTekstZoek);
+    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    if (!form.run()) return false;
+    return prepareList(app, groups.trimmed(), "", kCageOrder, kBreedOrder);
+}
+
+bool TTbeGetMenuShowGroep(App& app) {
+    Form form(app.con);
+    form.paintScreen = [&app](int) {
+        Screen& screen = app.con.screen();
+        screen.say(6, 5, PADRIGHT("Overzicht van de showgroep (leeg=alles)", 45, '.') + ":");
+        screen.say(8, 5, "Overzicht van de volgende diergroepen:");
+        showGroupGuide(app, 13);
+    };
+    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
+    Field& groups = form.add(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+                                groupsTyped(app));
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+        std::string code = showGroup.trimmed();
+        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
+    });
+    form.hint(Session::cTekstZoek);
+    form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
+    if (!form.run()) return false;
+    const std::string code = Empty(showGroup.trimmed()) ? std::string("  ")
+                                                         : JUSTRIGHT(REPLLEFT(PADRIGHT(showGroup.trimmed(), 2), ' ', '0'));
+    return prepareList(app, groups.trimmed(), code, 6, 5);
+}
+
+void TTbd(App& app) {
+    int nMenuKeus = 1;
+    while (!app.session.quitRequested) {
+        (void)app.db.select(kCatArea);  // a fixed area number
+        WorkArea& cat = app.db.current();
+        (void)cat.setOrder(kCageOrder);  // an order the table always has
+        Menu menu;
+        menu.add("Aantallen per ras", "Overzicht van aantallen per ras/diergroep (nummeren niet verplicht)", {}, 15);
+        menu.add("Aantallen per ras en kleur", "Overzicht van aantallen per ras en kleur (nummeren niet verplicht)", {}, 22);
+        menu.add("Aantallen per ras/kooienlijst", "Verkort overzicht van aantallen per ras/diergroep voor kooienlijst", {}, 20);
+        menu.add("Lijst lege en vervallen kooinummers en A-nummers", "Attentielijst van afwijkende kooinummers voor opbouwen");
+        menu.add("Lijst koppels/nummers watervogels",
+                 "Lijst voor het bij elkaar leggen van nummers die samen in de kooi zitten", {}, 23);
+        menu.add("Totalen diergroepen per showgroep", "Totaaloverzicht van de aantallen per diergroep");
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Overzicht aantallen etc.", "Inschrijvingen", true);
+        GETMENU(app, menu, nMenuKeus);
+        if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
+
+        bool tempOrders = true;
+        if (nMenuKeus == 3) {
+            std::string first, second;
+            const Result<int> made1 = INDEXTIJDELIJK(app, 1, first);
+            const Result<int> made2 = made1.ok() ? INDEXTIJDELIJK(app, 2, second) : made1;
+            if (!made2.ok()) {
+                MEDEDELING(app, "De volgorde voor de kooienlijst kan niet worden gemaakt." + Session::cLineFeed +
+                                    made2.status().message(), "Fout");
+                tempOrders = false;
+            }
+        }
+        switch (nMenuKeus) {
+            case 1: TTbda(app); break;
+            case 2: TTbdb(app); break;
+            case 3: if (tempOrders) TTbdd(app); break;
+            case 4: TTbde(app); break;
+            case 5: TTbdh(app); break;
+            case 6: TTbdc(app); break;
+            default: break;
+        }
+        DBUNLOCKALL(app);
+        (void)app.db.select(kCatArea);  // a fixed area number
+        cat.clearFilter();
+        cat.clearRelations();
+        MENUKEUSHISTMIN1(app);
+        if (nMenuKeus == 3) resetCatOrders(app);
+    }
+}
+
+// ---- the page helpers --------------------------------------------------------------------------
+
+ListPage::ListPage(App& app, std::initializer_list<std::string> heading) : screen_(app.con.screen()), row_(1) {
+    for (const std::string& text : heading) screen_.say(++row_, 0, text);
+    screen_.say(++row_, 0, std::string(80, '-'));
+}
+
+void ListPage::line(int col, std::string_view text) {
+    ++row_;
+    if (row_ <= kLastRow) screen_.say(row_, col, text);
+}
+
+void ListPage::beside(int col, std::string_view text) {
+    if (row_ <= kLastRow) screen_.say(row_, col, text);
+}
+
+void ListPage::total(int col, int width, std::string_view label, int count) {
+    line(col, std::string(static_cast<std::size_t>(width), '-'));
+    line(0, PADRIGHT(label, col) + ESTR(count, width));
+}
+
+void ListPage::grandTotal(int col, int width, int count) {
+    total(col, width, "Totaal", count);
+    line(col, std::string(static_cast<std::size_t>(width), '='));
+}
+
+WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
+                    std::string_view explanation) {
+    (void)app.db.select(kCatArea);  // a fixed area number
+    WorkArea& cat = app.db.current();
+    (void)cat.setOrder(order);  // the order it had
+    relateEntry(app, related);
+    BEELDSCHERM(app, title, "Inschrijvingen");
+    if (!explanation.empty()) {
+        KLEUR(app, 4);
+        app.con.screen().say(3, 5, explanation);
+        KLEUR(app, 1);
+    }
+    return cat;
+}
+
+void relateEntry(App& app, std::initializer_list<int> areas) {
+    WorkArea& cat = app.db.area(kCatArea);
+    for (const int area : areas) {
+        const char* field = area == kRasArea         ? "RASCD"
+                            : area == kVarieteitArea ? "SUBRASCD"
+                            : area == kKleurArea     ? "KLEURCD"
+                            : area == kKlasArea      ? "KLASCD"
+                                                     : "INZCD";
+        // The overviews open these tables first and none leads back to CAT: never refused.
+        (void)cat.setRelation(area, [field](const WorkArea& a) { return a.text(field); },
+                              std::string("CAT->") + Lower(field));
+    }
+}
+
+std::string entryGroup(App& app) { return Left(app.db.area(kCatArea).text("RASCD"), 2); }
+
+std::string groupNameLower(App& app, std::string_view group) { return Lower(GROEP(app, group, 3)); }
+
+std::string pageNumber(int page) { return PADLEFT(std::to_string(page), 4); }
+
+}  // namespace zandor

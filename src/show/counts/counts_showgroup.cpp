@@ -1,0 +1,63 @@
+// "Totalen diergroepen per showgroep": per show group the number of entries of each animal
+// group, a total per show group and a grand total, over every entry.
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/counts/counts.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+void TTbdc(App& app) {
+    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea}, "Totalen per showgroep",
+                    "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
+    if (!MEDEDELINGMETESC(app, "Overzicht starten", "")) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    (void)cat.goTop();  // a failed read leaves end of file
+    if (cat.eof() || cat.bof()) return;
+    std::string tempIndex;
+    const Result<int> order = INDEXTIJDELIJK(app, 3, tempIndex);
+    if (!order.ok() || !cat.setOrder(order.value()).ok()) {
+        MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
+                            order.status().message(), "Fout");
+        resetCatOrders(app);
+        return;
+    }
+    (void)cat.goTop();  // a failed read leaves end of file
+
+    // The running count and its marks at the last end of an animal group and a show group.
+    int counted = 0, atGroup = 0, atShowGroup = 0;
+    BROWSETOSCREEN(app, [&](int page) {
+        ListPage lines(app, {"Showgroep Diergroep" + Space(39) + "Aantal" + Space(8) + "Pag:" + pageNumber(page)});
+        while (!cat.eof() && lines.row() < 18) {
+            const std::string showGroup = cat.text("SUBSHOWCD");
+            const std::string name = AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, showGroup, 1));
+            lines.line(0, "Showgroep: " + AllTrim(showGroup) + " " + name);
+            while (!cat.eof() && lines.row() < 19 && cat.text("SUBSHOWCD") == showGroup) {
+                const std::string group = entryGroup(app);
+                lines.line(15, GROEP(app, group, 3));
+                while (!cat.eof() && cat.text("SUBSHOWCD") == showGroup && entryGroup(app) == group) {
+                    ++counted;
+                    (void)cat.skip(1);  // a failed read leaves end of file
+                }
+                lines.beside(56, ESTR(counted - atGroup, 8));
+                atGroup = counted;
+            }
+            if (cat.eof() || cat.text("SUBSHOWCD") != showGroup) {
+                lines.total(56, 8, "Totaal " + Lower(name), atGroup - atShowGroup);
+                atShowGroup = atGroup;
+            } else if (atGroup - atShowGroup != 0) {
+                lines.total(56, 8, "Transport " + Lower(name), atGroup - atShowGroup);
+            }
+        }
+        if (cat.eof() && lines.row() < 19) {
+            lines.grandTotal(56, 8, counted);
+            return false;
+        }
+        return true;
+    });
+    resetCatOrders(app);
+}
+
+}  // namespace zandor

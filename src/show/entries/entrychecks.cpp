@@ -1,0 +1,98 @@
+#include "show/entries/entrychecks.hpp"
+
+#include "platform/text/cp850.hpp"
+#include "platform/text/grouplist.hpp"
+#include <algorithm>
+
+#include "platform/console/console.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kRas = 3, kKleur = 4, kKlas = 5, kSubshow = 29, kVarieteit = 30;
+
+bool codeExists(App& app, int table, const std::string& key) {
+    return !Empty(key) && !ZOEKVELDINDBF(app, table, 1, key, 1).empty();
+}
+
+bool colourIsDigits(const EntryRow& row) {
+    const std::string colour = AllTrim(row.colour);
+    return colour.size() < 7 && CHARONLY("0123456789 ", colour) == colour;
+}
+
+}  // namespace
+
+bool breedNeedsVariety(App& app, const EntryRow& row) {
+    return ZOEKVELDINDBF(app, kRas, app.db.area(kRas).fieldPos("VARNODIG"), breedKey(row), 1) == "J";
+}
+
+std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
+    std::vector<EntryFinding> found;
+    auto refuse = [&](std::string message, std::string title) {
+        found.push_back({std::move(message), std::move(title), true});
+        return found;
+    };
+    auto warn = [&](std::string message, std::string title) {
+        found.push_back({std::move(message), std::move(title), false});
+    };
+
+    const std::string group = row.animalGroup;
+    const std::string klass = AllTrim(row.klass);
+    const bool quartetClass = group == "02" && !klass.empty() && klass == AllTrim(app.show.mm_ViertalInKlasse);
+    const std::string mark = AllTrim(row.mark);
+
+    if (row.forSale != "J" && row.forSale != "N") return refuse("Te koop: vul J of N in!", "Attentie");
+    if (row.isForSale() && row.price.isZero()) return refuse("Svp de verkoopprijs nog invullen!", "Attentie");
+    if (row.price > kMaxEntryPrice)
+        return refuse("De verkoopprijs mag maximaal " + VALUTA(1) + " 9.000 zijn!", "Attentie");
+    if (!row.isForSale() && !Empty(row.coupling))
+        return refuse("U moet eerst de verkoop ontkoppelen met ALT-V !", "Attentie");
+    if (Empty(row.showGroup) || Empty(row.animalGroup) || Empty(row.breed) || Empty(row.colour) || Empty(row.klass))
+        return refuse("Niet alle codes zijn ingevoerd!", "Fout");
+    if (!codeExists(app, kSubshow, showGroupKey(row))) return refuse("Showgroep onbekend", "Fout");
+    if (animalGroupNumber(group) == 0 || Empty(app.show.aDiergroep[static_cast<std::size_t>(animalGroupNumber(group) - 1)]))
+        return refuse("Diergroep onbekend", "Fout");
+    if (!codeExists(app, kRas, breedKey(row))) return refuse("Ras onbekend", "Fout");
+    if (!Empty(row.variety) && !codeExists(app, kVarieteit, varietyKey(row)))
+        return refuse("Variëteit onbekend"_cp, "Fout");
+    if (Empty(row.variety) && breedNeedsVariety(app, row))
+        return refuse("Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
+    if (!colourIsDigits(row)) return refuse("Kleur niet correct!", "Fout");
+    if (!codeExists(app, kKleur, colourKey(app, row))) return refuse("Kleur onbekend", "Fout");
+    if (!codeExists(app, kKlas, classKey(row))) return refuse("Klasse onbekend", "Fout");
+    if (quartetClass && Empty(row.quartet)) return refuse("Geen volgnummer viertal opgegeven (F11)", "Fout");
+    if (quartetClass && !mark.empty() && At(Right(mark, 3), "A10|A01|J10|J01") == 0)
+        return refuse("Klascode A10 / A01 / J10 / J01 achter merk invullen!", "Fout");
+    if (quartetClass && mark.empty())
+        return refuse("Merk invullen en klascode A10 / A01 / J10 / J01 achter merk invullen!", "Fout");
+    if (AllTrim(row.showGroup) == "30" && group == "01")
+        return refuse("Bij diergroep 1 geen Europese klasse toegestaan. Gebruik diergroep 2 EE Konijnen.", "Fout");
+    if (group == "02" && AllTrim(row.showGroup) == "10")
+        warn("U hebt een konijn EE (diergroep 2) in de gewone tentoonstellingsklasse (10) zitten. "
+             "Moet dat niet Europese klasse (30) zijn?",
+             "Attentie");
+    if (GroupList::parseMarks(app.show.mm_MerkInCatalogus).contains(group)) {
+        if (mark.empty()) {
+            warn("Geen oormerk ingevuld!", "Fout");
+        } else if (const auto dash = At("-", mark); dash != 0 && dash == static_cast<long>(mark.size())) {
+            warn("Merk niet volledig ingevuld oa -teken", "Attentie");
+        }
+    }
+    return found;
+}
+
+bool entryPassesChecks(App& app, const EntryRow& row) {
+    const std::vector<EntryFinding> findings = entryFindings(app, row);
+    for (const EntryFinding& f : findings) MEDEDELING(app, f.message, f.title);
+    return findings.empty() || !findings.back().refuses;
+}
+
+}  // namespace zandor

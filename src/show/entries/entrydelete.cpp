@@ -1,0 +1,283 @@
+// Deleting and restoring entries (the DEL key of the entry browser); the rules are in
+// entrydelete.hpp.
+#include "show/entries/entrydelete.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/forms/browser.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "sales/sales.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kLockWait = 3;
+constexpr std::array<const char*, 3> kSlots = {"SAMEN1", "SAMEN2", "SAMEN3"};
+constexpr std::array<const char*, 3> kSlotCages = {"KOOI1", "KOOI2", "KOOI3"};
+
+// The first failure of a series of writes.
+struct Writes {
+    Status status;
+    int area = 0;
+    void add(int where, const Status& s) {
+        if (status.ok() && !s.ok()) {
+            status = s;
+            area = where;
+        }
+    }
+};
+
+// Tells the user that the change of the entry was not (completely) stored, naming the table.
+bool reportWrites(App& app, const Writes& writes, std::string_view what) {
+    if (writes.status.ok()) return true;
+    MEDEDELING(app,
+               std::string(what) + " is niet volledig bewaard in het bestand " +
+                   DBFBESTANDNAAM(app, true, true, writes.area) + "." + Session::cLineFeed +
+                   writes.status.message(),
+               "Fout");
+    return false;
+}
+
+// A record lock that another workstation holds: nothing has changed, the user is told.
+bool lockCurrent(App& app, int area) {
+    WorkArea& a = app.db.area(area);
+    if (a.lockRecord(a.recNo(), kLockWait).ok()) return true;
+    MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, area));
+    return false;
+}
+
+bool lockWhole(App& app, int area) {
+    (void)app.db.select(area);  // an area in use: a valid number
+    const bool locked = LOCKFILE(app, kLockWait);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    return locked;
+}
+
+// The exhibitor of the current entry, sought in INZ's code order.
+bool findExhibitor(App& app) {
+    WorkArea& inz = app.db.area(kInzArea);
+    return inz.seek(app.db.area(kCatArea).text("INZCD"));
+}
+
+// Raises (+1) or lowers (-1) the counters of the current exhibitor for an entry of `group`.
+void countEntry(App& app, Writes& writes, const std::string& group, int delta) {
+    WorkArea& inz = app.db.area(kInzArea);
+    const double aantal = std::max(0.0, inz.number("AANTAL") + delta);
+    writes.add(kInzArea, inz.putNumber("AANTAL", aantal));
+    if (const int g = animalGroupNumber(group); g > 0) {
+        const std::string counter = "INVOER" + std::to_string(g);
+        writes.add(kInzArea, inz.putNumber(counter, std::max(0.0, inz.number(counter) + delta)));
+    }
+    const bool entered = inz.text("JAAR0") == Session::ja;
+    if (delta < 0 && aantal == 0 && entered) {
+        writes.add(kInzArea, inz.putText("JAAR0", Session::nee));
+        writes.add(kInzArea, inz.putText("CHECK", STAMP(app)));
+    } else if (delta > 0 && aantal > 0 && !entered) {
+        writes.add(kInzArea, inz.putText("JAAR0", Session::ja));
+        writes.add(kInzArea, inz.putText("CHECK", STAMP(app)));
+    }
+    writes.add(kInzArea, inz.commit());
+}
+
+// The slot of the sales record that holds `nummer`; -1 when none.
+int slotOf(const WorkArea& vrk, const std::string& nummer) {
+    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+        if (vrk.text(kSlots[i]) == nummer) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The partner of a coupling of two that has lost a member: its `samen` emptied, and the sales
+// record rebuilt as the partner's own (key, cage and slots), so that the partner is sold by
+// its own cage. CAT is left on `recno` again.
+void uncouplePartner(App& app, Writes& writes, std::uint32_t recno) {
+    WorkArea& cat = app.db.area(kCatArea);
+    WorkArea& vrk = app.db.area(kVrkArea);
+    MEDEDELING(app, "Verkoop wordt ontkoppeld. Dit kan even duren");
+    const std::uint32_t saleRecno = vrk.recNo();
+    const std::string key = vrk.text("SAMEN");
+    std::string partner, partnerCage;
+    for (std::size_t i = 0; i < kSlots.size() && partner.empty(); ++i) {
+        if (!Empty(vrk.text(kSlots[i]))) {
+            partner = vrk.text(kSlots[i]);
+            partnerCage = vrk.text(kSlotCages[i]);
+        }
+    }
+    writes.add(kVrkArea, vrk.commit());
+
+    // The whole table is searched, whatever the browse filters.
+    const Filter filter = cat.filter();
+    cat.clearFilter();
+    const bool found = cat.locate([&](const WorkArea& a) { return a.recNo() != recno && a.text("SAMEN") == key; });
+    if (found) {
+        writes.add(kCatArea, cat.putText("SAMEN", ""));
+        writes.add(kCatArea, cat.commit());
+    }
+    if (filter.predicate) cat.setFilter(filter);
+    writes.add(kCatArea, cat.goTo(recno));
+    writes.add(kVrkArea, vrk.goTo(saleRecno));
+    if (!found) {
+        MEDEDELING(app, "2e koppeling niet gevonden.");
+        return;
+    }
+    writes.add(kVrkArea, writeSingleSale(app, partner, partnerCage, vrk.text("INZCD")));
+    writes.add(kVrkArea, vrk.commit());
+}
+
+// The sales record of a deleted entry, on which VRK stands: gone, or reduced by one member.
+void reduceSale(App& app, Writes& writes, std::uint32_t recno, const std::string& nummer, bool coupled) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    if (!coupled) {
+        writes.add(kVrkArea, vrk.deleteRecord());
+        writes.add(kVrkArea, vrk.commit());
+        return;
+    }
+    const int filled = saleMembers(vrk);
+    writes.add(kVrkArea, removeSaleMember(app, nummer));
+    if (filled == 2) {
+        // The entry leaves the coupling first, so that the search finds the partner only.
+        WorkArea& cat = app.db.area(kCatArea);
+        writes.add(kCatArea, cat.putText("SAMEN", ""));
+        writes.add(kCatArea, cat.commit());
+        uncouplePartner(app, writes, recno);
+    } else {
+        writes.add(kVrkArea, vrk.commit());
+    }
+}
+
+// What became of the sales record of a restored entry.
+enum class SaleBack { restored, taken };
+
+// Gives the restored entry (CAT's current record, `nummer`) its own sales record: the live
+// one that holds it, the deleted one recalled, or a new one. `taken` when its number is the
+// key of a live coupling of other entries.
+SaleBack restoreSale(App& app, Writes& writes, const std::string& nummer) {
+    WorkArea& cat = app.db.area(kCatArea);
+    WorkArea& vrk = app.db.area(kVrkArea);
+    const Result<SaleRecordFound> found = findOrAddSaleRecord(app, nummer, kLockWait);
+    if (!found.ok()) {
+        writes.add(kVrkArea, found.status());
+        return SaleBack::restored;
+    }
+    if (found.value() == SaleRecordFound::live) return slotOf(vrk, nummer) >= 0 ? SaleBack::restored : SaleBack::taken;
+    writes.add(kVrkArea, writeSingleSale(app, nummer, "", cat.text("INZCD")));
+    writes.add(kVrkArea, vrk.commit());
+    return SaleBack::restored;
+}
+
+void tellMissingExhibitor(App& app, const std::string& inzcd, std::string_view consequence) {
+    MEDEDELING(app, "De inzender " + AllTrim(inzcd) + " van deze inschrijving bestaat niet." +
+                        Session::cLineFeed + std::string(consequence),
+               "Let op");
+}
+
+}  // namespace
+
+bool deleteEntry(App& app) {
+    WorkArea& cat = app.db.area(kCatArea);
+    WorkArea& vrk = app.db.area(kVrkArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    const std::uint32_t recno = cat.recNo();
+    const std::string nummer = cat.text("NUMMER");
+    const std::string samen = cat.text("SAMEN");
+    const std::string inzcd = cat.text("INZCD");
+    const std::string group = Left(cat.text("RASCD"), 2);
+    const bool forSale = cat.text("KOOP") == Session::ja;
+
+    if (!lockWhole(app, kCatArea)) return false;
+    const bool saleFound = forSale && vrk.seek(Empty(samen) ? nummer : samen);
+    if (saleFound && !lockCurrent(app, kVrkArea)) return false;
+    const bool exhibitorFound = findExhibitor(app);
+    if (exhibitorFound && !lockCurrent(app, kInzArea)) return false;
+
+    Writes writes;
+    if (exhibitorFound) countEntry(app, writes, group, -1);
+    if (saleFound) reduceSale(app, writes, recno, nummer, !Empty(samen));
+    writes.add(kCatArea, cat.goTo(recno));
+    writes.add(kCatArea, cat.putText("SAMEN", ""));
+    writes.add(kCatArea, cat.putText("CHECK", STAMP(app)));
+    writes.add(kCatArea, cat.deleteRecord());
+    writes.add(kCatArea, cat.commit());
+    if (!VEILIG(app)) writes.add(kCatArea, tableError(TableErrc::ioFailed, cat.fileName()));
+    if (!exhibitorFound)
+        tellMissingExhibitor(app, inzcd, "De inschrijving is verwijderd; er waren geen tellers van de inzender bij te werken.");
+    return reportWrites(app, writes, "De verwijdering");
+}
+
+bool restoreEntry(App& app) {
+    WorkArea& cat = app.db.area(kCatArea);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    const std::uint32_t recno = cat.recNo();
+    const std::string nummer = cat.text("NUMMER");
+    const std::string inzcd = cat.text("INZCD");
+    const std::string group = Left(cat.text("RASCD"), 2);
+    const bool forSale = cat.text("KOOP") == Session::ja;
+
+    if (!findExhibitor(app)) {
+        tellMissingExhibitor(app, inzcd, "De verwijdering wordt niet ongedaan gemaakt.");
+        return false;
+    }
+    if (!lockCurrent(app, kInzArea)) return false;
+    if (forSale && !lockWhole(app, kVrkArea)) return false;
+    if (!cat.lockRecord(recno, kLockWait).ok()) {
+        MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatArea));
+        return false;
+    }
+
+    Writes writes;
+    countEntry(app, writes, group, +1);
+    const SaleBack sale = forSale ? restoreSale(app, writes, nummer) : SaleBack::restored;
+    writes.add(kCatArea, cat.recall());
+    writes.add(kCatArea, cat.putText("CHECK", STAMP(app)));
+    if (!Empty(cat.text("KOOI"))) {
+        MEDEDELING(app, "Kooinummer wordt leeggemaakt.", "Let op");
+        writes.add(kCatArea, cat.putText("KOOI", ""));
+    }
+    if (sale == SaleBack::taken) {
+        MEDEDELING(app,
+                   "Het verkoopnummer van deze inschrijving is al in gebruik bij een koppeling van andere "
+                   "inschrijvingen." + Session::cLineFeed + "De inschrijving is niet meer te koop.",
+                   "Let op");
+        writes.add(kCatArea, cat.putText("KOOP", Session::nee));
+    }
+    writes.add(kCatArea, cat.commit());
+    if (!VEILIG(app)) writes.add(kCatArea, tableError(TableErrc::ioFailed, cat.fileName()));
+    return reportWrites(app, writes, "Het ongedaan maken van de verwijdering");
+}
+
+void TTbbDelete(App& app, Browser& browser) {
+    (void)app.db.select(kCatArea);  // a fixed area number
+    WorkArea& cat = app.db.current();
+    if (cat.eof()) return;
+
+    // The row under the cursor stays marked while the question is asked.
+    Screen& screen = app.con.screen();
+    if (!browser.aVeld.empty()) {
+        const int layouts = static_cast<int>(browser.aVeld.size());
+        const auto layout = static_cast<std::size_t>(std::min(browser.nBrowseVeldNummer, layouts) - 1);
+        const int row = screen.row();
+        KLEUR(app, 4);
+        screen.say(row, browser.nBrowseScrType - 1, browser.aVeld[layout](cat));
+        KLEUR(app, 1);
+    }
+
+    const bool restore = cat.deleted();
+    const bool yes = restore ? ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)
+                             : ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2);
+    if (yes) {
+        // Read again whatever came of it: a write that failed halfway may have changed rows.
+        browser.nRet = 2;
+        if (restore) (void)restoreEntry(app);
+        else (void)deleteEntry(app);
+    }
+    DBUNLOCKALL(app);
+    (void)app.db.select(kCatArea);  // a fixed area number
+}
+
+}  // namespace zandor

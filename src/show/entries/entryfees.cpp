@@ -1,0 +1,168 @@
+#include "show/entries/entryfees.hpp"
+
+#include <cmath>
+
+#include "platform/console/console.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kFeesInz = 1, kFeesCat = 2, kFin = 13;
+constexpr int kColumns[3] = {4, 8, 9};
+const std::string kAmountPicture = "@K 9 999.99";
+
+Money typedAmount(const Form& form, int n) { return form.field(n).money(); }
+
+std::string amountField(int c) { return "BEDRAG" + std::to_string(c); }
+
+class FeePanel {
+public:
+    explicit FeePanel(App& app)
+        : app_(app), fin_(app.db.area(kFin)), inzcd_(app.db.area(kFeesInz).text("INZCD")),
+          naam_(Left(app.db.area(kFeesInz).text("NAAM"), 6)), form_(app.con) {}
+
+    void run() {
+        Screen& screen = app_.con.screen();
+        const int window = screen.wopen(4, 8, 20, 70, true);
+        (void)app_.db.select(kFin);  // a fixed area number
+        KLEUR(app_, 1);
+        screen.wbox(Session::cFrames);
+        findRecord();
+        paint();
+        bool stored = false;
+        while (!stored && form_.run()) stored = store();
+        screen.wclose(window);
+        (void)app_.db.select(kFeesCat);  // a fixed area number
+        if (!stored) (void)app_.db.area(kFeesCat).setOrder(1);  // an order the table always has
+    }
+
+private:
+    void findRecord() {
+        std::array<Money, 3> amounts{};
+        if (fin_.seek(inzcd_)) {
+            oldRecno_ = fin_.recNo();
+            for (std::size_t i = 0; i < 3; ++i) amounts[i] = fin_.money(amountField(kColumns[i]));
+        } else {
+            isNew_ = true;
+            const bool hidden = app_.db.deletedHidden();
+            app_.db.setDeletedHidden(false);
+            if (fin_.seek(inzcd_)) deletedRecno_ = fin_.recNo();
+            app_.db.setDeletedHidden(hidden);
+        }
+        for (std::size_t i = 0; i < 3; ++i)
+            form_.add(7 + static_cast<int>(i), 28, amounts[i], kAmountPicture);
+    }
+
+    void paint() {
+        Screen& screen = app_.con.screen();
+        const WorkArea& inz = app_.db.area(kFeesInz);
+        const std::string line(61, '\xC4');
+        form_.valueColor = app_.show.aKleur[3];
+        form_.paintScreen = [&, line](int) {
+            screen.say(0, 0, "Inschrijfgelden - niet aan automatische berekening gekoppeld");
+            for (int row : {1, 6, 13}) screen.say(row, 0, line);
+            const std::pair<const char*, const char*> data[] = {
+                {"Inzenderscode", "INZCD"}, {"Naam", "NAAM"}, {"Adres", "ADRES"}, {"Plaats", "PLAATS"}};
+            int row = 2;
+            for (const auto& [label, fieldName] : data)
+                screen.say(row++, 0, PADRIGHT(label, 25, '.') + ":  " + AllTrim(inz.text(fieldName)));
+            for (std::size_t i = 0; i < 3; ++i)
+                screen.say(7 + static_cast<int>(i), 0,
+                           PADRIGHT(AllTrim(FINOMSCHRIJVINGKOLOM(app_, kColumns[i])), 25, '.') + ":");
+            if (discountColumn() != 0) {
+                screen.say(11, 0, AllTrim(FINOMSCHRIJVINGKOLOM(app_, discountColumn())) +
+                                      " wordt gebruikt bij de automatische berekening.");
+                screen.say(12, 0, KLEUR(app_, 4) + "Deze wordt NIET bewaard.");
+                KLEUR(app_, 1);
+            }
+            screen.say(14, 0, Session::cTekstAfbreken);
+        };
+        form_.confirm = [&] {
+            return ANTWOORDJANEE(app_, std::string("Zijn de ") + (isNew_ ? "ingevoerde" : "gewijzigde") + " gegevens juist", 1);
+        };
+    }
+
+    // The column of the three that the automatic calculation fills, 0 when none.
+    int discountColumn() const {
+        const int k = app_.show.mm_KortingKolom;
+        return k == 4 || k == 8 || k == 9 ? k : 0;
+    }
+
+    bool store() {
+        if (!LOCKFILE(app_, 5)) return false;
+        if (!positionForWriting()) {
+            DBUNLOCKALL(app_);
+            return false;
+        }
+        RecordWriter w(fin_);
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (kColumns[i] != discountColumn()) w.money(amountField(kColumns[i]), typedAmount(form_, static_cast<int>(i) + 1));
+        }
+        Money total;
+        for (int c = 1; c <= 11; ++c) total += fin_.money(amountField(c));
+        w.text("CHECK", STAMP(app_)).text("INZCD", inzcd_).text("NAAM", naam_).money("TOTAAL", total);
+        w.then(fin_.commit());
+        if (w.ok()) w.then(commitWrites(app_));
+        DBUNLOCKALL(app_);
+        if (!w.ok()) {
+            MEDEDELING(app_, "Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFin) + ": " +
+                                 w.status().message() + Session::cLineFeed + "Het inschrijfgeld is niet bewaard.",
+                       "Fout");
+            return false;
+        }
+        return true;
+    }
+
+    // The record to write, under the file lock: the existing one, the exhibitor's deleted one
+    // taken back, or a new one; refused when another made the exhibitor's record meanwhile.
+    bool positionForWriting() {
+        if (!isNew_) return fin_.goTo(oldRecno_).ok();
+        if (fin_.seek(inzcd_)) {
+            MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
+            return false;
+        }
+        if (deletedRecno_ != 0 && fin_.goTo(deletedRecno_).ok() && fin_.deleted()) {
+            return RecordWriter(fin_).then(fin_.recall()).money("INCBEDRAG", Money()).text("INCSTATUS", "")
+                .text("OLDINCSTA", "").ok();
+        }
+        if (TOEVOEGENRECORD(app_, 3)) return true;
+        MEDEDELING(app_, "Er kon geen record worden toegevoegd aan " + DBFBESTANDNAAM(app_, true, true, kFin) + "." +
+                             Session::cLineFeed + "Het inschrijfgeld is niet bewaard.",
+                   "Fout");
+        return false;
+    }
+
+    App& app_;
+    WorkArea& fin_;
+    std::string inzcd_;
+    std::string naam_;
+    Form form_;
+    bool isNew_ = false;
+    std::uint32_t oldRecno_ = 0;
+    std::uint32_t deletedRecno_ = 0;
+};
+
+}  // namespace
+
+void TTbaFinancieel(App& app) {
+    if (!financeMenuGate(app)) {
+        (void)app.db.select(kFeesCat);  // a fixed area number
+        return;
+    }
+    FeePanel(app).run();
+}
+
+}  // namespace zandor

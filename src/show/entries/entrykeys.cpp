@@ -1,0 +1,264 @@
+// The keys of the entry screen beside the movement keys: the pick lists (F4, F6), the
+// collection and quartet marks (F10, F11), the breed note (F3), mail (F12), the exhibitor panel
+// (F8) and the Alt keys of the header bar.
+#include <functional>
+
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "platform/console/console.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/documents/mailrun.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
+#include "show/entries/entrybrowse.hpp"
+#include "show/entries/entryscreen.hpp"
+#include "show/tables/showtables.hpp"
+#include "members/members.hpp"
+#include "basedata/basedata.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kQuartetMarks = "123456789qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM";
+
+}  // namespace
+
+void EntryScreen::bindKeys() {
+    // The form binds these again before every read, with the movement keys.
+    const bool entering = mode == EntryMode::invoeren;
+    if (entering) {
+        form.bindKey(Key::F8, [this] { changeExhibitor(); });
+        form.bindKey(Key::F2, [this] { browseEntries(); });
+        form.bindKey(Key::AltC, [this] { correctEntries(); });
+    }
+    form.bindKey(Key::AltV, [this, entering] { entering ? makeCoupling() : changeCoupling(); });
+    form.bindKey(Key::F3, [this] { breedNote(); });
+    form.bindKey(Key::F4, [this] { search(2); });
+    form.bindKey(Key::F6, [this] { search(1); });
+    form.bindKey(Key::F10, [this] { collectionMark(); });
+    form.bindKey(Key::F11, [this] { quartetNumber(); });
+    form.bindKey(Key::AltI, [this] { exhibitorRecord(); });
+    form.bindKey(Key::AltR, [this] { newCode(kRasArea); });
+    form.bindKey(Key::AltA, [this] { newCode(kVarieteitArea); });
+    form.bindKey(Key::AltK, [this] { newCode(kKleurArea); });
+    form.bindKey(Key::AltO, [this] { cageNumber(); });
+    form.bindKey(Key::F12, [this] { mailExhibitor(); });
+}
+
+void EntryScreen::browseEntries() {
+    endReadForWindow();
+    TTbbBrowse(app, EntryBrowseMode::invoeren);
+    (void)app.db.select(kCatArea);  // a fixed area number
+}
+
+void EntryScreen::correctEntries() {
+    if (nAantalNrs <= 1) {
+        MEDEDELING(app, "Geen inschrijvingen aanwezig");
+        return;
+    }
+    headerBar(false);
+    endReadForWindow();
+    fromForm();
+    TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
+        MEDEDELING(app, "Inzenderscode niet gevonden in inzendersbestand");
+    (void)app.db.select(kCatArea);  // a fixed area number
+    display(91);
+    nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
+    KLEUR(app, 4);
+    app.con.screen().say(nRow, 0, PADRIGHT(std::to_string(nAantalNrs), 3));
+    KLEUR(app, 1);
+    headerBar(true);
+}
+
+void EntryScreen::changeExhibitor() {
+    const EntryRow before = row;
+    if (!chooseExhibitor()) {  // Esc: the exhibitor stays the one the row had
+        row = before;
+        toForm();
+        (void)app.db.area(kInzArea).seek(row.exhibitor);
+    }
+}
+
+void EntryScreen::exhibitorRecord() {
+    endReadForWindow();
+    fromForm();
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    if (inz.text("INZCD") != row.exhibitor && !inz.seek(row.exhibitor)) {
+        MEDEDELING(app, "Inzender niet gevonden", "Attentie");
+        (void)app.db.select(kCatArea);  // a fixed area number
+        return;
+    }
+    (void)OHinVenster(app, editwindow::exhibitorWindow, false);
+    (void)app.db.select(kInzArea);  // a fixed area number
+    (void)inz.setOrder(1);  // an order the table always has
+    display(91);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    Screen& screen = app.con.screen();
+    const bool entering = mode == EntryMode::invoeren;
+    screen.say(23, 0, PADRIGHT(entering ? Session::cTekstZoekPgdn : Session::cTekstZoek, 80));
+    screen.say(24, 0, PADRIGHT(AllTrim(std::string(entering ? "F8=Wisselen van inzender" : "") +
+                                       "  F10=Collecties  F11=Viertallen" +
+                                       (Empty(inz.text("EMAIL")) ? "" : "  F12=E-mail")),
+                               80));
+}
+
+void EntryScreen::newCode(int table) {
+    endReadForWindow();
+    headerBar(false);
+    WorkArea& area = app.db.area(table);
+    (void)app.db.select(table);  // an area in use: a valid number
+    const auto recno = area.recNo();
+    (void)OHinVenster(app, editwindow::codeTableWindows, true);
+    (void)area.goTo(recno);  // a failed read leaves end of file
+    (void)area.setOrder(1);  // an order the table always has
+    (void)app.db.select(kCatArea);  // a fixed area number
+    headerBar(true);
+}
+
+void EntryScreen::search(int order) {
+    headerBar(false);
+    fromForm();
+    std::string& target = std::get<std::string>(form.value(form.nInvoer));
+    switch (form.nInvoer) {
+        case kShowGroupField: (void)ZOEKOPINDBF(app, kSubshowArea, "", 1, target); break;
+        case kAnimalGroupField: (void)ZOEKOPINARRAY(app, "aDiergroep", "", row.animalGroup, target); break;
+        case kBreedField: (void)ZOEKOPINDBF(app, kRasArea, "", order, target, 4, row.animalGroup); break;
+        case kVarietyField: (void)ZOEKOPINDBF(app, kVarieteitArea, "", order, target, 4, row.animalGroup); break;
+        case kColourField: (void)ZOEKOPINDBF(app, kKleurArea, "", order, target, 0, KLEURCODEGROEP(app, row.animalGroup)); break;
+        case kClassField: (void)ZOEKOPINDBF(app, kKlasArea, "", order, target, 4, row.animalGroup); break;
+        default: break;
+    }
+    headerBar(true);
+}
+
+// One answer in the place of a field of the entry row; false after Esc.
+static bool askInRow(EntryScreen& s, int column, std::string& answer, const std::string& picture,
+                     std::function<bool(const std::string&)> accept) {
+    Form ask(s.app.con);
+    Field& n = ask.add(s.nRow, column, answer, picture,
+                       [accept](Field& f) { return accept(std::get<std::string>(f.value())); });
+    if (!ask.read()) return false;
+    answer = std::get<std::string>(n.value());
+    return true;
+}
+
+void EntryScreen::collectionMark() {
+    endReadForWindow();
+    headerBar(false);
+    fromForm();
+    std::string answer = Empty(row.collection) ? cCollectieMarkeringGebruikt : row.collection;
+    answer = PADRIGHT(answer, 1);
+    if (askInRow(*this, 52, answer, "@K! X", [](const std::string&) { return true; })) {
+        row.collection = cCollectieMarkeringGebruikt = answer;
+        toForm();
+        display(kCollectionField);
+    }
+    headerBar(true);
+}
+
+void EntryScreen::quartetNumber() {
+    fromForm();
+    if (Val(row.animalGroup) != 2) {
+        MEDEDELING(app, "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan", "Attentie");
+        return;
+    }
+    endReadForWindow();
+    headerBar(false);
+    std::string answer = Empty(cViertalVorigInvoer) ? "1" : cViertalVorigInvoer;
+    const auto accepted = [](const std::string& v) { return v.size() == 1 && kQuartetMarks.find(v[0]) != std::string::npos; };
+    if (askInRow(*this, 54, answer, "@K X", accepted)) {
+        row.quartet = cViertalVorigInvoer = answer;
+        toForm();
+        display(kQuartetField);
+    }
+    headerBar(true);
+}
+
+void EntryScreen::breedNote() {
+    endReadForWindow();
+    headerBar(false);
+    MEDEDELING(app, cNotitieBijRas, "Notitie bij het ras");
+    headerBar(true);
+}
+
+void EntryScreen::mailExhibitor() {
+    const std::string address = AllTrim(app.db.area(kInzArea).text("EMAIL"));
+    if (address.empty()) return;
+    (void)SHELLOPENMAIL(app, address, AllTrim(app.user.m_Cc), AllTrim(app.user.m_Bcc),
+                        AllTrim(app.show.mm_cShowNaam) + ":", "");
+}
+
+bool EntryScreen::cageNumberFree(const std::string& cage) {
+    if (Empty(cage)) return true;
+    WorkArea& cat = app.db.area(kCatArea);
+    const auto recno = cat.recNo();
+    bool free = true;
+    if (cat.setOrder(3).ok() && cat.seek(cage) && cage != JUSTRIGHT(row.kooi) + row.kooiLetter) {
+        MEDEDELING(app, "Kooinummer al in gebruik!", "Attentie");
+        free = false;
+    }
+    (void)cat.setOrder(1);  // an order the table always has
+    (void)cat.goTo(recno);  // a failed read leaves end of file
+    return free;
+}
+
+void EntryScreen::cageNumber() {
+    endReadForWindow();
+    headerBar(false);
+    (void)app.db.select(kCatArea);  // a fixed area number
+    fromForm();
+    Screen& screen = app.con.screen();
+    const int window = screen.wopen(4, 12, 16, 67, true);
+    KLEUR(app, 1);
+    screen.wbox(Session::cFrames);
+    screen.say(0, 0, EXPAND("Kooinummer"));
+    screen.say(1, 0, std::string(54, '\xC4'));
+    const char* labels[] = {"Kooinummer", "A-nummer", "Groep", "Ras", "Kleur", "Klasse", "Merk"};
+    for (int i = 0; i < 7; ++i) screen.say(2 + i, 0, PADRIGHT(labels[i], 12, '.') + ":");
+    (void)ZOEKINARRAY(app, "aDiergroep", row.animalGroup, 4, 15, 4);
+    (void)ZOEKINDBF(app, kRasArea, 2, breedKey(row), 1, 5, 15, 4);
+    (void)ZOEKINDBF(app, kKleurArea, 2, colourKey(app, row), 1, 6, 15, 4);
+    (void)ZOEKINDBF(app, kKlasArea, 2, classKey(row), 1, 7, 15, 4);
+    KLEUR(app, 4);
+    screen.say(8, 15, row.mark);
+    KLEUR(app, 1);
+    screen.say(9, 0, std::string(54, '\xC4'));
+    screen.say(10, 0, Session::cTekstAfbreken);
+
+    Form ask(app.con);
+    Field& number = ask.add(2, 15, row.kooi, "@K 99999");
+    Field& letter = ask.add(3, 15, row.kooiLetter, "@K! A", [](Field& f) {
+        return Session::cLetters.find(PADRIGHT(std::get<std::string>(f.value()), 1)[0]) != std::string::npos;
+    });
+    const auto typedCage = [&] {
+        return JUSTRIGHT(std::get<std::string>(number.value())) + PADRIGHT(std::get<std::string>(letter.value()), 1);
+    };
+    ask.checkScreen = [&](int) { return cageNumberFree(typedCage()); };
+    ask.confirm = [&] { return ANTWOORDJANEE(app, "Is dit kooinummer juist", 1); };
+    const bool confirmed = ask.run();
+    screen.wclose(window);
+    if (confirmed) {
+        row.kooi = JUSTRIGHT(std::get<std::string>(number.value()));
+        row.kooiLetter = PADRIGHT(std::get<std::string>(letter.value()), 1);
+        toForm();
+        KLEUR(app, 4);
+        screen.say(8, 57, PADRIGHT(cageText(row), 12));
+        KLEUR(app, 1);
+        MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
+                   "Let op");
+    }
+    (void)app.db.area(kCatArea).setOrder(1);  // an order the table always has
+    headerBar(true);
+}
+
+}  // namespace zandor

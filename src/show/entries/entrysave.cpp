@@ -1,0 +1,183 @@
+#include "show/entries/entrysave.hpp"
+
+#include <algorithm>
+
+#include "platform/console/console.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/numbers.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "show/tables/showtables.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
+#include "sales/sales.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kInz = 1, kCat = 2, kVrk = 10;
+
+std::string counterField(const std::string& animalGroup) {
+    return "INVOER" + std::to_string(animalGroupNumber(animalGroup));
+}
+
+class EntrySaver {
+public:
+    EntrySaver(App& app, EntryRow& row, EntrySales& sales, const EntrySave& how)
+        : app_(app), row_(row), sales_(sales), how_(how), inz_(app.db.area(kInz)), cat_(app.db.area(kCat)) {}
+
+    bool save() {
+        showMomentLine();
+        if (!lockTable(kVrk) || !lockTable(kCatCodeTable) || !lockTable(kCat)) return back();
+        if (!cageStillFree()) {
+            MEDEDELING(app_, "Kooinummer al in gebruik!", "Attentie");
+            return back();
+        }
+        const bool newEntry = how_.mode == EntryMode::invoeren;
+        const bool groupMoved = !newEntry && how_.oldAnimalGroup != row_.animalGroup;
+        if ((newEntry || groupMoved) && !lockExhibitor()) return back();
+
+        std::string oldKoop;
+        if (newEntry) {
+            if (!appendEntry()) return back();
+        } else {
+            if (!report(cat_.goTo(how_.recno), "Inschrijvingen")) return back();
+            oldKoop = cat_.text("KOOP");
+        }
+        if (!report(writeEntry(newEntry), "Inschrijvingen")) {
+            if (newEntry) (void)cat_.deleteRecord();  // no half-written entry stays
+            return back();
+        }
+        if (!report(cat_.commit(), "Inschrijvingen")) return back();
+        if (newEntry || groupMoved) report(raiseCounters(newEntry), "Inzenders", "De tellers van de inzender zijn niet bijgewerkt.");
+
+        if (oldKoop == "J" && !row_.isForSale() && Empty(sales_.oud.key)) report(deleteOwnSaleRecord(), "Verkoop");
+        if (row_.isForSale() || sales_.nieuw.forSale == "J" || sales_.oud.forSale == "J")
+            report(saleRecordsAtSave(app_, row_, sales_, how_.mode, how_.putUpAtShow), "Verkoop");
+        DBUNLOCKALL(app_);
+        if (!VEILIG(app_)) MEDEDELING(app_, "De wijzigingen zijn niet veilig op de schijf gezet.", "Fout");
+        (void)app_.db.select(kCat);  // a fixed area number
+        return true;
+    }
+
+private:
+    void showMomentLine() {
+        Screen& screen = app_.con.screen();
+        screen.clearRect(23, 0, 24, screen.maxCol());
+        screen.say(23, 0, Session::cTekstMoment);
+    }
+
+    bool lockTable(int n) {
+        return app_.db.select(n).ok() && LOCKFILE(app_, 5);
+    }
+
+    // The cage number of the row, checked again under the lock: no other entry may have it.
+    bool cageStillFree() {
+        const std::string cage = cageCode(row_);
+        if (Empty(cage)) return true;
+        const std::uint32_t own = how_.mode == EntryMode::invoeren ? 0 : how_.recno;
+        bool free = true;
+        if (cat_.setOrder(3).ok() && cat_.seek(cage)) {
+            while (!cat_.eof() && cat_.text("KOOI") == cage) {
+                if (cat_.recNo() != own) free = false;
+                if (!cat_.skip(1).ok()) break;
+            }
+        }
+        (void)cat_.setOrder(1);  // an order the table always has
+        return free;
+    }
+
+    bool lockExhibitor() {
+        (void)app_.db.select(kInz);  // a fixed area number
+        (void)inz_.setOrder(1);  // an order the table always has
+        if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
+            if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
+            MEDEDELING(app_, "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
+                                 "De inschrijving is niet bewaard.", "Fout");
+            return false;
+        }
+        if (LOCKRECORD(app_, 5)) return true;
+        MELDINGINGEBRUIK(app_, "Inzenders");
+        return false;
+    }
+
+    bool appendEntry() {
+        row_.number = INVOERNUMMERCAT(app_, 1);
+        if (row_.number.empty()) {
+            MEDEDELING(app_, "Er kon geen nieuw invoernummer worden gegeven (" +
+                                 DBFBESTANDNAAM(app_, true, true, kCatCodeTable) + ")." + Session::cLineFeed +
+                                 "De inschrijving is niet bewaard.", "Fout");
+            return false;
+        }
+        (void)app_.db.select(kCat);  // a fixed area number
+        if (TOEVOEGENRECORD(app_, 3)) return true;
+        return report(tableError(TableErrc::ioFailed, cat_.fileName(), "toevoegen"), "Inschrijvingen");
+    }
+
+    Status writeEntry(bool newEntry) {
+        RecordWriter w(cat_);
+        w.text("KOOI", cageCode(row_)).text("CHECK", STAMP(app_)).text("SUBSHOWCD", showGroupKey(row_))
+            .text("RASCD", breedKey(row_)).text("SUBRASCD", varietyKey(row_)).text("KLEURCD", colourKey(app_, row_))
+            .text("KLASCD", classKey(row_)).text("MERK", row_.mark).text("KOOP", row_.forSale)
+            .money("PRYS", row_.isForSale() ? row_.price : Money()).text("MARKCOLL", row_.collection)
+            .text("VIERTAL", row_.quartet).text("SAMEN", row_.coupling);
+        if (newEntry) w.text("KEURMCD", row_.judge).text("INZCD", row_.exhibitor).text("NUMMER", row_.number);
+        return w.status();
+    }
+
+    Status raiseCounters(bool newEntry) {
+        RecordWriter w(inz_);
+        if (newEntry) {
+            const double aantal = inz_.number("AANTAL") + 1;
+            const std::string counter = counterField(row_.animalGroup);
+            w.number("AANTAL", aantal).number(counter, inz_.number(counter) + 1);
+            if (aantal > 0 && inz_.text("JAAR0") != "J") w.text("JAAR0", "J").text("CHECK", STAMP(app_));
+        } else {
+            const std::string from = counterField(how_.oldAnimalGroup);
+            const std::string to = counterField(row_.animalGroup);
+            w.number(from, inz_.number(from) - 1).number(to, inz_.number(to) + 1);
+        }
+        return w.then(inz_.commit()).status();
+    }
+
+    Status deleteOwnSaleRecord() {
+        WorkArea& vrk = app_.db.area(kVrk);
+        if (Status s = vrk.setOrder(2); !s.ok()) return s;
+        if (vrk.seek(row_.number)) return vrk.deleteRecord();
+        return vrk.lastError();
+    }
+
+    // Tells the user what was not stored, naming the table; true for a good status.
+    bool report(const Status& s, const std::string& table, const std::string& what = "De inschrijving is niet bewaard.") {
+        if (s.ok()) return true;
+        MEDEDELING(app_, "Fout bij het bijwerken van " + table + ": " + s.message() + Session::cLineFeed + what, "Fout");
+        return false;
+    }
+
+    bool back() {
+        DBUNLOCKALL(app_);
+        (void)app_.db.select(kCat);  // a fixed area number
+        (void)cat_.setOrder(1);  // an order the table always has
+        return false;
+    }
+
+    App& app_;
+    EntryRow& row_;
+    EntrySales& sales_;
+    const EntrySave& how_;
+    WorkArea& inz_;
+    WorkArea& cat_;
+};
+
+}  // namespace
+
+bool saveEntry(App& app, EntryRow& row, EntrySales& sales, const EntrySave& how) {
+    return EntrySaver(app, row, sales, how).save();
+}
+
+}  // namespace zandor

@@ -1,0 +1,94 @@
+#pragma once
+// The state of one running entry screen, shared by its row loop, its explanation pane, its
+// exhibitor panel and its key actions. A second entry screen (correcting an entry from the
+// first) is a second object.
+#include <cstdint>
+#include <string>
+
+#include "platform/forms/forms.hpp"
+#include "show/tables/showtables.hpp"
+#include "sales/sales.hpp"
+
+namespace zandor {
+
+class App;
+
+// The fields of the entry row, by their number in the row (aInputGet).
+enum EntryField : int {
+    kCageField = 1, kCageLetterField, kShowGroupField, kAnimalGroupField, kBreedField, kVarietyField,
+    kColourField, kClassField, kMarkField, kForSaleField, kPriceField, kCollectionField, kQuartetField,
+};
+
+class EntryScreen {
+public:
+    EntryScreen(App& app, EntryMode mode, bool putUpAtShow);
+    void run();
+
+    // --- state -----------------------------------------------------------------------------
+    App& app;
+    EntryMode mode;
+    bool putUpAtShow;
+    EntryRow row;
+    EntrySales sales;
+    Form form;
+    int nRow = 8;              // screen row of the entry row
+    int nAantalNrs = 1;        // ordinal of the entry being typed for the exhibitor
+    bool lNieuw = false;       // a row was just saved: the next pass opens a new row
+    std::uint32_t nOudRecno = 0;
+    int orderAtCall = 1;
+    std::string oldAnimalGroup = "~~";
+    bool breedNeedsVariety = false;
+    std::string cNotitieBijRas = "<< Leeg >>";
+    std::string cCollectieMarkeringGebruikt;
+    std::string cViertalVorigInvoer = " ";
+    std::string cWijzigInzender = "N";
+    std::string cWijzigFinancieel = "N";
+
+    // --- the row and the form ---------------------------------------------------------------
+    void toForm();    // the row's values into the form's fields
+    void fromForm();  // and back
+    void paintRowValues(int colourPair);  // fields 3 to 13 on the entry row
+    // Ends the running read so that the field loop reads the current field again (key actions
+    // that open a window of their own).
+    void endReadForWindow();
+
+    // --- painting (entrypane.cpp) -----------------------------------------------------------
+    // TTbaDisplay: 3..13 the pane line of a field, 91 the exhibitor header, 93 the whole pane.
+    void display(int n);
+    // TTtbaKopBalk: the header bar, its Alt-key letters lit while a field is read.
+    void headerBar(bool active);
+    void keyHints();
+
+    // --- key actions (entrykeys.cpp) ---------------------------------------------------------
+    void bindKeys();             // once, when the screen opens
+    void changeExhibitor();      // F8
+    void browseEntries();        // F2
+    void correctEntries();       // Alt+C
+    void search(int order);      // F4 / F6
+    void collectionMark();       // F10
+    void quartetNumber();        // F11
+    void breedNote();            // F3
+    void mailExhibitor();        // F12
+    void cageNumber();           // Alt+O
+    bool cageNumberFree(const std::string& cage);  // TTbaGoodKooiNr
+    void exhibitorRecord();      // Alt+I
+    void newCode(int table);     // Alt+R, Alt+A, Alt+K
+
+    // --- the exhibitor panel (exhibitorpanel.cpp) -------------------------------------------
+    // TTbaNewInzender: false when it was left with Esc.
+    bool chooseExhibitor();
+
+    // --- sale couplings (couplingscreens.cpp) ------------------------------------------------
+    void makeCoupling();    // VerkoopInvoer
+    void changeCoupling();  // VerkoopWijzig
+
+private:
+    bool openRow();            // the start: frame, heads, the first row; false: nothing to do
+    void nextRowOnScreen();    // after a save: the saved row stays, the entry row moves down
+    bool readRow();            // the field loop; false when the screen is left
+    void rowFieldLeft(int n);  // after each read of field n of the row
+    bool finishRow();          // checks, confirmation, save; true when saved
+    bool validate(int n, Field& f);
+};
+
+}  // namespace zandor

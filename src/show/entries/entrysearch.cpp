@@ -1,0 +1,102 @@
+// The search window over the controlling order of CAT.
+#include "show/entries/entrysearch.hpp"
+
+#include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kFieldCol = 28;
+
+// The number part of a typed code, right-aligned in `width` places.
+std::string numberForm(const Field& f, int width) { return PADLEFT(f.trimmed(), width); }
+
+// An animal group as two digits: "5" -> "05".
+std::string twoDigitGroup(const std::string& group) { return REPLLEFT(PADLEFT(AllTrim(group), 2), '0'); }
+
+}  // namespace
+
+bool TTgaZoekGet(App& app) {
+    (void)app.db.select(kCatArea);  // open with the browse's tables
+    WorkArea& cat = app.db.current();
+    const int order = cat.order();
+    const std::string rascd = cat.text("RASCD");
+    const std::string kooi = Left(cat.text("KOOI"), 5);
+
+    Screen& screen = app.con.screen();
+    statusLine(app, Session::cTekstAfbreken);
+    const ColorSet colours = screen.colors();
+    KLEUR(app, 2);
+    const int bottom = order == 2 ? 16 : order == 3 ? 13 : order == 5 ? 15 : 14;
+    const int window = screen.wopen(11, 22, bottom, 58, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
+    if (order != 3) screen.say(screen.maxRow(), 0, "F4/F6=Zoeken");
+
+    Form form(app.con);
+    const auto add = [&form](int row, std::string_view prompt, const std::string& value, std::string_view picture) -> Field& {
+        form.label(row, 0, prompt, 25);
+        return form.add(row, kFieldCol, value, picture);
+    };
+    Field* first = nullptr;
+    Field* second = nullptr;
+    switch (order) {
+        case 1: first = &add(0, "Code van de inzender", JUSTLEFT(cat.text("INZCD")), "@K 99999"); break;
+        case 2:
+            first = &add(0, "Diergroep", Left(rascd, 2), "@K 99");
+            second = &add(1, "Code van het ras", JUSTLEFT(Right(rascd, 4)), "@K! 9999");
+            break;
+        case 4: first = &add(0, "Code van de keurmeester", JUSTLEFT(cat.text("KEURMCD")), "@K 9999"); break;
+        case 5:
+            first = &add(0, "Showgroep", cat.text("SUBSHOWCD"), "@K 99");
+            second = &add(1, "Nummer van de kooi", JUSTLEFT(kooi), "@K 99999");
+            break;
+        default: first = &add(0, "Nummer van de kooi", JUSTLEFT(kooi), "@K 99999"); break;
+    }
+    // The pick lists of the codes (F4 and F6 both), each in the table's name order.
+    const auto pick = [&app](Field& field, int area, int mode = kPickPlain, const std::string& groups = {}) {
+        std::string code = field.trimmed();
+        if (ZOEKOPINDBF(app, area, "", 2, code, mode, groups)) field.value() = code;
+    };
+    if (order == 1) form.onSearch(1, [&](int) { pick(*first, kInzArea); });
+    if (order == 4) form.onSearch(1, [&](int) { pick(*first, kKeurmArea); });
+    if (order == 5) form.onSearch(1, [&](int) { pick(*first, kSubshowArea); });
+    if (order == 2) {
+        form.onSearch(1, [&](int) {
+            std::string group = first->trimmed();
+            if (ZOEKOPINARRAY(app, "aDiergroep", "", first->trimmed(), group)) first->value() = twoDigitGroup(group);
+        });
+        form.onSearch(2, [&](int) { pick(*second, kRasArea, 3, twoDigitGroup(first->text())); });
+        // The animal group always has two digits once it is left: 5 becomes 05.
+        form.fieldLeft = [&](int) { first->value() = twoDigitGroup(first->text()); };
+    }
+    const bool read = form.read();
+    screen.wclose(window);
+    screen.setColors(colours);
+    if (!read) return false;
+
+    std::string wanted;
+    switch (order) {
+        case 1: wanted = numberForm(*first, 5); break;
+        case 2: wanted = DIERGROEPVOLGORDECAT(app, twoDigitGroup(first->text())) + numberForm(*second, 4); break;
+        case 4: wanted = numberForm(*first, 4); break;
+        case 5:
+            // The show group as CAT stores it (" 5"), the cage right-aligned and its blank.
+            wanted = REPLLEFT(PADLEFT(first->trimmed(), 2), ' ', '0') + numberForm(*second, 5) + " ";
+            break;
+        default: wanted = numberForm(*first, 5); break;
+    }
+    // An order 5 that is not by cage within the show group (the entries browse's) finds the
+    // show group.
+    const bool found = cat.seek(wanted) || (order == 5 && cat.seek(Left(wanted, 2)));
+    if (!found) (void)cat.goBottom();
+    return true;
+}
+
+}  // namespace zandor

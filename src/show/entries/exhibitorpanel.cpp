@@ -1,0 +1,318 @@
+// The exhibitor panel of the entry screen (TTbaNewInzender): the exhibitor whose entries
+// follow, with the privacy consent, and where the show asks it, the direct-debit choice.
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "members/members.hpp"
+#include "platform/console/console.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
+#include "show/entries/entryfees.hpp"
+#include "show/entries/entryscreen.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+const char kExhibitorLine = '\xC4';
+enum DebitField : int { kCode = 1, kConsent, kKind, kMandateDate, kIban, kBic, kChangeData, kFees };
+
+class ExhibitorPanel {
+public:
+    explicit ExhibitorPanel(EntryScreen& s)
+        : s_(s), app_(s.app), inz_(app_.db.area(kInzArea)), debit_(app_.show.mm_IncassoInvullenBijInschrijven == "J"),
+          form_(app_.con) {}
+
+    bool run() {
+        Screen& screen = app_.con.screen();
+        (void)app_.db.select(kInzArea);  // a fixed area number
+        const int window = debit_ ? screen.wopen(0, 4, 24, 75, true) : screen.wopen(1, 7, 23, 73, true);
+        KLEUR(app_, 1);
+        screen.wbox(Session::cFrames);
+        layout();
+        bool confirmed = false;
+        while (!confirmed) {
+            if (!pass()) {
+                screen.wclose(window);
+                (void)app_.db.select(kCatArea);  // a fixed area number
+                (void)app_.db.area(kCatArea).setOrder(1);  // an order the table always has
+                return false;
+            }
+            confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
+        }
+        s_.cWijzigInzender = text(debit_ ? kChangeData : 3);
+        s_.cWijzigFinancieel = text(debit_ ? kFees : 4);
+        screen.wclose(window);
+        handOver();
+        storeConsent();
+        if (s_.cWijzigInzender == "J") s_.exhibitorRecord();
+        if (s_.cWijzigFinancieel == "J") TTbaFinancieel(app_);
+        leave();
+        return true;
+    }
+
+private:
+    std::string& value(int n) { return std::get<std::string>(form_.value(n)); }
+    std::string text(int n) { return AllTrim(value(n)); }
+    int dataRow() const { return debit_ ? 11 : 7; }
+
+    void layout() {
+        Screen& screen = app_.con.screen();
+        const int labelWidth = debit_ ? 42 : 39;
+        const int col = debit_ ? 44 : 41;
+        const int inner = debit_ ? 70 : 65;
+        screen.say(0, 1, EXPAND("Inzender"));
+        for (int r : debit_ ? std::vector<int>{1, 10, 21} : std::vector<int>{1, 6, 19})
+            screen.say(r, 0, std::string(static_cast<std::size_t>(inner), kExhibitorLine));
+        screen.say(debit_ ? 22 : 20, 0, Session::cTekstAfbreken + (debit_ ? " F4/F6=Zoeken" : " F4/F6=Zoeken Insert=Toevoegen nieuwe inzender"));
+        auto label = [&](int r, const std::string& t, int w) { screen.say(r, 0, PADRIGHT(t, w, '.') + ":"); };
+        const auto codeCheck = [this](Field& f) {
+            const std::string code = JUSTRIGHT(PADLEFT(AllTrim(std::get<std::string>(f.value())), 5));
+            return !Empty(code) && ZOEKINDBF(app_, kInzArea, 2, code, 1, dataRow(), 25, 4);
+        };
+        const auto yesNo = [](Field& f) { const std::string v = std::get<std::string>(f.value()); return v == "J" || v == "N"; };
+        const std::string code = AllTrim(inz_.text("INZCD"));
+        label(2, "Code van de inzender", labelWidth);
+        form_.add(2, col, code, "@K 99999", codeCheck);
+        if (debit_) {
+            label(3, "Toestemming AVG (j/n)", labelWidth);
+            form_.add(3, col, std::string("N"), "!", yesNo);
+            label(4, "Incasso (N)ee, (E)enmalig) of (D)oorlopend", labelWidth);
+            form_.add(4, col, std::string("N"), "!", [](Field& f) {
+                const std::string v = std::get<std::string>(f.value());
+                return v == "N" || v == "E" || v == "D";
+            });
+            label(5, "Datum incassomachtiging", labelWidth);
+            form_.add(5, col, app_.clock.today() - 4, "@D", [](Field& f) { return !std::get<Date>(f.value()).empty(); });
+            label(6, "IBAN nummer", 25);
+            form_.add(6, 28, inz_.text("BGNR"), "@K!R XXXX XXXX XXXX XXXX XXXX XX",
+                      [this](Field& f) { return GoedBankNummer(app_, std::get<std::string>(f.value())); });
+            label(7, "BIC", 25);
+            form_.add(7, 28, inz_.text("BIC"), "@K! XXXXXXXXXXX");
+            label(8, "Fokkersnummers etc. wijzigen", labelWidth);
+            form_.add(8, col, s_.cWijzigInzender, "@K! A", yesNo);
+            label(9, "EPgeld etc. voor inschrijfgeld invoeren", labelWidth);
+            form_.add(9, col, s_.cWijzigFinancieel, "@K! A", yesNo);
+        } else {
+            label(3, "Toestemming AVG", labelWidth);
+            form_.add(3, col, std::string("N"), "@K! A", yesNo);
+            label(4, "Fokkerskaart etc. wijzigen", labelWidth);
+            form_.add(4, col, s_.cWijzigInzender, "@K! A", yesNo);
+            label(5, "EPgeld etc. voor inschrijfgeld invoeren", labelWidth);
+            form_.add(5, col, s_.cWijzigFinancieel, "@K! A", yesNo);
+        }
+        const int first = dataRow();
+        const std::string kind1 = "Fokkersnummer " + AllTrim(FKNRNAAM(1));
+        const std::string kind2 = "Fokkersnummer " + AllTrim(FKNRNAAM(2));
+        const std::vector<std::string> labels =
+            debit_ ? std::vector<std::string>{"Naam, voorletters etc", "Adres", "Postcode", "Plaats en land", kind1, kind2,
+                                              "Jeugdlid", "Catalogusbon", "Doorloopkaarten", "Mail"}
+                   : std::vector<std::string>{"Naam, voorletters etc", "Adres", "Postcode", "Plaats en land", kind1, kind2,
+                                              "Jeugd", "Catalogusbon", "Doorloopkaart", "Mail", "Banknummer",
+                                              "Mailen afhaalkaart"};
+        for (std::size_t i = 0; i < labels.size(); ++i) label(first + static_cast<int>(i), labels[i], 23);
+        if (debit_) screen.say(19, 46, "Mailen afhaalkaart:");
+        if (debit_) {
+            // Without a debit (kind N) its date, IBAN and BIC are shown but not read.
+            for (int n : {kMandateDate, kIban, kBic}) form_.field(n).readOnlyWhen([this] { return text(kKind) != "N"; });
+        }
+        form_.fieldLeft = [this](int n) {
+            if (n == kCode) loadFromExhibitor();
+            if (!form_.lGetLoop) paintExhibitorData();
+        };
+        bindKeys();
+    }
+
+    void bindKeys() {
+        form_.bindKey(Key::F4, [this] { search(2); }, kCode);
+        form_.bindKey(Key::F6, [this] { search(1); }, kCode);
+        form_.bindKey(debit_ ? Key::CtrlN : Key::Ins, [this] { addExhibitor(); });
+    }
+
+    void search(int order) {
+        std::string& code = value(kCode);
+        (void)ZOEKOPINDBF(app_, kInzArea, "", order, code);
+    }
+
+    void addExhibitor() {
+        READKILL(form_);
+        form_.lGetLoop = true;
+        CLEARFTOETSEN(form_);
+        (void)VPcaaInsert(app_);
+        (void)app_.db.select(kInzArea);  // a fixed area number
+    }
+
+    void paintValues() {
+        form_.valueColor = app_.show.aKleur[3];
+        form_.paintValues();
+    }
+
+    void loadFromExhibitor() {
+        value(kConsent) = inz_.text("AVG_TT") == "J" ? "J" : "N";
+        if (debit_) {
+            const std::string kind = AllTrim(inz_.text("INCMACHT"));
+            value(kKind) = kind.empty() ? "N" : kind;
+            const Date mandate = inz_.date("INCDATUM");
+            form_.value(kMandateDate) = mandate.empty() ? app_.clock.today() : mandate;
+            value(kIban) = inz_.text("BGNR");
+            value(kBic) = inz_.text("BIC");
+            // The exhibitor's stored debit data pass their checks before the panel is confirmed.
+            for (int n : {kKind, kMandateDate, kIban, kBic}) form_.field(n).clearChecked();
+        }
+        paintValues();
+    }
+
+    // One pass over the fields; false after Esc.
+    bool pass() {
+        paintValues();
+        return form_.readFields(1, form_.fieldCount());
+    }
+
+    bool passIsComplete() {
+        if (!debit_ || text(kKind) != "E") return true;
+        return !std::get<Date>(form_.value(kMandateDate)).empty() && !Empty(value(kIban));
+    }
+
+    void paintExhibitorData() {
+        Screen& screen = app_.con.screen();
+        KLEUR(app_, 4);
+        const int r = dataRow() + 1;
+        screen.say(r, 25, inz_.text("ADRES"));
+        screen.say(r + 1, 25, inz_.text("POSTCD"));
+        screen.say(r + 2, 25, inz_.text("PLAATS") + " " + inz_.text("LAND"));
+        screen.say(r + 3, 25, inz_.text("BONDSNR1"));
+        screen.say(r + 4, 25, inz_.text("BONDSNR2"));
+        const Date born = inz_.date("DATUMGEB");
+        screen.say(r + 5, 25, std::string(inz_.text("JEUGD") == "J" ? "Ja " : "Nee") +
+                                  (born.empty() ? std::string(15, ' ') : " Geb: " + DTOC(born)));
+        const std::string catbon = inz_.text("CATBON");
+        screen.say(r + 6, 25, Val(catbon) < 1 ? "Geen catalogusbon     " : catbon + " catalogusbon(nen)");
+        const std::string doorloop = inz_.text("DOORLOOP");
+        screen.say(r + 7, 25, Val(doorloop) < 1 ? "Geen doorloopkaart    " : doorloop + " doorloopkaart(en)");
+        const std::string mail = inz_.text("MAILJN") == "J" ? "Ja " : "Nee";
+        if (debit_) {
+            screen.say(19, 66, mail);
+            screen.say(20, 25, inz_.text("EMAIL"));
+        } else {
+            screen.say(16, 25, PADRIGHT(inz_.text("EMAIL"), 40));
+            const std::string iban = inz_.text("BGNR");
+            screen.sayPicture(17, 25, iban, AllTrim(iban).size() <= 18 ? "@R XXXX XXXX XXXX XXXX XX" : "@R XXXXXXXXXXXXXXXXXXXXXX");
+            screen.say(18, 25, mail);
+        }
+        KLEUR(app_, 1);
+        if (debit_) screen.say(19, 46, "Mailen afhaalkaart:");
+    }
+
+    // The debit choice of the debit variant, written only when it differs from what is stored;
+    // false when a new pass must start (the table could not be locked).
+    bool storeDebit() {
+        if (!debit_) return true;
+        const std::string kind = text(kKind);
+        const std::string iban = JUSTLEFT(CHARREM(" ", value(kIban)));
+        const std::string bic = text(kBic);
+        if (AllTrim(inz_.text("INCMACHT")) == kind && AllTrim(inz_.text("BGNR")) == AllTrim(iban) &&
+            AllTrim(inz_.text("BIC")) == bic)
+            return true;
+        if (inz_.text("INZCD") != PADLEFT(text(kCode), 5)) {
+            MEDEDELING(app_, "Huidig record is een andere inzenderscode.", "Attentie");
+            return true;
+        }
+        if (!LOCKFILE(app_, 5)) return false;
+        if (inz_.text("INCMACHT") == "D") {
+            DBUNLOCKALL(app_);
+            MEDEDELING(app_, "Er is bij deze inzender een doorlopende machtiging aanwezig. Deze wordt NIET gewijzigd evenals de bankgegevens!");
+            return true;
+        }
+        const Date mandate = std::get<Date>(form_.value(kMandateDate));
+        RecordWriter w(inz_);
+        if (kind == "E") {
+            w.text("MANDAAT", AllTrim(inz_.text("INZCD")) + "-" + DTOS(mandate)).date("INCDATUM", mandate);
+        } else {
+            w.text("MANDAAT", "").date("INCDATUM", Date());
+        }
+        w.text("INCMACHT", kind).text("BGNR", iban).text("BIC", bic).text("CHECK", STAMP(app_)).then(inz_.commit());
+        if (w.ok()) w.then(commitWrites(app_));
+        DBUNLOCKALL(app_);
+        if (!w.ok()) {
+            MEDEDELING(app_, "Fout bij het bijwerken van Inzenders: " + w.status().message() + Session::cLineFeed +
+                                 "De incassogegevens zijn niet bewaard.", "Fout");
+        }
+        return true;
+    }
+
+    void handOver() {
+        Screen& screen = app_.con.screen();
+        s_.nRow = 8;
+        screen.clearRect(8, 0, 21, 54);
+        EntryRow& row = s_.row;
+        row.exhibitor = PADLEFT(AllTrim(REPLLEFT(text(kCode), ' ', '0')), 5);
+        s_.nAantalNrs = static_cast<int>(inz_.number("AANTAL")) + 1;
+        const EntryRow fresh;
+        row.breed = fresh.breed;
+        row.variety = fresh.variety;
+        row.colour = fresh.colour;
+        row.klass = fresh.klass;
+        row.mark = fresh.mark;
+        row.forSale = "N";
+        row.price = Money();
+        row.collection = row.quartet = " ";
+        row.coupling = row.judge = row.number = std::string(4, ' ');
+        s_.lNieuw = false;
+        s_.oldAnimalGroup = "~~";
+        s_.sales = EntrySales{};
+        s_.toForm();
+        s_.paintRowValues(4);
+        s_.display(91);
+        s_.display(93);
+    }
+
+    // The consent is written at every confirmation, changed or not.
+    void storeConsent() {
+        (void)app_.db.select(kInzArea);  // a fixed area number
+        (void)inz_.setOrder(1);  // an order the table always has
+        const bool found = inz_.seek(s_.row.exhibitor);
+        bool stored = false;
+        if (found && LOCKFILE(app_, 5)) {
+            stored = inz_.putText("AVG_TT", text(kConsent)).ok() && inz_.commit().ok();
+        }
+        DBUNLOCKALL(app_);
+        if (!stored) MEDEDELING(app_, "Toestemming AVG NIET opgeslagen", "Fout");
+    }
+
+    void leave() {
+        Screen& screen = app_.con.screen();
+        (void)app_.db.select(kCatArea);  // a fixed area number
+        (void)app_.db.area(kCatArea).setOrder(1);  // an order the table always has
+        screen.say(23, 0, PADRIGHT(Session::cTekstZoekPgdn, 80));
+        screen.say(24, 0, PADRIGHT(std::string("F8=Wisselen van inzender  F10=Collectie  F11=Nummer viertal") +
+                                       (Empty(inz_.text("EMAIL")) ? "" : "  F12=E-mail"), 80));
+    }
+
+    EntryScreen& s_;
+    App& app_;
+    WorkArea& inz_;
+    bool debit_;
+    Form form_;
+};
+
+}  // namespace
+
+bool EntryScreen::chooseExhibitor() {
+    endReadForWindow();
+    headerBar(false);
+    const bool chosen = ExhibitorPanel(*this).run();
+    headerBar(true);
+    return chosen;
+}
+
+}  // namespace zandor

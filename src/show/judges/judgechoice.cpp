@@ -1,0 +1,134 @@
+// The window in which the judge of the assignment screen is chosen.
+#include "show/judges/judgechoice.hpp"
+
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/tables/showtables.hpp"
+#include "basedata/basedata.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kChoiceCageOrder = 3;
+constexpr int kValueCol = 28;
+constexpr int kValueWidth = 27;
+
+// Whole judge: code, name, address, postcode, town and country at rows 0 to 4 of the window.
+void showJudge(App& app, const WorkArea& keurm) {
+    const std::string town = PADRIGHT(RTrim(keurm.text("PLAATS")) + " " + keurm.text("LAND"), kValueWidth);
+    const std::string lines[] = {AllTrim(keurm.text("KEURMCD")), keurm.text("NAAM"), keurm.text("ADRES"),
+                                 keurm.text("POSTCD"), town};
+    for (int row = 0; row < 5; ++row) sayInColour(app, 4, row, kValueCol, PADRIGHT(lines[row], kValueWidth));
+}
+
+void paintWindow(App& app) {
+    Screen& screen = app.con.screen();
+    screen.wbox(Session::cFrames);
+    screen.say(-1, 1, EXPAND("Nieuwe-keurmeester", 1, '\xC4'));
+    const char* labels[] = {"Code van de keurmeester", "Naam, voorletters etc", "Adres", "Postcode",
+                            "Plaats en land"};
+    for (int row = 0; row < 5; ++row) screen.say(row, 1, PADRIGHT(labels[row], 25, '.') + ":");
+    screen.say(5, 0, std::string(static_cast<std::size_t>(screen.maxCol() + 1), '\xC4'));
+    screen.say(6, 1, "ESC=Afbreken F4=Zoeken op naam F6=Zoeken op code");
+}
+
+}  // namespace
+
+Check knownJudge(App& app) {
+    return {[&app](Field& f) {
+                if (Empty(f.text())) return false;
+                if (tableIsEmpty(app, kKeurmArea))
+                    return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, of voeg er een toe met Alt-K"));
+                WorkArea& keurm = app.db.area(kKeurmArea);
+                const Status inCodeOrder = keurm.setOrder(1);
+                const Result<bool> found = inCodeOrder.ok() ? keurm.trySeek(JUSTRIGHT(f.text())) : Result<bool>(inCodeOrder);
+                if (!found.ok()) return f.refuse(found.status().message());
+                if (found.value()) return true;
+                return f.refuse("Keurmeester " + f.trimmed() + " bestaat niet (F4/F6=Zoeken)");
+            },
+            "de code van een keurmeester"};
+}
+
+std::optional<std::string> TTeaNewKeurm(App& app) {
+    Screen& screen = app.con.screen();
+    std::optional<std::string> chosen;
+    if (app.db.select(kKeurmArea).ok()) {
+        WorkArea& keurm = app.db.current();
+        const ColorSet colours = screen.colors();
+        const int window = screen.wopen(8, 11, 16, 68, true);
+        paintWindow(app);
+        Form form(app.con);
+        useScreenColours(app, form);
+        Field& code = form.add(0, kValueCol, PADRIGHT(AllTrim(keurm.text("KEURMCD")), 4), "@K 9999", knownJudge(app));
+        form.onSearch(1, [&app, &form](int order) {
+            std::string target = AllTrim(std::get<std::string>(form.value(1)));
+            if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) form.value(1) = PADRIGHT(AllTrim(target), 4);
+            app.con.keyboard().clearTypeAhead();
+        });
+        form.bindKey(Key::AltK, [&app, &form] {
+            READKILL(form);
+            form.lGetLoop = true;
+            CLEARFTOETSEN(form);
+            TTeaToetsKeurm(app);
+        });
+        while (!closeRequested(app) && form.readFields(1, 1)) {
+            showJudge(app, keurm);
+            if (ANTWOORDJANEE(app, "Is dit de juiste keurmeester", 1)) {
+                chosen = keurm.text("KEURMCD");
+                break;
+            }
+            code.value() = PADRIGHT(code.trimmed(), 4);
+        }
+        screen.wclose(window);
+        screen.setColors(colours);
+    }
+    WorkArea& cat = app.db.area(kCatArea);
+    if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+    if (const Status s = cat.setOrder(kChoiceCageOrder); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+    return chosen;
+}
+
+void TTeaDisplay(App& app) {
+    const WorkArea& keurm = app.db.area(kKeurmArea);
+    const std::string judge = "(" + AllTrim(keurm.text("KEURMCD")) + ") " + AllTrim(NAAMNORMAAL(keurm.text("NAAM"))) +
+                              ", " + AllTrim(keurm.text("ADRES")) + ", " + AllTrim(keurm.text("POSTCD")) + " " +
+                              AllTrim(keurm.text("PLAATS")) + " " + AllTrim(keurm.text("LAND"));
+    std::string groups = "Diergroepen: ";
+    std::string qualifications = "Bevoegheid : ";
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        groups += PADRIGHT(app.show.aDiergroepAfkorting[g - 1], 3);
+        qualifications += PADRIGHT(keurm.text("BEVOEGD" + std::to_string(g)), 3);
+    }
+    sayInColour(app, 4, 2, 0, PADRIGHT(judge, 80));
+    sayInColour(app, 4, 3, 0, PADRIGHT(groups, 80));
+    sayInColour(app, 4, 4, 0, PADRIGHT(qualifications, 80));
+}
+
+void TTeaToetsKeurm(App& app) {
+    const int area = app.db.selected();
+    const int order = app.db.current().order();
+    if (const Status s = app.db.select(kKeurmArea); !s.ok()) {
+        reportShowTableFailure(app, kKeurmArea, s);
+        return;
+    }
+    WorkArea& keurm = app.db.current();
+    const std::uint32_t judge = keurm.recNo();
+    Status s = keurm.setOrder(1);
+    if (s.ok()) {
+        OHinVenster(app, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
+        s = keurm.setOrder(1);
+    }
+    if (s.ok()) s = keurm.goTo(judge);
+    if (s.ok()) s = app.db.select(area);
+    if (s.ok()) s = app.db.current().setOrder(order);
+    if (!s.ok()) reportShowTableFailure(app, kKeurmArea, s);
+    TTeaDisplay(app);
+}
+
+}  // namespace zandor

@@ -1,0 +1,128 @@
+// Opening the show's tables for the entry work, and the repair of the entry-number table.
+#include "show/tables/showtables.hpp"
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+// In the order they are opened.
+constexpr TableToOpen kEntryTables[] = {
+    {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
+    {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
+    {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
+    {kSpcArea, "SPC", 2, 1},         {kVrkArea, "VRK", 3, 2},
+    {kMeewArea, "MEEW", 2, 1},       {kFinArea, "FIN", 2, 1},
+    {kGroepArea, "GROEP", 1, 1},     {kSubshowArea, "SUBSHOW", 2, 1},
+    {kVarieteitArea, "VARIETEIT", 2, 1},
+};
+
+constexpr int kWait = 5;
+constexpr int kAppendTries = 3;
+
+// A `nummer` that sorts below "!!!" (empty, blanks) is set to "!!!".
+Status startValueAt(WorkArea& catcode, std::uint32_t recno) {
+    if (Status s = catcode.goTo(recno); !s.ok()) return s;
+    if (PADRIGHT(catcode.text("NUMMER"), 3) >= kCatCodeStart) return {};
+    return catcode.putText("NUMMER", kCatCodeStart);
+}
+
+}  // namespace
+
+Status repairCatCode(App& app) {
+    WorkArea& catcode = app.db.current();
+    int failedAppends = 0;
+    while (catcode.lastRec() < kCatCodeRecords) {
+        if (!TOEVOEGENRECORD(app, kWait)) {
+            if (++failedAppends == kAppendTries)
+                return tableError(TableErrc::ioFailed, catcode.fileName(), "record toevoegen");
+            continue;
+        }
+        if (Status s = catcode.putText("NUMMER", kCatCodeStart); !s.ok()) return s;
+    }
+    for (std::uint32_t recno = 1; recno <= kCatCodeRecords; ++recno) {
+        if (Status s = startValueAt(catcode, recno); !s.ok()) return s;
+    }
+    return catcode.commit();
+}
+
+Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea) {
+    for (const TableToOpen& t : tables) {
+        Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
+        if (s.ok() && t.order != 1) s = app.db.area(t.area).setOrder(t.order);
+        if (!s.ok()) {
+            if (failedArea != nullptr) *failedArea = t.area;
+            return s;
+        }
+    }
+    return {};
+}
+
+Status openEntryTables(App& app, int* failedArea) {
+    if (Status opened = openTablesShared(app, kEntryTables, failedArea); !opened.ok()) return opened;
+    Status s = openShowTable(app, kCatCodeArea, true, kWait, 0, "CATCODE");
+    if (s.ok()) s = repairCatCode(app);
+    const Status closed = app.db.closeArea(kCatCodeArea);
+    if (s.ok()) s = closed;
+    if (s.ok()) s = openShowTable(app, kCatCodeArea, false, kWait, 0, "CATCODE");
+    if (!s.ok()) {
+        if (failedArea != nullptr) *failedArea = kCatCodeArea;
+        return s;
+    }
+    return app.db.select(kCatArea);
+}
+
+Status relateEntries(App& app) {
+    WorkArea& cat = app.db.area(kCatArea);
+    cat.clearRelations();
+    const auto field = [](const char* name) { return [name](const WorkArea& a) { return a.text(name); }; };
+    const std::pair<int, const char*> relations[] = {
+        {kInzArea, "INZCD"},     {kSubshowArea, "SUBSHOWCD"}, {kRasArea, "RASCD"},     {kVarieteitArea, "SUBRASCD"},
+        {kKleurArea, "KLEURCD"}, {kKlasArea, "KLASCD"},       {kKeurmArea, "KEURMCD"}, {kVrkArea, "SAMEN"},
+    };
+    for (const auto& [area, name] : relations) {
+        if (Status s = cat.setRelation(area, field(name), std::string("CAT->") + name); !s.ok()) return s;
+    }
+    return cat.goTo(cat.recNo());  // the related records follow the current entry at once
+}
+
+void setCatRelations(App& app) {
+    if (Status s = relateEntries(app); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+}
+
+bool useCatOrder(App& app, int order) {
+    Status s = app.db.select(kCatArea);
+    if (s.ok()) s = app.db.area(kCatArea).setOrder(order);
+    if (s.ok()) return true;
+    reportShowTableFailure(app, kCatArea, s);
+    return false;
+}
+
+void resetCatOrders(App& app) {
+    (void)app.db.select(kCatArea);  // a fixed area number
+    const Status s = setShowOrders(app, kCatArea, kCatIndexFiles);
+    if (s.ok()) return;
+    MEDEDELING(app, "De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) + " kunnen niet worden geopend." +
+                        Session::cLineFeed + s.message(), "Fout");
+}
+
+bool TTbOpenFiles(App& app) {
+    int failedArea = 0;
+    const Status s = openEntryTables(app, &failedArea);
+    if (s.ok()) return true;
+    tellNotOpened(app, s, failedArea);
+    return false;
+}
+
+void tellNotOpened(App& app, const Status& s, int failedArea) {
+    const std::string caption = DBFBESTANDNAAM(app, true, true, failedArea);
+    if (s.code() == TableErrc::inUse || s.code() == TableErrc::locked)
+        MELDINGINGEBRUIK(app, caption);
+    else
+        MEDEDELING(app, "Het bestand " + caption + " kan niet worden geopend." + Session::cLineFeed + s.message(),
+                   "Fout");
+}
+
+}  // namespace zandor

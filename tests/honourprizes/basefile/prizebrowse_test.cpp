@@ -1,0 +1,76 @@
+// The browse of the base file: the search window in its three orders, and deleting a prize
+// that the show's prizes hold.
+#include "honourprizes/honourprizes_fixture.hpp"
+
+namespace zandor::prizetest {
+namespace {
+
+bool livePrize(App& app, const std::string& epcd) {
+    WorkArea& epv = app.db.area(kEpvArea);
+    (void)epv.setOrder(1);
+    return epv.seek(epcd);
+}
+
+// A prize that EPI holds is deleted only after the warning and a second "Ja", whatever order
+// another screen left EPI in; EPI keeps its record.
+TEST_F(PrizeTest, PrizeInUseIsDeletedOnlyAfterTheWarning) {
+    prize("    5 ", "Beste ram");
+    testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "    5 "}, {"KEURMCD", "   1"}});
+    (void)app().db.area(kEpiArea).setOrder(2);
+    // Order 1; search 5; DEL, "Ja", the warning, "Nee"; DEL again, "Ja", the warning, "Ja";
+    // Esc leaves the list, the search and the order menu.
+    one().keys({'1'});
+    one().enter("5");
+    one().keys({Key::Enter, Key::Del, 'J', Key::Enter, 'N'});
+    one().keys({Key::Del, 'J', Key::Enter, 'J', Key::Esc, Key::Esc, Key::Esc});
+    EPab(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_FALSE(livePrize(app(), "    5 "));
+    WorkArea& epi = app().db.area(kEpiArea);
+    ASSERT_TRUE(epi.setOrder(1).ok());
+    EXPECT_TRUE(epi.seek("    5 "));
+}
+
+// Without the second "Ja" the prize stays; a prize EPI does not hold needs one "Ja".
+TEST_F(PrizeTest, DeleteAsksOnceForAPrizeNotInUse) {
+    prize("    5 ", "Beste ram");
+    prize("    6 ", "Beste ooi");
+    testsupport::appendRecord(app(), kEpiArea, {{"EPCD", "    5 "}, {"KEURMCD", "   1"}});
+    one().keys({'1'});
+    one().enter("6");
+    one().keys({Key::Enter, Key::Del, 'J', Key::Esc, Key::Esc, Key::Esc});
+    EPab(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_TRUE(livePrize(app(), "    5 "));
+    EXPECT_FALSE(livePrize(app(), "    6 "));
+}
+
+// The search leaves the cursor on the prize sought (and there it stays when the browse is
+// left): in the group order a group typed as "1" is sought as "01".
+TEST_F(PrizeTest, SearchFindsThePrizeInEveryOrder) {
+    prize("    5 ", "Beste ram");
+    prize("    8 ", "Beste ooi");
+    prize("   12 ", "Beste rammen");
+    struct Case {
+        int order;
+        std::vector<std::string> typed;
+        const char* found;
+    };
+    const Case cases[] = {
+        {1, {"8", ""}, "    8 "},
+        {2, {"1", "8", ""}, "    8 "},
+        {3, {"2", "8", ""}, "    8 "},
+        {1, {"9", ""}, "   12 "},  // a number no prize has: the last prize
+    };
+    for (const Case& c : cases) {
+        one().keys({'0' + c.order});
+        for (const std::string& text : c.typed) one().enter(text);
+        one().keys({Key::Esc, Key::Esc, Key::Esc});
+        EPab(app());
+        EXPECT_EQ(one().con.pendingKeys(), 0u) << "order " << c.order;
+        EXPECT_EQ(app().db.area(kEpvArea).text("EPCD"), c.found) << "order " << c.order;
+    }
+}
+
+}  // namespace
+}  // namespace zandor::prizetest

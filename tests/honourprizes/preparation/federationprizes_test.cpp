@@ -1,0 +1,82 @@
+// The calculation of the federation prizes as the user runs it: the entries counted per judge
+// and animal group, the prizes spread, the export table and the check lines of the summary.
+#include <filesystem>
+#include <sstream>
+
+#include "honourprizes/preparation/preparation.hpp"
+#include "honourprizes/honourprizes_fixture.hpp"
+#include "platform/text/xbase.hpp"
+#include "support/libreoffice.hpp"
+
+namespace zandor::prizetest {
+namespace {
+
+TEST_F(PrizeTest, FederationPrizesPerJudgeAndGroup) {
+    const std::string tekst = folder + "/tekst/";
+    std::filesystem::create_directories(tekst);
+    app().user.m_map_tekst = tekst;
+    for (int g = 1; g <= 18; ++g) app().show.aDiergroepBond[static_cast<std::size_t>(g - 1)] = g == 5 ? "2" : "1";
+    testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Aarts"}});
+    testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   2"}, {"NAAM", "Bakker"}});
+    int entries = 0;
+    const auto entry = [&](const std::string& judge, const std::string& rascd, int times) {
+        for (int i = 0; i < times; ++i, ++entries)
+            testsupport::appendRecord(app(), kCatArea,
+                                      {{"KOOI", PADLEFT(std::to_string(entries + 1), 5) + " "}, {"KEURMCD", judge}, {"RASCD", rascd}});
+    };
+    entry("   1", "010001", 5);
+    entry("   1", "020001", 6);
+    entry("   1", "030001", 2);
+    entry("   2", "050001", 5);
+    entry("   2", "", 1);     // no breed: not counted, the judge still has his line
+    entry("    ", "010001", 1);  // no judge: not counted
+
+    one().keys({Key::Enter});                          // "Tekst gelezen?"
+    one().keys({Key::Enter});                          // the KLN groups as proposed
+    one().enter("4");                                  // one KLN prize per 4 entries ...
+    one().enter("3");                                  // ... and one more from a remainder of 3
+    one().keys({Key::Enter});                          // the NBS group 05
+    one().enter("3");                                  // one NBS prize per 3; the threshold 2 is proposed
+    one().keys({Key::PgDn, 'J'});
+    for (int i = 0; i < entries; ++i) one().keys({'x'});  // the break-off test reads a key per entry
+    one().keys({Key::Enter});                          // the export table's name
+    one().keys({Key::Enter, 'x', 'x', Key::Enter});    // the summary's name, a key per judge, where it went
+    one().keys({Key::Enter});                          // where the workbook went
+    EPbC(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+
+    WorkArea& out = app().db.area(50);
+    ASSERT_TRUE(app().db.use(50, tekst + "T_EP Lijst uitzoeken bondsprijzen.dbf").ok());
+    ASSERT_EQ(out.lastRec(), 2u);
+    ASSERT_TRUE(out.goTo(1).ok());
+    EXPECT_EQ(AllTrim(out.text("NAAM")), "Aarts");
+    EXPECT_EQ(out.number("KLNAANTAL"), 13);
+    // 5, 6 and 2 entries: 1 and 1 prize, and group 02 raised to reach 3 for the judge's 13.
+    EXPECT_EQ(out.number("EP01"), 1);
+    EXPECT_EQ(out.number("EP02"), 2);
+    EXPECT_EQ(out.number("EP03"), 0);
+    EXPECT_EQ(out.number("KLNEP"), 3);
+    ASSERT_TRUE(out.goTo(2).ok());
+    EXPECT_EQ(AllTrim(out.text("KEURMCD")), "2");
+    EXPECT_EQ(out.number("NBSAANTAL"), 5);
+    EXPECT_EQ(out.number("GROEP05"), 5);
+    EXPECT_EQ(out.number("EP05"), 2);
+    EXPECT_EQ(out.number("NBSEP"), 2);
+    EXPECT_TRUE(std::filesystem::exists(tekst + "T_EP Lijst uitzoeken bondsprijzen.xlsx"));
+
+    // The summary as its reader sees it: landscape, a line per judge, the totals and the checks.
+    const auto docs = testsupport::readDocuments({tekst + "T_EP Lijst uitzoeken bondsprijzen (samenvatting).rtf"});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    EXPECT_TRUE(docs[0].pageSizes[0].is(testsupport::PageSize::A4Landscape()));
+    std::string text;  // the words of the document, one blank between them
+    std::istringstream words(docs[0].text);
+    for (std::string word; words >> word;) text += word + " ";
+    EXPECT_NE(text.find("Berekening bondsprijzen"), std::string::npos);
+    EXPECT_NE(text.find("1 Aarts 13 3 0 0 1 2 0 0 0"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 Bakker 0 0 5 2 0 0 0 0 2 0"), std::string::npos) << text;
+    EXPECT_NE(text.find("KLN: 13 gedeeld door 4 is 3 / verschil 0"), std::string::npos);
+    EXPECT_NE(text.find("NBS: 5 gedeeld door 3 is 2 / verschil 0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zandor::prizetest

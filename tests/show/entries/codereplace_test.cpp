@@ -1,0 +1,129 @@
+// Replacing breed and colour codes in the entries: which entries are rewritten, the count and
+// the stamp, the deleted-records switch, a table held by another workstation, and the screen.
+#include "platform/zandor/app/users.hpp"
+#include "show/entries/entries.hpp"
+#include "show/entries/codereplace.hpp"
+#include "show/show.hpp"
+#include "show/show_fixture.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+class CodeReplace : public ShowTest {
+protected:
+    void SetUp() override {
+        ShowTest::SetUp();
+        openTables();
+        app().show.aDiergroepKleurCd[0] = "01";
+        exhibitor("1", "Jansen, P.");
+        inShow5 = entry("1", "01   5", "   10 ", {{"SUBSHOWCD", " 5"}, {"KLEURCD", "01   7"}, {"SUBRASCD", "01 2"}});
+        inShow10 = entry("1", "01   5", "   11 ", {{"SUBSHOWCD", "10"}, {"KLEURCD", "01   7"}});
+        otherColour = entry("1", "01   5", "   12 ", {{"SUBSHOWCD", " 5"}, {"KLEURCD", "01   8"}});
+        otherBreed = entry("1", "01   6", "   13 ", {{"SUBSHOWCD", " 5"}, {"KLEURCD", "01   7"}});
+        deletedOne = entry("1", "01   5", "   14 ", {{"SUBSHOWCD", "10"}, {"KLEURCD", "01   7"}});
+        (void)cat().goTo(deletedOne);
+        EXPECT_TRUE(cat().lockRecord(deletedOne).ok());
+        EXPECT_TRUE(cat().deleteRecord().ok());
+        EXPECT_TRUE(cat().commit().ok());
+        DBUNLOCKALL(app());
+    }
+    std::uint32_t inShow5 = 0, inShow10 = 0, otherColour = 0, otherBreed = 0, deletedOne = 0;
+};
+
+TEST_F(CodeReplace, BreedInEveryShowGroupIncludingDeletedEntries) {
+    const Result<int> n = replaceEntryCodes(app(), {.showGroup = "  ", .animalGroup = "1", .breed = "5", .newBreed = "9"});
+    ASSERT_TRUE(n.ok()) << n.status().message();
+    EXPECT_EQ(n.value(), 4);
+    for (auto r : {inShow5, inShow10, otherColour, deletedOne}) {
+        EXPECT_EQ(fieldAt(cat(), r, "RASCD"), "01   9") << r;
+        EXPECT_EQ(fieldAt(cat(), r, "CHECK"), STAMP(app())) << r;
+    }
+    EXPECT_EQ(fieldAt(cat(), otherBreed, "RASCD"), "01   6");
+    EXPECT_EQ(fieldAt(cat(), inShow5, "SUBRASCD"), "01 2");
+    EXPECT_EQ(fieldAt(cat(), inShow5, "KOOI"), "   10 ");
+    EXPECT_TRUE(deletedAt(cat(), deletedOne));
+    EXPECT_EQ(cat().order(), 1);
+    EXPECT_EQ(cat().fileLocked(), false);
+}
+
+TEST_F(CodeReplace, TypedShowGroupAndCodesAreReadInTheirStoredForm) {
+    for (const char* typed : {"5", "05", "5 "}) {
+        SCOPED_TRACE(typed);
+        const Result<int> n = replaceEntryCodes(app(), {.showGroup = typed, .animalGroup = "01", .breed = "0005", .newBreed = "9"});
+        ASSERT_TRUE(n.ok());
+        EXPECT_EQ(n.value(), 2);
+        EXPECT_EQ(fieldAt(cat(), inShow10, "RASCD"), "01   5");
+        ASSERT_TRUE(replaceEntryCodes(app(), {.showGroup = typed, .animalGroup = "1", .breed = "9", .newBreed = "5"}).ok());
+    }
+}
+
+TEST_F(CodeReplace, ColourOnlyWithinTheBreedAndShowGroup) {
+    const Result<int> n = replaceEntryCodes(
+        app(), {.colour = true, .showGroup = "5", .animalGroup = "01", .breed = "5", .colourOld = "7", .colourNew = "12"});
+    ASSERT_TRUE(n.ok());
+    EXPECT_EQ(n.value(), 1);
+    EXPECT_EQ(fieldAt(cat(), inShow5, "KLEURCD"), "01  12");
+    EXPECT_EQ(fieldAt(cat(), inShow10, "KLEURCD"), "01   7");
+    EXPECT_EQ(fieldAt(cat(), otherColour, "KLEURCD"), "01   8");
+    EXPECT_EQ(fieldAt(cat(), otherBreed, "KLEURCD"), "01   7");
+}
+
+// Symptom: after a replacement deleted entries stayed visible everywhere when the screen had
+// switched them on before. Fix: the switch is put back as it was.
+TEST_F(CodeReplace, DeletedRecordsSwitchIsPutBackAsItWas) {
+    for (bool hidden : {true, false}) {
+        app().db.setDeletedHidden(hidden);
+        ASSERT_TRUE(replaceEntryCodes(app(), {.animalGroup = "01", .breed = "5", .newBreed = "5"}).ok());
+        EXPECT_EQ(app().db.deletedHidden(), hidden);
+    }
+}
+
+TEST_F(CodeReplace, SalesTableHeldElsewhereChangesNothingAndSaysSo) {
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kVrkArea, false, 0).ok());
+    ASSERT_TRUE(other->app.db.area(kVrkArea).lockFile().ok());
+    con().keys({Key::Enter});
+    const Result<int> n = replaceEntryCodes(app(), {.animalGroup = "01", .breed = "5", .newBreed = "9"});
+    EXPECT_FALSE(n.ok());
+    EXPECT_TRUE(con().showed("Verkoop is in gebruik"));
+    EXPECT_EQ(fieldAt(cat(), inShow5, "RASCD"), "01   5");
+    EXPECT_FALSE(cat().fileLocked());
+}
+
+TEST_F(CodeReplace, ScreenReplacesABreedCodeAfterThePassword) {
+    ASSERT_TRUE(saveUsers(app(), [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+    one().append(kRasArea, {{"RASCD", "01   5"}, {"RAS", "Barnevelder"}});
+    one().append(kRasArea, {{"RASCD", "01   9"}, {"RAS", "Barnevelder"}});
+    app().user.m_DefaultDierGroep = "1 ";
+    con().keys({'1', Key::Enter, Key::Enter});  // the menu item; show group blank; animal group as proposed
+    one().type("5");
+    con().keys({Key::Enter});
+    one().type("5");  // the same code as the old one: refused
+    con().keys({Key::Enter, Key::Enter});
+    one().type("9");
+    con().keys({Key::Enter, 'J', 'J', 'J'});
+    one().type("geheim");
+    con().keys({Key::Enter, Key::Enter, Key::Esc});
+    TTbi(app());
+    EXPECT_TRUE(con().showed("Geef de code van een bestaand ras van deze diergroep, anders dan de te"));
+    EXPECT_TRUE(con().showed("Klaar! Aantal gewijzigde inschrijvingen: 4"));
+    EXPECT_EQ(fieldAt(cat(), inShow5, "RASCD"), "01   9");
+}
+
+TEST_F(CodeReplace, OtherUserIsRefusedAfterBothQuestions) {
+    app().session.cUserNummer = "3";
+    one().append(kRasArea, {{"RASCD", "01   5"}, {"RAS", "Barnevelder"}});
+    one().append(kRasArea, {{"RASCD", "01   9"}, {"RAS", "Brahma"}});
+    con().keys({'1', Key::Enter, Key::Enter});
+    one().type("5");
+    con().keys({Key::Enter});
+    one().type("9");
+    con().keys({Key::Enter, 'J', Key::Enter, 'J', 'J', Key::Enter, Key::Esc});
+    TTbi(app());
+    EXPECT_TRUE(con().showed("Rasnamen wijken af!!!"));
+    EXPECT_TRUE(con().showed("U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd."));
+    EXPECT_EQ(fieldAt(cat(), inShow5, "RASCD"), "01   5");
+}
+
+}  // namespace
+}  // namespace zandor::showtest

@@ -1,0 +1,76 @@
+// The manual entry-fee columns: written for the exhibitor with a new total, the discount
+// column left to the calculation, a deleted record taken back, and only for a user who may use
+// the finance menu.
+#include "platform/zandor/app/users.hpp"
+#include "show/entries/entryfees.hpp"
+#include "entry_fixture.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+class EntryFeesTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        ASSERT_TRUE(app().db.area(1).goTo(1).ok());  // exhibitor 1, Jansen
+    }
+    std::vector<std::string> fees() {
+        return rows(13, {"INZCD", "NAAM", "BEDRAG1", "BEDRAG4", "BEDRAG8", "BEDRAG9", "TOTAAL"});
+    }
+    void typeAmounts(const std::string& a, const std::string& b, const std::string& c) {
+        enter(a);
+        enter(b);
+        enter(c);
+    }
+};
+
+TEST_F(EntryFeesTest, NewFeeRecordHoldsTheTypedColumnsAndTheirTotal) {
+    typeAmounts("12.50", "3", "4");
+    one().keys({'J'});
+    TTbaFinancieel(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|        |   12.50|    3.00|    4.00|     19.50"});
+    EXPECT_EQ(app().db.selected(), 2);
+}
+
+TEST_F(EntryFeesTest, DiscountColumnIsLeftToTheCalculation) {
+    app().show.mm_KortingKolom = 8;
+    add(13, {{"INZCD", "    1"}, {"BEDRAG1", "10.00"}, {"BEDRAG8", "-2.00"}, {"TOTAAL", "8.00"}});
+    typeAmounts("5", "7", "1");
+    one().keys({'J'});
+    TTbaFinancieel(app());
+    EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|   10.00|    5.00|   -2.00|    1.00|     14.00"});
+}
+
+TEST_F(EntryFeesTest, DeletedRecordOfTheExhibitorIsTakenBack) {
+    const auto recno = add(13, {{"INZCD", "    1"}, {"BEDRAG1", "10.00"}, {"INCSTATUS", "OK"}});
+    WorkArea& fin = app().db.area(13);
+    ASSERT_TRUE(fin.goTo(recno).ok() && fin.lockRecord(recno).ok() && fin.deleteRecord().ok() && fin.unlock().ok());
+    typeAmounts("1", "2", "3");
+    one().keys({'J'});
+    TTbaFinancieel(app());
+    EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|   10.00|    1.00|    2.00|    3.00|     16.00"});
+    EXPECT_EQ(field(13, 1, "INCSTATUS"), "  ");
+    EXPECT_EQ(fin.lastRec(), 1u);
+}
+
+TEST_F(EntryFeesTest, EscapeWritesNothing) {
+    one().keys({Key::Esc});
+    TTbaFinancieel(app());
+    EXPECT_TRUE(fees().empty());
+}
+
+// The fee columns are money of the finance administration: with the finance rights switched
+// on, a user other than 8 or 9 is refused and nothing is written.
+TEST_F(EntryFeesTest, UserWithoutFinanceRightIsRefused) {
+    ASSERT_TRUE(setFinanceRights(app(), true));
+    switchUser(app(), 1);
+    ASSERT_TRUE(app().db.area(1).goTo(1).ok());
+    one().keys({Key::Enter});
+    TTbaFinancieel(app());
+    EXPECT_TRUE(con().showed("U bent niet bevoegd voor dit onderdeel"));
+    EXPECT_TRUE(fees().empty());
+}
+
+}  // namespace
+}  // namespace zandor::showtest

@@ -1,0 +1,258 @@
+// Reading a shared table through what a workstation holds in memory (records read ahead,
+// index pages): a change by another workstation, in this process or another one, is seen by
+// the next move, wherever it fell in the reader's calls; and the reads take no lock per record.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <random>
+
+#include "tablefixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+std::string codeOf(int i) { return StrZero(i, 5); }
+std::string nameOf(int i) { return "Naam " + StrZero(i, 5); }
+
+IndexDef temporaryNameOrder(const std::filesystem::path& dir) {
+    return {(dir / "tijdelijk.i").string(), "Upper(naam)+code",
+            [](const WorkArea& a) { return Upper(a.text("NAAM")) + a.text("CODE"); }, 36};
+}
+
+class SharedReads : public TableTest {
+protected:
+    // More records than one read ahead holds (64 KB of 55-byte records), fewer than the cache.
+    static constexpr int kRecords = 3000;
+
+    void SetUp() override {
+        TableTest::SetUp();
+        Database maker;
+        ASSERT_TRUE(maker.create(file("show.dat"), showFields()).ok());
+        ASSERT_TRUE(maker.use(1, file("show.dat"), "", {.exclusive = true}).ok());
+        WorkArea& a = maker.area(1);
+        ASSERT_TRUE(a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+        for (int i = 1; i <= kRecords; ++i) {
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.putText("CODE", codeOf(i)).ok());
+            ASSERT_TRUE(a.putText("NAAM", nameOf(i)).ok());
+        }
+    }
+    WorkArea& openShared(Database& db) {
+        EXPECT_TRUE(db.use(1, file("show.dat"), "SHOW").ok());
+        EXPECT_TRUE(db.area(1).setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+        return db.area(1);
+    }
+    // The other workstation gives record `recno` a new name, as a screen would.
+    static void rename(WorkArea& writer, std::uint32_t recno, const std::string& name) {
+        ASSERT_TRUE(writer.goTo(recno).ok());
+        ASSERT_TRUE(writer.lockRecord(recno).ok());
+        ASSERT_TRUE(writer.putText("NAAM", name).ok());
+        ASSERT_TRUE(writer.unlock().ok());
+    }
+};
+
+// The reader walks the whole table in one order, reading a field of every record. At every
+// third call the reader makes to the table file (reading its header or records, or asking
+// for the index update lock; not while it holds that lock, which the writer needs), the
+// writer renames a record. Each record the reader lands on must show its name as it was
+// when the move began, or a name given during that move: never one replaced before.
+class SharedReadsInOrder : public SharedReads, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SharedReadsInOrder, AChangeByAnotherWorkstationIsSeenByTheNextMove) {
+    const int order = GetParam();  // 0 record order, 1 code, 2 name, 3 a temporary name order
+    Database writerDb;
+    WorkArea& writer = openShared(writerDb);
+    FaultyIo io;
+    Database readerDb(io);
+    WorkArea& reader = openShared(readerDb);
+    if (order == 3) {
+        ASSERT_TRUE(reader.addOrder(temporaryNameOrder(dir), true).ok());
+    }
+    ASSERT_TRUE(reader.setOrder(order).ok());
+
+    std::map<std::uint32_t, std::string> names;  // as the last move began
+    for (int i = 1; i <= kRecords; ++i) names[static_cast<std::uint32_t>(i)] = nameOf(i);
+    std::multimap<std::uint32_t, std::string> givenDuringMove;
+    std::mt19937 random(static_cast<unsigned>(order) + 11);
+    int calls = 0, renamed = 0;
+    io.onCall([&](std::string_view call, const std::string& path) {
+        if (call != "lock" && !(call == "read" && path == file("show.dat"))) return;
+        if (++calls % 3 != 0) return;
+        const auto recno = static_cast<std::uint32_t>(1 + random() % kRecords);
+        const std::string name = "Ander " + std::to_string(++renamed);
+        rename(writer, recno, name);
+        givenDuringMove.insert({recno, name});
+    });
+
+    int walked = 0;
+    for (Status s = reader.goTop(); !reader.eof(); s = reader.skip(1), ++walked) {
+        ASSERT_TRUE(s.ok()) << s.message();
+        ASSERT_LT(walked, 2 * kRecords) << "the walk does not end";
+        const std::uint32_t recno = reader.recNo();
+        const std::string shown = Trim(reader.text("NAAM"));
+        bool allowed = shown == names[recno];
+        for (auto [at, end] = givenDuringMove.equal_range(recno); at != end; ++at) allowed = allowed || shown == at->second;
+        ASSERT_TRUE(allowed) << "record " << recno << " shows \"" << shown << "\", it was \"" << names[recno]
+                             << "\" when the move began (step " << walked << ")";
+        for (const auto& [at, name] : givenDuringMove) names[at] = name;
+        givenDuringMove.clear();
+    }
+    io.onCall({});
+    EXPECT_GT(renamed, kRecords / 10);  // the writer did act while the reader walked
+    EXPECT_GE(walked, kRecords / 2);
+}
+
+const char* const kOrderNames[] = {"record_order", "code_order", "name_order", "temporary_order"};
+INSTANTIATE_TEST_SUITE_P(Orders, SharedReadsInOrder, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return std::string(kOrderNames[info.param]); });
+
+// The reader holds the whole table and its name index in memory; the writer then changes
+// keys and appends. Seeks, moves and the record count of the reader see every change.
+TEST_F(SharedReads, ChangedKeysAndAppendsAreSeenThroughHeldIndexPages) {
+    Database writerDb, readerDb;
+    WorkArea& writer = openShared(writerDb);
+    WorkArea& reader = openShared(readerDb);
+    ASSERT_TRUE(reader.setOrder(2).ok());
+    EXPECT_EQ(countShown(reader), kRecords);
+
+    for (std::uint32_t recno : {1u, 1500u, 3000u}) {
+        SCOPED_TRACE("record " + std::to_string(recno));
+        const std::string renamed = "Zeeman " + std::to_string(recno);
+        rename(writer, recno, renamed);
+        EXPECT_FALSE(reader.seek(Upper(nameOf(static_cast<int>(recno)))));  // the old key is gone
+        ASSERT_TRUE(reader.seek(Upper(renamed)));
+        EXPECT_EQ(reader.recNo(), recno);
+        EXPECT_EQ(Trim(reader.text("NAAM")), renamed);
+    }
+    ASSERT_TRUE(writer.appendBlank().ok());
+    ASSERT_TRUE(writer.putText("CODE", "NIEUW").ok());
+    ASSERT_TRUE(writer.putText("NAAM", "Aalders").ok());
+    ASSERT_TRUE(writer.unlock().ok());
+    EXPECT_EQ(reader.lastRec(), static_cast<std::uint32_t>(kRecords + 1));
+    ASSERT_TRUE(reader.goTop().ok());
+    EXPECT_EQ(Trim(reader.text("CODE")), "NIEUW");  // first in name order
+    ASSERT_TRUE(reader.setOrder(0).ok());
+    ASSERT_TRUE(reader.goBottom().ok());
+    EXPECT_EQ(reader.recNo(), static_cast<std::uint32_t>(kRecords + 1));
+    // A deletion hides the record from the next walk of the other.
+    ASSERT_TRUE(writer.goTo(2).ok());
+    ASSERT_TRUE(writer.lockRecord(2).ok());
+    ASSERT_TRUE(writer.deleteRecord().ok());
+    ASSERT_TRUE(writer.unlock().ok());
+    EXPECT_EQ(countShown(reader), kRecords);
+}
+
+// A workstation that takes the lock of a record it holds in memory (read in this very move)
+// gets the record as the last holder of the lock wrote it, so that its change does not undo
+// the other's.
+TEST_F(SharedReads, ALockReadsTheRecordAsTheLastHolderWroteIt) {
+    Database writerDb, readerDb;
+    WorkArea& writer = openShared(writerDb);
+    WorkArea& reader = openShared(readerDb);
+    ASSERT_TRUE(reader.goTo(20).ok());
+    EXPECT_EQ(Trim(reader.text("NAAM")), nameOf(20));
+    rename(writer, 20, "Eerst");
+    rename(writer, 21, "Ook eerst");
+    ASSERT_TRUE(reader.lockRecord(20).ok());
+    EXPECT_EQ(Trim(reader.text("NAAM")), "Eerst");
+    ASSERT_TRUE(reader.putText("CODE", "X20").ok());
+    ASSERT_TRUE(reader.lockRecord(21).ok());  // held in memory, not the current record
+    ASSERT_TRUE(reader.goTo(21).ok());
+    EXPECT_EQ(Trim(reader.text("NAAM")), "Ook eerst");
+    ASSERT_TRUE(reader.unlock().ok());
+    ASSERT_TRUE(writer.goTo(20).ok());
+    EXPECT_EQ(Trim(writer.text("NAAM")), "Eerst");
+    EXPECT_EQ(Trim(writer.text("CODE")), "X20");
+}
+
+// The same through a real second process: it changes a record the parent holds in memory and
+// appends one; the parent sees both at its next moves.
+TEST_F(SharedReads, ASecondProcessChangesWhatThisOneHolds) {
+    Database readerDb;
+    WorkArea& reader = openShared(readerDb);
+    ASSERT_TRUE(reader.setOrder(0).ok());
+    EXPECT_EQ(countShown(reader), kRecords);  // every record read and held
+    ASSERT_TRUE(reader.setOrder(2).ok());
+    EXPECT_EQ(countShown(reader), kRecords);  // and the pages of the name index
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ok = false;
+        {
+            Database db;
+            if (db.use(1, file("show.dat")).ok()) {
+                WorkArea& a = db.area(1);
+                ok = a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok() && a.goTo(10).ok() && a.lockRecord(10).ok() &&
+                     a.putText("NAAM", "Aangepast").ok() && a.unlock().ok() && a.appendBlank().ok() &&
+                     a.putText("CODE", "KIND").ok() && a.putText("NAAM", "Kind").ok() && a.unlock().ok();
+            }
+        }
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ASSERT_TRUE(reader.setOrder(0).ok());
+    ASSERT_TRUE(reader.goTo(10).ok());
+    EXPECT_EQ(Trim(reader.text("NAAM")), "Aangepast");
+    ASSERT_TRUE(reader.setOrder(2).ok());
+    ASSERT_TRUE(reader.seek("AANGEPAST"));
+    EXPECT_EQ(reader.recNo(), 10u);
+    ASSERT_TRUE(reader.seek("KIND"));
+    EXPECT_EQ(reader.recNo(), static_cast<std::uint32_t>(kRecords + 1));
+    EXPECT_EQ(countShown(reader), kRecords + 1);
+}
+
+// Building an order over a shared table and reading it in order: the records are read a
+// block at a time and no record costs a lock.
+TEST_F(SharedReads, ReadingInOrderTakesNoLockPerRecord) {
+    std::map<std::string, int> calls;
+    FaultyIo io;
+    Database db(io);
+    WorkArea& a = openShared(db);
+    io.onCall([&](std::string_view call, const std::string&) { ++calls[std::string(call)]; });
+
+    ASSERT_TRUE(a.addOrder(temporaryNameOrder(dir), true).ok());
+    EXPECT_LE(calls["read"], 12) << "building the order read record by record";
+    EXPECT_LE(calls["lock"], 4);
+    for (int order : {0, 2}) {
+        SCOPED_TRACE("order " + std::to_string(order));
+        calls.clear();
+        ASSERT_TRUE(a.setOrder(order).ok());
+        int n = 0;
+        for (Status s = a.goTop(); s.ok() && !a.eof(); s = a.skip(1), ++n) ASSERT_FALSE(Trim(a.text("NAAM")).empty());
+        EXPECT_EQ(n, kRecords);
+        EXPECT_LE(calls["lock"], kRecords / 20) << "locks per record";
+        EXPECT_LE(calls["read"], order == 0 ? kRecords + 10 : 2 * kRecords + kRecords / 5) << "reads per record";
+    }
+}
+
+// A record of an exclusive table is read when a field of it is asked for. When that read
+// fails, the fields read empty, lastError() says why, and the record cannot be changed (a
+// change would write the empty fields over the record).
+TEST_F(SharedReads, ARecordThatCannotBeReadWhenAFieldIsAskedIsNotWritten) {
+    FaultyIo io;
+    Database db(io);
+    ASSERT_TRUE(db.use(1, file("show.dat"), "", {.exclusive = true}).ok());
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+    ASSERT_EQ(countShown(a), kRecords);  // reads the index pages and the deletion marks, no record
+    io.failAt(io.calls() + 1);
+    ASSERT_TRUE(a.seek(codeOf(2000)));  // from memory
+    EXPECT_EQ(a.text("NAAM"), std::string(30, ' '));
+    EXPECT_EQ(a.lastError().code(), TableErrc::ioFailed);
+    EXPECT_EQ(a.putText("NAAM", "Overschreven").code(), TableErrc::ioFailed);
+    io.disarm();
+    EXPECT_EQ(Trim(a.text("NAAM")), nameOf(2000));
+    ASSERT_TRUE(db.closeAll().ok());
+    Database check;
+    ASSERT_TRUE(check.use(1, file("show.dat")).ok());
+    ASSERT_TRUE(check.area(1).goTo(2000).ok());
+    EXPECT_EQ(Trim(check.area(1).text("NAAM")), nameOf(2000));
+}
+
+}  // namespace
+}  // namespace zandor::testing

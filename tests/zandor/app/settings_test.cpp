@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/text/cp850.hpp"
+#include "platform/zandor/app/files.hpp"
+#include "zandor/workstation.hpp"
+
+namespace zandor {
+namespace {
+
+using coretest::ShowFolder;
+
+TEST(SettingsFormat, TextsSurviveTheFileExactly) {
+    const std::string texts[] = {"", " padded to twenty   ", "with \"quotes\" and \\ back",
+                                 "line\nbreak\ttab\r", std::string("ctrl\x01\x7F", 6), "Financiële"_cp, "a = b # c"};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        SettingsMap map{{"k", quoteSettingText(text)}};
+        SettingsMap back = parseSettings(formatSettings(map, "test"));
+        EXPECT_EQ(unquoteSettingText(back.at("k")), text);
+    }
+}
+
+TEST(SettingsFormat, UnknownKeysAndBrokenLinesAreIgnoredMissingKeysKeepDefaults) {
+    SettingsMap map = parseSettings(
+        "# kop\n"
+        "mm_cShowNaam = \"Zandvoort\"\n"
+        "geen gelijkteken\n"
+        "onbekend = 12\n"
+        "aKleur[3] = \"W/N\"\r\n"
+        "mm_btw2 = 5.5\n");
+    ShowSettings s = showSettingsFromMap(map);
+    EXPECT_EQ(s.mm_cShowNaam, "Zandvoort");
+    EXPECT_EQ(s.aKleur[2], "W/N");
+    EXPECT_EQ(s.aKleur[0], kDefaultKleur[0]);
+    EXPECT_EQ(s.aBtw[1], "Btw kosten 5.50%");  // derived texts follow the stored rate
+    EXPECT_EQ(s.aBtw[4], "Btw opbrengst 5.50%");
+    EXPECT_EQ(s.aDiergroep, ShowSettings::defaults().aDiergroep);
+}
+
+TEST(SettingsDefaults, ColoursAndDerivedTables) {
+    ShowSettings s = ShowSettings::defaults();
+    EXPECT_EQ(s.aKleur[0], "B/W,GR+/R,,,RB/W");
+    EXPECT_EQ(s.aKleur[10], "W/R+,R/W,,,W/R");
+    EXPECT_EQ(s.aDiergroepKleurCd[6], "06");  // bantams use the colours of large fowl
+    s.mm_cAnimalOffice = "J";
+    s.rebuildDerived();
+    EXPECT_EQ(s.aDiergroepKleurCd[6], "07");
+    EXPECT_EQ(btwTekst(1, 21), "Btw kosten 21%");
+    EXPECT_EQ(btwTekst(6, 0.5), "Btw opbrengst 0.50%");
+    EXPECT_EQ(s.cKooiNummerVolgende.size(), 5u);
+}
+
+TEST_F(ShowFolder, EverySettingRoundTripsThroughTheStore) {
+    App& app = one.app;
+    ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) {
+        s.aDiergroep[17] = "Eenden \"extra\"";
+        s.aBond[1] = {"Bond twee", "B2"};
+        s.aDiergroepPuntenPred[4][6] = 12.5;
+        s.aDiergroepLetterPred[4][6] = "X";
+        s.aFinancieelGeld[25] = {"Overig", Money::cents(123), Money::cents(-45), Money::cents(1)};
+        s.aKleur[4] = PADRIGHT("W/B", 20);
+        s.mm_btw1 = 20.1234;
+        s.mm_nShowIncMaxBedrag = 99999;
+        s.mm_KortingInschrijfgeldSr = Money::cents(-250);
+        s.cKooiNummerVolgende = "  123";
+        s.mm_cAnimalOffice = "J";
+    }));
+    ShowSettings expected = app.show;
+    EXPECT_EQ(expected.aDiergroepKleurCd[6], "07");
+    auto other = another();
+    EXPECT_EQ(other->app.show, expected);
+}
+
+TEST_F(ShowFolder, TwoWorkstationsSavingDifferentSettingsLoseNeither) {
+    auto two = another();
+    // Both loaded the same show; each changes its own setting.
+    ASSERT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowPlaats = "Zandvoort"; }));
+    ASSERT_TRUE(saveShowSettings(two->app, [](ShowSettings& s) { s.cKooiNummerVolgende = "  501"; }));
+    // The old way too: change in memory, take the lock, write what changed.
+    two->app.show.mm_KoppelInKlasse = " 8";
+    {
+        SettingsLock lock(two->app);
+        ASSERT_TRUE(lock);
+        ASSERT_TRUE(INSTELLINGENSHOWBEWAREN(two->app));
+    }
+    one.app.show.mm_cShowSecretaris = "Jansen";
+    {
+        SettingsLock lock(one.app);
+        ASSERT_TRUE(lock);
+        ASSERT_TRUE(INSTELLINGENSHOWBEWAREN(one.app));  // one's copy of cKooiNummerVolgende is stale
+    }
+    ShowSettings stored = loadShowSettings(one.app.folders.cMapDataShow);
+    EXPECT_EQ(stored.mm_cShowPlaats, "Zandvoort");
+    EXPECT_EQ(stored.cKooiNummerVolgende, "  501");
+    EXPECT_EQ(stored.mm_KoppelInKlasse, " 8");
+    EXPECT_EQ(stored.mm_cShowSecretaris, "Jansen");
+    EXPECT_EQ(one.app.show, stored);  // the saver sees the whole store afterwards
+}
+
+// A store that exists but cannot be read used to read as the defaults, and the save wrote
+// them over every setting it held. Now the save stops and says which file; only a missing
+// store reads as the defaults.
+TEST_F(ShowFolder, AnUnreadableStoreRefusesTheSave) {
+    const std::string file = SHOWSETTINGSFILE(one.app.folders.cMapDataShow);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);  // there, but no file that can be read
+    const SettingsSaved saved = saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; });
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.failure.find(file + " kan niet worden gelezen"), std::string::npos) << saved.failure;
+    EXPECT_NE(one.app.show.mm_cShowNaam, "Nieuw");
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+
+    std::filesystem::remove(file);  // missing: the defaults, and the save goes ahead
+    EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; }));
+    EXPECT_EQ(loadShowSettings(one.app.folders.cMapDataShow).mm_cShowNaam, "Nieuw");
+}
+
+TEST_F(ShowFolder, SaveWithoutTheLockChangesNothing) {
+    auto two = another();
+    SettingsLock held(two->app);  // another workstation holds the settings lock
+    ASSERT_TRUE(held);
+    const std::string before = INLEZENFILE(SHOWSETTINGSFILE(one.app.folders.cMapDataShow));
+    EXPECT_FALSE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; }));
+    EXPECT_FALSE(savePersonalSettings(one.app, [](PersonalSettings& s) { s.m_Cc = "a@b.nl"; }));
+    EXPECT_NE(one.app.show.mm_cShowNaam, "Nieuw");
+    EXPECT_EQ(one.app.user.m_Cc, "");
+    EXPECT_EQ(INLEZENFILE(SHOWSETTINGSFILE(one.app.folders.cMapDataShow)), before);
+    held.release();
+    EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Nieuw"; }));
+
+    // The screens' own way of taking the lock excludes the same saves.
+    int handle = NETFOPEN(two->app, SYSTEMFILE(two->app, 1), true);
+    ASSERT_GE(handle, 0);
+    EXPECT_FALSE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Weer"; }));
+    EXPECT_LT(NETFOPEN(one.app, SYSTEMFILE(one.app, 1), true), 0);
+    FCLOSE(two->app, handle);
+    EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Weer"; }));
+    SettingsLock mine(one.app);
+    EXPECT_LT(NETFOPEN(two->app, SYSTEMFILE(two->app, 1), true), 0);
+
+    // Within one workstation the lock nests: a save during a run that holds it goes ahead,
+    // and the lock stays until the run lets go.
+    EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Genest"; }));
+    EXPECT_FALSE(SettingsLock(two->app).held());
+    mine.release();
+    EXPECT_TRUE(SettingsLock(two->app).held());
+}
+
+TEST_F(ShowFolder, SettingsLockHeldByAnotherProcess) {
+    int locked[2], release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // the other workstation: take the lock, say so, hold it until told
+        bool held = false;
+        {
+            SettingsLock lock(one.app);
+            held = lock.held();
+            char c = held ? '1' : '0';
+            if (::write(locked[1], &c, 1) != 1) ::_exit(2);
+            if (::read(release[0], &c, 1) != 1) ::_exit(3);
+        }
+        ::_exit(held ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(locked[0], &c, 1), 1);
+    EXPECT_EQ(c, '1');
+    EXPECT_FALSE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Tijdens"; }));
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) { s.mm_cShowNaam = "Daarna"; }));
+    for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
+}
+
+TEST_F(ShowFolder, ResetWritesEveryDefaultAndCopyWritesAnotherShow) {
+    ASSERT_TRUE(saveShowSettings(one.app, [](ShowSettings& s) {
+        s.mm_cShowNaam = "Eigen";
+        s.aKleur[0] = "N/W";
+    }));
+    {
+        SettingsLock lock(one.app);
+        VULSHOWGEBONDENINSTELLINGEN(one.app);
+        ASSERT_TRUE(INSTELLINGENSHOWBEWAREN(one.app));
+        one.app.show.mm_cShowNaam = "Kopie";
+        ASSERT_TRUE(INSTELLINGENSHOWBEWAREN(one.app, one.app.folders.showFolder('B')));
+    }
+    EXPECT_EQ(loadShowSettings(one.app.folders.cMapDataShow), ShowSettings::defaults());
+    EXPECT_EQ(loadShowSettings(one.app.folders.showFolder('B')).mm_cShowNaam, "Kopie");
+}
+
+TEST_F(ShowFolder, PersonalSettingsPerUserWithRtfSettings) {
+    App& app = one.app;
+    switchUser(app, 3);
+    EXPECT_FALSE(userCreated(app, 3));
+    EXPECT_EQ(app.user.m_map_tekst, app.folders.cMapMain + "tekst/");
+    ASSERT_TRUE(savePersonalSettings(app, [](PersonalSettings& s) {
+        s.m_ScreenSaverTime = 2.5;
+        s.m_DefaultGroepen = "01,05";
+        s.r.r_lettertype = "A";
+    }));
+    EXPECT_TRUE(userCreated(app, 3));
+    EXPECT_FALSE(userCreated(app, 4));
+
+    // A second workstation as user 3 changes another setting; neither change is lost.
+    auto two = another();
+    switchUser(two->app, 3);
+    EXPECT_EQ(two->app.user.r.r_lettertype, "A");
+    two->app.user.m_Bcc = "bcc@club.nl";
+    {
+        SettingsLock lock(two->app);
+        ASSERT_TRUE(INSTELLINGENUSERBEWAREN(two->app));
+    }
+    app.user.m_LockBestand = "J";
+    {
+        SettingsLock lock(app);
+        ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
+    }
+    PersonalSettings stored = loadPersonalSettings(app, 3);
+    EXPECT_EQ(stored.m_ScreenSaverTime, 2.5);
+    EXPECT_EQ(stored.m_DefaultGroepen, "01,05");
+    EXPECT_EQ(stored.m_Bcc, "bcc@club.nl");
+    EXPECT_EQ(stored.m_LockBestand, "J");
+
+    // Creating user 4 from user 3's screen copies user 3's settings.
+    app.session.nUserNummer = 4;
+    app.session.cUserNummer = "4";
+    {
+        SettingsLock lock(app);
+        ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
+    }
+    EXPECT_TRUE(userCreated(app, 4));
+    EXPECT_EQ(loadPersonalSettings(app, 4).m_DefaultGroepen, "01,05");
+
+    // No user number outside 1-9 has a settings file: 10 + 0 would be the users file.
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setName(1, "Een"); }));
+    const std::string users = INLEZENFILE(SYSTEMFILE(app, 10));
+    app.session.nUserNummer = 0;
+    {
+        SettingsLock lock(app);
+        EXPECT_FALSE(INSTELLINGENUSERBEWAREN(app));
+    }
+    EXPECT_FALSE(savePersonalSettings(app, [](PersonalSettings&) {}));
+    EXPECT_EQ(INLEZENFILE(SYSTEMFILE(app, 10)), users);
+}
+
+}  // namespace
+}  // namespace zandor

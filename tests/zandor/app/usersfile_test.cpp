@@ -1,0 +1,106 @@
+// A users file that was removed, cut or garbled in a program folder that has shows: nobody
+// passes a password check, nothing overwrites what is left of it, and the message says how to
+// restore it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/zandor/app/files.hpp"
+#include "support/scratch.hpp"
+#include "zandor/workstation.hpp"
+
+namespace zandor {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+struct UsersDamage {
+    const char* name;
+    std::function<void(const std::string& file)> apply;
+};
+
+const UsersDamage kDamages[] = {
+    {"removed", [](const std::string& file) { fs::remove(file); }},
+    {"emptied", [](const std::string& file) { ASSERT_TRUE(SCHRIJFFILE(file, "")); }},
+    {"cut", [](const std::string& file) {
+         const std::string text = INLEZENFILE(file);
+         ASSERT_TRUE(SCHRIJFFILE(file, text.substr(0, text.size() / 2)));
+     }},
+    {"garbled", [](const std::string& file) {
+         std::string text = INLEZENFILE(file);
+         for (std::size_t i = text.size() / 3; i < text.size() / 3 + 40; ++i) text[i] = static_cast<char>(i * 7);
+         ASSERT_TRUE(SCHRIJFFILE(file, text));
+     }},
+};
+
+class LostUsersFile : public coretest::ShowFolder, public ::testing::WithParamInterface<UsersDamage> {
+protected:
+    App& app = one.app;
+    std::string usersFile() { return SYSTEMFILE(app, 10); }
+
+    // Runs `step` and expects it to wait for a key while the lost-file message is shown (the
+    // file's full name may be wrapped there; the error log holds it whole).
+    void expectRestoreMessage(const std::function<void()>& step) {
+        try {
+            step();
+            ADD_FAILURE() << "no message was shown";
+        } catch (const ScriptExhausted& e) {
+            EXPECT_THAT(e.what(), HasSubstr("gebruikers en hun wachtwoorden"));
+            EXPECT_THAT(e.what(), HasSubstr("backup"));
+        }
+    }
+};
+
+// Regression: removing, emptying or damaging the users file gave user 9 administrator rights
+// with no password: the gate offered to set a new one, and storing it erased the hashes of the
+// other users too. Now nobody passes until the file is restored.
+TEST_P(LostUsersFile, AdmitsNoAdministratorAndIsNotOverwritten) {
+    ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) {
+        ASSERT_TRUE(f.setPassword(9, "Beheer", app.hashCost));
+        ASSERT_TRUE(f.setPassword(3, "drie", app.hashCost));
+    }));
+    const std::string backup = INLEZENFILE(usersFile());
+    GetParam().apply(usersFile());
+    const bool existed = fs::exists(usersFile());
+    const std::string damaged = INLEZENFILE(usersFile());
+    app.session.cUserNummer = "9";
+    app.session.nUserNummer = 9;
+
+    EXPECT_FALSE(UsersFile::load(app).usable());
+    expectRestoreMessage([&] { (void)administratorGate(app, Gate::Short); });
+    one.con.keys({Key::Enter, Key::Enter});  // the message, then the refusal
+    EXPECT_FALSE(administratorGate(app, Gate::Short));
+    one.con.keys({Key::Enter});
+    EXPECT_FALSE(saveUsers(app, [&](UsersFile& f) { (void)f.setPassword(9, "nieuw", app.hashCost); }));
+    EXPECT_EQ(fs::exists(usersFile()), existed);
+    EXPECT_EQ(INLEZENFILE(usersFile()), damaged) << "what is left of the file was overwritten";
+    EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr("Gebruikers.sys"));
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
+
+    // Restored from the backup, the old passwords work again.
+    ASSERT_TRUE(SCHRIJFFILE(usersFile(), backup));
+    one.con.type("Beheer");
+    one.con.keys({Key::Enter});
+    EXPECT_TRUE(administratorGate(app, Gate::Short));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, LostUsersFile, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FirstStart : public coretest::ShowFolder {};
+
+TEST_F(FirstStart, UsersFileIsMadeWithTheListOfShowsAndNoWiderOpenThanTheTables) {
+    const std::string users = SYSTEMFILE(one.app, 10);
+    ASSERT_TRUE(fs::exists(users));
+    EXPECT_TRUE(UsersFile::load(one.app).usable());
+    ASSERT_TRUE(saveUsers(one.app, [&](UsersFile& f) { ASSERT_TRUE(f.setPassword(9, "Beheer", one.app.hashCost)); }));
+    const auto secret = fs::status(users).permissions();
+    EXPECT_EQ(secret, fs::status(SYSTEMFILE(one.app, 3)).permissions());
+    EXPECT_EQ(secret & fs::perms::others_write, fs::perms::none);
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,78 @@
+// The progress of a long run: the screen shown at most ten times a second by the App's clock,
+// the progress line made only then, the keyboard looked at for every record without showing
+// the screen, and Esc asking whether to stop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/zandor/documents/progress.hpp"
+#include "zandor/workstation.hpp"
+
+namespace zandor {
+namespace {
+
+struct Progress : ::testing::Test {
+    coretest::Workstation w{coretest::scratchFolder("progress")};
+    App& app = w.app;
+    int shown() { return w.con.script().presentCount(); }
+};
+
+TEST_F(Progress, TheScreenIsShownAtMostTenTimesASecondAndTheLineMadeOnlyThen) {
+    RunProgress progress(app, "aanmaken overzicht");
+    int made = 0;
+    const auto line = [&made] { return "kooi " + std::to_string(++made); };
+    const int before = shown();
+
+    progress.line(line);  // the first record: at once
+    EXPECT_EQ(w.con.row(24), "kooi 1" + std::string(74, ' '));
+    EXPECT_EQ(shown(), before + 1);
+    for (int record = 0; record < 99; ++record) {  // a record a millisecond: too soon
+        w.clock.advanceMilliseconds(1);
+        progress.line(line);
+        EXPECT_FALSE(progress.stopRequested());
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(shown(), before + 1);
+    w.clock.advanceMilliseconds(1);  // a tenth of a second since the first
+    progress.line(line, 23);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(w.con.row(23).substr(0, 7), "kooi 2 ");
+    EXPECT_EQ(shown(), before + 2);
+
+    // What the run painted itself, shown on the same terms.
+    int painted = 0;
+    progress.show([&painted] { ++painted; });
+    w.clock.advanceMilliseconds(100);
+    progress.show([&painted] { ++painted; });
+    progress.show();
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(shown(), before + 3);
+}
+
+TEST_F(Progress, OnlyEscAsksWhetherToStopAndTheAnswerDecides) {
+    RunProgress progress(app, "aanmaken overzicht");
+    const int before = shown();
+    EXPECT_FALSE(progress.stopRequested());  // no key: no question
+    w.con.type("x");                         // another key is passed over
+    EXPECT_FALSE(progress.stopRequested());
+    EXPECT_EQ(shown(), before);              // looking at the keyboard shows nothing
+
+    w.con.keys({Key::Esc, Key::Esc});  // asked, answered "Nee" with Esc: the run goes on
+    EXPECT_FALSE(progress.stopRequested());
+    EXPECT_FALSE(progress.stopRequested());  // and is not asked again
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+
+    w.con.keys({Key::Esc});  // the question waits for its answer
+    try {
+        (void)progress.stopRequested();
+        ADD_FAILURE() << "no question was asked";
+    } catch (const ScriptExhausted& e) {
+        EXPECT_NE(std::string(e.what()).find("Wilt u stoppen met aanmaken overzicht"), std::string::npos) << e.what();
+    }
+    w.con.keys({Key::Esc});
+    w.con.type("J");
+    EXPECT_TRUE(progress.stopRequested());
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "zandor/workstation.hpp"
+
+namespace zandor {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Messages : ::testing::Test {
+    coretest::Workstation w{coretest::scratchFolder("messages")};
+    App& app = w.app;
+
+    std::string shownWhileWaiting(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const ScriptExhausted& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "the box did not wait for a key";
+        return {};
+    }
+};
+
+TEST_F(Messages, MessageShowsLinesAndTitleThenRestoresTheScreen) {
+    BEELDSCHERM(app, "Persoonlijke inst.", "Instellingen gebruiker");
+    app.con.screen().say(12, 30, "onder de melding");
+    const std::string before = w.con.snapshot();
+    const ColorSet colours = app.con.screen().colors();
+
+    std::string shown = shownWhileWaiting([&] {
+        MEDEDELING(app, "Diergroepen niet goed ingevuld. " + Session::cLineFeed + "Moet zijn twee cijfers + een komma.",
+                   "Foute invoer");
+    });
+    EXPECT_THAT(shown, HasSubstr("Foute invoer"));
+    EXPECT_THAT(shown, HasSubstr("Diergroepen niet goed ingevuld."));
+    EXPECT_THAT(shown, HasSubstr("Moet zijn twee cijfers + een komma."));
+    EXPECT_EQ(w.con.snapshot(), before);  // the box closed when the script ran out
+
+    w.con.keys({Key::Esc});
+    MEDEDELING(app, "Klaar");
+    EXPECT_EQ(app.con.keyboard().lastKey(), Key::Esc);
+    EXPECT_EQ(w.con.snapshot(), before);
+    EXPECT_EQ(app.con.screen().colors(), colours);
+}
+
+TEST_F(Messages, LongTextIsWrappedInsideTheScreen) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "woord" + std::to_string(i) + " ";
+    std::string shown = shownWhileWaiting([&] { MEDEDELING(app, text); });
+    EXPECT_THAT(shown, HasSubstr("woord0"));
+    EXPECT_THAT(shown, HasSubstr("woord29"));
+}
+
+TEST_F(Messages, MessageWithEsc) {
+    w.con.keys({Key::Esc});
+    EXPECT_FALSE(MEDEDELINGMETESC(app, "Tekst", ""));
+    w.con.keys({Key::Enter});
+    EXPECT_TRUE(MEDEDELINGMETESC(app, "Tekst"));
+}
+
+TEST_F(Messages, YesNoQuestion) {
+    struct Case {
+        int proposal;
+        std::vector<int> keys;
+        bool answer;
+    } cases[] = {
+        {1, {Key::Enter}, true},       {2, {Key::Enter}, false},       {2, {'j'}, true},
+        {1, {'N'}, false},             {1, {Key::Esc}, false},         {2, {Key::Right, Key::Enter}, true},
+        {1, {'x', Key::Left, Key::Enter}, false}, {2, {Key::Tab, Key::Tab, Key::Enter}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("proposal " + std::to_string(c.proposal) + ", first key " + std::to_string(c.keys.front()));
+        for (int k : c.keys) w.con.keys({k});
+        EXPECT_EQ(ANTWOORDJANEE(app, "Zijn deze gegevens juist", c.proposal), c.answer);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
+    std::string shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, "Is dit kooinummer juist", 2); });
+    EXPECT_THAT(shown, HasSubstr("Is dit kooinummer juist?"));
+    EXPECT_THAT(shown, HasSubstr(" Ja "));
+    EXPECT_THAT(shown, HasSubstr(" Nee "));
+
+    shown = shownWhileWaiting([&] { EXITPROGRAMMA(app, "afdrukken etiketten"); });
+    EXPECT_THAT(shown, HasSubstr("Wilt u stoppen met afdrukken etiketten?"));
+    w.con.keys({'j'});
+    EXPECT_TRUE(EXITPROGRAMMA(app, "afdrukken etiketten", 2));
+
+    shown = shownWhileWaiting([&] { MELDINGINGEBRUIK(app, "Inschrijvingen"); });
+    EXPECT_THAT(shown, HasSubstr("Het bestand Inschrijvingen is in gebruik bij een andere gebruiker."));
+}
+
+TEST_F(Messages, FrameColoursAndCentring) {
+    EXPECT_EQ(KLEUR(app, 8), "");
+    EXPECT_EQ(app.con.screen().colors().standard, ColorSet::parse("W+/B").standard);
+    app.show.aKleur[3] = "GR+/N";
+    KLEUR(app, 4);
+    EXPECT_EQ(app.con.screen().colors().standard, ColorSet::parse("GR+/N").standard);
+
+    EXPECT_EQ(CENTREER("abc", 9), "   abc   ");
+    EXPECT_EQ(CENTREER("  abc  ", 7), "  abc  ");
+    EXPECT_EQ(CENTREER("Titel").size(), 80u);
+
+    app.show.mm_cShowNaam = "Kleindiershow";
+    app.show.mm_cShowJaar = "2026";
+    BEELDSCHERM(app, "Kleurinstellingen", "Universele instellingen");
+    EXPECT_THAT(w.con.row(0), HasSubstr("Zandor 2023.5"));
+    EXPECT_THAT(w.con.row(0), HasSubstr("Kleindiershow 2026"));
+    EXPECT_THAT(w.con.row(0), HasSubstr("16-12-2026 "));
+    EXPECT_EQ(w.con.row(1).substr(0, 18), " Kleurinstellingen");
+    EXPECT_EQ(w.con.row(1).substr(56), "Universele instellingen ");
+    EXPECT_EQ(w.con.row(24), std::string(80, ' '));  // no menu history without the flag
+
+    KOPBALK(app, true);
+    EXPECT_THAT(w.con.row(1), HasSubstr("Enter=Kiezen  Esc=Terug"));
+    EXPECT_EQ(w.con.screen().at(1, 1).attr, ColorSet::parse(app.show.aKleur[2]).standard);  // lit "Enter"
+}
+
+TEST(TerminalSession, TrueOverSsh) {
+    const char* saved = std::getenv("SSH_CONNECTION");
+    std::string keep = saved ? saved : "";
+    ::unsetenv("SSH_CONNECTION");
+    const char* tty = std::getenv("SSH_TTY");
+    std::string keepTty = tty ? tty : "";
+    ::unsetenv("SSH_TTY");
+    EXPECT_FALSE(ISTERMINALSESSION());
+    ::setenv("SSH_CONNECTION", "10.0.0.2 51000 10.0.0.1 22", 1);
+    EXPECT_TRUE(ISTERMINALSESSION());
+    if (saved) ::setenv("SSH_CONNECTION", keep.c_str(), 1); else ::unsetenv("SSH_CONNECTION");
+    if (tty) ::setenv("SSH_TTY", keepTty.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace zandor
