@@ -49,7 +49,7 @@ std::unordered_map<std::string, std::string> readList(WorkArea& list) {
     return clubOf;
 }
 
-void paintExplanation(App& app) {
+void paintRegionExplanation(App& app) {
     BEELDSCHERM(app, "Prov. nummers omzetten", "Inzenders");
     Screen& screen = app.con.screen();
     const char* lines[] = {
@@ -109,7 +109,7 @@ std::string convertBreederNumber(std::string_view number, const RegionRange& ran
 }
 
 void VPConvertRegio(App& app) {
-    paintExplanation(app);
+    paintRegionExplanation(app);
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
         return;
     if (app.show.mm_RegioNummerHernummerd23 == Session::ja) {

@@ -21,8 +21,8 @@ namespace {
 constexpr int kShowGroups = 29;
 // Folder names are longer on this system than drive-letter paths: the fields scroll.
 constexpr int kFolderWidth = 120;
-const std::string kTitle = "Persoonlijke inst.";
-const std::string kSubtitle = "Instellingen gebruiker";
+const std::string kPersonalTitle = "Persoonlijke inst.";
+const std::string kPersonalSubtitle = "Instellingen gebruiker";
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -50,7 +50,7 @@ bool sameDisk(const std::string& a, const std::string& b) {
 
 // The code of a show group as the table holds it: leading zeros made blanks, right-justified
 // ("05" and "5 " both become " 5").
-std::string showGroupCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
+std::string typedShowGroupCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
 
 class PersonalForm {
 public:
@@ -69,7 +69,7 @@ private:
     }
     // The show group in table 29, shown with its name at row 20, column 53.
     bool lookUpShowGroup(const std::string& typed) {
-        return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, showGroupCode(typed), 1, 20, 53, 4, 79 - 53);
+        return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, typedShowGroupCode(typed), 1, 20, 53, 4, 79 - 53);
     }
     // While there are no show groups the field may stay empty; the refusal says where to
     // fill them.
@@ -98,7 +98,7 @@ private:
 };
 
 void PersonalForm::paintPage(int page) {
-    BEELDSCHERM(app_, kTitle, kSubtitle);
+    BEELDSCHERM(app_, kPersonalTitle, kPersonalSubtitle);
     KLEUR(app_, 1);
     app_.con.screen().say(2, 0, "Scherm " + std::to_string(page) + " van 2");
 }
@@ -243,7 +243,7 @@ bool PersonalForm::store() {
 void SYSc_a(App& app) {
     MenuLoopOptions options;
     options.unlockAfterItem = true;
-    runMenu(app, "Submenu", kSubtitle, [&] {
+    runMenu(app, "Submenu", kPersonalSubtitle, [&] {
         Menu menu;
         menu.add("Persoonlijke instellingen", "Wijzigen van vaste gebruikersinstellingen",
                  [&] { VasteInstellingen(app); });

@@ -39,7 +39,7 @@ const Section kSections[] = {{'D', "Diergroep", "GROEPCD", 2, 6},
                              {'V', "Vereniging", "SPECCD", 4, 18}};
 
 // A code as compared: right-justified, leading blanks made "0" ("1" -> "01", blank -> "00").
-std::string zeroFilled(const std::string& code, int width) { return PADLEFT(AllTrim(code), width, '0'); }
+std::string zeroFilledCode(const std::string& code, int width) { return PADLEFT(AllTrim(code), width, '0'); }
 
 class AutoSelection {
 public:
@@ -157,7 +157,7 @@ bool AutoSelection::pass() {
         const Section& s = sectionOf(n);
         if (AllTrim(el(n)).empty()) continue;
         const std::string action = el(n + 1);
-        criteria.push_back({s.field, s.width, zeroFilled(el(n), s.width),
+        criteria.push_back({s.field, s.width, zeroFilledCode(el(n), s.width),
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
     if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
@@ -189,7 +189,7 @@ bool AutoSelection::pass() {
         });
         std::string mark;
         for (const Criterion& c : criteria)
-            if (!c.mark.empty() && zeroFilled(epv.text(c.field), c.width) == c.code) mark = c.mark;
+            if (!c.mark.empty() && zeroFilledCode(epv.text(c.field), c.width) == c.code) mark = c.mark;
         if (!mark.empty() && mark != epv.text("AFDRUK")) st = epv.putText("AFDRUK", mark);
     }
     if (st.ok()) st = walk;  // a record that could not be read ends the pass, putting the marks back

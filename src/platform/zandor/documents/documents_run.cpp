@@ -17,7 +17,7 @@ namespace zandor {
 namespace {
 
 constexpr int kWindowWidth = 66;
-constexpr int kNameWidth = kMaxDocumentName + 1;  // one more than a name may have: a longer one shows
+constexpr int kTypedNameWidth = kMaxDocumentName + 1;  // one more than a name may have: a longer one shows
 constexpr int kNameShown = 56;   // columns the name field takes in the window
 const std::string kAttentie = "Attentie";
 
@@ -73,7 +73,7 @@ OfferFileName offerFileNameWindow(App& app, const std::string& folder, std::stri
             screen.say(1, 1, shownPath(folder, kWindowWidth - 2));
             screen.say(3, 1, "Naam:");
             screen.say(4, 1, "Enter=Akkoord  Esc=Afbreken");
-            Value name = PadR(offered, kNameWidth);
+            Value name = PadR(offered, kTypedNameWidth);
             GetList list;
             list.add(Field(3, 7, name, "@KS" + std::to_string(kNameShown), [&app](Field& f) {
                 if (!plainFileName(AllTrim(f.text())).empty()) return true;

@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string withSeparator(std::string folder) {
+std::string withSeparatorUnlessEmpty(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
@@ -99,7 +99,7 @@ Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
     return s.ok() ? closed : s;
 }
 
-std::string activeShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1)); }
+std::string openShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1)); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const
 }
 
 Status setShowOrders(App& app, int n, int count) {
-    auto defs = schemaIndexDefs(app, n, activeShowFolder(app));
+    auto defs = schemaIndexDefs(app, n, openShowFolder(app));
     if (count >= 0 && static_cast<std::size_t>(count) < defs.size()) defs.resize(static_cast<std::size_t>(count));
     if (defs.empty()) return app.db.current().clearOrders();
     return app.db.current().setOrderList(defs);
@@ -253,7 +253,7 @@ Status createOne(App& app, int n, bool withIndexes, const std::string& folder) {
 }  // namespace
 
 Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder) {
-    const std::string dir = withSeparator(folder);
+    const std::string dir = withSeparatorUnlessEmpty(folder);
     if (n != kAllShowTables) return createOne(app, n, lIndexes, dir);
     for (const auto& table : showTables()) {
         Status s = createOne(app, table.number, true, dir);
