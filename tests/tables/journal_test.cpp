@@ -18,21 +18,21 @@ namespace {
 
 using testsupport::CrashIo;
 
-struct Row {
+struct JournalRow {
     std::string code, name;
     bool deleted = false;
-    bool operator==(const Row&) const = default;
+    bool operator==(const JournalRow&) const = default;
 };
-using Rows = std::vector<Row>;
+using JournalRows = std::vector<JournalRow>;
 
-Rows startRows() {
+JournalRows rowsBeforeTheRun() {
     return {{"A1", "Jan"}, {"A2", "Els"}, {"A3", "Tom"}, {"A4", "Ria"}, {"A5", "Wim"}, {"A6", "Bep"}};
 }
 
 // What the run makes of them: every code renumbered backwards (so every key moves), the third
 // record deleted, the fifth renamed, two appended.
-Rows endRows() {
-    Rows rows = startRows();
+JournalRows rowsAfterTheRun() {
+    JournalRows rows = rowsBeforeTheRun();
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].code = "N" + std::to_string(rows.size() - i);
     rows[2].deleted = true;
     rows[4].name = "Anna";
@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(db.use(1, table(), "", {.exclusive = true}).ok());
         WorkArea& a = db.area(1);
         ASSERT_TRUE(a.setOrderList(indexes()).ok());
-        for (const Row& r : startRows()) {
+        for (const JournalRow& r : rowsBeforeTheRun()) {
             ASSERT_TRUE(a.appendBlank().ok());
             ASSERT_TRUE(a.putText("CODE", r.code).ok());
             ASSERT_TRUE(a.putText("NAAM", r.name).ok());
@@ -94,14 +94,14 @@ protected:
         if (s) s = run.preserve(a, {1, 2, 3});  // journaled in one go; the others one by one
         if (s && held()) s = a.setOrder(0);
         if (s && held()) s = a.holdOrders({1});
-        const Rows end = endRows();
-        for (std::uint32_t r = 1; s && r <= startRows().size(); ++r) {
+        const JournalRows end = rowsAfterTheRun();
+        for (std::uint32_t r = 1; s && r <= rowsBeforeTheRun().size(); ++r) {
             s = a.goTo(r);
             if (s) s = a.putText("CODE", end[r - 1].code);
             if (s && r == 3) s = a.deleteRecord();
             if (s && r == 5) s = a.putText("NAAM", end[r - 1].name);
         }
-        for (std::size_t i = startRows().size(); s && i < end.size(); ++i) {
+        for (std::size_t i = rowsBeforeTheRun().size(); s && i < end.size(); ++i) {
             s = a.appendBlank();
             if (s) s = a.putText("CODE", end[i].code);
             if (s) s = a.putText("NAAM", end[i].name);
@@ -143,8 +143,8 @@ protected:
         return left.undone;
     }
 
-    Rows rows(WorkArea& a) {
-        Rows out;
+    JournalRows rows(WorkArea& a) {
+        JournalRows out;
         for (std::uint32_t r = 1; r <= a.lastRec(); ++r) {
             EXPECT_TRUE(a.goTo(r).ok());
             out.push_back({Trim(a.text("CODE")), Trim(a.text("NAAM")), a.deleted()});
@@ -153,13 +153,13 @@ protected:
     }
 
     // The table as it is, with each index checked: it walks exactly the records in key order.
-    Rows checkedTable() {
+    JournalRows checkedTable() {
         Database db(disk);
         db.setDeletedHidden(false);
         EXPECT_TRUE(db.use(1, table(), "", {.exclusive = exclusive()}).ok());
         WorkArea& a = db.area(1);
         EXPECT_TRUE(a.setOrderList(indexes()).ok());
-        const Rows actual = rows(a);
+        const JournalRows actual = rows(a);
         for (int order = 1; order <= 2; ++order) {
             std::multimap<std::string, std::uint32_t> want;
             for (std::uint32_t r = 1; r <= actual.size(); ++r)
@@ -203,7 +203,7 @@ protected:
         counting.skipSyncs();
         const Outcome outcome = runWorkload(counting);
         EXPECT_TRUE(outcome.status.ok()) << outcome.status.message();
-        EXPECT_EQ(checkedTable(), endRows());
+        EXPECT_EQ(checkedTable(), rowsAfterTheRun());
         EXPECT_FALSE(journalLeft());
         return counting.calls();
     }
@@ -263,11 +263,11 @@ TEST_P(JournalModes, ARunKilledAtAnyCallLeavesTheOldRecordsOrTheNew) {
             outcome = runWorkload(io);
             die(io, death, n);
             reopen();
-            const Rows actual = checkedTable();
+            const JournalRows actual = checkedTable();
             if (outcome.status.ok()) {
-                EXPECT_EQ(actual, endRows());
-            } else if (actual != endRows()) {
-                EXPECT_EQ(actual, startRows());
+                EXPECT_EQ(actual, rowsAfterTheRun());
+            } else if (actual != rowsAfterTheRun()) {
+                EXPECT_EQ(actual, rowsBeforeTheRun());
             }
             EXPECT_FALSE(journalLeft());
             if (::testing::Test::HasFailure()) return;
@@ -299,7 +299,7 @@ TEST_P(JournalModes, ARollbackKilledAtAnyCallIsRunAgain) {
         EXPECT_EQ(done.undone[0].tables[0].restored, 6u);
         EXPECT_EQ(done.undone[0].tables[0].removed, 2u);
     }
-    EXPECT_EQ(checkedTable(), startRows());
+    EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
     const std::uint64_t calls = counting.calls();
     for (Death death : kDeaths) {
         for (std::uint64_t n = 1; n <= calls; ++n) {
@@ -316,7 +316,7 @@ TEST_P(JournalModes, ARollbackKilledAtAnyCallIsRunAgain) {
                 die(io, death, n);
             }
             reopen();
-            EXPECT_EQ(checkedTable(), startRows());
+            EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
             EXPECT_FALSE(journalLeft());
             if (::testing::Test::HasFailure()) return;
         }
@@ -338,11 +338,11 @@ TEST_P(JournalModes, ARunThatFailsOncePutsItsRecordsBackItself) {
         io.failAt(n);
         const Outcome outcome = runWorkload(io, Ending::finish, true);
         const std::vector<UndoneRun> undoneLater = reopen();
-        const Rows actual = checkedTable();
+        const JournalRows actual = checkedTable();
         if (outcome.status.ok()) {
-            EXPECT_EQ(actual, endRows());
+            EXPECT_EQ(actual, rowsAfterTheRun());
         } else {
-            EXPECT_EQ(actual, startRows()) << outcome.status.message();
+            EXPECT_EQ(actual, rowsBeforeTheRun()) << outcome.status.message();
         }
         if (outcome.undone) {
             EXPECT_NE(outcome.status.message().find("De wijzigingen zijn teruggedraaid."), std::string::npos);
@@ -388,7 +388,7 @@ TEST_F(JournalShared, ARecordLockedByAnotherUndoesTheRunAndKeepsTheLocksToTheEnd
     EXPECT_NE(ended.message().find("De wijzigingen zijn teruggedraaid."), std::string::npos);
     EXPECT_TRUE(other.area(1).lockRecord(1).ok()) << "the locks go with the end of the run";
     (void)other.unlockAll();
-    EXPECT_EQ(checkedTable(), startRows());
+    EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
     EXPECT_FALSE(journalLeft());
 }
 
@@ -410,7 +410,7 @@ TEST_F(JournalShared, AJournalOfARunningRunIsLeftAlone) {
     EXPECT_TRUE(run->finish(Status()).ok());
     run.reset();
     (void)db.closeAll();
-    Rows expected = startRows();
+    JournalRows expected = rowsBeforeTheRun();
     expected[0].code = "Z1";
     EXPECT_EQ(checkedTable(), expected);
     EXPECT_FALSE(journalLeft());
@@ -439,7 +439,7 @@ TEST_F(JournalShared, TwoWorkstationsNeverRollBackOneJournalAtOnce) {
     EXPECT_TRUE(second.empty());
     EXPECT_TRUE(first.failure.ok());
     EXPECT_EQ(first.undone.size(), 1u);
-    EXPECT_EQ(checkedTable(), startRows());
+    EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
     EXPECT_FALSE(journalLeft());
 }
 
@@ -449,7 +449,7 @@ TEST_F(JournalShared, AJournalWithoutAValidHeaderIsRemovedUnread) {
     writeFile(file("fedcba9876543210.jnn"), "");  // a journal whose making was cut short
     EXPECT_TRUE(reopen().empty());
     EXPECT_FALSE(journalLeft());
-    EXPECT_EQ(checkedTable(), startRows());
+    EXPECT_EQ(checkedTable(), rowsBeforeTheRun());
 }
 
 TEST_F(JournalShared, PackingDuringARunIsRefused) {
