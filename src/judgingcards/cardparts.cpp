@@ -97,7 +97,8 @@ bool partsAnnounced(App& app, const CardRun& run, const std::string& stem, const
                        std::to_string(run.settings.number(16)) + " pagina's met de namen " + stem + " 001 - " +
                        stem + " 999." + Session::cLineFeed + "Naam 1e document: " +
                        utf8ToCp850(firstPart);
-    if (oldParts) text += "Oude bestanden van de kaarten worden eerst verwijderd!";
+    // On a line of its own: the name before it is as long as the folder's.
+    if (oldParts) text += Session::cLineFeed + "Oude bestanden van de kaarten worden eerst verwijderd!";
     return MEDEDELINGMETESC(app, text, "BELANGRIJK");
 }
 

@@ -1,6 +1,8 @@
-// VPOpenDbf: the tables of the exhibitor screens, in their work areas.
+// VPOpenDbf: the tables of the exhibitor screens, in their work areas. A table that does not
+// open, or whose order or relation cannot be set, is told and logged, naming it and why.
 #include "members/exhibitorrecord.hpp"
 #include "members/members.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
@@ -11,12 +13,13 @@ bool VPOpenDbf(App& app) {
         int indexFiles;
     };
     for (const Step step : {Step{kFinArea, 1}, Step{kMeewArea, 2}, Step{kSpcArea, 2}, Step{kInzArea, 3}})
-        if (!openShowTable(app, step.area, false, 5, step.indexFiles).ok()) return false;
+        if (!useShowTable(app, step.area, false, 5, step.indexFiles)) return false;
     WorkArea& inz = app.db.area(kInzArea);
-    if (!inz.setRelation(kMeewArea, [](const WorkArea& a) { return a.text("RELACD"); }, "INZ->relacd").ok())
-        return false;
+    Status s = inz.setRelation(kMeewArea, [](const WorkArea& a) { return a.text("RELACD"); }, "INZ->relacd");
     (void)app.db.select(kInzArea);  // a fixed area number
-    return inz.setOrder(1).ok();
+    if (s.ok()) s = inz.setOrder(1);
+    reportShowTableFailure(app, kInzArea, s);
+    return s.ok();
 }
 
 }  // namespace zandor

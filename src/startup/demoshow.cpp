@@ -45,13 +45,34 @@ void busy(App& app, const std::string& text) {
     KLEUR(app, 1);
 }
 
-// Opens the file of table n exclusively in work area n (waiting up to 2 seconds) and closes
-// it again: true when nobody else has it open. Not found counts as a failure too.
-Status tryExclusive(App& app, int n, const std::string& file) {
-    Status s = app.db.use(n, file, {}, {.exclusive = true, .waitSeconds = 2});
-    (void)app.db.closeArea(n);  // only opened: nothing was written
-    return s;
-}
+// Tables held exclusively while their files are copied or removed: the exclusive open is the
+// test that nobody else uses a table, and keeping it open keeps everybody out until the work is
+// done. Each is held in a free work area; all are closed when the holder ends.
+class HeldTables {
+public:
+    explicit HeldTables(App& app) : app_(app) {}
+    ~HeldTables() { release(); }
+    HeldTables(const HeldTables&) = delete;
+    HeldTables& operator=(const HeldTables&) = delete;
+
+    // Opens `file` exclusively (waiting up to 2 seconds) and keeps it: ok when nobody else has
+    // it open. Not found counts as a failure too.
+    Status hold(const std::string& file) {
+        const int area = app_.db.freeArea();
+        if (area == 0) return tableError(TableErrc::inUse, file, "geen vrij werkgebied");
+        const Status s = app_.db.use(area, file, "ZNDHELD" + std::to_string(area), {.exclusive = true, .waitSeconds = 2});
+        if (s.ok()) areas_.push_back(area);
+        return s;
+    }
+    void release() {
+        for (int area : areas_) (void)app_.db.closeArea(area);  // only opened: nothing was written
+        areas_.clear();
+    }
+
+private:
+    App& app_;
+    std::vector<int> areas_;
+};
 
 }  // namespace
 
@@ -99,14 +120,12 @@ void SYSb_a(App& app) {
         DBCLOSEALL(app);
         return;
     }
+    HeldTables held(app);
     bool lTemp = false;
     for (int n = 1; n <= kTestedTables; ++n) {
         const std::string file = demo + schemaFileName(n);
         if (!FILEEXISTS(file)) continue;
-        if (!tryExclusive(app, n, file).ok()) {
-            DBCLOSEALL(app);
-            return;
-        }
+        if (!held.hold(file).ok()) return;
         lTemp = true;
     }
     if (lTemp && !ANTWOORDJANEE(app, "Er zijn oude demonstratiebestanden aanwezig. Verwijderen", 2)) return;
@@ -117,9 +136,9 @@ void SYSb_a(App& app) {
     std::vector<std::pair<std::string, std::string>> copies;  // from, to
     for (int n = 1; n <= Session::nMaxDbfShow; ++n) {
         const std::string file = DBFBESTAND(app, n);
-        const Status free = tryExclusive(app, n, file);
+        const Status free = held.hold(file);
         if (!free.ok()) {
-            DBCLOSEALL(app);
+            held.release();
             if (free.code() != TableErrc::inUse)
                 MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, n) +
                                     " kan niet worden gekopieerd." + Session::cLineFeed + free.message() +
@@ -136,6 +155,7 @@ void SYSb_a(App& app) {
     FILEDELETE(demo + "*.d??");
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (FILECOPY(copies[i].first, copies[i].second)) continue;
+        held.release();
         const int n = std::min(static_cast<int>(i) + 1, Session::nMaxDbfShow);
         MEDEDELING(app, "Het kopiëren van "_cp + DBFBESTANDNAAM(app, true, true, n) + " (" +
                             std::filesystem::path(copies[i].first).filename().string() + ") is mislukt." +
@@ -143,6 +163,7 @@ void SYSb_a(App& app) {
                    "Fout");
         return;
     }
+    held.release();
     lock.release();
     MEDEDELING(app, "Klaar!");
 }
@@ -176,13 +197,10 @@ void SYSb_b(App& app) {
     SettingsLock lock(app);
     if (!lock) return;
     const std::string demo = app.folders.showFolder(kDemoLetter);
+    HeldTables held(app);
     for (int n = 1; n <= kTestedTables; ++n) {
-        if (!tryExclusive(app, n, demo + schemaFileName(n)).ok()) {
-            DBCLOSEALL(app);
-            return;
-        }
+        if (!held.hold(demo + schemaFileName(n)).ok()) return;
     }
-    DBCLOSEALL(app);
     FILEDELETE(demo + "*.i");
     FILEDELETE(demo + "*.d??");
     DIRREMOVE(demo);

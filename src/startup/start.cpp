@@ -6,6 +6,7 @@
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "startup/startup.hpp"
@@ -75,6 +76,19 @@ std::string firstStartMessage() {
            lf + "1  Gegevens van de show, secretaris en incasso";
 }
 
+// Tells (and logs) that the list of shows was made again from the show folders, naming the
+// shows it now holds.
+void tellListRebuilt(App& app) {
+    const std::string& lf = Session::cLineFeed;
+    std::string text = "De lijst met shows (" + SYSTEMFILE(app, 3) + ") ontbrak en is opnieuw gemaakt uit de mappen " +
+                       "van de shows:";
+    for (const ShowEntry& show : readShows(app))
+        text += lf + show.code + "  " + AllTrim(show.naam) + " " + AllTrim(show.jaar);
+    text += lf + "De bestanden van de shows zijn niet gewijzigd.";
+    (void)logError(app, text);  // a log that cannot be written does not stop the start
+    MEDEDELING(app, text, "Waarschuwing");
+}
+
 }  // namespace
 
 StartResult startUp(App& app) {
@@ -103,6 +117,7 @@ StartResult startUp(App& app) {
                                     made.message(), "Fout");
             MEDEDELING(app, firstStartMessage());
             break;
+        case ShowsList::rebuilt: tellListRebuilt(app); break;
         case ShowsList::failed:
             MEDEDELING(app, "De lijst met shows kon niet worden aangemaakt. Het programma wordt beëindigd."_cp,
                        "Fout");

@@ -14,17 +14,14 @@ using ::testing::HasSubstr;
 
 // A workstation on the fixture's folder whose tables reach the disk through the
 // fault-injecting door; from the first write on, every disk call fails.
-struct FullDiskStation {
-    explicit FullDiskStation(const std::string& folder) : app(folder, clock, con, PasswordHashCost::minimum(), &io) {
+struct FullDiskStation : testsupport::DoorStation<> {
+    explicit FullDiskStation(const std::string& folder)
+        : DoorStation(folder, FixedClock{Date::fromYmd(2026, 12, 16), 10 * 3600}) {
         testsupport::workOnShowT(app);
         io.onCall([this](std::string_view call, const std::string&) {
             if (call == "write" && !io.failing()) io.failAt(io.calls() + 1);
         });
     }
-    FaultyIo io;
-    FixedClock clock{Date::fromYmd(2026, 12, 16), 10 * 3600};
-    ScriptedConsole con;
-    App app;
 };
 
 // Regression: with the disk full, saving a new code failed without a word; the form showed

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using testing::readFile;
 using testing::scratchFolder;
 
-std::size_t filesIn(const std::string& folder) {
+std::size_t documentFilesIn(const std::string& folder) {
     std::size_t n = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
     return n;
@@ -73,12 +73,12 @@ TEST(RtfRun, TypedNamesStayOnePlainNameInsideTheFolder) {
         run.FCLOSE();
         if (*c.file == '\0') {
             EXPECT_FALSE(opened) << c.typed;
-            EXPECT_EQ(filesIn(folder), 0u) << c.typed;
+            EXPECT_EQ(documentFilesIn(folder), 0u) << c.typed;
         } else {
             EXPECT_TRUE(opened) << c.typed;
             EXPECT_EQ(run.path(), folder + c.file) << c.typed;
             EXPECT_TRUE(fs::exists(folder + c.file)) << c.typed;
-            EXPECT_EQ(filesIn(folder), 1u) << c.typed;
+            EXPECT_EQ(documentFilesIn(folder), 1u) << c.typed;
         }
     }
 }
@@ -93,7 +93,7 @@ TEST(RtfRun, CancelledNameOpensNothing) {
     EXPECT_EQ(run.nHandle(), 0);
     EXPECT_EQ(run.lastError().code(), DocErrc::cancelled);
     EXPECT_FALSE(run.RTFWRITE("x"));
-    EXPECT_EQ(filesIn(folder), 0u);
+    EXPECT_EQ(documentFilesIn(folder), 0u);
 }
 
 TEST(RtfRun, FreeNumberKeepsEarlierDocuments) {
@@ -183,7 +183,7 @@ TEST(RtfRun, AnAbandonedOutputLeavesNothing) {
     broken.RTFWRITE("<Document>");
     broken.abandon();
     EXPECT_FALSE(fs::exists(broken.cBestand));
-    EXPECT_EQ(filesIn(folder), 0u);
+    EXPECT_EQ(documentFilesIn(folder), 0u);
 }
 
 // The sample run: data with "{", "}", "\", "e diaeresis" and the euro sign.

@@ -17,7 +17,9 @@ TEST_F(MembersTest, MenuIsNotShownWhileAnotherWorkstationHasTheExhibitorsExclusi
     (void)app().db.closeAll();
     Workstation two(folder);
     ASSERT_TRUE(openShowTable(two.app, kInzArea, true, 0).ok());
-    Vp(app());  // no key is read: the menu does not come
+    one().keys({Key::Enter});  // the message that the exhibitors are in use; no menu
+    Vp(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_EQ(one().con.snapshot().find("Ongedaan maken van verwijderingen"), std::string::npos);
     EXPECT_FALSE(app().db.area(kFinArea).used());
 }

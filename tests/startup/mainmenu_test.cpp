@@ -1,5 +1,8 @@
 // The main menu: hot letters, the name of the running branch, reopening on the item used,
 // Esc as "Einde", and no table open when the menu is shown again.
+#include <filesystem>
+#include <sstream>
+
 #include "startup_fixture.hpp"
 
 namespace zandor::testing {
@@ -109,6 +112,56 @@ TEST_F(MainMenu, CloseRequestEndsTheLoopWithoutAskingForAShow) {
     EXPECT_TRUE(app().session.quitRequested);
 }
 
+// A table of the exhibitors' and the entries' menus that is not the table it should be.
+struct BrokenTable {
+    const char* name;
+    int table;
+    bool foreign;  // another table in its place; otherwise its first bytes garbled
+    const char* caption;
+    const char* reason;
+};
+
+const BrokenTable kBroken[] = {
+    {"exhibitors_another_table", 1, true, "Inzenders", "niet het bestand dat het programma verwacht"},
+    {"exhibitors_garbled", 1, false, "Inzenders", "beschadigd"},
+    {"staff_garbled", 12, false, "Medewerkers", "beschadigd"},
+};
+
+class BrokenMenuTable : public ShowFixture, public ::testing::WithParamInterface<BrokenTable> {};
+
+// Regression: choosing 1 in the main menu showed nothing and logged nothing (the opening of
+// the exhibitors' tables dropped the error); the entries menu said it without logging it.
+TEST_P(BrokenMenuTable, ExhibitorsAndEntriesMenusSayWhichTableAndWhyAndLogIt) {
+    const BrokenTable& broken = GetParam();
+    const std::string file = DBFBESTAND(app(), broken.table);
+    if (broken.foreign) {
+        ASSERT_TRUE(app().db.create(file, showTable(3)->fields).ok());
+    } else {
+        std::string bytes = INLEZENFILE(file);
+        bytes.replace(0, 12, std::string(12, '\xFF'));
+        ASSERT_TRUE(SCHRIJFFILE(file, bytes));
+    }
+    const std::string before = INLEZENFILE(file);
+    ws.type("1");
+    ws.keys({Key::Enter});  // the message
+    ws.type("21");          // the show menu, its entries menu
+    ws.keys({Key::Enter});  // the message
+    ws.keys({Key::Esc, Key::Esc, Key::Esc});  // the show menu, the main menu, the list of shows
+    mainMenu(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw(broken.caption));
+    EXPECT_TRUE(ws.saw(broken.reason));
+    // One line of the error log for each menu, naming the file.
+    std::istringstream log(INLEZENFILE(SYSTEMFILE(app(), 7)));
+    const std::string name = std::filesystem::path(file).filename().string();
+    int logged = 0;
+    for (std::string line; std::getline(log, line);) logged += line.find(name) != std::string::npos;
+    EXPECT_EQ(logged, 2);
+    EXPECT_EQ(INLEZENFILE(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenMenuTable, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Management : public ShowFixture {};
 

@@ -181,6 +181,31 @@ TEST_F(Maintenance, DemoShowIsCopiedReplacedAndRemoved) {
     EXPECT_FALSE(fs::exists(demo));
 }
 
+// Regression: making the demo show opened each table exclusively as the test that nobody used
+// it, and closed it again before the copy: another workstation could open and change a table in
+// between, and the demo got half a change. Every table stays held until the copy is done.
+TEST_F(Maintenance, NoWorkstationOpensATableWhileTheDemoShowIsMade) {
+    testsupport::DoorStation<RecordingConsole> maker(folder);
+    activateShow(maker.app, 'A');
+    Station other{folder};
+    activateShow(other.app, 'A');
+    bool tried = false;
+    Status meanwhile;
+    maker.io.onCall([&](std::string_view call, const std::string& path) {
+        // When the last table of the show is tested, another workstation opens the first.
+        if (tried || call != "open" || path != file(Session::nMaxDbfShow)) return;
+        tried = true;
+        meanwhile = openShowTable(other.app, 1, false, 0);
+    });
+    RecordingBackend& keys = static_cast<RecordingBackend&>(maker.con.backend());
+    keys.keys = {'J', Key::Enter, 'J', Key::Enter};  // "aanmaken?", "U wilt ...", "Klaar!"
+    SYSb_a(maker.app);
+    EXPECT_TRUE(keys.keys.empty());
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(meanwhile.code(), TableErrc::inUse) << meanwhile.message();
+    EXPECT_TRUE(openShowTable(other.app, 1, false, 0).ok()) << "a table stayed held after the copy";
+}
+
 // Once made, the demo show is offered in the list of shows and can be chosen.
 TEST_F(Maintenance, TheDemoShowIsOfferedInTheListOfShowsOnceMade) {
     ws.type("J");

@@ -1,6 +1,9 @@
 // The start of the program on a program folder: clean-up, the list of shows, the choice of a
 // show.
+#include <gmock/gmock.h>
+
 #include <filesystem>
+#include <map>
 
 #include "startup_fixture.hpp"
 
@@ -65,6 +68,87 @@ TEST_F(Start, AnUnusableListOfShowsEndsTheProgramWithAFailureAndSaysWhatToDo) {
         EXPECT_TRUE(station.saw("De lijst met shows"));
         EXPECT_TRUE(station.saw("backup"));
     }
+}
+
+// A program folder whose show A holds an exhibitor and whose administrator has a password;
+// the list of shows (and, when asked, the users file) is then lost. `start` is a second
+// workstation that starts the program on it.
+class LostList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App& app = first.app;
+        ASSERT_EQ(CREATESHOWS(app), ShowsList::created);
+        activateShow(app, 'A');
+        ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.cMapDataShow).ok());
+        ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Kleindierenshow Ede"; }));
+        ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
+        ASSERT_TRUE(openShowTable(app, 1, false, 0).ok());
+        ASSERT_TRUE(TOEVOEGENRECORD(app));
+        ASSERT_TRUE(app.db.area(1).putText("NAAM", "Jansen").ok());
+        DBCLOSEALL(app);
+        // Show B's folder with its settings, as adding a show leaves it.
+        fs::create_directories(folder + "showB");
+        ASSERT_TRUE(SCHRIJFFILE(SHOWSETTINGSFILE(folder + "showB/"),
+                                formatSettings(toSettingsMap([] {
+                                    ShowSettings b;
+                                    b.mm_cShowNaam = "Jongdierendag";
+                                    b.mm_cShowJaar = "2025";
+                                    return b;
+                                }()), "Zandor showinstellingen")));
+        const std::string showA = folder + "showA/";
+        for (const std::string& file : {showA + schemaFileName(1), showA + schemaFileName(2), SHOWSETTINGSFILE(showA)})
+            before[file] = INLEZENFILE(file);
+        ASSERT_TRUE(fs::remove(SYSTEMFILE(app, 3)));
+    }
+    // Every file of show A that was looked at is as it was.
+    void expectShowUntouched() {
+        for (const auto& [file, content] : before) EXPECT_EQ(INLEZENFILE(file), content) << file;
+    }
+
+    std::string folder = scratchFolder();
+    Station first{folder};
+    Station start{folder};
+    std::map<std::string, std::string> before;
+};
+
+// Regression: the start took the missing list for a first start: it made show A's tables anew
+// over the existing ones (exhibitors and entries emptied) and renamed the show "Nieuwe show".
+TEST_F(LostList, IsMadeAgainFromTheShowFoldersAndNoTableIsTouched) {
+    start.keys({Key::Enter}).type("geheim");    // user 9 and the password
+    start.keys({Key::Enter, Key::Enter, Key::Enter});  // the message, show A
+    EXPECT_EQ(startUp(start.app), StartResult::ready);
+    EXPECT_EQ(start.pending(), 0u) << start.lastSeen();
+    EXPECT_TRUE(start.saw("De lijst met shows"));
+    EXPECT_TRUE(start.saw("A  Kleindierenshow Ede"));
+    EXPECT_TRUE(start.saw("B  Jongdierendag 2025"));
+    EXPECT_THAT(INLEZENFILE(SYSTEMFILE(start.app, 7)), ::testing::HasSubstr("opnieuw gemaakt"));
+    const std::vector<ShowEntry> shows = readShows(start.app);
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_EQ(AllTrim(shows[0].naam), "Kleindierenshow Ede");
+    EXPECT_EQ(shows[1].code, "B");
+    EXPECT_EQ(start.app.session.cActiveShowLetter, "A");
+    expectShowUntouched();
+    EXPECT_TRUE(UsersFile::load(start.app).usable());
+}
+
+// Regression: with the users file gone too, user 9 entered without a password and was offered
+// a new one. The users file is not made again: the gate stays shut until it is restored.
+TEST_F(LostList, WithTheUsersFileKeepsTheAdministratorOut) {
+    ASSERT_TRUE(fs::remove(SYSTEMFILE(first.app, 10)));
+    // User 9, the lost users file, the rebuilt list, show A.
+    start.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    EXPECT_EQ(startUp(start.app), StartResult::ready);
+    EXPECT_EQ(start.pending(), 0u) << start.lastSeen();
+    EXPECT_TRUE(start.saw("gebruikers en hun wachtwoorden"));
+    EXPECT_FALSE(start.saw("Nieuw wachtwoord"));
+    EXPECT_FALSE(fs::exists(SYSTEMFILE(start.app, 10)));
+    EXPECT_EQ(UsersFile::load(start.app).state, UsersFileState::missing);
+
+    start.keys({Key::Enter, Key::Enter});  // the lost users file, the refusal
+    EXPECT_FALSE(administratorGate(start.app, Gate::Short));
+    EXPECT_EQ(start.pending(), 0u) << start.lastSeen();
+    EXPECT_FALSE(fs::exists(SYSTEMFILE(start.app, 10)));
+    expectShowUntouched();
 }
 
 TEST_F(Start, OldSettingsFilesAreRemovedWithTheWarningAfterTheSettingsAreLoaded) {

@@ -1,12 +1,17 @@
 #pragma once
 // One workstation for the tests: an App on a program folder with a fixed clock and a console
 // of its own. Two on one folder are two workstations working on the same files.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
 #include "platform/console/console.hpp"
+#include "platform/tables/fileio.hpp"
 #include "platform/text/date.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
+#include "platform/zandor/app/users.hpp"
 
 namespace zandor::testsupport {
 
@@ -22,13 +27,29 @@ struct BasicStation {
 
 using Station = BasicStation<>;
 
+// A workstation whose tables reach the disk through the fault-injecting door: its lock waits
+// pass at once on a pretend clock, and a hook on the door lets another workstation act at any
+// disk call of this one.
+template <class ConsoleType = ScriptedConsole>
+struct DoorStation {
+    explicit DoorStation(const std::string& programFolder, FixedClock startAt = FixedClock())
+        : clock(startAt), app(programFolder, clock, con, PasswordHashCost::minimum(), &io) {}
+    FaultyIo io;
+    FixedClock clock;
+    ConsoleType con;
+    App app;
+};
+
 // Points the workstation at show T, as an open show would: its data folder and the
-// temporary folder exist afterwards.
+// temporary folder exist afterwards, and the users file that the first start made.
 inline void workOnShowT(App& app) {
     app.session.cActiveShowLetter = "T";
     app.folders.cMapDataShow = app.folders.showFolder('T');
     std::filesystem::create_directories(app.folders.cMapDataShow);
     std::filesystem::create_directories(app.folders.cMapTemp);
+    if (!std::filesystem::exists(SYSTEMFILE(app, 10))) {
+        ASSERT_TRUE(UsersFile{}.write(app));
+    }
 }
 
 }  // namespace zandor::testsupport

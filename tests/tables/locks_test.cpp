@@ -160,6 +160,20 @@ TEST_F(Locks, ExclusiveOpenKeepsOthersOut) {
     EXPECT_EQ(one.area(1).zap().code(), TableErrc::notExclusive);
 }
 
+// An exclusive open that becomes shared (the test of a gate that admits one workstation) lets
+// shared opens in, of this program and of another, and still keeps exclusive ones out.
+TEST_F(Locks, ExclusiveOpenSharedAfterwardsLetsSharedOpensIn) {
+    Database one, two;
+    ASSERT_TRUE(one.use(1, file("show.dat"), "", {.exclusive = true}).ok());
+    EXPECT_FALSE(otherProgramGets(file("show.dat"), OtherLock::openedShared));
+    ASSERT_TRUE(one.area(1).share().ok());
+    EXPECT_TRUE(two.use(1, file("show.dat")).ok());
+    EXPECT_TRUE(otherProgramGets(file("show.dat"), OtherLock::openedShared));
+    EXPECT_FALSE(otherProgramGets(file("show.dat"), OtherLock::openedExclusively));
+    ASSERT_TRUE(two.closeAll().ok());
+    EXPECT_EQ(two.use(1, file("show.dat"), "", {.exclusive = true}).code(), TableErrc::inUse);
+}
+
 TEST_F(Locks, WaitRetriesUntilTheSecondsHavePassed) {
     FaultyIo clock;  // never fails: only its pretend clock is used
     Database one, two(clock);

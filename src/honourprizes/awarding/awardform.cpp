@@ -9,10 +9,16 @@
 //     cage since the form loaded it, nothing is written: the user is told and the form shows
 //     the prize as it is now.
 //  3. Every write stamps `check` and commits; a failure names the table.
+//  4. A prize awarded to a cage that EPI already holds for that cage and judge in another record
+//     is stored only when the user says so; under the lock of the prize (prizeaward.hpp) it is
+//     checked again, so the award form and the direct entry never both store it.
 #include "honourprizes/awarding/awardform.hpp"
+
+#include <optional>
 
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/awarding/awarding.hpp"
+#include "honourprizes/awarding/prizeaward.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
@@ -237,9 +243,28 @@ AwardForm::Saved AwardForm::save() {
     WorkArea& epi = app_.db.current();
     const std::string what = "De toekenning van ereprijs " + AllTrim(prizeKey());
     Status st = epi.goTo(nOudRecno_);
+    if (!st.ok()) {
+        reportNotStored(app_, what, st);
+        return Saved::no;
+    }
+    // Rule 4: a cage, not "NT" or none, is checked for the same award under the prize's lock.
+    const std::string kooi = PADRIGHT(cageKey(), 6);
+    const bool toCage = !notAwardedText(kooi) && !AllTrim(kooi).empty();
+    std::optional<RepeatCheck> repeat;
+    if (toCage) repeat.emplace(app_, epi.text("EPCD"), kooi, epi.text("KEURMCD"), nOudRecno_);
+    if (repeat && !repeat->ask()) return Saved::no;
+    std::optional<PrizeLock> prizeLock;
+    if (toCage) {
+        prizeLock.emplace(app_, epi.text("EPCD"), 5);
+        // A prize the base file no longer holds is awarded as prepared; the direct entry
+        // cannot give it.
+        if (prizeLock->status().code() != TableErrc::noRecord) st = prizeLock->status();
+    }
+    if (st.ok()) st = epi.goTo(nOudRecno_);
     if (st.ok()) st = epi.lockRecord(nOudRecno_, 5);
     if (st.ok()) st = epi.goTo(nOudRecno_);  // rule 2: as the last holder of the lock left it
     if (!st.ok()) {
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
         reportNotStored(app_, what, st);
         return Saved::no;
     }
@@ -252,6 +277,10 @@ AwardForm::Saved AwardForm::save() {
         if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
         MEDEDELING(app_, kChangedMeanwhile, "Attentie");
         load();
+        return Saved::no;
+    }
+    if (repeat && !repeat->confirm()) {
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
         return Saved::no;
     }
     st = epi.putText("KOOI", cageKey());

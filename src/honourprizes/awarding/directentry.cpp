@@ -4,7 +4,7 @@
 //  1. No lock is held while the user types. The save locks the prize's base-file record, then
 //     appends the new EPI record (prizeaward.hpp), and releases both before the next line.
 //  2. A prize that EPI already holds for the same cage and judge is saved again only when the
-//     user says so.
+//     user says so; one stored meanwhile on another workstation is not saved a second time.
 #include "honourprizes/awarding/awarding.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/awarding/directentry.hpp"
@@ -27,7 +27,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJudgeOrder = 2;
+constexpr int kDirectJudgeOrder = 2;
 
 }  // namespace
 
@@ -167,26 +167,19 @@ bool DirectEntry::save() {
     const std::string key = prizeKey();
     const std::string kooi = isNotAwarded() ? PADRIGHT("NT", 6) : cageKey();
     const std::string what = "De ereprijs " + AllTrim(key) + " voor kooi " + AllTrim(kooi);
-    const Result<bool> given = prizeAlreadyGiven(app_, key, kooi, judge_);
-    if (!given.ok()) {
-        reportReadFailure(app_, given.status());
-        return false;
-    }
-    if (given.value() &&
-        !ANTWOORDJANEE(app_, "Deze ereprijs staat al bij deze kooi en keurmeester. Nog een keer invoeren", 2))
-        return false;
+    RepeatCheck repeat(app_, key, kooi, judge_);
+    if (!repeat.ask()) return false;
 
-    const std::optional<bool> found = seekPrize(key);  // deleted meanwhile?
-    if (!found) return false;
-    if (!*found) {
+    const PrizeLock lock(app_, key, 5);  // the prize stays as it is; deleted meanwhile?
+    if (lock.status().code() == TableErrc::noRecord) {
         MEDEDELING(app_, "Ereprijs niet gevonden in het basisbestand!", "Attentie");
         return false;
     }
-    WorkArea& epv = app_.db.area(kEpvArea);
-    if (const Status st = epv.lockRecord(epv.recNo(), 5); !st.ok()) {  // the prize stays as it is
-        reportNotStoredIn(app_, kEpvArea, what, st);
+    if (!lock.status().ok()) {
+        reportNotStoredIn(app_, kEpvArea, what, lock.status());
         return false;
     }
+    if (!repeat.confirm()) return false;
     const PrizeFields fields = {
         {"EPCD", key},          {"NAAM", text(kNaam)},       {"WAARDE", text(kWaarde)},
         {"TOEKEN", Session::ja}, {"OVERLEG", Session::nee},   {"GROEPCD", data_.groepcd},
@@ -202,7 +195,7 @@ bool DirectEntry::save() {
         return false;
     }
     cOudEpCd = key;
-    if (const Status order = app_.db.area(kEpiArea).setOrder(kJudgeOrder); !order.ok()) reportReadFailure(app_, order);
+    if (const Status order = app_.db.area(kEpiArea).setOrder(kDirectJudgeOrder); !order.ok()) reportReadFailure(app_, order);
     return true;
 }
 
@@ -248,7 +241,7 @@ void DirectEntry::run() {
 void EPcc(App& app) {
     if (const Status st = app.db.select(kEpiArea); !st.ok()) return reportShowTableFailure(app, kEpiArea, st);
     WorkArea& epi = app.db.current();
-    Status st = epi.setOrder(kJudgeOrder);
+    Status st = epi.setOrder(kDirectJudgeOrder);
     if (st.ok()) st = epi.goBottom();
     if (!st.ok()) return reportReadFailure(app, st);
     DirectEntry entry(app);

@@ -1,8 +1,10 @@
 // Adding a won prize to the show's prizes (prizeaward.hpp).
 #include "honourprizes/awarding/prizeaward.hpp"
 
+#include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -12,21 +14,71 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCageOrder = 4;
+constexpr int kAwardCageOrder = 4;  // EPI
+constexpr int kAwardCodeOrder = 1;  // EPV
 
 }  // namespace
 
-Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view kooi, std::string_view keurmcd) {
+Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view kooi, std::string_view keurmcd,
+                               std::uint32_t except) {
     WorkArea& epi = app.db.area(kEpiArea);
     KeepPosition keep(app, epi);
-    if (Status st = epi.setOrder(kCageOrder); !st.ok()) return st;
+    if (Status st = epi.setOrder(kAwardCageOrder); !st.ok()) return st;
     const Result<bool> sought = epi.trySeek(kooi);
     if (!sought.ok()) return sought.status();
     if (!sought.value()) return false;
     while (!epi.eof() && epi.text("KOOI") == kooi) {
-        if (epi.text("EPCD") == epcd && epi.text("KEURMCD") == keurmcd) return true;
+        if (epi.recNo() != except && epi.text("EPCD") == epcd && epi.text("KEURMCD") == keurmcd) return true;
         if (Status st = epi.skip(1); !st.ok()) return st;
     }
+    return false;
+}
+
+PrizeLock::PrizeLock(App& app, std::string_view epcd, int waitSeconds) : app_(app) {
+    WorkArea& epv = app.db.area(kEpvArea);
+    status_ = epv.setOrder(kAwardCodeOrder);
+    const Result<bool> found = status_.ok() ? epv.trySeek(epcd) : Result<bool>(status_);
+    if (!found.ok()) {
+        status_ = found.status();
+        return;
+    }
+    const std::uint32_t recno = epv.recNo();
+    if (found.value()) status_ = epv.lockRecord(recno, waitSeconds);
+    if (found.value() && status_.ok()) status_ = epv.goTo(recno);  // as the last holder of the lock left it
+    if (status_.ok() && (!found.value() || epv.deleted() || epv.text("EPCD") != epcd))
+        status_ = tableError(TableErrc::noRecord, epv.fileName(), "ereprijs " + AllTrim(epcd));
+}
+
+PrizeLock::~PrizeLock() {
+    // Nothing of EPV was changed under it: releasing writes nothing.
+    (void)app_.db.area(kEpvArea).unlock();
+}
+
+RepeatCheck::RepeatCheck(App& app, std::string epcd, std::string kooi, std::string keurmcd, std::uint32_t except)
+    : app_(app), epcd_(std::move(epcd)), kooi_(std::move(kooi)), keurmcd_(std::move(keurmcd)), except_(except) {}
+
+bool RepeatCheck::ask() {
+    const Result<bool> given = prizeAlreadyGiven(app_, epcd_, kooi_, keurmcd_, except_);
+    if (!given.ok()) {
+        reportReadFailure(app_, given.status());
+        return false;
+    }
+    if (!given.value()) return true;
+    accepted_ = ANTWOORDJANEE(app_, "Deze ereprijs staat al bij deze kooi en keurmeester. Nog een keer invoeren", 2);
+    return accepted_;
+}
+
+bool RepeatCheck::confirm() {
+    const Result<bool> given = prizeAlreadyGiven(app_, epcd_, kooi_, keurmcd_, except_);
+    if (!given.ok()) {
+        reportReadFailure(app_, given.status());
+        return false;
+    }
+    if (!given.value() || accepted_) return true;
+    MEDEDELING(app_,
+               "Deze ereprijs is zojuist op een ander werkstation bij deze kooi en keurmeester ingevoerd. Er is niets "
+               "opgeslagen.",
+               "Attentie");
     return false;
 }
 

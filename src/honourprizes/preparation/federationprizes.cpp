@@ -233,7 +233,7 @@ std::string tabStops() {
     return stops;
 }
 
-std::string pageHeader(App& app) {
+std::string federationPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     std::string groups;
@@ -278,7 +278,7 @@ bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice,
     app.con.screen().say(24, 0, PADRIGHT("Bezig met aanmaken bestand", 80));
     if (!run.RTFWRITE(documentHeader(p, app.user.r, page, true))) return false;
     if (!advice.empty()) {
-        if (!run.RTFWRITE(pageHeader(app))) return false;
+        if (!run.RTFWRITE(federationPageHeader(app))) return false;
         std::array<int, 22> totals{};
         RunProgress progress(app, kBreakOff);
         for (const JudgeAdvice& a : advice) {

@@ -33,11 +33,10 @@ DocResult<std::string> PREPAIREXPORTBESTAND(std::string_view extension, const st
     if (offer) {
         std::optional<std::string> answer = offer(name);
         if (!answer) return DocStatus{DocErrc::cancelled, "Geen bestand aangemaakt."};
-        name = plainFileName(*answer);
+        name = typedDocumentName(*answer, extension);
         if (name.empty()) {
             return DocStatus{DocErrc::cancelled, "Geen geldige bestandsnaam opgegeven."};
         }
-        if (!hasExtension(name, extension)) name += std::string(extension);
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) || ::access(folder.c_str(), W_OK) != 0) {

@@ -21,6 +21,20 @@ std::string plainFileName(std::string_view typed) {
     return AllTrim(name);
 }
 
+std::string typedDocumentName(std::string_view typed, std::string_view extension) {
+    std::string stem = plainFileName(typed);
+    if (stem.empty()) return stem;
+    std::string tail(extension);
+    if (hasExtension(stem, extension)) {
+        tail = stem.substr(stem.size() - extension.size());  // as typed: ".RTF" stays
+        stem.resize(stem.size() - extension.size());
+    }
+    const int room = kMaxDocumentName - static_cast<int>(tail.size());
+    if (Len(stem) > room) stem = Left(stem, room);
+    stem = AllTrim(stem);
+    return stem.empty() ? stem : stem + tail;
+}
+
 std::string documentFileName(std::string_view showLetter, std::string_view title,
                              std::string_view extension) {
     std::string name = std::string(showLetter) + "_" + std::string(title);

@@ -12,6 +12,14 @@ namespace zandor {
 // dots and without blanks at either end. May be empty: then there is no usable name.
 std::string plainFileName(std::string_view typed);
 
+// The most characters of a document's file name, its extension included.
+constexpr int kMaxDocumentName = 120;
+
+// The file name a document gets from the name the user typed: its plainFileName, with
+// `extension` appended when it has none, cut to kMaxDocumentName characters (the extension
+// kept). Empty when the typed name holds no usable name.
+std::string typedDocumentName(std::string_view typed, std::string_view extension);
+
 // The name of a run's document: show letter + "_" + title + extension, with "/" and "\" of
 // the title made "-" so that the title stays one component ("A_CAT Lijst keurmeesters.rtf").
 std::string documentFileName(std::string_view showLetter, std::string_view title,

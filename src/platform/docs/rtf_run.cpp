@@ -22,12 +22,11 @@ bool RtfRun::PREPAIRPRINTTOFILE(const std::string& folder, std::string_view show
             lastError_ = {DocErrc::cancelled, "Geen bestand aangemaakt."};
             return false;
         }
-        name = plainFileName(*answer);
+        name = typedDocumentName(*answer, extension);
         if (name.empty()) {
             lastError_ = {DocErrc::cancelled, "Geen geldige bestandsnaam opgegeven."};
             return false;
         }
-        if (!hasExtension(name, extension)) name += std::string(extension);
     }
     return openPath(pathInFolder(folder, name));
 }

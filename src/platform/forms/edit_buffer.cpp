@@ -25,6 +25,10 @@ EditBuffer::EditBuffer(const Field& field) : picture_(field.picture()) {
         kind_ = Kind::Amount;
         mask_ = picture_.hasMask() ? picture_.mask : "9999999.99";
         clearPending_ = true;
+    } else if (std::holds_alternative<Rate>(v)) {
+        kind_ = Kind::Rate;
+        mask_ = picture_.hasMask() ? picture_.mask : "999.9999";
+        clearPending_ = true;
     } else if (std::holds_alternative<Date>(v)) {
         kind_ = Kind::Date;
         mask_ = DateMask;
@@ -50,6 +54,9 @@ void EditBuffer::reload(const Value& v) {
             break;
         case Kind::Amount:
             buffer_ = Transform(std::get<Money>(v), mask_);
+            break;
+        case Kind::Rate:
+            buffer_ = Transform(std::get<Rate>(v), mask_);
             break;
         case Kind::Date: {
             const std::string shown = DTOC(std::get<Date>(v));
@@ -269,7 +276,8 @@ bool EditBuffer::assign(Value& value) {
     problem_.clear();
     switch (kind_) {
         case Kind::Number:
-        case Kind::Amount: {
+        case Kind::Amount:
+        case Kind::Rate: {
             std::string digits;
             if (!numberText(digits)) {
                 problem_ = "Alleen hele getallen, zonder punt of komma";
@@ -277,6 +285,15 @@ bool EditBuffer::assign(Value& value) {
             }
             if (kind_ == Kind::Number) {
                 value = Val(digits);
+                return true;
+            }
+            if (kind_ == Kind::Rate) {
+                const std::optional<Rate> rate = Rate::parse(digits);
+                if (!rate) {
+                    problem_ = "Geen geldig percentage";
+                    return false;
+                }
+                value = *rate;
                 return true;
             }
             const std::optional<Money> amount = Money::parse(digits);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/tables/bytes.hpp"
+#include "platform/tables/heldfile.hpp"
 #include "platform/tables/ntxindex.hpp"
 
 namespace zandor {
@@ -100,7 +101,7 @@ std::vector<std::uint32_t> IndexSorter::sortBuffer() {
 Status IndexSorter::spill() {
     const std::vector<std::uint32_t> order = sortBuffer();
     if (spill_ < 0) {
-        auto handle = io_.open(spillPath_, true, true);
+        auto handle = createHeldFile(io_, spillPath_);
         if (!handle) return handle.status();
         spill_ = handle.value();
     }

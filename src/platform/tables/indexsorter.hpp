@@ -27,7 +27,8 @@ public:
     static constexpr std::size_t kDefaultMemory = 2u << 20;
 
     // `keyLength`: every key is cut or padded with blanks to it. `spillPath` is written only
-    // when the entries outgrow `memory` bytes, and removed again by the destructor.
+    // when the entries outgrow `memory` bytes, held while it is open (invariant 14), and
+    // removed again by the destructor.
     IndexSorter(FileIo& io, std::string spillPath, int keyLength, std::size_t memory = kDefaultMemory);
     ~IndexSorter();
     IndexSorter(const IndexSorter&) = delete;

@@ -19,6 +19,7 @@
 //   table (.dat)    open byte (invariant 1)                2,000,000,001   1               read / write
 //   table           append lock (invariant 6)              2,000,000,002   1               write
 //   table           index update lock (invariant 7)        2,000,000,003   1               read / write
+//   a work file     held while open (invariant 14)         2,000,000,004   1               read / write
 //
 // flock() locks belong to the open file description too (two opens in one process exclude
 // each other, as with the byte locks) and, on a local disk, never meet the byte locks.
@@ -30,7 +31,10 @@
 //     whole-file flock() of the same kind (LOCK_SH, LOCK_EX), which other xBase programs take.
 //     So a shared open fails while another holds the table exclusively, and an exclusive open
 //     fails while anybody else has it open, this program or another. Both are awaited together
-//     for the open's wait.
+//     for the open's wait. An exclusive open turns into a shared one (WorkArea::share) by
+//     replacing its write lock on the open byte with a read lock in one call, then its flock():
+//     the table is never free to this program in between, so an exclusive open can serve as the
+//     test of a gate that admits one.
 //  2. A record lock is a write lock on byte kRecordLockBase + record number. A file lock is a
 //     write lock on kFileLockLength bytes from kRecordLockBase, so it conflicts with every
 //     record lock of another workstation and with its file lock.
@@ -102,6 +106,10 @@
 //     workstation holds the file lock of its table is such an index: it is used as it is (with
 //     the keys from before the run) until the run rebuilds it. Found marked while nobody holds
 //     the file lock, it was left so by a crash and is rebuilt (invariant 8).
+// 14. A file the engine creates to work in (an index it builds, the spill file of a sort) is
+//     held from its creation until its handle closes: a read lock on the held byte of that
+//     handle. A clean-up of left-over files removes a file only under the write lock of its
+//     held byte, which it gets only when no open holds the file (heldfile.hpp).
 #include <cstdint>
 
 namespace zandor::locks {
@@ -111,6 +119,7 @@ constexpr std::uint64_t kFileLockLength = 1'000'000'000;
 constexpr std::uint64_t kOpenByte = 2'000'000'001;
 constexpr std::uint64_t kAppendByte = 2'000'000'002;
 constexpr std::uint64_t kIndexUpdateByte = 2'000'000'003;
+constexpr std::uint64_t kHeldByte = 2'000'000'004;
 // Other xBase programs' locks (invariant 12): on the table, and on each index file.
 constexpr std::uint64_t kOtherAppendByte = 1'000'000'000;
 constexpr std::uint64_t kOtherIndexUpdateByte = 1'000'000'000;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/tables/bytes.hpp"
+#include "platform/tables/heldfile.hpp"
 #include "platform/tables/locks.hpp"
 
 namespace zandor {
@@ -133,7 +134,7 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string
                                                    UpdateLatch* latch) {
     std::unique_ptr<NtxIndex> index(new NtxIndex(io, path, latch));
     if (Status s = index->setShape(shape); !s) return s;
-    auto handle = io.open(path, true, true);
+    auto handle = createHeldFile(io, path);
     if (!handle) return handle.status();
     index->handle_ = handle.value();
     if (Status s = index->rebuild(shape, entries, recordCount); !s) return s;

@@ -98,8 +98,9 @@ public:
     // 7). Without one the index is private and caches freely (invariant 8).
     // Errors: notFound, damaged (the header), ioFailed.
     static Result<std::unique_ptr<NtxIndex>> open(FileIo& io, const std::string& path, UpdateLatch* latch);
-    // Creates (or replaces) the file and fills it with the sorted entries of `entries`
-    // (their key size must be the shape's). Errors: badStructure, ioFailed.
+    // Creates (or replaces) the file, held while it is open (invariant 14), and fills it with
+    // the sorted entries of `entries` (their key size must be the shape's).
+    // Errors: badStructure, ioFailed.
     static Result<std::unique_ptr<NtxIndex>> create(FileIo& io, const std::string& path,
                                                     const IndexShape& shape, IndexSorter& entries,
                                                     std::uint32_t recordCount, UpdateLatch* latch);

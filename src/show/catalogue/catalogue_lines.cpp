@@ -104,7 +104,7 @@ private:
     }
     // The gross sale price in `width` places, trimmed.
     std::string price(int width) const {
-        return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")).toDouble(), width, 2));
+        return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")), width, 2));
     }
     // "Te koop EUR 12.50" held together by no-break spaces; the euro sign of code page 1252.
     static std::string forSaleLabel() { return "Te\\~koop\\~\\'80\\~"; }

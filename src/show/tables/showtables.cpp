@@ -62,12 +62,13 @@ Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* fail
 
 Status openEntryTables(App& app, int* failedArea) {
     if (Status opened = openTablesShared(app, kEntryTables, failedArea); !opened.ok()) return opened;
+    // The exclusive open is the test, and the table is shared without letting go of it: no
+    // other workstation gets in between.
     Status s = openShowTable(app, kCatCodeArea, true, kWait, 0, "CATCODE");
     if (s.ok()) s = repairCatCode(app);
-    const Status closed = app.db.closeArea(kCatCodeArea);
-    if (s.ok()) s = closed;
-    if (s.ok()) s = openShowTable(app, kCatCodeArea, false, kWait, 0, "CATCODE");
+    if (s.ok()) s = app.db.area(kCatCodeArea).share();
     if (!s.ok()) {
+        (void)app.db.closeArea(kCatCodeArea);  // the failure is told; nothing more to keep
         if (failedArea != nullptr) *failedArea = kCatCodeArea;
         return s;
     }
@@ -116,13 +117,6 @@ bool TTbOpenFiles(App& app) {
     return false;
 }
 
-void tellNotOpened(App& app, const Status& s, int failedArea) {
-    const std::string caption = DBFBESTANDNAAM(app, true, true, failedArea);
-    if (s.code() == TableErrc::inUse || s.code() == TableErrc::locked)
-        MELDINGINGEBRUIK(app, caption);
-    else
-        MEDEDELING(app, "Het bestand " + caption + " kan niet worden geopend." + Session::cLineFeed + s.message(),
-                   "Fout");
-}
+void tellNotOpened(App& app, const Status& s, int failedArea) { reportShowTableFailure(app, failedArea, s); }
 
 }  // namespace zandor

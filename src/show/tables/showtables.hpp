@@ -21,7 +21,8 @@
 // CATCODE is first opened exclusively: while another workstation has it open (in the entries
 // menu, the sales menu or score entry) the opening fails and the menu is not entered. Under
 // that exclusive use it is given the two records the entry numbering needs, and every
-// `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!".
+// `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!"; then it is shared without
+// being let go, so two workstations never both pass.
 #include <span>
 
 #include "platform/tables/tables.hpp"
@@ -62,7 +63,7 @@ Status openEntryTables(App& app, int* failedArea = nullptr);
 // tables.
 bool TTbOpenFiles(App& app);
 // Tells the user that the table of work area `failedArea` could not be opened: another
-// workstation has it, or the reason in `s`.
+// workstation has it, or the reason in `s` (then also written to the error log).
 void tellNotOpened(App& app, const Status& s, int failedArea);
 
 // Relates CAT to the exhibitor (INZ), show group, breed, variety, colour, class, judge and

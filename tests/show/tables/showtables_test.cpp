@@ -57,6 +57,31 @@ TEST_F(ShowTest, SecondWorkstationIsRefusedWhileTheFirstWorksWithEntries) {
     for (int n = 1; n <= kCatCodeArea; ++n) EXPECT_FALSE(other->app.db.area(n).used()) << n;
 }
 
+// Regression: two workstations choosing the entries menu at one moment both got in: the
+// exclusive open of the entry-number table, the test, was closed before the table was opened
+// shared, and the other's test passed in between. Here the other tries before each table the
+// opening opens (between engine calls, as another workstation would act): never are both in.
+TEST_F(ShowTest, TwoWorkstationsNeverBothPassTheEntriesGate) {
+    testsupport::DoorStation<RecordingConsole> first(folder), second(folder);
+    testsupport::workOnShowT(first.app);
+    testsupport::workOnShowT(second.app);
+    for (int n = 1;; ++n) {
+        bool tried = false, secondIn = false;
+        int opens = 0;
+        first.io.onCall([&](std::string_view call, const std::string& path) {
+            if (tried || call != "open" || !path.ends_with(".dat") || ++opens != n) return;
+            tried = true;
+            secondIn = openEntryTables(second.app).ok();
+        });
+        const bool firstIn = openEntryTables(first.app).ok();
+        EXPECT_FALSE(firstIn && secondIn) << "both passed the gate before table " << n;
+        first.io.onCall({});
+        ASSERT_TRUE(first.app.db.closeAll().ok());
+        ASSERT_TRUE(second.app.db.closeAll().ok());
+        if (!tried) break;  // the opening opened fewer tables: every moment was tried
+    }
+}
+
 TEST_F(ShowTest, MissingTableStopsTheOpeningThere) {
     std::filesystem::remove(DBFBESTAND(app(), kKleurArea));
     int failedArea = 0;

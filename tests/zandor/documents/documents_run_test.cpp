@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "documents_fixture.hpp"
+#include "platform/docs/file_names.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
@@ -36,15 +37,25 @@ TEST_F(DocumentRun, OfferedNameIsShownAndAcceptedWithEnter) {
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
-TEST_F(DocumentRun, TypedNameStaysOnePlainFileInTheTextFolder) {
+// Regression: a name typed with a path was cut to its last part, and a long one to 120
+// characters, without a word (on a terminal what is typed beyond the field is dropped). The file still lands in the text folder under a plain name, but
+// the user is told that name first and accepts it in the window.
+TEST_F(DocumentRun, TypedNameStaysOnePlainFileInTheTextFolderAndAnotherNameIsToldFirst) {
+    const std::string longName(kMaxDocumentName + 1, 'k');  // longer than a name may be
     struct Case {
-        const char* typed;
-        const char* file;
+        std::string typed;
+        std::string file;
+        bool told;
     };
     const Case cases[] = {
-        {"Mijn lijst", "Mijn lijst.rtf"},
-        {"../../etc/lijst.RTF", "lijst.RTF"},
-        {"C:\\Documenten\\brief", "brief.rtf"},
+        {"Mijn lijst", "Mijn lijst.rtf", false},
+        {"Mijn lijst.RTF", "Mijn lijst.RTF", false},
+        {"../x", "x.rtf", true},
+        {"/etc/passwd", "passwd.rtf", true},
+        {"a/b", "b.rtf", true},
+        {"../../etc/lijst.RTF", "lijst.RTF", true},
+        {"C:\\Documenten\\brief", "brief.rtf", true},
+        {longName, std::string(116, 'k') + ".rtf", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -52,10 +63,19 @@ TEST_F(DocumentRun, TypedNameStaysOnePlainFileInTheTextFolder) {
         run.cBestand = "VP Adressenlijst normaal";
         w.con.type(c.typed);
         w.con.keys({Key::Enter});
+        if (c.told) {
+            // Nothing is made before the user has seen the name and accepted it.
+            std::string shown = shownWhileWaiting([&] { PREPAIRPRINTTOFILE(app, run); });
+            EXPECT_THAT(shown, HasSubstr("Het document krijgt de naam"));
+            EXPECT_FALSE(fs::exists(tekst + c.file));
+            w.con.type(c.typed);
+            w.con.keys({Key::Enter, Key::Enter, Key::Enter});  // the message; the name it gets
+        }
         ASSERT_TRUE(PREPAIRPRINTTOFILE(app, run));
         EXPECT_EQ(run.path(), tekst + c.file);
         EXPECT_TRUE(FCLOSE(app, run));
         EXPECT_TRUE(fs::exists(tekst + c.file));
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
     }
 }
 

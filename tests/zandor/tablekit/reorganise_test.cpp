@@ -16,15 +16,9 @@ namespace {
 
 using testing::Workstation;
 
-// A workstation whose tables reach the disk through the fault-injecting door.
-struct FaultyStation {
-    explicit FaultyStation(const std::string& folder) : app(folder, clock, con, PasswordHashCost::minimum(), &io) {
-        testsupport::workOnShowT(app);
-    }
-    FaultyIo io;
-    FixedClock clock;
-    ScriptedConsole con;
-    App app;
+// A workstation whose tables reach the disk through the fault-injecting door, on show T.
+struct FaultyStation : testsupport::DoorStation<> {
+    explicit FaultyStation(const std::string& folder) : DoorStation(folder) { testsupport::workOnShowT(app); }
 };
 
 constexpr int kBreeds = 3;  // RAS: two index files

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/zandor/app/files.hpp"
+#include "platform/zandor/app/shows.hpp"
 #include "showtables_fixture.hpp"
 
 namespace zandor {
@@ -155,6 +157,46 @@ TEST_F(TempIndexTest, EveryTypeBuildsOnItsTableAndRefusesAnother) {
     EXPECT_FALSE(INDEXTIJDELIJK(app(), 99, file).ok());   // no such type
     ASSERT_TRUE(app().db.select(1).ok());
     EXPECT_FALSE(INDEXTIJDELIJK(app(), 2, file).ok());    // a CAT order on INZ
+}
+
+// Regression: a catalogue run that was killed left its temporary index in the temporary
+// folder for ever, and the empty one of a full disk survived a restart. Opening a show removes
+// every temporary file that nobody holds; the index a run is using at that moment stays.
+TEST_F(TempIndexTest, LeftOverTemporaryFilesGoWhenAShowIsOpenedButNotOnesInUse) {
+    ASSERT_TRUE(app().db.select(2).ok());
+    std::string inUse;
+    const auto order = INDEXTIJDELIJK(app(), 59, inUse);
+    ASSERT_TRUE(order.ok());
+    const std::string temp = app().folders.cMapTemp;
+    const std::string killed = TEMPFILE(temp, "i"), empty = TEMPFILE(temp, "i");
+    ASSERT_TRUE(SCHRIJFFILE(killed, INLEZENFILE(inUse)));  // what a killed run leaves
+    const std::string spill = killed + ".srt";
+    ASSERT_TRUE(SCHRIJFFILE(spill, std::string(4096, 'x')));
+    const std::string other = temp + "Unzip.tmp";  // not a temporary index: not ours to judge
+    ASSERT_TRUE(SCHRIJFFILE(other, "x"));
+
+    testing::Workstation second(folder);
+    activateShow(second.app, 'T');
+    for (const std::string& gone : {killed, empty, spill}) EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
+    EXPECT_TRUE(std::filesystem::exists(other));
+    ASSERT_TRUE(std::filesystem::exists(inUse));
+    // The run goes on with its order, and the file goes with it.
+    WorkArea& cat = app().db.area(2);
+    ASSERT_TRUE(cat.setOrder(order.value()).ok());
+    std::vector<std::uint32_t> rows;
+    for (Status st = cat.goTop(); st.ok() && !cat.eof(); st = cat.skip(1)) rows.push_back(cat.recNo());
+    EXPECT_EQ(rows, (std::vector<std::uint32_t>{5, 3, 1, 2, 6, 4}));
+    ASSERT_TRUE(cat.setOrder(1).ok() && cat.clearOrders().ok());
+    EXPECT_FALSE(std::filesystem::exists(inUse));
+}
+
+// A temporary index that cannot be made leaves no file behind.
+TEST_F(TempIndexTest, AFailedTemporaryIndexLeavesNoFile) {
+    ASSERT_TRUE(app().db.select(2).ok());
+    std::string file;
+    EXPECT_FALSE(INDEXTIJDELIJK(app(), 10, file).ok());  // an INZ order on CAT
+    EXPECT_FALSE(file.empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

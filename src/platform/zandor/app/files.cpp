@@ -81,7 +81,7 @@ std::string TEMPFILE(const std::string& folder, const std::string& ext) {
     if (dir.empty()) dir = "./";
     if (dir.back() != '/') dir += '/';
     std::string suffix = ext.empty() || ext[0] == '.' ? ext : "." + ext;
-    std::string name = dir + "zd" + "XXXXXX" + suffix;
+    std::string name = dir + std::string(kTempFilePrefix) + "XXXXXX" + suffix;
     int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
     if (fd < 0) return {};
     ::close(fd);

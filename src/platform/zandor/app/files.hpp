@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file helpers and the character tools for files and folders.
 #include <string>
+#include <string_view>
 
 namespace zandor {
 
@@ -19,6 +20,8 @@ bool ISTERMINALSESSION();
 
 // Makes a new, empty file with a unique name in `folder` (a separator is added when missing)
 // and the extension `ext` (with or without the dot) and returns its full name; "" on failure.
+// The name begins with kTempFilePrefix.
+inline constexpr std::string_view kTempFilePrefix = "zd";
 std::string TEMPFILE(const std::string& folder, const std::string& ext);
 
 // Deletes the files matching `mask` ("*" and "?" in the last component of the path); returns

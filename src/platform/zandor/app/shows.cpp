@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/console/console.hpp"
 #include "platform/forms/achoice.hpp"
@@ -13,6 +14,7 @@
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/settingsformat.hpp"
@@ -84,6 +86,47 @@ Result<std::vector<ShowEntry>> readShowList(App& app) {
 
 std::vector<ShowEntry> readShows(App& app) { return readShowList(app).valueOr({}); }
 
+std::string showFolderLetters(const App& app) {
+    std::string letters;
+    std::error_code ec;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (std::filesystem::is_directory(app.folders.showFolder(letter), ec)) letters += letter;
+    return letters;
+}
+
+namespace {
+
+// Writes the list of shows: under a temporary name, renamed when complete, so that no
+// workstation ever sees half a list. False when any step failed (nothing is left then).
+bool writeShowList(App& app, const std::vector<ShowEntry>& shows) {
+    const std::string list = SYSTEMFILE(app, 3);
+    const std::string making = list + ".nieuw";
+    if (!app.db.create(making, kShowsStructure).ok()) return false;
+    bool filled = false;
+    {
+        Database& db = app.db;
+        const int previous = db.selected();
+        const int area = db.freeArea();
+        if (area != 0 && db.use(area, making, "SHOWNEW", {.exclusive = true}).ok()) {
+            WorkArea& table = db.area(area);
+            filled = true;
+            for (const ShowEntry& show : shows)
+                filled = filled && table.appendBlank().ok() && table.putText("CODE", show.code).ok() &&
+                         table.putText("NAAM", show.naam).ok() && table.putText("JAAR", show.jaar).ok();
+            filled = filled && table.commit(true).ok() && db.closeArea(area).ok();
+            (void)db.closeArea(area);  // after a failure above: nothing more to keep
+        }
+        (void)db.select(previous);  // an area that was selected: a valid number
+    }
+    if (!filled || std::rename(making.c_str(), list.c_str()) != 0) {
+        std::remove(making.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 ShowsList CREATESHOWS(App& app) {
     const std::string list = SYSTEMFILE(app, 3);
     if (FILEEXISTS(list)) return ShowsList::present;
@@ -91,9 +134,20 @@ ShowsList CREATESHOWS(App& app) {
     if (FILEEXISTS(list)) return ShowsList::present;  // made meanwhile by another workstation
     if (!lock) return ShowsList::failed;
 
+    // A lost list is made again from the show folders; their files stay as they are. The demo
+    // show is not in the list (chooseShow offers it apart).
+    const std::string letters = showFolderLetters(app);
+    std::vector<ShowEntry> found;
+    for (char letter : letters) {
+        if (letter == 'Z') continue;
+        const ShowSettings settings = loadShowSettings(app.folders.showFolder(letter));
+        found.push_back({std::string(1, letter), settings.mm_cShowNaam, settings.mm_cShowJaar});
+    }
+    if (!found.empty()) return writeShowList(app, found) ? ShowsList::rebuilt : ShowsList::failed;
+
     // The first start: the users file is made with the list, so that a users file missing
     // later is noticed as lost (users.hpp).
-    if (!FILEEXISTS(SYSTEMFILE(app, 10)) && !UsersFile{}.write(app)) return ShowsList::failed;
+    if (letters.empty() && !FILEEXISTS(SYSTEMFILE(app, 10)) && !UsersFile{}.write(app)) return ShowsList::failed;
 
     const std::string year = std::to_string(app.clock.today().year());
     const std::string folder = app.folders.showFolder('A');
@@ -103,30 +157,7 @@ ShowsList CREATESHOWS(App& app) {
     first.mm_cShowJaar = year;
     if (!SCHRIJFFILE(SHOWSETTINGSFILE(folder), formatSettings(toSettingsMap(first), "Zandor showinstellingen")))
         return ShowsList::failed;
-
-    // The table is made under a temporary name and renamed, so that no workstation ever
-    // sees half a list.
-    const std::string making = list + ".nieuw";
-    if (!app.db.create(making, kShowsStructure).ok()) return ShowsList::failed;
-    bool filled = false;
-    {
-        Database& db = app.db;
-        const int previous = db.selected();
-        const int area = db.freeArea();
-        if (area != 0 && db.use(area, making, "SHOWNEW", {.exclusive = true}).ok()) {
-            WorkArea& table = db.area(area);
-            filled = table.appendBlank().ok() && table.putText("CODE", "A").ok() &&
-                     table.putText("NAAM", first.mm_cShowNaam).ok() && table.putText("JAAR", year).ok() &&
-                     table.commit(true).ok() && db.closeArea(area).ok();
-            (void)db.closeArea(area);  // after a failure above: nothing more to keep
-        }
-        (void)db.select(previous);  // an area that was selected: a valid number
-    }
-    if (!filled || std::rename(making.c_str(), list.c_str()) != 0) {
-        std::remove(making.c_str());
-        return ShowsList::failed;
-    }
-    return ShowsList::created;
+    return writeShowList(app, {{"A", first.mm_cShowNaam, year}}) ? ShowsList::created : ShowsList::failed;
 }
 
 void activateShow(App& app, char letter) {
@@ -134,8 +165,12 @@ void activateShow(App& app, char letter) {
     app.folders.cMapDataShow = app.folders.showFolder(letter);
     DIRMAKE(app.folders.cMapDataShow);
     removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
+    removeLeftOverTempFiles(app);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
     loadShowCountries(app);
+    // Runs left half done by a workstation that died are undone before anything reads the
+    // tables; what could not be undone now is tried again when a table it names is opened.
+    if (Status left = rollBackLeftRuns(app); !left.ok()) reportFault(app, left.message());
 }
 
 namespace {

@@ -31,9 +31,18 @@ Result<std::vector<ShowEntry>> readShowList(App& app);
 // The same; empty when the list is missing or cannot be read.
 std::vector<ShowEntry> readShows(App& app);
 
-enum class ShowsList { present, created, failed };
-// CREATESHOWS: makes the list of shows when it is missing, with a first show "A" ("Nieuwe
-// show", this year) and that show's folder and settings. Made under the settings lock.
+// The letters of the show folders that exist below the program folder (showA ... showZ), in
+// order. A program folder without any is met for the first time.
+std::string showFolderLetters(const App& app);
+
+// CREATESHOWS: makes the list of shows when it is missing, under the settings lock.
+// - rebuilt: show folders remain (the list was lost): the list is made again from them, each
+//   show with the name and year of its settings; no table, settings file or users file is
+//   made or changed (the caller tells the user).
+// - created: no show folder but the demo show's: a first show "A" ("Nieuwe show", this year)
+//   with its folder and settings; on a first start (no show folder at all) also the empty
+//   users file.
+enum class ShowsList { present, created, rebuilt, failed };
 ShowsList CREATESHOWS(App& app);
 
 // Lets the user choose a show from the list and makes it the active show: chosen, notChosen
@@ -44,7 +53,7 @@ ShowChoice chooseShow(App& app);
 // LOADSHOW: chooseShow(app) == ShowChoice::chosen.
 bool LOADSHOW(App& app);
 // Makes show `letter` the active show: cActiveShowLetter, cMapDataShow (made when missing)
-// and its settings.
+// and its settings; left-over work and temporary files are removed (workfiles.hpp).
 void activateShow(App& app, char letter);
 
 // ALG_RUN: prepares the general settings of a run: the temporary folder, the users, the user

@@ -11,6 +11,7 @@
 #include "platform/zandor/app/settingsformat.hpp"
 #include "platform/zandor/app/settingslock.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
+#include "platform/zandor/app/shows.hpp"
 #include "platform/zandor/app/systemfiles.hpp"
 
 namespace zandor {
@@ -56,7 +57,10 @@ UsersFile UsersFile::load(const App& app) {
     UsersFile file;
     const std::string name = SYSTEMFILE(app, 10);
     if (!FILEEXISTS(name)) {
-        file.state = FILEEXISTS(SYSTEMFILE(app, 3)) ? UsersFileState::missing : UsersFileState::firstStart;
+        // Only a program folder without shows is new; one whose list of shows went too has
+        // lost its users file as well.
+        const bool shows = FILEEXISTS(SYSTEMFILE(app, 3)) || !showFolderLetters(app).empty();
+        file.state = shows ? UsersFileState::missing : UsersFileState::firstStart;
         return file;
     }
     SettingsMap map = parseSettings(INLEZENFILE(name));

@@ -10,10 +10,10 @@
 //
 // The file is written only under the settings lock, atomically, after reloading it, so two
 // workstations never undo each other's changes. It is made empty with the list of shows at
-// the first start. So a program folder that has shows and no users file (removed), or a file
-// that lacks lines or holds garbled ones (cut, damaged, unreadable), has lost its passwords:
-// then nobody passes a password check and nothing is written to the file until it is restored
-// from a backup (`usable()` false).
+// the first start. So a program folder that has shows (a list of shows or a show folder) and
+// no users file (removed), or a file that lacks lines or holds garbled ones (cut, damaged,
+// unreadable), has lost its passwords: then nobody passes a password check and nothing is
+// written to the file until it is restored from a backup (`usable()` false).
 #include <array>
 #include <functional>
 #include <string>
@@ -32,8 +32,8 @@ struct UserEntry {
 
 enum class UsersFileState {
     present,     // read and complete
-    firstStart,  // missing, and the program folder has no list of shows yet
-    missing,     // missing while there are shows
+    firstStart,  // missing, and the program folder has no list of shows and no show folder yet
+    missing,     // missing while there are shows (a list of shows or a show folder)
     damaged,     // unreadable, lines missing or garbled
 };
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/tables/heldfile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/files.hpp"
 
 namespace zandor {
 
@@ -23,11 +25,21 @@ void removeLeftOverWorkFile(App& app, const std::string& file) {
     const int selected = db.selected();
     // Held exclusively by a running reorganise: in use. Anything else (opened, or too damaged
     // to open, as a crash while it was made leaves it) is a left-over.
+    // It is removed while still held, so no reorganise can start on it in between.
     const Status probe = db.use(area, file, "ZNDWORK", {.exclusive = true});
-    (void)db.closeArea(area);     // nothing was written
-    (void)db.select(selected);    // an area that was selected: a valid number
     // A file that cannot be removed now is tried again at the next start.
     if (probe.code() != TableErrc::inUse) (void)db.io().remove(file);
+    (void)db.closeArea(area);     // nothing was written
+    (void)db.select(selected);    // an area that was selected: a valid number
+}
+
+void removeLeftOverTempFiles(App& app) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(app.folders.cMapTemp, ec), end; !ec && it != end; it.increment(ec)) {
+        // A file that is held, or cannot be removed now, is tried again at the next opening.
+        if (it->path().filename().string().starts_with(kTempFilePrefix))
+            (void)removeUnlessHeld(app.db.io(), it->path().string());
+    }
 }
 
 void removeLeftOverWorkFiles(App& app, const std::string& folder) {

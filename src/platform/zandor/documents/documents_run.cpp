@@ -17,7 +17,7 @@ namespace zandor {
 namespace {
 
 constexpr int kWindowWidth = 66;
-constexpr int kNameWidth = 120;  // characters a typed name may have
+constexpr int kTypedNameWidth = kMaxDocumentName + 1;  // one more than a name may have: a longer one shows
 constexpr int kNameShown = 56;   // columns the name field takes in the window
 const std::string kAttentie = "Attentie";
 
@@ -63,25 +63,37 @@ std::string folderOfPath(const std::string& path) {
 
 }  // namespace
 
-OfferFileName offerFileNameWindow(App& app, const std::string& folder) {
-    return [&app, folder](const std::string& proposed) -> std::optional<std::string> {
-        ModalBox box(app, kWindowWidth, 5, 2, "Bestandsnaam");
-        Screen& screen = box.screen();
-        screen.say(0, 1, "Het bestand komt in de map:");
-        screen.say(1, 1, shownPath(folder, kWindowWidth - 2));
-        screen.say(3, 1, "Naam:");
-        screen.say(4, 1, "Enter=Akkoord  Esc=Afbreken");
-        Value name = PadR(proposed, kNameWidth);
-        GetList list;
-        list.add(Field(3, 7, name, "@KS" + std::to_string(kNameShown), [&app](Field& f) {
-            if (!plainFileName(AllTrim(f.text())).empty()) return true;
-            MEDEDELING(app, "Geef een geldige bestandsnaam op.", kAttentie);
-            return false;
-        }));
-        screen.setCursor(CursorShape::Normal);
-        const int key = ZDREAD(app.con, list);
-        if (key == Key::Esc || key == Key::CtrlQ) return std::nullopt;
-        return AllTrim(std::get<std::string>(name));
+OfferFileName offerFileNameWindow(App& app, const std::string& folder, std::string_view extension) {
+    return [&app, folder, extension = std::string(extension)](const std::string& proposed) -> std::optional<std::string> {
+        std::string offered = proposed;
+        for (;;) {
+            ModalBox box(app, kWindowWidth, 5, 2, "Bestandsnaam");
+            Screen& screen = box.screen();
+            screen.say(0, 1, "Het bestand komt in de map:");
+            screen.say(1, 1, shownPath(folder, kWindowWidth - 2));
+            screen.say(3, 1, "Naam:");
+            screen.say(4, 1, "Enter=Akkoord  Esc=Afbreken");
+            Value name = PadR(offered, kTypedNameWidth);
+            GetList list;
+            list.add(Field(3, 7, name, "@KS" + std::to_string(kNameShown), [&app](Field& f) {
+                if (!plainFileName(AllTrim(f.text())).empty()) return true;
+                MEDEDELING(app, "Geef een geldige bestandsnaam op.", kAttentie);
+                return false;
+            }));
+            screen.setCursor(CursorShape::Normal);
+            const int key = ZDREAD(app.con, list);
+            if (key == Key::Esc || key == Key::CtrlQ) return std::nullopt;
+            const std::string typed = AllTrim(std::get<std::string>(name));
+            // A name with a folder in it, or too long, is never written under another name
+            // unseen: the user is told the name it gets, and accepts or changes it.
+            const std::string named = typedDocumentName(typed, extension);
+            if (named == typed || named == typed + extension) return typed;
+            app.con.keyboard().clearTypeAhead();  // the rest of a name typed beyond the field
+            MEDEDELING(app, "Een bestandsnaam bevat geen map en heeft ten hoogste " + std::to_string(kMaxDocumentName) +
+                                " tekens." + Session::cLineFeed + "Het document krijgt de naam " + named + ".",
+                       kAttentie);
+            offered = named;
+        }
     };
 }
 
@@ -93,7 +105,7 @@ bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const
     if (!folderReady(app, folder)) return false;
     if (!run.ioChosen()) run.useIo(app.db.io());
     return opened(app, run, run.PREPAIRPRINTTOFILE(folder, app.session.cActiveShowLetter,
-                                                   offerFileNameWindow(app, folder), extension));
+                                                   offerFileNameWindow(app, folder, extension), extension));
 }
 
 bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath) {
@@ -145,7 +157,7 @@ std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view exten
     const std::string& where = folder.empty() ? app.user.m_map_tekst : folder;
     if (!folderReady(app, where)) return std::nullopt;
     DocResult<std::string> path = PREPAIREXPORTBESTAND(extension, where, app.session.cActiveShowLetter,
-                                                       title, offerFileNameWindow(app, where));
+                                                       title, offerFileNameWindow(app, where, extension));
     if (path) return path.value();
     if (path.status().code() != DocErrc::cancelled) MEDEDELING(app, path.status().message(), kAttentie);
     return std::nullopt;

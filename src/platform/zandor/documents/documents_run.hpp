@@ -29,8 +29,11 @@ class App;
 
 // The window that offers a document's file name: the folder it goes to, and the name to
 // accept with Enter or to change. Esc gives nothing (the run is cancelled); a name that
-// holds no usable file name is refused in the window itself.
-OfferFileName offerFileNameWindow(App& app, const std::string& folder);
+// holds no usable file name is refused in the window itself. A name that is not a plain file
+// name of at most kMaxDocumentName characters (a folder in it, too long) is not taken as
+// typed: the user is told the name the document gets (typedDocumentName), which the window
+// then offers.
+OfferFileName offerFileNameWindow(App& app, const std::string& folder, std::string_view extension);
 
 // Opens m_map_tekst + show letter + "_" + run.cBestand + ".rtf", the name first offered to
 // accept or change. With an extension and a folder: that file in that folder (the CSV of the

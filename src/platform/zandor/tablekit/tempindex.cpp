@@ -222,11 +222,12 @@ Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIn
     if (cFile.empty()) cFile = TEMPFILE(app.folders.cMapTemp, "i");
     if (cFile.empty()) return tableError(TableErrc::ioFailed, app.folders.cMapTemp, "geen tijdelijk bestand");
     auto def = tempIndexDef(app, nType, cFile, options);
-    if (!def.ok()) return def.status();
-    WorkArea& area = app.db.current();
-    const Status s = area.addOrder(def.value(), true);
-    if (!s.ok()) return s;
-    return area.orderCount();
+    Status s = def.ok() ? app.db.current().addOrder(def.value(), true) : def.status();
+    if (!s.ok()) {
+        (void)app.db.io().remove(cFile);  // nothing of a failed index stays; else the next opening removes it
+        return s;
+    }
+    return app.db.current().orderCount();
 }
 
 }  // namespace zandor

@@ -38,7 +38,8 @@ Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile,
 // area into the file cFile (a new name from TEMPFILE(cMapTemp, "i") when cFile is empty; the
 // name used is written back) and adds it after the table's own index files as a temporary
 // order. Returns its order number (5 on CAT); the controlling order is not changed. The file
-// is removed when the order leaves the list or the area is closed.
+// is removed when the order leaves the list or the area is closed, and at once when the index
+// cannot be made.
 Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIndexOptions& options = {});
 
 }  // namespace zandor
