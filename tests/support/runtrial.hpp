@@ -24,6 +24,7 @@
 
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "support/crashio.hpp"
 #include "support/recording_console.hpp"
@@ -46,7 +47,8 @@ struct RunCase {
     // Queues the user's keys and runs the screen. A failure may ask for a key more than the
     // keys given: when they run out, the run ends there.
     std::function<void(App&, RecordingConsole&)> start;
-    // What the message of a run that failed says (the table it names included).
+    // What the message of a run that failed says (the table it names included), as the error
+    // log holds it.
     std::string notStored;
 };
 
@@ -76,6 +78,7 @@ protected:
         folder = uniqueFolder("runs");
         Station ws(folder, disk);
         show = ws.app.folders.showFolder('T');
+        errorLog = SYSTEMFILE(ws.app, 7);
         ASSERT_TRUE(SHOWCREATEDBF(ws.app, kAllShowTables, true, show).ok());
         GetParam().fill(ws.app);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -192,11 +195,17 @@ protected:
                 if (io.failing()) io.disarm();  // a moment's trouble: one call fails
                 if (started && call == "write" && ++writes == k) io.failAt(io.calls() + 1);
             });
+            const std::size_t logged = readFile(errorLog).size();
             bool said = false, undone = false;
+            std::string shown;  // the screens of the run, for a failure
             (void)runOn(io, [&started] { started = true; }, [&](Station& ws) {
-                said = ws.con.showed(GetParam().notStored);
+                for (const std::string& screen : ws.con.shown()) shown += screen + "\n";
+                // The message the user saw, as the error log holds it (in one line).
+                const std::string told = readFile(errorLog).substr(logged);
+                said = ws.con.showed(" Fout ") && told.find(GetParam().notStored) != std::string::npos;
                 // Put back, or a run that could not begin: nothing changed.
-                undone = ws.con.showed("De wijzigingen zijn teruggedraaid.") || ws.con.showed("Er is niets gewijzigd.");
+                undone = told.find("De wijzigingen zijn teruggedraaid.") != std::string::npos ||
+                         told.find("Er is niets gewijzigd.") != std::string::npos;
             });
             EXPECT_FALSE(journalLeft()) << "the run did not put its records back itself";
             bool told = false;
@@ -204,7 +213,7 @@ protected:
             EXPECT_FALSE(told);
             if (actual != e.after) {
                 EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
-                EXPECT_TRUE(said) << "the user was not told what was not stored";
+                EXPECT_TRUE(said) << "the user was not told what was not stored:\n" << shown;
                 EXPECT_TRUE(undone) << "the user was not told that the records are as they were";
             }
             if (::testing::Test::HasFailure()) return;
@@ -212,7 +221,7 @@ protected:
     }
 
     PosixIo disk;
-    std::string folder, show;
+    std::string folder, show, errorLog;
     std::map<std::string, std::string> files;
 };
 
