@@ -176,6 +176,24 @@ TEST(RtfPieces, FontChoiceAndHangingIndent) {
     EXPECT_EQ(RTFINSPRINGEN(1417), "\\pard\\fi-1417\\li1417");
 }
 
+// A heading keeps with the next paragraph in LibreOffice too: the keep-with-next that ends it
+// moves to the start of its own group, past escaped braces of its text and past the groups
+// inside it; a group opened in an earlier text, and any other text, stay as they are.
+TEST(RtfPieces, KeepWithNextMovesToTheStartOfItsParagraph) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"{\\plain\\fs24\\b Wit\\keepn\\par}", "{\\keepn \\plain\\fs24\\b Wit\\par}"},
+        {"{\\pard\\brdrt {\\plain\\fs28 HOENDERS\\keepn\\par}}", "{\\pard\\brdrt {\\keepn \\plain\\fs28 HOENDERS\\par}}"},
+        {"{a \\{b\\} {\\i c}\\\\\\keepn\\par}{d\\par}", "{\\keepn a \\{b\\} {\\i c}\\\\\\par}{d\\par}"},
+        {"{A\\keepn\\par}{B\\par}{C\\keepn\\par}", "{\\keepn A\\par}{B\\par}{\\keepn C\\par}"},
+        {"{\\i x} y\\keepn\\par}", "{\\i x} y\\keepn\\par}"},
+        {"{x\\par}", "{x\\par}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keepWithNextAtStart(c.in), c.out) << c.in;
+}
+
 // A picture to store in a document: its kind and size read from the file's header, whatever
 // its name says; any other file is refused, a missing one is told as missing.
 TEST(RtfPicture, JpegAndPngAreReadOtherFilesRefused) {

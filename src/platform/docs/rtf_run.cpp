@@ -2,6 +2,7 @@
 
 #include "platform/docs/atomic_output.hpp"
 #include "platform/docs/file_names.hpp"
+#include "platform/docs/rtf.hpp"
 #include "platform/tables/fileio.hpp"
 
 namespace zandor {
@@ -64,6 +65,8 @@ bool RtfRun::RTFWRITE(std::string_view text) {
         return false;
     }
     if (failed_) return false;
+    std::string kept;
+    if (text.find("\\keepn\\par}") != std::string_view::npos) text = kept = keepWithNextAtStart(text);
     if (const Status s = io().write(fd_, written_, text.data(), text.size()); !s.ok()) {
         failed_ = true;
         lastError_ = {DocErrc::writeFailed, outputStepMessage(path_, "schrijven", s.message())};

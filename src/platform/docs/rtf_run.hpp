@@ -62,7 +62,8 @@ public:
     // Opens the XML file at the full path in cBestand.
     bool PREPAIRXMLBESTAND();
 
-    // Appends the text unchanged. False when nothing is open or the write failed.
+    // Appends the text, unchanged but for the keep-with-next of a paragraph, which is moved to
+    // its start (keepWithNextAtStart). False when nothing is open or the write failed.
     bool RTFWRITE(std::string_view text);
     // Closes the output and puts it in place when every write succeeded; otherwise drops it.
     // False when a write failed or putting it in place failed (lastError says which).

@@ -213,8 +213,8 @@ private:
 CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
     : app(app), rtf(app.rtf), r(app.user.r), selection(selection), cat(app.db.area(kCatArea)), model(model),
       cModel(static_cast<char>('0' + model)), a4(r.r_PapierFormaat == "4"),
-      columnWidth(a4 ? (model == 6 ? 11907 - 2 * 1015 : (11907 - 2 * 1015 - 225) / 2)
-                     : (model == 6 ? 8381 - 2 * 850 : (8381 - 2 * 737 - 200) / 2)) {
+      columnWidth(a4 ? (model == 6 ? columnTwips(11907, 1015, 1, 0) : columnTwips(11907, 1015, 2, 225))
+                     : (model == 6 ? columnTwips(8381, 850, 1, 0) : columnTwips(8381, 737, 2, 200))) {
     const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + "\\~" + rtf.rtf_normal;
     rtf_regel = blank + rtf.rtf_eind;
     rtf_regelkp = blank + rtf.rtf_eindkp;

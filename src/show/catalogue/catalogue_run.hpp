@@ -77,11 +77,17 @@ struct CatalogueRun {
 bool inCapitals(std::string_view style);
 // The text of a data field for a heading: in capitals when the style asks, then converted.
 std::string headingText(std::string_view style, std::string_view text);
-// The style at its own size, or smaller where a word of `shown` (the heading's text as it is
-// shown, code page 850) would not fit in `width` twips: a heading then breaks between words
-// only, never inside one. The width of a word is reckoned generously (bold capitals of the
-// widest common fonts).
-std::string styleToFit(std::string_view style, std::string_view shown, int width);
+// Twips of text in one of `columns` columns of a page `paperWidth` twips wide, with margins of
+// `margin` on either side and `spacing` between the columns (the page set-up's numbers).
+constexpr int columnTwips(int paperWidth, int margin, int columns, int spacing) {
+    return (paperWidth - 2 * margin - (columns - 1) * spacing) / columns;
+}
+// The character formatting of `style` (RTFOPMAAK) for a heading of `shown` (its text as it is
+// shown, code page 850) in a column of `width` twips: at the style's own size where every word
+// fits, otherwise in smaller type (down to 8 points) and then in narrower letters, so that the
+// heading breaks between words only, never inside one. A word's width is reckoned generously
+// (bold in the widest common fonts).
+std::string fittedStyle(std::string_view style, std::string_view shown, int width);
 // A framed heading of `shown` (converted here): one balanced group holding a paragraph in
 // `style`, at a size at which it fits a column of `width` twips.
 std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width);

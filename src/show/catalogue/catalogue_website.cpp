@@ -65,11 +65,10 @@ int websiteColumns(const App& app, bool predicate) {
     return paper == "4" && predicate ? 5 : paper == "5" && predicate ? 4 : 6;
 }
 
-// Twips of text in one column: the page between its margins, less the spaces of 100 twips.
+// Twips of text in one column of the page set-up.
 int websiteColumnWidth(const App& app, bool predicate) {
     const int n = websiteColumns(app, predicate);
-    const int text = app.user.r.r_PapierFormaat == "4" ? 11907 - 2 * 850 : 8381 - 2 * 567;
-    return (text - (n - 1) * 100) / n;
+    return app.user.r.r_PapierFormaat == "4" ? columnTwips(11907, 850, n, 100) : columnTwips(8381, 567, n, 100);
 }
 
 std::string websitePageSetup(const App& app, bool predicate) {
@@ -87,7 +86,7 @@ std::string websitePageSetup(const App& app, bool predicate) {
 }
 
 // The headings and the line of the current entry; the last codes written move on.
-// The headings fit the narrow columns: a long word is set in smaller type (styleToFit).
+// The headings fit the narrow columns: a long word is set in smaller type (fittedStyle).
 struct WebsiteWalk {
     App& app;
     const WebsiteChoice& choice;
@@ -99,7 +98,7 @@ struct WebsiteWalk {
         const RtfPieces& p = app.rtf;
         const RtfSettings& r = app.user.r;
         const auto heading = [&](const std::string& style, const std::string& shown) {
-            return run.rtf_regelkp + p.rtf_begin + RTFOPMAAK(styleToFit(style, shown, width)) + RTFCONVERT(shown) +
+            return run.rtf_regelkp + p.rtf_begin + fittedStyle(style, shown, width - 100) + RTFCONVERT(shown) +
                    p.rtf_eindkp;
         };
         std::string text;
