@@ -135,7 +135,7 @@ private:
             MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
             isNew_ = false;
             oldRecno_ = fin_.recNo();
-            for (std::size_t i = 0; i < 3; ++i) form_.value(static_cast<int>(i) + 1) = fin_.money(column(kColumns[i]));
+            for (std::size_t i = 0; i < 3; ++i) form_.value(static_cast<int>(i) + 1) = fin_.money(amountField(kColumns[i]));
             form_.markChecked();
             return false;
         }
