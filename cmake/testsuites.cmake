@@ -1,24 +1,26 @@
 # One ctest test per test suite of a test program, in place of one per test: a sanitised test
-# program takes a quarter of a second to start and stop, longer than most of its tests.
+# program takes longer to start and stop (the sanitizers setting up, the leak check) than most
+# of its tests take to run.
 #
-# Included by CMakeLists.txt, it gives zandor_test_suites(<target>): after every link the
-# program's suites are listed (the script part below, run with cmake -P) into a file ctest
-# reads. A suite's test runs "<program> --gtest_filter=<suite>.*"; its output names the test
-# that failed. A suite whose tests were all skipped shows as skipped.
+# Included by CMakeLists.txt, it gives zandor_test_suites(<target> PREFIX <prefix>): after
+# every link the program's suites are listed (the script part below, run with cmake -P) into a
+# file ctest reads. The test "<prefix><suite>" runs "<program> --gtest_filter=<suite>.*"; its
+# output names the test that failed. A suite whose tests were all skipped shows as skipped.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   set(ZANDOR_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
+  # PREFIX: before the name of each suite (suites of different programs may share a name);
   # ENVIRONMENT: the environment of every suite's run, as "NAME=value" entries.
   function(zandor_test_suites target)
-    cmake_parse_arguments(S "" "" "ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(S "" "PREFIX" "ENVIRONMENT" ${ARGN})
     set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
     string(REPLACE ";" "|" environment "${S_ENVIRONMENT}")
     add_custom_command(TARGET ${target} POST_BUILD
       BYPRODUCTS ${suites_file}
       COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${target}> -D SUITES_FILE=${suites_file}
-              -D ENVIRONMENT=${environment} -P ${ZANDOR_TEST_SUITES_SCRIPT}
+              -D PREFIX=${S_PREFIX} -D ENVIRONMENT=${environment} -P ${ZANDOR_TEST_SUITES_SCRIPT}
       VERBATIM)
     file(WRITE ${include_file}
       "if(EXISTS \"${suites_file}\")\n"
@@ -31,7 +33,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-# cmake -D PROGRAM=<test program> -D SUITES_FILE=<file to write> -D ENVIRONMENT=<a|b> -P testsuites.cmake
+# cmake -D PROGRAM=<test program> -D SUITES_FILE=<file to write> -D PREFIX=<prefix>
+#       -D ENVIRONMENT=<a|b> -P testsuites.cmake
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests TIMEOUT 60
                 RESULT_VARIABLE listed OUTPUT_VARIABLE listing ERROR_VARIABLE problem)
 if(NOT listed EQUAL 0)
@@ -51,8 +54,8 @@ foreach(line IN LISTS suite_lines)
   string(STRIP "${line}" suite)
   string(REGEX REPLACE "\\.$" "" suite "${suite}")
   string(APPEND text
-    "add_test([==[${suite}]==] \${program} [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${suite}]==] PROPERTIES ENVIRONMENT \"\${environment}\"\n"
+    "add_test([==[${PREFIX}${suite}]==] \${program} [==[--gtest_filter=${suite}.*]==])\n"
+    "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES ENVIRONMENT \"\${environment}\"\n"
     "                     SKIP_REGULAR_EXPRESSION \"\${all_skipped}\")\n")
 endforeach()
 file(WRITE ${SUITES_FILE}.new "${text}")

@@ -139,9 +139,13 @@ void VPConvertRegio(App& app) {
 
     (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
+    const auto notConverted = [&app](const Status& why) {
+        reportFault(app, "Het omzetten is afgebroken; de fokkersnummers in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn niet omgezet: " + why.message());
+    };
     // One journaled run, begun before the lock: every breeder number is converted, or none.
     ShowRun run(app, "Prov. nummers omzetten");
-    if (!run.began().ok()) return reportFault(app, "Het omzetten is niet begonnen." + Session::cLineFeed + run.began().message());
+    if (!run.began().ok()) return notConverted(run.began());
     if (!LOCKFILE(app, 5)) return;
     Screen& screen = app.con.screen();
     screen.clearRect(23, 0, 24, 79);
@@ -167,11 +171,7 @@ void VPConvertRegio(App& app) {
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
     if (Status released = inz.unlock(); st.ok()) st = released;
-    if (!st.ok()) {
-        reportFault(app, "Het omzetten is afgebroken; de fokkersnummers in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn niet omgezet: " + st.message());
-        return;
-    }
+    if (!st.ok()) return notConverted(st);
     const std::string& lf = Session::cLineFeed;
     auto count = [](int n) { return std::to_string(n); };
     MEDEDELING(app, "Klaar!" + lf + lf + "KLN nummers omgezet: " + count(kln.converted) + lf +

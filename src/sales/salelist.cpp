@@ -11,6 +11,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
 #include "sales/salerecord.hpp"
+#include "sales/sales.hpp"
 
 namespace zandor {
 
@@ -214,7 +215,7 @@ void TThvtb(App& app) {
     RtfRun out;
     out.cBestand = "Verkoop Overzicht nu nog te koop";
     if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
+        TThdClose(app, out);
         return;
     }
     vrk.setFilter({"VRK->verkocht!=ja", [](const WorkArea& a) { return a.text("VERKOCHT") != Session::ja; }});
@@ -229,13 +230,8 @@ void TThvtb(App& app) {
     }
     // A list broken off is closed as a document all the same, without its total line.
     if (ending == Ending::complete && out.RTFWRITE(list.total())) finishDocument(app, out);  // a failure is told
-    else if (ending == Ending::brokenOff && out.RTFWRITE(app.rtf.rtf_enddoc)) FCLOSE(app, out);  // a failure is told
-    else FCLOSE(app, out);  // the document is incomplete: told by FCLOSE
-    vrk.clearFilter();
-    s = vrk.setOrder(kSaleExhibitorOrder);
-    if (s.ok()) s = vrk.goTop();
-    if (!s.ok()) reportShowTableFailure(app, kVrkArea, s);
-    DBUNLOCKALL(app);
+    else if (ending == Ending::brokenOff) (void)out.RTFWRITE(app.rtf.rtf_enddoc);  // a failure is told at the close
+    TThdClose(app, out);
 }
 
 }  // namespace zandor

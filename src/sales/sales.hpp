@@ -2,12 +2,15 @@
 // The sales of the show: the menu "Verkoop" of the show menu, the relations every sales
 // screen and list needs, and the sales records the entries and the cage numbering keep in
 // step (salerecord.hpp, salecoupling.hpp).
+#include <string>
+
 #include "sales/salecoupling.hpp"
 #include "sales/salerecord.hpp"
 
 namespace zandor {
 
 class App;
+class RtfRun;
 class Status;
 
 // The menu "Verkoop": opens the show's tables for the whole branch and closes them when left.
@@ -23,6 +26,12 @@ bool openSalesTables(App& app);
 // exhibitor, breed, variety, colour and class. Any other value changes nothing. Failures
 // are told, naming the table.
 void TThRelatie(App& app, int p1 = 1);
+
+// The close of every list run of the sales (TThdClose): the document closed (an incomplete
+// one is told), VRK selected without filter, its three index files as its orders again (a
+// temporary order of the run goes, and its file `tempIndex` when one is given), the first in
+// use, the locks released. Failures are told, naming the table.
+void TThdClose(App& app, RtfRun& run, const std::string& tempIndex = {});
 
 // Brings the sales record (VRK) of the entry on which CAT stands in step with its cage number:
 // the record under the entry's number (sold on its own) or its coupling key `samen` is found,

@@ -14,13 +14,14 @@ namespace zandor {
 namespace {
 
 constexpr int kCatCageOrder = 3;
+constexpr int kVrkIndexFiles = 3;
 
 // The tables of the sales, shared: every cash desk works in the sales menu at the same time.
 constexpr TableToOpen kSalesTables[] = {
     {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
     {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
     {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
-    {kSpcArea, "SPC", 2, 1},         {kVrkArea, "VRK", 3, kSaleKeyOrder},
+    {kSpcArea, "SPC", 2, 1},         {kVrkArea, "VRK", kVrkIndexFiles, kSaleKeyOrder},
     {kMeewArea, "MEEW", 2, 1},       {kFinArea, "FIN", 2, 1},
     {kGroepArea, "GROEP", 1, 1},     {kSubshowArea, "SUBSHOW", 2, 1},
     {kVarieteitArea, "VARIETEIT", 2, 1},
@@ -116,6 +117,20 @@ void TThRelatie(App& app, int p1) {
         s = relateEntryCodes(app, true);
     }
     if (!s.ok()) reportShowTableFailure(app, p1 == 1 ? kVrkArea : kCatArea, s);
+}
+
+void TThdClose(App& app, RtfRun& run, const std::string& tempIndex) {
+    FCLOSE(app, run);  // an incomplete document is told there
+    Status s = app.db.select(kVrkArea);
+    if (s.ok()) {
+        app.db.current().clearFilter();
+        s = setShowOrders(app, kVrkArea, kVrkIndexFiles);
+    }
+    if (s.ok()) s = app.db.current().setOrder(1);
+    if (s.ok()) s = app.db.current().goTop();
+    reportShowTableFailure(app, kVrkArea, s);
+    DBUNLOCKALL(app);
+    if (!tempIndex.empty()) (void)FILEDELETE(tempIndex);  // a missing file is no fault
 }
 
 bool openSalesTables(App& app) {

@@ -352,19 +352,35 @@ TEST_F(EditWindowTest, MoneyPrizeIsSavedWithItsAmount) {
     EXPECT_EQ(area.money("BEDRAG"), Money::cents(123450));
 }
 
-// A money prize without an amount: PgDn stops in the amount, and nothing is stored.
-TEST_F(EditWindowTest, MoneyPrizeWithoutAmountIsRefused) {
+// An emptied description and a money prize without an amount are refused with the program's
+// own messages, in a box; the cursor stays in the input, and Esc stores nothing.
+TEST_F(EditWindowTest, PrizeInputsAreRefusedWithTheProgramsMessages) {
+    const struct {
+        const char* name;
+        std::function<void(Station&)> type;
+        const char* message;
+    } cases[] = {
+        {"description emptied", [](Station& s) { s.enter(" "); }, "Svp de omschrijving invullen!"},
+        {"money prize without amount", [](Station& s) {
+             for (int i = 0; i < 6; ++i) s.keys({Key::Enter});
+             s.type("J");
+             s.keys({Key::PgDn});
+         }, "Svp het geldbedrag invullen."},
+    };
     WorkArea& area = one().open(kEpvArea);
     one().append(kEpvArea, {{"EPCD", "    7 "}, {"NAAM", "Envelop"}, {"MINPRED", "90"}, {"EPSOORT", "01"},
                              {"UITKEREN", "N"}, {"GELD", "N"}});
-    ASSERT_TRUE(area.goTop().ok());
-    for (int i = 0; i < 6; ++i) one().keys({Key::Enter});
-    one().type("J");
-    one().keys({Key::PgDn, Key::Enter, Key::Esc});  // refused in the amount, with any key
-    EXPECT_FALSE(runWindow(one(), kEpvArea, false));
-    EXPECT_TRUE(one().con.showed("Deze invoer is niet toegestaan"));
-    ASSERT_TRUE(area.goTop().ok());
-    EXPECT_EQ(area.text("GELD"), "N");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(area.goTop().ok());
+        one().con.forget();
+        c.type(one());
+        one().keys({Key::Enter, Key::Esc});  // the message, then leave
+        EXPECT_FALSE(runWindow(one(), kEpvArea, false)) << c.name;
+        EXPECT_TRUE(one().con.showedTogether(c.message, "Druk op een toets")) << c.name;
+        ASSERT_TRUE(area.goTop().ok());
+        EXPECT_EQ(AllTrim(area.text("NAAM")), "Envelop") << c.name;
+        EXPECT_EQ(area.text("GELD"), "N") << c.name;
+    }
 }
 
 // --- the exhibitor ---------------------------------------------------------------------------------

@@ -118,6 +118,23 @@ TEST(Validation, ALookUpRunsWhenItsValueChanged) {
     EXPECT_EQ(lookUps, 1);
 }
 
+// A value the screen changed since it passed (a line saved and its code blanked) is looked up
+// again when the same value is typed once more: the look-up tells what changed meanwhile.
+TEST(Validation, TheValueThatPassedIsLookedUpAgainAfterTheScreenChangedIt) {
+    ScriptedConsole con;
+    Form form(con);
+    Field& code = form.add(3, 10, std::string("    "), "@K 9999", kKinds[0].check());
+    lookUps = 0;
+    con.type("12");
+    con.keys({Key::Enter});
+    ASSERT_TRUE(form.readFields(1, 1));
+    code.value() = std::string("    ");  // the next line
+    con.type("12");
+    con.keys({Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 1));
+    EXPECT_EQ(lookUps, 2);
+}
+
 // Typing on in a full field: "ab12345" in a code of four digits used to show "1235" (the last
 // place overwritten by every further digit). With SET CONFIRM on, the field refuses the key;
 // with it off, the read moves on and the next character goes to the next field.
@@ -167,6 +184,10 @@ TEST(Validation, SeparatorsAreTheDecimalPointOrRefused) {
         {"12,5", Money{}, "@K 9 999.99", true, Money::cents(1250), ""},
         {"1234.56", Money{}, "@K 9 999.99", true, Money::cents(123456), ""},
         {"50.00", Money{}, "@K 99 999", false, Money{}, "50 .00"},
+        // A plain picture (without @K) stores what is typed as well, over an amount shown.
+        {"25", Money::cents(1500), "9 999.99", true, Money::cents(2500), ""},
+        {"1234.5", Money{}, "9 999.99", true, Money::cents(123450), ""},
+        {"7,25", Money::cents(1500), "9999.99", true, Money::cents(725), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + c.picture);

@@ -30,6 +30,39 @@ TEST_F(Registration, SoldNumbersAreWrittenLineAfterLineWithTheirDeskAndDate) {
     EXPECT_FALSE(vrk().fileLocked());
 }
 
+// Regression: the same cage typed again on the next line was taken without the warning and
+// without its panel: the form blanked the cage after the save, and the value typed again was
+// the one that had passed the check before.
+TEST_F(Registration, SameNumberOnTheNextLineIsCheckedAgain) {
+    const struct {
+        const char* name;
+        void (*form)(App&);
+        std::vector<int> before;  // the keys of the first line up to the cage
+        std::vector<int> after;   // the keys of a line after the cage, up to the confirmation
+        const char* warning;      // what the second line tells of the first
+    } cases[] = {
+        {"sold", TThvca, {Key::Enter, Key::Enter, Key::Enter}, {}, "verkocht!?!"},
+        {"paid out", TThvcc, {Key::Enter}, {Key::Enter, Key::Enter}, "uitbetaald!?!"},
+    };
+    for (const auto& c : cases) {
+        store(single, {{"VERKOCHT", c.form == TThvca ? " " : "J"}, {"KASBET", " "}});
+        con().forget();
+        for (int key : c.before) con().keys({key});
+        con().type("12");
+        con().keys({Key::Enter});
+        for (int key : c.after) con().keys({key});
+        con().keys({'J'});
+        con().type("12");
+        con().keys({Key::Enter, Key::Enter});  // the cage, the warning
+        for (int key : c.after) con().keys({key});
+        con().keys({'J', Key::Esc});
+        c.form(app());
+        EXPECT_TRUE(con().showed(c.warning)) << c.name;
+        // Told at the cage, not found changed at the save as if by another workstation.
+        EXPECT_FALSE(con().showed("intussen op een ander werkstation")) << c.name;
+    }
+}
+
 TEST_F(Registration, FormsRefuseNumbersTheyDoNotAccept) {
     store(single, {{"VERKOCHT", "J"}, {"DATUM", "20261215"}});
     const struct {

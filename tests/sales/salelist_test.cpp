@@ -85,14 +85,21 @@ TEST_F(StillForSale, PerExhibitorComparesWholeGroupCodesAndShowsTheAddress) {
 }
 
 // Symptom: a list broken off with Esc was left without the brace that closes the document, so
-// word processors would not open what had been written. Fix: it is closed as a document.
+// word processors would not open what had been written. Fix: it is closed as a document, and
+// the close of the sales lists leaves the table as every list leaves it: unlocked, without
+// filter, in exhibitor order.
 TEST_F(StillForSale, BrokenOffListIsAValidDocument) {
+    app().user.m_LockBestand = Session::ja;
     choose("K", "N", "01,10");
     con().keys({Key::Esc, 'J'});  // Esc during the run, then "stop"
     TThvtb(app());
     const std::string doc = document();
     EXPECT_THAT(doc, Not(HasSubstr("Totaal")));
     EXPECT_EQ(testsupport::openGroups(doc), 0);
+    EXPECT_FALSE(vrk().fileLocked());
+    EXPECT_TRUE(vrk().filterText().empty());
+    EXPECT_EQ(vrk().order(), 1);
+    EXPECT_EQ(app().db.selected(), kVrkArea);
 }
 
 // As the word processor shows the list: each column heading over its column (the one heading

@@ -70,6 +70,13 @@ public:
         }
         return false;
     }
+    // Did one screen hold both texts (a message and the title or foot of its box)?
+    bool showedTogether(std::string_view text, std::string_view with) const {
+        for (const auto& s : backend_->shown) {
+            if (s.find(text) != std::string::npos && s.find(with) != std::string::npos) return true;
+        }
+        return false;
+    }
     void forget() { backend_->shown.clear(); }
     const std::vector<std::string>& shown() const { return backend_->shown; }
     std::string row(int n) const { return screen().rowUtf8(n); }

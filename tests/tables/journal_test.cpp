@@ -78,6 +78,7 @@ protected:
     struct Outcome {
         Status status;
         bool undone = false;
+        bool began = false;
     };
     // With `checkOrders` the orders of the run's own work area are walked afterwards when the
     // run finished or put its records back itself (the disk then working again).
@@ -112,6 +113,7 @@ protected:
             io.failAt(io.calls() + 1);  // the workstation dies with every change written
         }
         Outcome outcome;
+        outcome.began = true;
         outcome.status = run.finish(s);
         outcome.undone = run.undone();
         // Finished or put back by the run itself: the workstation goes on with its orders, and
@@ -343,6 +345,11 @@ TEST_P(JournalModes, ARunThatFailsOncePutsItsRecordsBackItself) {
             EXPECT_EQ(actual, rowsAfterTheRun());
         } else {
             EXPECT_EQ(actual, rowsBeforeTheRun()) << outcome.status.message();
+        }
+        // A shared table is put back at once, also after a write that failed (an exclusive
+        // one lost what it held in memory: it is put back when it is next opened).
+        if (!exclusive() && outcome.began && !outcome.status.ok()) {
+            EXPECT_TRUE(outcome.undone) << outcome.status.message();
         }
         if (outcome.undone) {
             EXPECT_NE(outcome.status.message().find("De wijzigingen zijn teruggedraaid."), std::string::npos);

@@ -1,7 +1,11 @@
 // Alt-W in the award entry form (EPcaAltToetsWijzigOverig): the other data of the prize on
 // the form's line (description, prize text, group, kind, minimum predicate, handing out, money
 // prize and amount, club), changed in a window over the form and written under the record
-// lock. The award itself (cage and entry) is not touched.
+// lock, after a look whether another workstation changed the prize since the window showed
+// it. The award itself (cage and entry) is not touched.
+#include <cstdint>
+#include <vector>
+
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/awarding/awardform.hpp"
 #include "platform/forms/checks.hpp"
@@ -39,15 +43,17 @@ class OtherDataWindow {
 public:
     OtherDataWindow(App& app, WorkArea& epi) : app_(app), epi_(epi), form_(app.con) { layout(); }
 
-    // Reads the window until the data are stored (true) or Esc.
+    // Reads the window until the data are stored (true), Esc, or the prize is gone.
     bool run();
 
 private:
+    enum class Saved { yes, no, gone };
     std::string el(const Field& f) const { return std::get<std::string>(f.value()); }
     void layout();
+    void load();
     void paintNames();
     bool complete();
-    bool save();
+    Saved save();
 
     App& app_;
     WorkArea& epi_;
@@ -61,6 +67,7 @@ private:
     Field* geld_ = nullptr;
     Field* bedrag_ = nullptr;
     Field* club_ = nullptr;
+    std::vector<std::string> loaded_;  // the record as the window showed it
 };
 
 void OtherDataWindow::layout() {
@@ -76,24 +83,24 @@ void OtherDataWindow::layout() {
     label(9, "Geldbedrag");
     label(10, "Vereniging/speciaalclub");
 
-    naam_ = &form_.add(2, 24, epi_.text("NAAM"), "@K !" + std::string(51, 'X'), notEmpty());
-    waarde_ = &form_.add(3, 38, epi_.text("WAARDE"), "@K !" + std::string(19, 'X'), Check([this](Field& f) {
+    naam_ = &form_.add(2, 24, std::string(), "@K !" + std::string(51, 'X'), notEmpty());
+    waarde_ = &form_.add(3, 38, std::string(), "@K !" + std::string(19, 'X'), Check([this](Field& f) {
         return !f.trimmed().empty() || el(*uitkeren_) != Session::ja;
     }, "een prijs, want de TT-organisatie reikt hem uit"));
-    groep_ = &form_.add(4, 38, epi_.text("GROEPCD"), "@K 99", Check([this](Field& f) {
+    groep_ = &form_.add(4, 38, std::string(), "@K 99", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", twoDigits(f.text()), 4, 43, 4);
     }, "leeg of een diergroep"));
-    soort_ = &form_.add(5, 38, epi_.text("EPSOORT"), "@K 99", Check([this](Field& f) {
+    soort_ = &form_.add(5, 38, std::string(), "@K 99", Check([this](Field& f) {
         return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", f.text(), 5, 43, 4);
     }, "een soort ereprijs"));
-    minpred_ = &form_.add(6, 38, Left(epi_.text("MINPRED"), 3), "@K! XXX", notEmpty());
-    uitkeren_ = &form_.add(7, 38, epi_.text("UITKEREN"), "!", oneOf("JN"));
-    geld_ = &form_.add(8, 38, epi_.text("GELD"), "@K! A", oneOf("JN"));
-    bedrag_ = &form_.add(9, 38, epi_.money("BEDRAG"), "9 999.99", Check([](Field& f) {
+    minpred_ = &form_.add(6, 38, std::string(), "@K! XXX", notEmpty());
+    uitkeren_ = &form_.add(7, 38, std::string(), "!", oneOf("JN"));
+    geld_ = &form_.add(8, 38, std::string(), "@K! A", oneOf("JN"));
+    bedrag_ = &form_.add(9, 38, Money(), "9 999.99", Check([](Field& f) {
         return !f.money().isZero();
     }, "een bedrag"));
     bedrag_->readOnlyWhen([this] { return el(*geld_) == Session::ja; });
-    club_ = &form_.add(10, 38, JUSTLEFT(epi_.text("SPECCD")), "@K 9999", Check([this](Field& f) {
+    club_ = &form_.add(10, 38, std::string(), "@K 9999", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubCode(f.text()), 1, 10, 43, 4);
     }, "leeg of een vereniging"));
     form_.onSearch(form_.numberOf(*club_), [this](int order) {
@@ -103,6 +110,22 @@ void OtherDataWindow::layout() {
     form_.paintScreen = [this](int) { paintNames(); };
     form_.checkScreen = [this](int) { return complete(); };
     form_.confirm = [this] { return confirmed(app_, "Zijn de gewijzigde gegevens juist", 1); };
+    load();
+}
+
+// The values of the prize as its record holds them now.
+void OtherDataWindow::load() {
+    loaded_ = recordTexts(epi_);
+    naam_->value() = epi_.text("NAAM");
+    waarde_->value() = epi_.text("WAARDE");
+    groep_->value() = epi_.text("GROEPCD");
+    soort_->value() = epi_.text("EPSOORT");
+    minpred_->value() = Left(epi_.text("MINPRED"), 3);
+    uitkeren_->value() = epi_.text("UITKEREN");
+    geld_->value() = epi_.text("GELD");
+    bedrag_->value() = epi_.money("BEDRAG");
+    club_->value() = JUSTLEFT(epi_.text("SPECCD"));
+    form_.markChecked();
 }
 
 // The names of the group, the kind and the club beside their codes.
@@ -129,11 +152,20 @@ bool OtherDataWindow::complete() {
     return missing == nullptr;
 }
 
-bool OtherDataWindow::save() {
+OtherDataWindow::Saved OtherDataWindow::save() {
     const std::string what = "De gegevens van ereprijs " + AllTrim(epi_.text("EPCD"));
-    if (Status locked = epi_.lockRecord(epi_.recNo(), 5); !locked.ok()) {
+    const std::uint32_t recno = epi_.recNo();
+    Status locked = epi_.lockRecord(recno, 5);  // reads the record as the last holder left it
+    if (locked.ok()) locked = epi_.goTo(recno);
+    if (!locked.ok()) {
+        (void)epi_.unlock();
         reportNotStored(app_, what, locked);
-        return false;
+        return Saved::no;
+    }
+    switch (overtakenSinceLoaded(app_, epi_, loaded_, "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.")) {
+    case Overtaken::no: break;
+    case Overtaken::changed: load(); return Saved::no;  // the window again, with the new data
+    case Overtaken::deleted: return Saved::gone;
     }
     const bool money = el(*geld_) == Session::ja;
     Status st = epi_.putText("NAAM", el(*naam_));
@@ -145,7 +177,7 @@ bool OtherDataWindow::save() {
     if (st.ok()) st = epi_.putText("GELD", el(*geld_));
     if (st.ok()) st = epi_.putMoney("BEDRAG", money ? bedrag_->money() : Money());
     if (st.ok()) st = epi_.putText("SPECCD", clubCode(el(*club_)));
-    return stampAndCommit(app_, epi_, st, what);
+    return stampAndCommit(app_, epi_, st, what) ? Saved::yes : Saved::no;
 }
 
 bool OtherDataWindow::run() {
@@ -158,10 +190,10 @@ bool OtherDataWindow::run() {
     screen.say(1, 0, std::string(static_cast<std::size_t>(screen.maxCol() + 1), '\xC4'));
     screen.say(last - 1, 0, std::string(static_cast<std::size_t>(screen.maxCol() + 1), '\xC4'));
     screen.say(last, 0, Session::cTekstAfbreken + "  F4/F6=Zoeken  PgDn=Klaar");
-    bool stored = false;
-    while (!stored && form_.run()) stored = save();
+    Saved saved = Saved::no;
+    while (saved == Saved::no && form_.run()) saved = save();
     screen.wclose(window);
-    return stored;
+    return saved == Saved::yes;
 }
 
 }  // namespace

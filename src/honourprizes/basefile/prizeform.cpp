@@ -116,7 +116,7 @@ void PrizeForm::layout() {
     }, "een soort ereprijs"));
     form_.add(14, 39, std::string(), "!", oneOf("JN"));
     form_.add(15, 39, std::string(), "@K! A", oneOf("JN"));
-    form_.add(16, 39, Money(), "@K 9 999.99", Check([this](Field& f) {
+    form_.add(16, 39, Money(), "9 999.99", Check([this](Field& f) {
         return !isMoneyPrize() || !f.money().isZero();
     }, "een bedrag"));
     form_.add(18, 39, std::string(), "@K 9999", Check([this](Field& f) {

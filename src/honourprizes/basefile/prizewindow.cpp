@@ -16,14 +16,14 @@ void prizeLayout(Layout& l) {
     b.field(3, "Code ereprijs", "0335", "@K 99999", code());
     b.input("0339", "@! A", code());
     b.label(5, 0, "Omschrijving", 21);
-    b.input("0523", "@K !" + X(51), notEmpty());
+    b.input("0523", "@K !" + X(51), told(notEmpty(), "Svp de omschrijving invullen!"));
     b.field(6, "Beschikbaar gestelde prijs", "0635", "@K !" + X(19));
     b.field(7, "Minimumpredikaat/punten", "0735", "@K! XXXX");
     b.field(8, "Diergroep", "0835", "@K 99", kind(CheckKind::animalGroupOrEmpty, 8, 40));
     b.field(9, "Soort ereprijs", "0935", "99", kind(CheckKind::prizeKind, 9, 40));
     b.field(10, "Uitreiken door TT-organisatie(j/n)", "1035", "!", oneOf("JN"));
     b.field(11, "Is dit een geldprijs (j/n)", "1135", "@K! A", oneOf("JN"));
-    b.field(12, "Geldbedrag in guldens", "1235", "9 999.99", notEmpty());
+    b.field(12, "Geldbedrag in euro's", "1235", "9 999.99", told(notEmpty(), "Svp het geldbedrag invullen."));
     b.field(13, "Vereniging/speciaalclub", "1335", "@K 9999", tableCode(true, kSpcArea, 4, false, 13, 40));
 }
 

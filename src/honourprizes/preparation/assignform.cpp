@@ -131,7 +131,8 @@ void AssignForm::layout() {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", PADLEFT(f.trimmed(), 2, '0'), 13, 57, 4);
     }, "leeg of een diergroep"));
     form_.add(20, 20, std::string(), "@K 99", Check([this](Field& f) {
-        return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", f.trimmed(), 14, 57, 4);
+        if (f.trimmed().empty()) return refuseWithMessage(app_, f, "Soort EP niet ingevuld!", "Attentie");
+        return ZOEKINARRAY(app_, "aEpSoort", f.trimmed(), 14, 57, 4);
     }, "een soort ereprijs"));
     // Four characters: a minimum predicate of the base file is never cut short.
     form_.add(21, 20, std::string(), "@K! XXXX");

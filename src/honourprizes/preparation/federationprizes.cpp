@@ -88,8 +88,13 @@ std::optional<Settings> askSettings(App& app) {
     screen.prompt(14, 5, "1 prijs per .. nummers", 55);
     screen.prompt(15, 5, "Afronden (per keurmeester) naar boven bij .. of meer", 55);
     screen.status(Session::cTekstAfbreken + " F4/F6=Zoeken PgDn=Klaar");
-    const auto listCheck = [](std::size_t least) {
-        return Check([least](Field& f) { return f.trimmed().size() >= least; }, "diergroepnummers, gescheiden door komma's");
+    // A list of animal groups: at least one group of two digits, else the program's message.
+    const auto listCheck = [&app](std::size_t least) {
+        return Check([&app, least](Field& f) {
+            const std::string text = f.trimmed();
+            if (text.size() >= least && std::count_if(text.begin(), text.end(), IsDigit) >= 2) return true;
+            return refuseWithMessage(app, f, "Minimaal 1 groep per vraag opgeven! Ook wanneer u die groep niet gebruikt.", "Fout");
+        }, "diergroepnummers, gescheiden door komma's");
     };
     Field& klnGroups = screen.field(9, 5, kln, "@K " + std::string(53, 'X'), listCheck(3));
     Field& klnDivisor = screen.field(10, 63, 20.0, "@K 99", between(1, 99));
@@ -105,16 +110,8 @@ std::optional<Settings> askSettings(App& app) {
         screen.form().paintValues();
         propose = false;
     };
-    const auto digits = [](const Field& f) {
-        const std::string text = f.text();
-        return std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
     while (screen.read()) {
         propose = true;
-        if (digits(klnGroups) < 2 || digits(nbsGroups) < 2) {
-            MEDEDELING(app, "Minimaal 1 groep per vraag opgeven! Ook wanneer u die groep niet gebruikt.", "Fout");
-            continue;
-        }
         if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
         const auto whole = [](const Field& f) { return static_cast<int>(f.number()); };
         return Settings{{GroupList::parse(klnGroups.text()), {whole(klnDivisor), whole(klnThreshold)}},

@@ -287,22 +287,14 @@ bool EditBuffer::assign(Value& value) {
                 value = Val(digits);
                 return true;
             }
-            if (kind_ == Kind::Rate) {
-                const std::optional<Rate> rate = Rate::parse(digits);
-                if (!rate) {
-                    problem_ = "Geen geldig percentage";
-                    return false;
-                }
-                value = *rate;
-                return true;
-            }
-            const std::optional<Money> amount = Money::parse(digits);
-            if (!amount) {
-                problem_ = "Geen geldig bedrag";
-                return false;
-            }
-            value = *amount;
-            return true;
+            // An amount or a rate: exact, or refused saying what was expected.
+            auto exact = [&](const auto& parsed, const char* expected) {
+                if (!parsed) problem_ = expected;
+                else value = *parsed;
+                return parsed.has_value();
+            };
+            if (kind_ == Kind::Rate) return exact(Rate::parse(digits), "Geen geldig percentage");
+            return exact(Money::parse(digits), "Geen geldig bedrag");
         }
         case Kind::Date: {
             bool blank = true;

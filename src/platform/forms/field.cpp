@@ -74,6 +74,10 @@ bool Field::needsCheck() const { return !state_->passed || !(*state_->passed == 
 
 void Field::markChecked() { state_->passed = *value_; }
 
+void Field::forgetChangedValue() {
+    if (state_->passed && !(*state_->passed == *value_)) state_->passed.reset();
+}
+
 void Field::clearChecked() {
     state_->passed.reset();
     state_->refused = false;

@@ -102,6 +102,10 @@ public:
     // The value counts as not checked, whatever it holds: its check runs when the field is
     // left and before the screen is done (a code that must be looked up again).
     void clearChecked();
+    // A value that is no longer the one that passed (the screen changed it since) loses its
+    // pass: typing the value that passed before runs the check again. The read calls it as
+    // it enters the field.
+    void forgetChangedValue();
 
     // A field that is read only while `condition` holds; otherwise it is shown but the cursor
     // passes it by, and its check does not hold up the screen.

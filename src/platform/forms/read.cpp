@@ -89,6 +89,7 @@ Leave editField(Console& con, Field& field, GetList& list) {
     EditBuffer buffer(field);
     RefusalLine refusal(screen);
     const int width = field.displayWidth();
+    field.forgetChangedValue();  // whoever changed it since, the value typed is checked
     if (field.refused()) refusal.show(refusalText(field));  // read again after a refusal
     for (;;) {
         screen.say(field.row(), field.col(), buffer.shown(width, field.isMasked()), screen.colors().enhanced);

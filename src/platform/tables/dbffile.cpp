@@ -600,6 +600,15 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     return {};
 }
 
+bool DbfFile::recover() {
+    if (exclusive_ || readOnly_) return !failed_;
+    failed_ = false;
+    dropCache();
+    stampKnown_ = false;
+    checked_ = false;
+    return true;
+}
+
 Result<bool> DbfFile::holdAlone() {
     if (exclusive_ || alone_) return true;
     // Invariant 1: every other open holds the open byte for reading, and another program's

@@ -148,6 +148,12 @@ public:
     bool isFile(const std::string& path) { return io_.sameFile(handle_, path); }
     // After a rollback that did not finish: no further writes until the table is reopened.
     void refuseWrites() { failed_ = true; }
+    // Whether the handle refuses writes after one failed. recover() takes writes again, for a
+    // rollback of a run that puts back every record the run changed: only in shared use,
+    // where every write went to the disk at once (false in exclusive use: what the handle
+    // held in memory went with the failure). What is held in memory is read afresh.
+    bool refused() const { return failed_; }
+    bool recover();
 
 private:
     DbfFile(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}

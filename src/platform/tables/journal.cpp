@@ -8,6 +8,8 @@
 
 #include "platform/tables/bytes.hpp"
 #include "platform/tables/dbffile.hpp"
+#include "platform/tables/ntxindex.hpp"
+#include "platform/tables/order.hpp"
 #include "platform/tables/runjournal.hpp"
 #include "platform/tables/tables.hpp"
 
@@ -424,11 +426,7 @@ public:
             WorkArea* own = ownAreas ? areaOf(db, table.file) : nullptr;
             Status s;
             if (own) {
-                s = restore(*own, table, undone);
-                // Orders the run left out of its writes (invariant 13 of locks.hpp) are built
-                // from the records as they are back.
-                if (s) s = own->rebuildHeldOrders();
-                if (s) s = own->commit(true);
+                s = restoreOwn(*own, table, undone);
             } else {
                 s = restoreAlone(db, undone.path, table, undone);
             }
@@ -440,6 +438,32 @@ public:
     }
 
 private:
+    // Through the run's own work area, which holds the table's locks: every open index
+    // follows the keys, and the orders the run left out of its writes (invariant 13 of
+    // locks.hpp) are built from the records as they are back. After a write that failed, what
+    // the table and its index pages hold on the disk is not known: the handles take writes
+    // again (shared use only: an exclusive table lost what it held in memory), the records go
+    // back with every order left out, and every order is built anew.
+    static Status restoreOwn(WorkArea& area, RunJournal::Table& table, UndoneTable& undone) {
+        DbfFile& file = *area.table_;
+        bool failed = file.refused();
+        for (const auto& order : area.orders_) failed = failed || order->index->refused();
+        const int controlling = area.order();
+        if (failed) {
+            if (!file.recover()) return tableError(TableErrc::handleFailed, file.path());
+            if (Status s = area.setOrder(0); !s) return s;
+            for (const auto& order : area.orders_) {
+                order->index->recover();
+                order->held = true;
+            }
+        }
+        Status s = restore(area, table, undone);
+        if (s) s = area.rebuildHeldOrders();
+        if (s) s = area.commit(true);
+        if (s && failed) s = area.setOrder(controlling);
+        return s;
+    }
+
     // Opens the table in a Database of its own, exclusively when nobody else has it open,
     // else shared under the file lock, puts its records back, and builds the indexes the
     // catalogue gives for it anew (J7: after a power cut the index pages on the disk may be

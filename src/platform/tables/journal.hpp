@@ -69,13 +69,14 @@
 //      indexes are synced; then a D entry for the table is written and synced. A run that
 //      fails puts its tables back itself, through its own work areas, every index following
 //      the keys, and the orders it left out of its writes (invariant 13 of locks.hpp) built
-//      anew once the records are back; a journal left by a run that is gone is rolled back in
-//      a work area of its own and the indexes of its tables are built anew (after a power cut
-//      their pages on the disk may be older or newer than the records; an index a run held is
-//      marked as well). When every table is done, the journal is
-//      cleared and removed as at J6. A rollback interrupted anywhere is run again from the
-//      start: an image written back twice is the same record, and tables with a D entry are
-//      passed.
+//      anew once the records are back; after a write that failed, a shared table takes the
+//      rollback's writes all the same (its records back, every index built anew), an
+//      exclusive one is put back when it is next opened. A journal left by a run that is gone
+//      is rolled back in a work area of its own and the indexes of its tables are built anew
+//      (after a power cut their pages on the disk may be older or newer than the records; an
+//      index a run held is marked as well). When every table is done, the journal is cleared
+//      and removed as at J6. A rollback interrupted anywhere is run again from the start: an
+//      image written back twice is the same record, and tables with a D entry are passed.
 //  J8. Only tables in the run's folder are journaled; work files elsewhere (temporary tables)
 //      are not part of the show and are not undone. Packing or emptying a journaled table
 //      during a run is refused.

@@ -131,7 +131,12 @@ private:
     bool positionForWriting() {
         if (!isNew_) return fin_.goTo(oldRecno_).ok();
         if (fin_.seek(inzcd_)) {
+            // Told once: the form goes on with the record made elsewhere, showing its amounts.
             MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
+            isNew_ = false;
+            oldRecno_ = fin_.recNo();
+            for (std::size_t i = 0; i < 3; ++i) form_.value(static_cast<int>(i) + 1) = fin_.money(amountField(kColumns[i]));
+            form_.markChecked();
             return false;
         }
         if (deletedRecno_ != 0 && fin_.goTo(deletedRecno_).ok() && fin_.deleted()) {

@@ -9,6 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
@@ -233,13 +234,17 @@ private:
             MEDEDELING(app_, "Er is bij deze inzender een doorlopende machtiging aanwezig. Deze wordt NIET gewijzigd evenals de bankgegevens!");
             return true;
         }
-        const Date mandate = std::get<Date>(form_.value(kMandateDate));
+        // The exhibitor's debit rules: a mandate has its identifier (a one-off one that of its
+        // date), a new recurring one starts at its first collection, none has a count of 0.
+        const DebitData stored = storedDebitData(inz_);
+        DebitData typed = stored;
+        typed.incmacht = kind;
+        typed.incdatum = kind == "N" ? Date() : std::get<Date>(form_.value(kMandateDate));
+        typed.bgnr = iban;
+        typed.mandaat = kind == "E" ? AllTrim(inz_.text("INZCD")) + "-" + DTOS(typed.incdatum) : std::string();
+        const DebitData saved = applyDebitRules(typed, stored, inz_.text("INZCD"), app_.clock.today());
         RecordWriter w(inz_);
-        if (kind == "E") {
-            w.text("MANDAAT", AllTrim(inz_.text("INZCD")) + "-" + DTOS(mandate)).date("INCDATUM", mandate);
-        } else {
-            w.text("MANDAAT", "").date("INCDATUM", Date());
-        }
+        w.text("MANDAAT", saved.mandaat).date("INCDATUM", saved.incdatum).number("INCAANTAL", saved.incaantal);
         w.text("INCMACHT", kind).text("BGNR", iban).text("BIC", bic).text("CHECK", STAMP(app_)).then(inz_.commit());
         if (w.ok()) w.then(commitWrites(app_));
         DBUNLOCKALL(app_);

@@ -164,6 +164,37 @@ TEST_F(AwardTest, OtherDataOfThePrizeAreChangedInTheirWindow) {
     EXPECT_EQ(epi.text("KOOI"), "   12 ");
 }
 
+// Regression: Alt-W wrote the data of its window over a change another workstation made
+// meanwhile. Now the change is told, the window shows the prize as it is now, and what is
+// confirmed then is stored beside the other's change.
+TEST_F(AwardTest, OtherDataChangedMeanwhileElsewhereAreShownNotOverwritten) {
+    const auto p1 = showPrize("    1 ", "   1", "J");
+    auto two = another();
+    KeyBindingScope meanwhile(one().con.keyboard());
+    meanwhile.bind(Key::F12, [&] {
+        WorkArea& epi = two->app.db.area(kEpiArea);
+        if (!epi.used()) fromAwardingMenu(two->app);
+        ASSERT_TRUE(epi.goTo(p1).ok() && epi.lockRecord(p1).ok());
+        ASSERT_TRUE(epi.putText("NAAM", "Wisselbeker").ok() && epi.putText("KOOI", "   15 ").ok());
+        ASSERT_TRUE(epi.unlock().ok());
+    });
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J', Key::AltW});  // the judge; on the cage: the window
+    one().keys({Key::F12, Key::Enter});        // the other changes the prize; the description
+    one().enter("Beker");
+    one().keys({Key::PgDn, 'J', Key::Enter});  // confirmed; the message that another changed it
+    one().keys({Key::Enter});                  // the description as it is now
+    one().enter("Beker");
+    one().keys({Key::PgDn, 'J', Key::Esc});
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_TRUE(one().con.showed("Deze gegevens zijn zojuist door een ander gewijzigd."));
+    WorkArea& epi = showPrizeAt(p1);
+    EXPECT_EQ(AllTrim(epi.text("NAAM")), "Wisselbeker");
+    EXPECT_EQ(AllTrim(epi.text("WAARDE")), "Beker");
+    EXPECT_EQ(epi.text("KOOI"), "   15 ");
+}
+
 // The awarding menu sets EPI's prize-code order and relations again after every item.
 TEST_F(AwardTest, AwardingMenuStartsEveryItemFromThePrizeCodeOrder) {
     showPrize("    1 ", "   1", "J");

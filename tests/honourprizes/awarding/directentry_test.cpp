@@ -64,6 +64,20 @@ TEST_F(DirectEntryTest, EachLineAddsAPrizeForTheJudge) {
     EXPECT_FALSE(isAwarded(epi));
 }
 
+// Regression: the cage of the line before typed again was not looked up (the save had blanked
+// it, and the value typed was the one that passed before): the panel stayed empty and the
+// prize was stored without the entry's codes.
+TEST_F(DirectEntryTest, SameCageOnTheNextLineIsLookedUpAgain) {
+    judge();
+    line("10", "1");
+    line("", "1");
+    one().keys({'J', Key::Esc});  // the same prize for the same cage: stored again on request
+    EPcc(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_EQ(showPrizes(), (std::vector<std::string>{"   10 |    1 |   5|   12|010001|  10",
+                                                      "   10 |    1 |   5|   12|010001|  10"}));
+}
+
 // The same prize for the same cage and judge again: "Nee" keeps the line on the screen and
 // stores nothing, "Ja" stores the second prize.
 TEST_F(DirectEntryTest, APrizeAlreadyGivenIsEnteredAgainOnlyOnRequest) {

@@ -91,6 +91,25 @@ TEST_F(AssignTest, AutomaticProcessingOfConsultationJudgesDoesWhatItSays) {
     }
 }
 
+// A prize without a kind is refused with the program's message, in its box, and the cursor
+// waits in the kind.
+TEST_F(AssignTest, PrizeWithoutKindIsRefusedWithItsMessage) {
+    WorkArea& epv = app().db.area(kEpvArea);
+    ASSERT_TRUE(epv.goTop().ok() && epv.lockRecord(epv.recNo()).ok() && epv.putText("EPSOORT", "  ").ok() && epv.unlock().ok());
+    startWithJudge("1");
+    line("J", {});
+    one().keys({Key::Enter});  // "Soort EP niet ingevuld!"
+    one().enter("02");
+    one().keys({Key::PgDn, 'J', Key::Esc});
+    EPba(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_TRUE(one().con.showedTogether("Soort EP niet ingevuld!", "Attentie"));
+    WorkArea& epi = app().db.area(kEpiArea);
+    ASSERT_EQ(epi.lastRec(), 1u);
+    ASSERT_TRUE(epi.goTo(1).ok());
+    EXPECT_EQ(epi.text("EPSOORT"), "02");
+}
+
 // The judge among his own consultation judges is refused, and the cursor goes to the first
 // consultation judge.
 TEST_F(AssignTest, JudgeIsNotHisOwnConsultationJudge) {

@@ -78,5 +78,17 @@ TEST_F(PrizeTest, FederationPrizesPerJudgeAndGroup) {
     EXPECT_NE(text.find("NBS: 5 gedeeld door 3 is 2 / verschil 0"), std::string::npos);
 }
 
+// A list of groups without a group of two digits is refused with the program's message, in
+// its box under "Fout"; the cursor stays in the list.
+TEST_F(PrizeTest, FederationGroupListWithoutAGroupIsRefusedWithItsMessage) {
+    one().keys({Key::Enter});  // "Tekst gelezen?"
+    one().enter("1");
+    one().keys({Key::Enter});  // the message
+    one().keys({Key::Esc});
+    EPbC(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_TRUE(one().con.showedTogether("Minimaal 1 groep per vraag opgeven!", "Fout"));
+}
+
 }  // namespace
 }  // namespace zandor::prizetest

@@ -54,6 +54,28 @@ TEST_F(EntryFeesTest, DeletedRecordOfTheExhibitorIsTakenBack) {
     EXPECT_EQ(fin.lastRec(), 1u);
 }
 
+// Regression: when another workstation made the exhibitor's fee record while the panel was
+// open, every confirmation met the same message and nothing could be stored. Now it is told
+// once, the panel shows that record's amounts and a confirmation changes that record.
+TEST_F(EntryFeesTest, RecordMadeMeanwhileElsewhereIsToldOnceAndChanged) {
+    auto other = secondStation();
+    ASSERT_TRUE(app().db.area(1).goTo(1).ok());
+    one().con.keyboard().setKey(Key::F12, [&] {
+        add(*other, 13, {{"INZCD", "    1"}, {"BEDRAG4", "7.00"}, {"TOTAAL", "7.00"}});
+    });
+    one().keys({Key::F12});
+    typeAmounts("1", "2", "3");
+    one().keys({'J', Key::Enter});  // "zojuist door een ander ingevoerd"
+    typeAmounts("8", "", "");
+    one().keys({'J'});
+    TTbaFinancieel(app());
+    one().con.keyboard().setKey(Key::F12, {});
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!"));
+    EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_EQ(fees(), std::vector<std::string>{"    1|Jansen|        |    8.00|    0.00|    0.00|      8.00"});
+}
+
 TEST_F(EntryFeesTest, EscapeWritesNothing) {
     one().keys({Key::Esc});
     TTbaFinancieel(app());

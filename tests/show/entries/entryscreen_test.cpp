@@ -1,5 +1,6 @@
 // The entry screen driven by keys: the exhibitor panel, a row typed and saved, the checks on
 // screen, the key actions of the row.
+#include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entryinput.hpp"
@@ -97,22 +98,43 @@ TEST_F(EntryScreenTest, MarksAndCageNumberOfTheRowAreSaved) {
     EXPECT_EQ(rows(kCatArea, {"KOOI", "MARKCOLL", "VIERTAL", "MERK"}), std::vector<std::string>{"  123A|K| |NL-5           "});
 }
 
-// Where the show asks the direct debit at entry, a one-off mandate is stored with the
-// exhibitor: kind, mandate identifier and date, account and BIC.
-TEST_F(EntryScreenTest, DebitPanelStoresAOneOffMandate) {
+// Where the show asks the direct debit at entry, the choice is stored with the exhibitor by
+// the rules the exhibitor form keeps: a mandate always has its identifier and date, a new
+// recurring one starts at its first collection, no mandate has neither and a count of 0.
+// Regression: kind D was stored without identifier or date, its count as it was.
+TEST_F(EntryScreenTest, DebitPanelStoresTheChoiceByTheExhibitorsDebitRules) {
     app().show.mm_IncassoInvullenBijInschrijven = "J";
-    enter("1");
-    enter("J");
-    enter("E");
-    enter("");
-    enter("NL91ABNA0417164300");
-    enter("ABNANL2A");
-    enter("N");
-    enter("N");
-    one().keys({'J', Key::Esc});
-    TTba(app());
-    EXPECT_EQ(rows(kInzArea, {"INZCD", "AVG_TT", "INCMACHT", "MANDAAT", "BGNR", "BIC"}).front(),
-              "    1|J|E|1-20261216                         |NL91ABNA0417164300    |ABNANL2A   ");
+    add(kInzArea, {{"INZCD", "    4"}, {"NAAM", "Smit, A."}, {"INCMACHT", "N"}, {"INCAANTAL", "3"},
+                   {"BGNR", "NL91ABNA0417164300"}});
+    add(kInzArea, {{"INZCD", "    5"}, {"NAAM", "Bos, B."}, {"INCMACHT", "E"}, {"MANDAAT", "5-20260101"},
+                   {"INCDATUM", "20260101"}, {"INCAANTAL", "1"}, {"BGNR", "NL91ABNA0417164300"}});
+    const struct {
+        const char* name;
+        const char* code;
+        std::vector<std::string> typed;  // from the debit kind on, up to the follow-up questions
+        const char* stored;              // INCMACHT|MANDAAT|INCDATUM|INCAANTAL|BGNR|BIC
+    } cases[] = {
+        {"one-off", "1", {"E", "", "NL91ABNA0417164300", "ABNANL2A"},
+         "E|1-20261216                         |20261216|   0|NL91ABNA0417164300    |ABNANL2A   "},
+        {"recurring, new", "4", {"D", "", "", "ABNANL2A"},
+         "D|4-20261216                         |20261216|   0|NL91ABNA0417164300    |ABNANL2A   "},
+        {"none, after a one-off", "5", {"N"},
+         "N|                                   |        |   0|NL91ABNA0417164300    |           "},
+    };
+    for (const auto& c : cases) {
+        enter(c.code);
+        enter("J");
+        for (const std::string& t : c.typed) enter(t);
+        enter("N");
+        enter("N");
+        one().keys({'J', Key::Esc});
+        TTba(app());
+        EXPECT_EQ(con().pendingKeys(), 0u) << c.name;
+        std::string stored;
+        for (const std::string& r : rows(kInzArea, {"INZCD", "AVG_TT", "INCMACHT", "MANDAAT", "INCDATUM", "INCAANTAL", "BGNR", "BIC"}))
+            if (r.starts_with(PADLEFT(c.code, 5) + "|")) stored = r.substr(8);
+        EXPECT_EQ(stored, c.stored) << c.name;
+    }
 }
 
 // A breed that needs a variety keeps the cursor in the empty variety; the price of an animal

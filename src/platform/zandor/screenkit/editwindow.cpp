@@ -257,7 +257,10 @@ void RecordEditWindow::showHelp() {
 void RecordEditWindow::addInputs() {
     for (const auto& input : layout_.inputs) {
         form_.add(input.row, input.col, blankValue(layout_, area_, input.element), input.picture,
-                  [this, &input](Field&) { return passes(input); });
+                  [this, &input](Field& f) {
+                      if (passes(input)) return true;
+                      return !input.check.told.empty() && refuseWithMessage(app_, f, input.check.told);
+                  });
     }
     if (isPrize()) {
         // The letter of a prize code is never read, nor the amount of a prize that is neither

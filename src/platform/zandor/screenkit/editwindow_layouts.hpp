@@ -53,6 +53,7 @@ struct Check {
     int col = 0;
     int width = 0;          // tableCode: the stored width of the code looked up ...
     bool zeroFill = false;  // ... blank-filled, or zero-filled
+    std::string told;       // the program's message for a refusal, shown in a box
 };
 
 struct Input {
@@ -125,6 +126,11 @@ inline std::string X(int n) { return std::string(static_cast<std::size_t>(n), 'X
 inline Check notEmpty() { return {CheckKind::notEmpty}; }
 inline Check oneOf(std::string letters) { return {CheckKind::oneOf, std::move(letters)}; }
 inline Check code() { return {CheckKind::code}; }
+// A check whose refusal is told with the program's own message, in a box without a title.
+inline Check told(Check c, std::string message) {
+    c.told = std::move(message);
+    return c;
+}
 inline Check kind(CheckKind k, int row = 0, int col = 0) { return {k, "", 0, row, col}; }
 inline Check tableCode(bool emptyPasses, int area, int width, bool zeroFill, int row, int col) {
     return {emptyPasses ? CheckKind::tableCodeOrEmpty : CheckKind::tableCode, "", area, row, col, width, zeroFill};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/console/console.hpp"
+#include "platform/forms/field.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/modalbox.hpp"
@@ -52,6 +53,11 @@ int showMessage(App& app, std::string_view text, std::string_view title) {
 }  // namespace
 
 void MEDEDELING(App& app, std::string_view text, std::string_view title) { showMessage(app, text, title); }
+
+bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title) {
+    showMessage(app, text, title);
+    return field.refuse(std::string(text));
+}
 
 bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
     const int key = showMessage(app, text, title);

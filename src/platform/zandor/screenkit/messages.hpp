@@ -7,12 +7,18 @@
 namespace zandor {
 
 class App;
+class Field;
 
 // Shows `text` (cLineFeed breaks lines; long lines are wrapped) under an optional title and
 // waits for a key.
 void MEDEDELING(App& app, std::string_view text, std::string_view title = {});
 // The same; false when the box was left with Esc or the close request.
 bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title = {});
+
+// A field's check that refuses with the program's own message for it: `text` in a box under
+// `title` (as MEDEDELING), then kept on the status line while the field holds the value.
+// Returns false, so that a check can `return refuseWithMessage(...)`.
+bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title = {});
 
 // A Ja/Nee question; `proposal` 1 proposes "Ja", 2 "Nee". J or N answer at once, Left and
 // Right (or Tab) move between the two, Enter takes the one proposed; Esc means "Nee".

@@ -19,11 +19,13 @@ namespace zandor {
 namespace {
 
 // Writes `text` at row/column in colour pair n and puts the colours back as they were.
+// The text of a look-up beside its field, cut to the room the row has: it never runs on over
+// the frame or the start of the next row.
 void sayInColour(App& app, int row, int col, const std::string& text, int colour) {
     Screen& screen = app.con.screen();
     const ColorSet saved = screen.colors();
     KLEUR(app, colour);
-    screen.say(row, col, text);
+    screen.say(row, col, Left(text, std::max(0, screen.maxCol() + 1 - col)));
     screen.setColors(saved);
 }
 
