@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
@@ -26,6 +30,26 @@ std::string folderOf(const std::string& path) {
 std::string baseOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The temporary files of the target that an output ended half-way (a run that was killed)
+// left beside it: named as begin() names them and not written for a day, which no document
+// run takes. Errors are passed over: such a file is only a hidden leftover.
+void removeLeftTemporaries(const std::string& target, FileIo& io) {
+    namespace fs = std::filesystem;
+    const std::string stem = "." + baseOf(target) + ".";
+    const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    std::error_code ec;
+    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto unique = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        const bool temporary = name.size() == stem.size() + 6 && name.starts_with(stem) &&
+                               std::all_of(name.end() - 6, name.end(), unique);
+        std::error_code old;
+        if (temporary && it->is_regular_file(old) && fs::last_write_time(it->path(), old) < dayAgo && !old) {
+            (void)io.remove(it->path().string());
+        }
+    }
 }
 
 }  // namespace
@@ -60,6 +84,7 @@ DocStatus AtomicOutput::begin() {
                                            " is niet gemaakt: er staat iets anders dan een "
                                            "bestand onder die naam."};
     }
+    removeLeftTemporaries(target_, *io_);
     std::string pattern = folderOf(target_) + "/." + baseOf(target_) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

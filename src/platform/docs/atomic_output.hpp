@@ -36,8 +36,9 @@ public:
     AtomicOutput& operator=(const AtomicOutput&) = delete;
 
     // Makes the (empty) temporary file beside the target: "." + the target's name + a unique
-    // ending. Errors: cannotCreate (also when the target exists and is no regular file: a
-    // folder, device or pipe is never replaced).
+    // ending. The temporary files of the target that a killed run left, not written for a
+    // day, are removed first. Errors: cannotCreate (also when the target exists and is no
+    // regular file: a folder, device or pipe is never replaced).
     DocStatus begin();
     // Syncs the temporary file to the disk. Errors: notFound (it vanished), syncFailed. On an
     // error the temporary file is removed.
