@@ -21,15 +21,43 @@
 
 namespace zandor {
 
+namespace {
+
+RecordForm::Purpose purposeOf(CodeFormMode mode) {
+    switch (mode) {
+        case CodeFormMode::invoeren: return RecordForm::Purpose::enter;
+        case CodeFormMode::wijzigen: return RecordForm::Purpose::change;
+        case CodeFormMode::nieuw: break;
+    }
+    return RecordForm::Purpose::addOne;
+}
+
+}  // namespace
+
 CodeForm::CodeForm(App& app, CodeFormMode mode)
-    : app_(app), area_(app.db.current()), table_(app.db.selected()), description_(codeTable(table_)), mode_(mode),
-      form_(app.con) {
+    : RecordForm(app, app.db.current(), purposeOf(mode)), table_(app.db.selected()), description_(codeTable(table_)),
+      mode_(mode) {
     n_ = area_.fieldCount();
     nMaxInvoer_ = std::max(0, n_ - 3 + (isSplitCodeTable(table_) ? 1 : 0));
     tail_.assign(static_cast<std::size_t>(std::max(0, n_ - nMaxInvoer_)), std::string());
     if (description_) description_->formLayout(*this);
     bindKeys();
     bindSearches();
+    form_.prepareField = [this](int) { paintHintRow24(); };
+    form_.fieldLeft = [this](int) {
+        if (table_ == kGroepArea) {
+            KLEUR(app_, 4);
+            app_.con.screen().say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));
+            KLEUR(app_, 1);
+        }
+        if (isSplitCodeTable(table_)) {
+            // The group in its stored form ("1 " -> "01") is still the group that passed.
+            Field& group = form_.field(1);
+            const bool checked = !group.needsCheck();
+            setEl(1, groupForm(el(1)));
+            if (checked) group.markChecked();
+        }
+    };
 }
 
 std::string& CodeForm::el(int k) {
@@ -61,11 +89,11 @@ void CodeForm::bindKeys() {
         (void)app_.db.select(table_);  // an area in use: a valid number
         (void)area_.setOrder(1);  // an order the table always has
     });
-    const auto newRecord = [this] {
-        if (!lNieuw_) OHaNieuwNr();
+    const auto emptyForm = [this] {
+        if (!isNew()) newRecord();
     };
-    form_.bindKey(Key::F8, newRecord);
-    form_.bindKey(Key::CtrlN, newRecord);
+    form_.bindKey(Key::F8, emptyForm);
+    form_.bindKey(Key::CtrlN, emptyForm);
     form_.bindKey(Key::F12, [this] {
         if (const std::string address = storedMailAddress(); !address.empty()) mailAddress(app_, address);
     });
@@ -111,21 +139,18 @@ void CodeForm::paintGroupName() {
 
 // --- loading, the look-up and the reset ------------------------------------------------------
 
-void CodeForm::loadCurrentRecord() {
-    loaded_ = recordTexts(area_);
+void CodeForm::loadValues() {
+    const std::vector<std::string>& fields = loaded();
     if (isSplitCodeTable(table_)) {
-        setEl(1, Left(loaded_[0], 2));
-        setEl(2, JUSTLEFT(SubStr(loaded_[0], 3)));
-        for (int k = 3; k <= n_; ++k) setEl(k, loaded_[static_cast<std::size_t>(k - 2)]);
+        setEl(1, Left(fields[0], 2));
+        setEl(2, JUSTLEFT(SubStr(fields[0], 3)));
+        for (int k = 3; k <= n_; ++k) setEl(k, fields[static_cast<std::size_t>(k - 2)]);
     } else {
-        setEl(1, JUSTLEFT(loaded_[0]));
-        for (int k = 2; k <= n_; ++k) setEl(k, loaded_[static_cast<std::size_t>(k - 1)]);
+        setEl(1, JUSTLEFT(fields[0]));
+        for (int k = 2; k <= n_; ++k) setEl(k, fields[static_cast<std::size_t>(k - 1)]);
     }
     if (table_ == kGroepArea)
         for (int k = 5; k <= 17; k += 2) setEl(k, JUSTLEFT(el(k)));
-    nOudRecno_ = area_.recNo();
-    nDelRecno_ = 0;
-    lNieuw_ = false;
     form_.markChecked();  // the record as stored
 }
 
@@ -137,46 +162,37 @@ void CodeForm::paintStamp(bool withLabel) {
     if (withLabel) screen.say(row, 5, PADRIGHT("Vorige mutatie d.d.", description_->stampLabelWidth, '.') + ":");
     screen.say(row, col, Space(25));
     const std::string& stamp = el(stampElement());
-    if (!lNieuw_ && !isEmptyStamp(stamp)) screen.say(row, col, STAMPTEKST(stamp));
+    if (!isNew() && !isEmptyStamp(stamp)) screen.say(row, col, STAMPTEKST(stamp));
 }
 
-void CodeForm::paintLoaded() {
+// The name of a breed's points-card group.
+void CodeForm::paintPointsGroup() {
     if (table_ == kRasArea) {
         if (Empty(el(6))) app_.con.screen().say(16, 37, Space(40));
         else ZOEKINDBF(app_, kGroepArea, 2, storedCode(kGroepArea, el(6)), 1, 16, 37, 4);
     }
 }
 
-bool CodeForm::OHaGoodNr(std::string key) {
-    const int order = area_.order();
-    (void)area_.setOrder(1);  // an order the table always has
-    if (!isSplitCodeTable(table_)) key = storedCode(table_, key);
-    const bool result = !AllTrim(key).empty();
-    if (result) {
-        KLEUR(app_, 4);
-        if (area_.seek(key)) {
-            loadCurrentRecord();
-            paintStamp();
-            form_.paintValues();
-            paintLoaded();
-        } else {
-            nDelRecno_ = deletedRecordWith(app_.db, area_, key);
-            lNieuw_ = true;
-            paintStamp();
-        }
-        KLEUR(app_, 1);
-    }
-    (void)area_.setOrder(order);  // the order it had
-    return result;
+void CodeForm::paintLoaded() {
+    KLEUR(app_, 4);
+    paintStamp();
+    form_.paintValues();
+    paintPointsGroup();
+    KLEUR(app_, 1);
 }
 
-void CodeForm::OHaNieuwNr() {
-    form_.clearKeys();
-    READKILL(form_);
-    form_.lGetLoop = true;
-    lNieuw_ = true;
-    form_.nInvoer = 1;
-    nDelRecno_ = 0;
+void CodeForm::paintNewCode() {
+    KLEUR(app_, 4);
+    paintStamp();
+    KLEUR(app_, 1);
+}
+
+bool CodeForm::OHaGoodNr(std::string key) {
+    if (!isSplitCodeTable(table_)) key = storedCode(table_, key);
+    return lookUp(key);
+}
+
+void CodeForm::blankValues() {
     for (int k = 1; k <= nMaxInvoer_; ++k) setEl(k, "");
     const bool split = isSplitCodeTable(table_);
     if (split) setEl(1, app_.user.m_DefaultDierGroep);
@@ -184,7 +200,6 @@ void CodeForm::OHaNieuwNr() {
     setEl(stampElement(), kNeverStamped);
     setEl(stampElement() + 1, Session::nee);
     if (!split) setEl(n_, Session::nee);
-    loaded_.clear();
 
     Screen& screen = app_.con.screen();
     if (table_ == kRasArea) screen.say(16, 37, Space(40));
@@ -197,12 +212,24 @@ void CodeForm::OHaNieuwNr() {
 
 // --- the passes --------------------------------------------------------------------------------
 
+void CodeForm::paintScreen() {
+    if (mode_ != CodeFormMode::invoeren) openWindow();
+    BEELDSCHERM(app_, mode_ == CodeFormMode::invoeren ? "Invoeren" : "Wijzigen", DBFBESTANDNAAM(app_, false));
+    KLEUR(app_, 1);
+    form_.paint(1);
+}
+
+int CodeForm::startInput() const {
+    if (mode_ != CodeFormMode::wijzigen) return 1;
+    return isSplitCodeTable(table_) ? 3 : 2;
+}
+
 void CodeForm::paintPass() {
     Screen& screen = app_.con.screen();
     KLEUR(app_, 4);
     paintStamp(true);
     form_.paintValues();
-    paintLoaded();
+    paintPointsGroup();
     KLEUR(app_, 1);
     screen.clearRect(23, 0, 24, 79);
     screen.say(23, 0, Session::cTekstAfbreken + (mode_ == CodeFormMode::invoeren ? "  F2=Bladeren" : "") +
@@ -211,13 +238,13 @@ void CodeForm::paintPass() {
 
 // F12 mails the address of the record as it is stored, not what the form holds now.
 std::string CodeForm::storedMailAddress() const {
-    if (mode_ == CodeFormMode::invoeren || !hasMailAddress(table_) || lNieuw_ || loaded_.size() < 9) return "";
-    return AllTrim(loaded_[8]);
+    if (mode_ == CodeFormMode::invoeren || !hasMailAddress(table_) || isNew() || loaded().size() < 9) return "";
+    return AllTrim(loaded()[8]);
 }
 
 void CodeForm::paintHintRow24() {
     std::string hint;
-    if (!lNieuw_) hint = "F8=Nieuwe " + DBFBESTANDNAAM(app_, false);
+    if (!isNew()) hint = "F8=Nieuwe " + DBFBESTANDNAAM(app_, false);
     if (!storedMailAddress().empty()) hint += "  F12=E-mail";
     app_.con.screen().say(24, 0, PADRIGHT(hint, 80));
 }
@@ -229,7 +256,11 @@ bool CodeForm::refuseSave(const std::string& why) {
 
 // A record that is not complete is told why (the values stay on the form); a complete one
 // gets its code and its texts in their stored forms.
-bool CodeForm::completeAndPrepare() {
+bool CodeForm::complete() {
+    if (isSplitCodeTable(table_)) {
+        setEl(1, groupForm(el(1)));
+        if (table_ == kKleurArea) setEl(1, KleurCodeGroep(app_, el(1)));
+    }
     for (const CodeTable::Required& r : description_->required) {
         if (r.number && Val(el(r.element)) < 1) return refuseSave(r.what + " moet 1 of hoger zijn");
         if (!r.number && Empty(el(r.element))) return refuseSave(r.what + " mag niet leeg zijn");
@@ -242,122 +273,30 @@ bool CodeForm::completeAndPrepare() {
     return true;
 }
 
-std::string CodeForm::keyForSave() {
+std::string CodeForm::storedKey() {
     if (isSplitCodeTable(table_)) return el(1) + JUSTRIGHT(el(2));
     return storedCode(table_, el(1));
 }
 
-bool CodeForm::save() {
-    if (!LOCKFILE(app_, 5)) return false;
-    const std::string key = keyForSave();
-    bool appended = false;
-    if (lNieuw_) {
-        (void)area_.setOrder(1);  // an order the table always has
-        if (area_.seek(key)) {
-            (void)area_.unlock();  // nothing was written
-            MEDEDELING(app_, "Dit codenummmer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer.",
-                       "Attentie");
-            return false;
-        }
-        const bool recalled =
-            nDelRecno_ != 0 && recallIfStillDeleted(app_.db, area_, nDelRecno_, keyFieldOf(table_), key);
-        if (!recalled) {
-            if (const Status added = appendRecord(app_, 3); !added.ok()) {
-                (void)area_.unlock();  // nothing was written
-                reportNotStored(app_, "De code " + AllTrim(key), added);
-                return false;
-            }
-            appended = true;
-        }
-    } else {
-        (void)area_.goTo(nOudRecno_);  // a failed read leaves end of file
-        switch (overtakenSinceLoaded(app_, area_, loaded_)) {
-            case Overtaken::no: break;
-            case Overtaken::changed: loadCurrentRecord(); return false;
-            case Overtaken::deleted:
-                lNieuw_ = true;
-                nDelRecno_ = area_.eof() ? 0 : nOudRecno_;
-                return false;
-        }
-    }
+std::string CodeForm::keyField() { return keyFieldOf(table_); }
 
+std::string CodeForm::savedWhat() { return "De code " + AllTrim(storedKey()); }
+
+Status CodeForm::writeValues(Placed placed) {
     Status st;
     if (isSplitCodeTable(table_)) {
         st = area_.put(1, el(1) + el(2));
         for (int i = 3; i <= n_ && st.ok(); ++i) st = area_.put(i - 1, el(i));
-        if (appended && st.ok()) st = area_.put(n_, Session::nee);
+        if (placed == Placed::appended && st.ok()) st = area_.put(n_, Session::nee);
     } else {
         for (int i = 1; i <= n_ && st.ok(); ++i) st = area_.put(i, el(i));
     }
-    return stampAndCommit(app_, area_, st, "De code " + AllTrim(key));
+    return st;
 }
 
 bool CodeForm::run() {
     if (!isCodeTable(table_) || form_.fieldCount() != nMaxInvoer_) return false;
-    Screen& screen = app_.con.screen();
-    const bool changeMode = mode_ != CodeFormMode::invoeren;
-    const int orderBefore = area_.order();
-    int window = 0;
-    if (mode_ == CodeFormMode::wijzigen && (area_.eof() || area_.recNo() > area_.lastRec())) return false;
-    if (changeMode) window = screen.wopen(0, 0, 24, 79, true);
-
-    BEELDSCHERM(app_, mode_ == CodeFormMode::invoeren ? "Invoeren" : "Wijzigen", DBFBESTANDNAAM(app_, false));
-    KLEUR(app_, 1);
-    form_.paint(1);
-    (void)area_.setOrder(1);  // an order the table always has
-    lNieuw_ = true;
-    nDelRecno_ = 0;
-    nStart_ = 1;
-    if (mode_ == CodeFormMode::wijzigen) {
-        loadCurrentRecord();
-        if (isSplitCodeTable(table_)) paintGroupName();
-        nStart_ = isSplitCodeTable(table_) ? 3 : 2;
-    } else {
-        OHaNieuwNr();
-    }
-    form_.lGetLoop = false;
-    if (mode_ == CodeFormMode::wijzigen) nOudRecno_ = area_.recNo();
-
-    form_.prepareField = [this](int) { paintHintRow24(); };
-    form_.fieldLeft = [this, &screen](int) {
-        if (table_ == kGroepArea) {
-            KLEUR(app_, 4);
-            screen.say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));
-            KLEUR(app_, 1);
-        }
-        if (isSplitCodeTable(table_)) {
-            // The group in its stored form ("1 " -> "01") is still the group that passed.
-            Field& group = form_.field(1);
-            const bool checked = !group.needsCheck();
-            setEl(1, groupForm(el(1)));
-            if (checked) group.markChecked();
-        }
-    };
-    for (;;) {
-        paintPass();
-        const int first = nStart_ > 0 ? nStart_ : 1;
-        nStart_ = 0;
-        if (!form_.readFields(1, nMaxInvoer_, first)) break;
-        if (isSplitCodeTable(table_)) {
-            setEl(1, groupForm(el(1)));
-            if (table_ == kKleurArea) setEl(1, KleurCodeGroep(app_, el(1)));
-        }
-        if (!completeAndPrepare()) continue;
-        const std::string question = std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
-        if (!ANTWOORDJANEE(app_, question, 1)) continue;
-        if (!save()) continue;
-        saved_ = true;
-        screen.clearRect(24, 0, 24, 79);
-        if (changeMode) break;
-        OHaNieuwNr();
-        form_.lGetLoop = false;
-    }
-    form_.clearKeys();
-    if (changeMode) {
-        (void)area_.setOrder(orderBefore);  // the order it had
-        screen.wclose(window);
-    }
-    return saved_;
+    return RecordForm::run();
 }
 
 // --- the entry points ----------------------------------------------------------------------------

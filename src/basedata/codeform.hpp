@@ -8,13 +8,7 @@
 // k >= 3 field k - 1 (the table's last field has no element). Elements 1..nMaxInvoer are the
 // form's fields; the stamp, the print mark and the work flag follow them.
 //
-// Saving keeps these rules, all under the lock of the whole table:
-//  1. a new code is sought again; taken in the meantime, it is reported and not stored twice;
-//  2. a deleted record with the code is brought back only while it is still deleted and still
-//     holds that code; otherwise a record is appended;
-//  3. a changed record is written only when it is still as it was loaded; when another
-//     workstation changed or deleted it meanwhile, that is reported and the record is loaded
-//     again, so no change of the other is overwritten unseen.
+// The record form's rules of saving hold (recordform.hpp).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,24 +17,24 @@
 #include "basedata/screens.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/screenkit/recordform.hpp"
 
 namespace zandor {
 
-class CodeForm {
+class CodeForm : public RecordForm {
 public:
     CodeForm(App& app, CodeFormMode mode);
-    CodeForm(const CodeForm&) = delete;
-    CodeForm& operator=(const CodeForm&) = delete;
 
-    // Runs the form; true when at least one record was saved.
+    // Runs the form; true when at least one record was saved (false at once for a table that
+    // is not a code table).
     bool run();
 
     // OHaGoodNr: looks up a code key (Code keys of the look-up); loads the record when found,
     // otherwise goes on as a new record (remembering a deleted record with the key). False
     // only for an empty code.
     bool OHaGoodNr(std::string key);
-    // OHaNieuwNr: the blank values of a new record.
-    void OHaNieuwNr();
+    // OHaNieuwNr: a new, empty record.
+    void OHaNieuwNr() { newRecord(); }
 
     // --- what the layouts of the tables (codetable_*.cpp) build the form from ---------------
     App& app() { return app_; }
@@ -74,32 +68,36 @@ private:
     int stampElement() const;
     void bindKeys();
     void bindSearches();
-    void loadCurrentRecord();
     void paintStamp(bool withLabel = false);
     void paintGroupName();
-    void paintPass();
-    void paintLoaded();
     void paintHintRow24();
     std::string storedMailAddress() const;
-    bool completeAndPrepare();
-    bool save();
-    std::string keyForSave();
 
-    App& app_;
-    WorkArea& area_;
+    // --- the record form's steps ---
+    void paintScreen() override;
+    void loadValues() override;
+    void blankValues() override;
+    void paintPass() override;
+    void paintLoaded() override;
+    void paintNewCode() override;
+    void paintPointsGroup();
+    bool complete() override;
+    int startInput() const override;
+    int lastInput() const override { return nMaxInvoer_; }
+    std::string storedKey() override;
+    Status writeValues(Placed placed) override;
+    std::string savedWhat() override;
+    std::string codeTakenText() override {
+        return "Dit codenummmer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer.";
+    }
+    std::string keyField() override;
+
     int table_;
     const CodeTable* description_;
     CodeFormMode mode_;
     int n_ = 0;            // fields of the table
     int nMaxInvoer_ = 0;   // elements on the form
-    Form form_;
     std::vector<std::string> tail_;          // elements nMaxInvoer+1 .. n (index 0 = nMaxInvoer+1)
-    std::vector<std::string> loaded_;        // the record's fields as loaded
-    bool lNieuw_ = true;
-    std::uint32_t nOudRecno_ = 0;
-    std::uint32_t nDelRecno_ = 0;
-    int nStart_ = 1;
-    bool saved_ = false;
 };
 
 }  // namespace zandor

@@ -1,0 +1,163 @@
+// The record form: the run of every input screen of one table record, and its save.
+#include "platform/zandor/screenkit/recordform.hpp"
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+namespace zandor {
+
+RecordForm::RecordForm(App& app, WorkArea& table, Purpose purpose)
+    : app_(app), area_(table), form_(app.con), purpose_(purpose) {}
+
+bool RecordForm::run() {
+    if (purpose_ == Purpose::change && !standsOnRecord()) return false;
+    const int orderBefore = area_.order();
+    paintScreen();
+    (void)area_.setOrder(1);  // the code order, which every table has
+    if (purpose_ == Purpose::change) loadRecord();
+    else newRecord();
+    form_.lGetLoop = false;
+    next_ = startInput();
+
+    bool saved = false;
+    for (;;) {
+        paintPass();
+        const int start = next_;
+        next_ = firstInput();
+        const bool read = form_.readFields(firstInput(), lastInput(), start);
+        inputsEnded();
+        if (!read) break;
+        if (!complete()) continue;
+        if (!confirmed()) {
+            next_ = inputAfterNo();
+            continue;
+        }
+        if (!save()) continue;
+        saved = true;
+        recordSaved();
+        if (purpose_ != Purpose::enter) break;
+        newRecord();
+        form_.lGetLoop = false;
+    }
+    form_.clearKeys();
+    if (restoresOrder()) (void)area_.setOrder(orderBefore);  // the order it had
+    if (window_ != 0) app_.con.screen().wclose(window_);
+    return saved;
+}
+
+bool RecordForm::confirmed() {
+    const std::string question = std::string("Zijn de ") + (isNew_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
+    return ANTWOORDJANEE(app_, question, 1);
+}
+
+void RecordForm::openWindow(int top, int left, int bottom, int right) {
+    window_ = app_.con.screen().wopen(top, left, bottom, right, true);
+}
+
+// --- the record the form holds -----------------------------------------------------------------
+
+void RecordForm::loadRecord() {
+    loaded_ = recordTexts(area_);
+    oldRecno_ = area_.recNo();
+    deletedRecno_ = 0;
+    isNew_ = false;
+    loadValues();
+}
+
+void RecordForm::newRecord() {
+    form_.clearKeys();
+    READKILL(form_);
+    form_.lGetLoop = true;
+    form_.nInvoer = firstInput();
+    isNew_ = true;
+    deletedRecno_ = 0;
+    loaded_.clear();
+    blankValues();
+}
+
+void RecordForm::makeNew(std::uint32_t deletedRecno) {
+    isNew_ = true;
+    deletedRecno_ = deletedRecno;
+}
+
+std::uint32_t RecordForm::deletedWith(const std::string& key) {
+    const int order = area_.order();
+    (void)area_.setOrder(1);  // the code order, which every table has
+    const std::uint32_t recno = deletedRecordWith(app_.db, area_, key);
+    (void)area_.setOrder(order);  // the order it had
+    return recno;
+}
+
+bool RecordForm::lookUp(const std::string& key) {
+    if (AllTrim(key).empty()) return false;
+    const int order = area_.order();
+    (void)area_.setOrder(1);  // the code order, which every table has
+    const Result<bool> found = area_.trySeek(key);
+    if (!found.ok()) {
+        reportReadFailure(app_, found.status());
+    } else if (found.value()) {
+        loadRecord();
+        paintLoaded();
+    } else {
+        makeNew(deletedRecordWith(app_.db, area_, key));
+        paintNewCode();
+    }
+    (void)area_.setOrder(order);  // the order it had
+    return found.ok();
+}
+
+// --- the save ------------------------------------------------------------------------------------
+
+bool RecordForm::save() {
+    if (!LOCKFILE(app_, 5)) return false;
+    const std::string key = storedKey();
+    Placed placed = Placed::changed;
+    if (isNew_ ? !placeNewRecord(key, placed) : !stillAsLoaded()) return false;
+    return stampAndCommit(app_, area_, writeValues(placed), savedWhat());
+}
+
+bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
+    (void)area_.setOrder(1);  // the code order, which every table has
+    const Result<bool> taken = area_.trySeek(key);
+    if (!taken.ok() || taken.value()) {
+        (void)area_.unlock();  // nothing was written
+        if (!taken.ok()) reportReadFailure(app_, taken.status());
+        else MEDEDELING(app_, codeTakenText(), "Attentie");
+        return false;
+    }
+    if (deletedRecno_ != 0 && recallIfStillDeleted(app_.db, area_, deletedRecno_, keyField(), key)) {
+        placed = Placed::recalled;
+        return true;
+    }
+    if (const Status added = appendRecord(app_, 3); !added.ok()) {
+        (void)area_.unlock();  // nothing was written
+        reportNotStored(app_, savedWhat(), added);
+        return false;
+    }
+    placed = Placed::appended;
+    return true;
+}
+
+bool RecordForm::stillAsLoaded(const std::string& deletedText) {
+    if (const Status back = area_.goTo(oldRecno_); !back.ok()) {
+        (void)area_.unlock();  // nothing was written
+        reportReadFailure(app_, back);
+        return false;
+    }
+    switch (overtakenSinceLoaded(app_, area_, loaded_, deletedText.empty() ? kDeletedMeanwhile : deletedText)) {
+        case Overtaken::no:
+            return true;
+        case Overtaken::changed:
+            loadRecord();
+            return false;
+        case Overtaken::deleted:
+            makeNew(area_.eof() ? 0 : oldRecno_);
+            return false;
+    }
+    return false;
+}
+
+}  // namespace zandor

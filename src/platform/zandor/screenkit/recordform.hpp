@@ -1,0 +1,147 @@
+#pragma once
+// A record form: one record of a table entered or changed on a screen of inputs. Every input
+// screen of a table record runs the same way, and this driver is that way:
+//
+//   1. open: the screen (and, to change a record, the window over the caller's screen);
+//   2. start with the record the table stands on (to change it) or with a new, empty record;
+//   3. read the inputs; Esc leaves the form;
+//   4. the record must be complete: what is missing is told and the inputs are read again;
+//   5. "Zijn de ingevoerde/gewijzigde gegevens juist": Nee reads the inputs again;
+//   6. save, under the lock of the whole table:
+//      - a new code is sought again; taken meanwhile by another workstation, that is told and
+//        nothing is written;
+//      - a deleted record with the code is brought back only while it is still deleted and
+//        still holds the code; otherwise a record is appended;
+//      - a changed record is written only while it is still as it was loaded; changed or
+//        deleted by another workstation meanwhile, that is told, and the form shows the record
+//        as it is now (changed) or saves its values as a new record (deleted);
+//   7. a form that changes one record ends; a form that enters records starts the next one;
+//   8. at the end the table is back in the order it had and the screen under the form as it was.
+//
+// A form gives what is its own: its inputs (`form`), how values come from and go to the record,
+// what "complete" means, the code it stores under, and what it paints. The code check of its
+// code input calls lookUp: a known code loads that record, any other makes a new one.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+class RecordForm {
+public:
+    // Enters new records one after another, changes the record the table stands on, or adds
+    // one new record.
+    enum class Purpose { enter, change, addOne };
+    // How the record being saved came to be.
+    enum class Placed { changed, appended, recalled };
+
+    RecordForm(const RecordForm&) = delete;
+    RecordForm& operator=(const RecordForm&) = delete;
+    virtual ~RecordForm() = default;
+
+    // Runs the form; true when at least one record was saved.
+    bool run();
+
+protected:
+    RecordForm(App& app, WorkArea& table, Purpose purpose);
+
+    // --- what every form gives --------------------------------------------------------------
+    // The screen, painted once: title, labels, fixed texts.
+    virtual void paintScreen() = 0;
+    // The current record into the form's values.
+    virtual void loadValues() = 0;
+    // A new record's values into the form, painted.
+    virtual void blankValues() = 0;
+    // The code the record is stored under, as the table stores it.
+    virtual std::string storedKey() = 0;
+    // The form's values into the current record (locked, and placed as `placed` says).
+    virtual Status writeValues(Placed placed) = 0;
+
+    // --- what a form may give ---------------------------------------------------------------
+    // Before every pass over the inputs.
+    virtual void paintPass() {}
+    // After every pass over the inputs, also the one left with Esc.
+    virtual void inputsEnded() {}
+    // The record is complete (after cleaning its values); false after telling what is missing,
+    // and readAgainAt() the input to correct.
+    virtual bool complete() { return true; }
+    // The record as loaded is shown (after a look-up that found it).
+    virtual void paintLoaded() {}
+    // The code typed is a new code.
+    virtual void paintNewCode() {}
+    // The first and last input of every pass, and where the first pass and the pass after a
+    // "Nee" begin.
+    virtual int firstInput() const { return 1; }
+    virtual int lastInput() const { return form_.fieldCount(); }
+    virtual int startInput() const { return firstInput(); }
+    virtual int inputAfterNo() const { return firstInput(); }
+    // The table stands on a record to change (a form to change one refuses to start otherwise).
+    virtual bool standsOnRecord() const { return !area_.eof() && area_.recNo() <= area_.lastRec(); }
+    // The order the caller had is given back at the end (only a form that changes or adds one).
+    virtual bool restoresOrder() const { return purpose_ != Purpose::enter; }
+    // After a save, before the next record or the end.
+    virtual void recordSaved() { app_.con.screen().clearRect(24, 0, 24, 79); }
+    // The save (step 6 above); a form with a save of its own replaces it. False when nothing
+    // was stored (the user was told).
+    virtual bool save();
+    // What the messages of the save name: the record ("De code 12") and what is told when its
+    // new code was taken meanwhile.
+    virtual std::string savedWhat() { return "De gegevens"; }
+    virtual std::string codeTakenText() {
+        return "Dit nummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.";
+    }
+    // The field that holds the code (to recall a deleted record only while it still holds it).
+    virtual std::string keyField() { return area_.fieldName(1); }
+
+    // --- what the driver gives the form -----------------------------------------------------
+    // The code check: looks up `key` in the code order; a known code loads its record, any
+    // other makes the record a new one (remembering a deleted record with the code). False
+    // only for an empty key or a failed read.
+    bool lookUp(const std::string& key);
+    // The current record loaded as the record the form changes.
+    void loadRecord();
+    // A new, empty record; the next read is of the first input (F8 and after a save).
+    void newRecord();
+    // The next pass begins at input n.
+    void readAgainAt(int n) { next_ = n; }
+    bool isNew() const { return isNew_; }
+    bool changing() const { return purpose_ == Purpose::change; }
+    // The record's fields as loaded (empty for a new record).
+    const std::vector<std::string>& loaded() const { return loaded_; }
+    // The record becomes a new one (its code is new, or the record loaded is gone), reusing
+    // the deleted record `deletedRecno` when it is not 0.
+    void makeNew(std::uint32_t deletedRecno = 0);
+    // The deleted record with the code `key`, to reuse; 0 when none.
+    std::uint32_t deletedWith(const std::string& key);
+    std::uint32_t oldRecno() const { return oldRecno_; }
+    std::uint32_t deletedRecno() const { return deletedRecno_; }
+    // Places a new record (a recalled deleted one, or appended); false (lock released, the user
+    // told) when the code was taken meanwhile or no record could be added.
+    bool placeNewRecord(const std::string& key, Placed& placed);
+    // With the table on the record loaded: still as loaded? Otherwise the user is told, and the
+    // form shows it as it is now or makes it a new record. False: nothing is written.
+    bool stillAsLoaded(const std::string& deletedText = {});
+    // Opens the window over the caller's screen (the whole screen unless told), closed at the end.
+    void openWindow(int top = 0, int left = 0, int bottom = 24, int right = 79);
+
+    App& app_;
+    WorkArea& area_;
+    Form form_;
+
+private:
+    bool confirmed();
+
+    Purpose purpose_;
+    bool isNew_ = true;
+    std::uint32_t oldRecno_ = 0;
+    std::uint32_t deletedRecno_ = 0;
+    std::vector<std::string> loaded_;
+    int next_ = 0;
+    int window_ = 0;
+};
+
+}  // namespace zandor
