@@ -15,7 +15,7 @@
 namespace zandor {
 
 DebitData ExhibitorForm::storedForBankWindow() {
-    const std::uint32_t recno = lNieuw_ ? nDelRecno_ : nOudRecno_;
+    const std::uint32_t recno = isNew() ? deletedRecno() : oldRecno();
     if (recno == 0) return {};
     ShowDeleted showDeleted(app_.db);
     const auto here = inz_.recNo();

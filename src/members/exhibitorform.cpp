@@ -38,8 +38,18 @@ Validator yesNoField() {
 
 }  // namespace
 
-ExhibitorForm::ExhibitorForm(App& app, ExhibitorFormMode mode)
-    : app_(app), inz_(app.db.area(kInzArea)), mode_(mode), form_(app.con) {
+namespace {
+
+RecordForm::Purpose purposeOf(ExhibitorFormMode mode, bool startEmpty) {
+    if (mode == ExhibitorFormMode::invoeren) return RecordForm::Purpose::enter;
+    return startEmpty ? RecordForm::Purpose::addOne : RecordForm::Purpose::change;
+}
+
+}  // namespace
+
+ExhibitorForm::ExhibitorForm(App& app, ExhibitorFormMode mode, bool startEmpty)
+    : RecordForm(app, app.db.area(kInzArea), purposeOf(mode, startEmpty)), inz_(area_), mode_(mode),
+      startEmpty_(startEmpty) {
     fields_ = inz_.fieldCount();
     tail_.assign(static_cast<std::size_t>(std::max(0, fields_ - kFormInputs)), Value(std::string()));
     layout();
@@ -157,7 +167,7 @@ void ExhibitorForm::bindKeys() {
         });
     }
     const auto newExhibitor = [this] {
-        if (!lNieuw_) VPaNewInzNr();
+        if (!isNew()) newRecord();
     };
     form_.bindKey(Key::F8, newExhibitor);
     form_.bindKey(Key::CtrlN, newExhibitor);
@@ -187,6 +197,8 @@ void ExhibitorForm::bindKeys() {
 // --- painting ------------------------------------------------------------------------------------
 
 void ExhibitorForm::paintScreen() {
+    if (mode_ == ExhibitorFormMode::wijzigen) openWindow();
+    (void)app_.db.select(kInzArea);  // a fixed area number
     BEELDSCHERM(app_, mode_ == ExhibitorFormMode::invoeren ? "Invoeren" : "Wijzigen", "Inzenders");
     KLEUR(app_, 8);
     app_.con.screen().say(1, 15, kHeaderBar);
@@ -215,7 +227,7 @@ void ExhibitorForm::functionKeyLine() {
 void ExhibitorForm::paintHistory() {
     const std::string& stamp = str(kCheck);
     std::string history = Space(44);
-    if (!lNieuw_ && stamp != kNeverStamped)
+    if (!isNew() && stamp != kNeverStamped)
         history = STAMPTEKST(stamp) + " / ingebracht op " + DTOC(CODETODATUM(str(kCheckin)));
     app_.con.screen().say(2, 27, PADRIGHT(history, 44));
 }
@@ -240,7 +252,7 @@ void ExhibitorForm::paintNames(bool clubsToo) {
 
 void ExhibitorForm::paintPass() {
     Screen& screen = app_.con.screen();
-    if (!lNieuw_) {
+    if (!isNew()) {
         KLEUR(app_, 4);
         set(kInzcd, JUSTLEFT(str(kInzcd)));
         paintHistory();
@@ -255,18 +267,14 @@ void ExhibitorForm::paintPass() {
 
 // --- the code ----------------------------------------------------------------------------------
 
-void ExhibitorForm::loadRecord() {
+void ExhibitorForm::loadValues() {
     ExhibitorValues record = readExhibitor(inz_);
-    loaded_ = storedTexts(inz_);
     loadedKey_ = inz_.text(kInzcd);
     if (Empty(textOf(record[kMandaat - 1])))
         record[kMandaat - 1] = defaultMandate(loadedKey_, app_.clock.today());
     record[kInzcd - 1] = JUSTLEFT(loadedKey_);
     setValues(record, fields_);
     form_.markChecked();  // the record as stored counts as checked
-    nOudRecno_ = inz_.recNo();
-    nDelRecno_ = 0;
-    lNieuw_ = false;
 }
 
 bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
@@ -277,7 +285,7 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
         return false;
     }
     // The exhibitor shown keeps what was typed: only another code loads a record.
-    if (!lNieuw_ && key == loadedKey_) return true;
+    if (!isNew() && key == loadedKey_) return true;
     const CodeLookup found = lookupExhibitorCode(app_, key);
     Screen& screen = app_.con.screen();
     if (found.live != 0) {
@@ -290,25 +298,18 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
         KLEUR(app_, 1);
         return true;
     }
-    nDelRecno_ = found.deleted;
-    lNieuw_ = true;
+    makeNew(found.deleted);
     loadedKey_.clear();
     screen.say(15, kNameColumn, Space(40));
     screen.say(2, 27, Space(44));
     return true;
 }
 
-void ExhibitorForm::VPaNewInzNr() {
-    form_.clearKeys();
-    READKILL(form_);
-    form_.lGetLoop = true;
+// VPaNewInzNr: the emptied form with the next code.
+void ExhibitorForm::blankValues() {
     kopBalk(false);
     setValues(emptyExhibitor(app_, proposeExhibitorCode(app_)), 64);
-    lNieuw_ = true;
-    nDelRecno_ = 0;
-    loaded_.clear();
     loadedKey_.clear();
-    form_.nInvoer = 1;
     Screen& screen = app_.con.screen();
     KLEUR(app_, 4);
     paintHistory();
@@ -340,7 +341,14 @@ void ExhibitorForm::addCode(int table) {
 // --- completing and saving -----------------------------------------------------------------------
 
 bool ExhibitorForm::complete() {
-    return Val(str(kInzcd)) >= 1 && !Empty(str(kNaam)) && !Empty(str(kAdres)) && !Empty(str(kPlaats));
+    kopBalk(false);
+    if (Val(str(kInzcd)) < 1 || Empty(str(kNaam)) || Empty(str(kAdres)) || Empty(str(kPlaats))) {
+        readAgainAt(2);
+        return false;
+    }
+    normalise();
+    warnings();
+    return true;
 }
 
 void ExhibitorForm::normalise() {
@@ -373,82 +381,25 @@ void ExhibitorForm::warnings() {
 }
 
 bool ExhibitorForm::save() {
-    ExhibitorSave request{values(), lNieuw_, nOudRecno_, nDelRecno_, loaded_};
+    ExhibitorSave request{values(), isNew(), oldRecno(), deletedRecno(), loaded()};
     switch (saveExhibitor(app_, request)) {
         case SaveOutcome::saved:
-            app_.con.screen().clearRect(24, 0, 24, 79);
             return true;
         case SaveOutcome::changedMeanwhile:
-            (void)inz_.goTo(nOudRecno_);  // a failed read leaves end of file
+            (void)inz_.goTo(oldRecno());  // a failed read leaves end of file
             loadRecord();
-            nStart_ = 2;
+            readAgainAt(2);
             return false;
         case SaveOutcome::goneMeanwhile:
-            lNieuw_ = true;
+            makeNew();
             loadedKey_.clear();
-            nDelRecno_ = 0;
-            nStart_ = 1;
             return false;
         case SaveOutcome::failed:
-            nStart_ = 2;
+            readAgainAt(2);
             return false;
         default:  // not locked, or the code taken meanwhile: back to the code
-            nStart_ = 1;
             return false;
     }
-}
-
-bool ExhibitorForm::run() {
-    Screen& screen = app_.con.screen();
-    const bool changeMode = mode_ == ExhibitorFormMode::wijzigen;
-    int window = 0;
-    int orderBefore = inz_.order();
-    if (changeMode) {
-        if (!startEmpty_ && (inz_.eof() || inz_.recNo() > inz_.lastRec())) return false;
-        window = screen.wopen(0, 0, 24, 79, true);
-    }
-    (void)app_.db.select(kInzArea);  // a fixed area number
-    paintScreen();
-    (void)inz_.setOrder(1);  // an order the table always has
-    nDelRecno_ = 0;
-    nStart_ = 0;
-    if (changeMode && !startEmpty_) {
-        loadRecord();
-        nStart_ = 2;
-    } else {
-        VPaNewInzNr();
-    }
-    form_.lGetLoop = false;
-
-    for (;;) {
-        paintPass();
-        const bool read = form_.readFields(1, kFormInputs, nStart_ > 0 ? nStart_ : 1);
-        nStart_ = 0;
-        if (!read) break;
-        kopBalk(false);
-        if (!complete()) {
-            nStart_ = 2;
-            continue;
-        }
-        normalise();
-        warnings();
-        const std::string question = std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
-        if (!ANTWOORDJANEE(app_, question, 1)) {
-            nStart_ = 2;
-            continue;
-        }
-        if (!save()) continue;
-        saved_ = true;
-        if (changeMode) break;
-        VPaNewInzNr();
-        form_.lGetLoop = false;
-    }
-    form_.clearKeys();
-    if (changeMode) {
-        (void)inz_.setOrder(orderBefore);  // the order it had
-        screen.wclose(window);
-    }
-    return saved_;
 }
 
 // --- the entry points ----------------------------------------------------------------------------
@@ -471,8 +422,7 @@ bool VPcaaInsert(App& app) {
     (void)app.db.select(kInzArea);  // a fixed area number
     app.con.keyboard().clearTypeAhead();
     // One new exhibitor, also when the table has none to stand on.
-    ExhibitorForm form(app, ExhibitorFormMode::wijzigen);
-    form.startEmpty();
+    ExhibitorForm form(app, ExhibitorFormMode::wijzigen, true);
     const bool saved = form.run();
     (void)app.db.select(selected);  // an area in use: a valid number
     (void)app.db.current().setOrder(order);  // the order it had

@@ -14,19 +14,14 @@
 #include "members/exhibitorrecord.hpp"
 #include "members/members.hpp"
 #include "platform/forms/form.hpp"
+#include "platform/zandor/screenkit/recordform.hpp"
 
 namespace zandor {
 
-class ExhibitorForm {
+class ExhibitorForm : public RecordForm {
 public:
-    ExhibitorForm(App& app, ExhibitorFormMode mode);
-    ExhibitorForm(const ExhibitorForm&) = delete;
-    ExhibitorForm& operator=(const ExhibitorForm&) = delete;
-
-    // Runs the form; true when at least one exhibitor was saved.
-    bool run();
-    // Change mode: starts with an emptied form for a new exhibitor (VPcaaInsert).
-    void startEmpty() { startEmpty_ = true; }
+    // `startEmpty`: in change mode, one new exhibitor on an emptied form (VPcaaInsert).
+    ExhibitorForm(App& app, ExhibitorFormMode mode, bool startEmpty = false);
 
 private:
     Value& el(int k);
@@ -37,40 +32,39 @@ private:
 
     void layout();
     void bindKeys();
-    void paintScreen();
     void paintHistory();
     void paintNames(bool clubsToo);
-    void paintPass();
     void kopBalk(bool on);
     void functionKeyLine();
 
     bool VPaGoodInzNr(const std::string& typed);
-    void VPaNewInzNr();
-    void loadRecord();
     void bankWindow();
     void addCode(int table);
     void afterSideWindow();
 
-    bool complete();
     void normalise();
     void warnings();
-    bool save();
     DebitData storedForBankWindow();
 
-    App& app_;
+    // --- the record form's steps ---
+    void paintScreen() override;
+    void loadValues() override;
+    void blankValues() override;
+    void paintPass() override;
+    bool complete() override;
+    int startInput() const override { return mode_ == ExhibitorFormMode::wijzigen && !startEmpty_ ? 2 : 1; }
+    int inputAfterNo() const override { return 2; }
+    int lastInput() const override { return kFormInputs; }
+    std::string storedKey() override { return exhibitorKey(str(kInzcd)); }
+    Status writeValues(Placed) override { return {}; }  // the save writes through saveExhibitor
+    bool save() override;
+
     WorkArea& inz_;
     ExhibitorFormMode mode_;
-    Form form_;
+    bool startEmpty_;
     int fields_ = 0;                  // fields of INZ
     std::vector<Value> tail_;         // elements 32..fields_
-    std::vector<std::string> loaded_; // the record as loaded
-    std::string loadedKey_;           // its code
-    bool lNieuw_ = true;
-    std::uint32_t nOudRecno_ = 0;
-    std::uint32_t nDelRecno_ = 0;
-    int nStart_ = 0;
-    bool saved_ = false;
-    bool startEmpty_ = false;
+    std::string loadedKey_;           // the code of the record loaded
 };
 
 }  // namespace zandor
