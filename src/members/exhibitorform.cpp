@@ -342,8 +342,17 @@ void ExhibitorForm::addCode(int table) {
 
 bool ExhibitorForm::complete() {
     kopBalk(false);
-    if (Val(str(kInzcd)) < 1 || Empty(str(kNaam)) || Empty(str(kAdres)) || Empty(str(kPlaats))) {
-        readAgainAt(2);
+    if (Val(str(kInzcd)) < 1) {
+        readAgainAt(kInzcd);
+        return false;
+    }
+    // The name, address and town are required: the first one missing is told and read again.
+    const std::pair<int, const char*> required[] = {
+        {kNaam, "Svp de naam invullen!"}, {kAdres, "Svp het adres invullen!"}, {kPlaats, "Svp de plaats invullen!"}};
+    for (const auto& [k, told] : required) {
+        if (!Empty(str(k))) continue;
+        MEDEDELING(app_, told, "Attentie");
+        readAgainAt(k);
         return false;
     }
     normalise();

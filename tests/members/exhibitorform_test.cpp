@@ -2,6 +2,8 @@
 // the bank window and two workstations saving the same exhibitor.
 #include "members_fixture.hpp"
 
+#include "support/recording_console.hpp"
+
 #include "members/screens.hpp"
 #include "platform/zandor/app/stamps.hpp"
 
@@ -62,6 +64,40 @@ TEST_F(ExhibitorFormTest, Code99999IsRefusedAndAnExistingCodeLoadsTheExhibitor) 
     one().keys({Key::Esc});
     VPa(app());
     EXPECT_NE(one().row(5).find("Pietersen, P."), std::string::npos);
+}
+
+// A new exhibitor without a name, address or town is not saved: the form says which input is
+// required and reads that input again.
+TEST_F(ExhibitorFormTest, MissingNameAddressOrTownIsToldAndReadAgain) {
+    struct Case {
+        int missing;  // of the typed inputs below
+        const char* told;
+        const char* field;
+    };
+    const Case cases[] = {{0, "Svp de naam invullen!", "NAAM"},
+                          {1, "Svp het adres invullen!", "ADRES"},
+                          {3, "Svp de plaats invullen!", "PLAATS"}};
+    const std::string typed[] = {"Jansen, J.", "Dorpsstraat 1", "1234AB", "Ede"};
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);
+    w.openTables();
+    int code = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        w.enter(std::to_string(++code));
+        for (int k = 0; k < 4; ++k) {
+            if (k == c.missing) w.keys({Key::Enter});
+            else w.enter(typed[k]);
+        }
+        w.keys({Key::PgDn, Key::Enter});     // the message
+        w.type(typed[c.missing]);            // where the cursor stands
+        w.keys({Key::PgDn});
+        w.type("J");
+        w.keys({Key::Esc});                  // the emptied form for the next one
+        VPa(w.app);
+        EXPECT_TRUE(w.con.showed(c.told));
+        EXPECT_EQ(AllTrim(w.find(std::to_string(code)).text(c.field)), typed[c.missing]);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
 }
 
 // PgDn in an input leaves it unchecked; the form checks every input before it saves.

@@ -24,9 +24,13 @@ namespace zandor::memberstest {
 
 using Fields = std::initializer_list<std::pair<const char*, Value>>;
 
-struct Workstation : testsupport::Station {
-    explicit Workstation(const std::string& programFolder)
-        : BasicStation(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
+template <class ConsoleType>
+struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
+    using testsupport::BasicStation<ConsoleType>::app;
+    using testsupport::BasicStation<ConsoleType>::con;
+    explicit BasicWorkstation(const std::string& programFolder)
+        : testsupport::BasicStation<ConsoleType>(programFolder,
+                                                 FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
         testsupport::workOnShowT(app);
         app.show.mm_cShowJaar = "2026";
     }
@@ -96,6 +100,8 @@ struct Workstation : testsupport::Station {
     }
     std::string row(int r) { return con.row(r); }
 };
+
+using Workstation = BasicWorkstation<ScriptedConsole>;
 
 class MembersTest : public ::testing::Test {
 protected:
