@@ -41,7 +41,8 @@ bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert) {
 }
 
 RecordEditWindow::RecordEditWindow(App& app, editwindow::Layout layout, bool insert)
-    : app_(app), area_(app.db.current()), layout_(std::move(layout)), insert_(insert), form_(app.con) {
+    : RecordForm(app, app.db.current(), insert ? Purpose::addOne : Purpose::change), layout_(std::move(layout)),
+      insert_(insert) {
     addInputs();
     for (int k = layout_.lastInput + 1; k <= layout_.elementCount; ++k) tail_.emplace_back(std::string());
     bindKeys();
@@ -93,8 +94,7 @@ Value blankValue(const editwindow::Layout& layout, const WorkArea& area, int k) 
 
 // --- loading ---------------------------------------------------------------------------------
 
-void RecordEditWindow::loadRecord() {
-    loaded_ = recordTexts(area_);
+void RecordEditWindow::loadValues() {
     for (int k = 1; k <= layout_.elementCount; ++k) {
         const int f = layout_.fieldOfElement(k);
         if (f > 0 && !(layout_.codeElements == 2 && k == 1)) el(k) = layout_.isAmount(k) ? Value(area_.money(f)) : area_.get(f);
@@ -110,9 +110,6 @@ void RecordEditWindow::loadRecord() {
         el(1) = PADRIGHT(JUSTLEFT(code), static_cast<long>(code.size()));
     }
     codeAsLoaded_ = codeInputs();
-    nOudRecno_ = area_.recNo();
-    nDelRecno_ = 0;
-    lNieuw_ = false;
 }
 
 std::string RecordEditWindow::codeInputs() {
@@ -121,14 +118,7 @@ std::string RecordEditWindow::codeInputs() {
 
 bool RecordEditWindow::codeRetyped() { return codeInputs() != codeAsLoaded_; }
 
-void RecordEditWindow::blankRecord() {
-    READKILL(form_);
-    form_.clearKeys();
-    form_.lGetLoop = true;
-    form_.nInvoer = 1;
-    lNieuw_ = true;
-    nDelRecno_ = 0;
-    loaded_.clear();
+void RecordEditWindow::blankValues() {
     // On a blank record the code is looked up again, even when it is typed as it was.
     for (int n = 1; n <= layout_.codeElements; ++n) form_.field(n).clearChecked();
     for (int k = 1; k <= layout_.elementCount; ++k) el(k) = blankValue(layout_, area_, k);
@@ -151,44 +141,41 @@ void RecordEditWindow::blankRecord() {
 }
 
 void RecordEditWindow::newCodeKey() {
-    if (!insert_ || lNieuw_) return;
-    blankRecord();
+    if (!insert_ || isNew()) return;
+    newRecord();
 }
 
 std::string RecordEditWindow::storedMail() const {
-    if (lNieuw_ || !layout_.hasMail) return "";
+    if (isNew() || !layout_.hasMail) return "";
     const int f = area_.fieldPos("EMAIL");
-    if (f < 1 || f > static_cast<int>(loaded_.size())) return "";
-    return AllTrim(loaded_[static_cast<std::size_t>(f - 1)]);
+    if (f < 1 || f > static_cast<int>(loaded().size())) return "";
+    return AllTrim(loaded()[static_cast<std::size_t>(f - 1)]);
 }
 
 bool RecordEditWindow::lookUpCode() {
     if (isGroupNumber() && Empty(text(2))) return false;
-    const std::string key = storedKey();
-    if (Empty(key)) return false;
-    const int order = area_.order();
-    (void)area_.setOrder(1);  // an order the table always has
+    return lookUp(storedKey());
+}
+
+void RecordEditWindow::paintLoaded() {
     KLEUR(app_, 4);
-    if (area_.seek(key)) {
-        loadRecord();
-        paintStamp();
-        form_.paintValues();
-        paintLookupTexts();
-    } else {
-        nDelRecno_ = deletedRecordWith(app_.db, area_, key);
-        lNieuw_ = true;
-        paintStamp();
-    }
+    paintStamp();
+    form_.paintValues();
+    paintLookupTexts();
     KLEUR(app_, 1);
-    (void)area_.setOrder(order);  // the order it had
-    return true;
+}
+
+void RecordEditWindow::paintNewCode() {
+    KLEUR(app_, 4);
+    paintStamp();
+    KLEUR(app_, 1);
 }
 
 // --- painting --------------------------------------------------------------------------------
 
-void RecordEditWindow::paintFrame() {
+void RecordEditWindow::paintScreen() {
     Screen& screen = app_.con.screen();
-    window_ = screen.wopen(layout_.top, layout_.left, layout_.bottom, layout_.right, true);
+    openWindow(layout_.top, layout_.left, layout_.bottom, layout_.right);
     KLEUR(app_, 1);
     screen.wbox(Session::cFrames);
     if (layout_.titleOnFrame) {
@@ -212,7 +199,7 @@ void RecordEditWindow::paintStamp() {
     if (isExhibitor()) return;
     const std::string stamp = text(layout_.stampElement());
     app_.con.screen().say(kStampRow, kStampColumn,
-                          lNieuw_ || isEmptyStamp(stamp) ? kStampBlank : STAMPTEKST(stamp));
+                          isNew() || isEmptyStamp(stamp) ? kStampBlank : STAMPTEKST(stamp));
 }
 
 // The names and texts that belong to the codes shown (animal group, kind of prize, VAT code,
@@ -246,7 +233,7 @@ void RecordEditWindow::showHelp() {
         if (!storedMail().empty()) help += "  F12=E-mail";
     } else {
         help = Session::cTekstAfbreken +
-               (insert_ && !lNieuw_ ? " F4/F6=Zoeken F8=Nieuwe code PgDn=Klaar " : "  F4/F6=Zoeken  PgDn=Klaar  ");
+               (insert_ && !isNew() ? " F4/F6=Zoeken F8=Nieuwe code PgDn=Klaar " : "  F4/F6=Zoeken  PgDn=Klaar  ");
         if (!storedMail().empty()) help += "F12=E-mail";
     }
     app_.con.screen().say(layout_.helpRow(), 0, PADRIGHT(help, layout_.innerCols()));
@@ -327,7 +314,7 @@ bool RecordEditWindow::passes(const Input& input) {
     return false;
 }
 
-int RecordEditWindow::firstReadable() const {
+int RecordEditWindow::firstInput() const {
     if (isExhibitor()) return 2;
     return insert_ ? 1 : layout_.codeElements + 1;
 }
@@ -395,44 +382,7 @@ bool RecordEditWindow::run() {
     Screen& screen = app_.con.screen();
     const ColorSet colours = screen.colors();
     const bool insertMode = app_.con.keyboard().insertMode();
-    paintFrame();
-    if (!isExhibitor()) (void)area_.setOrder(1);  // an order the table always has
-    lNieuw_ = true;
-    nDelRecno_ = 0;
-    if (insert_) {
-        blankRecord();
-    } else {
-        loadRecord();
-        KLEUR(app_, 4);
-        form_.paintValues();
-        paintLookupTexts();
-        KLEUR(app_, 1);
-    }
-    form_.lGetLoop = false;
-    if (!insert_) nOudRecno_ = area_.recNo();
-
-    bool saved = false;
-    int start = firstReadable();
-    for (;;) {
-        paintPass();
-        if (!form_.readFields(firstReadable(), layout_.lastInput, start)) break;
-        start = firstReadable();
-        if (!completeAndClean()) continue;
-        // What the cleaning changed is checked again.
-        if (const int refused = form_.firstRefused(firstReadable(), layout_.lastInput)) {
-            start = refused;
-            continue;
-        }
-        if (isExhibitor()) exhibitorWarnings();
-        const std::string question =
-            std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
-        if (!ANTWOORDJANEE(app_, question, 1)) continue;
-        if (!(isExhibitor() ? saveExhibitor() : save())) continue;
-        saved = true;
-        break;
-    }
-    form_.clearKeys();
-    screen.wclose(window_);
+    const bool saved = RecordForm::run();
     screen.setColors(colours);
     app_.con.keyboard().setInsertMode(insertMode);
     return saved;

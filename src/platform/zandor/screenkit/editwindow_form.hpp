@@ -3,13 +3,7 @@
 // their keys and pick lists (editwindow.cpp), and the checks, cleaning and save
 // (editwindow_save.cpp).
 //
-// Saving keeps these rules, all under the lock of the whole table:
-//  1. a new code is sought again; taken in the meantime by another workstation, it is reported
-//     and nothing is written;
-//  2. a remembered deleted record is brought back only while it is still deleted and still
-//     holds the code; otherwise a record is appended;
-//  3. a changed record is written only when it is still as it was loaded; when another
-//     workstation changed or deleted it meanwhile, that is reported and nothing is written.
+// It runs as a record form (recordform.hpp), saving once.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,14 +12,13 @@
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/recordform.hpp"
 
 namespace zandor {
 
-class RecordEditWindow {
+class RecordEditWindow : public RecordForm {
 public:
     RecordEditWindow(App& app, editwindow::Layout layout, bool insert);
-    RecordEditWindow(const RecordEditWindow&) = delete;
-    RecordEditWindow& operator=(const RecordEditWindow&) = delete;
 
     // Opens the window, reads and saves; true when a record was saved.
     bool run();
@@ -43,12 +36,14 @@ private:
     bool isGroupNumber() const { return layout_.codeForm == editwindow::CodeForm::groupNumber; }
 
     // --- loading and painting (editwindow.cpp) ---
-    void loadRecord();          // the current record into the elements
-    void blankRecord();         // OHaNieuwNr: a new, empty record
-    void newCodeKey();          // F8
-    bool lookUpCode();          // the code check of the code inputs
-    void paintFrame();
-    void paintPass();
+    void loadValues() override;   // the current record into the elements
+    void blankValues() override;  // OHaNieuwNr: a new, empty record
+    void newCodeKey();            // F8
+    bool lookUpCode();            // the code check of the code inputs
+    void paintScreen() override;  // the frame, its title and labels
+    void paintPass() override;
+    void paintLoaded() override;
+    void paintNewCode() override;
     void paintStamp();
     void paintLookupTexts();
     void showHelp();
@@ -59,33 +54,29 @@ private:
     void bindKeys();
     void bindPickLists();
     bool passes(const Input& input);
-    int firstReadable() const;
+    int firstInput() const override;
+    int lastInput() const override { return layout_.lastInput; }
+    bool inCodeOrder() const override { return !isExhibitor(); }
+    bool restoresOrder() const override { return false; }
+    void recordSaved() override {}
 
     // --- checks and saving (editwindow_save.cpp) ---
-    std::string storedKey();
+    std::string storedKey() override;
     std::string codeInputs();   // the code inputs as they stand
     bool codeRetyped();         // changed since the record was loaded
     std::string cleanName(int k, int width);
+    bool complete() override;
     bool completeAndClean();
     void exhibitorWarnings();
-    bool save();
+    bool save() override;
     bool saveExhibitor();
-    bool placeNewRecord(const std::string& key);
-    Status writeInputs(bool wholeRecord);
+    Status writeValues(Placed placed) override;
     Status applyDebitRules();
 
-    App& app_;
-    WorkArea& area_;
     Layout layout_;
     bool insert_;
-    Form form_;
     std::vector<Value> tail_;            // elements after the last input
-    std::vector<std::string> loaded_;    // the record's fields as loaded
     std::string codeAsLoaded_;           // its code inputs as loaded
-    bool lNieuw_ = true;
-    std::uint32_t nOudRecno_ = 0;
-    std::uint32_t nDelRecno_ = 0;
-    int window_ = 0;
 };
 
 }  // namespace zandor

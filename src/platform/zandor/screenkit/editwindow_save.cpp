@@ -1,5 +1,5 @@
 // The record edit window's save: the checks and cleaning per table, the question, and the
-// write under the lock of the whole table (rules 1-3 of editwindow_form.hpp).
+// values written into the record the record form's save places (recordform.hpp).
 #include <algorithm>
 
 #include "platform/zandor/screenkit/editwindow_form.hpp"
@@ -29,7 +29,7 @@ std::string zeroFilled(std::string_view code, int width) { return REPLLEFT(PADLE
 // The code as the table stores it: of the record loaded while its code inputs are as they were
 // loaded, otherwise made from the code inputs as typed.
 std::string RecordEditWindow::storedKey() {
-    if (!lNieuw_ && !codeRetyped()) return loaded_.front();
+    if (!isNew() && !codeRetyped()) return loaded().front();
     switch (layout_.codeForm) {
         case editwindow::CodeForm::groupNumber: {
             const std::string group =
@@ -127,31 +127,10 @@ void RecordEditWindow::exhibitorWarnings() {
 
 // --- writing ---------------------------------------------------------------------------------
 
-// Rules 1 and 2: places a new record with `key`; false (lock released, the user told) when the
-// code was taken meanwhile or no record could be appended.
-bool RecordEditWindow::placeNewRecord(const std::string& key) {
-    (void)area_.setOrder(1);  // an order the table always has
-    if (area_.seek(key)) {
-        (void)area_.unlock();  // nothing was written
-        MEDEDELING(app_,
-                   "Dit nummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.",
-                   "Attentie");
-        return false;
-    }
-    if (nDelRecno_ != 0 && recallIfStillDeleted(app_.db, area_, nDelRecno_, area_.fieldName(1), key)) return true;
-    if (!TOEVOEGENRECORD(app_, 3)) {
-        (void)area_.unlock();  // nothing was written
-        MEDEDELING(app_, "Er kon geen nieuw record worden toegevoegd aan het bestand " + DBFBESTANDNAAM(app_) +
-                             ". De gegevens zijn niet bewaard.",
-                   "Attentie");
-        return false;
-    }
-    return true;
-}
-
 // Writes the inputs into their fields; a new record (`wholeRecord`) gets every other field
 // blank (J/N marks "N"), so that nothing of a reused deleted record stays behind.
-Status RecordEditWindow::writeInputs(bool wholeRecord) {
+Status RecordEditWindow::writeValues(Placed placed) {
+    const bool wholeRecord = placed != Placed::changed;
     Status st;
     if (wholeRecord) {
         for (int f = 2; f <= area_.fieldCount() && st.ok(); ++f) {
@@ -174,29 +153,22 @@ Status RecordEditWindow::writeInputs(bool wholeRecord) {
 }
 
 bool RecordEditWindow::save() {
-    if (!LOCKFILE(app_, 5)) return false;
-    if (!lNieuw_ && codeRetyped()) {
-        // The code of a loaded record was typed over without being looked up again (Up, then
-        // PgDn): the values go to a record with the new code; the loaded one stays as it was.
-        (void)area_.setOrder(1);  // an order the table always has
-        lNieuw_ = true;
-        nDelRecno_ = deletedRecordWith(app_.db, area_, storedKey());
+    if (isExhibitor()) return saveExhibitor();
+    // The code of a loaded record typed over without being looked up again (Up, then PgDn):
+    // the values go to a record with the new code; the loaded one stays as it was.
+    if (!isNew() && codeRetyped()) makeNew(deletedWith(storedKey()));
+    return RecordForm::save();
+}
+
+// The checks and cleaning, then what the cleaning changed is checked again.
+bool RecordEditWindow::complete() {
+    if (!completeAndClean()) return false;
+    if (const int refused = form_.firstRefused(firstInput(), layout_.lastInput)) {
+        readAgainAt(refused);
+        return false;
     }
-    const std::string key = storedKey();
-    if (lNieuw_) {
-        if (!placeNewRecord(key)) return false;
-        return stampAndCommit(app_, area_, writeInputs(true));
-    }
-    (void)area_.goTo(nOudRecno_);  // a failed read leaves end of file
-    switch (overtakenSinceLoaded(app_, area_, loaded_)) {
-        case Overtaken::no: break;
-        case Overtaken::changed: loadRecord(); return false;
-        case Overtaken::deleted:
-            lNieuw_ = true;
-            nDelRecno_ = area_.eof() ? 0 : nOudRecno_;
-            return false;
-    }
-    return stampAndCommit(app_, area_, writeInputs(false));
+    if (isExhibitor()) exhibitorWarnings();
+    return true;
 }
 
 // The exhibitor's bank data follow the debit rules of the exhibitor form: the kind and date of
@@ -213,15 +185,9 @@ Status RecordEditWindow::applyDebitRules() {
 
 bool RecordEditWindow::saveExhibitor() {
     if (!LOCKFILE(app_, 5)) return false;
-    (void)area_.goTo(nOudRecno_);  // a failed read leaves end of file
-    switch (overtakenSinceLoaded(app_, area_, loaded_,
-                                 "Deze inzender is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.")) {
-        case Overtaken::no: break;
-        case Overtaken::changed: loadRecord(); return false;
-        case Overtaken::deleted: return false;
-    }
+    if (!stillAsLoaded("Deze inzender is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.")) return false;
     Status st = applyDebitRules();
-    if (st.ok()) st = writeInputs(false);
+    if (st.ok()) st = writeValues(Placed::changed);
     if (st.ok() && Empty(area_.text("CHECKIN"))) st = area_.putText("CHECKIN", DATUMTOCODE(app_));
     return stampAndCommit(app_, area_, st);
 }

@@ -16,9 +16,13 @@ bool RecordForm::run() {
     if (purpose_ == Purpose::change && !standsOnRecord()) return false;
     const int orderBefore = area_.order();
     paintScreen();
-    (void)area_.setOrder(1);  // the code order, which every table has
-    if (purpose_ == Purpose::change) loadRecord();
-    else newRecord();
+    if (inCodeOrder()) (void)area_.setOrder(1);  // the code order, which every table has
+    if (purpose_ == Purpose::change) {
+        loadRecord();
+        paintLoaded();
+    } else {
+        newRecord();
+    }
     form_.lGetLoop = false;
     next_ = startInput();
 

@@ -81,6 +81,8 @@ protected:
     virtual int inputAfterNo() const { return firstInput(); }
     // The table stands on a record to change (a form to change one refuses to start otherwise).
     virtual bool standsOnRecord() const { return !area_.eof() && area_.recNo() <= area_.lastRec(); }
+    // The table is read in its code order while the form runs.
+    virtual bool inCodeOrder() const { return true; }
     // The order the caller had is given back at the end (only a form that changes or adds one).
     virtual bool restoresOrder() const { return purpose_ != Purpose::enter; }
     // After a save, before the next record or the end.
