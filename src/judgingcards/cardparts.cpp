@@ -59,7 +59,7 @@ CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
                     "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx567\\endnhere";
         setup.marginTop = 850;
         setup.columnLefts = evenColumns(11907, 567, 567, 2, 567);
-    } else if (settings[14] == "3" && settings.yes(18)) {
+    } else if (settings.columns == "3" && settings.inkjet) {
         setup.rtf = threeColumns + "\\cols3\\colsx425\\endnhere" + "\\colno1\\colw4655\\colsr800" +
                     "\\colno2\\colw4655\\colsr700" + "\\colno3\\colw4655\\sectdefaultcl ";
         setup.rightMargin = "4650";
@@ -67,13 +67,13 @@ CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
         // margins and keeps the spaces of 800 and 700 between them.
         const int width = (16839 - 280 - 280 - 800 - 700) / 3;
         setup.columnLefts = {280, 280 + width + 800, 280 + 2 * width + 800 + 700};
-    } else if (settings[14] == "3" && settings.yes(17)) {
+    } else if (settings.columns == "3" && settings.widerForLaser) {
         setup.rtf = threeColumns + " \\cols3\\colsx317\\endnhere";
         setup.columnLefts = evenColumns(16839, 280, 280, 3, 317);
-    } else if (settings[14] == "3") {
+    } else if (settings.columns == "3") {
         setup.rtf = threeColumns + " \\cols3\\colsx425\\endnhere";
         setup.columnLefts = evenColumns(16839, 280, 280, 3, 425);
-    } else if (settings[14] == "2") {
+    } else if (settings.columns == "2") {
         setup.rtf = landscapeA4 + "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673"
                                   "\\landscape \\sectd \\headery140 \\cols2\\colsx992\\endnhere";
         setup.rightMargin = "7225";
@@ -94,7 +94,7 @@ bool partsAnnounced(App& app, const CardRun& run, const std::string& stem, const
                     bool oldParts) {
     std::string text = "Normaal krijgt u een keuzeoptie voor de naam van het bestand. Nu niet, omdat het document "
                        "wordt verdeeld in meerdere documenten met blokken van max. " +
-                       std::to_string(run.settings.number(16)) + " pagina's met de namen " + stem + " 001 - " +
+                       std::to_string(run.settings.pagesPerPart) + " pagina's met de namen " + stem + " 001 - " +
                        stem + " 999." + Session::cLineFeed + "Naam 1e document: " +
                        utf8ToCp850(firstPart);
     // On a line of its own: the name before it is as long as the folder's.
@@ -131,10 +131,10 @@ bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
     ++run.nTellerDocumenten;
     run.nTellerKaarten = 1;
     const std::string& folder = app.user.m_map_tekst;
-    const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, run.settings[20]);
+    const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, run.settings.documentName);
     const std::string path = pathInFolder(folder, cardPartFileName(stem, run.nTellerDocumenten));
     if (cArg == "init") {
-        if (!isPlainDocumentName(run.settings[20])) {
+        if (!isPlainDocumentName(run.settings.documentName)) {
             MEDEDELING(app, "De naam van het Wordbestand moet een naam zijn zonder map, zonder / of \\ en zonder ..",
                        "Attentie");
             return false;

@@ -21,10 +21,6 @@ CardMenuState cardMenuState(const App& app) {
     return menu;
 }
 
-int CardSettings::number(int n) const { return static_cast<int>(Val((*this)[n])); }
-
-bool CardSettings::yes(int n) const { return (*this)[n] == Session::ja; }
-
 CardRun::CardRun(App& app, CardMenuState& menu) : app(app), menu(menu) {
     TTdcVullenVariabelen(*this);
     aVasteTekst.fill("^");
@@ -75,7 +71,7 @@ void CardRun::finish() {
     if (!out.isOpen()) return;
     if (!write(app.rtf.rtf_enddoc) || !out.FCLOSE(parts)) return abandon();
     const int made = static_cast<int>(parts.size());
-    const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings[20]);
+    const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings.documentName);
     const std::string& folder = app.user.m_map_tekst;
     if (const DocStatus placed = parts.commit(); !placed) {
         MEDEDELING(app, placed.message(), "Attentie");

@@ -59,31 +59,35 @@ struct CardMenuState {
 // name, "1 t/m 3 januari " and the show year, the show town, each padded or cut).
 CardMenuState cardMenuState(const App& app);
 
-// The settings of a run, aInputGet[1] to [20], as TTdcMenu leaves them after the screens:
-//    1 show group, 2 characters right-aligned ("  " = all)
-//    2 animal groups: one code ("05") or a list ("03,04,06")
-//    3, 4 first and last cage number, in the form of CAT's `kooi` ("   20 ")
-//    5 "A" all judges, "E" one judge;  6 the judge's code, 4 characters right-aligned
-//    7, 8, 9 show name, date text and place printed on the cards
-//   10 pairs of waterfowl printed twice, J/N;  11 the exhibitor's code printed, J/N
-//   12 kind of show: T, J, W, O, S, E (K on the fanciers' cards)
-//   13 logo picture: empty, or the file name (RTFCONVERT, "\" doubled); the picture itself is
-//      read into CardRun::logo and stored in every part
-//   14 portrait: extra lines 0 to 15; landscape: columns "2" or "3"
-//   15 line spacing A to E;  16 pages per part, 25 to 150
-//   17 slightly wider card for laser printers, J/N;  18 inkjet layout, J/N
-//   19 number of blank cards, 1 to 100;  20 name of the Word file (a plain file name)
+// The answers of the two settings screens of a run, as TTdcMenu leaves them.
 struct CardSettings {
-    std::array<std::string, 21> aInputGet;  // [0] is not used
-    const std::string& operator[](int n) const { return aInputGet[static_cast<std::size_t>(n)]; }
-    std::string& operator[](int n) { return aInputGet[static_cast<std::size_t>(n)]; }
-    int number(int n) const;  // the slot read as a whole number (Val)
-    bool yes(int n) const;    // the slot is "J"
+    std::string showGroup;      // 2 characters right-aligned ("  " = all)
+    std::string animalGroups;   // one code ("05") or a list ("03,04,06")
+    std::string firstCage;      // first and last cage number, in the form of CAT's `kooi` ("   20 ")
+    std::string lastCage;
+    bool oneJudge = false;      // "E": one judge; "A": all judges
+    std::string judge;          // the one judge's code, 4 characters right-aligned
+    std::string showName;       // show name, date text and place printed on the cards
+    std::string showDate;
+    std::string showPlace;
+    bool pairsTwice = false;    // pairs of waterfowl printed twice
+    bool exhibitorCode = false; // the exhibitor's code printed
+    std::string showKind;       // T, J, W, O, S, E (K on the fanciers' cards)
+    // The logo picture: empty, or the file name (RTFCONVERT, "\" doubled); the picture itself
+    // is read into CardRun::logo and stored in every part.
+    std::string logo;
+    std::string columns;        // landscape: cards across, "2" or "3"; portrait: extra lines 0 to 15
+    std::string spacing;        // line spacing A to E
+    int pagesPerPart = 150;     // 25 to 150
+    bool widerForLaser = false; // slightly wider card for laser printers
+    bool inkjet = false;        // the layout for inkjet printers
+    int blankCards = 25;        // 1 to 100
+    std::string documentName;   // the name of the Word file (a plain file name)
 };
 
-// The entries a run selects: animal group (whole codes of slot 2), show group (slot 1 when
-// given), judge (slot 6 when slot 5 is "E") and cage range (slots 3 to 4, a late entry "20A"
-// counting with its number 20). TTdcMenu sets it as CAT's filter; a run may also ask it of a
+// The entries a run selects: animal group (whole codes of the animal groups), show group (when
+// given), judge (when one judge is asked) and cage range (a late entry "20A" counting with its
+// number 20). TTdcMenu sets it as CAT's filter; a run may also ask it of a
 // record.
 class CardSelection {
 public:
@@ -115,10 +119,10 @@ public:
     // The parts written so far, finished under temporary names: they replace the parts of an
     // earlier run together, when the run ends (finish).
     AtomicOutputSet parts;
-    CardSettings settings;                  // aInputGet
+    CardSettings settings;                  // the answers of the settings screens
     std::array<std::string, 21> aVasteTekst;  // fixed texts of the card, "^" at the start
     CardSelection selection;                // the entries of the run (set by TTdcMenu)
-    std::optional<RtfPicture> logo;         // the picture of slot 13, read by TTdcMenu
+    std::optional<RtfPicture> logo;         // the picture of the logo setting, read by TTdcMenu
 
     int nTellerDocumenten = 0;        // number of the open part (1 is "001")
     int nTellerKaarten = 0;           // card places used in the open part

@@ -14,11 +14,11 @@
 namespace zandor {
 
 CardSelection::CardSelection(const CardSettings& settings)
-    : groups_(settings[2]),
-      showGroup_(AllTrim(settings[1]).empty() ? std::string() : settings[1]),
-      judge_(settings[5] == "E" ? settings[6] : std::string()),
-      firstCage_(Left(settings[3], 5)),
-      lastCage_(Left(settings[4], 5)) {}
+    : groups_(settings.animalGroups),
+      showGroup_(AllTrim(settings.showGroup).empty() ? std::string() : settings.showGroup),
+      judge_(settings.oneJudge ? settings.judge : std::string()),
+      firstCage_(Left(settings.firstCage, 5)),
+      lastCage_(Left(settings.lastCage, 5)) {}
 
 bool CardSelection::selects(const WorkArea& cat) const {
     // The cage number without its letter: the upper bound takes in "20A" with 20.
@@ -42,15 +42,15 @@ namespace {
 // The answers as the run reads them (see CardSettings).
 void normalise(CardRun& run) {
     CardSettings& s = run.settings;
-    s[1] = cardCode(s[1], 2);
-    s[6] = cardCode(s[6], 4);
+    s.showGroup = cardCode(s.showGroup, 2);
+    s.judge = cardCode(s.judge, 4);
     if (oneGroupKind(run.menu.cKaartTypeKaart)) {
-        s[2] = REPLLEFT(JUSTRIGHT(s[2]), '0');  // "5 " -> "05"
+        s.animalGroups = REPLLEFT(JUSTRIGHT(s.animalGroups), '0');  // "5 " -> "05"
     } else {
-        s[2] = GroupList::parse(s[2]).text();
+        s.animalGroups = GroupList::parse(s.animalGroups).text();
     }
-    s[3] = PADLEFT(AllTrim(s[3]), 5) + " ";
-    s[4] = PADLEFT(AllTrim(s[4]), 5) + " ";
+    s.firstCage = PADLEFT(AllTrim(s.firstCage), 5) + " ";
+    s.lastCage = PADLEFT(AllTrim(s.lastCage), 5) + " ";
 }
 
 // The logo: a show's card must have its federation's logo; for every other kind a missing
@@ -58,8 +58,8 @@ void normalise(CardRun& run) {
 // (after the message) when a show's logo is missing or is no picture the cards can show.
 bool logoReady(CardRun& run) {
     App& app = run.app;
-    std::string& logo = run.settings[13];
-    const bool show = run.settings[12] == "T";
+    std::string& logo = run.settings.logo;
+    const bool show = run.settings.showKind == "T";
     run.logo.reset();
     if (show) {
         if (Empty(logo)) logo = utf8ToCp850(HUIDIGPAD(app)) + "fbmodel.jpg";
@@ -114,13 +114,13 @@ bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view
     }
     normalise(run);
     CardSettings& s = run.settings;
-    run.menu.cBeoordelingsKaartShowNaam = PADRIGHT(s[7], 30);
-    run.menu.cBeoordelingsKaartDatum = PADRIGHT(s[8], 25);
-    run.menu.cBeoordelingsKaartPlaats = PADRIGHT(s[9], 25);
+    run.menu.cBeoordelingsKaartShowNaam = PADRIGHT(s.showName, 30);
+    run.menu.cBeoordelingsKaartDatum = PADRIGHT(s.showDate, 25);
+    run.menu.cBeoordelingsKaartPlaats = PADRIGHT(s.showPlace, 25);
     if (blankCards) {
-        s[5] = "A";
-        s[10] = Session::nee;
-        s[11] = Session::nee;
+        s.oneJudge = false;
+        s.pairsTwice = false;
+        s.exhibitorCode = false;
     }
     statusLine(app, Session::cTekstMoment);
     if (const Status selected = app.db.select(kCatArea); !selected.ok()) {
@@ -141,8 +141,8 @@ bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view
     run.cKeurmCd = "~";
     run.nTellerDocumenten = 0;
     run.nTellerKaarten = 0;
-    run.nKaartAantalNaastElkaar = run.menu.lPortrait ? 2 : s.number(14);
-    run.nKaartMaxInBestand = s.number(16) * run.nKaartAantalNaastElkaar;
+    run.nKaartAantalNaastElkaar = run.menu.lPortrait ? 2 : static_cast<int>(Val(s.columns));
+    run.nKaartMaxInBestand = s.pagesPerPart * run.nKaartAantalNaastElkaar;
     run.nKaartGestapeld = 0;
     run.nKaartTellerKoppel = 0;
     if (!TTdcPrepairRtf(run, "init")) return false;

@@ -115,13 +115,13 @@ bool readCardSettings(CardRun& run, bool blankCards) {
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen, F4/F6=Zoeken)");
     }}, kScreen1);
     const bool oneGroup = oneGroupKind(kind);
-    form.add(oneGroup ? 6 : 7, oneGroup ? kAnswerCol : kLabelCol, defaultGroups(kind),
+    Field& animalGroups = form.add(oneGroup ? 6 : 7, oneGroup ? kAnswerCol : kLabelCol, defaultGroups(kind),
              oneGroup ? "@K 99" : "@K " + std::string(53, 'X'), {[](Field& f) {
                  return !GroupList::parse(f.text()).empty() ||
                         f.refuse("geef een of meer diergroepen, bijvoorbeeld 03,06,07");
              }}, kScreen1);
     Field& firstCage = form.add(9, kAnswerCol, std::string("    1"), "@K 99999", notEmpty(), kScreen1);
-    form.add(10, kAnswerCol, std::string("99999"), "@K 99999", {[&firstCage](Field& f) {
+    Field& lastCage = form.add(10, kAnswerCol, std::string("99999"), "@K 99999", {[&firstCage](Field& f) {
         return Val(f.text()) >= Val(firstCage.text()) || f.refuse("niet lager dan het eerste kooinummer");
     }}, kScreen1);
     Field& judges = form.add(12, kAnswerCol, std::string("A"), "!", oneOf("AE"), kScreen1);
@@ -130,10 +130,10 @@ bool readCardSettings(CardRun& run, bool blankCards) {
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
     }}, kScreen1);
     judge.readOnlyWhen([&judges] { return judges.text() == "E"; });
-    form.add(15, 42, run.menu.cBeoordelingsKaartShowNaam, "@K !" + std::string(30, 'X'), notEmpty(), kScreen1);
-    form.add(16, 42, run.menu.cBeoordelingsKaartDatum, "@K " + std::string(25, 'X'), notEmpty(), kScreen1);
-    form.add(17, 42, run.menu.cBeoordelingsKaartPlaats, "@K !" + std::string(25, 'X'), notEmpty(), kScreen1);
-    form.add(19, kAnswerCol, Session::nee, "@! A", yesNo(), kScreen1);
+    Field& showName = form.add(15, 42, run.menu.cBeoordelingsKaartShowNaam, "@K !" + std::string(30, 'X'), notEmpty(), kScreen1);
+    Field& showDate = form.add(16, 42, run.menu.cBeoordelingsKaartDatum, "@K " + std::string(25, 'X'), notEmpty(), kScreen1);
+    Field& showPlace = form.add(17, 42, run.menu.cBeoordelingsKaartPlaats, "@K !" + std::string(25, 'X'), notEmpty(), kScreen1);
+    Field& pairsTwice = form.add(19, kAnswerCol, Session::nee, "@! A", yesNo(), kScreen1);
 
     // --- screen 2: how the cards are printed -----------------------------------------------
     const ShowKindQuestion show = showKindQuestion(kind);
@@ -156,11 +156,11 @@ bool readCardSettings(CardRun& run, bool blankCards) {
           kScreen2);
     form.text(20, kLabelCol, "Naam wordbestand:", kScreen2);
 
-    form.add(3, kAnswerCol, std::string("N"), "@K !", yesNo(), kScreen2);
+    Field& exhibitorCode = form.add(3, kAnswerCol, std::string("N"), "@K !", yesNo(), kScreen2);
     Field& showKind = form.add(6, kAnswerCol, show.start, "@K !", oneOf(show.letters), kScreen2);
     // The picture's full path, scrolling in 44 columns; as typed (a file name is not put in
     // capitals: the file system tells the letters apart).
-    form.add(9, 35, PADRIGHT(utf8ToCp850(HUIDIGPAD(app)) + logo.file, kLogoWidth),
+    Field& logoFile = form.add(9, 35, PADRIGHT(utf8ToCp850(HUIDIGPAD(app)) + logo.file, kLogoWidth),
              "@KS44 " + std::string(kLogoWidth, 'X'),
              {[&showKind, logo](Field& f) {
                  if (Empty(f.text())) return true;
@@ -173,16 +173,13 @@ bool readCardSettings(CardRun& run, bool blankCards) {
                  return f.refuse("bij een tentoonstelling het logo " + Lower(logo.showLogos.front()) + ".jpg");
              }},
              kScreen2);
-    if (portrait) {
-        form.add(11, kAnswerCol, std::string("9 "), "@K 99", between(0, 15), kScreen2);
-    } else {
-        form.add(11, kAnswerCol, std::string("3"), "9", oneOf("23"), kScreen2);
-    }
-    form.add(14, kAnswerCol, spacingStart(kind), "@K! X", oneOf("ABCDE"), kScreen2);
-    form.add(16, kAnswerCol, 150.0, "@K 999", between(25, 150), kScreen2);
-    form.add(17, kAnswerCol, Session::ja, "@K! X", yesNo(), kScreen2);
-    form.add(18, kAnswerCol, Session::nee, "@K! X", yesNo(), kScreen2);
-    form.add(19, kAnswerCol, 25.0, "@K 999", between(1, 100), kScreen2);
+    Field& columns = portrait ? form.add(11, kAnswerCol, std::string("9 "), "@K 99", between(0, 15), kScreen2)
+                              : form.add(11, kAnswerCol, std::string("3"), "9", oneOf("23"), kScreen2);
+    Field& spacing = form.add(14, kAnswerCol, spacingStart(kind), "@K! X", oneOf("ABCDE"), kScreen2);
+    Field& pagesPerPart = form.add(16, kAnswerCol, 150.0, "@K 999", between(25, 150), kScreen2);
+    Field& widerForLaser = form.add(17, kAnswerCol, Session::ja, "@K! X", yesNo(), kScreen2);
+    Field& inkjet = form.add(18, kAnswerCol, Session::nee, "@K! X", yesNo(), kScreen2);
+    Field& blankCount = form.add(19, kAnswerCol, 25.0, "@K 999", between(1, 100), kScreen2);
     Field& documentName = form.add(20, 24, PADRIGHT("Kaart", 50), "@K !" + std::string(49, 'X'), {[](Field& f) {
         if (f.trimmed().empty()) return false;
         return isPlainDocumentName(f.text()) ||
@@ -213,11 +210,28 @@ bool readCardSettings(CardRun& run, bool blankCards) {
     };
     if (!form.run() || closeRequested(app)) return false;
 
-    for (int n = 1; n <= kCardSettingSlots; ++n) {
-        const Field& f = form.field(n);
-        run.settings[n] = std::holds_alternative<double>(f.value()) ? std::to_string(static_cast<int>(f.number()))
-                                                                    : f.text();
-    }
+    const auto yes = [](const Field& f) { return f.text() == Session::ja; };
+    CardSettings& s = run.settings;
+    s.showGroup = showGroup.text();
+    s.animalGroups = animalGroups.text();
+    s.firstCage = firstCage.text();
+    s.lastCage = lastCage.text();
+    s.oneJudge = judges.text() == "E";
+    s.judge = judge.text();
+    s.showName = showName.text();
+    s.showDate = showDate.text();
+    s.showPlace = showPlace.text();
+    s.pairsTwice = yes(pairsTwice);
+    s.exhibitorCode = yes(exhibitorCode);
+    s.showKind = showKind.text();
+    s.logo = logoFile.text();
+    s.columns = columns.text();
+    s.spacing = spacing.text();
+    s.pagesPerPart = static_cast<int>(pagesPerPart.number());
+    s.widerForLaser = yes(widerForLaser);
+    s.inkjet = yes(inkjet);
+    s.blankCards = static_cast<int>(blankCount.number());
+    s.documentName = documentName.text();
     return true;
 }
 

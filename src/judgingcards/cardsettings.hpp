@@ -7,13 +7,11 @@
 
 namespace zandor {
 
-constexpr int kCardSettingSlots = 20;
-
 // Shows "Scherm 1 van 2" and "Scherm 2 van 2" for the card kind and orientation of the run's
 // menu state and reads them; PgUp goes back to screen 1, "Zijn de ingevoerde gegevens juist"
 // closes screen 2 ("Nee" reads screen 2 again). `blankCards`: the label of the number of
-// blank cards. On true every slot of run.settings holds the answer as typed (numbers as their
-// digits); false after Esc or the close request.
+// blank cards. On true run.settings holds the answers as typed; false after Esc or the close
+// request.
 bool readCardSettings(CardRun& run, bool blankCards);
 
 // The kinds whose cards are for one animal group, asked as one code (the serama card too).

@@ -19,11 +19,11 @@ CardFace cardFaceOf(const CardRun& run) {
             .showName = run.menu.cBeoordelingsKaartShowNaam,
             .place = run.menu.cBeoordelingsKaartPlaats,
             .date = run.menu.cBeoordelingsKaartDatum,
-            .exhibitorCode = s.yes(11),
-            .showKind = s[12],
-            .logo = run.logo ? AllTrim(s[13]) : std::string(),
-            .columns = s[14],
-            .spacing = s[15]};
+            .exhibitorCode = s.exhibitorCode,
+            .showKind = s.showKind,
+            .logo = run.logo ? AllTrim(s.logo) : std::string(),
+            .columns = s.columns,
+            .spacing = s.spacing};
 }
 
 namespace {
@@ -65,7 +65,7 @@ bool writeBlankCard(CardRun& run) {
 }
 
 bool printedTwice(const CardRun& run, const WorkArea& cat) {
-    if (!run.settings.yes(10)) return false;
+    if (!run.settings.pairsTwice) return false;
     const std::string klascd = cat.text("KLASCD");
     const std::string& pairs = run.app.show.mm_KoppelInKlasse;
     if (AllTrim(pairs).empty()) return false;

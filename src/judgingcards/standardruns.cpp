@@ -70,7 +70,7 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
 void writeBlankCards(CardRun& run) {
     if (!TTdcaHelp(run)) return run.abandon();
     RunProgress progress(run.app, "aanmaken beoordelingskaarten");
-    for (int left = run.settings.number(19); left > 0; --left) {
+    for (int left = run.settings.blankCards; left > 0; --left) {
         if (progress.stopRequested()) return run.finish();
         progress.show();
         if (!writeBlankCard(run)) return run.abandon();

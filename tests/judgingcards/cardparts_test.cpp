@@ -41,22 +41,22 @@ TEST(CardPageSetup, ThePaperColumnsAndRightTabStopOfEachLayout) {
     const struct {
         bool portrait;
         const char* columns;
-        const char* laser;
-        const char* inkjet;
+        bool laser;
+        bool inkjet;
         const char* piece;  // what tells the layout apart
         const char* right;
     } cases[] = {
-        {false, "3", "J", "J", "\\headery140\\cols3\\colsx425\\endnhere\\colno1\\colw4655\\colsr800", "4650"},
-        {false, "3", "J", "N", "\\headery140 \\cols3\\colsx317\\endnhere", "5100"},
-        {false, "3", "N", "N", "\\margb495\\widowctrl\\hyphhotz673\\landscape \\sectd \\headery140 \\cols3\\colsx425", "5100"},
-        {false, "2", "J", "J", "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673\\landscape", "7225"},
-        {true, "9 ", "J", "N", "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt850\\margb850", "5100"},
+        {false, "3", true, true, "\\headery140\\cols3\\colsx425\\endnhere\\colno1\\colw4655\\colsr800", "4650"},
+        {false, "3", true, false, "\\headery140 \\cols3\\colsx317\\endnhere", "5100"},
+        {false, "3", false, false, "\\margb495\\widowctrl\\hyphhotz673\\landscape \\sectd \\headery140 \\cols3\\colsx425", "5100"},
+        {false, "2", true, true, "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673\\landscape", "7225"},
+        {true, "9 ", true, false, "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt850\\margb850", "5100"},
     };
     for (const auto& c : cases) {
         CardSettings s;
-        s[14] = c.columns;
-        s[17] = c.laser;
-        s[18] = c.inkjet;
+        s.columns = c.columns;
+        s.widerForLaser = c.laser;
+        s.inkjet = c.inkjet;
         const CardPageSetup setup = cardPageSetup(c.portrait, s);
         EXPECT_NE(setup.rtf.find(c.piece), std::string::npos) << c.piece;
         EXPECT_EQ(setup.rightMargin, c.right) << c.piece;
@@ -70,11 +70,11 @@ protected:
     // A run as the settings screen leaves it: landscape, 3 columns, 25 pages a part.
     void settle(CardRun& run, const std::string& name) {
         menu.lPortrait = false;
-        run.settings[14] = "3";
-        run.settings[16] = "25";
-        run.settings[17] = Session::ja;
-        run.settings[18] = Session::nee;
-        run.settings[20] = PADRIGHT(name, 50);
+        run.settings.columns = "3";
+        run.settings.pagesPerPart = 25;
+        run.settings.widerForLaser = true;
+        run.settings.inkjet = false;
+        run.settings.documentName = PADRIGHT(name, 50);
     }
 };
 

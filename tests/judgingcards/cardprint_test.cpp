@@ -65,18 +65,23 @@ TEST_F(CardPrint, EveryCardStaysWholeInItsColumnUnderItsLogo) {
         const char* kind;
         bool portrait;
         bool stacked;
-        std::vector<std::pair<int, std::string>> answers;
+        const char* columns;
+        const char* spacing;
+        const char* showKind;
+        const char* animalGroups;  // empty: as the run starts
+        bool exhibitorCode;
+        bool inkjet;
         bool logo;
     };
     const Case cases[] = {
-        {"Staand", "normaal", true, false, {{14, "15"}, {15, "E"}, {20, "Staand"}}, true},
-        {"Breed", "normaal", false, false, {{14, "2"}, {15, "A"}, {11, "J"}, {20, "Breed"}}, true},
-        {"Drie", "normaal", false, true, {{14, "3"}, {15, "A"}, {20, "Drie"}}, true},
-        {"Inkjet", "normaal", false, false, {{14, "3"}, {18, "J"}, {15, "A"}, {20, "Inkjet"}}, true},
-        {"Europa", "sierduif", false, false, {{14, "3"}, {12, "S"}, {15, "A"}, {2, "11"}, {20, "Europa"}}, false},
-        {"Duiven", "sierduif", false, false, {{14, "3"}, {2, "11"}, {20, "Duiven"}}, true},
-        {"DuivenStaand", "sierduif", true, false, {{14, "15"}, {12, "S"}, {15, "A"}, {2, "11"}, {20, "DuivenStaand"}}, false},
-        {"Liefhebbers", "liefhebbers", false, false, {{14, "2"}, {12, "K"}, {20, "Liefhebbers"}}, true},
+        {"Staand", "normaal", true, false, "15", "E", "T", "", false, false, true},
+        {"Breed", "normaal", false, false, "2", "A", "T", "", true, false, true},
+        {"Drie", "normaal", false, true, "3", "A", "T", "", false, false, true},
+        {"Inkjet", "normaal", false, false, "3", "A", "T", "", false, true, true},
+        {"Europa", "sierduif", false, false, "3", "A", "S", "11", false, false, false},
+        {"Duiven", "sierduif", false, false, "3", "C", "T", "11", false, false, true},
+        {"DuivenStaand", "sierduif", true, false, "15", "A", "S", "11", false, false, false},
+        {"Liefhebbers", "liefhebbers", false, false, "2", "C", "K", "", false, false, true},
     };
     std::vector<std::string> paths;
     std::vector<CardPageSetup> setups;
@@ -84,7 +89,15 @@ TEST_F(CardPrint, EveryCardStaysWholeInItsColumnUnderItsLogo) {
         menu.cKaartTypeKaart = c.kind;
         menu.lPortrait = c.portrait;
         cat().clearFilter();
-        const auto run = started(c.answers, c.logo ? "logokln.jpg" : "");
+        const auto run = started([&c](CardSettings& s) {
+            s.columns = c.columns;
+            s.spacing = c.spacing;
+            s.showKind = c.showKind;
+            if (*c.animalGroups) s.animalGroups = c.animalGroups;
+            s.exhibitorCode = c.exhibitorCode;
+            s.inkjet = c.inkjet;
+            s.documentName = c.name;
+        }, c.logo ? "logokln.jpg" : "");
         setups.push_back(cardPageSetup(c.portrait, run->settings));
         if (c.stacked) writeStackedCards(*run, kStandardRules);
         else writeCardsInRunOrder(*run, c.kind == std::string("normaal") ? kStandardRules : kPigeonRules);

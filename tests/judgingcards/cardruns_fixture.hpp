@@ -1,8 +1,9 @@
 #pragma once
 // Card runs on the card show: a run started as its settings screens leave it (the entries
 // selected, part 001 open), and the cards of a document read back in their order.
-#include <vector>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -24,27 +25,33 @@ protected:
     // A run as the settings screens leave it, with their defaults and the `answers` given:
     // groups 01, 03, 11 and 12, all judges, two cards across on landscape A4, 25 pages a part;
     // with the program folder's logo when `logo` is given.
-    std::unique_ptr<CardRun> started(const std::vector<std::pair<int, std::string>>& answers = {},
+    std::unique_ptr<CardRun> started(const std::function<void(CardSettings&)>& answers = {},
                                      const std::string& logo = {}) {
         auto run = std::make_unique<CardRun>(app(), menu);
         CardSettings& s = run->settings;
-        const std::pair<int, const char*> defaults[] = {
-            {1, "  "}, {2, "01,03,11,12"}, {3, "    1 "}, {4, "99999 "}, {5, "A"}, {6, "    "}, {10, "N"},
-            {11, "N"}, {12, "T"}, {13, ""}, {14, "2"}, {15, "C"}, {16, "25"}, {17, "N"}, {18, "N"}, {19, "3"},
-            {20, "Kaart"}};
-        for (const auto& [n, value] : defaults) s[n] = value;
-        for (const auto& [n, value] : answers) s[n] = value;
+        s.showGroup = "  ";
+        s.animalGroups = "01,03,11,12";
+        s.firstCage = "    1 ";
+        s.lastCage = "99999 ";
+        s.judge = "    ";
+        s.showKind = "T";
+        s.columns = "2";
+        s.spacing = "C";
+        s.pagesPerPart = 25;
+        s.blankCards = 3;
+        s.documentName = "Kaart";
+        if (answers) answers(s);
         EXPECT_TRUE(entriesInJudgeOrder(*run));
         run->selection = CardSelection(s);
         cat().setFilter(run->selection.filter());
         EXPECT_TRUE(cat().goTop().ok());
         if (!logo.empty()) {
             run->logo = readRtfPicture(HUIDIGPAD(app()) + logo).value();
-            s[13] = HUIDIGPAD(app()) + logo;
+            s.logo = HUIDIGPAD(app()) + logo;
         }
         run->cKeurmCd = "~";
-        run->nKaartAantalNaastElkaar = menu.lPortrait ? 2 : s.number(14);
-        run->nKaartMaxInBestand = s.number(16) * run->nKaartAantalNaastElkaar;
+        run->nKaartAantalNaastElkaar = menu.lPortrait ? 2 : static_cast<int>(Val(s.columns));
+        run->nKaartMaxInBestand = s.pagesPerPart * run->nKaartAantalNaastElkaar;
         con().keys({Key::Enter});  // the message on the parts
         EXPECT_TRUE(TTdcPrepairRtf(*run, "init"));
         con().keys({kLater, Key::Enter});  // told where the parts are

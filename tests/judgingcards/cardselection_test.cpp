@@ -61,12 +61,12 @@ TEST_F(CardSelectionTest, SelectsByGroupShowGroupJudgeAndCageRange) {
     };
     for (const auto& c : cases) {
         CardSettings s;
-        s[1] = c.showGroup;
-        s[2] = c.groups;
-        s[3] = c.first;
-        s[4] = c.last;
-        s[5] = *c.judge ? "E" : "A";
-        s[6] = c.judge;
+        s.showGroup = c.showGroup;
+        s.animalGroups = c.groups;
+        s.firstCage = c.first;
+        s.lastCage = c.last;
+        s.oneJudge = *c.judge;
+        s.judge = c.judge;
         cat().setFilter(CardSelection(s).filter());
         EXPECT_EQ(sortedSelection(), c.cages) << c.groups << " " << c.showGroup << " " << c.judge;
     }
@@ -77,21 +77,21 @@ TEST_F(CardSelectionTest, TheOfferedAnswersStartARunOnPartOne) {
     acceptScreens();
     ASSERT_TRUE(start(run));
     const CardSettings& s = run.settings;
-    EXPECT_EQ(s[1], "  ");
-    EXPECT_EQ(s[2], "03,04,06,07,08,09,10,11,12");
-    EXPECT_EQ(s[3], "    1 ");
-    EXPECT_EQ(s[4], "99999 ");
-    EXPECT_EQ(s[5], "A");
-    EXPECT_EQ(s[7], PADRIGHT("Kleindierenshow Ede", 31));
-    EXPECT_EQ(s[8], PADRIGHT("1 t/m 3 januari 2027", 25));
-    EXPECT_EQ(s[10], "N");
-    EXPECT_EQ(s[12], "T");
-    EXPECT_EQ(s[13], HUIDIGPAD(app()) + "logokln.jpg");
-    EXPECT_EQ(s[14], "3");
-    EXPECT_EQ(s[15], "C");
-    EXPECT_EQ(s[16], "150");
-    EXPECT_EQ(s[19], "25");
-    EXPECT_EQ(AllTrim(s[20]), "Kaart");
+    EXPECT_EQ(s.showGroup, "  ");
+    EXPECT_EQ(s.animalGroups, "03,04,06,07,08,09,10,11,12");
+    EXPECT_EQ(s.firstCage, "    1 ");
+    EXPECT_EQ(s.lastCage, "99999 ");
+    EXPECT_FALSE(s.oneJudge);
+    EXPECT_EQ(s.showName, PADRIGHT("Kleindierenshow Ede", 31));
+    EXPECT_EQ(s.showDate, PADRIGHT("1 t/m 3 januari 2027", 25));
+    EXPECT_FALSE(s.pairsTwice);
+    EXPECT_EQ(s.showKind, "T");
+    EXPECT_EQ(s.logo, HUIDIGPAD(app()) + "logokln.jpg");
+    EXPECT_EQ(s.columns, "3");
+    EXPECT_EQ(s.spacing, "C");
+    EXPECT_EQ(s.pagesPerPart, 150);
+    EXPECT_EQ(s.blankCards, 25);
+    EXPECT_EQ(AllTrim(s.documentName), "Kaart");
     EXPECT_EQ(menu.cBeoordelingsKaartShowNaam, PADRIGHT("Kleindierenshow Ede", 30));
     EXPECT_EQ(run.cKeurmCd, "~");
     EXPECT_EQ(run.nKaartAantalNaastElkaar, 3);
@@ -133,10 +133,10 @@ TEST_F(CardSelectionTest, TheAnswersAsTheRunReadsThem) {
         con().keys({Key::Enter});
         acceptScreens();
         ASSERT_TRUE(start(run)) << c.kind;
-        EXPECT_EQ(run.settings[1], " 5") << c.kind;
-        EXPECT_EQ(run.settings[2], c.expectedGroups) << c.kind;
-        EXPECT_EQ(run.settings[4], "   20 ") << c.kind;
-        EXPECT_EQ(run.settings[6], "  13") << c.kind;
+        EXPECT_EQ(run.settings.showGroup, " 5") << c.kind;
+        EXPECT_EQ(run.settings.animalGroups, c.expectedGroups) << c.kind;
+        EXPECT_EQ(run.settings.lastCage, "   20 ") << c.kind;
+        EXPECT_EQ(run.settings.judge, "  13") << c.kind;
         EXPECT_EQ(run.nKaartAantalNaastElkaar, c.across) << c.kind;
         EXPECT_EQ(run.nKaartMaxInBestand, 150 * c.across) << c.kind;
     }
@@ -195,7 +195,7 @@ TEST_F(CardSelectionTest, PgUpGoesBackToScreenOneWithTheAnswersKept) {
     con().keys({Key::PgDn, Key::PgUp});
     acceptScreens();
     ASSERT_TRUE(start(run));
-    EXPECT_EQ(run.settings[1], " 5");
+    EXPECT_EQ(run.settings.showGroup, " 5");
 }
 
 TEST_F(CardSelectionTest, BlankCardsAskTheirNumberAndPrintNoEntryData) {
@@ -220,10 +220,10 @@ TEST_F(CardSelectionTest, BlankCardsAskTheirNumberAndPrintNoEntryData) {
     ASSERT_TRUE(start(run, "leeg"));
     EXPECT_TRUE(con().showed("voor blanco kaarten niet van belang"));
     EXPECT_TRUE(con().showed("Aantal blanco kaarten (max. 100)"));
-    EXPECT_EQ(run.settings[5], "A");
-    EXPECT_EQ(run.settings[10], "N");
-    EXPECT_EQ(run.settings[11], "N");
-    EXPECT_EQ(run.settings[19], "40");
+    EXPECT_FALSE(run.settings.oneJudge);
+    EXPECT_FALSE(run.settings.pairsTwice);
+    EXPECT_FALSE(run.settings.exhibitorCode);
+    EXPECT_EQ(run.settings.blankCards, 40);
     EXPECT_TRUE(std::filesystem::exists(partPath("Leeg", 1)));
 }
 
@@ -240,7 +240,7 @@ TEST_F(CardSelectionTest, AShowCardWithoutLogoTakesTheFederationModelAndStopsWhe
         EXPECT_EQ(start(run), present);
         EXPECT_EQ(con().showed("zonder KLN of FB logo."), !present);
         if (present) {
-            EXPECT_EQ(run.settings[13], HUIDIGPAD(app()) + "fbmodel.jpg");
+            EXPECT_EQ(run.settings.logo, HUIDIGPAD(app()) + "fbmodel.jpg");
         }
         DBUNLOCKALL(app());
         cat().clearFilter();
@@ -267,7 +267,7 @@ TEST_F(CardSelectionTest, ALogoThatIsNoPictureStopsAShowAndIsLeftOffOtherCards) 
         EXPECT_EQ(con().showed("De kaarten worden zonder logo gemaakt."), other);
         EXPECT_FALSE(run.logo.has_value());
         if (other) {
-            EXPECT_EQ(run.settings[13], "");
+            EXPECT_EQ(run.settings.logo, "");
         }
         DBUNLOCKALL(app());
         cat().clearFilter();

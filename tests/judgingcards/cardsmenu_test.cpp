@@ -78,7 +78,7 @@ TEST_F(CardsTest, TheCardTextsTypedInARunAreOfferedAtTheNextRun) {
         con().keys({Key::Enter});
         acceptScreens();
         ASSERT_TRUE(TTdcMenu(run));
-        EXPECT_EQ(AllTrim(run.settings[7]), "Najaarsshow");
+        EXPECT_EQ(AllTrim(run.settings.showName), "Najaarsshow");
         con().keys({Key::Enter});
         run.finish();
     }

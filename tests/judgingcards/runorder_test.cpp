@@ -54,7 +54,10 @@ TEST_F(RunOrder, PairRuleGivesTwoIdenticalCards) {
         DBUNLOCKALL(app());
         add("7", "12", c.group, {{"KLASCD", std::string(c.group) + "10"}});
         add("8", "12", c.group, {{"KLASCD", std::string(c.group) + "20"}});
-        writeCardsInRunOrder(*started({{10, c.twice}, {20, "Kaart" + std::to_string(++run)}}), c.rules);
+        writeCardsInRunOrder(*started([&](CardSettings& s) {
+            s.pairsTwice = c.twice == std::string("J");
+            s.documentName = "Kaart" + std::to_string(++run);
+        }), c.rules);
         const std::string doc = readDocument("T_Beoordelingskaart Kaart" + std::to_string(run) + " 001.rtf");
         EXPECT_EQ(cardsOf(doc), c.cards);
         const std::string cage7 = "Kooi: " + p().rtf_normal + RTFOPMAAK("28JNNN") + "7";
@@ -79,7 +82,7 @@ TEST_F(RunOrder, PartsEndAtTheirCardPlaces) {
     } cases[] = {{kStandardRules, "Standaard", 45}, {kPigeonRules, "Duiven", 46}};
     for (const Case& c : cases) {
         (void)cat().goTop();
-        writeCardsInRunOrder(*started({{20, c.name}}), c.rules);
+        writeCardsInRunOrder(*started([&c](CardSettings& s) { s.documentName = c.name; }), c.rules);
         const std::string stem = std::string("T_Beoordelingskaart ") + c.name;
         const std::string first = cardsOf(readDocument(stem + " 001.rtf"));
         const std::string second = cardsOf(readDocument(stem + " 002.rtf"));
@@ -102,7 +105,10 @@ TEST_F(RunOrder, StackedCardsOfOneJudgeWithFiveEntries) {
 TEST_F(RunOrder, StackedPairTakesTwoPlacesThreeAcross) {
     add("1", "12");
     add("2", "12", "11", {{"KLASCD", "1110"}});
-    writeStackedCards(*started({{10, "J"}, {14, "3"}}), kStandardRules);
+    writeStackedCards(*started([](CardSettings& s) {
+        s.pairsTwice = true;
+        s.columns = "3";
+    }), kStandardRules);
     // 8 places, 3 pages of three: H K L | L L 1 | 2 2 .
     EXPECT_EQ(cardsOf(part(1)), "H L 2 K L 2 L 1 .");
 }
@@ -129,7 +135,10 @@ TEST_F(RunOrder, TheLogoIsStoredInEveryPartAndItsFileNameNowhere) {
 TEST_F(RunOrder, BlankCardsGoIntoTheFirstPart) {
     add("1", "12");
     menu.lLegeKaart = true;
-    writeBlankCards(*started({{19, "100"}, {16, "25"}}));
+    writeBlankCards(*started([](CardSettings& s) {
+        s.blankCards = 100;
+        s.pagesPerPart = 25;
+    }));
     const std::string doc = part(1);
     EXPECT_EQ(occurrences(cardsOf(doc), "L"), 100);
     EXPECT_TRUE(cardsOf(doc).starts_with("H L"));

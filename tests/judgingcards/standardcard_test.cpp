@@ -173,21 +173,21 @@ TEST(Logo, StoredInThePartHeaderAtTheCornerOfEveryColumn) {
     struct Case {
         bool portrait;
         const char* columns;
-        const char* inkjet;
+        bool inkjet;
         PageBox firstLogo;  // on the page
         int columnCount;
         const char* indent;
     } cases[] = {
-        {false, "2", "N", {568, 578, 1358, 679}, 2, "1416"},
-        {true, "0", "N", {517, 861, 1127, 563}, 2, "1134"},
-        {false, "3", "N", {230, 578, 1127, 563}, 3, "1134"},
-        {false, "3", "J", {230, 578, 1127, 563}, 3, "1134"},  // columns widened to the page
+        {false, "2", false, {568, 578, 1358, 679}, 2, "1416"},
+        {true, "0", false, {517, 861, 1127, 563}, 2, "1134"},
+        {false, "3", false, {230, 578, 1127, 563}, 3, "1134"},
+        {false, "3", true, {230, 578, 1127, 563}, 3, "1134"},  // columns widened to the page
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.columns);
         CardSettings settings;
-        settings[14] = c.columns;
-        settings[18] = c.inkjet;
+        settings.columns = c.columns;
+        settings.inkjet = c.inkjet;
         const CardPageSetup setup = cardPageSetup(c.portrait, settings);
         ASSERT_EQ(setup.columnLefts.size(), static_cast<std::size_t>(c.columnCount));
         const CardFace face{.portrait = c.portrait, .logo = "logokln.jpg", .columns = c.columns};
