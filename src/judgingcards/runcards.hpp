@@ -24,7 +24,7 @@ CardFace cardFaceOf(const CardRun& run);
 [[nodiscard]] bool writeBlankCard(CardRun& run);
 
 // The current entry gets two cards: a pair of waterfowl (class mm_KoppelInKlasse of animal
-// group 11 or 12) when the run prints pairs twice (settings slot 10).
+// group 11 or 12) when the run prints pairs twice (the pairs setting).
 bool printedTwice(const CardRun& run, const WorkArea& cat);
 
 // The progress line of a run: the judge and cage of the card being written.

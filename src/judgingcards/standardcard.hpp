@@ -28,7 +28,7 @@ struct CardFace {
     std::string date;
     bool exhibitorCode = false;    // print the exhibitor's code
     std::string showKind = "T";    // T, J, W, O, S, E; K on fanciers' cards
-    std::string logo;              // the logo's name (settings slot 13); empty: no logo
+    std::string logo;              // the logo's name (the logo setting); empty: no logo
     std::string columns = "3";     // landscape: cards across; portrait: extra judging lines
     std::string spacing = "C";     // line spacing of the judging lines, A to E
 
