@@ -3,7 +3,6 @@
 // proof-catalogue menu ("Proefcatalogus") of the show menu, with what other lists of the
 // catalogue branch use of them: the catalogue tables, the selection screen that every
 // catalogue run passes through, the catalogue browse and the close of a list run.
-#include <array>
 #include <string>
 
 namespace zandor {
@@ -47,15 +46,21 @@ enum class CatalogueDocument {
     proofOverview,     // "P": the exhibitor overview of the proof catalogue
 };
 
-// The answers of the selection screen, numbered as its fields (element 0 unused):
-//  1 show group in code form (" 5"), blank = all;  2 animal groups ("01,03");
-//  3 "A"/"E" breeds;  4 "A"/"E" clubs;  5 "A"/"J" youth;  6 " "/"A"/"V" for sale;
-//  7 list layout;  8 paper "4"/"5";  9 judges' names J/N;  10 qualifications (catalogue) or
-//  privacy J/N;  11 the six-character breed code or "";  12 the club code (four, right-aligned)
-//  13 (model 7) the collection mark, blank for any.
+// The answers of the selection screen, as typed.
 struct CatalogueSelection {
-    std::array<std::string, 14> get;
-    const std::string& operator[](int n) const { return get[static_cast<std::size_t>(n)]; }
+    std::string showGroup;       // in code form (" 5"), blank = all
+    std::string animalGroups;    // "01,03"
+    std::string breeds;          // "A" all, "E" one breed
+    std::string clubs;           // "A" all, "E" one club
+    std::string exhibitors;      // "A" all, "J" youth only
+    std::string entries;         // " " or "A" all, "V" for sale only
+    std::string listLayout;      // the exhibitor list: "A" one list, "D" per animal group, "B" per federation
+    std::string paper;           // "4" or "5"
+    std::string judgeNames;      // J/N
+    std::string qualifications;  // J/N: the judges' qualifications (catalogue), or privacy (exhibitor list)
+    std::string breed;           // the six-character breed code, "" for all
+    std::string club;            // the club code (four, right-aligned), blanks for all
+    std::string collection;      // (model 7) the collection mark, blank for any
 };
 
 // The selection screen (TTgbMenu): asks which entries go into the document and how, then

@@ -43,7 +43,7 @@ std::string judgeLine(CatalogueRun& run, std::string_view level) {
     const RtfPieces& p = run.rtf;
     std::string judge = RTFCONVERT(RTrim(NAAMNORMAAL(run.related(kKeurmArea, "NAAM"))));
     if (inCapitals(run.r.r_keurmeester)) judge = Upper(judge);
-    if (run.selection[10] == Session::ja) judge += RTFCONVERT(KEURBEVOEGDHEID(run.app));
+    if (run.selection.qualifications == Session::ja) judge += RTFCONVERT(KEURBEVOEGDHEID(run.app));
     judge = AllTrim(judge);
     const std::string pointsTab = run.pointsTab();
     const std::string levelEnd = level == "5" ? run.rtf_regelkp : std::string();
@@ -65,7 +65,7 @@ std::string judgeLine(CatalogueRun& run, std::string_view level) {
     }
     if (!run.lNieuwRas) text = run.rtf_regel + text;
     run.lNieuwRas = true;
-    return run.selection[9] == Session::ja ? text : std::string();
+    return run.selection.judgeNames == Session::ja ? text : std::string();
 }
 
 // The totals line of a group of four, after its fourth entry.

@@ -102,7 +102,7 @@ std::string secondBreedStyle(const std::string& style) {
 
 // Models 3, 4, 9: the paragraph reset, then the blank line as the judges' answer asks.
 std::string colourOpening(const CatalogueRun& run) {
-    const bool noJudges = run.selection[9] == Session::nee;
+    const bool noJudges = run.selection.judgeNames == Session::nee;
     const std::string blank = noJudges ? (run.lNieuwRas ? std::string() : run.rtf_regel)
                                        : run.blankLineAfter(run.lNieuwRas);
     if (run.isModel("349"))

@@ -23,7 +23,7 @@ std::string selectionShowGroupCode(const std::string& typed) {
     return t.empty() ? std::string("  ") : JUSTRIGHT(REPLLEFT(PADLEFT(t, 2), ' ', '0'));
 }
 
-// What fields 7 to 10 ask, per document.
+// What the list, paper, judges' and qualification questions ask, per document.
 struct DocumentQuestions {
     std::string listPrompt, listStart, listAccepts;
     std::string paperPrompt, paperAccepts;
@@ -61,15 +61,15 @@ std::string documentTitle(CatalogueDocument kind, int model, const std::string& 
 
 // The filter of the answers: whole animal-group codes, and the other choices.
 Filter selectionFilter(App& app, const CatalogueSelection& s, int model) {
-    const GroupList groups = GroupList::parse(s[2]);
+    const GroupList groups = GroupList::parse(s.animalGroups);
     std::string text = "Left(CAT->rascd,2) in " + groups.text();
-    const std::string showGroup = s[1];
-    const std::string breed = s[3] == "E" ? s[11] : std::string();
-    const std::string club = s[4] == "E" ? s[12] : std::string();
-    const bool youth = s[5] == "J";
-    const bool forSale = s[6] == "V";
+    const std::string showGroup = s.showGroup;
+    const std::string breed = s.breeds == "E" ? s.breed : std::string();
+    const std::string club = s.clubs == "E" ? s.club : std::string();
+    const bool youth = s.exhibitors == "J";
+    const bool forSale = s.entries == "V";
     const bool collections = model == 7;
-    const std::string mark = collections ? s[13] : std::string();
+    const std::string mark = collections ? s.collection : std::string();
     if (!Empty(showGroup)) text += " .and. CAT->subshowcd = \"" + showGroup + "\"";
     if (!breed.empty()) text += " .and. CAT->rascd = \"" + breed + "\"";
     if (!club.empty()) text += " .and. INZ->spc1..spc4 = \"" + club + "\"";
@@ -210,21 +210,21 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return false;
 
     CatalogueSelection& s = selection;
-    s.get.fill({});
-    s.get[1] = selectionShowGroupCode(showGroup.text());
-    s.get[2] = GroupList::parse(groups.text()).text();
-    s.get[3] = oneGroup() ? breeds.text() : "A";
-    s.get[4] = clubs.text();
-    s.get[5] = youth.text();
-    s.get[6] = sale.text();
-    s.get[7] = layout.text();
-    s.get[8] = paper.text();
-    s.get[9] = judges.text();
-    s.get[10] = qualifications.text();
-    s.get[11] = s.get[3] == "E" ? breedCode(breed) : std::string();
-    s.get[12] = s.get[4] == "E" ? PADLEFT(AllTrim(club.text()), 4) : std::string(4, ' ');
-    if (collection != nullptr) s.get[13] = collection->text();
-    app.user.r.r_PapierFormaat = s.get[8];
+    s = {};
+    s.showGroup = selectionShowGroupCode(showGroup.text());
+    s.animalGroups = GroupList::parse(groups.text()).text();
+    s.breeds = oneGroup() ? breeds.text() : "A";
+    s.clubs = clubs.text();
+    s.exhibitors = youth.text();
+    s.entries = sale.text();
+    s.listLayout = layout.text();
+    s.paper = paper.text();
+    s.judgeNames = judges.text();
+    s.qualifications = qualifications.text();
+    s.breed = s.breeds == "E" ? breedCode(breed) : std::string();
+    s.club = s.clubs == "E" ? PADLEFT(AllTrim(club.text()), 4) : std::string(4, ' ');
+    if (collection != nullptr) s.collection = collection->text();
+    app.user.r.r_PapierFormaat = s.paper;
 
     // The catalogue reads in the show-group order of the models menu (order 5) once the cage
     // numbers are given; the lists that order the entries themselves afterwards may lack it.
