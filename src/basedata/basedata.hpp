@@ -23,7 +23,7 @@ std::string OHcKopBalk(App& app, bool p1);
 namespace editwindow {
 // The layouts of the record edit window for the code tables: judges, clubs, staff, breeds,
 // colours and varieties.
-std::optional<Layout> codeTableWindows(const App& app, int area);
+std::optional<Layout> codeTableWindows(App& app, int area);
 }  // namespace editwindow
 
 }  // namespace zandor

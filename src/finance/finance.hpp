@@ -23,7 +23,7 @@ void SYSc_bef(App& app);   // direct-debit data asked at entry
 
 namespace editwindow {
 // The layouts of the record edit window for the ledger accounts and their groups.
-std::optional<Layout> ledgerWindows(const App& app, int area);
+std::optional<Layout> ledgerWindows(App& app, int area);
 }  // namespace editwindow
 
 }  // namespace zandor

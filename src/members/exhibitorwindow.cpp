@@ -9,8 +9,8 @@ namespace zandor::editwindow {
 
 namespace {
 
-void exhibitorLayout(Layout& l) {
-    Builder b = framed(l, {kInzArea, 0, 4, 24, 74, "Wijzigen-inzendersgegevens", 25});
+void exhibitorLayout(App& app, Layout& l) {
+    Builder b = framed(app, l, {kInzArea, 0, 4, 24, 74, "Wijzigen-inzendersgegevens", 25});
     l.titleOnFrame = true;
     l.codeForm = CodeForm::exhibitor;
     l.codeWidth = 5;
@@ -26,33 +26,33 @@ void exhibitorLayout(Layout& l) {
     b.field(3, "Adres", "0327", "@K !" + X(29));
     b.field(4, "Postcode en plaats", "0427", "@K! XXXXXXXX");
     b.input("0435", "@K !" + X(29));
-    b.field(5, "Land", "0527", "@K! XXX", {CheckKind::country});
-    b.field(6, "Fokkersnummer " + AllTrim(FKNRNAAM(1)), "0627", "@K! " + X(9), {CheckKind::breederNumber, "", 1});
-    b.field(7, "Fokkersnummer " + AllTrim(FKNRNAAM(2)), "0727", "@K! " + X(9), {CheckKind::breederNumber, "", 2});
+    b.field(5, "Land", "0527", "@K! XXX", b.country());
+    b.field(6, "Fokkersnummer " + AllTrim(FKNRNAAM(1)), "0627", "@K! " + X(9), b.breederNumber(1));
+    b.field(7, "Fokkersnummer " + AllTrim(FKNRNAAM(2)), "0727", "@K! " + X(9), b.breederNumber(2));
     b.field(8, "Telefoon", "0827", "@K " + X(13));
     b.field(9, "Mobiel", "0927", "@K " + X(13));
-    b.field(10, "Geboortedatum", "1027", "@D", {CheckKind::beforeToday});
+    b.field(10, "Geboortedatum", "1027", "@D", b.beforeToday());
     b.field(11, "Jeugdlid (j/n)", "1127", "!", oneOf("JN"));
-    b.field(12, "E-mail", "1227", X(40), {CheckKind::mail});
+    b.field(12, "E-mail", "1227", X(40), b.mail());
     b.field(13, "Vraagprogramma (j/n)", "1327", "!", oneOf("JN"));
     b.field(14, "Catalogusbon (aantal 0-9)", "1427", "9", notEmpty());
     b.field(15, "Doorloopkaart (aantal)", "1527", "@K 99");
     second(13, "Principiële inzender (j/n)"_cp, "1357", oneOf("JN"));
     second(14, "Mailen afhaalkaart (j/n)", "1457", oneOf("JN"));
     second(15, "Toestemming AVG TT", "1557", oneOf("JN"));
-    b.field(16, "Vervoerder", "1627", "@K 9999", tableCode(true, kMeewArea, 4, false, 16, 33));
+    b.field(16, "Vervoerder", "1627", "@K 9999", b.tableCode(true, kMeewArea, 4, false, 16, 33));
     b.field(17, "Notitie", "1727", "@KS40 !" + X(149));
-    b.field(18, "Banknummer (SEPA)", "1827", "@K!R XXXX XXXX XXXX XXXX XXXX XX", {CheckKind::bankAccount});
+    b.field(18, "Banknummer (SEPA)", "1827", "@K!R XXXX XXXX XXXX XXXX XXXX XX", b.bankAccount());
     b.field(19, "BIC", "1927", "@K! " + X(11));
     b.field(20, "Mandaat", "2027", "@KS30 !" + X(34));
 }
 
 }  // namespace
 
-std::optional<Layout> exhibitorWindow(const App& /*app*/, int area) {
+std::optional<Layout> exhibitorWindow(App& app, int area) {
     Layout l;
     switch (area) {
-        case kInzArea: exhibitorLayout(l); l.expectedFields = 36; break;
+        case kInzArea: exhibitorLayout(app, l); l.expectedFields = 36; break;
         default: return std::nullopt;
     }
     return l;

@@ -56,7 +56,7 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> row
 
 namespace editwindow {
 // The layout of the record edit window for the current exhibitor.
-std::optional<Layout> exhibitorWindow(const App& app, int area);
+std::optional<Layout> exhibitorWindow(App& app, int area);
 }  // namespace editwindow
 
 }  // namespace zandor

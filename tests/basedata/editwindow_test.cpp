@@ -72,7 +72,7 @@ void putInto(App& app, int n, std::uint32_t recno, const std::function<Status(Wo
 }
 
 // The layouts of every table the window serves, as the subsystems give them.
-std::optional<editwindow::Layout> everyLayout(const App& app, int area) {
+std::optional<editwindow::Layout> everyLayout(App& app, int area) {
     for (auto* layouts : {&editwindow::codeTableWindows, &editwindow::exhibitorWindow, &editwindow::prizeWindow,
                           &editwindow::ledgerWindows})
         if (auto layout = layouts(app, area)) return layout;

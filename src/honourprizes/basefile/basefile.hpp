@@ -114,7 +114,7 @@ void EPab(App& app);
 
 namespace editwindow {
 // The layout of the record edit window for a prize of the base file.
-std::optional<Layout> prizeWindow(const App& app, int area);
+std::optional<Layout> prizeWindow(App& app, int area);
 }  // namespace editwindow
 
 }  // namespace zandor

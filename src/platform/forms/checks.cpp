@@ -28,6 +28,16 @@ Check notEmpty() {
     return {[](Field& f) { return !f.trimmed().empty(); }, "een waarde, het veld mag niet leeg zijn"};
 }
 
+Check notZero() {
+    return {[](Field& f) {
+                if (std::holds_alternative<Money>(f.value())) return !f.money().isZero();
+                if (std::holds_alternative<Rate>(f.value())) return f.rate() != Rate();
+                if (std::holds_alternative<double>(f.value())) return f.number() != 0;
+                return !f.trimmed().empty();
+            },
+            "een waarde, niet 0"};
+}
+
 Check between(long low, long high, bool blankAllowed) {
     std::string accepts = std::to_string(low) + " - " + std::to_string(high);
     if (blankAllowed) accepts += " of leeg";

@@ -14,6 +14,8 @@ Check oneOf(std::string_view letters);
 Check yesNo();
 // Not empty ("mag niet leeg zijn").
 Check notEmpty();
+// Not empty, and an amount, rate or number not zero ("een waarde, niet 0").
+Check notZero();
 // A whole number from `low` to `high` ("1 - 99"); blank only when `blankAllowed`.
 Check between(long low, long high, bool blankAllowed = false);
 // A number or amount of at least zero ("0 of meer").

@@ -20,8 +20,6 @@
 
 namespace zandor {
 
-using editwindow::CheckKind;
-
 namespace {
 
 constexpr int kStampRow = 2;
@@ -132,7 +130,8 @@ void RecordEditWindow::blankValues() {
 
     Screen& screen = app_.con.screen();
     for (const auto& input : layout_.inputs)
-        if (input.check.row > 0) screen.say(input.check.row, input.check.col, Space(layout_.innerCols() - input.check.col));
+        if (input.check.nameRow > 0)
+            screen.say(input.check.nameRow, input.check.nameCol, Space(layout_.innerCols() - input.check.nameCol));
     KLEUR(app_, 4);
     paintStamp();
     form_.paintValues();
@@ -206,15 +205,9 @@ void RecordEditWindow::paintStamp() {
 // carrier, club, account group), as the checks of their inputs show them.
 void RecordEditWindow::paintLookupTexts() {
     for (const auto& input : layout_.inputs) {
-        switch (input.check.kind) {
-            case CheckKind::animalGroup: case CheckKind::colourGroup: case CheckKind::animalGroupOrEmpty:
-            case CheckKind::prizeKind: case CheckKind::vatCode:
-            case CheckKind::tableCode: case CheckKind::tableCodeOrEmpty:
-                if (!Empty(text(input.element))) (void)passes(input);
-                break;
-            default:
-                break;
-        }
+        const editwindow::InputCheck& c = input.check;
+        if (c.role == editwindow::CheckRole::showsName && c.check.test && !Empty(text(input.element)))
+            (void)c.check.test(form_.field(input.element));
     }
 }
 
@@ -243,11 +236,10 @@ void RecordEditWindow::showHelp() {
 
 void RecordEditWindow::addInputs() {
     for (const auto& input : layout_.inputs) {
-        form_.add(input.row, input.col, blankValue(layout_, area_, input.element), input.picture,
-                  [this, &input](Field& f) {
-                      if (passes(input)) return true;
-                      return !input.check.told.empty() && refuseWithMessage(app_, f, input.check.told);
-                  });
+        Check check = input.check.role == editwindow::CheckRole::code
+                          ? Check([this](Field&) { return lookUpCode(); }, "een code (F4/F6=Zoeken)")
+                          : input.check.check;
+        form_.add(input.row, input.col, blankValue(layout_, area_, input.element), input.picture, std::move(check));
     }
     if (isPrize()) {
         // The letter of a prize code is never read, nor the amount of a prize that is neither
@@ -259,59 +251,6 @@ void RecordEditWindow::addInputs() {
         showHelp();
         app_.con.keyboard().setInsertMode(false);  // every input is read in overwrite mode
     };
-}
-
-bool RecordEditWindow::passes(const Input& input) {
-    const editwindow::Check& c = input.check;
-    const std::string v = text(input.element);
-    switch (c.kind) {
-        case CheckKind::none:
-            return true;
-        case CheckKind::notEmpty:
-            if (const auto* amount = std::get_if<Money>(&el(input.element))) return !amount->isZero();
-            return std::holds_alternative<double>(el(input.element)) ? std::get<double>(el(input.element)) != 0.0
-                                                                    : !Empty(v);
-        case CheckKind::oneOf:
-            return !v.empty() && c.letters.find(v[0]) != std::string::npos;
-        case CheckKind::code:
-            return lookUpCode();
-        case CheckKind::animalGroup:
-            return ZOEKINARRAY(app_, "aDiergroep", v, c.row, c.col, 4);
-        case CheckKind::colourGroup:
-            return ZOEKINARRAY(app_, "aDiergroep", KleurCodeGroep(app_, v), c.row, c.col, 4);
-        case CheckKind::animalGroupOrEmpty:
-            if (Empty(v)) {
-                app_.con.screen().say(c.row, c.col, Space(layout_.innerCols() - c.col));
-                return true;
-            }
-            return ZOEKINARRAY(app_, "aDiergroep", groupForm(v), c.row, c.col, 4);
-        case CheckKind::prizeKind:
-            return !Empty(v) && ZOEKINARRAY(app_, "aEpSoort", v, c.row, c.col, 4);
-        case CheckKind::vatCode:
-            return ZOEKINARRAY(app_, "aBtw", v, c.row, c.col, 4);
-        case CheckKind::tableCode:
-        case CheckKind::tableCodeOrEmpty: {
-            if (Empty(v)) {
-                app_.con.screen().say(c.row, c.col, Space(layout_.innerCols() - c.col));
-                return c.kind == CheckKind::tableCodeOrEmpty;
-            }
-            const std::string key = c.zeroFill ? REPLLEFT(PADLEFT(AllTrim(v), c.width), '0') : numberForm(v, c.width);
-            return ZOEKINDBF(app_, c.area, 2, key, 1, c.row, c.col, 4, layout_.innerCols() - c.col);
-        }
-        case CheckKind::country:
-            return ZoekLand(app_, v, 1);
-        case CheckKind::breederNumber:
-            return GoedFokkersNummer(app_, v, c.area);
-        case CheckKind::mail:
-            return GoodMail(app_, v);
-        case CheckKind::bankAccount:
-            return Empty(v) || GoedBankNummer(app_, v);
-        case CheckKind::beforeToday: {
-            const Date day = std::get<Date>(el(input.element));
-            return day.empty() || day < app_.clock.today();
-        }
-    }
-    return false;
 }
 
 int RecordEditWindow::firstInput() const {

@@ -53,7 +53,6 @@ private:
     void addInputs();
     void bindKeys();
     void bindPickLists();
-    bool passes(const Input& input);
     int firstInput() const override;
     int lastInput() const override { return layout_.lastInput; }
     bool inCodeOrder() const override { return !isExhibitor(); }

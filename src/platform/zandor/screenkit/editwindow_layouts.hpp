@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/checks.hpp"
+
 namespace zandor {
 
 class App;
@@ -25,35 +27,22 @@ namespace editwindow {
 constexpr int kLedgerAccounts = 15;  // REK
 constexpr int kAccountGroups = 16;   // RUB
 
-// What is looked at when an input is left.
-enum class CheckKind {
-    none,
-    notEmpty,            // anything but blanks
-    oneOf,               // one of `letters` (a blank counts when `letters` holds one)
-    code,                // the code of the table: a known code loads its record
-    animalGroup,         // an animal group of the show; its name at row, col
-    colourGroup,         // as animalGroup, for the colour group of the group typed
-    animalGroupOrEmpty,  // empty, or as animalGroup
-    prizeKind,           // a kind of honour prize (aEpSoort); its name at row, col
-    vatCode,             // a VAT code (aBtw); its text at row, col
-    tableCode,           // a code of the table in work area `area`; its name at row, col
-    tableCodeOrEmpty,    // empty, or as tableCode
-    country,             // a country of LAND (blank passes)
-    breederNumber,       // a breeder number of kind `area`
-    mail,                // an e-mail address (blank passes)
-    bankAccount,         // empty, or a valid account
-    beforeToday,         // a date before today (the empty date passes)
+// What an input's check does besides passing or refusing the value.
+enum class CheckRole {
+    plain,
+    code,       // the code of the table: a known code loads its record (the window's own look-up)
+    showsName,  // the name of the code typed is shown beside it, also for a record loaded
 };
 
-struct Check {
-    CheckKind kind = CheckKind::none;
-    std::string letters;
-    int area = 0;           // tableCode: the work area looked in; breederNumber: the kind
-    int row = 0;            // where the name or text found is shown
-    int col = 0;
-    int width = 0;          // tableCode: the stored width of the code looked up ...
-    bool zeroFill = false;  // ... blank-filled, or zero-filled
-    std::string told;       // the program's message for a refusal, shown in a box
+// The check of an input and its role: a check of the forms layer passes as a plain one.
+struct InputCheck {
+    InputCheck() = default;
+    InputCheck(Check c, CheckRole r = CheckRole::plain, int row = 0, int col = 0)  // NOLINT: a check is an input's check
+        : check(std::move(c)), role(r), nameRow(row), nameCol(col) {}
+    Check check;
+    CheckRole role = CheckRole::plain;
+    int nameRow = 0;  // where the name is shown (showsName)
+    int nameCol = 0;
 };
 
 struct Input {
@@ -61,7 +50,7 @@ struct Input {
     int row = 0;
     int col = 0;
     std::string picture;
-    Check check;
+    InputCheck check;
 };
 
 struct Label {
@@ -113,50 +102,63 @@ struct Layout {
 // The layouts a subsystem gives for the work areas it serves: the layout of the table in work
 // area `area`, with the show's animal-group names and breeder-number kinds in its labels;
 // nullopt for a work area it does not serve.
-using Layouts = std::function<std::optional<Layout>(const App& app, int area)>;
+using Layouts = std::function<std::optional<Layout>(App& app, int area)>;
 
 // The layout of the table in work area `area` as it is opened (`fieldCount` fields), from
 // `layouts`; nullopt for a work area they do not serve or a table whose fields do not fit.
-std::optional<Layout> layoutFor(const App& app, const Layouts& layouts, int area, int fieldCount);
+std::optional<Layout> layoutFor(App& app, const Layouts& layouts, int area, int fieldCount);
 
 // --- what the layouts of the subsystems are made of -------------------------------------------
 
 inline std::string X(int n) { return std::string(static_cast<std::size_t>(n), 'X'); }
 
-inline Check notEmpty() { return {CheckKind::notEmpty}; }
-inline Check oneOf(std::string letters) { return {CheckKind::oneOf, std::move(letters)}; }
-inline Check code() { return {CheckKind::code}; }
-// A check whose refusal is told with the program's own message, in a box without a title.
-inline Check told(Check c, std::string message) {
-    c.told = std::move(message);
-    return c;
-}
-inline Check kind(CheckKind k, int row = 0, int col = 0) { return {k, "", 0, row, col}; }
-inline Check tableCode(bool emptyPasses, int area, int width, bool zeroFill, int row, int col) {
-    return {emptyPasses ? CheckKind::tableCodeOrEmpty : CheckKind::tableCode, "", area, row, col, width, zeroFill};
-}
-
 // Fills a layout element by element: a label (width of the layout unless given) and an input
 // at its position text "rrcc".
 class Builder {
 public:
-    Builder(Layout& layout, int labelWidth) : layout_(layout), labelWidth_(labelWidth) {}
+    Builder(App& app, Layout& layout, int labelWidth) : app_(app), layout_(layout), labelWidth_(labelWidth) {}
 
     void label(int row, int col, std::string text, int width = -1, bool highlight = false) {
         layout_.labels.push_back({row, col, std::move(text), width < 0 ? labelWidth_ : width, highlight});
     }
-    void input(const std::string& pos, std::string picture, Check check = {}) {
+    void input(const std::string& pos, std::string picture, InputCheck check = {}) {
         const int element = static_cast<int>(layout_.inputs.size()) + 1;
         layout_.inputs.push_back({element, std::stoi(pos.substr(0, 2)), std::stoi(pos.substr(2, 2)),
                                   std::move(picture), std::move(check)});
     }
     // A labelled input: the label at (labelRow, 0).
-    void field(int labelRow, std::string text, const std::string& position, std::string picture, Check check = {}) {
+    void field(int labelRow, std::string text, const std::string& position, std::string picture,
+               InputCheck check = {}) {
         label(labelRow, 0, std::move(text));
         input(position, std::move(picture), std::move(check));
     }
 
+    // --- the checks of the window's inputs ---------------------------------------------------
+    // The code of the table (see CheckRole::code).
+    static InputCheck code() { return {Check(), CheckRole::code}; }
+    // An animal group of the show (of the colour group of the group typed; or empty); its name
+    // at row, col.
+    InputCheck animalGroup(int row, int col);
+    InputCheck colourGroup(int row, int col);
+    InputCheck animalGroupOrEmpty(int row, int col);
+    // A kind of honour prize, and a VAT code; its text at row, col.
+    InputCheck prizeKind(int row, int col);
+    InputCheck vatCode(int row, int col);
+    // A code of the table in work area `area` (or empty, when `emptyPasses`), stored `width`
+    // wide blank-filled or zero-filled; its name at row, col.
+    InputCheck tableCode(bool emptyPasses, int area, int width, bool zeroFill, int row, int col);
+    // A country of LAND (blank passes), a breeder number of `kind`, an e-mail address (blank
+    // passes), an account number (blank passes), a date before today (the empty date passes).
+    Check country();
+    Check breederNumber(int kind);
+    Check mail();
+    Check bankAccount();
+    Check beforeToday();
+    // `check`, whose refusal is told with the program's own message in a box without a title.
+    Check told(Check check, std::string message);
+
 private:
+    App& app_;
     Layout& layout_;
     int labelWidth_;
 };
@@ -170,7 +172,7 @@ struct Frame {
 };
 
 // Opens the layout in its window; returns the builder of its labels and inputs.
-Builder framed(Layout& l, const Frame& f);
+Builder framed(App& app, Layout& l, const Frame& f);
 
 // The person-like tables (judges, clubs, staff): a code of four, an e-mail address to mail
 // with F12, and code, name, address, postcode, town and country, telephone in column `col`.
@@ -182,7 +184,7 @@ struct Person {
     int countryCol;
 };
 
-Builder personLayout(Layout& l, const Frame& f, const Person& p);
+Builder personLayout(App& app, Layout& l, const Frame& f, const Person& p);
 
 // Rows 9 to 11 of clubs and staff in column `col`: the mobile number, the e-mail address and
 // one more text, each with its label and picture.

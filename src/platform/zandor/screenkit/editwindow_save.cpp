@@ -18,7 +18,6 @@
 
 namespace zandor {
 
-using editwindow::CheckKind;
 
 namespace {
 
