@@ -72,9 +72,9 @@ struct Show : bench::BasicBenchShow<EnterConsole> {
     std::unique_ptr<CardRun> started() {
         auto run = std::make_unique<CardRun>(*app, menu);
         CardSettings& s = run->settings;
-        s[1] = "  ", s[2] = "06", s[3] = "    1 ", s[4] = "99999 ", s[5] = "A", s[6] = "    ";
-        s[10] = "N", s[11] = "J", s[12] = "T", s[13] = "", s[14] = "3", s[15] = "C", s[16] = "150";
-        s[17] = "J", s[18] = "N", s[19] = "1", s[20] = "Kaart";
+        s.showGroup = "  ", s.animalGroups = "06", s.firstCage = "    1 ", s.lastCage = "99999 ", s.judge = "    ";
+        s.exhibitorCode = true, s.showKind = "T", s.columns = "3", s.spacing = "C", s.pagesPerPart = 150;
+        s.widerForLaser = true, s.blankCards = 1, s.documentName = "Kaart";
         (void)entriesInJudgeOrder(*run);
         run->selection = CardSelection(s);
         app->db.area(kCatArea).setFilter(run->selection.filter());

@@ -132,8 +132,8 @@ void writeModel(benchmark::State& state, int model) {
     if (!s.showGroupOrder() || !s.app->db.area(kCatArea).setOrder(kShowGroupOrder).ok())
         state.SkipWithError("the show-group order was not made");
     CatalogueSelection selection;
-    selection.get[9] = "J";
-    selection.get[10] = "J";
+    selection.judgeNames = "J";
+    selection.qualifications = "J";
     const std::string document = (s.folder / "catalogus.rtf").string();
     for (auto _ : state) {
         RtfRun out;
