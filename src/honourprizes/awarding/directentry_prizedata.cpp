@@ -89,21 +89,21 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
     const char* labels[] = {"Diergroep", "Soort ereprijs", "Minimumpredikaat", "Uitreiken door TT-organisatie (j/n)",
                             "Is dit een geldprijs (j/n)", "Geldbedrag", "Vereniging/speciaalclub"};
     for (int i = 0; i < 7; ++i) other.label(2 + i, 0, labels[i], 34);
-    other.add(2, 37, data_.groepcd, "@K 99", Check([this](Field& f) {
+    Field& group = other.add(2, 37, data_.groepcd, "@K 99", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", twoDigitCode(f.text()), 2, 41, 4);
     }, "leeg of een diergroep 01 - 18"));
-    other.add(3, 37, data_.epsoort, "@K 99", Check([this](Field& f) {
+    Field& kind = other.add(3, 37, data_.epsoort, "@K 99", Check([this](Field& f) {
         return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", twoDigitCode(f.text()), 3, 41, 4);
     }, "een soort ereprijs"));
-    other.add(4, 37, PADRIGHT(data_.minpred, 4), "@K! XXXX");
-    other.add(5, 37, data_.uitkeren, "!", yesNo());
+    Field& minPredicate = other.add(4, 37, PADRIGHT(data_.minpred, 4), "@K! XXXX");
+    Field& handOut = other.add(5, 37, data_.uitkeren, "!", yesNo());
     Field& geld = other.add(6, 37, data_.geld, "@K! A", yesNo());
-    other.add(7, 37, data_.bedrag, "9999.99", Check([](Field& f) { return !f.money().isZero(); }, "een bedrag"))
+    Field& amount = other.add(7, 37, data_.bedrag, "9999.99", Check([](Field& f) { return !f.money().isZero(); }, "een bedrag"))
         .readOnlyWhen([&geld] { return geld.text() != Session::nee; });
     Field& club = other.add(8, 37, data_.speccd, "@K 9999", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubKey(f.text()), 1, 8, 42, 4, 26);
     }, "leeg of de code van een vereniging, F4/F6 = zoeken"));
-    other.onSearch(7, [&](int order) {
+    other.onSearch(other.numberOf(club), [&](int order) {
         std::string target = club.text();
         if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) club.value() = target;
     });
@@ -111,14 +111,14 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
     bool confirmed = false;
     while (!confirmed && other.read() && !closeRequested(app_)) {
         club.value() = clubKey(club.text());
-        if (geld.text() == Session::nee) other.value(6) = Money();
+        if (geld.text() == Session::nee) amount.value() = Money();
         other.paintValues();
         confirmed = ANTWOORDJANEE(app_, "Zijn de gewijzigde gegevens juist", 1);
     }
     if (confirmed) {
         MEDEDELING(app_, "Gegevens worden pas bewaard bij het wegschrijven van de toegekende ereprijs!");
-        data_ = {twoDigitCode(other.field(1).text()), twoDigitCode(other.field(2).text()), other.field(3).text(),
-                 other.field(4).text(), geld.text(), other.field(6).money(), club.text()};
+        data_ = {twoDigitCode(group.text()), twoDigitCode(kind.text()), minPredicate.text(), handOut.text(), geld.text(),
+                 amount.money(), club.text()};
     }
     screen.wclose(window);
     screen.setColors(colours);

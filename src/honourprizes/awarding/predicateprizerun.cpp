@@ -41,17 +41,18 @@ public:
 private:
     struct Row {
         int screenRow;
-        int value;  // field numbers
-        int code;
+        Field* value;
+        PrizeCodeInput code;
     };
     void information();
-    std::string text(int n) { return std::get<std::string>(pairs_.form().value(n)); }
     int firstIncomplete();
     void showCounter(std::size_t row);
 
     App& app_;
     const PredicatePrizeRun& run_;
     CodePairForm pairs_;
+    Field* judge_ = nullptr;  // the fictitious judge
+    Field* group_ = nullptr;  // the animal group
     std::vector<Row> rows_;
     std::vector<int> counters_;
 };
@@ -70,21 +71,21 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
     form.label(run.groupRow, 5, "Code van de diergroep", 40);
     form.text(run.headingRow, 5, run.heading);
 
-    form.add(run.judgeRow, 50, Space(4), "@K! 9999", Check([this](Field& f) {
+    judge_ = &form.add(run.judgeRow, 50, Space(4), "@K! 9999", Check([this](Field& f) {
         if (tableIsEmpty(app_, kKeurmArea)) return f.refuse(emptyTableText("keurmeesters", "Keurmeesters"));
         return !f.trimmed().empty() &&
                ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, run_.judgeRow, kPredicateNameCol, 4, 23);
     }, "de code van een keurmeester, F4/F6 = zoeken"));
-    form.onSearch(1, [this](int order) {
-        std::string code = text(1);
-        if (ZOEKOPINDBF(app_, kKeurmArea, "", order, code)) pairs_.form().value(1) = PADRIGHT(AllTrim(code), 4);
+    form.onSearch(form.numberOf(*judge_), [this](int order) {
+        std::string code = judge_->text();
+        if (ZOEKOPINDBF(app_, kKeurmArea, "", order, code)) judge_->value() = PADRIGHT(AllTrim(code), 4);
     });
-    form.add(run.groupRow, 50, PADRIGHT(app.user.m_DefaultDierGroep, 2), "@K 99", Check([this](Field& f) {
+    group_ = &form.add(run.groupRow, 50, PADRIGHT(app.user.m_DefaultDierGroep, 2), "@K 99", Check([this](Field& f) {
         return !f.trimmed().empty() && ZOEKINARRAY(app_, "aDiergroep", f.trimmed(), run_.groupRow, kPredicateNameCol, 4);
     }, "een diergroep 01 - 18, F4/F6 = zoeken"));
-    form.onSearch(2, [this](int) {
-        std::string group = text(2);
-        if (ZOEKOPINARRAY(app_, "aDiergroep", "", AllTrim(group), group)) pairs_.form().value(2) = group;
+    form.onSearch(form.numberOf(*group_), [this](int) {
+        std::string group = group_->text();
+        if (ZOEKOPINARRAY(app_, "aDiergroep", "", AllTrim(group), group)) group_->value() = group;
     });
     // F10 lets the user type the letter of a prize number only (the numbers bind it themselves).
     form.bindKey(Key::F10, [this] {
@@ -97,13 +98,12 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
         const int row = run.headingRow + 2 * k;
         form.text(row, 5, std::to_string(k) + ":");
         form.text(row, kCounterCol, "0");
-        const int value = form.fieldCount() + 1;
         const std::string initial = k == 1 ? PADRIGHT(run.firstValue, run.valueWidth) : Space(run.valueWidth);
-        form.add(row, 10, initial, run.valuePicture, run.valueCheck);
-        const int code = pairs_.addCode(CodePlace{.row = row, .numberCol = 25, .letterCol = 30, .nameRow = row + 1,
+        Field& value = form.add(row, 10, initial, run.valuePicture, run.valueCheck);
+        const PrizeCodeInput code = pairs_.addCode(CodePlace{.row = row, .numberCol = 25, .letterCol = 30, .nameRow = row + 1,
                                                   .nameCol = 25, .nameLines = 1, .nameWidth = 52,
                                                   .emptyAllowed = true});
-        rows_.push_back({row, value, code});
+        rows_.push_back({row, &value, code});
     }
 }
 
@@ -118,7 +118,8 @@ void PredicatePrizeScreen::information() {
 // The first field of a row with a value and no prize, or a prize and no value; 0 when none.
 int PredicatePrizeScreen::firstIncomplete() {
     for (const Row& r : rows_) {
-        if (AllTrim(text(r.value)).empty() != AllTrim(pairs_.code(r.code)).empty()) return r.value;
+        if (r.value->trimmed().empty() != AllTrim(CodePairForm::code(r.code)).empty())
+            return pairs_.form().numberOf(*r.value);
     }
     return 0;
 }
@@ -130,8 +131,8 @@ bool PredicatePrizeScreen::read() {
     for (;;) {
         statusLine(app_, Session::cTekstZoek);
         if (!pairs_.read(start) || closeRequested(app_)) return false;
-        const std::string group = AllTrim(text(2));
-        if (!group.empty()) pairs_.form().value(2) = PADLEFT(group, 2, '0');
+        const std::string group = group_->trimmed();
+        if (!group.empty()) group_->value() = PADLEFT(group, 2, '0');
         start = firstIncomplete();
         if (start != 0) continue;
         if (ANTWOORDJANEE(app_, "Zijn deze gegevens juist", 2) &&
@@ -153,10 +154,10 @@ void PredicatePrizeScreen::walk() {
             return;
         }
     }
-    const std::string judge = PADLEFT(AllTrim(text(1)), 4);
-    const std::string group = text(2);
+    const std::string judge = PADLEFT(judge_->trimmed(), 4);
+    const std::string group = group_->text();
     std::vector<std::string> codes;
-    for (const Row& r : rows_) codes.push_back(pairs_.code(r.code));
+    for (const Row& r : rows_) codes.push_back(CodePairForm::code(r.code));
     WorkArea& cat = app_.db.area(kCatArea);
     int skipped = 0;
     RunProgress progress(app_, "predikaatprijzen inlezen");
@@ -172,7 +173,7 @@ void PredicatePrizeScreen::walk() {
         if (closeRequested(app_) || progress.stopRequested()) break;
         if (Left(cat.text("RASCD"), 2) != group) continue;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const std::string value = text(rows_[i].value);
+            const std::string value = rows_[i].value->text();
             if (AllTrim(value).empty() || AllTrim(codes[i]).empty() || !run_.matches(value, cat)) continue;
             switch (EPcdSub(app_, codes[i], judge)) {
                 case PrizeAdded::added:

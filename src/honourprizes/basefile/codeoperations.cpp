@@ -114,13 +114,13 @@ void EPaFA(App& app) {
     form.label(10, 42, "welke moet worden opgehoogd", 30);
     form.label(11, 42, "Naam:");
     form.label(13, 42, "Op te hogen met het getal", 30);
-    const int from = screen.addCode(10, 11);
+    const PrizeCodeInput from = screen.addCode(10, 11);
     Field& add = form.add(13, 74, 10.0, "9999", between(1, 9999));
     form.paint(1);
     for (;;) {
         statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
         if (!screen.read()) return;
-        if (AllTrim(screen.code(from)).empty()) continue;
+        if (AllTrim(CodePairForm::code(from)).empty()) continue;
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!selectInOrder(app, kEpvArea, 1)) return;
@@ -132,7 +132,7 @@ void EPaFA(App& app) {
     if (!LOCKFILE(app, 5)) return;
     progress(app, "*** Bezig met ophogen codes van ereprijzen ***");
     Status st = run.preserveAll(epv);  // every prize gets its old code noted first
-    const auto raised = st.ok() ? raiseCodes(app, screen.code(from), static_cast<int>(add.number()), st)
+    const auto raised = st.ok() ? raiseCodes(app, CodePairForm::code(from), static_cast<int>(add.number()), st)
                                 : std::map<std::string, std::string>{};
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
@@ -160,20 +160,20 @@ void EPaFB(App& app) {
     form.label(10, 42, "Naam:");
     form.label(12, 42, "Verwijderen t/m ereprijscode", 30);
     form.label(13, 42, "Naam:");
-    const int first = screen.addCode(9, 10);
-    const int last = screen.addCode(12, 13);
+    const PrizeCodeInput first = screen.addCode(9, 10);
+    const PrizeCodeInput last = screen.addCode(12, 13);
     form.paint(1);
     for (;;) {
         statusLine(app, Session::cTekstAfbreken + "  F4/F6=Zoeken   PgDn=Klaar");
         if (!screen.read()) return;
-        if (AllTrim(screen.code(first)).empty() || AllTrim(screen.code(last)).empty()) continue;
+        if (AllTrim(CodePairForm::code(first)).empty() || AllTrim(CodePairForm::code(last)).empty()) continue;
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!administratorOnly(app)) return;
     if (!selectInOrder(app, kEpvArea, 1)) return;
     WorkArea& epv = app.db.current();
-    const std::string from = screen.code(first);
-    const std::string upTo = screen.code(last);
+    const std::string from = CodePairForm::code(first);
+    const std::string upTo = CodePairForm::code(last);
 
     // The prizes in the range that the show's prizes hold are deleted only when the user says so.
     WorkArea& epi = app.db.area(kEpiArea);

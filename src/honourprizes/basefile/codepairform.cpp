@@ -34,29 +34,29 @@ bool CodePairForm::EPafaGoodNr(const std::string& epcd, const CodePlace& place) 
     return found;
 }
 
-int CodePairForm::addCode(int row, int nameRow) { return addCode(CodePlace{.row = row, .nameRow = nameRow}); }
+PrizeCodeInput CodePairForm::addCode(int row, int nameRow) { return addCode(CodePlace{.row = row, .nameRow = nameRow}); }
 
-int CodePairForm::addCode(const CodePlace& place) {
-    const int number = form_.fieldCount() + 1;
-    const auto check = [this, number, place](Field&) { return EPafaGoodNr(code(number), place); };
-    form_.add(place.row, place.numberCol, Space(5), "@K 99999", Check(check, "de code van een ereprijs"));
-    form_.add(place.row, place.letterCol, Space(1), "@! A", Check(check, "de code van een ereprijs"));
+PrizeCodeInput CodePairForm::addCode(const CodePlace& place) {
+    const PrizeCodeInput made{&form_.add(place.row, place.numberCol, Space(5), "@K 99999"),
+                              &form_.add(place.row, place.letterCol, Space(1), "@! A")};
+    const Check codeCheck([this, made, place](Field&) { return EPafaGoodNr(code(made), place); }, "de code van een ereprijs");
+    made.number->validator(codeCheck);
+    made.letter->validator(codeCheck);
+    const int number = form_.numberOf(*made.number);
     pairs_.add(number);
-    form_.onSearch(number, [this, number](int) {
-        std::string target = code(number);
+    form_.onSearch(number, [this, made](int) {
+        std::string target = code(made);
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
-        std::get<std::string>(form_.value(number)) = prizeNumber(target);
-        std::get<std::string>(form_.value(number + 1)) = Right(target, 1);
+        made.number->value() = prizeNumber(target);
+        made.letter->value() = Right(target, 1);
         KLEUR(app_, 4);
         form_.paintValues();  // the letter too
         KLEUR(app_, 1);
     });
-    return number;
+    return made;
 }
 
-std::string CodePairForm::code(int numberField) {
-    return prizeCode(std::get<std::string>(form_.value(numberField)), std::get<std::string>(form_.value(numberField + 1)));
-}
+std::string CodePairForm::code(const PrizeCodeInput& input) { return prizeCode(input.number->text(), input.letter->text()); }
 
 bool CodePairForm::read(int start) {
     app_.con.screen().say(24, 0, PADRIGHT(keysLine, 80));

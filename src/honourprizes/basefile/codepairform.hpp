@@ -25,6 +25,12 @@ struct CodePlace {
     bool emptyAllowed = false;
 };
 
+// A prize code typed as its number and its letter.
+struct PrizeCodeInput {
+    Field* number = nullptr;
+    Field* letter = nullptr;
+};
+
 class CodePairForm {
 public:
     explicit CodePairForm(App& app);
@@ -33,13 +39,13 @@ public:
 
     Form& form() { return form_; }
     // A code: its number at (row, 74), its letter at (row, 79), the name of its prize at
-    // (nameRow, 49) and the row below. Returns the field number of the number.
-    int addCode(int row, int nameRow);
-    int addCode(const CodePlace& place);
+    // (nameRow, 49) and the row below.
+    PrizeCodeInput addCode(int row, int nameRow);
+    PrizeCodeInput addCode(const CodePlace& place);
     // The line of keys at row 24 while the form is read.
     std::string keysLine = "F10=A-nummer ereprijs";
     // The code as stored (number right-justified, leading zeros made blanks, then the letter).
-    std::string code(int numberField);
+    static std::string code(const PrizeCodeInput& input);
     // Shows the values and reads every field, beginning at field `start` (0: the first);
     // false after Esc or the close request.
     bool read(int start = 0);

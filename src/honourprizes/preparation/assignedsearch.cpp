@@ -54,29 +54,31 @@ bool EPbbZoekGet(App& app) {
     screen.say(2, 0, "F4/F6=Zoeken");
 
     Form form(app.con);
+    std::vector<Field*> typed;  // the number or code, then the letter of a prize code or cage
     for (int row = 0; row < count; ++row) {
         const SearchField& f = asked[static_cast<std::size_t>(row)];
         form.label(row, 0, PADRIGHT(f.prompt, 25) + ":");
-        form.add(row, 28, f.initial, f.picture);
+        typed.push_back(&form.add(row, 28, f.initial, f.picture));
     }
+    Field& number = *typed.front();
+    Field* letter = count == 2 ? typed.back() : nullptr;
     // The pick list of the order's table; a prize code or cage arrives split in number and letter.
-    form.onSearch(1, [&app, &form, order](int) {
-        std::string& number = std::get<std::string>(form.value(1));
-        std::string target = number;
-        std::string letter;
+    form.onSearch(form.numberOf(number), [&app, &number, letter, order](int) {
+        std::string target = number.text();
+        std::string letterFound;
         switch (order) {
-            case 2: if (ZOEKOPINDBF(app, kKeurmArea, "", 2, target)) number = PADRIGHT(JUSTLEFT(target), 4); break;
-            case 3: if (ZOEKOPINDBF(app, kInzArea, "", 2, target)) number = PADRIGHT(JUSTLEFT(target), 5); break;
+            case 2: if (ZOEKOPINDBF(app, kKeurmArea, "", 2, target)) number.value() = PADRIGHT(JUSTLEFT(target), 4); break;
+            case 3: if (ZOEKOPINDBF(app, kInzArea, "", 2, target)) number.value() = PADRIGHT(JUSTLEFT(target), 5); break;
             case 4:
-                if (ZOEKOPINDBF(app, kCatArea, "", 2, target, 4, {}, &letter)) {
-                    number = PADRIGHT(JUSTLEFT(target), 5);
-                    std::get<std::string>(form.value(2)) = PADRIGHT(letter, 1);
+                if (ZOEKOPINDBF(app, kCatArea, "", 2, target, 4, {}, &letterFound)) {
+                    number.value() = PADRIGHT(JUSTLEFT(target), 5);
+                    if (letter != nullptr) letter->value() = PADRIGHT(letterFound, 1);
                 }
                 break;
             default:
                 if (ZOEKOPINDBF(app, kEpvArea, "", 2, target)) {
-                    number = prizeNumber(target);
-                    std::get<std::string>(form.value(2)) = Right(target, 1);
+                    number.value() = prizeNumber(target);
+                    if (letter != nullptr) letter->value() = Right(target, 1);
                 }
                 break;
         }
@@ -87,9 +89,8 @@ bool EPbbZoekGet(App& app) {
     screen.setColors(colours);
     if (!read) return false;
 
-    const auto text = [&form](int n) { return std::get<std::string>(form.value(n)); };
-    const std::string key = count == 2 ? prizeCode(text(1), text(2))
-                                       : PADLEFT(AllTrim(text(1)), order == 2 ? 4 : 5);
+    const std::string key = letter != nullptr ? prizeCode(number.text(), letter->text())
+                                              : PADLEFT(AllTrim(number.text()), order == 2 ? 4 : 5);
     if (!epi.seek(key)) reportReadFailure(app, epi.skip(-1));
     return true;
 }
