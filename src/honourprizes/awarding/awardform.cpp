@@ -36,9 +36,24 @@ namespace zandor {
 
 namespace {
 
-// The entry's fields that the prize takes over, values 6 to 11 of the form, and their widths.
-const std::array<const char*, 6> kEntryFields = {"INZCD", "SUBSHOWCD", "RASCD", "SUBRASCD", "KLEURCD", "KLASCD"};
-const std::array<int, 6> kEntryWidths = {5, 2, 6, 4, 6, 4};
+// The entry's fields that the prize takes over, each with its member and its width.
+struct EntryField {
+    const char* name;
+    std::string AwardForm::EntryCodes::*code;
+    int width;
+};
+const EntryField kEntryFields[] = {
+    {"INZCD", &AwardForm::EntryCodes::exhibitor, 5}, {"SUBSHOWCD", &AwardForm::EntryCodes::showGroup, 2},
+    {"RASCD", &AwardForm::EntryCodes::breed, 6},     {"SUBRASCD", &AwardForm::EntryCodes::variety, 4},
+    {"KLEURCD", &AwardForm::EntryCodes::colour, 6},  {"KLASCD", &AwardForm::EntryCodes::klass, 4},
+};
+
+// The entry codes as `area` holds them (EPI or CAT).
+AwardForm::EntryCodes entryCodesOf(const WorkArea& area) {
+    AwardForm::EntryCodes codes;
+    for (const EntryField& f : kEntryFields) codes.*f.code = area.text(f.name);
+    return codes;
+}
 
 bool notAwardedText(const std::string& cage) { return Upper(cage).find("NT") != std::string::npos; }
 
@@ -49,33 +64,27 @@ AwardForm::AwardForm(App& app, bool entering) : app_(app), entering_(entering), 
     const Check prize([this](Field& f) { return prizeCheck(f); }, "een ereprijs van deze keurmeester");
     const Check cage([this](Field& f) { return cageCheck(f); }, "een kooinummer uit de catalogus of NT");
     const auto inEntryMode = [this] { return entering_; };  // the prize of a change is fixed
-    form_.add(4, 9, Space(5), "@K 99999", prize).readOnlyWhen(inEntryMode);
-    form_.add(4, 14, " ", "@! A", prize).readOnlyWhen(inEntryMode);
-    form_.add(4, 21, Space(5), "@K! XXXXX", cage);
-    form_.add(4, 28, " ", "@! A", cage);
-    pairs_.add(kNumber);
-    pairs_.add(kCage);
+    number_ = &form_.add(4, 9, Space(5), "@K 99999", prize).readOnlyWhen(inEntryMode);
+    letter_ = &form_.add(4, 14, " ", "@! A", prize).readOnlyWhen(inEntryMode);
+    cage_ = &form_.add(4, 21, Space(5), "@K! XXXXX", cage);
+    cageLetter_ = &form_.add(4, 28, " ", "@! A", cage);
+    pairs_.add(form_.numberOf(*number_));
+    pairs_.add(form_.numberOf(*cage_));
     form_.prepareField = [this](int n) {
         if (nRow_ == 4) app_.con.screen().clearRect(5, 0, 21, 44);
         app_.con.keyboard().setInsertMode(false);
         paintLine();
-        kopBalk(n > kLetter);
+        kopBalk(n > form_.numberOf(*letter_));
     };
     bindKeys();
 }
 
-std::string AwardForm::text(int value) {
-    if (value <= kCageLetter) return std::get<std::string>(form_.value(value));
-    if (value == kJudge) return judge_;
-    return codes_.at(static_cast<std::size_t>(value - kExhibitor));
-}
-
-std::string AwardForm::prizeKey() { return pairKey(text(kNumber), text(kLetter)); }
+std::string AwardForm::prizeKey() { return pairKey(number_->text(), letter_->text()); }
 
 std::string AwardForm::cageKey() {
-    if (notAwardedText(text(kCage))) return "NT";
-    if (AllTrim(text(kCage) + text(kCageLetter)).empty()) return Space(6);
-    return pairKey(text(kCage), text(kCageLetter));
+    if (notAwardedText(cage_->text())) return "NT";
+    if (AllTrim(cage_->text() + cageLetter_->text()).empty()) return Space(6);
+    return pairKey(cage_->text(), cageLetter_->text());
 }
 
 // --- the screen ----------------------------------------------------------------------------
@@ -97,8 +106,8 @@ void AwardForm::paintStatus() {
 }
 
 void AwardForm::paintLine() {
-    for (int n = kNumber; n <= kCageLetter; ++n) {
-        Field& f = form_.field(n);
+    for (Field* line : {number_, letter_, cage_, cageLetter_}) {
+        Field& f = *line;
         f.setPosition(nRow_, f.col());
     }
     form_.paintValues();
@@ -115,9 +124,9 @@ void AwardForm::bindKeys() {
         form_.bindKey(Key::F8, [this] { newJudge(); });
     }
     form_.bindKey(Key::AltW, [this] { otherData(); });
-    form_.bindKey(Key::F4, [this] { lookUpPrize(); }, kNumber);
-    form_.bindKey(Key::F6, [this] { lookUpPrize(); }, kNumber);
-    form_.onSearch(kCage, [this](int order) { pickCage(order); });
+    form_.bindKey(Key::F4, [this] { lookUpPrize(); }, form_.numberOf(*number_));
+    form_.bindKey(Key::F6, [this] { lookUpPrize(); }, form_.numberOf(*number_));
+    form_.onSearch(form_.numberOf(*cage_), [this](int order) { pickCage(order); });
 }
 
 // --- loading and checking ------------------------------------------------------------------
@@ -126,12 +135,12 @@ void AwardForm::load() {
     const WorkArea& epi = app_.db.area(kEpiArea);
     const std::string epcd = epi.text("EPCD");
     const std::string kooi = epi.text("KOOI");
-    form_.value(kNumber) = PADRIGHT(JUSTLEFT(Left(epcd, 5)), 5);
-    form_.value(kLetter) = PADRIGHT(SubStr(epcd, 6, 1), 1);
-    form_.value(kCage) = PADRIGHT(JUSTLEFT(Left(kooi, 5)), 5);
-    form_.value(kCageLetter) = PADRIGHT(SubStr(kooi, 6, 1), 1);
+    number_->value() = PADRIGHT(JUSTLEFT(Left(epcd, 5)), 5);
+    letter_->value() = PADRIGHT(SubStr(epcd, 6, 1), 1);
+    cage_->value() = PADRIGHT(JUSTLEFT(Left(kooi, 5)), 5);
+    cageLetter_->value() = PADRIGHT(SubStr(kooi, 6, 1), 1);
     judge_ = epi.text("KEURMCD");
-    for (std::size_t i = 0; i < kCodes; ++i) codes_[i] = epi.text(kEntryFields[i]);
+    entry_ = entryCodesOf(epi);
     loadedKooi_ = kooi;
     nOudRecno_ = epi.recNo();
     form_.markChecked();
@@ -159,12 +168,12 @@ bool AwardForm::lookUpCage(Field* refusing) {
     };
     if (cageKey() == "NT" || cageKey() == Space(6)) {
         // No entry: codes of blanks as wide as the fields, which no look-up takes for a code.
-        for (std::size_t i = 0; i < kCodes; ++i) codes_[i] = Space(kEntryWidths[i]);
+        for (const EntryField& f : kEntryFields) entry_.*f.code = Space(f.width);
         display(3);  // no entry of an earlier cage stays in the panel
         return true;
     }
     const std::string key = cageKey();
-    form_.value(kCage) = Left(key, 5);
+    cage_->value() = Left(key, 5);
     WorkArea& cat = app_.db.area(kCatArea);
     const std::uint32_t before = cat.recNo();
     const Result<bool> found = cat.trySeek(key);
@@ -173,7 +182,7 @@ bool AwardForm::lookUpCage(Field* refusing) {
         reportReadFailure(app_, found.status());
         accepted = refuse("Het kooinummer kan niet worden opgezocht");
     } else if (found.value()) {
-        for (std::size_t i = 0; i < kCodes; ++i) codes_[i] = cat.text(kEntryFields[i]);
+        entry_ = entryCodesOf(cat);
         accepted = true;
     } else {
         if (const Status back = cat.goTo(before); !back.ok()) reportReadFailure(app_, back);
@@ -225,12 +234,14 @@ void AwardForm::newJudge() {
     READKILL(form_);
     CLEARFTOETSEN(form_);
     form_.lGetLoop = true;  // Esc in the window: the same field again
-    if (chooseJudge()) form_.nInvoer = kCage;  // the cage of the new judge's first prize
+    if (chooseJudge()) form_.nInvoer = form_.numberOf(*cage_);  // the cage of the new judge's first prize
 }
 
 // --- the line ------------------------------------------------------------------------------
 
-bool AwardForm::readLine() { return form_.readFields(kNumber, kCageLetter, kCage); }
+bool AwardForm::readLine() {
+    return form_.readFields(form_.numberOf(*number_), form_.numberOf(*cageLetter_), form_.numberOf(*cage_));
+}
 
 bool AwardForm::confirmedBeforeSave() {
     kopBalk(false);
@@ -284,7 +295,8 @@ AwardForm::Saved AwardForm::save() {
         return Saved::no;
     }
     st = epi.putText("KOOI", cageKey());
-    for (std::size_t i = 0; i < kCodes && st.ok(); ++i) st = epi.putText(kEntryFields[i], codes_[i]);
+    for (const EntryField& f : kEntryFields)
+        if (st.ok()) st = epi.putText(f.name, entry_.*f.code);
     return stampAndCommit(app_, epi, st, what) ? Saved::yes : Saved::no;
 }
 

@@ -28,10 +28,10 @@ public:
     bool run();
 
     // --- the values of the line ---------------------------------------------------------------
-    // The four fields, and the values that go with them: 5 the judge, 6..11 the entry's
-    // exhibitor, show group, breed, variety, colour and class.
-    enum Value { kNumber = 1, kLetter, kCage, kCageLetter, kJudge, kExhibitor, kShowGroup, kBreed, kVariety, kColour, kClass };
-    std::string text(int value);
+    // The entry the cage stands for: the codes the prize takes over.
+    struct EntryCodes {
+        std::string exhibitor, showGroup, breed, variety, colour, klass;
+    };
     std::string prizeKey();  // the prize code typed
     // The cage typed as the prize stores it: "NT" for a prize not awarded, blanks for none,
     // else the cage key as CAT holds it.
@@ -45,7 +45,6 @@ public:
     void kopBalk(bool lit);
 
 private:
-    static constexpr std::size_t kCodes = 6;  // values 6..11
     bool prizeCheck(Field& f);  // EPcaGoodPrijs
     bool cageCheck(Field& f);   // EPcaGoodKooi
     bool lookUpCage(Field* refusing);
@@ -69,7 +68,12 @@ private:
     bool entering_;
     Form form_;
     NumberLetterPairs pairs_{form_};
-    std::array<std::string, kCodes> codes_{};
+    // The line: the prize number and its letter, the cage (or "NT") and its letter.
+    Field* number_ = nullptr;
+    Field* letter_ = nullptr;
+    Field* cage_ = nullptr;
+    Field* cageLetter_ = nullptr;
+    EntryCodes entry_;
     std::string judge_;
     std::string loadedKooi_;  // `kooi` as the prize held it when loaded
     int nRow_ = 4;

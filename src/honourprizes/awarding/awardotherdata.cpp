@@ -199,7 +199,7 @@ bool OtherDataWindow::run() {
 }  // namespace
 
 void AwardForm::otherData() {
-    if (form_.nInvoer < kCage) {
+    if (form_.nInvoer < form_.numberOf(*cage_)) {
         MEDEDELING(app_, "Eerst een betaande EPnummer invoeren", "Attentie");
         return;
     }

@@ -65,27 +65,27 @@ void AwardForm::display(int mode) {
         separator(app_, 13, '\xC3', "Inschrijving");
         separator(app_, 19, '\xC3', "Inzender");
         Screen& screen = app_.con.screen();
-        if (AllTrim(text(kCage) + text(kCageLetter)).empty()) {
+        if (AllTrim(cage_->text() + cageLetter_->text()).empty()) {
             screen.clearRect(14, kAwardPanelCol, 18, 79);
             screen.clearRect(20, kAwardPanelCol, 21, 79);
         } else {
-            const std::string showGroup = text(kShowGroup);
+            const std::string showGroup = entry_.showGroup;
             const std::string shortName =
                 AllTrim(showGroup).empty()
                     ? std::string()
                     : relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", PADLEFT(AllTrim(showGroup), 2), "AFKORTING");
             value(app_, 14, (AllTrim(shortName).empty() ? std::string() : AllTrim(shortName) + " ") +
-                                GROEP(app_, Left(text(kBreed), 2), 3));
-            ZOEKINDBF(app_, kRasArea, 2, text(kBreed), 1, 15, kAwardPanelCol, 4, kAwardPanelWidth);
-            ZOEKINDBF(app_, kKleurArea, 2, text(kColour), 1, 16, kAwardPanelCol, 4, kAwardPanelWidth);
-            ZOEKINDBF(app_, kKlasArea, 2, text(kClass), 1, 17, kAwardPanelCol, 4, kAwardPanelWidth);
+                                GROEP(app_, Left(entry_.breed, 2), 3));
+            ZOEKINDBF(app_, kRasArea, 2, entry_.breed, 1, 15, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kKleurArea, 2, entry_.colour, 1, 16, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kKlasArea, 2, entry_.klass, 1, 17, kAwardPanelCol, 4, kAwardPanelWidth);
             const WorkArea& cat = app_.db.area(kCatArea);
             const std::string points = cat.text("PUNTEN");
             const std::string predicate = cat.text("PRED");
             value(app_, 18, AllTrim(predicate + points).empty() ? std::string()
                                                                  : "Predikaat " + AllTrim(points) + " " + predicate);
-            ZOEKINDBF(app_, kInzArea, 2, text(kExhibitor), 1, 20, kAwardPanelCol, 4, kAwardPanelWidth);
-            ZOEKINDBF(app_, kInzArea, 5, text(kExhibitor), 1, 21, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kInzArea, 2, entry_.exhibitor, 1, 20, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kInzArea, 5, entry_.exhibitor, 1, 21, kAwardPanelCol, 4, kAwardPanelWidth);
         }
     }
     KLEUR(app_, 1);
@@ -162,7 +162,7 @@ bool AwardForm::lookUpPrize() {
 // F4 or F6 on the cage: the catalogue by cage; the cage chosen is put in the field and Enter
 // after it, so the cage check runs on it as on a typed cage.
 void AwardForm::pickCage(int) {
-    if (pickCageFromCatalogue(app_, form_.value(kCage), form_.value(kCageLetter))) {
+    if (pickCageFromCatalogue(app_, cage_->value(), cageLetter_->value())) {
         paintLine();
         app_.con.keyboard().stuff(Key::Enter);
     }

@@ -38,30 +38,30 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
                                   "de code van een ereprijs uit het basisbestand, F4/F6 = zoeken");
     const auto cageCheck = Check([this](Field&) { return EPccGoodKooi(); },
                                  "een kooinummer uit de catalogus of NT, F4/F6 = zoeken");
-    form_.add(kFirstLine, 8, Space(5), "@K 99999", prizeCheck);
-    form_.add(kFirstLine, 16, Space(1), "@! A", prizeCheck);
-    form_.add(kFirstLine, 22, Space(5), "@K! XXXXX", cageCheck);
-    form_.add(kFirstLine, 29, Space(1), "@! A", cageCheck);
-    form_.add(20, 14, Space(52), "@K !" + std::string(51, 'X'));
-    form_.add(21, 14, Space(20), "@K !" + std::string(19, 'X'));
-    pairs_.add(kNumber);
-    pairs_.add(kCage);
+    number_ = &form_.add(kFirstLine, 8, Space(5), "@K 99999", prizeCheck);
+    letter_ = &form_.add(kFirstLine, 16, Space(1), "@! A", prizeCheck);
+    cage_ = &form_.add(kFirstLine, 22, Space(5), "@K! XXXXX", cageCheck);
+    cageLetter_ = &form_.add(kFirstLine, 29, Space(1), "@! A", cageCheck);
+    name_ = &form_.add(20, 14, Space(52), "@K !" + std::string(51, 'X'));
+    value_ = &form_.add(21, 14, Space(20), "@K !" + std::string(19, 'X'));
+    pairs_.add(form_.numberOf(*number_));
+    pairs_.add(form_.numberOf(*cage_));
     form_.prepareField = [this](int n) {
-        headerBar(n > kLetter);
+        headerBar(n > form_.numberOf(*letter_));
         // Nothing stands below the line being entered: a read that F8 ended leaves its field
         // painted where the line was before the list started again.
         if (nRow < kLastLine) app_.con.screen().clearRect(nRow + 1, 0, kLastLine, 44);
     };
 
-    form_.onSearch(kNumber, [this](int) {
+    form_.onSearch(form_.numberOf(*number_), [this](int) {
         std::string target = prizeKey();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
-        form_.value(kNumber) = prizeNumber(target);
-        form_.value(kLetter) = Right(target, 1);
+        number_->value() = prizeNumber(target);
+        letter_->value() = Right(target, 1);
         form_.paintValues();  // the letter too
     });
-    form_.onSearch(kCage, [this](int) {
-        if (pickCageFromCatalogue(app_, form_.value(kCage), form_.value(kCageLetter)))
+    form_.onSearch(form_.numberOf(*cage_), [this](int) {
+        if (pickCageFromCatalogue(app_, cage_->value(), cageLetter_->value()))
             app_.con.keyboard().stuff(Key::Enter);  // the cage is confirmed at once: its check runs
     });
     form_.bindKey(Key::F2, [this] { EPcbBrowse(app_, form_); });
@@ -69,7 +69,7 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
         READKILL(form_);
         CLEARFTOETSEN(form_);
         form_.lGetLoop = true;
-        if (EPccNewKeurm()) form_.nInvoer = kNumber;
+        if (EPccNewKeurm()) form_.nInvoer = form_.numberOf(*number_);
     });
     form_.bindKey(Key::AltA, [this] { EPccAltToetsEpvast(); });
     form_.bindKey(Key::AltW, [this] { EPccAltToetsEditOverigEPI(); });
@@ -96,18 +96,18 @@ void DirectEntry::headerBar(bool lit) {
     sayInColour(app_, lit ? 3 : 8, 1, 45, "A");
 }
 
-std::string DirectEntry::prizeKey() { return pairKey(text(kNumber), text(kLetter)); }
+std::string DirectEntry::prizeKey() { return pairKey(number_->text(), letter_->text()); }
 
 // The cage as typed, right-justified, and its letter: a number typed with leading zeros is
 // not a cage of the catalogue.
-std::string DirectEntry::cageKey() { return PADLEFT(AllTrim(text(kCage)), 5) + text(kCageLetter); }
+std::string DirectEntry::cageKey() { return PADLEFT(cage_->trimmed(), 5) + cageLetter_->text(); }
 
-bool DirectEntry::isNotAwarded() { return Upper(AllTrim(text(kCage))).find("NT") != std::string::npos; }
+bool DirectEntry::isNotAwarded() { return Upper(cage_->trimmed()).find("NT") != std::string::npos; }
 
 void DirectEntry::copyBaseFile() {
     const WorkArea& epv = app_.db.area(kEpvArea);
-    form_.value(kNaam) = epv.text("NAAM");
-    form_.value(kWaarde) = epv.text("WAARDE");
+    name_->value() = epv.text("NAAM");
+    value_->value() = epv.text("WAARDE");
     data_ = {epv.text("GROEPCD"), epv.text("EPSOORT"), epv.text("MINPRED"), epv.text("UITKEREN"),
              epv.text("GELD"),    epv.money("BEDRAG"), epv.text("SPECCD")};
 }
@@ -155,10 +155,10 @@ bool DirectEntry::EPccGoodKooi() {
 
 // The message of the first check at the end of a line that fails; nullptr when all pass.
 const char* DirectEntry::missing() {
-    if (AllTrim(text(kCage) + text(kCageLetter)).empty()) return "Svp kooinummer nog invullen!";
+    if (AllTrim(cage_->text() + cageLetter_->text()).empty()) return "Svp kooinummer nog invullen!";
     if (AllTrim(data_.epsoort).empty()) return "Svp soort EP nog invullen!";
-    if (data_.uitkeren == Session::ja && AllTrim(text(kNaam)).empty()) return "Svp de omschrijving nog invullen!";
-    if (data_.uitkeren == Session::ja && AllTrim(text(kWaarde)).empty())
+    if (data_.uitkeren == Session::ja && name_->trimmed().empty()) return "Svp de omschrijving nog invullen!";
+    if (data_.uitkeren == Session::ja && value_->trimmed().empty())
         return "Svp de beschikbaar gestelde prijs nog invullen!";
     return nullptr;
 }
@@ -181,7 +181,7 @@ bool DirectEntry::save() {
     }
     if (!repeat.confirm()) return false;
     const PrizeFields fields = {
-        {"EPCD", key},          {"NAAM", text(kNaam)},       {"WAARDE", text(kWaarde)},
+        {"EPCD", key},          {"NAAM", name_->text()},     {"WAARDE", value_->text()},
         {"TOEKEN", Session::ja}, {"OVERLEG", Session::nee},   {"GROEPCD", data_.groepcd},
         {"EPSOORT", data_.epsoort}, {"MINPRED", data_.minpred}, {"UITKEREN", data_.uitkeren},
         {"GELD", data_.geld},    {"BEDRAG", data_.bedrag},    {"SPECCD", data_.speccd},
@@ -202,7 +202,7 @@ bool DirectEntry::save() {
 // The line being entered at row nRow, blanked, with the values of the form.
 void DirectEntry::placeLine() {
     app_.con.screen().clearRect(nRow, 0, nRow, 44);
-    for (int n = kNumber; n <= kCageLetter; ++n) form_.field(n).setPosition(nRow, form_.field(n).col());
+    for (Field* f : {number_, letter_, cage_, cageLetter_}) f->setPosition(nRow, f->col());
     form_.paintValues();
 }
 
@@ -220,7 +220,7 @@ void DirectEntry::run() {
         statusLine(app_, Session::cTekstZoekPgdn);
         screen.say(24, 0, PADRIGHT("F8=Nieuwe keurmeester  F10=A-nummer prijs/kooi", 80));
         placeLine();
-        if (!form_.readFields(kNumber, kWaarde)) return;
+        if (!form_.readFields(form_.numberOf(*number_), form_.numberOf(*value_))) return;
         headerBar(false);
         for (std::string* code : {&data_.groepcd, &data_.epsoort})
             if (!AllTrim(*code).empty()) *code = PADLEFT(AllTrim(*code), 2, '0');
@@ -231,8 +231,8 @@ void DirectEntry::run() {
         if (!ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
         lNieuw = true;
         entry_ = {};
-        form_.value(kCage) = Space(5);
-        form_.value(kCageLetter) = Space(1);
+        cage_->value() = Space(5);
+        cageLetter_->value() = Space(1);
         EPccDisplay();
         screen.clearRect(24, 0, 24, 79);
     }

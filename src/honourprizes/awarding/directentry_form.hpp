@@ -41,13 +41,11 @@ public:
 private:
     static constexpr int kFirstLine = 4;  // the entry lines, columns 0 to 44
     static constexpr int kLastLine = 19;
-    enum FieldNumber { kNumber = 1, kLetter, kCage, kCageLetter, kNaam, kWaarde };
 
     // the screen and the line (directentry.cpp)
     void paintScreen();
     void headerBar(bool lit);  // EPccKopBalk
     void placeLine();
-    std::string text(int n) { return std::get<std::string>(form_.value(n)); }
     std::string prizeKey();
     std::string cageKey();
     bool isNotAwarded();  // the cage field holds "NT"
@@ -74,6 +72,14 @@ private:
     App& app_;
     Form form_;
     NumberLetterPairs pairs_{form_};
+    // The line: prize number and letter, cage (or "NT") and letter; below it the prize's name
+    // and what is made available.
+    Field* number_ = nullptr;
+    Field* letter_ = nullptr;
+    Field* cage_ = nullptr;
+    Field* cageLetter_ = nullptr;
+    Field* name_ = nullptr;
+    Field* value_ = nullptr;
     PrizeOtherData data_;
     std::string judge_ = "    ";
     WinningEntry entry_;

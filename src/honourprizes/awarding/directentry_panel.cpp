@@ -63,8 +63,8 @@ void DirectEntry::EPccDisplay() {
     name(18, entry, kInzArea, entry_.inzcd);
 
     KLEUR(app_, 4);
-    form_.field(kNaam).display(screen, screen.colors().standard);
-    form_.field(kWaarde).display(screen, screen.colors().standard);
+    name_->display(screen, screen.colors().standard);
+    value_->display(screen, screen.colors().standard);
     KLEUR(app_, 1);
 }
 

@@ -39,7 +39,7 @@ std::string clubKey(const std::string& code) {
 // The Alt keys act from the cage on, once a prize code was accepted; they end the form's read,
 // which reads its field again afterwards, showing what the key changed.
 bool DirectEntry::altKeyAllowed() {
-    if (form_.nInvoer < kCage) {
+    if (form_.nInvoer < form_.numberOf(*cage_)) {
         MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
         return false;
     }
