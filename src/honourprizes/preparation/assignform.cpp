@@ -34,23 +34,11 @@ namespace zandor {
 
 namespace {
 
-// The fields of the form; from the description on, field k is EPI field k - 1.
-enum Element {
-    kNumber = 1, kLetter, kNaam, kWaarde, kToeken, kOverleg, kK1, kK2, kK3, kK4, kK5,
-    kGroep, kSoort, kMinpred, kUitkeren, kGeld, kBedrag, kClub
-};
 constexpr int kFirstPrizeRow = 4;
 constexpr int kLastPrizeRow = 14;
-// The columns of the fields on a prize line.
-const std::array<int, 12> kLineCol = {0, 0, 6, -1, -1, 9, 19, 30, 35, 40, 45, 50};
-// The EPI fields of form fields kNaam..kClub.
-const std::array<const char*, 19> kFieldOf = {"", "", "", "NAAM", "WAARDE", "TOEKEN", "OVERLEG", "K1", "K2", "K3",
-                                              "K4", "K5", "GROEPCD", "EPSOORT", "MINPRED", "UITKEREN", "GELD",
-                                              "BEDRAG", "SPECCD"};
-// The base-file fields a prize brings into the form.
-const std::array<int, 9> kFieldsFromBaseFile = {kNaam, kWaarde, kGroep, kSoort, kMinpred, kUitkeren, kGeld, kBedrag, kClub};
-
-bool onLine(int k) { return k == kNumber || k == kLetter || (k >= kToeken && k <= kK5); }
+constexpr int kConsultationCol = 30;  // the first consultation judge on a prize line, 5 apart
+constexpr int kConsultationNameRow = 7;  // the name of the first consultation judge, one a row
+constexpr std::size_t kConsultationJudges = 5;
 
 class AssignForm {
 public:
@@ -62,12 +50,22 @@ public:
     void run();
 
 private:
-    std::string& el(int k) { return std::get<std::string>(form_.value(k)); }
-    void set(int k, const std::string& value) { el(k) = PADRIGHT(value, form_.field(k).width()); }
+    // A text input and the EPI field it holds.
+    struct StoredText {
+        Field* input;
+        const char* field;
+    };
+    static std::string& textOf(Field* f) { return std::get<std::string>(f->value()); }
+    static void set(Field* f, const std::string& value) { textOf(f) = PADRIGHT(value, f->width()); }
+    static bool is(const Field* f, const std::string& yesNo) { return f->text() == yesNo; }
+    static std::string judgeCode(const Field* f) { return PADLEFT(f->trimmed(), 4); }
     bool entering() const { return mode_ == PrizeMode::invoeren; }
-    std::string code() { return prizeCode(el(kNumber), el(kLetter)); }
-    bool is(int k, const std::string& yesNo) { return el(k) == yesNo; }
-    std::string slotJudge(int k) { return PADLEFT(AllTrim(el(k)), 4); }
+    std::string code() const { return prizeCode(number_->text(), letter_->text()); }
+    int numberOf(const Field* f) const { return form_.numberOf(*f); }
+    // The text inputs after the code, each with its EPI field; and those a prize of the base
+    // file brings in (its amount too).
+    std::vector<StoredText> storedTexts() const;
+    std::vector<StoredText> fromBaseFile() const;
 
     void layout();
     void paintScreen();
@@ -93,6 +91,22 @@ private:
     WorkArea& epv_;
     PrizeMode mode_;
     Form form_;
+    // The prize line: code, letter, awards (J/N), in consultation (J/N) and the consultation
+    // judges; below it the prize's data.
+    Field* number_ = nullptr;
+    Field* letter_ = nullptr;
+    Field* award_ = nullptr;
+    Field* consultation_ = nullptr;
+    std::array<Field*, kConsultationJudges> consultationJudges_{};
+    Field* name_ = nullptr;
+    Field* value_ = nullptr;
+    Field* group_ = nullptr;
+    Field* kind_ = nullptr;
+    Field* minPredicate_ = nullptr;
+    Field* handOut_ = nullptr;
+    Field* moneyPrize_ = nullptr;
+    Field* amount_ = nullptr;
+    Field* club_ = nullptr;
     std::string judge_;             // keurmcd of the form's judge
     std::vector<std::string> loaded_;
     int nRow_ = kFirstPrizeRow;
@@ -114,33 +128,35 @@ void AssignForm::layout() {
     label(19, 50, "Vereniging");
 
     const auto yesOrNo = [] { return oneOf("JN"); };
-    form_.add(kFirstPrizeRow, 0, std::string(), "@K 99999",
-              Check([this](Field&) { return EPbaGoodNr(code()); }, "een ereprijs uit het basisbestand"));
-    form_.add(kFirstPrizeRow, 6, std::string(), "@!").shownOnly();  // read through F10 only
-    form_.add(16, 20, std::string(), "@K !" + std::string(51, 'X'), notEmpty());
-    form_.add(17, 20, std::string(), "@K !" + std::string(19, 'X'));
-    form_.add(kFirstPrizeRow, 9, std::string(), "@! A", yesOrNo());
-    form_.add(kFirstPrizeRow, 19, std::string(), "@! A", yesOrNo());
-    for (int k = kK1; k <= kK5; ++k) {
-        form_.add(kFirstPrizeRow, kLineCol[static_cast<std::size_t>(k)], std::string(), "@K 9999", Check([this, k](Field& f) {
+    number_ = &form_.add(kFirstPrizeRow, 0, std::string(), "@K 99999",
+                         Check([this](Field&) { return EPbaGoodNr(code()); }, "een ereprijs uit het basisbestand"));
+    letter_ = &form_.add(kFirstPrizeRow, 6, std::string(), "@!").shownOnly();  // read through F10 only
+    name_ = &form_.add(16, 20, std::string(), "@K !" + std::string(51, 'X'), notEmpty());
+    value_ = &form_.add(17, 20, std::string(), "@K !" + std::string(19, 'X'));
+    award_ = &form_.add(kFirstPrizeRow, 9, std::string(), "@! A", yesOrNo());
+    consultation_ = &form_.add(kFirstPrizeRow, 19, std::string(), "@! A", yesOrNo());
+    for (std::size_t i = 0; i < kConsultationJudges; ++i) {
+        const int nameRow = kConsultationNameRow + static_cast<int>(i);
+        consultationJudges_[i] = &form_.add(kFirstPrizeRow, kConsultationCol + 5 * static_cast<int>(i), std::string(), "@K 9999",
+                                            Check([this, nameRow](Field& f) {
             if (f.trimmed().empty()) return true;
-            return ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, k, 57, 4);
-        }, "leeg of een keurmeester")).readOnlyWhen([this] { return is(kOverleg, Session::ja); });
+            return ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, nameRow, 57, 4);
+        }, "leeg of een keurmeester")).readOnlyWhen([this] { return is(consultation_, Session::ja); });
     }
-    form_.add(19, 20, std::string(), "@K 99", Check([this](Field& f) {
+    group_ = &form_.add(19, 20, std::string(), "@K 99", Check([this](Field& f) {
         return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", PADLEFT(f.trimmed(), 2, '0'), 13, 57, 4);
     }, "leeg of een diergroep"));
-    form_.add(20, 20, std::string(), "@K 99", Check([this](Field& f) {
+    kind_ = &form_.add(20, 20, std::string(), "@K 99", Check([this](Field& f) {
         if (f.trimmed().empty()) return refuseWithMessage(app_, f, "Soort EP niet ingevuld!", "Attentie");
         return ZOEKINARRAY(app_, "aEpSoort", f.trimmed(), 14, 57, 4);
     }, "een soort ereprijs"));
     // Four characters: a minimum predicate of the base file is never cut short.
-    form_.add(21, 20, std::string(), "@K! XXXX");
-    form_.add(19, 45, std::string(), "!", yesOrNo());
-    form_.add(20, 45, std::string(), "@K! A", yesOrNo());
-    form_.add(21, 45, Money(), "9 999.99", Check([](Field& f) { return !f.money().isZero(); }, "een bedrag"))
-        .readOnlyWhen([this] { return is(kGeld, Session::ja); });
-    form_.add(19, 70, std::string(), "@K 9999", Check([this](Field& f) {
+    minPredicate_ = &form_.add(21, 20, std::string(), "@K! XXXX");
+    handOut_ = &form_.add(19, 45, std::string(), "!", yesOrNo());
+    moneyPrize_ = &form_.add(20, 45, std::string(), "@K! A", yesOrNo());
+    amount_ = &form_.add(21, 45, Money(), "9 999.99", Check([](Field& f) { return !f.money().isZero(); }, "een bedrag"))
+                   .readOnlyWhen([this] { return is(moneyPrize_, Session::ja); });
+    club_ = &form_.add(19, 70, std::string(), "@K 9999", Check([this](Field& f) {
         if (f.trimmed().empty()) return true;
         if (tableIsEmpty(app_, kSpcArea))
             return f.refuse(emptyTableText("verenigingen", "Rassen, kleuren, klassen, verenigingen etc."));
@@ -149,12 +165,26 @@ void AssignForm::layout() {
 
     // Leaving "Overleg" with N empties the consultation judges.
     form_.fieldLeft = [this](int left) {
-        if (left != kOverleg || !is(kOverleg, Session::nee)) return;
-        for (int k = kK1; k <= kK5; ++k) set(k, "");
+        if (left != numberOf(consultation_) || !is(consultation_, Session::nee)) return;
+        for (Field* judge : consultationJudges_) set(judge, "");
         form_.paintValues();
         app_.con.screen().clearRect(7, 56, 11, 79);
     };
-    form_.prepareField = [this](int n) { EPbaKopBalk(n > kLetter); };
+    form_.prepareField = [this](int n) { EPbaKopBalk(n > numberOf(letter_)); };
+}
+
+std::vector<AssignForm::StoredText> AssignForm::storedTexts() const {
+    std::vector<StoredText> texts = {{name_, "NAAM"}, {value_, "WAARDE"}, {award_, "TOEKEN"}, {consultation_, "OVERLEG"}};
+    const char* judges[] = {"K1", "K2", "K3", "K4", "K5"};
+    for (std::size_t i = 0; i < kConsultationJudges; ++i) texts.push_back({consultationJudges_[i], judges[i]});
+    for (const StoredText& t : fromBaseFile())
+        if (t.input != name_ && t.input != value_) texts.push_back(t);
+    return texts;
+}
+
+std::vector<AssignForm::StoredText> AssignForm::fromBaseFile() const {
+    return {{name_, "NAAM"},          {value_, "WAARDE"},      {group_, "GROEPCD"}, {kind_, "EPSOORT"},
+            {minPredicate_, "MINPRED"}, {handOut_, "UITKEREN"}, {moneyPrize_, "GELD"}, {club_, "SPECCD"}};
 }
 
 void AssignForm::paintScreen() {
@@ -180,34 +210,34 @@ void AssignForm::bindKeys() {
     form_.bindKey(Key::F8, [this] { chooseJudge(); });
     form_.bindKey(Key::F10, [this] { EPbaAnr(); });
     form_.bindKey(Key::AltA, [this] { baseFileChange(); });
-    form_.onSearch(kNumber, [this](int) {
+    form_.onSearch(numberOf(number_), [this](int) {
         std::string target = code();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
-        set(kLetter, Right(target, 1));
-        set(kNumber, prizeNumber(target));
+        set(letter_, Right(target, 1));
+        set(number_, prizeNumber(target));
     });
-    for (int k = kK1; k <= kK5; ++k) {
-        form_.onSearch(k, [this, k](int order) {
-            std::string target = el(k);
-            if (ZOEKOPINDBF(app_, kKeurmArea, "", order, target)) set(k, JUSTLEFT(target));
+    for (Field* judge : consultationJudges_) {
+        form_.onSearch(numberOf(judge), [this, judge](int order) {
+            std::string target = textOf(judge);
+            if (ZOEKOPINDBF(app_, kKeurmArea, "", order, target)) set(judge, JUSTLEFT(target));
         });
     }
-    for (const auto& [k, array] : {std::pair{kGroep, "aDiergroep"}, std::pair{kSoort, "aEpSoort"}}) {
-        form_.onSearch(k, [this, k = k, array = array](int) {
-            std::string target = el(k);
-            if (ZOEKOPINARRAY(app_, array, "", "", target)) set(k, target);
+    for (const auto& [f, array] : {std::pair{group_, "aDiergroep"}, std::pair{kind_, "aEpSoort"}}) {
+        form_.onSearch(numberOf(f), [this, f = f, array = array](int) {
+            std::string target = textOf(f);
+            if (ZOEKOPINARRAY(app_, array, "", "", target)) set(f, target);
         });
     }
-    form_.onSearch(kClub, [this](int order) {
-        std::string target = el(kClub);
-        if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) set(kClub, JUSTLEFT(target));
+    form_.onSearch(numberOf(club_), [this](int order) {
+        std::string target = textOf(club_);
+        if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) set(club_, JUSTLEFT(target));
     });
 }
 
 // The fields of the prize line stand on the line being entered.
 void AssignForm::placeLine() {
-    for (int k = kNumber; k <= kK5; ++k)
-        if (onLine(k)) form_.field(k).setPosition(nRow_, kLineCol[static_cast<std::size_t>(k)]);
+    for (Field* f : {number_, letter_, award_, consultation_}) f->setPosition(nRow_, f->col());
+    for (Field* judge : consultationJudges_) judge->setPosition(nRow_, judge->col());
 }
 
 void AssignForm::EPbaKopBalk(bool active) { sayInColour(app_, active ? 3 : 8, 1, 15, "A"); }
@@ -220,12 +250,15 @@ void AssignForm::EPbaDisplay() {
     KLEUR(app_, 4);
     screen.say(4, 57, PADRIGHT(judge_, 23));
     ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(AllTrim(judge_), 4), 1, 5, 57, 4);
-    for (int k = kK1; k <= kK5; ++k) set(k, JUSTLEFT(el(k)));
+    for (Field* judge : consultationJudges_) set(judge, JUSTLEFT(textOf(judge)));
     form_.paintValues();
-    ZOEKINARRAY(app_, "aDiergroep", el(kGroep), 13, 57, 4);
-    ZOEKINARRAY(app_, "aEpSoort", el(kSoort), 14, 57, 4);
-    for (int k = kK1; k <= kK5; ++k)
-        if (!Empty(el(k))) ZOEKINDBF(app_, kKeurmArea, 2, slotJudge(k), 1, k, 57, 4);
+    ZOEKINARRAY(app_, "aDiergroep", textOf(group_), 13, 57, 4);
+    ZOEKINARRAY(app_, "aEpSoort", textOf(kind_), 14, 57, 4);
+    for (std::size_t i = 0; i < kConsultationJudges; ++i) {
+        const Field* judge = consultationJudges_[i];
+        if (!Empty(judge->text()))
+            ZOEKINDBF(app_, kKeurmArea, 2, judgeCode(judge), 1, kConsultationNameRow + static_cast<int>(i), 57, 4);
+    }
     KLEUR(app_, 1);
 }
 
@@ -242,29 +275,28 @@ bool AssignForm::EPbaGoodNr(const std::string& cCode) {
 }
 
 void AssignForm::copyFromBaseFile() {
-    for (int k : kFieldsFromBaseFile) {
-        if (k == kBedrag) form_.value(k) = epv_.money("BEDRAG");
-        else set(k, epv_.text(kFieldOf[static_cast<std::size_t>(k)]));
-    }
-    set(kClub, JUSTLEFT(el(kClub)));
+    for (const StoredText& t : fromBaseFile()) set(t.input, epv_.text(t.field));
+    amount_->value() = epv_.money("BEDRAG");
+    set(club_, JUSTLEFT(textOf(club_)));
 }
 
 // A blank line for `judge`, at the top of an empty list.
 void AssignForm::newJudge(const std::string& judge) {
     judge_ = judge;
-    for (int k = kNumber; k <= kClub; ++k)
-        if (k != kBedrag) set(k, "");
-    set(kToeken, Session::ja);
-    set(kOverleg, Session::nee);
-    set(kGroep, app_.user.m_DefaultDierGroep);
-    set(kUitkeren, Session::nee);
-    set(kGeld, Session::nee);
-    form_.value(kBedrag) = Money();
+    set(number_, "");
+    set(letter_, "");
+    for (const StoredText& t : storedTexts()) set(t.input, "");
+    set(award_, Session::ja);
+    set(consultation_, Session::nee);
+    set(group_, app_.user.m_DefaultDierGroep);
+    set(handOut_, Session::nee);
+    set(moneyPrize_, Session::nee);
+    amount_->value() = Money();
     app_.con.screen().clearRect(kFirstPrizeRow, 0, kLastPrizeRow, 54);
     nRow_ = kFirstPrizeRow;
     placeLine();
     cOudEpCd_ = "^";
-    form_.nInvoer = kNumber;
+    form_.nInvoer = numberOf(number_);
     EPbaDisplay();
 }
 
@@ -282,16 +314,16 @@ void AssignForm::EPbaAnr() {
     CLEARFTOETSEN(form_);
     READKILL(form_);
     form_.lGetLoop = true;
-    if (form_.nInvoer != kNumber) {
+    if (form_.nInvoer != numberOf(number_)) {
         MEDEDELING(app_, "Alleen mogelijk vanuit code ereprijs!", "Attentie");
         return;
     }
-    if (form_.readField(kLetter) == Key::Esc) {
+    if (form_.readField(numberOf(letter_)) == Key::Esc) {
         app_.con.keyboard().stuff({Key::Esc});  // Esc in the letter ends the form
         return;
     }
-    form_.nInvoer = kNumber;
-    form_.field(kNumber).clearChecked();  // the code with its new letter is checked when left
+    form_.nInvoer = numberOf(number_);
+    number_->clearChecked();  // the code with its new letter is checked when left
 }
 
 // Alt-A: the prize changed in the base file, its data taken over on request.
@@ -300,7 +332,7 @@ void AssignForm::baseFileChange() {
     form_.lGetLoop = true;
     CLEARFTOETSEN(form_);
     EPbaKopBalk(false);
-    if (form_.nInvoer < kNaam) {
+    if (form_.nInvoer < numberOf(name_)) {
         MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
         return;
     }
@@ -324,12 +356,10 @@ void AssignForm::lookUpAssigned() {
 void AssignForm::load() {
     loaded_ = recordTexts(epi_);
     const std::string epcd = epi_.text("EPCD");
-    set(kNumber, JUSTLEFT(Left(epcd, 5)));
-    set(kLetter, Right(epcd, 1));
-    for (int k = kNaam; k <= kClub; ++k) {
-        if (k == kBedrag) form_.value(k) = epi_.money("BEDRAG");
-        else set(k, epi_.text(kFieldOf[static_cast<std::size_t>(k)]));
-    }
+    set(number_, JUSTLEFT(Left(epcd, 5)));
+    set(letter_, Right(epcd, 1));
+    for (const StoredText& t : storedTexts()) set(t.input, epi_.text(t.field));
+    amount_->value() = epi_.money("BEDRAG");
     judge_ = epi_.text("KEURMCD");
     cOudEpCd_ = epcd;
     form_.markChecked();
@@ -338,34 +368,34 @@ void AssignForm::load() {
 // The values made as stored, and the checks of a whole line. False with the field to go
 // back to in `restart`.
 bool AssignForm::complete(int& restart) {
-    for (int k = kK1; k <= kK5; ++k) set(k, slotJudge(k));
-    for (int k : {kGroep, kSoort})
-        if (!Empty(el(k))) set(k, PADLEFT(AllTrim(el(k)), 2, '0'));
-    set(kClub, PADLEFT(AllTrim(el(kClub)), 4));
-    if (is(kGeld, Session::nee) && !form_.field(kBedrag).money().isZero()) {
-        form_.value(kBedrag) = Money();
+    for (Field* judge : consultationJudges_) set(judge, judgeCode(judge));
+    for (Field* f : {group_, kind_})
+        if (!Empty(textOf(f))) set(f, PADLEFT(f->trimmed(), 2, '0'));
+    set(club_, PADLEFT(club_->trimmed(), 4));
+    if (is(moneyPrize_, Session::nee) && !amount_->money().isZero()) {
+        amount_->value() = Money();
         EPbaDisplay();
     }
-    const auto refuse = [&restart, this](const char* text, int field) {
+    const auto refuse = [&restart, this](const char* text, const Field* field) {
         MEDEDELING(app_, text, "Attentie");
-        restart = field;
+        restart = numberOf(field);
         return false;
     };
-    if (Empty(el(kSoort))) return refuse("Soort EP niet ingevuld!", kSoort);
-    if (is(kUitkeren, Session::ja) && Empty(el(kWaarde))) return refuse("Beschikbaar gestelde prijs niet ingevuld!", kWaarde);
-    for (int k = kK1; k <= kK5; ++k)
-        if (el(k) == PADLEFT(AllTrim(judge_), 4))
-            return refuse("De keurmeester is ook bij de overlegkeurmeesters meegenomen.", kK1);
+    if (Empty(textOf(kind_))) return refuse("Soort EP niet ingevuld!", kind_);
+    if (is(handOut_, Session::ja) && Empty(textOf(value_)))
+        return refuse("Beschikbaar gestelde prijs niet ingevuld!", value_);
+    for (Field* judge : consultationJudges_)
+        if (textOf(judge) == PADLEFT(AllTrim(judge_), 4))
+            return refuse("De keurmeester is ook bij de overlegkeurmeesters meegenomen.", consultationJudges_.front());
     return true;
 }
 
 // The line's values into the current EPI row, for `judge`, stamped and committed.
 bool AssignForm::writeLine(const std::string& judge) {
     Status st = epi_.putText("EPCD", code());
-    for (int k = kNaam; k <= kClub && st.ok(); ++k) {
-        const char* field = kFieldOf[static_cast<std::size_t>(k)];
-        st = k == kBedrag ? epi_.putMoney(field, form_.field(k).money()) : epi_.putText(field, el(k));
-    }
+    for (const StoredText& t : storedTexts())
+        if (st.ok()) st = epi_.putText(t.field, textOf(t.input));
+    if (st.ok()) st = epi_.putMoney("BEDRAG", amount_->money());
     if (st.ok()) st = epi_.putText("KEURMCD", PADLEFT(AllTrim(judge), 4));
     return stampAndCommit(app_, epi_, st, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(judge));
 }
@@ -403,24 +433,24 @@ bool AssignForm::save() {
 // the form among his consultation judges. A row that cannot be added is told and skipped.
 void AssignForm::consultationRows() {
     const std::string judge = PADLEFT(AllTrim(judge_), 4);
-    const auto toeken = el(kToeken);
-    const auto overleg = el(kOverleg);
-    set(kToeken, Session::nee);
-    set(kOverleg, Session::ja);
-    for (int k = kK1; k <= kK5; ++k) {
-        const std::string other = el(k);
+    const auto toeken = textOf(award_);
+    const auto overleg = textOf(consultation_);
+    set(award_, Session::nee);
+    set(consultation_, Session::ja);
+    for (Field* slot : consultationJudges_) {
+        const std::string other = textOf(slot);
         if (Empty(other)) continue;
         if (const Status added = appendRecord(app_, 5); !added.ok()) {
             reportNotStored(app_, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(other), added);
             continue;
         }
-        set(k, judge);
+        set(slot, judge);
         const bool written = writeLine(other);
-        set(k, other);
-        if (written) app_.con.screen().say(nRow_, kLineCol[static_cast<std::size_t>(k)] + 4, "\xFB");
+        set(slot, other);
+        if (written) app_.con.screen().say(nRow_, slot->col() + 4, "\xFB");
     }
-    set(kToeken, toeken);
-    set(kOverleg, overleg);
+    set(award_, toeken);
+    set(consultation_, overleg);
 }
 
 void AssignForm::run() {
@@ -436,13 +466,13 @@ void AssignForm::run() {
     paintScreen();
     setPrizeTableOrder(app_, kEpvArea, 1);
     nOudRecno_ = epi_.recNo();
-    int start = kNaam;
+    int start = numberOf(name_);
     bool going = true;
     if (entering() || Empty(epi_.text("KEURMCD"))) {
         const std::string judge = EPbaNewKeurm(app_, epi_.eof() ? std::string() : epi_.text("KEURMCD"));
         going = !judge.empty();
         if (going) newJudge(judge);
-        start = kNumber;
+        start = numberOf(number_);
     } else {
         load();
     }
@@ -459,26 +489,26 @@ void AssignForm::run() {
         screen.say(24, 0, PADRIGHT("F8=Nieuwe keurmeester  F10=A-nummer", 80));
         screen.say(nRow_, 0, Space(55));
         EPbaDisplay();
-        const bool read = form_.readFields(kNumber, kClub, start);
+        const bool read = form_.readFields(numberOf(number_), numberOf(club_), start);
         EPbaKopBalk(false);
         if (!read) break;
-        start = kNumber;
+        start = numberOf(number_);
         if (!complete(start)) continue;
         if (!ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 1)) {
-            start = entering() ? kNumber : kNaam;
+            start = numberOf(entering() ? number_ : name_);
             continue;
         }
         // The consultation judges may get their rows at once: asked before the save for a
         // judge who does not award the prize himself, after it for one who does.
-        const bool consulting = entering() && is(kOverleg, Session::ja);
-        const bool othersAtOnce = consulting && is(kToeken, Session::nee) &&
+        const bool consulting = entering() && is(consultation_, Session::ja);
+        const bool othersAtOnce = consulting && is(award_, Session::nee) &&
                                   ANTWOORDJANEE(app_, "De overleg-keurmeesters automatisch verwerken", 1);
         if (!save()) {
             DBUNLOCKALL(app_);
-            start = entering() ? kNumber : kNaam;
+            start = numberOf(entering() ? number_ : name_);
             continue;
         }
-        if (othersAtOnce || (consulting && is(kToeken, Session::ja) &&
+        if (othersAtOnce || (consulting && is(award_, Session::ja) &&
                              ANTWOORDJANEE(app_, "De \"overleg\" keurmeesters meteen verwerken", 1)))
             consultationRows();
         lNieuw_ = true;
