@@ -52,52 +52,65 @@ public:
     void run();
 
 private:
-    std::string& el(int n) { return std::get<std::string>(form_.value(n)); }
-    const Section& sectionOf(int n) const { return kSections[(n - 1) / 8]; }
+    // A criterion of a section: a code and what is done with the prizes that hold it.
+    struct Criterion {
+        const Section* section;
+        Field* code;
+        Field* action;  // "T" add, "V" remove
+    };
     void addCriterion(const Section& s, int row);
+    // The criterion whose action is field n; nullptr when none.
+    const Criterion* criterionWithAction(int n) const;
     void skipEmptyActions(int left);
     void paint();
     bool pass();
 
     App& app_;
     Form form_;
+    std::vector<Criterion> criteria_;
 };
 
 void AutoSelection::addCriterion(const Section& s, int row) {
-    const int code = form_.fieldCount() + 1;
     form_.label(row, 0, s.label, 24);
+    Field& code = form_.add(row, 27, Space(s.width), s.width == 4 ? "@K 9999" : "@K 99");
     Check check;
     if (s.key == 'V') {
         check = Check([this, row](Field& f) {
             return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), 1, row, 56, 4);
         }, "leeg of een vereniging");
-        form_.onSearch(code, [this, code](int order) {
-            std::string target = el(code);
-            if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) el(code) = PADRIGHT(JUSTLEFT(target), 4);
+        form_.onSearch(form_.numberOf(code), [this, &code](int order) {
+            std::string target = code.text();
+            if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) code.value() = PADRIGHT(JUSTLEFT(target), 4);
         });
     } else {
         const char* array = s.key == 'D' ? "aDiergroep" : "aEpSoort";
         check = Check([this, row, array](Field& f) {
             return f.trimmed().empty() || ZOEKINARRAY(app_, array, f.trimmed(), row, 56, 4);
         }, s.key == 'D' ? "leeg of een diergroep" : "leeg of een soort ereprijs");
-        form_.onSearch(code, [this, code, array](int) {
-            std::string target = el(code);
-            if (ZOEKOPINARRAY(app_, array, "", "", target)) el(code) = target;
+        form_.onSearch(form_.numberOf(code), [this, &code, array](int) {
+            std::string target = code.text();
+            if (ZOEKOPINARRAY(app_, array, "", "", target)) code.value() = target;
         });
     }
-    form_.add(row, 27, Space(s.width), s.width == 4 ? "@K 9999" : "@K 99", check);
-    form_.add(row, 32, Space(1), "!", Check([this, code](Field& f) {
-        return AllTrim(el(code)).empty() ? f.trimmed().empty() || f.text() == "T" || f.text() == "V"
-                                         : f.text() == "T" || f.text() == "V";
+    code.validator(check);
+    Field& action = form_.add(row, 32, Space(1), "!", Check([&code](Field& f) {
+        return code.trimmed().empty() ? f.trimmed().empty() || f.text() == "T" || f.text() == "V"
+                                      : f.text() == "T" || f.text() == "V";
     }, "T of V"));
+    criteria_.push_back({&s, &code, &action});
+}
+
+const AutoSelection::Criterion* AutoSelection::criterionWithAction(int n) const {
+    for (const Criterion& c : criteria_)
+        if (form_.numberOf(*c.action) == n) return &c;
+    return nullptr;
 }
 
 // The action of an empty code is passed by, both ways.
 void AutoSelection::skipEmptyActions(int left) {
     int& n = form_.nInvoer;
-    const bool emptyCode = [&](int action) { return action % 2 == 0 && AllTrim(el(action - 1)).empty(); }(
-        form_.lGetLoop ? n : left + 1);
-    if (!emptyCode) return;
+    const Criterion* next = criterionWithAction(form_.lGetLoop ? n : left + 1);
+    if (next == nullptr || !next->code->trimmed().empty()) return;
     if (!form_.lGetLoop) n = left + 1;             // the loop goes on past the action
     else if (n > left) n = std::min(n + 1, form_.loopLast);
     else n = n - 1;
@@ -105,13 +118,13 @@ void AutoSelection::skipEmptyActions(int left) {
 
 void AutoSelection::paint() {
     KLEUR(app_, 4);
-    for (int n = 1; n <= form_.fieldCount(); n += 2) {
-        if (AllTrim(el(n + 1)).empty()) el(n) = Space(sectionOf(n).width);
-        if (AllTrim(el(n)).empty()) el(n + 1) = Space(1);
+    for (const Criterion& c : criteria_) {
+        if (c.action->trimmed().empty()) c.code->value() = Space(c.section->width);
+        if (c.code->trimmed().empty()) c.action->value() = Space(1);
     }
     form_.paintValues();
-    for (int n = 1; n <= form_.fieldCount(); n += 2)
-        if (!AllTrim(el(n)).empty()) (void)form_.field(n).validate();  // the description beside it
+    for (const Criterion& c : criteria_)
+        if (!c.code->trimmed().empty()) (void)c.code->validate();  // the description beside it
     KLEUR(app_, 1);
 }
 
@@ -139,25 +152,28 @@ void AutoSelection::run() {
             }
             continue;
         }
-        for (int s = 0; s < 3; ++s)
-            if (kSections[s].key == chosen) (void)form_.readFields(s * 8 + 1, s * 8 + 8);  // Esc: back to the question
+        std::vector<const Criterion*> section;
+        for (const Criterion& c : criteria_)
+            if (c.section->key == chosen) section.push_back(&c);
+        if (!section.empty())  // Esc: back to the question
+            (void)form_.readFields(form_.numberOf(*section.front()->code), form_.numberOf(*section.back()->action));
     }
 }
 
 // The pass over the base file; false when it was refused or broken off.
 bool AutoSelection::pass() {
-    struct Criterion {
+    struct Marking {
         const char* field;
         int width;
         std::string code;
         std::string mark;
     };
-    std::vector<Criterion> criteria;
-    for (int n = 1; n <= form_.fieldCount(); n += 2) {
-        const Section& s = sectionOf(n);
-        if (AllTrim(el(n)).empty()) continue;
-        const std::string action = el(n + 1);
-        criteria.push_back({s.field, s.width, zeroFilledCode(el(n), s.width),
+    std::vector<Marking> criteria;
+    for (const Criterion& c : criteria_) {
+        const Section& s = *c.section;
+        if (c.code->trimmed().empty()) continue;
+        const std::string action = c.action->text();
+        criteria.push_back({s.field, s.width, zeroFilledCode(c.code->text(), s.width),
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
     if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
@@ -188,7 +204,7 @@ bool AutoSelection::pass() {
             app_.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
         });
         std::string mark;
-        for (const Criterion& c : criteria)
+        for (const Marking& c : criteria)
             if (!c.mark.empty() && zeroFilledCode(epv.text(c.field), c.width) == c.code) mark = c.mark;
         if (!mark.empty() && mark != epv.text("AFDRUK")) st = epv.putText("AFDRUK", mark);
     }
