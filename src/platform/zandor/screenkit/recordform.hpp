@@ -16,7 +16,8 @@
 //        deleted by another workstation meanwhile, that is told, and the form shows the record
 //        as it is now (changed) or saves its values as a new record (deleted);
 //   7. a form that changes one record ends; a form that enters records starts the next one;
-//   8. at the end the table is back in the order it had and the screen under the form as it was.
+//   8. at the end the screen under the form is as it was, and a form that changed or added one
+//      record gives the table back in the order it had.
 //
 // A form gives what is its own: its inputs (`form`), how values come from and go to the record,
 // what "complete" means, the code it stores under, and what it paints. The code check of its
@@ -121,9 +122,6 @@ protected:
     std::uint32_t deletedWith(const std::string& key);
     std::uint32_t oldRecno() const { return oldRecno_; }
     std::uint32_t deletedRecno() const { return deletedRecno_; }
-    // Places a new record (a recalled deleted one, or appended); false (lock released, the user
-    // told) when the code was taken meanwhile or no record could be added.
-    bool placeNewRecord(const std::string& key, Placed& placed);
     // With the table on the record loaded: still as loaded? Otherwise the user is told, and the
     // form shows it as it is now or makes it a new record. False: nothing is written.
     bool stillAsLoaded(const std::string& deletedText = {});
@@ -136,6 +134,9 @@ protected:
 
 private:
     bool confirmed();
+    // Places a new record (a recalled deleted one, or appended); false (lock released, the user
+    // told) when the code was taken meanwhile or no record could be added.
+    bool placeNewRecord(const std::string& key, Placed& placed);
 
     Purpose purpose_;
     bool isNew_ = true;
