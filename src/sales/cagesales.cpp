@@ -39,7 +39,7 @@ Status TTbcVerkoopNummeren(App& app) {
             const std::string slot = vrk.text(std::string("SAMEN") + n);
             if (!Empty(slot) && slot == nummer) {
                 w.text(std::string("KOOI") + n, kooi).text("CHECK", stamp);
-                return w.then(vrk.commit()).status();
+                return w.status();
             }
         }
         for (const char* n : {"2", "3"}) {
@@ -49,7 +49,7 @@ Status TTbcVerkoopNummeren(App& app) {
             }
         }
     }
-    return w.then(vrk.commit()).status();
+    return w.status();
 }
 
 }  // namespace zandor

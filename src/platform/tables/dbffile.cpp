@@ -274,7 +274,7 @@ Status DbfFile::readHeader() {
 }
 
 Status DbfFile::check() {
-    if (exclusive_ || checked_) return {};
+    if (exclusive_ || checked_ || !tail_.empty()) return {};
     // Invariant 11: offsets 4 (count) to 23 (the change stamp) in one read.
     unsigned char bytes[kStampAt + kStampSize - kCountAt];
     auto got = io_.read(handle_, kCountAt, bytes, sizeof bytes);
@@ -404,7 +404,9 @@ Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
         lastRead_ = recno;
         return Status();
     };
-    if (exclusive_ && !tail_.empty() && recno >= tailStart_) return copy(tail_.data() + (recno - tailStart_) * length);
+    if (!tail_.empty() && recno >= tailStart_) return copy(tail_.data() + (recno - tailStart_) * length);
+    if (!changed_.empty() && recno >= changedStart_ && recno - changedStart_ < changed_.size() / length)
+        return copy(changed_.data() + (recno - changedStart_) * length);
     if (!fresh && held(recno)) {
         if (Status s = check(); !s) return s;  // invariant 11: may let go of what is held
         if (const char* at = held(recno)) return copy(at);
@@ -434,7 +436,7 @@ Status DbfFile::failed(Status status) {
 
 Status DbfFile::journalWrite() {
     // J3: the journal is on the disk before the table changes.
-    return journal_ ? journal_->beforeWrite() : Status();
+    return journal_ ? journal_->beforeWrite(*this) : Status();
 }
 
 Status DbfFile::writeTail() {
@@ -447,8 +449,19 @@ Status DbfFile::writeTail() {
     return {};
 }
 
+Status DbfFile::writeChanged() {
+    if (changed_.empty()) return {};
+    if (Status s = journalWrite(); !s) return s;
+    Status s = io_.write(handle_, offsetOf(changedStart_), changed_.data(), changed_.size());
+    changed_.clear();
+    if (!s) return failed(s);
+    return {};
+}
+
 Status DbfFile::flushWrites() {
-    if (!exclusive_ || (tail_.empty() && countOnDisk_ == count_)) return {};
+    if (failed_ && !changed_.empty()) return tableError(TableErrc::handleFailed, path_);
+    if (Status s = writeChanged(); !s) return s;
+    if (tail_.empty() && (!exclusive_ || countOnDisk_ == count_)) return {};
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     // Invariant 8: the records first, with the end mark, then the count.
     if (Status s = writeTail(); !s) return s;
@@ -464,14 +477,41 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
         if (Status s = journal_->beforeChange(*this, recno); !s) return s;
     }
     const std::size_t length = record.size();
-    if (exclusive_ && !tail_.empty() && recno >= tailStart_) {
+    if (!tail_.empty() && recno >= tailStart_) {
         tail_.replace((recno - tailStart_) * length, length, record);
+    } else if (holdsChanges()) {
+        const std::size_t held = changed_.size() / length;
+        if (!changed_.empty() && recno >= changedStart_ && recno - changedStart_ < held) {
+            changed_.replace((recno - changedStart_) * length, length, record);
+        } else {
+            if (!changed_.empty() && recno != changedStart_ + held) {
+                if (Status s = writeChanged(); !s) return s;
+            }
+            if (changed_.empty()) changedStart_ = recno;
+            changed_ += record;
+            if (changed_.size() >= kTailBytes) {
+                if (Status s = writeChanged(); !s) return s;
+            }
+        }
     } else {
         if (Status s = journalWrite(); !s) return s;
         if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) return failed(s);
     }
     written(recno, record);
     return {};
+}
+
+void DbfFile::setJournal(RunJournal* journal) {
+    if (!journal && !exclusive_ && (!changed_.empty() || !tail_.empty())) {
+        dropCache();  // it holds what was not written
+        lostHeld_ = true;
+        changed_.clear();
+        if (!tail_.empty()) {
+            count_ = tailStart_ - 1;
+            tail_.clear();
+        }
+    }
+    journal_ = journal;
 }
 
 Status DbfFile::writeCount() {
@@ -533,7 +573,7 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     } release{*this};
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
-    if (exclusive_) {  // invariant 8: written at the next commit, or when the tail is full
+    if (holdsAppends()) {  // invariant 8: written at the next commit, or when the tail is full
         if (journal_) {
             if (Status s = journal_->beforeAppend(*this, recno); !s) return s;
         }
@@ -606,6 +646,7 @@ bool DbfFile::recover() {
     dropCache();
     stampKnown_ = false;
     checked_ = false;
+    count_ = 0;  // read again: appends held under a run's file lock may not have been written
     return true;
 }
 
@@ -672,6 +713,7 @@ Status DbfFile::lockFile(int waitSeconds) {
     if (Status s = waitForLock(locks::kRecordLockBase, locks::kFileLockLength, LockKind::write, waitSeconds); !s)
         return s;
     fileLocked_ = true;
+    checked_ = false;      // what others changed before the lock is read at the next use
     recordLocks_.clear();  // invariant 3: covered by the file lock
     return {};
 }
@@ -680,11 +722,12 @@ Status DbfFile::unlockAll() {
     // J5 of journal.hpp: a table the run changed keeps its locks (and owes its stamp) until
     // the run ends.
     if (journal_ && journal_->keepLocks(*this)) return {};
-    Status outcome;
+    // Appends held under a run's file lock are written before the lock goes.
+    Status outcome = exclusive_ ? Status() : flushWrites();
     if (stampOwed_) {
         // Invariant 11: written before the lock goes, so no reader uses what it held before.
         fileLocked_ = false;
-        outcome = announceChange();
+        if (Status s = announceChange(); outcome.ok()) outcome = s;
         fileLocked_ = true;
         stampOwed_ = false;
     }

@@ -34,6 +34,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
@@ -72,8 +73,10 @@ public:
     // The record count as last read from the header (shared use) or kept (exclusive).
     std::uint32_t count() const { return count_; }
     // Shared use (invariant 11): the header is read again before the next use of what this
-    // file or its indexes hold in memory; every move starts with it.
-    void recheck() { checked_ = exclusive_; }
+    // file or its indexes hold in memory; every move starts with it. Under this
+    // workstation's file lock nobody else changes the table: the header read once after the
+    // lock was taken stands until it goes.
+    void recheck() { checked_ = exclusive_ || (fileLocked_ && checked_); }
     // Shared use: reads the record count and the change stamp from the header, unless that
     // was done since the last recheck(). When either moved, the records held in memory go and
     // the indexes are told (through the latch). Errors: damaged (the count went down),
@@ -141,8 +144,12 @@ public:
 
     // The journal of the run this table takes part in (journal.hpp): every change, append and
     // write asks it first (J3), and an unlock of a changed table waits for the end of the run
-    // (J5). Null outside a run.
-    void setJournal(RunJournal* journal) { journal_ = journal; }
+    // (J5). Null outside a run. Appends and changes held under the run's file lock that were
+    // not written when the table leaves the run belong to a run that was undone: they go.
+    void setJournal(RunJournal* journal);
+    // Whether held appends or changes went so since last asked: the open indexes may hold
+    // their keys.
+    bool lostHeldWrites() { return std::exchange(lostHeld_, false); }
     RunJournal* journal() const { return journal_; }
     // Whether the open file is the one `path` names now.
     bool isFile(const std::string& path) { return io_.sameFile(handle_, path); }
@@ -166,7 +173,14 @@ private:
     }
     Status waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds);
     Status journalWrite();
-    std::uint32_t recordsInFile() const { return exclusive_ && !tail_.empty() ? tailStart_ - 1 : count_; }
+    std::uint32_t recordsInFile() const { return !tail_.empty() ? tailStart_ - 1 : count_; }
+    // Appends are held in the tail: in exclusive use, and under the file lock of a run (nobody
+    // else appends; the run journals them in one write before they are written).
+    bool holdsAppends() const { return exclusive_ || (fileLocked_ && journal_ != nullptr); }
+    // Changes of records in the file are held too under a run's file lock, written in blocks
+    // of records that follow one another.
+    bool holdsChanges() const { return !exclusive_ && fileLocked_ && journal_ != nullptr; }
+    Status writeChanged();
     char* held(std::uint32_t recno);  // where record `recno` is held; null when it is not
     void written(std::uint32_t recno, const std::string& record);  // what is held follows
     void fitCache();
@@ -189,11 +203,18 @@ private:
     std::uint32_t count_ = 0;
     const Clock* clock_ = nullptr;
     UpdateLatch latch_;
-    // Exclusive use (invariant 8): the records appended since they were last written (from
-    // record tailStart_ on), written when they fill kTailBytes or at flushWrites. A change of
-    // a record already in the file is written at once (the indexes carry their mark by then).
+    // Exclusive use, or a run's file lock (invariant 8): the records appended since they were
+    // last written (from record tailStart_ on), written when they fill kTailBytes or at
+    // flushWrites. A change of a record already in the file is written at once (the indexes
+    // carry their mark by then).
     std::string tail_;
     std::uint32_t tailStart_ = 0;
+    // Under a run's file lock: the changed records changedStart_ on, one after another, not
+    // yet written (journaled already); written when the next change is not the next record,
+    // when they fill kTailBytes, or at flushWrites.
+    std::string changed_;
+    std::uint32_t changedStart_ = 0;
+    bool lostHeld_ = false;
     std::uint32_t countOnDisk_ = 0;   // the count in the header as last written or read
     // Records read, in bounded memory: record r in slot r % slots_ while tags_ holds r there.
     // Exclusive use keeps them; shared use while the header stays as last checked.

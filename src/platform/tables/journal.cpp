@@ -323,6 +323,7 @@ RunJournal::Table* RunJournal::tableOf(DbfFile& file, Status& status) {
     append16(payload, tables_.back().recordLength);
     payload += tables_.back().name;
     addEntry('T', payload);
+    tables_.back().waiting = true;
     return &tables_.back();
 }
 
@@ -340,6 +341,7 @@ Status RunJournal::beforeChange(DbfFile& file, std::uint32_t recno) {
     payload += image;
     table->images.emplace_back(recno, std::move(image));
     addEntry('I', payload);
+    table->waiting = true;
     return {};
 }
 
@@ -353,12 +355,15 @@ Status RunJournal::beforeAppend(DbfFile& file, std::uint32_t recno) {
     append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
     append32(payload, recno);
     addEntry('A', payload);
+    table->waiting = true;
     return {};
 }
 
-Status RunJournal::beforeWrite() {
-    if (waiting_.empty() && !unsynced_) return {};
-    return writeEntries();
+Status RunJournal::beforeWrite(const DbfFile& file) {
+    if (unsynced_) return writeEntries();
+    const bool waits = std::any_of(tables_.begin(), tables_.end(),
+                                   [&file](const Table& t) { return t.file == &file && t.waiting; });
+    return waits ? writeEntries() : Status();
 }
 
 Status RunJournal::writeEntries() {
@@ -369,6 +374,7 @@ Status RunJournal::writeEntries() {
             return tableError(s.code(), path_, s.message());
         end_ += waiting_.size();
         waiting_.clear();
+        for (Table& table : tables_) table.waiting = false;
         unsynced_ = true;
     }
     if (unsynced_) {
@@ -443,24 +449,27 @@ private:
     // locks.hpp) are built from the records as they are back. After a write that failed, what
     // the table and its index pages hold on the disk is not known: the handles take writes
     // again (shared use only: an exclusive table lost what it held in memory), the records go
-    // back with every order left out, and every order is built anew.
+    // back with every order left out, and every order is built anew. So too when records
+    // the run held in memory under its file lock went unwritten: their keys may be in the
+    // indexes.
     static Status restoreOwn(WorkArea& area, RunJournal::Table& table, UndoneTable& undone) {
         DbfFile& file = *area.table_;
         bool failed = file.refused();
         for (const auto& order : area.orders_) failed = failed || order->index->refused();
+        const bool rebuild = file.lostHeldWrites() || failed;
         const int controlling = area.order();
-        if (failed) {
-            if (!file.recover()) return tableError(TableErrc::handleFailed, file.path());
+        if (failed && !file.recover()) return tableError(TableErrc::handleFailed, file.path());
+        if (rebuild) {
             if (Status s = area.setOrder(0); !s) return s;
             for (const auto& order : area.orders_) {
-                order->index->recover();
+                if (failed) order->index->recover();
                 order->held = true;
             }
         }
         Status s = restore(area, table, undone);
         if (s) s = area.rebuildHeldOrders();
         if (s) s = area.commit(true);
-        if (s && failed) s = area.setOrder(controlling);
+        if (s && rebuild) s = area.setOrder(controlling);
         return s;
     }
 
@@ -682,7 +691,10 @@ Status TableRun::preserve(WorkArea& area, const std::vector<std::uint32_t>& recn
     DbfFile* file = RunRollback::tableOf(area);
     if (!file) return tableError(TableErrc::notOpen, {});
     if (!journal || file->journal() != journal) return {};  // not a table of the run (J8)
-    for (std::uint32_t recno : recnos) {
+    // In record order, so that the table is read in blocks.
+    std::vector<std::uint32_t> ordered(recnos);
+    std::sort(ordered.begin(), ordered.end());
+    for (std::uint32_t recno : ordered) {
         if (!file->isLocked(recno)) return tableError(TableErrc::notLocked, file->path(), "record " + std::to_string(recno));
         if (Status s = journal->beforeChange(*file, recno); !s) return s;
     }

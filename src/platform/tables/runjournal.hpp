@@ -29,6 +29,7 @@ public:
         std::unordered_set<std::uint32_t> appendedSet;
         bool done = false;                // a D entry: rolled back already
         bool unlockWanted = false;        // J5: an unlock waits for the end of the run
+        bool waiting = false;             // entries of this table wait to be written
     };
 
     // Makes the journal of a run named `name` in `folder` (J1). Errors: those of the door.
@@ -68,8 +69,9 @@ public:
     Status beforeChange(DbfFile& file, std::uint32_t recno);
     // Record `recno` is about to be appended to `file`.
     Status beforeAppend(DbfFile& file, std::uint32_t recno);
-    // Bytes of a table are about to be written: every waiting entry is written and synced.
-    Status beforeWrite();
+    // Bytes of `file` are about to be written: when entries of it wait, every waiting entry is
+    // written and synced (the entries of other tables need not be on the disk before it).
+    Status beforeWrite(const DbfFile& file);
     // Whether the run changed `file`.
     bool touched(const DbfFile& file) const;
     // J5: true when `file` was changed in the run (its unlock then waits; noted here).

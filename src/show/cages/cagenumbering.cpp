@@ -186,26 +186,39 @@ private:
         return forSale ? run_.preserveAll(app_.db.area(kVrkArea)) : Status();
     }
 
-    // An entry whose number stays is not written; its sales record is brought in step all
-    // the same.
+    // The entries whose number changes are written in record order, so that the table is
+    // read and written in blocks; then the sales records follow the entries in the run's
+    // order, those of entries whose number stays as well.
     Status writeEntries(CageRun& run) {
         const std::string stamp = STAMP(app_);
+        std::vector<std::size_t> changing;  // into writes_, by record number
+        for (std::size_t w = 0; w < writes_.size(); ++w)
+            if (writes_[w].second != entries_[writes_[w].first].kooi) changing.push_back(w);
+        std::sort(changing.begin(), changing.end(), [this](std::size_t a, std::size_t b) {
+            return entries_[writes_[a].first].recno < entries_[writes_[b].first].recno;
+        });
+        for (std::size_t w : changing) {
+            const auto& [i, kooi] = writes_[w];
+            if (Status s = cat_.goTo(entries_[i].recno); !s.ok()) return s;
+            if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
+            showLine(entries_[i], kooi);
+        }
         for (const auto& [i, kooi] : writes_) {
             const CageEntry& e = entries_[i];
             ++run.numbered;
-            const bool changed = kooi != e.kooi;
-            if (!changed && !e.forSale) continue;
-            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
-            if (changed) {
-                if (Status s = RecordWriter(cat_).text("KOOI", kooi).text("CHECK", stamp).status(); !s.ok()) return s;
-            }
-            progress_.line([&] {
-                return GROEP(app_, e.group(), 3) + kooi + " " + relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
-            });
             if (!e.forSale) continue;
+            if (Status s = cat_.goTo(e.recno); !s.ok()) return s;
+            showLine(e, kooi);
             if (Status s = TTbcVerkoopNummeren(app_); !s.ok() && run.salesNotFollowed++ == 0) run.salesFailure = s;
         }
-        return cat_.commit();
+        if (Status s = cat_.commit(); !s.ok()) return s;
+        return app_.db.area(kVrkArea).commit();
+    }
+
+    void showLine(const CageEntry& e, const std::string& kooi) {
+        progress_.line([&] {
+            return GROEP(app_, e.group(), 3) + kooi + " " + relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
+        });
     }
 
     App& app_;
