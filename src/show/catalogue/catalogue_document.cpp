@@ -12,17 +12,18 @@ namespace {
 
 // The page set-up by paper and model: model 6 in one column, the others in two.
 std::string cataloguePageSetup(int model, bool a4) {
-    if (a4 && model == 6)
-        return "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
-               "\\ftnbj\\ftnrestart \\sectd ";
-    if (a4)
-        return "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
-               "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx225\\endnhere";
-    if (model == 6)
-        return "}\\paperw8381\\paperh11907\\margl850\\margr850\\margt1077\\margb1077\\widowctrl\\hyphhotz77"
-               "\\ftnbj\\ftnrestart \\sectd ";
-    return "}\\paperw8381\\paperh11907\\margl737\\margr737\\margt737\\margb737\\widowctrl\\hyphhotz1"
-           "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx200\\endnhere";
+    PageSetup page = a4 ? PageSetup{.marginLeft = 1015, .marginRight = 1015, .marginTop = 1416, .marginBottom = 1416,
+                                    .hyphenationZone = 1, .columnSpace = 225}
+                        : PageSetup{.paper = Paper::A5, .marginLeft = 737, .marginRight = 737, .marginTop = 737,
+                                    .marginBottom = 737, .hyphenationZone = 1, .columnSpace = 200};
+    if (model == 6) {
+        if (!a4) page = {.paper = Paper::A5, .marginLeft = 850, .marginRight = 850, .marginTop = 1077, .marginBottom = 1077};
+        page.columnSpace = 0;
+    } else {
+        page.columns = 2;
+        page.lineBetweenColumns = true;
+    }
+    return pageSetupString(page);
 }
 
 // The show-group title of the current entry: framed, in capitals; the first has no blank

@@ -21,8 +21,8 @@ struct TabRow {
     const char* models;
     bool points;
     bool (*holds)(const GroupSettings&);
-    int indent;
-    const char* tabs;
+    int indent;  // the lines hang: the first begins this much to the left
+    TabStops tabs;
 };
 
 bool always(const GroupSettings&) { return true; }
@@ -32,39 +32,37 @@ bool predicateOrPairs(const GroupSettings& g) { return g.predicate || g.pairs; }
 bool predicateWholePoints(const GroupSettings& g) { return g.predicate && !g.halfPoints; }
 bool neitherPredicateNorHalf(const GroupSettings& g) { return !g.predicate && !g.halfPoints; }
 
-constexpr TabRow kTabsA4[] = {
-    {"127", true, predicateAndPairs, 1417, "\\tqr\\tx1275\\tx1417\\wrapdefault\\faauto\\rin0\\lin1417\\tqr\\tx4761"},
-    {"127", true, predicateOnly, 1092, "\\tqr\\tx975\\tx1092\\wrapdefault\\faauto\\rin0\\lin1092\\tqr\\tx4761"},
-    {"127", true, always, 880, "\\tqr\\tx800\\tx880\\wrapdefault\\faauto\\rin0\\lin880\\tqr\\tx4761"},
-    {"3459", true, predicateOrPairs, 1983,
-     "\\tx708\\tqr\\tx1842\\tx1983\\wrapdefault\\faauto\\rin0\\lin1983\\tqr\\tx4817"},
-    {"3459", true, always, 1559, "\\tx708\\tqr\\tx1417\\tx1559\\wrapdefault\\faauto\\rin0\\lin1559\\tqr\\tx4817"},
-    {"6", true, always, 3400, "\\tqr\\tx1133\\tx2266\\tx3400\\wrapdefault\\faauto\\rin0\\lin3400\\tqr\\tx9349"},
-    {"8", true, always, 794, "\\tx794\\wrapdefault\\faauto\\rin0\\lin794\\tqr\\tx4761"},
-    {"1278", false, always, 794, "\\tx794\\wrapdefault\\faauto\\rin0\\lin794\\tqr\\tx4761"},
-    {"3459", false, always, 1308, "\\tqr\\tx1150\\tx1308\\wrapdefault\\faauto\\rin0\\lin1308\\tqr\\tx4538"},
-    {"6", false, always, 3400, "\\tx1133\\tx2266\\tx3400\\wrapdefault\\faauto\\rin0\\lin3400\\tqr\\tx9349"},
+const TabRow kTabsA4[] = {
+    {"127", true, predicateAndPairs, 1417, {rightTab(1275), leftTab(1417), rightTab(4761)}},
+    {"127", true, predicateOnly, 1092, {rightTab(975), leftTab(1092), rightTab(4761)}},
+    {"127", true, always, 880, {rightTab(800), leftTab(880), rightTab(4761)}},
+    {"3459", true, predicateOrPairs, 1983, {leftTab(708), rightTab(1842), leftTab(1983), rightTab(4817)}},
+    {"3459", true, always, 1559, {leftTab(708), rightTab(1417), leftTab(1559), rightTab(4817)}},
+    {"6", true, always, 3400, {rightTab(1133), leftTab(2266), leftTab(3400), rightTab(9349)}},
+    {"8", true, always, 794, {leftTab(794), rightTab(4761)}},
+    {"1278", false, always, 794, {leftTab(794), rightTab(4761)}},
+    {"3459", false, always, 1308, {rightTab(1150), leftTab(1308), rightTab(4538)}},
+    {"6", false, always, 3400, {leftTab(1133), leftTab(2266), leftTab(3400), rightTab(9349)}},
 };
 
-constexpr TabRow kTabsA5[] = {
-    {"127", true, predicateAndPairs, 1193, "\\tqr\\tx1000\\tx1193\\wrapdefault\\faauto\\rin0\\lin1193\\tqr\\tx3315"},
-    {"127", true, predicateWholePoints, 893, "\\tqr\\tx700\\tx893\\wrapdefault\\faauto\\rin0\\lin893\\tqr\\tx3315"},
-    {"127", true, always, 993, "\\tqr\\tx800\\tx993\\wrapdefault\\faauto\\rin0\\lin993\\tqr\\tx3315"},
-    {"3459", true, neitherPredicateNorHalf, 1275,
-     "\\tx567\\tqr\\tx1134\\tx1275\\wrapdefault\\faauto\\rin0\\lin1275\\tqr\\tx3315"},
-    {"3459", true, always, 1418, "\\tx567\\tqr\\tx1246\\tx1418\\wrapdefault\\faauto\\rin0\\lin1418\\tqr\\tx3315"},
-    {"6", true, always, 2125, "\\tx708\\tx1418\\tx2125\\wrapdefault\\faauto\\rin0\\lin2125\\tqr\\tx6517"},
-    {"8", true, always, 567, "\\tx567\\wrapdefault\\faauto\\rin0\\lin567\\tqr\\tx3315"},
-    {"1278", false, always, 567, "\\tx567\\wrapdefault\\faauto\\rin0\\lin567\\tqr\\tx3315"},
-    {"3459", false, always, 992, "\\tqr\\tx850\\tx992\\wrapdefault\\faauto\\rin0\\lin992\\tqr\\tx3315"},
-    {"6", false, always, 2125, "\\tx708\\tx1418\\tx2125\\wrapdefault\\faauto\\rin0\\lin2125\\tqr\\tx6517"},
+const TabRow kTabsA5[] = {
+    {"127", true, predicateAndPairs, 1193, {rightTab(1000), leftTab(1193), rightTab(3315)}},
+    {"127", true, predicateWholePoints, 893, {rightTab(700), leftTab(893), rightTab(3315)}},
+    {"127", true, always, 993, {rightTab(800), leftTab(993), rightTab(3315)}},
+    {"3459", true, neitherPredicateNorHalf, 1275, {leftTab(567), rightTab(1134), leftTab(1275), rightTab(3315)}},
+    {"3459", true, always, 1418, {leftTab(567), rightTab(1246), leftTab(1418), rightTab(3315)}},
+    {"6", true, always, 2125, {leftTab(708), leftTab(1418), leftTab(2125), rightTab(6517)}},
+    {"8", true, always, 567, {leftTab(567), rightTab(3315)}},
+    {"1278", false, always, 567, {leftTab(567), rightTab(3315)}},
+    {"3459", false, always, 992, {rightTab(850), leftTab(992), rightTab(3315)}},
+    {"6", false, always, 2125, {leftTab(708), leftTab(1418), leftTab(2125), rightTab(6517)}},
 };
 
 std::string entryTabs(const CatalogueRun& run, const GroupSettings& g) {
     const auto pick = [&](const auto& table) -> std::string {
         for (const TabRow& row : table) {
             if (run.isModel(row.models) && row.points == g.points && row.holds(g))
-                return RTFINSPRINGEN(row.indent) + row.tabs;
+                return paragraphFormat({.firstLineIndent = -row.indent, .leftIndent = row.indent, .tabs = row.tabs});
         }
         return {};
     };
@@ -106,9 +104,8 @@ std::string colourOpening(const CatalogueRun& run) {
     const std::string blank = noJudges ? (run.lNieuwRas ? std::string() : run.rtf_regel)
                                        : run.blankLineAfter(run.lNieuwRas);
     if (run.isModel("349"))
-        return std::string(run.a4 ? "\\pard\\sl0\\tqr\\tx4817\\adjustright" : "\\pard\\sl0\\tqr\\tx3315\\adjustright") +
-               blank;
-    if (run.isModel("5")) return noJudges ? blank : blank + "\\pard\\sl0\\tx0";
+        return paragraphFormat({.tabs = {rightTab(run.a4 ? 4817 : 3315)}}) + blank;
+    if (run.isModel("5")) return noJudges ? blank : blank + paragraphFormat({.tabs = leftTabs({0})});
     return run.blankLineAfter(run.lNieuwRas);
 }
 
@@ -189,7 +186,7 @@ std::string fittedStyle(std::string_view style, std::string_view shown, int widt
     const int fitted = std::max(std::min(size, 16), static_cast<int>(width / twips(1)));
     const int scale = std::clamp(static_cast<int>(100 * width / twips(fitted)), 20, 100);
     return RTFOPMAAK((fitted < 10 ? "0" : "") + std::to_string(fitted) + flags) +
-           (scale < 100 ? "\\charscalex" + std::to_string(scale) + " " : std::string());
+           (scale < 100 ? characterScale(scale) : std::string());
 }
 
 std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width) {
@@ -223,9 +220,10 @@ std::string breedHeading(CatalogueRun& run) {
         return text + p.rtf_begin + (run.isModel("8") ? std::string() : run.pointsTab()) + p.rtf_tab + breed +
                p.rtf_eindkp;
     if (run.isModel("6")) return text + p.rtf_begin + p.rtf_tab + p.rtf_tab + p.rtf_tab + breed + p.rtf_eindkp;
-    text += "\\pard\\sl0\\tx0" + p.rtf_begin + breed + p.rtf_eindkp;
+    const std::string breedFormat = paragraphFormat({.tabs = leftTabs({0})});
+    text += breedFormat + p.rtf_begin + breed + p.rtf_eindkp;
     if (run.isModel("4") && !Empty(RASNAAM2(run.app)))
-        text += "\\pard\\sl0\\tx0" + p.rtf_begin + styled(secondBreedStyle(style), breedText(run, true)) + p.rtf_eindkp;
+        text += breedFormat + p.rtf_begin + styled(secondBreedStyle(style), breedText(run, true)) + p.rtf_eindkp;
     return text + run.cTab;
 }
 

@@ -72,17 +72,15 @@ int websiteColumnWidth(const App& app, bool predicate) {
 }
 
 std::string websitePageSetup(const App& app, bool predicate) {
-    const std::string& paper = app.user.r.r_PapierFormaat;
-    const std::string columns = std::to_string(websiteColumns(app, predicate));
-    const std::string setup =
-        paper == "4" ? "}\\paperw11907\\paperh16839\\margl850\\margr850\\margt850\\margb850\\widowctrl\\hyphhotz77"
-                       "\\ftnbj\\ftnrestart \\sectd"
-                     : "}\\paperh11907\\paperw8381\\margl567\\margr567\\margt567\\margb567\\widowctrl\\hyphhotz77"
-                       "\\ftnbj\\ftnrestart \\sectd";
-    const std::string tabs = paper == "4" ? std::string("\\pard\\sl0\\tx709\\tx850") + (predicate ? "\\tx1417" : "")
-                                          : std::string("\\pard\\sl0\\tx567\\tx709") + (predicate ? "\\tx1275" : "");
-    return setup + app.rtf.rtf_voettekst + " \\cols" + columns + "\\colsx100\\linebetcol\\endnhere" +
-           Session::cLineFeed + tabs;
+    const bool a4 = app.user.r.r_PapierFormaat == "4";
+    PageSetup page = a4 ? PageSetup{.marginLeft = 850, .marginRight = 850, .marginTop = 850, .marginBottom = 850}
+                        : PageSetup{.paper = Paper::A5};
+    page.columns = websiteColumns(app, predicate);
+    page.columnSpace = 100;
+    page.lineBetweenColumns = true;
+    TabStops tabs = a4 ? leftTabs({709, 850}) : leftTabs({567, 709});
+    if (predicate) tabs.push_back(leftTab(a4 ? 1417 : 1275));
+    return pageSetupString(page) + app.rtf.rtf_voettekst + Session::cLineFeed + paragraphFormat({.tabs = tabs});
 }
 
 // The headings and the line of the current entry; the last codes written move on.

@@ -29,7 +29,7 @@ TEST_F(CatalogueLists, ProofOverviewHasOneLinePerExhibitorWithItsOwnCount) {
     const std::string small = p().rtf_begin + RTFOPMAAK(r().r_TekstSmall);
     const std::string& tab = p().rtf_tab;
     EXPECT_THAT(doc, HasSubstr("}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb1416\\widowctrl"
-                               "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd \\endnhere"));
+                               "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd "));
     EXPECT_THAT(doc, HasSubstr(small + "1" + tab + "3" + tab + "Jansen, P., Dorp 1, 1234 AB Ede, 0318-1" +
                                p().rtf_eind + small + "J12" + tab + "7" + tab +
                                "Vri\\'ebs \\{Jan\\}, A\\\\B, , Gent, 06-2" + p().rtf_eind + p().rtf_enddoc));
@@ -46,8 +46,8 @@ TEST_F(CatalogueLists, WebsiteVersionHasColumnsAndEveryShowGroupItsAnimalGroup) 
     con().keys({Key::Down, Key::Down, Key::Down, Key::Down, 'J', Key::Enter, 'J', Key::Enter, kLater, Key::Enter});
     TTgbw(app());
     const std::string doc = readDocument("T_CAT Catalogus website.rtf");
-    EXPECT_THAT(doc, HasSubstr(p().rtf_voettekst + " \\cols5\\colsx100\\linebetcol\\endnhere" + Session::cLineFeed +
-                               "\\pard\\sl0\\tx709\\tx850\\tx1417"));
+    EXPECT_THAT(doc, HasSubstr("\\sectd \\cols5\\linebetcol\\colsx100\\endnhere" + p().rtf_voettekst +
+                               Session::cLineFeed + "\\pard\\sl0\\tx709\\tx850\\tx1417"));
     const std::string group = p().rtf_begin + RTFOPMAAK(r().r_diergroep) + "Hoenders" + p().rtf_eindkp;
     // The keep-with-next of every heading at the start of its paragraph (keepWithNextAtStart).
     EXPECT_THAT(doc, HasSubstr("STANDAARD\\par}" + p().rtf_enddoc + keepWithNextAtStart(regelkp() + group)));
