@@ -216,7 +216,7 @@ CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& select
       cModel(static_cast<char>('0' + model)), a4(r.r_PapierFormaat == "4"),
       columnWidth(a4 ? (model == 6 ? columnTwips(11907, 1015, 1, 0) : columnTwips(11907, 1015, 2, 225))
                      : (model == 6 ? columnTwips(8381, 850, 1, 0) : columnTwips(8381, 737, 2, 200))) {
-    const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + "\\~" + rtf.rtf_normal;
+    const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + RTFCONVERT("\xFF") + rtf.rtf_normal;
     rtf_regel = blank + rtf.rtf_eind;
     rtf_regelkp = blank + rtf.rtf_eindkp;
 }

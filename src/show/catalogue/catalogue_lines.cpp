@@ -106,11 +106,11 @@ private:
     std::string price(int width) const {
         return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")), width, 2));
     }
-    // "Te koop EUR 12.50" held together by no-break spaces; the euro sign of code page 1252.
-    static std::string forSaleLabel() { return "Te\\~koop\\~\\'80\\~"; }
-    std::string priceText(int width) const { return forSaleLabel() + RTFCONVERT(price(width)); }
+    // "Te koop EUR 12.50" held together by no-break spaces.
+    static std::string forSaleLabel() { return "Te\xFFkoop\xFF\x80\xFF"; }
+    std::string priceText(int width) const { return RTFCONVERT(forSaleLabel() + price(width)); }
     std::string saleLineText() const {
-        return forSaleLabel() + RTFCONVERT(price(9) + (coupled() ? " met " + ZOEKVERKOOP(run_.app) : ""));
+        return RTFCONVERT(forSaleLabel() + price(9) + (coupled() ? " met " + ZOEKVERKOOP(run_.app) : ""));
     }
 
     std::string withMarkOrSale() {

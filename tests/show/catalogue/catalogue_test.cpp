@@ -14,7 +14,7 @@ using ::testing::Not;
 
 struct Catalogue : CatalogueTest {
     std::string regel(bool kp = false) {
-        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\~" + p().rtf_normal +
+        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\'a0" + p().rtf_normal +
                (kp ? p().rtf_eindkp : p().rtf_eind);
     }
     std::string emphasised(const std::string& text) {
@@ -140,7 +140,7 @@ TEST_F(Catalogue, NamesWithRtfCharactersStayTextAndTheDocumentBalanced) {
               {"KLEURCD", "05   1"}, {"KOOP", "J"}, {"PRYS", "12.5"}});
     const std::string doc = runModel(8);
     EXPECT_THAT(doc, HasSubstr("A\\\\B Vri\\'ebs \\{Jan\\}"));
-    EXPECT_THAT(doc, HasSubstr("Te\\~koop\\~\\'80\\~12.50"));
+    EXPECT_THAT(doc, HasSubstr("Te\\'a0koop\\'a0\\'80\\'a012.50"));
     EXPECT_EQ(openGroups(doc), 0);
 }
 
