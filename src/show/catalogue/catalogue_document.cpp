@@ -50,19 +50,25 @@ std::string judgeLine(CatalogueRun& run, std::string_view level) {
     const std::string levelEnd = level == "5" ? run.rtf_regelkp : std::string();
     const std::string style = RTFOPMAAK(run.r.r_keurmeester);
     std::string text;
-    if (run.isModel("1247")) {
+    using JudgeLine = CatalogueModel::JudgeLine;
+    switch (run.prints.judgeLine) {
+    case JudgeLine::afterTab:
         if (!run.a4 && judge.size() > 19)
             text = p.rtf_begin + pointsTab + p.rtf_tab + style + "Keurmeester: " + p.rtf_eindkp + p.rtf_begin +
                    pointsTab + p.rtf_tab + style + judge + p.rtf_eindkp + levelEnd;
         else
             text = p.rtf_begin + pointsTab + p.rtf_tab + style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
-    } else if (run.isModel("359")) {
+        break;
+    case JudgeLine::atStart:
         text = p.rtf_begin + style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
-    } else if (run.isModel("6")) {
+        break;
+    case JudgeLine::afterThreeTabs:
         text = (run.lNieuwRas ? std::string() : run.rtf_regel) + p.rtf_begin + p.rtf_tab + p.rtf_tab + p.rtf_tab +
                style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
-    } else {
+        break;
+    case JudgeLine::nameOnly:
         text = p.rtf_begin + p.rtf_tab + style + judge + p.rtf_eindkp + levelEnd;
+        break;
     }
     if (!run.lNieuwRas) text = run.rtf_regel + text;
     run.lNieuwRas = true;
@@ -88,20 +94,22 @@ std::string groupOfFourTotal(CatalogueRun& run) {
     run.nEEAantal = 0;
     run.nEEPuntenTotaal = 0;
     const std::string layout = Left(run.app.show.mm_PuntenOpmaak, 1);
-    if (run.isModel("78") || (layout != "A" && layout != "V")) return {};
+    using GroupOfFour = CatalogueModel::GroupOfFour;
+    const GroupOfFour kind = run.prints.groupOfFour;
+    if (kind == GroupOfFour::none || (layout != "A" && layout != "V")) return {};
     const bool pointsFirst = layout == "A";
     const std::string& tab = run.rtf.rtf_tab;
     const std::string name = run.exhibitorName();
     std::string columns;
-    if (run.isModel("345") || (run.isModel("6") && !pointsFirst))
+    if (kind == GroupOfFour::starsFirst || (kind == GroupOfFour::wide && !pointsFirst))
         columns = pointsFirst ? stars + tab + total + tab + "Tot." + tab + name
                               : stars + tab + "Tot." + tab + total + tab + name;
-    else if (run.isModel("12"))
+    else if (kind == GroupOfFour::totalFirst)
         columns = pointsFirst ? total + tab + "Tot." + tab + stars + " " + name
                               : "Tot." + tab + total + tab + stars + " " + name;
-    else if (run.isModel("6"))
+    else if (kind == GroupOfFour::wide)
         columns = stars + tab + total + tab + tab + "Tot. " + name;
-    else  // model 9
+    else  // totAfterStars
         columns = stars + tab + "Tot." + tab + total + tab + name;
     return run.rtf.rtf_begin + RTFOPMAAK(run.r.r_TekstCatalogus) + columns + run.rtf.rtf_eind;
 }
@@ -213,9 +221,10 @@ private:
 
 CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
     : app(app), rtf(app.rtf), r(app.user.r), selection(selection), cat(app.db.area(kCatArea)), model(model),
-      cModel(static_cast<char>('0' + model)), a4(r.r_PapierFormaat == "4"),
+      a4(r.r_PapierFormaat == "4"),
       columnWidth(a4 ? (model == 6 ? columnTwips(11907, 1015, 1, 0) : columnTwips(11907, 1015, 2, 225))
-                     : (model == 6 ? columnTwips(8381, 850, 1, 0) : columnTwips(8381, 737, 2, 200))) {
+                     : (model == 6 ? columnTwips(8381, 850, 1, 0) : columnTwips(8381, 737, 2, 200))),
+      prints(catalogueModel(model)) {
     const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + RTFCONVERT("\xFF") + rtf.rtf_normal;
     rtf_regel = blank + rtf.rtf_eind;
     rtf_regelkp = blank + rtf.rtf_eindkp;
