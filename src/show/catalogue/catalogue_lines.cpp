@@ -48,7 +48,7 @@ public:
 
     std::string build() {
         const Emphasis e = emphasisOf(run_);
-        points_ = emphasised(AllTrim(run_.field("PUNTEN")), e.points);
+        points_ = emphasised(RTFCONVERT(AllTrim(run_.field("PUNTEN"))), e.points);
         predicate_ = emphasised(RTFCONVERT(AllTrim(run_.field("PRED"))), e.predicate);
         return model().columns == CatalogueModel::Columns::wide ? wideLine() : withMarkOrSale();
     }
@@ -65,12 +65,12 @@ private:
     std::string start() const {
         if (!model().exhibitorCodeFirst) return lineStart();
         const bool youth = run_.related(kInzArea, "JEUGD") == Session::ja;
-        return lineStart() + AllTrim(run_.field("INZCD")) + (youth ? Session::ja : "") + p_.rtf_normal +
+        return lineStart() + RTFCONVERT(AllTrim(run_.field("INZCD")) + (youth ? Session::ja : "")) + p_.rtf_normal +
                RTFOPMAAK(r_.r_TekstCatalogus) + p_.rtf_tab;
     }
-    std::string cage() const { return AllTrim(run_.field("KOOI")); }
+    std::string cage() const { return RTFCONVERT(AllTrim(run_.field("KOOI"))); }
     std::string cageAndName() const {
-        return RTFCONVERT(AllTrim(cage() + " " + NAAMNORMAAL(run_.related(kInzArea, "NAAM"))));
+        return RTFCONVERT(AllTrim(AllTrim(run_.field("KOOI")) + " " + NAAMNORMAAL(run_.related(kInzArea, "NAAM"))));
     }
     bool pointsFirst() const { return Left(run_.app.show.mm_PuntenOpmaak, 1) != "V"; }
     // [rtf_tab] where the animal group shows points.
@@ -81,7 +81,7 @@ private:
         const std::string name = run_.exhibitorName();
         switch (model().columns) {
         case CatalogueModel::Columns::scoresThenCageAndName: {
-            const std::string prefix = model().collectionMark ? run_.field("MARKCOLL") + ")" : std::string();
+            const std::string prefix = model().collectionMark ? RTFCONVERT(run_.field("MARKCOLL") + ")") : std::string();
             return prefix + (pointsFirst() ? ifPoints(points_ + tab) + predicate_ + tab
                                            : predicate_ + tab + ifPoints(points_ + tab)) +
                    cageAndName();

@@ -46,8 +46,8 @@ std::string exhibitorLine(App& app) {
     if (!field("TELEFOON").empty()) text += ", " + field("TELEFOON");
     if (!field("MOBIEL").empty()) text += ", " + field("MOBIEL");
     const std::string count = found ? AllTrim(Str(inz.number("AANTAL"), 3, 0)) : "0";
-    return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstSmall) + (field("JEUGD") == Session::ja ? "J" : "") +
-           AllTrim(cat.text("INZCD")) + p.rtf_tab + count + p.rtf_tab + RTFCONVERT(text) + p.rtf_eind;
+    const std::string code = (field("JEUGD") == Session::ja ? "J" : "") + AllTrim(cat.text("INZCD"));
+    return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstSmall) + tabbed(p, {code, count, text}) + p.rtf_eind;
 }
 
 }  // namespace

@@ -113,10 +113,11 @@ TEST_F(CatalogueLists, SearchWindowSeeksTheKeyOfTheOrder) {
     EXPECT_FALSE(TTgaZoekGet(app()));
 }
 
-// Every model and the website version as LibreOffice shows them: they open, and the names
-// and headings stand in them as typed.
+// Every model and the website version as LibreOffice shows them: they open, and the names,
+// codes and headings stand in them as typed.
 TEST_F(CatalogueLists, LibreOfficeShowsEveryModel) {
     add("1", {{"PUNTEN", "97"}, {"PRED", "U"}, {"VIERTAL", "A"}});
+    add("{4}\\", {{"INZCD", "{9}"}, {"MARKCOLL", "}"}});
     add("2", {{"INZCD", "12"}, {"PUNTEN", "95/96"}, {"PRED", "ZG"}, {"MARKCOLL", "B"}, {"KOOP", "J"},
               {"PRYS", "12.5"}, {"SAMEN", "  1"}});
     add("3", {{"RASCD", "05   1"}, {"KLEURCD", "05   1"}, {"MERK", "NL 24-9"}, {"MARKCOLL", "B"}});
@@ -145,9 +146,16 @@ TEST_F(CatalogueLists, LibreOfficeShowsEveryModel) {
         if (i < 9) {
             EXPECT_THAT(docs[i].text, HasSubstr("Wyandotte"));
             EXPECT_THAT(docs[i].text, HasSubstr(i == 7 ? "A\\B Vri\u00ebs {Jan}" : "Vri\u00ebs {Jan}"));
+            EXPECT_THAT(docs[i].text, HasSubstr("{4}\\")) << "the cage";
         }
         if (i == 0) {
             EXPECT_THAT(docs[i].text, HasSubstr("\u20ac"));
+        }
+        if (i == 6) {
+            EXPECT_THAT(docs[i].text, HasSubstr("})")) << "the collection";
+        }
+        if (i == 7) {
+            EXPECT_THAT(docs[i].text, HasSubstr("{9}")) << "the exhibitor's code";
         }
     }
 }
