@@ -82,10 +82,10 @@ std::string StickerSheet::judgeCell(std::string_view code, std::string_view naam
 
 std::string StickerSheet::labelCell(const StickerLabel& label) {
     const std::string& tab = p_.rtf_tab;
-    return sized(21, texts_.showName) + tab + sized(21, texts_.date) + lineBreak() + sized(14, texts_.place) + lineBreak() + sizedText(14, "Ras : ") +
-           sized(22, label.breed, true) + tab + sizedText(14, "Hok: ") + sized(27, label.cage, true) + lineBreak() +
-           sizedText(14, "Kleur: ") + sized(22, label.colour, true) + tab + sizedText(14, "Merk: ") + lineBreak() +
-           tab + sized(22, label.shortClass, true) + cellEnd() + cellWritten();
+    return sized(21, texts_.showName) + tab + sized(21, texts_.date) + lineBreak() + sized(14, texts_.place) +
+           lineBreak() + sizedText(14, "Ras : ") + sized(22, label.breed, true) + tab + sizedText(14, "Hok: ") +
+           sized(27, label.cage, true) + lineBreak() + sizedText(14, "Kleur: ") + sized(22, label.colour, true) + tab +
+           sizedText(14, "Merk: ") + lineBreak() + tab + sized(22, label.shortClass, true) + cellEnd() + cellWritten();
 }
 
 std::string StickerSheet::judgeEnd() {

@@ -17,7 +17,9 @@ std::string cataloguePageSetup(int model, bool a4) {
                         : PageSetup{.paper = Paper::A5, .marginLeft = 737, .marginRight = 737, .marginTop = 737,
                                     .marginBottom = 737, .hyphenationZone = 1, .columnSpace = 200};
     if (model == 6) {
-        if (!a4) page = {.paper = Paper::A5, .marginLeft = 850, .marginRight = 850, .marginTop = 1077, .marginBottom = 1077};
+        if (!a4)
+            page = {.paper = Paper::A5, .marginLeft = 850, .marginRight = 850, .marginTop = 1077,
+                    .marginBottom = 1077};
         page.columnSpace = 0;
     } else {
         page.columns = 2;

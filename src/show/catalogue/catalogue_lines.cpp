@@ -155,8 +155,8 @@ private:
         const std::string& tab = p_.rtf_tab;
         if (!groupWithMarks() && forSale() && !coupled())
             return lineStart() + columns() + tab + priceText(model().priceWidth) + p_.rtf_eind;
-        std::string text = lineStart() + columns() + (groupWithMarks() ? tab + markText(model().pairSignInMark) : std::string()) +
-                           (forSale() ? p_.rtf_eindkp : p_.rtf_eind);
+        const std::string mark = groupWithMarks() ? tab + markText(model().pairSignInMark) : std::string();
+        std::string text = lineStart() + columns() + mark + (forSale() ? p_.rtf_eindkp : p_.rtf_eind);
         return forSale() ? text + saleLine() : text;
     }
 
