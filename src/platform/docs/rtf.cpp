@@ -1,5 +1,6 @@
 #include "platform/docs/rtf.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -151,6 +152,17 @@ int mmToTwips(double mm) { return static_cast<int>(std::lround(mm * 56.666)); }
 
 Paper paperOf(std::string_view r_PapierFormaat) {
     return r_PapierFormaat == "5" ? Paper::A5 : Paper::A4;
+}
+
+int paperWidth(const PageSetup& page) {
+    const int shortSide = page.paper == Paper::A4 ? 11907 : 8381;
+    const int longSide = page.paper == Paper::A4 ? 16839 : 11907;
+    return page.landscape ? longSide : shortSide;
+}
+
+int columnWidth(const PageSetup& page) {
+    const int columns = std::max(page.columns, 1);
+    return (paperWidth(page) - page.marginLeft - page.marginRight - (columns - 1) * page.columnSpace) / columns;
 }
 
 std::string pageSetupString(const PageSetup& page) {

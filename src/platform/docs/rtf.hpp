@@ -138,6 +138,10 @@ struct PageSetup {
 //  [\ftnbj\ftnrestart][\landscape] \sectd [\headeryN ][\colsN[\linebetcol]\colsxN\endnhere
 //  [\colnoN\colwN\colsrN...]]"
 std::string pageSetupString(const PageSetup& page);
+// The width of the page's paper as set up (landscape: the long side), and of the text of one
+// of its columns of equal width between the margins, in twips.
+int paperWidth(const PageSetup& page);
+int columnWidth(const PageSetup& page);
 // A new section that starts on a new page, with the page numbers from 1 again when asked; it
 // takes the page set-up of the document. A group or a control word follows it.
 std::string sectionBreak(bool restartPageNumbers);

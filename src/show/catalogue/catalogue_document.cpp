@@ -10,22 +10,20 @@ namespace zandor {
 
 namespace {
 
-// The page set-up by paper and model: model 6 in one column, the others in two.
-std::string cataloguePageSetup(int model, bool a4) {
+// The page set-up by paper and model: in two columns with a line between them, or one.
+PageSetup cataloguePage(const CatalogueModel& model, bool a4) {
+    if (model.oneColumn)
+        return a4 ? PageSetup{.marginLeft = 1015, .marginRight = 1015, .marginTop = 1416, .marginBottom = 1416,
+                              .hyphenationZone = 1}
+                  : PageSetup{.paper = Paper::A5, .marginLeft = 850, .marginRight = 850, .marginTop = 1077,
+                              .marginBottom = 1077};
     PageSetup page = a4 ? PageSetup{.marginLeft = 1015, .marginRight = 1015, .marginTop = 1416, .marginBottom = 1416,
                                     .hyphenationZone = 1, .columnSpace = 225}
                         : PageSetup{.paper = Paper::A5, .marginLeft = 737, .marginRight = 737, .marginTop = 737,
                                     .marginBottom = 737, .hyphenationZone = 1, .columnSpace = 200};
-    if (model == 6) {
-        if (!a4)
-            page = {.paper = Paper::A5, .marginLeft = 850, .marginRight = 850, .marginTop = 1077,
-                    .marginBottom = 1077};
-        page.columnSpace = 0;
-    } else {
-        page.columns = 2;
-        page.lineBetweenColumns = true;
-    }
-    return pageSetupString(page);
+    page.columns = 2;
+    page.lineBetweenColumns = true;
+    return page;
 }
 
 // The show-group title of the current entry: framed, in capitals; the first has no blank
@@ -223,10 +221,8 @@ private:
 
 CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
     : app(app), rtf(app.rtf), r(app.user.r), selection(selection), cat(app.db.area(kCatArea)), model(model),
-      a4(r.r_PapierFormaat == "4"),
-      columnWidth(a4 ? (model == 6 ? columnTwips(11907, 1015, 1, 0) : columnTwips(11907, 1015, 2, 225))
-                     : (model == 6 ? columnTwips(8381, 850, 1, 0) : columnTwips(8381, 737, 2, 200))),
-      prints(catalogueModel(model)) {
+      prints(catalogueModel(model)), a4(r.r_PapierFormaat == "4"), page(cataloguePage(prints, a4)),
+      columnWidth(zandor::columnWidth(page)) {
     const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + RTFCONVERT("\xFF") + rtf.rtf_normal;
     rtf_regel = blank + rtf.rtf_eind;
     rtf_regelkp = blank + rtf.rtf_eindkp;
@@ -276,10 +272,8 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const
 
 CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out) {
     const RtfPieces& p = run.rtf;
-    const std::string footer = run.model == 8 ? p.rtf_voettekst : std::string();
     CatalogueWalk walk(run, out);
-    const bool complete = out.RTFWRITE(p.rtf_header1 + run.r.fontPiece() + p.rtf_header2 +
-                                       cataloguePageSetup(run.model, run.a4) + footer) &&
+    const bool complete = out.RTFWRITE(documentHeader(p, run.r, pageSetupString(run.page), run.prints.pageNumbers)) &&
                           walk.walk() && out.RTFWRITE(p.rtf_enddoc);
     return {complete, walk.brokenOff, walk.readError};
 }

@@ -40,7 +40,7 @@ const CatalogueModel kModels[] = {
      .colourLine = M::ColourLine::withClassAfterComma, .judgeLine = M::JudgeLine::atStart,
      .groupOfFour = M::GroupOfFour::starsFirst},
     // 6: one wide column; the headings three tabs in.
-    {.columns = M::Columns::wide, .tabs = M::Tabs::wide, .emphasis = M::Emphasis::byGroup,
+    {.oneColumn = true, .columns = M::Columns::wide, .tabs = M::Tabs::wide, .emphasis = M::Emphasis::byGroup,
      .pairSignInMark = true, .saleLinePointsTab = false, .saleLineTabs = 4,
      .breedLine = M::BreedLine::afterThreeTabs, .colourLine = M::ColourLine::wide,
      .judgeLine = M::JudgeLine::afterThreeTabs, .groupOfFour = M::GroupOfFour::wide},
@@ -50,7 +50,7 @@ const CatalogueModel kModels[] = {
      .colourLine = M::ColourLine::classAfterTabs, .judgeLine = M::JudgeLine::afterTab,
      .groupOfFour = M::GroupOfFour::none},
     // 8: the proof: the exhibitor's code before each line, every mark, no scores.
-    {.columns = M::Columns::cageAndName, .tabs = M::Tabs::proof, .exhibitorCodeFirst = true,
+    {.pageNumbers = true, .columns = M::Columns::cageAndName, .tabs = M::Tabs::proof, .exhibitorCodeFirst = true,
      .emphasis = M::Emphasis::none, .marksOfEveryGroup = true, .spaceBeforeMark = true, .pairSignInMark = true,
      .plainAfterMark = true, .saleLinePointsTab = false, .plainAfterSaleLine = true, .saleLineTabs = 2,
      .headingPointsTab = false, .breedLine = M::BreedLine::afterTab,

@@ -52,6 +52,8 @@ struct CatalogueModel {
     // The totals line of a group of four.
     enum class GroupOfFour { none, starsFirst, totalFirst, wide, totAfterStars };
 
+    bool oneColumn = false;           // the page in one column, not two
+    bool pageNumbers = false;         // the page's number in the footer
     Columns columns;
     Tabs tabs;
     bool collectionMark = false;      // the collection's letter before the scores
@@ -92,7 +94,9 @@ struct CatalogueRun {
     const CatalogueSelection& selection;
     WorkArea& cat;
     int model;   // 1 to 9
+    const CatalogueModel& prints;  // what the model prints
     bool a4;
+    PageSetup page;   // by the paper and the model
     int columnWidth;  // twips of text in one column of the page set-up
 
     std::string cShowGroep = kNoCode;
@@ -116,7 +120,6 @@ struct CatalogueRun {
     std::string rtf_regel;
     std::string rtf_regelkp;
 
-    const CatalogueModel& prints;  // what the model prints
     // The animal group of the heading shows points in the catalogue.
     bool groupHasPoints() const;
     // rtf_tab when the animal group shows points.
@@ -136,11 +139,6 @@ struct CatalogueRun {
 bool inCapitals(std::string_view style);
 // The text of a data field for a heading: in capitals when the style asks, then converted.
 std::string headingText(std::string_view style, std::string_view text);
-// Twips of text in one of `columns` columns of a page `paperWidth` twips wide, with margins of
-// `margin` on either side and `spacing` between the columns (the page set-up's numbers).
-constexpr int columnTwips(int paperWidth, int margin, int columns, int spacing) {
-    return (paperWidth - 2 * margin - (columns - 1) * spacing) / columns;
-}
 // The character formatting of `style` (RTFOPMAAK) for a heading of `shown` (its text as it is
 // shown, code page 850) in a column of `width` twips: at the style's own size where every word
 // fits, otherwise in smaller type (down to 8 points) and then in narrower letters, so that the

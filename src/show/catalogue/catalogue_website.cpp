@@ -65,22 +65,22 @@ int websiteColumns(const App& app, bool predicate) {
     return paper == "4" && predicate ? 5 : paper == "5" && predicate ? 4 : 6;
 }
 
-// Twips of text in one column of the page set-up.
-int websiteColumnWidth(const App& app, bool predicate) {
-    const int n = websiteColumns(app, predicate);
-    return app.user.r.r_PapierFormaat == "4" ? columnTwips(11907, 850, n, 100) : columnTwips(8381, 567, n, 100);
+PageSetup websitePage(const App& app, bool predicate) {
+    PageSetup page = app.user.r.r_PapierFormaat == "4"
+                         ? PageSetup{.marginLeft = 850, .marginRight = 850, .marginTop = 850, .marginBottom = 850}
+                         : PageSetup{.paper = Paper::A5};
+    page.columns = websiteColumns(app, predicate);
+    page.columnSpace = 100;
+    page.lineBetweenColumns = true;
+    return page;
 }
 
 std::string websitePageSetup(const App& app, bool predicate) {
     const bool a4 = app.user.r.r_PapierFormaat == "4";
-    PageSetup page = a4 ? PageSetup{.marginLeft = 850, .marginRight = 850, .marginTop = 850, .marginBottom = 850}
-                        : PageSetup{.paper = Paper::A5};
-    page.columns = websiteColumns(app, predicate);
-    page.columnSpace = 100;
-    page.lineBetweenColumns = true;
     TabStops tabs = a4 ? leftTabs({709, 850}) : leftTabs({567, 709});
     if (predicate) tabs.push_back(leftTab(a4 ? 1417 : 1275));
-    return pageSetupString(page) + app.rtf.rtf_voettekst + Session::cLineFeed + paragraphFormat({.tabs = tabs});
+    return pageSetupString(websitePage(app, predicate)) + app.rtf.rtf_voettekst + Session::cLineFeed +
+           paragraphFormat({.tabs = tabs});
 }
 
 // The headings and the line of the current entry; the last codes written move on.
@@ -154,7 +154,7 @@ void TTgbw(App& app) {
     }
     CatalogueSelection none;
     CatalogueRun run(app, 1, none);
-    WebsiteWalk walk{app, *choice, run, websiteColumnWidth(app, choice->predicate)};
+    WebsiteWalk walk{app, *choice, run, columnWidth(websitePage(app, choice->predicate))};
     CatalogueWritten written;
     bool writing = out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
                                 websitePageSetup(app, choice->predicate));
