@@ -37,53 +37,33 @@ std::vector<std::string> eraseCardParts(const std::string& folder, std::string_v
     return kept;
 }
 
-namespace {
-
-// The left edges of `n` columns of equal width between the margins.
-std::vector<int> evenColumns(int paperWidth, int left, int right, int n, int space) {
-    const int width = (paperWidth - left - right - (n - 1) * space) / n;
-    std::vector<int> lefts;
-    for (int i = 0; i < n; ++i) lefts.push_back(left + i * (width + space));
-    return lefts;
-}
-
-}  // namespace
-
 CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
     // Landscape in three columns, with the header close to the paper's edge.
     PageSetup page{.landscape = true, .marginLeft = 280, .marginRight = 280, .marginBottom = 495,
                    .hyphenationZone = 673, .footnotes = false, .columns = 3, .columnSpace = 425,
                    .headerDistance = 140};
-    CardPageSetup setup{.rightMargin = "5100", .marginTop = 567};
+    CardPageSetup setup{.rightMargin = "5100"};
     if (portrait) {
         page = {.marginTop = 850, .marginBottom = 850, .hyphenationZone = 673, .columns = 2, .columnSpace = 567,
                 .headerDistance = 140};
-        setup.marginTop = 850;
-        setup.columnLefts = evenColumns(11907, 567, 567, 2, 567);
-    } else if (settings[14] == "3" && settings.yes(18)) {
-        page.columnWidths = {{4655, 800}, {4655, 700}, {4655, 0}};
-        setup.rightMargin = "4650";
-        // The word processor widens the three columns of 4655 to fill the page between the
-        // margins and keeps the spaces of 800 and 700 between them.
-        const int width = (16839 - 280 - 280 - 800 - 700) / 3;
-        setup.columnLefts = {280, 280 + width + 800, 280 + 2 * width + 800 + 700};
-    } else if (settings[14] == "3" && settings.yes(17)) {
-        page.columnSpace = 317;
-        setup.columnLefts = evenColumns(16839, 280, 280, 3, 317);
-    } else if (settings[14] == "3") {
-        setup.columnLefts = evenColumns(16839, 280, 280, 3, 425);
     } else if (settings[14] == "2") {
         page = {.landscape = true, .marginBottom = 425, .hyphenationZone = 673, .footnotes = false, .columns = 2,
                 .columnSpace = 992, .headerDistance = 140};
         setup.rightMargin = "7225";
-        setup.columnLefts = evenColumns(16839, 567, 567, 2, 992);
-    } else {
+    } else if (settings[14] != "3") {
         page = {.marginLeft = 280, .marginRight = 280, .hyphenationZone = 673, .columns = 2, .columnSpace = 1134,
                 .headerDistance = 140};
-        setup.columnLefts = evenColumns(11907, 280, 280, 2, 1134);
+    } else if (settings.yes(18)) {
+        page.columnWidths = {{4655, 800}, {4655, 700}, {4655, 0}};
+        setup.rightMargin = "4650";
+    } else if (settings.yes(17)) {
+        page.columnSpace = 317;
     }
-    setup.rtf = pageSetupString(page);
-    setup.rtf += Session::cLineFeed;
+    setup.rtf = pageSetupString(page) + Session::cLineFeed;
+    setup.marginTop = page.marginTop;
+    // The word processor widens columns of their own widths to fill the page between the
+    // margins and keeps the spaces between them.
+    setup.columnLefts = columnLefts(page);
     return setup;
 }
 

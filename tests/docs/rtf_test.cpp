@@ -146,10 +146,16 @@ TEST(RtfPageSetup, ColumnWidthsHeaderDistanceAndSections) {
               "}\\paperw16839\\paperh11907\\margl280\\margr280\\margt567\\margb495\\widowctrl\\hyphhotz673"
               "\\landscape \\sectd \\headery140 \\cols3\\colsx425\\endnhere\\colno1\\colw4655\\colsr800"
               "\\colno2\\colw4655\\colsr700\\colno3\\colw4655");
-    // The text of one column: the paper between the margins, less the spaces between columns.
+    // The text of one column: the paper between the margins, less the spaces between columns;
+    // columns of their own widths are widened alike to fill it.
+    const int widened = (16839 - 280 - 280 - 800 - 700) / 3;
+    EXPECT_EQ(columnWidth(cards), widened);
+    EXPECT_EQ(columnLefts(cards), (std::vector<int>{280, 280 + widened + 800, 280 + 2 * widened + 1500}));
+    cards.columnWidths.clear();
     EXPECT_EQ(columnWidth(cards), (16839 - 280 - 280 - 2 * 425) / 3);
     EXPECT_EQ(columnWidth({.paper = Paper::A5, .marginLeft = 850, .marginRight = 850}), 8381 - 1700);
     EXPECT_EQ(columnWidth({.columns = 2, .columnSpace = 225}), (11907 - 1134 - 225) / 2);
+    EXPECT_EQ(columnLefts({}), std::vector<int>{567});
     EXPECT_EQ(depthAfter(sectionBreak(true)), 0);
     EXPECT_NE(sectionBreak(true).find("\\pgnrestart"), std::string::npos);
     EXPECT_EQ(sectionBreak(false).find("\\pgnrestart"), std::string::npos);

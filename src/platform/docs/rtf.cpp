@@ -160,9 +160,32 @@ int paperWidth(const PageSetup& page) {
     return page.landscape ? longSide : shortSide;
 }
 
+namespace {
+
+int columnCount(const PageSetup& page) { return std::max(page.columns, 1); }
+
+// The space after column `i` (from 0) of the page.
+int spaceAfter(const PageSetup& page, int i) {
+    const auto at = static_cast<std::size_t>(i);
+    return at < page.columnWidths.size() ? page.columnWidths[at].spaceAfter : page.columnSpace;
+}
+
+}  // namespace
+
 int columnWidth(const PageSetup& page) {
-    const int columns = std::max(page.columns, 1);
-    return (paperWidth(page) - page.marginLeft - page.marginRight - (columns - 1) * page.columnSpace) / columns;
+    int spaces = 0;
+    for (int i = 0; i + 1 < columnCount(page); ++i) spaces += spaceAfter(page, i);
+    return (paperWidth(page) - page.marginLeft - page.marginRight - spaces) / columnCount(page);
+}
+
+std::vector<int> columnLefts(const PageSetup& page) {
+    std::vector<int> lefts;
+    int left = page.marginLeft;
+    for (int i = 0; i < columnCount(page); ++i) {
+        lefts.push_back(left);
+        left += columnWidth(page) + spaceAfter(page, i);
+    }
+    return lefts;
 }
 
 std::string pageSetupString(const PageSetup& page) {

@@ -139,9 +139,13 @@ struct PageSetup {
 //  [\colnoN\colwN\colsrN...]]"
 std::string pageSetupString(const PageSetup& page);
 // The width of the page's paper as set up (landscape: the long side), and of the text of one
-// of its columns of equal width between the margins, in twips.
+// of its columns, in twips. The word processor gives the columns equal widths that fill the
+// page between the margins, and keeps the spaces between them (those of columnWidths where
+// given).
 int paperWidth(const PageSetup& page);
 int columnWidth(const PageSetup& page);
+// The left edge of each column, in twips from the paper's left edge.
+std::vector<int> columnLefts(const PageSetup& page);
 // A new section that starts on a new page, with the page numbers from 1 again when asked; it
 // takes the page set-up of the document. A group or a control word follows it.
 std::string sectionBreak(bool restartPageNumbers);
