@@ -54,7 +54,7 @@ CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
         page = {.marginLeft = 280, .marginRight = 280, .hyphenationZone = 673, .columns = 2, .columnSpace = 1134,
                 .headerDistance = 140};
     } else if (settings.yes(18)) {
-        page.columnWidths = {{4655, 800}, {4655, 700}, {4655, 0}};
+        page.columnWidths = {{.width = 4655, .spaceAfter = 800}, {.width = 4655, .spaceAfter = 700}, {.width = 4655}};
         setup.rightMargin = "4650";
     } else if (settings.yes(17)) {
         page.columnSpace = 317;

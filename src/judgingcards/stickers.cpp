@@ -28,7 +28,7 @@ TableRowFormat sheetRow(int row, int height) {
             .leftEdge = -15,
             .cellPadding = 15,
             .keepTogether = true,
-            .cells = {{5952, true}, {5952, true}}};
+            .cells = {{.width = 5952, .centredVertically = true}, {.width = 5952, .centredVertically = true}}};
 }
 // The paragraph of a label's text, clear of the label's edges.
 std::string cellParagraph() {

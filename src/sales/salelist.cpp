@@ -51,7 +51,7 @@ public:
     ListWriter(App& app, const ListChoice& choice) : app_(app), choice_(choice), vrk_(app.db.area(kVrkArea)) {}
 
     std::string opening() const {
-        const PageSetup page{Paper::A4, true, 567, 567, 425, 425, 77, false};
+        const PageSetup page{.landscape = true, .marginTop = 425, .marginBottom = 425, .footnotes = false};
         const RtfPieces& p = app_.rtf;
         return documentHeader(p, app_.user.r, pageSetupString(page)) +
                pageFooter(paragraphFormat({.align = Align::right}) + p.rtf_begin + RTFOPMAAK("15J") +
