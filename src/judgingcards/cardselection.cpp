@@ -89,9 +89,6 @@ bool logoReady(CardRun& run) {
         return true;
     }
     run.logo = std::move(picture.value());
-    std::string ready;
-    for (const char c : RTFCONVERT(logo)) ready += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    logo = ready;
     return true;
 }
 
