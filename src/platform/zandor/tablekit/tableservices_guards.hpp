@@ -7,9 +7,12 @@
 
 namespace zandor {
 
+// Selects the caller's area again when it goes. Given an area, selects that one meanwhile: for
+// the record edit window and the other calls whose work is the selected table.
 class KeepSelection {
 public:
     explicit KeepSelection(App& app) : db_(app.db), area_(app.db.selected()) {}
+    KeepSelection(App& app, int area) : KeepSelection(app) { (void)db_.select(area); }  // 1..99 selects
     ~KeepSelection() { (void)db_.select(area_); }  // an area that was selected: a valid number
     KeepSelection(const KeepSelection&) = delete;
     KeepSelection& operator=(const KeepSelection&) = delete;
