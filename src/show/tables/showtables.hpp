@@ -82,7 +82,7 @@ bool useCatOrder(App& app, int order);
 // removed); tells the user when that fails. CAT is selected afterwards.
 void resetCatOrders(App& app);
 
-// Under exclusive use of CATCODE in the current work area: the two records and their start
+// Under exclusive use of CATCODE in its work area: the two records and their start
 // values (see above). Records after the second are not touched.
 Status repairCatCode(App& app);
 
