@@ -93,7 +93,6 @@ std::string StickerSheet::judgeEnd() {
 
 namespace {
 
-constexpr int kStickerJudgeOrder = 4;  // CAT's judge order: each judge's entries together
 
 // The answers of the form.
 struct StickerChoice {
@@ -204,7 +203,7 @@ void TTDce(App& app, CardMenuState& cardTexts) {
                        return choice.groups.contains(Left(a.text("RASCD"), 2)) &&
                               (!choice.oneJudge || a.text("KEURMCD") == choice.judge);
                    }});
-    Status moved = cat.setOrder(kStickerJudgeOrder);
+    Status moved = cat.setOrder(kCatByJudge);
     if (moved.ok()) moved = cat.goTop();
     statusLine(app, Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken labels");

@@ -19,7 +19,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJudgeOrder = 2;
 constexpr int kJudgeShowGroupKindGroupCode = 54;  // the temporary order of the lists
 
 const std::string kPrizeTabs = "\\pard\\sl360\\tx0\\tx1417\\tx2267\\tx7933\\tqr\\tx9917";
@@ -186,7 +185,7 @@ Filter rowsAsked(const std::string& showGroup, const std::optional<std::string>&
 }  // namespace
 
 void EPbd(App& app) {
-    if (!selectInOrder(app, kEpiArea, kJudgeOrder)) return;
+    if (!selectInOrder(app, kEpiArea, kEpiByJudge)) return;
     InputScreen screen(app, "Ereprijslijsten keurmeesters", "Voorbereiding keurdag");
     screen.prompt(7, 5, "Showgroep (leeg = alles)", 30);
     screen.prompt(9, 5, "(A)lle diergroepen of (E)nkele", 55);

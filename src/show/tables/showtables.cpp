@@ -94,15 +94,13 @@ void setCatRelations(App& app) {
 }
 
 bool useCatOrder(App& app, int order) {
-    Status s = app.db.select(kCatArea);
-    if (s.ok()) s = app.db.area(kCatArea).setOrder(order);
+    const Status s = app.db.area(kCatArea).setOrder(order);
     if (s.ok()) return true;
     reportShowTableFailure(app, kCatArea, s);
     return false;
 }
 
 void resetCatOrders(App& app) {
-    (void)app.db.select(kCatArea);  // a fixed area number
     const Status s = setShowOrders(app, app.db.area(kCatArea), kCatArea, kCatIndexFiles);
     if (s.ok()) return;
     MEDEDELING(app, "De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) + " kunnen niet worden geopend." +
