@@ -183,13 +183,12 @@ std::string stickerRelated(const App& app, int area, const char* field) {
 }  // namespace
 
 void TTDce(App& app, CardMenuState& cardTexts) {
-    if (!app.db.select(kCatArea).ok()) return;
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     StickerChoice choice;
     if (!askStickers(app, cardTexts, choice)) return;
 
     StickerRun run(app, cat);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     app.con.screen().say(24, 0, std::string(80, ' '));
     run.out.cBestand = "Keuring Beoordelingskaart stickers voor Belgische kaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;
