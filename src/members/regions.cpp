@@ -123,9 +123,8 @@ void VPConvertRegio(App& app) {
         MEDEDELING(app, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.", "Attentie");
         return;
     }
-    KeepSelection keep(app);
-    (void)app.db.select(kListArea);  // a fixed area number
-    if (!NETUSE(app, app.folders.cMapImportData + kListFile, false, 5, "SYS")) {
+    KeepSelection keep(app);  // opening selects the list's area
+    if (!app.db.use(kListArea, app.folders.cMapImportData + kListFile, "SYS", {.waitSeconds = 5}).ok()) {
         MEDEDELING(app, "Fokkersnummers.dat niet gevonden in de DATA map of niet kunnen openen", "Waarschuwing");
         return;
     }
