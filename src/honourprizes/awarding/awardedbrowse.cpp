@@ -17,6 +17,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -299,7 +300,7 @@ void AwardedBrowse::browseView(int view) {
     }
     reportReadFailure(app_, st);
     epi_.clearFilter();
-    st = epi_.setOrder(2);
+    st = epi_.setOrder(kEpiByJudge);
     if (st.ok()) st = epi_.goTop();
     reportReadFailure(app_, st);
 }
@@ -321,7 +322,7 @@ void AwardedBrowse::run() {
 
 void EPcb(App& app) {
     if (!app.db.select(kEpiArea).ok()) return;  // the honour-prize menu opened it
-    if (const Status st = app.db.current().setOrder(2); !st.ok()) {
+    if (const Status st = app.db.current().setOrder(kEpiByJudge); !st.ok()) {
         reportReadFailure(app, st);
         return;
     }

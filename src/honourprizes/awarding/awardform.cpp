@@ -29,6 +29,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -315,7 +316,7 @@ bool AwardForm::run() {
         if (epi.eof() || epi.bof()) return false;
         window = screen.wopen(0, 0, 24, 79, true);
     }
-    if (const Status st = epi.setOrder(2); !st.ok()) reportReadFailure(app_, st);
+    if (const Status st = epi.setOrder(kEpiByJudge); !st.ok()) reportReadFailure(app_, st);
     paintScreen();
     nRow_ = 4;
     nOudRecno_ = epi.recNo();
@@ -360,7 +361,7 @@ bool AwardForm::run() {
 void EPca(App& app) {
     if (!app.db.select(kEpiArea).ok()) return;  // the honour-prize menu opened it
     WorkArea& epi = app.db.current();
-    Status st = epi.setOrder(2);
+    Status st = epi.setOrder(kEpiByJudge);
     if (st.ok()) st = epi.goTop();
     if (!st.ok()) {
         reportReadFailure(app, st);

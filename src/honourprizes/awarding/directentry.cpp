@@ -114,7 +114,7 @@ void DirectEntry::copyBaseFile() {
 
 std::optional<bool> DirectEntry::seekPrize(const std::string& key) {
     WorkArea& epv = app_.db.area(kEpvArea);
-    Status st = epv.setOrder(1);
+    Status st = epv.setOrder(kEpvByCode);
     const Result<bool> found = st.ok() ? epv.trySeek(key) : Result<bool>(st);
     if (found.ok()) return found.value();
     reportReadFailure(app_, found.status());

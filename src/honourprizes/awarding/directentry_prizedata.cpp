@@ -13,6 +13,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -62,7 +63,7 @@ void DirectEntry::EPccAltToetsEpvast() {
         saved = app_.db.select(kEpvArea).ok() && OHinVenster(app_, editwindow::prizeWindow, false);
     }
     Status st = epv.goTo(recno);  // back on the prize, in code order
-    if (st.ok()) st = epv.setOrder(1);
+    if (st.ok()) st = epv.setOrder(kEpvByCode);
     if (!st.ok()) reportReadFailure(app_, st);
     if (st.ok() && saved && ANTWOORDJANEE(app_, "De gewijzigde gegevens overnemen", 1)) {
         cOudEpCd = key;

@@ -17,6 +17,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -201,8 +202,9 @@ void PredicatePrizeScreen::walk() {
 
 void runPredicatePrizes(App& app, const PredicatePrizeRun& run) {
     app.db.area(kEpiArea).clearRelations();  // moving in EPI moves no other table
-    for (int area : {kCatArea, kEpvArea, kEpiArea}) {  // cage order, code orders
-        if (const Status st = app.db.area(area).setOrder(1); !st.ok()) {
+    for (const auto& [area, order] : {std::pair{kCatArea, kCatByExhibitor}, std::pair{kEpvArea, kEpvByCode},
+                                     std::pair{kEpiArea, kEpiByCode}}) {
+        if (const Status st = app.db.area(area).setOrder(order); !st.ok()) {
             reportShowTableFailure(app, area, st);
             return;
         }

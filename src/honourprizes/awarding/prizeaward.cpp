@@ -82,10 +82,8 @@ bool RepeatCheck::confirm() {
 }
 
 Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {
-    KeepSelection keep(app);
-    if (Status st = app.db.select(kEpiArea); !st.ok()) return st;
-    if (Status st = appendRecord(app, waitSeconds); !st.ok()) return st;
-    WorkArea& epi = app.db.current();
+    WorkArea& epi = app.db.area(kEpiArea);
+    if (Status st = appendRecord(app, epi, waitSeconds); !st.ok()) return st;
     Status st;
     for (const auto& [name, value] : fields) {
         st = epi.put(name, value);
@@ -100,8 +98,7 @@ Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {
 }
 
 void reportNotStoredIn(App& app, int n, const std::string& what, const Status& cause) {
-    KeepSelection keep(app);
-    if (app.db.select(n).ok()) reportNotStored(app, what, cause);
+    reportNotStored(app, app.db.area(n), what, cause);
 }
 
 }  // namespace zandor

@@ -17,6 +17,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -174,7 +175,7 @@ bool AutoSelection::pass() {
     statusLine(app_, Session::cTekstAfbreken);
     const std::uint32_t count = epv.lastRec();
     Status st = run.preserveAll(epv);  // every mark noted first, in one go
-    if (st.ok()) st = epv.setOrder(0);
+    if (st.ok()) st = epv.setOrder(kRecordOrder);
     bool brokenOff = false;
     RunProgress progress(app_, "selecteren");
     Status walk = st.ok() ? epv.goTop() : st;

@@ -22,6 +22,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -83,7 +84,7 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
     }
     phase(app, 3);
     const int order = epv.order();
-    if (st.ok()) st = epv.setOrder(0);
+    if (st.ok()) st = epv.setOrder(kRecordOrder);
     Status walk = st.ok() ? epv.goTop() : st;
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
         shown.show();

@@ -13,6 +13,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/selectionmark.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -114,7 +115,7 @@ void EPacc(App& app) {
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren speciale selectie ***", 80));
     app.con.screen().clearRect(23, 0, 23, 79);
     Status st = run.preserveAll(epv);  // every mark noted first, in one go
-    if (st.ok()) st = epv.setOrder(0);
+    if (st.ok()) st = epv.setOrder(kRecordOrder);
     Status walk = st.ok() ? epv.goTop() : st;
     RunProgress progress(app);
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {

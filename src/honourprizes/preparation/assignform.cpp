@@ -26,6 +26,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -318,7 +319,7 @@ void AssignForm::lookUpAssigned() {
     form_.lGetLoop = true;
     CLEARFTOETSEN(form_);
     EPbbBrowse(app_, PrizeMode::invoeren);
-    if (app_.db.select(kEpiArea).ok()) setPrizeTableOrder(app_, kEpiArea, 2);
+    if (app_.db.select(kEpiArea).ok()) setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
 }
 
 void AssignForm::load() {
@@ -394,7 +395,7 @@ bool AssignForm::save() {
         }
         if (overtaken == Overtaken::deleted) return true;  // nothing left to change: the form ends
     }
-    setPrizeTableOrder(app_, kEpiArea, 2);
+    setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
     cOudEpCd_ = code();
     return writeLine(judge_);
 }

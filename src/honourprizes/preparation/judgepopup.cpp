@@ -8,6 +8,7 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "honourprizes/basefile/basefile.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 // Back on EPI in its judge order, as the form works on it.
 void backToShowPrizes(App& app) {
-    if (app.db.select(kEpiArea).ok()) setPrizeTableOrder(app, kEpiArea, 2);  // EPI is open all the time the form runs
+    if (app.db.select(kEpiArea).ok()) setPrizeTableOrder(app, kEpiArea, kEpiByJudge);  // EPI is open all the time the form runs
 }
 
 }  // namespace
