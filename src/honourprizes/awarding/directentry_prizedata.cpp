@@ -59,8 +59,8 @@ void DirectEntry::EPccAltToetsEpvast() {
     const std::uint32_t recno = epv.recNo();
     bool saved = false;
     {
-        KeepSelection keep(app_);  // EPI again afterwards
-        saved = app_.db.select(kEpvArea).ok() && OHinVenster(app_, editwindow::prizeWindow, false);
+        KeepSelection keep(app_, kEpvArea);  // EPI again afterwards
+        saved = OHinVenster(app_, editwindow::prizeWindow, false);
     }
     Status st = epv.goTo(recno);  // back on the prize, in code order
     if (st.ok()) st = epv.setOrder(kEpvByCode);

@@ -149,7 +149,7 @@ void PredicatePrizeScreen::walk() {
     Screen& screen = app_.con.screen();
     screen.clearRect(23, 0, 24, 79);
     for (int area : {kEpiArea, kEpvArea, kCatArea}) {
-        if (!app_.db.select(area).ok() || !LOCKFILE(app_, 5)) {
+        if (!LOCKFILE(app_, app_.db.area(area), 5)) {
             DBUNLOCKALL(app_);
             return;
         }

@@ -198,7 +198,7 @@ bool AutoSelection::pass() {
     if (st.ok()) st = commitWrites(app_);
     st = run.finish(st);
     (void)epv.unlock();  // the run is over: committed or put back
-    setPrizeTableOrder(app_, kEpvArea, 1);
+    setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     app_.con.keyboard().clearTypeAhead();
     reportReadFailure(app_, epv.goTop());
     if (!st.ok()) {

@@ -124,7 +124,7 @@ void EPaFA(App& app) {
         if (AllTrim(screen.code(from)).empty()) continue;
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.current();
     if (!administratorOnly(app)) return;
     // One journaled run, begun before the lock: every code is raised, or none.
@@ -171,7 +171,7 @@ void EPaFB(App& app) {
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!administratorOnly(app)) return;
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.current();
     const std::string from = screen.code(first);
     const std::string upTo = screen.code(last);
@@ -179,7 +179,7 @@ void EPaFB(App& app) {
     // The prizes in the range that the show's prizes hold are deleted only when the user says so.
     WorkArea& epi = app.db.area(kEpiArea);
     const int epiOrder = epi.order();
-    if (epi.used() && !setPrizeTableOrder(app, kEpiArea, 1)) return;
+    if (epi.used() && !setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     const auto putBackEpi = [&] {
         if (epi.used()) setPrizeTableOrder(app, kEpiArea, epiOrder);
     };
@@ -241,7 +241,7 @@ void EPaFB(App& app) {
 
 void EPaF(App& app) {
     runMenu(app, kSpecial, "Onderhoud basisbestand", [&] {
-        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
+        selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Hernummeren ereprijzen vanuit een bladerscherm", "Nummers ereprijzen aanpassen vanuit een bladerscherm",
                  [&] { EPaFD(app); });

@@ -15,6 +15,7 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -31,7 +32,7 @@ bool heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
     const bool hidden = app.db.deletedHidden();
     epv.clearFilter();
     app.db.setDeletedHidden(true);
-    const bool held = seekInOrder(app, kEpvArea, 1, epcd);
+    const bool held = seekInOrder(app, kEpvArea, kEpvByCode, epcd);
     app.db.setDeletedHidden(hidden);
     if (filter.predicate) epv.setFilter(filter);
     reportReadFailure(app, epv.goTo(recno));
@@ -40,7 +41,7 @@ bool heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
 
 // True when the show's prizes hold `epcd`.
 bool usedInShow(App& app, const std::string& epcd) {
-    return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, 1, epcd);
+    return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, kEpiByCode, epcd);
 }
 
 // Marks the current prize deleted (or not) under its own lock, stamped. True when stored.

@@ -127,7 +127,7 @@ void EPacc(App& app) {
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
     (void)epv.unlock();  // the run is over: committed or put back
-    setPrizeTableOrder(app, kEpvArea, 1);
+    setPrizeTableOrder(app, kEpvArea, kEpvByCode);
     if (!st.ok()) reportNotStored(app, "De speciale selectie", st);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -24,7 +25,7 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
         setPrizeTableOrder(app, kEpiArea, order);
         (void)app.db.select(selected);  // the area that was selected: open, so selectable again
     };
-    if (!setPrizeTableOrder(app, kEpiArea, 1)) return done();
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return done();
     std::vector<std::pair<std::uint32_t, std::string>> renamed;  // record, new code
     Status walk;
     for (const auto& [before, after] : changes)

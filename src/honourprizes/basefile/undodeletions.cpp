@@ -4,12 +4,13 @@
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 
 void EPaE(App& app) {
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.current();
     app.db.setDeletedHidden(false);
     epv.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});

@@ -123,7 +123,7 @@ bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) 
 }  // namespace
 
 void EPbF(App& app) {
-    if (!selectInOrder(app, kEpiArea, 1)) return;
+    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Toegewezen aantallen", "Voorbereiding keurdag");
     screen.explain(5, {{8, "In volgorde van:"}});
     screen.prompt(9, 5, "(C)ode ereprijs of (S)oort en code ereprijs", 55);

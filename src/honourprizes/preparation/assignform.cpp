@@ -435,7 +435,7 @@ void AssignForm::run() {
                          "afkortingen! Uw keurmeesters zullen u dankbaar zijn en u hoeft minder te controleren!",
                    "Aandacht-AUB");
     paintScreen();
-    setPrizeTableOrder(app_, kEpvArea, 1);
+    setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     nOudRecno_ = epi_.recNo();
     int start = kNaam;
     bool going = true;
@@ -503,8 +503,8 @@ void EPbaEdit(App& app, PrizeMode mode) {
 }
 
 void EPba(App& app) {
-    setPrizeTableOrder(app, kEpvArea, 1);
-    setPrizeTableOrder(app, kEpiArea, 2);
+    setPrizeTableOrder(app, kEpvArea, kEpvByCode);
+    setPrizeTableOrder(app, kEpiArea, kEpiByJudge);
     WorkArea& epi = app.db.area(kEpiArea);
     if (const Status st = epi.goBottom(); !st.ok()) {
         reportReadFailure(app, st);
