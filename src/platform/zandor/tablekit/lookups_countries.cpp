@@ -21,7 +21,7 @@ std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
     // The country codes are checked against this list at every save; a list cut short by a
     // read error is not less valid than an empty one, so the walk simply ends there and the
     // table's own first read reports the fault.
-    (void)land.setOrder(1);  // LAND always has its code order
+    (void)land.setOrder(kCodeOrder);  // LAND always has its code order
     for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
         countries.emplace_back(Trim(land.text("LANDCD")), Trim(land.text("LAND")));
     (void)land.setOrder(order);  // the order it had
