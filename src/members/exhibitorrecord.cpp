@@ -137,18 +137,13 @@ std::string exhibitorKey(std::string_view typed) { return numberKey(typed, kCode
 
 std::string proposeExhibitorCode(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    const auto recno = inz.recNo();
-    const int order = inz.order();
     double highest = 0;
     {
+        KeepView keep(inz);
         ShowDeleted showDeleted(app.db);
-        const Filter filter = inz.filter();
         inz.clearFilter();
         (void)inz.setOrder(kInzByCode);  // an order the table always has
         if (inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
-        if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
-        (void)inz.setOrder(order);  // the order it had
-        (void)inz.goTo(recno);  // a failed read leaves end of file
     }
     return PadR(LTrim(Str(highest + 1, kCodeWidth, 0)), kCodeWidth);
 }
@@ -273,15 +268,13 @@ ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lo
             }
             scan.locked.push_back(ref.table);
         }
-        const int order = other.order();
-        const auto recno = other.recNo();
-        const Filter filter = other.filter();
-        other.clearFilter();
-        (void)other.setOrder(ref.order);  // an order the referring table always has
-        const bool held = other.seek(code);
-        (void)other.setOrder(order);  // the order it had
-        if (filter.predicate || !filter.text.empty()) other.setFilter(filter);
-        (void)other.goTo(recno);  // a failed read leaves end of file
+        bool held = false;
+        {
+            KeepView keep(other);
+            other.clearFilter();
+            (void)other.setOrder(ref.order);  // an order the referring table always has
+            held = other.seek(code);
+        }
         if (held) {
             scan.heldBy = ref.table;
             break;
