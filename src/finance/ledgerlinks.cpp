@@ -210,8 +210,7 @@ private:
         form.lGetLoop = true;
         CLEARFTOETSEN(form);
         headerLetter(false);
-        KeepSelection selected(app_, kRekArea);
-        OHinVenster(app_, editwindow::ledgerWindows);  // stored or not, the field is read again
+        OHinVenster(app_, app_.db.area(kRekArea), editwindow::ledgerWindows);  // stored or not, the field is read again
     }
 
     // "Grootboekrekening" in the title bar, after the title, its "G" highlighted while Alt+G

@@ -57,11 +57,7 @@ void DirectEntry::EPccAltToetsEpvast() {
     const std::string key = prizeKey();
     if (AllTrim(epv.text("EPCD")).empty() || epv.text("EPCD") != key) return;  // not on the line's prize
     const std::uint32_t recno = epv.recNo();
-    bool saved = false;
-    {
-        KeepSelection keep(app_, kEpvArea);  // EPI again afterwards
-        saved = OHinVenster(app_, editwindow::prizeWindow, false);
-    }
+    const bool saved = OHinVenster(app_, epv, editwindow::prizeWindow, false);  // EPI selected again afterwards
     Status st = epv.goTo(recno);  // back on the prize, in code order
     if (st.ok()) st = epv.setOrder(kEpvByCode);
     if (!st.ok()) reportReadFailure(app_, st);

@@ -42,11 +42,7 @@ bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
         const std::uint32_t recno = epv.recNo();
         // The take-over follows what the window did: only a prize it saved is offered,
         // whatever key confirmed the save.
-        bool saved = false;
-        {
-            KeepSelection keep(app, kEpvArea);
-            saved = OHinVenster(app, editwindow::prizeWindow, false);
-        }
+        const bool saved = OHinVenster(app, epv, editwindow::prizeWindow, false);
         setPrizeTableOrder(app, kEpvArea, kEpvByCode);  // the window may have left another order
         if (const Status back = epv.goTo(recno); !back.ok()) reportReadFailure(app, back);
         else takenOver = saved && ANTWOORDJANEE(app, "De gewijzigde gegevens overnemen", 1);

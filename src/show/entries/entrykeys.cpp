@@ -95,10 +95,7 @@ void EntryScreen::exhibitorRecord() {
         MEDEDELING(app, "Inzender niet gevonden", "Attentie");
         return;
     }
-    {
-        KeepSelection keep(app, kInzArea);
-        (void)OHinVenster(app, editwindow::exhibitorWindow, false);
-    }
+    (void)OHinVenster(app, inz, editwindow::exhibitorWindow, false);
     (void)inz.setOrder(kInzByCode);  // an order the table always has
     display(91);
     Screen& screen = app.con.screen();
@@ -115,10 +112,7 @@ void EntryScreen::newCode(int table) {
     headerBar(false);
     WorkArea& area = app.db.area(table);
     const auto recno = area.recNo();
-    {
-        KeepSelection keep(app, table);
-        (void)OHinVenster(app, editwindow::codeTableWindows, true);
-    }
+    (void)OHinVenster(app, area, editwindow::codeTableWindows, true);
     (void)area.goTo(recno);  // a failed read leaves end of file
     (void)area.setOrder(kCodeOrder);  // an order the table always has
     headerBar(true);

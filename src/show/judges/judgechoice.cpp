@@ -115,8 +115,7 @@ void TTeaToetsKeurm(App& app) {
         KeepView keep(keurm);  // on the judge it stood on, in its order
         Status s = keurm.setOrder(kCodeOrder);
         if (s.ok()) {
-            KeepSelection selected(app, kKeurmArea);
-            OHinVenster(app, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
+            OHinVenster(app, keurm, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
             s = keurm.setOrder(kCodeOrder);
         }
         if (!s.ok()) reportShowTableFailure(app, kKeurmArea, s);
