@@ -239,8 +239,7 @@ void DirectEntry::run() {
 }
 
 void EPcc(App& app) {
-    if (const Status st = app.db.select(kEpiArea); !st.ok()) return reportShowTableFailure(app, kEpiArea, st);
-    WorkArea& epi = app.db.current();
+    WorkArea& epi = app.db.area(kEpiArea);
     Status st = epi.setOrder(kEpiByJudge);
     if (st.ok()) st = epi.goBottom();
     if (!st.ok()) return reportReadFailure(app, st);

@@ -23,9 +23,7 @@ bool DirectEntry::EPccNewKeurm() {
         placeLine();
         EPccDisplay();
     }
-    if (const Status st = app_.db.select(kEpiArea); st.ok()) {
-        if (const Status order = app_.db.current().setOrder(kEpiByJudge); !order.ok()) reportReadFailure(app_, order);
-    }
+    if (const Status order = app_.db.area(kEpiArea).setOrder(kEpiByJudge); !order.ok()) reportReadFailure(app_, order);
     return !chosen.empty();
 }
 
