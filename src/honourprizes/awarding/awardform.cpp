@@ -240,12 +240,11 @@ bool AwardForm::confirmedBeforeSave() {
 }
 
 AwardForm::Saved AwardForm::save() {
-    if (!app_.db.select(kEpiArea).ok()) return Saved::no;  // the honour-prize menu opened it
-    WorkArea& epi = app_.db.current();
+    WorkArea& epi = app_.db.area(kEpiArea);  // the honour-prize menu opened it
     const std::string what = "De toekenning van ereprijs " + AllTrim(prizeKey());
     Status st = epi.goTo(nOudRecno_);
     if (!st.ok()) {
-        reportNotStored(app_, what, st);
+        reportNotStored(app_, epi, what, st);
         return Saved::no;
     }
     // Rule 4: a cage, not "NT" or none, is checked for the same award under the prize's lock.
@@ -265,23 +264,23 @@ AwardForm::Saved AwardForm::save() {
     if (st.ok()) st = epi.lockRecord(nOudRecno_, 5);
     if (st.ok()) st = epi.goTo(nOudRecno_);  // rule 2: as the last holder of the lock left it
     if (!st.ok()) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
-        reportNotStored(app_, what, st);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
+        reportNotStored(app_, epi, what, st);
         return Saved::no;
     }
     if (epi.eof() || epi.recNo() != nOudRecno_) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
         MEDEDELING(app_, "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.", "Attentie");
         return Saved::gone;
     }
     if (epi.text("KOOI") != loadedKooi_) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
         MEDEDELING(app_, kChangedMeanwhile, "Attentie");
         load();
         return Saved::no;
     }
     if (repeat && !repeat->confirm()) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
         return Saved::no;
     }
     st = epi.putText("KOOI", cageKey());
@@ -307,8 +306,7 @@ bool AwardForm::moveOn() {
 }
 
 bool AwardForm::run() {
-    if (!app_.db.select(kEpiArea).ok()) return false;  // the honour-prize menu opened it
-    WorkArea& epi = app_.db.current();
+    WorkArea& epi = app_.db.area(kEpiArea);  // the honour-prize menu opened it
     Screen& screen = app_.con.screen();
     const int orderBefore = epi.order();
     int window = 0;
@@ -359,8 +357,7 @@ bool AwardForm::run() {
 }
 
 void EPca(App& app) {
-    if (!app.db.select(kEpiArea).ok()) return;  // the honour-prize menu opened it
-    WorkArea& epi = app.db.current();
+    WorkArea& epi = app.db.area(kEpiArea);  // the honour-prize menu opened it
     Status st = epi.setOrder(kEpiByJudge);
     if (st.ok()) st = epi.goTop();
     if (!st.ok()) {
