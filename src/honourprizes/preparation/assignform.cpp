@@ -319,7 +319,7 @@ void AssignForm::lookUpAssigned() {
     form_.lGetLoop = true;
     CLEARFTOETSEN(form_);
     EPbbBrowse(app_, PrizeMode::invoeren);
-    if (app_.db.select(kEpiArea).ok()) setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
+    setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
 }
 
 void AssignForm::load() {
@@ -372,11 +372,10 @@ bool AssignForm::writeLine(const std::string& judge) {
 }
 
 bool AssignForm::save() {
-    if (const Status st = app_.db.select(kEpiArea); !st.ok()) return false;  // EPI is open all the time the form runs
     const std::string what = "De ereprijs " + AllTrim(code());
     if (entering()) {
-        if (const Status added = appendRecord(app_, 3); !added.ok()) {
-            reportNotStored(app_, what, added);
+        if (const Status added = appendRecord(app_, epi_, 3); !added.ok()) {
+            reportNotStored(app_, epi_, what, added);
             return false;
         }
     } else {
@@ -385,7 +384,7 @@ bool AssignForm::save() {
             return false;
         }
         if (const Status locked = epi_.lockRecord(nOudRecno_, 5); !locked.ok()) {
-            reportNotStored(app_, what, locked);
+            reportNotStored(app_, epi_, what, locked);
             return false;
         }
         const Overtaken overtaken = overtakenSinceLoaded(app_, epi_, loaded_, "Deze ereprijs is zojuist door een ander verwijderd.");
@@ -411,8 +410,8 @@ void AssignForm::consultationRows() {
     for (int k = kK1; k <= kK5; ++k) {
         const std::string other = el(k);
         if (Empty(other)) continue;
-        if (const Status added = appendRecord(app_, 5); !added.ok()) {
-            reportNotStored(app_, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(other), added);
+        if (const Status added = appendRecord(app_, epi_, 5); !added.ok()) {
+            reportNotStored(app_, epi_, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(other), added);
             continue;
         }
         set(k, judge);
@@ -497,7 +496,6 @@ void AssignForm::run() {
 }  // namespace
 
 void EPbaEdit(App& app, PrizeMode mode) {
-    if (!app.db.select(kEpiArea).ok()) return;  // EPI is open all the time the honour-prize menu runs
     AssignForm form(app, mode);
     form.run();
 }
