@@ -209,10 +209,6 @@ void runPredicatePrizes(App& app, const PredicatePrizeRun& run) {
             return;
         }
     }
-    if (const Status st = app.db.select(kEpiArea); !st.ok()) {
-        reportShowTableFailure(app, kEpiArea, st);
-        return;
-    }
     PredicatePrizeScreen screen(app, run);
     if (screen.read()) screen.walk();
 }
