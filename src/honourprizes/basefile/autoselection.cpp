@@ -162,15 +162,15 @@ bool AutoSelection::pass() {
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
     if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
-    WorkArea& epv = app_.db.current();
+    WorkArea& epv = app_.db.area(kEpvArea);
     // One journaled run, begun before the lock: a failure puts every mark back; a break-off by
     // the user keeps the marks set so far.
     ShowRun run(app_, "Automatische selectie");
     if (!run.began().ok()) {
-        reportNotStored(app_, "De automatische selectie", run.began());
+        reportNotStored(app_, epv, "De automatische selectie", run.began());
         return false;
     }
-    if (!LOCKFILE(app_, 3)) return false;
+    if (!LOCKFILE(app_, epv, 3)) return false;
     sayInColour(app_, 7, 21, 0, CENTREER("*** Bezig met selecteren voor algemene selectie ***", 80));
     statusLine(app_, Session::cTekstAfbreken);
     const std::uint32_t count = epv.lastRec();
@@ -202,7 +202,7 @@ bool AutoSelection::pass() {
     app_.con.keyboard().clearTypeAhead();
     reportReadFailure(app_, epv.goTop());
     if (!st.ok()) {
-        reportNotStored(app_, "De automatische selectie", st);
+        reportNotStored(app_, epv, "De automatische selectie", st);
         return false;
     }
     return !brokenOff;

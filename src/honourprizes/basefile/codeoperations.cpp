@@ -125,12 +125,12 @@ void EPaFA(App& app) {
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
-    WorkArea& epv = app.db.current();
+    WorkArea& epv = app.db.area(kEpvArea);
     if (!administratorOnly(app)) return;
     // One journaled run, begun before the lock: every code is raised, or none.
     ShowRun run(app, "Tussenvoegen van ruimte");
-    if (!run.began().ok()) return reportNotStored(app, "Het ophogen van de codes", run.began());
-    if (!LOCKFILE(app, 5)) return;
+    if (!run.began().ok()) return reportNotStored(app, epv, "Het ophogen van de codes", run.began());
+    if (!LOCKFILE(app, epv, 5)) return;
     progress(app, "*** Bezig met ophogen codes van ereprijzen ***");
     Status st = run.preserveAll(epv);  // every prize gets its old code noted first
     const auto raised = st.ok() ? raiseCodes(app, screen.code(from), static_cast<int>(add.number()), st)
@@ -140,7 +140,7 @@ void EPaFA(App& app) {
     (void)epv.unlock();  // the run is over: committed or put back
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!st.ok()) {
-        reportNotStored(app, "Het ophogen van de codes", st);
+        reportNotStored(app, epv, "Het ophogen van de codes", st);
         return;
     }
     MEDEDELING(app, "Klaar");
@@ -172,7 +172,7 @@ void EPaFB(App& app) {
     }
     if (!administratorOnly(app)) return;
     if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
-    WorkArea& epv = app.db.current();
+    WorkArea& epv = app.db.area(kEpvArea);
     const std::string from = screen.code(first);
     const std::string upTo = screen.code(last);
 
@@ -202,10 +202,10 @@ void EPaFB(App& app) {
     // One journaled run, begun before the lock: the whole range is deleted, or nothing.
     ShowRun run(app, "Verwijderen van grotere aantallen ereprijzen");
     if (!run.began().ok()) {
-        reportNotStored(app, "Het verwijderen van de ereprijzen", run.began());
+        reportNotStored(app, epv, "Het verwijderen van de ereprijzen", run.began());
         return putBackEpi();
     }
-    if (!LOCKFILE(app, 5)) return putBackEpi();
+    if (!LOCKFILE(app, epv, 5)) return putBackEpi();
     progress(app, "*** Bezig met verwijderen codes van ereprijzen ***");
     // The prizes of the range, journaled in one go before the first is deleted.
     std::vector<std::uint32_t> range;
@@ -233,7 +233,7 @@ void EPaFB(App& app) {
     putBackEpi();
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!st.ok()) {
-        reportNotStored(app, "Het verwijderen van de ereprijzen", st);
+        reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
         return;
     }
     MEDEDELING(app, "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") + " verwijderd.");

@@ -101,7 +101,7 @@ void EPafdEdit(App& app, Browser& browser) {
     const std::string newCode = askNewCode(app, epv);
     if (newCode.empty()) return;
 
-    if (!selectPrizeTable(app, kEpvArea) || !LOCKFILE(app, 5)) return;
+    if (!LOCKFILE(app, epv, 5)) return;
     const bool taken = heldByAPrize(app, epv, newCode);
     Status st;
     bool written = false;
@@ -114,7 +114,7 @@ void EPafdEdit(App& app, Browser& browser) {
         if (st.ok()) st = epv.commit();
         (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
         written = VEILIG(app) && st.ok();
-        if (!written) reportNotStored(app, "Het nieuwe nummer van ereprijs " + AllTrim(oldCode), st);
+        if (!written) reportNotStored(app, epv, "Het nieuwe nummer van ereprijs " + AllTrim(oldCode), st);
     } else {
         (void)epv.unlock();  // another workstation changed or deleted the prize meanwhile
     }

@@ -21,8 +21,8 @@ namespace zandor {
 void EPaDD(App& app) {
     BEELDSCHERM(app, "Export Excel", "Overzichten");
     if (!selectPrizeTable(app, kEpvArea)) return;
-    WorkArea& epv = app.db.current();
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 3)) return;
+    WorkArea& epv = app.db.area(kEpvArea);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, epv, 3)) return;
     Screen& screen = app.con.screen();
     KLEUR(app, 2);
     screen.box(11, 15, 13, 63, Session::cFrames);
