@@ -17,7 +17,7 @@ namespace zandor {
 void selectShowPrizes(App& app) {
     if (app.db.select(kEpiArea).ok()) {
         EPRelatie(app, 2);
-        if (const Status st = app.db.current().setOrder(kEpiByCode); !st.ok()) reportReadFailure(app, st);
+        if (const Status st = app.db.area(kEpiArea).setOrder(kEpiByCode); !st.ok()) reportReadFailure(app, st);
     }
 }
 

@@ -221,8 +221,9 @@ void EPbd(App& app) {
     statusLine(app, Session::cTekstAfbreken);
     const Status s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
     if (s.ok()) {
-        app.db.current().clearFilter();
-        if (!asked.text.empty()) app.db.current().setFilter(asked);
+        WorkArea& epi = app.db.area(kEpiArea);
+        epi.clearFilter();
+        if (!asked.text.empty()) epi.setFilter(asked);
         JudgeLists lists(app, run);
         if (lists.write()) finishDocument(app, run);  // a failure is told there
     } else {

@@ -146,7 +146,7 @@ void EPbF(App& app) {
     const bool byKind = order.text() == "S";
     const Status s = useTemporaryEpiOrder(app, byKind ? 60 : 19);
     if (s.ok()) {
-        if (which.text() == "E") app.db.current().setFilter(animalGroupFilter(list));
+        if (which.text() == "E") app.db.area(kEpiArea).setFilter(animalGroupFilter(list));
         if (writeCounts(app, run, byKind, list)) finishDocument(app, run);  // a failure is told there
     } else {
         reportShowTableFailure(app, kEpiArea, s);
