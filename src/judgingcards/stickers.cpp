@@ -96,7 +96,6 @@ std::string StickerSheet::judgeEnd() {
 
 namespace {
 
-constexpr int kStickerJudgeOrder = 4;  // CAT's judge order: each judge's entries together
 
 // The answers of the form.
 struct StickerChoice {
@@ -187,13 +186,12 @@ std::string stickerRelated(const App& app, int area, const char* field) {
 }  // namespace
 
 void TTDce(App& app, CardMenuState& cardTexts) {
-    if (!app.db.select(kCatArea).ok()) return;
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     StickerChoice choice;
     if (!askStickers(app, cardTexts, choice)) return;
 
     StickerRun run(app, cat);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     app.con.screen().say(24, 0, std::string(80, ' '));
     run.out.cBestand = "Keuring Beoordelingskaart stickers voor Belgische kaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;
@@ -207,7 +205,7 @@ void TTDce(App& app, CardMenuState& cardTexts) {
                        return choice.groups.contains(Left(a.text("RASCD"), 2)) &&
                               (!choice.oneJudge || a.text("KEURMCD") == choice.judge);
                    }});
-    Status moved = cat.setOrder(kStickerJudgeOrder);
+    Status moved = cat.setOrder(kCatByJudge);
     if (moved.ok()) moved = cat.goTop();
     statusLine(app, Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken labels");

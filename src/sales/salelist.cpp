@@ -219,11 +219,7 @@ void TThvtb(App& app) {
     BEELDSCHERM(app, "Lijst te koop", "Verkoopregistratie");
     const std::optional<ListChoice> choice = askListChoice(app);
     if (!choice) return;
-    if (const Status s = app.db.select(kVrkArea); !s.ok()) {
-        reportShowTableFailure(app, kVrkArea, s);
-        return;
-    }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Overzicht nu nog te koop";
     if (!PREPAIRPRINTTOFILE(app, out)) {
@@ -231,7 +227,7 @@ void TThvtb(App& app) {
         return;
     }
     vrk.setFilter({"VRK->verkocht!=ja", [](const WorkArea& a) { return a.text("VERKOCHT") != Session::ja; }});
-    Status s = vrk.setOrder(choice->perExhibitor ? kSaleExhibitorOrder : kSaleCageOrder);
+    Status s = vrk.setOrder(choice->perExhibitor ? kVrkByExhibitor : kVrkByCage);
     ListWriter list(app, *choice);
     Ending ending = Ending::failed;
     if (!s.ok()) {

@@ -192,7 +192,7 @@ private:
 }  // namespace
 
 void EPaDA(App& app) {
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     const std::optional<BaseFileSelection> asked = askSelection(app);
     if (!asked) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 3)) return;

@@ -20,7 +20,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJudgeOrder = 2;
 constexpr int kJudgeShowGroupKindGroupCode = 54;  // the temporary order of the lists
 
 // The lines of the list: a line and a half apart.
@@ -193,7 +192,7 @@ Filter rowsAsked(const std::string& showGroup, const std::optional<std::string>&
 }  // namespace
 
 void EPbd(App& app) {
-    if (!selectInOrder(app, kEpiArea, kJudgeOrder)) return;
+    if (!selectInOrder(app, kEpiArea, kEpiByJudge)) return;
     InputScreen screen(app, "Ereprijslijsten keurmeesters", "Voorbereiding keurdag");
     screen.prompt(7, 5, "Showgroep (leeg = alles)", 30);
     screen.prompt(9, 5, "(A)lle diergroepen of (E)nkele", 55);
@@ -229,8 +228,9 @@ void EPbd(App& app) {
     statusLine(app, Session::cTekstAfbreken);
     const Status s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
     if (s.ok()) {
-        app.db.current().clearFilter();
-        if (!asked.text.empty()) app.db.current().setFilter(asked);
+        WorkArea& epi = app.db.area(kEpiArea);
+        epi.clearFilter();
+        if (!asked.text.empty()) epi.setFilter(asked);
         JudgeLists lists(app, run);
         if (lists.write()) finishDocument(app, run);  // a failure is told there
     } else {

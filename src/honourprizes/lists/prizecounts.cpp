@@ -131,7 +131,7 @@ bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) 
 }  // namespace
 
 void EPbF(App& app) {
-    if (!selectInOrder(app, kEpiArea, 1)) return;
+    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Toegewezen aantallen", "Voorbereiding keurdag");
     screen.explain(5, {{8, "In volgorde van:"}});
     screen.prompt(9, 5, "(C)ode ereprijs of (S)oort en code ereprijs", 55);
@@ -154,7 +154,7 @@ void EPbF(App& app) {
     const bool byKind = order.text() == "S";
     const Status s = useTemporaryEpiOrder(app, byKind ? 60 : 19);
     if (s.ok()) {
-        if (which.text() == "E") app.db.current().setFilter(animalGroupFilter(list));
+        if (which.text() == "E") app.db.area(kEpiArea).setFilter(animalGroupFilter(list));
         if (writeCounts(app, run, byKind, list)) finishDocument(app, run);  // a failure is told there
     } else {
         reportShowTableFailure(app, kEpiArea, s);

@@ -80,7 +80,7 @@ private:
 }  // namespace
 
 void EPaCD(App& app) {
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     InputScreen screen(app, "Lijst selectie", "Onderhoud basisbestand");
     screen.explain(5, {{8, "In volgorde van:"}, {9, "(C)ode ereprijs of (E)P-diergroep en code ereprijs of"}});
     screen.prompt(10, 5, "(S)oort en code ereprijs", 60);

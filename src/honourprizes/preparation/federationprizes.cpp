@@ -124,7 +124,7 @@ std::optional<Settings> askSettings(App& app) {
 // lock was refused (the user was told which table).
 bool lockTablesRead(App& app) {
     for (int area : {kCatArea, kKeurmArea}) {
-        if (!app.db.select(area).ok() || !LOCKFILE(app, 5)) return false;
+        if (!LOCKFILE(app, app.db.area(area), 5)) return false;
     }
     return true;
 }

@@ -136,16 +136,15 @@ struct WebsiteWalk {
 
 void TTgbw(App& app) {
     BEELDSCHERM(app, "Versie website", "Catalogus");
-    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
-    WorkArea& cat = app.db.current();
-    if (const Status s = cat.setOrder(3); !s.ok()) {
+    WorkArea& cat = app.db.area(kCatArea);
+    if (const Status s = cat.setOrder(kCatByCage); !s.ok()) {
         MEDEDELING(app, s.message(), "Fout");
         return;
     }
     const std::optional<WebsiteChoice> choice = askWebsiteChoice(app);
     if (!choice) return;
     statusLine(app, Session::cTekstMoment);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "CAT Catalogus website";
     if (!PREPAIRPRINTTOFILE(app, out)) {
