@@ -104,7 +104,7 @@ void ExhibitorForm::layout() {
     left(11, "Mobiel");
     form_.add(11, 27, std::string(), "@K " + std::string(13, 'X'));
     left(12, "Geboortedatum");
-    form_.add(12, 27, Date(), "@D", [this](Field& f) { return f.date() < app_.clock.today(); });
+    form_.add(12, 27, Date(), "@D", [this](Field& f) { return f.date() < app_.clock.today(); }).century();
     left(13, "Jeugdlid (j/n)");
     form_.add(13, 27, std::string(), "!", yesNo());
     left(14, "E-mail");
@@ -216,7 +216,7 @@ void ExhibitorForm::paintHistory() {
     const std::string& stamp = str(kCheck);
     std::string history = Space(44);
     if (!lNieuw_ && stamp != kNeverStamped)
-        history = STAMPTEKST(stamp) + " / ingebracht op " + DTOC(CODETODATUM(str(kCheckin)));
+        history = STAMPTEKST(stamp) + " / ingebracht op " + DTOC(CODETODATUM(str(kCheckin)), true);
     app_.con.screen().say(2, 27, PADRIGHT(history, 44));
 }
 

@@ -130,7 +130,7 @@ private:
     static inline const std::string kExhibitorTabs =
         "\\pard\\sl0\\tx567\\tx1275\\tx1983\\tx2692\\tx6941\\tqr\\tx11050\\tx11192\\tqr\\tx14591\\tqr\\tx15583";
 
-    std::string moment() const { return DTOC(app_.clock.today()) + " " + app_.clock.time(); }
+    std::string moment() const { return DTOC(app_.clock.today(), true) + " " + app_.clock.time(); }
     std::string small() const { return app_.user.r.r_TekstVerrySmall; }
     std::string tab() const { return app_.rtf.rtf_tab; }
     std::string piece(const std::string& style, const std::string& text) const {

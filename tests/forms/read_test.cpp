@@ -54,8 +54,8 @@ TEST(Read, EachPictureKindTyped) {
         {"99 999", 0.0, chars("-12"), -12.0},
         {"9 999.99", 1234.5, {Key::Right, Key::Right, Key::Backspace}, 134.5},  // the 2 goes
         {"@K 999.99", 7.0, chars(".25"), 0.25},
-        {"@D", Date{}, chars("01022024"), Date::fromYmd(2024, 2, 1)},
-        {"@K 99", Date::fromYmd(2023, 5, 6), chars("31122023"), Date::fromYmd(2023, 12, 31)},
+        {"@D", Date{}, chars("010224"), Date::fromYmd(2024, 2, 1)},
+        {"@K 99", Date::fromYmd(2023, 5, 6), chars("311223"), Date::fromYmd(2023, 12, 31)},
         {"@D", Date::fromYmd(2023, 5, 6), {Key::Del, Key::Del, Key::Del, Key::Del, Key::Del, Key::Del, Key::Del, Key::Del},
          Date{}},
         {"!", std::string("N"), chars("j"), std::string("J")},
@@ -159,7 +159,7 @@ TEST(Read, ARefusingValidationKeepsTheField) {
 
 TEST(Read, AnImpossibleDateCannotBeLeft) {
     ScriptedConsole con;
-    con.type("31022024");
+    con.type("310224");
     con.keys({Key::Enter, Key::Home});
     con.type("29");
     con.keys({Key::Enter});

@@ -9,13 +9,14 @@ namespace zandor {
 
 namespace {
 
-constexpr std::string_view DateMask = "99-99-9999";
+constexpr std::string_view DateMask = "99-99-99";
+constexpr std::string_view CenturyDateMask = "99-99-9999";
 
 bool isTemplateChar(const Picture& p, std::size_t i) { return p.isInputPosition(i); }
 
 }  // namespace
 
-EditBuffer::EditBuffer(const Field& field) : picture_(field.picture()) {
+EditBuffer::EditBuffer(const Field& field) : century_(field.showsCentury()), picture_(field.picture()) {
     const Value& v = field.value();
     if (std::holds_alternative<double>(v)) {
         kind_ = Kind::Number;
@@ -27,7 +28,7 @@ EditBuffer::EditBuffer(const Field& field) : picture_(field.picture()) {
         clearPending_ = true;
     } else if (std::holds_alternative<Date>(v)) {
         kind_ = Kind::Date;
-        mask_ = DateMask;
+        mask_ = century_ ? CenturyDateMask : DateMask;
         clearPending_ = picture_.clearOnFirstKey;
     } else if (std::holds_alternative<bool>(v)) {
         kind_ = Kind::Logical;
@@ -52,7 +53,7 @@ void EditBuffer::reload(const Value& v) {
             buffer_ = Transform(std::get<Money>(v), mask_);
             break;
         case Kind::Date: {
-            const std::string shown = DTOC(std::get<Date>(v));
+            const std::string shown = DTOC(std::get<Date>(v), century_);
             buffer_ = std::string(mask_);
             for (std::size_t i = 0; i < buffer_.size() && i < shown.size(); ++i) {
                 if (isInput(static_cast<int>(i))) buffer_[i] = shown[i];
@@ -265,7 +266,7 @@ bool EditBuffer::numberText(std::string& out) const {
     return true;
 }
 
-bool EditBuffer::assign(Value& value) {
+bool EditBuffer::assign(Value& value, int pivotYear) {
     problem_.clear();
     switch (kind_) {
         case Kind::Number:
@@ -296,9 +297,9 @@ bool EditBuffer::assign(Value& value) {
                 value = Date{};
                 return true;
             }
-            const Date d = CTOD(buffer_);
+            const Date d = CTOD(buffer_, pivotYear);
             if (d.empty()) {
-                problem_ = "Geen geldige datum (dd-mm-jjjj)";
+                problem_ = century_ ? "Geen geldige datum (dd-mm-jjjj)" : "Geen geldige datum (dd-mm-jj)";
                 return false;
             }
             value = d;

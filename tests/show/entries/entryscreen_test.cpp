@@ -6,6 +6,7 @@
 #include "show/entries/entryinput.hpp"
 #include "show/tables/showtables.hpp"
 #include "entry_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -96,6 +97,19 @@ TEST_F(EntryScreenTest, MarksAndCageNumberOfTheRowAreSaved) {
     EXPECT_TRUE(con().showed("Viertal alleen bij diergroep 2 (konijnen EE) toegestaan"));
     EXPECT_TRUE(con().showed("Kooi: 123A"));
     EXPECT_EQ(rows(kCatArea, {"KOOI", "MARKCOLL", "VIERTAL", "MERK"}), std::vector<std::string>{"  123A|K| |NL-5           "});
+}
+
+// Regression: the cage-number window (Alt+O) showed " leur" and " lasse": the names of the
+// breed and the colour ran on past the window's edge over the labels below. Names are cut to
+// the room the window has.
+TEST_F(EntryScreenTest, CageNumberWindowKeepsItsLabels) {
+    add(3, {{"RASCD", "03  15"}, {"RAS", "Nederlandse baardkuifhoenders met witte kuif"}, {"VARNODIG", "N"}});
+    add(4, {{"KLEURCD", "03  16"}, {"KLEUR", "Zilverpel met zwarte staart en zwarte halsveer"}});
+    chooseExhibitor("1");
+    typeRowUpToClass("15", "16");
+    one().keys({Key::AltO});
+    EXPECT_THROW(TTba(app()), ScriptExhausted);  // at the cage number
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/entries/pictures/cage_number_window"));
 }
 
 // Where the show asks the direct debit at entry, the choice is stored with the exhibitor by

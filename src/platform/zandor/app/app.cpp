@@ -27,10 +27,12 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     // The tables are dated by the App's "today"; an index the engine had to rebuild on its
     // own is told to the user.
     db.setClock(clock);
+    con.setToday([this] { return clock.today(); });  // two-digit years are read around it
     db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
 }
 
 App::~App() {
+    con.setToday({});
     if (settingsLock.fd >= 0) ::close(settingsLock.fd);
 }
 

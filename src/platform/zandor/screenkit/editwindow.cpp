@@ -261,7 +261,7 @@ void RecordEditWindow::addInputs() {
                   [this, &input](Field& f) {
                       if (passes(input)) return true;
                       return !input.check.told.empty() && refuseWithMessage(app_, f, input.check.told);
-                  });
+                  }).century(layout_.century);
     }
     if (isPrize()) {
         // The letter of a prize code is never read, nor the amount of a prize that is neither
