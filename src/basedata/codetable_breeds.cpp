@@ -7,7 +7,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void breedForm(CodeForm& form) {
     App& app = form.app();
     form.addElement(6, "Diergroep", 25, 6, 33, "@K 99", form.animalGroupCheck());
     form.addElement(8, "Code van het ras", 25, 8, 33, "@K 9999", form.splitCodeCheck());
@@ -25,11 +25,11 @@ void form(CodeForm& form) {
     form.addElement(20, "Notitie oa voor variëteit"_cp, 25, 20, 33, "@K !" + xs(39));
 }
 
-Column listColumn(const App&) {
+Column breedListColumn(const App&) {
     return [](const WorkArea& a) { return JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + Space(3) + f(a, "RAS"); };
 }
 
-std::vector<HeadedColumn> browseViews(const App& app) {
+std::vector<HeadedColumn> breedBrowseViews(const App& app) {
     const App* p = &app;
     auto start = [p](const WorkArea& a) {
         return groupShort(*p, f(a, "RASCD")) + Space(2) + JUSTLEFT(SubStr(f(a, "RASCD"), 3, 4)) + " " +
@@ -52,7 +52,7 @@ std::vector<HeadedColumn> browseViews(const App& app) {
 }
 
 
-std::vector<HeadedColumn> selectionViews(const App& app) {
+std::vector<HeadedColumn> breedSelectionViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -73,15 +73,15 @@ const CodeTable& breedTable() {
         .split = true,
         .numberWidth = 4,
         .references = {{kCatArea, {"RASCD"}}, {kEpiArea, {"RASCD"}}},
-        .formLayout = form,
+        .formLayout = breedForm,
         .groupNameColumn = 36,
         .newRecordValues = {{7, Session::nee}},
         .required = {{1, true, "de diergroep"}, {2, true, "de code"}, {3, false, "de naam"}, {7, false, "variëteit verplicht"_cp}},
         .cleaned = {{40, {3}}},
         .detailBoxes = {{"Diergroep", 4}, {"Ras", 7}, {"Kooimaat", 9}, {"Groep", 12}, {"Mutatie-dd", 14}},
-        .listColumn = listColumn,
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .listColumn = breedListColumn,
+        .browseViews = breedBrowseViews,
+        .selectionViews = breedSelectionViews,
     };
     return table;
 }

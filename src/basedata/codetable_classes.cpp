@@ -7,7 +7,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void classForm(CodeForm& form) {
     form.addElement(5, "Diergroep", 32, 5, 40, "@K 99", form.animalGroupCheck());
     form.addElement(6, "Code van de klasse", 32, 6, 40, "@K 99", form.splitCodeCheck());
     form.addElement(7, "Naam van de klasse", 32, 7, 40, "@K !" + xs(19), notEmpty());
@@ -24,13 +24,13 @@ void form(CodeForm& form) {
     form.text(21, 5, "voor het bij elkaar leggen van de kaarten. Zie handleiding.");
 }
 
-Column listColumn(const App&) {
+Column classListColumn(const App&) {
     return [](const WorkArea& a) {
         return JUSTLEFT(SubStr(f(a, "KLASCD"), 3, 2)) + Space(4) + f(a, "KLAS") + Space(2) + f(a, "KLASKORT");
     };
 }
 
-std::vector<HeadedColumn> browseViews(const App& app) {
+std::vector<HeadedColumn> classBrowseViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -48,7 +48,7 @@ std::vector<HeadedColumn> browseViews(const App& app) {
 }
 
 
-std::vector<HeadedColumn> selectionViews(const App& app) {
+std::vector<HeadedColumn> classSelectionViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -70,15 +70,15 @@ const CodeTable& classTable() {
         .split = true,
         .numberWidth = 2,
         .references = {{kCatArea, {"KLASCD"}}, {kEpiArea, {"KLASCD"}}},
-        .formLayout = form,
+        .formLayout = classForm,
         .groupNameColumn = 43,
         .newRecordValues = {{7, "1"}},
         .required = {{1, true, "de diergroep"}, {2, true, "de code"}, {3, false, "de naam"}},
         .cleaned = {{20, {3, 5}}},
         .detailBoxes = {{"Diergroep", 4}, {"Klasse", 10}, {"Koppel", 12}, {"Mutatie-dd", 14}},
-        .listColumn = listColumn,
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .listColumn = classListColumn,
+        .browseViews = classBrowseViews,
+        .selectionViews = classSelectionViews,
     };
     return table;
 }

@@ -7,7 +7,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void clubForm(CodeForm& form) {
     form.addElement(8, "Code van de vereniging", 25, 8, 33, "@K 9999", form.codeCheck());
     form.addElement(9, "Naam van de vereniging", 25, 9, 33, "@KS44 !" + xs(49), notEmpty());
     form.addAddressLines(25, 33, 65);
@@ -15,7 +15,7 @@ void form(CodeForm& form) {
     form.addElement(16, "Naam secretaris", 25, 16, 33, "@K !" + xs(29));
 }
 
-std::vector<HeadedColumn> browseViews(const App&) {
+std::vector<HeadedColumn> clubBrowseViews(const App&) {
     auto code = [](const WorkArea& a) { return JUSTLEFT(f(a, "SPECCD")) + Space(1); };
     return {
         {[code](const WorkArea& a) {
@@ -30,7 +30,7 @@ std::vector<HeadedColumn> browseViews(const App&) {
     };
 }
 
-std::vector<HeadedColumn> selectionViews(const App&) {
+std::vector<HeadedColumn> clubSelectionViews(const App&) {
     auto s = [](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "SPECCD")) + PADRIGHT(f(a, "NAAM"), 23) + Space(1); };
     return {
         {[s](const WorkArea& a) {
@@ -55,15 +55,15 @@ const CodeTable& clubTable() {
         .numberWidth = 4,
         .mail = true,
         .references = {{kInzArea, {"SPC1", "SPC2", "SPC3", "SPC4"}}, {kEpvArea, {"SPECCD"}}, {kEpiArea, {"SPECCD"}}},
-        .formLayout = form,
+        .formLayout = clubForm,
         .searchByName = true,
         .countryElement = 6,
         .required = {{1, true, "de code"}, {2, false, "de naam"}},
         .cleaned = {{50, {2}}, {30, {3, 5, 10}}},
         .detailBoxes = {{"Vereniging", 9}, {"Secretaris", 11}, {"Mutatie-dd", 13}},
         .listColumn = [](const App&) { return codeAndName("SPECCD", 3); },
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .browseViews = clubBrowseViews,
+        .selectionViews = clubSelectionViews,
     };
     return table;
 }

@@ -7,7 +7,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void colourForm(CodeForm& form) {
     App& app = form.app();
     auto inRange = [&form] { return Val(form.el(1)) >= 1 && Val(form.el(1)) <= 18; };
     form.addElement(8, "Diergroep", 22, 8, 30, "@K 99", Check([&app, &form, inRange](Field&) {
@@ -22,11 +22,11 @@ void form(CodeForm& form) {
     form.addElement(14, "2e Naam van de kleur", 22, 14, 30, "@K !" + xs(39));
 }
 
-Column listColumn(const App&) {
+Column colourListColumn(const App&) {
     return [](const WorkArea& a) { return JUSTLEFT(SubStr(f(a, "KLEURCD"), 3, 4)) + Space(3) + f(a, "KLEUR"); };
 }
 
-std::vector<HeadedColumn> browseViews(const App& app) {
+std::vector<HeadedColumn> colourBrowseViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -43,7 +43,7 @@ std::vector<HeadedColumn> browseViews(const App& app) {
 }
 
 
-std::vector<HeadedColumn> selectionViews(const App& app) {
+std::vector<HeadedColumn> colourSelectionViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -64,13 +64,13 @@ const CodeTable& colourTable() {
         .split = true,
         .numberWidth = 4,
         .references = {{kCatArea, {"KLEURCD"}}, {kEpiArea, {"KLEURCD"}}},
-        .formLayout = form,
+        .formLayout = colourForm,
         .required = {{1, true, "de diergroep"}, {2, true, "de code"}, {3, false, "de naam"}},
         .cleaned = {{40, {3}}},
         .detailBoxes = {{"Diergroep", 4}, {"Kleur", 7}, {"Mutatie-dd", 9}},
-        .listColumn = listColumn,
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .listColumn = colourListColumn,
+        .browseViews = colourBrowseViews,
+        .selectionViews = colourSelectionViews,
     };
     return table;
 }

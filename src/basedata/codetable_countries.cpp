@@ -7,19 +7,19 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void countryForm(CodeForm& form) {
     form.addElement(10, "Code/afkorting van het land", 32, 10, 40, "@K! XXX", form.codeCheck());
     form.addElement(12, "Naam van het land", 32, 12, 40, "@K !" + xs(22), notEmpty());
     form.text(14, 5, "Taalcode (N=nederlands D=duits");
     form.addElement(15, "E=engels)", 32, 15, 40, "@!", oneOf("NDE"));
 }
 
-Column listColumn(const App& app) {
+Column countryListColumn(const App& app) {
     const App* p = &app;
     return [p](const WorkArea& a) { return f(a, "LANDCD") + " " + f(a, "LAND") + " " + TAALTEKST(*p); };
 }
 
-std::vector<HeadedColumn> browseViews(const App& app) {
+std::vector<HeadedColumn> countryBrowseViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) { return f(a, "LANDCD") + Space(3) + f(a, "LAND") + Space(3) + TAALTEKST(*p); },
@@ -31,7 +31,7 @@ Column selectionColumn(const App&) {
     return [](const WorkArea& a) { return mark(a) + " " + f(a, "LANDCD") + " " + f(a, "LAND"); };
 }
 
-std::vector<HeadedColumn> selectionViews(const App& app) {
+std::vector<HeadedColumn> countrySelectionViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -50,15 +50,15 @@ const CodeTable& countryTable() {
         .numberWidth = 3,
         // Countries are held by exhibitors, judges, clubs and staff.
         .references = {{kInzArea, {"LAND"}}, {kKeurmArea, {"LAND"}}, {kSpcArea, {"LAND"}}, {kMeewArea, {"LAND"}}},
-        .formLayout = form,
+        .formLayout = countryForm,
         .newRecordValues = {{3, Session::nee}},
         .searchByName = true,
         .required = {{1, false, "de code"}, {2, false, "de naam"}, {3, false, "de taalcode"}},
         .cleaned = {{23, {2}}},
         .detailBoxes = {{"Land", 5}, {"Taal", 7}, {"Mutatie-dd", 9}},
-        .listColumn = listColumn,
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .listColumn = countryListColumn,
+        .browseViews = countryBrowseViews,
+        .selectionViews = countrySelectionViews,
         // The selection leaves out the language.
         .selectionColumn = selectionColumn,
     };

@@ -7,7 +7,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void judgeForm(CodeForm& form) {
     form.addElement(3, "Code van de keurmeester", 27, 3, 35, "@K 9999", form.codeCheck());
     form.addElement(4, "Naam, voorletters etc", 27, 4, 35, "@K !" + xs(29), notEmpty());
     form.addElement(5, "Adres", 27, 5, 35, "@K !" + xs(29));
@@ -29,7 +29,7 @@ void form(CodeForm& form) {
     }
 }
 
-std::vector<HeadedColumn> browseViews(const App& app) {
+std::vector<HeadedColumn> judgeBrowseViews(const App& app) {
     auto code = [](const WorkArea& a) { return JUSTLEFT(f(a, "KEURMCD")) + Space(1); };
     Text qualifications = "Code Naam" + Space(21);
     for (int g = 1; g <= 18; ++g) qualifications += PADRIGHT(app.show.aDiergroepAfkorting[static_cast<std::size_t>(g - 1)], 3);
@@ -54,7 +54,7 @@ std::vector<HeadedColumn> browseViews(const App& app) {
     };
 }
 
-std::vector<HeadedColumn> selectionViews(const App&) {
+std::vector<HeadedColumn> judgeSelectionViews(const App&) {
     auto j = [](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "KEURMCD")); };
     return {
         {[j](const WorkArea& a) {
@@ -88,7 +88,7 @@ const CodeTable& judgeTable() {
         .numberWidth = 4,
         .mail = true,
         .references = {{kCatArea, {"KEURMCD"}}, {kEpiArea, {"KEURMCD"}}},
-        .formLayout = form,
+        .formLayout = judgeForm,
         .stampRow = 2,
         .stampLabelWidth = 27,
         .searchByName = true,
@@ -97,8 +97,8 @@ const CodeTable& judgeTable() {
         .cleaned = {{30, {2, 3, 5}}},
         .detailBoxes = {{"Keurmeester", 9}, {"Bevoegdheid", 19}, {"Mutatie-dd", 21}},
         .listColumn = [](const App&) { return codeAndName("KEURMCD", 3); },
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .browseViews = judgeBrowseViews,
+        .selectionViews = judgeSelectionViews,
     };
     return table;
 }

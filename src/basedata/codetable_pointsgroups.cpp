@@ -9,7 +9,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void pointsGroupForm(CodeForm& form) {
     form.addElement(5, "Code", 32, 5, 40, "@K 999", form.codeCheck());
     form.addElement(6, "Omschrijving", 32, 6, 40, "@K !" + xs(22), notEmpty());
     form.addElement(7, "Groep volgens standaard (1-7)", 32, 7, 40, "@K 9");
@@ -23,7 +23,7 @@ void form(CodeForm& form) {
     form.text(21, 5, "2e cijfer = groep in de standaard en 3e cijfer = volgnummer");
 }
 
-std::vector<HeadedColumn> browseViews(const App&) {
+std::vector<HeadedColumn> pointsGroupBrowseViews(const App&) {
     std::vector<HeadedColumn> views{
         {[](const WorkArea& a) {
              return JUSTLEFT(f(a, "GROEPCD")) + " " + PADRIGHT(f(a, "NAAM"), 23) + "  " + JUSTLEFT(f(a, "GROEP")) + " " +
@@ -68,13 +68,13 @@ const CodeTable& pointsGroupTable() {
         .nameField = "NAAM",
         .numberWidth = 3,
         .references = {{kRasArea, {"GROEPCD"}}},
-        .formLayout = form,
+        .formLayout = pointsGroupForm,
         .required = {{1, false, "de code"}, {2, false, "de omschrijving"}},
         .cleaned = {{23, {2}}},
         .alsoComplete = complete,
         .detailBoxes = {{"Groep", 4}, {"Volgens-standaard", 6}, {"Posities", 14}, {"Afdrukselectie", 16}, {"Mutatie-dd", 19}},
         .listColumn = [](const App&) { return codeAndName("GROEPCD", 3); },
-        .browseViews = browseViews,
+        .browseViews = pointsGroupBrowseViews,
     };
     return table;
 }

@@ -7,20 +7,20 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void showGroupForm(CodeForm& form) {
     form.addElement(10, "Code van de showgroep", 32, 10, 40, "@K 99", form.codeCheck());
     form.addElement(12, "Naam van de showgroep", 32, 12, 40, "@K !" + xs(29), notEmpty());
     form.addElement(14, "Afkorting van de showgroep", 32, 14, 40, "@K !" + xs(4), notEmpty());
 }
 
-std::vector<HeadedColumn> browseViews(const App&) {
+std::vector<HeadedColumn> showGroupBrowseViews(const App&) {
     return {
         {[](const WorkArea& a) { return JUSTLEFT(f(a, "SUBSHOWCD")) + Space(3) + f(a, "AFKORTING") + Space(1) + f(a, "NAAM"); },
          "Code Afkorting en naam"},
     };
 }
 
-std::vector<HeadedColumn> selectionViews(const App&) {
+std::vector<HeadedColumn> showGroupSelectionViews(const App&) {
     return {
         {[](const WorkArea& a) { return mark(a) + Space(1) + JUSTLEFT(f(a, "SUBSHOWCD")) + " " + f(a, "NAAM"); },
          "Afdrukken Code" + Space(18) + "Naam"},
@@ -36,13 +36,13 @@ const CodeTable& showGroupTable() {
         .nameField = "NAAM",
         .numberWidth = 2,
         .references = {{kCatArea, {"SUBSHOWCD"}}, {kEpiArea, {"SUBSHOWCD"}}},
-        .formLayout = form,
+        .formLayout = showGroupForm,
         // The code is tested here too: PgDn leaves the form without the code's check.
         .required = {{1, true, "de code"}},
         .detailBoxes = {{"Showgroep", 5}, {"Mutatie-dd", 7}},
         .listColumn = [](const App&) { return codeAndName("SUBSHOWCD", 1); },
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .browseViews = showGroupBrowseViews,
+        .selectionViews = showGroupSelectionViews,
     };
     return table;
 }

@@ -7,7 +7,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void staffForm(CodeForm& form) {
     form.addElement(8, "Code", 32, 8, 40, "@K 9999", form.codeCheck());
     form.addElement(9, "Naam, voorletters etc", 32, 9, 40, "@K !" + xs(29), notEmpty());
     form.addAddressLines(32, 40, 71);
@@ -15,7 +15,7 @@ void form(CodeForm& form) {
     form.addElement(16, "Opmerking", 18, 16, 25, "@K !" + xs(49));
 }
 
-std::vector<HeadedColumn> browseViews(const App&) {
+std::vector<HeadedColumn> staffBrowseViews(const App&) {
     auto code = [](const WorkArea& a) { return JUSTLEFT(f(a, "RELACD")) + Space(1); };
     return {
         {[code](const WorkArea& a) {
@@ -32,7 +32,7 @@ std::vector<HeadedColumn> browseViews(const App&) {
     };
 }
 
-std::vector<HeadedColumn> selectionViews(const App&) {
+std::vector<HeadedColumn> staffSelectionViews(const App&) {
     auto m = [](const WorkArea& a) { return mark(a) + JUSTLEFT(f(a, "RELACD")) + Space(1); };
     return {
         {[m](const WorkArea& a) {
@@ -58,15 +58,15 @@ const CodeTable& staffTable() {
         .numberWidth = 4,
         .mail = true,
         .references = {{kInzArea, {"RELACD"}}},
-        .formLayout = form,
+        .formLayout = staffForm,
         .searchByName = true,
         .countryElement = 6,
         .required = {{1, true, "de code"}, {2, false, "de naam"}},
         .cleaned = {{30, {2, 3, 5}}},
         .detailBoxes = {{"Medewerker", 8}, {"Email", 11}, {"Opmerking", 14}, {"Afdrukselectie", 16}, {"Mutatie-dd", 18}},
         .listColumn = [](const App&) { return codeAndName("RELACD", 3); },
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .browseViews = staffBrowseViews,
+        .selectionViews = staffSelectionViews,
     };
     return table;
 }

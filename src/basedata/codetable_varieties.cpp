@@ -7,7 +7,7 @@ using namespace codetableparts;
 
 namespace {
 
-void form(CodeForm& form) {
+void varietyForm(CodeForm& form) {
     App& app = form.app();
     // The animal group goes to the look-ups as typed (the look-up of the groups reads "1" as
     // group 01; the form stores it in two digits once it is left).
@@ -21,7 +21,7 @@ void form(CodeForm& form) {
     form.addElement(14, "2e Naam variëteit"_cp, 22, 14, 31, "@K " + xs(30));
 }
 
-Column listColumn(const App& app) {
+Column varietyListColumn(const App& app) {
     const App* p = &app;
     return [p](const WorkArea& a) {
         const Text code = f(a, "SUBRASCD");
@@ -29,7 +29,7 @@ Column listColumn(const App& app) {
     };
 }
 
-std::vector<HeadedColumn> browseViews(const App& app) {
+std::vector<HeadedColumn> varietyBrowseViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -40,7 +40,7 @@ std::vector<HeadedColumn> browseViews(const App& app) {
 }
 
 
-std::vector<HeadedColumn> selectionViews(const App& app) {
+std::vector<HeadedColumn> varietySelectionViews(const App& app) {
     const App* p = &app;
     return {
         {[p](const WorkArea& a) {
@@ -61,12 +61,12 @@ const CodeTable& varietyTable() {
         .split = true,
         .numberWidth = 2,
         .references = {{kCatArea, {"SUBRASCD"}}, {kEpiArea, {"SUBRASCD"}}},
-        .formLayout = form,
+        .formLayout = varietyForm,
         .required = {{1, true, "de diergroep"}, {2, true, "de code"}},
         .detailBoxes = {{"Diergroep", 4}, {"Variëteit"_cp, 7}, {"Mutatie-dd", 9}},
-        .listColumn = listColumn,
-        .browseViews = browseViews,
-        .selectionViews = selectionViews,
+        .listColumn = varietyListColumn,
+        .browseViews = varietyBrowseViews,
+        .selectionViews = varietySelectionViews,
     };
     return table;
 }

@@ -27,12 +27,12 @@ std::string placeLine(const WorkArea& a) {
     return a.text("POSTCD") + " " + a.text("PLAATS") + JUSTRIGHT(a.text("LAND"));
 }
 
-struct Line {
+struct DetailLine {
     int row;
     std::string text;
 };
 
-std::vector<Line> linesOf(App& app, int table, const WorkArea& a) {
+std::vector<DetailLine> linesOf(App& app, int table, const WorkArea& a) {
     auto group = [&](const char* field) { return GROEP(app, Left(a.text(field), 2), 3); };
     auto memo = [](const std::string& text, int line) { return MemoLine(text, 33, line); };
     switch (table) {
@@ -63,7 +63,7 @@ std::vector<Line> linesOf(App& app, int table, const WorkArea& a) {
                     {12, memo(a.text("NOTE"), 1)}, {13, memo(a.text("NOTE"), 2)}, {15, printMark(a)},
                     {17, stampText(a)}};
         case kGroepArea: {
-            std::vector<Line> lines = {{3, a.text("NAAM")}, {5, a.text("GROEP")}};
+            std::vector<DetailLine> lines = {{3, a.text("NAAM")}, {5, a.text("GROEP")}};
             for (int p = 1; p <= 7; ++p) {
                 const std::string n = std::to_string(p);
                 lines.push_back({6 + p, n + " (" + CHARREM(" ", a.text("PTPOS" + n)) + ") " +
@@ -90,7 +90,7 @@ void OHbScreen2(App& app, Browser& browser) {
     const int table = app.db.selected();
     if (browser.nBrowseScrType == 2) {
         KLEUR(app, 4);
-        for (const Line& line : linesOf(app, table, area)) screen.say(line.row, 45, PADRIGHT(line.text, 34));
+        for (const DetailLine& line : linesOf(app, table, area)) screen.say(line.row, 45, PADRIGHT(line.text, 34));
         if (table == kKeurmArea) {
             const auto& shortNames = app.show.aDiergroepAfkorting;
             for (int g = 1; g <= 18; ++g) {

@@ -21,8 +21,8 @@ void SYSc_bed(App& app) {
                        {6, "Btwcode 3/6   =   Btw overig"}});
     screen.status(Session::cTekstPagedown);
 
-    const Check aboveZero{[](Field& f) { return f.number() > 0; }, "meer dan 0"};
-    const std::array<double, 3> now{app.show.mm_btw1, app.show.mm_btw2, app.show.mm_btw3};
+    const Check aboveZero{[](Field& f) { return f.rate() > Rate{}; }, "meer dan 0"};
+    const std::array<Rate, 3> now{app.show.mm_btw1, app.show.mm_btw2, app.show.mm_btw3};
     std::array<Field*, 3> rates{};
     for (int n = 1; n <= 3; ++n) {
         const int row = 10 + 2 * n;
@@ -31,9 +31,9 @@ void SYSc_bed(App& app) {
     }
 
     readAndStore(screen, Right::administrator, [&](ShowSettings& s) {
-        s.mm_btw1 = Round(rates[0]->number(), 4);
-        s.mm_btw2 = Round(rates[1]->number(), 4);
-        s.mm_btw3 = Round(rates[2]->number(), 4);
+        s.mm_btw1 = rates[0]->rate();
+        s.mm_btw2 = rates[1]->rate();
+        s.mm_btw3 = rates[2]->rate();
         rebuildBtw(s);
     });
 }

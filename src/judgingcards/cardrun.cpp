@@ -1,7 +1,10 @@
 // The run state of a judging-card run: its reset, its document part, its end.
 #include "judgingcards/cardrun.hpp"
 
+#include <algorithm>
+
 #include "platform/docs/file_names.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -50,7 +53,18 @@ bool entriesInJudgeOrder(CardRun& run) {
     return false;
 }
 
-bool CardRun::write(std::string_view text) { return out.RTFWRITE(text); }
+bool CardRun::write(std::string_view text) {
+    if (!out.RTFWRITE(text)) return false;
+    if (text.ends_with(app.rtf.rtf_kolom) && ++columnOnPage >= std::max(nKaartAantalNaastElkaar, 1)) columnOnPage = 0;
+    return true;
+}
+
+bool CardRun::newPage() {
+    if (columnOnPage == 0) return true;
+    if (!out.RTFWRITE(app.rtf.rtf_hpg)) return false;
+    columnOnPage = 0;
+    return true;
+}
 
 bool CardRun::nextPart() {
     if (!write(app.rtf.rtf_enddoc)) return false;
@@ -59,18 +73,40 @@ bool CardRun::nextPart() {
 
 void CardRun::finish() {
     if (!out.isOpen()) return;
-    if (!write(app.rtf.rtf_enddoc) || !FCLOSE(app, out)) return abandon();
+    if (!write(app.rtf.rtf_enddoc) || !out.FCLOSE(parts)) return abandon();
+    const int made = static_cast<int>(parts.size());
     const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings[20]);
-    showFinishedFile(app, pathInFolder(app.user.m_map_tekst, cardPartFileName(stem, 1)));
+    const std::string& folder = app.user.m_map_tekst;
+    if (const DocStatus placed = parts.commit(); !placed) {
+        MEDEDELING(app, placed.message(), "Attentie");
+        return;
+    }
+    // The parts of an earlier run beyond this run's last would be printed as if they belonged
+    // to it.
+    if (const std::vector<std::string> kept = eraseCardParts(folder, stem, made + 1); !kept.empty()) {
+        MEDEDELING(app, "Het oude kaartbestand " + utf8ToCp850(kept.front()) + " kan niet worden verwijderd." +
+                            Session::cLineFeed + "Het hoort niet bij de nieuwe kaarten.",
+                   "Attentie");
+    }
+    showFinishedFile(app, pathInFolder(folder, cardPartFileName(stem, 1)));
 }
 
 void CardRun::abandon() {
-    FCLOSE(app, out);  // after a failed write it tells the user the part is incomplete
+    if (abandoned_) return;
+    abandoned_ = true;
+    const bool writeFailed = out.failed();
+    out.abandon();
+    parts.abandon();
+    if (!writeFailed) return;  // any other failure was told where it happened
+    MEDEDELING(app, out.lastError().message() + Session::cLineFeed +
+                        "Er zijn geen kaarten gemaakt." + Session::cLineFeed +
+                        "De kaarten van een eerdere run zijn niet veranderd.",
+               "Attentie");
 }
 
 void TTdcClose(CardRun& run) {
     App& app = run.app;
-    FCLOSE(app, run.out);  // a failure is told by FCLOSE
+    run.abandon();  // after finish() nothing is left to abandon
     if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
     app.db.area(kCatArea).clearFilter();
 }

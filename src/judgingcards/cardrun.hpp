@@ -22,10 +22,13 @@
 // Invariant: while a run writes cards exactly one part is open in `out`, `nTellerDocumenten`
 // is the number in its name and `nTellerKaarten` counts the card places used in it.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/docs/atomic_output.hpp"
+#include "platform/docs/rtf_picture.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/tables/tables.hpp"
 
@@ -64,7 +67,8 @@ CardMenuState cardMenuState(const App& app);
 //    7, 8, 9 show name, date text and place printed on the cards
 //   10 pairs of waterfowl printed twice, J/N;  11 the exhibitor's code printed, J/N
 //   12 kind of show: T, J, W, O, S, E (K on the fanciers' cards)
-//   13 logo picture: empty, or the file name ready for the document (RTFCONVERT, "\" doubled)
+//   13 logo picture: empty, or the file name (RTFCONVERT, "\" doubled); the picture itself is
+//      read into CardRun::logo and stored in every part
 //   14 portrait: extra lines 0 to 15; landscape: columns "2" or "3"
 //   15 line spacing A to E;  16 pages per part, 25 to 150
 //   17 slightly wider card for laser printers, J/N;  18 inkjet layout, J/N
@@ -108,9 +112,13 @@ public:
     App& app;
     CardMenuState& menu;
     RtfRun out;                             // nHandle: the open document part
+    // The parts written so far, finished under temporary names: they replace the parts of an
+    // earlier run together, when the run ends (finish).
+    AtomicOutputSet parts;
     CardSettings settings;                  // aInputGet
     std::array<std::string, 21> aVasteTekst;  // fixed texts of the card, "^" at the start
     CardSelection selection;                // the entries of the run (set by TTdcMenu)
+    std::optional<RtfPicture> logo;         // the picture of slot 13, read by TTdcMenu
 
     int nTellerDocumenten = 0;        // number of the open part (1 is "001")
     int nTellerKaarten = 0;           // card places used in the open part
@@ -122,21 +130,30 @@ public:
     int nKaartGestapeld = 0;          // stacked runs: card places the run needs
     int nKaartStapelenAantalRecords = 0;  // stacked runs: rows of the stacking table
     int nKaartStapelKolom = 0;        // stacked runs: the column being filled
+    int columnOnPage = 0;             // card columns of the open page already used
 
     // Appends text to the open part. False when the write failed; the run then ends with
-    // abandon().
+    // abandon(). A text that ends with the column break ends a card: the next card stands in
+    // the next column, or at the top of the next page.
     [[nodiscard]] bool write(std::string_view text);
+    // The page break before a judge's first cards, unless the last card already ended its
+    // page (a break there would leave an empty page).
+    [[nodiscard]] bool newPage();
     // The open part holds its most card places.
     bool partFull() const { return nTellerKaarten > nKaartMaxInBestand; }
     // Ends the open part (rtf_enddoc) and opens the next (TTdcPrepairRtf). False when that
     // failed: the failure was told, and the run ends with abandon().
     [[nodiscard]] bool nextPart();
-    // The normal end (also after a break-off): rtf_enddoc to the open part, closed, and the
-    // user told where the parts are (the first one opened for him where that can be done).
+    // The normal end (also after a break-off): rtf_enddoc to the open part, closed, every part
+    // put in place and the parts of an earlier run with higher numbers removed; the user told
+    // where the parts are (the first one opened for him where that can be done).
     void finish();
-    // The end after a failure: the open part is closed as it stands and the user is told the
-    // document is incomplete.
+    // The end after a failure: no part of this run appears, the parts of an earlier run stay
+    // as they were; a failed write is told (once).
     void abandon();
+
+private:
+    bool abandoned_ = false;
 };
 
 // Resets the run state: texts empty, counters 0.
@@ -156,15 +173,15 @@ void TTdcVullenVariabelen(CardRun& run);
 [[nodiscard]] bool TTdcMenu(CardRun& run, std::string_view cType7Pos = "~",
                             std::string_view cTypeBreedte = "~", std::string_view cTypeLegeKaart = "~");
 
-// Opens the next document part: with "init" the first (after the message about the parts,
-// and with the old parts of that name erased), otherwise the next after closing the open one.
+// Opens the next document part: with "init" the first (after the message about the parts),
+// otherwise the next after closing the open one into the run's set of parts.
 // Writes the header and the page set-up of the card layout. False when the user left the
 // message with Esc or the part could not be opened or written (the user told); nothing is
 // open then.
 [[nodiscard]] bool TTdcPrepairRtf(CardRun& run, std::string_view cArg = {});
 
-// Ends a stacked run: closes the open part (the caller wrote rtf_enddoc; a part whose write
-// failed is told to be incomplete) and clears the filter of the entries table, selected.
+// Ends a stacked run: what finish() did not put in place is a run that failed, and is
+// abandoned; then the filter of the entries table, selected, is cleared.
 void TTdcClose(CardRun& run);
 
 // --- the part files --------------------------------------------------------------------------
@@ -175,14 +192,18 @@ std::string cardDocumentStem(std::string_view showLetter, std::string_view docum
 std::string cardPartFileName(std::string_view stem, int part);
 // A document name is one plain file name: not empty, no folder separator, no "..".
 bool isPlainDocumentName(std::string_view documentName);
-// Erases every part of the stem in `folder`, also past a gap in the numbering (001 to 999).
-// Returns the file names of the parts that could not be erased.
-[[nodiscard]] std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem);
+// Erases the parts of the stem in `folder` from number `first` on, also past a gap in the
+// numbering (up to 999). Returns the file names of the parts that could not be erased.
+[[nodiscard]] std::vector<std::string> eraseCardParts(const std::string& folder, std::string_view stem,
+                                                      int first = 1);
 
-// The page set-up of a part and its right tab stop, by the card layout.
+// The page set-up of a part and its right tab stop, by the card layout, with where the card
+// columns stand on the page (for the logo at the top corner of every card).
 struct CardPageSetup {
     std::string rtf;           // written after the header, ends with the line break
     std::string rightMargin;   // cKaartRechterKantlijn: "4650", "5100" or "7225"
+    int marginTop = 0;         // twips
+    std::vector<int> columnLefts;  // left edge of each column, twips from the page's left edge
 };
 CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings);
 

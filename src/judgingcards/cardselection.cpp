@@ -54,11 +54,14 @@ void normalise(CardRun& run) {
 }
 
 // The logo: a show's card must have its federation's logo; for every other kind a missing
-// file only means no picture. False (after the message) when a show's logo is missing.
+// file only means no picture. The picture is read here, to be stored in every part. False
+// (after the message) when a show's logo is missing or is no picture the cards can show.
 bool logoReady(CardRun& run) {
     App& app = run.app;
     std::string& logo = run.settings[13];
-    if (run.settings[12] == "T") {
+    const bool show = run.settings[12] == "T";
+    run.logo.reset();
+    if (show) {
         if (Empty(logo)) logo = utf8ToCp850(HUIDIGPAD(app)) + "fbmodel.jpg";
         if (!FILEEXISTS(cp850ToUtf8(Trim(logo)))) {
             MEDEDELING(app,
@@ -75,6 +78,17 @@ bool logoReady(CardRun& run) {
         logo.clear();
         return true;
     }
+    DocResult<RtfPicture> picture = readRtfPicture(cp850ToUtf8(logo));
+    if (!picture) {
+        MEDEDELING(app, picture.status().message() + Session::cLineFeed +
+                            (show ? "U mag geen kaarten maken zonder KLN of FB logo."
+                                  : "De kaarten worden zonder logo gemaakt."),
+                   show ? "Belangrijk" : "Attentie");
+        if (show) return false;
+        logo.clear();
+        return true;
+    }
+    run.logo = std::move(picture.value());
     std::string ready;
     for (const char c : RTFCONVERT(logo)) ready += c == '\\' ? std::string("\\\\") : std::string(1, c);
     logo = ready;

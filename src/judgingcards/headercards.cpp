@@ -1,20 +1,13 @@
 // The logo shape, the instruction card and the judge header card.
 #include "judgingcards/headercards.hpp"
 
+#include "judgingcards/cardrun.hpp"
 #include "judgingcards/standardcard.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor {
 
-bool isSafeLogoPath(std::string_view path) { return path.find_first_of("\"{}") == std::string_view::npos; }
-
 namespace {
-
-// The field that includes the picture by its path, linked (\d) rather than stored.
-std::string pictureField(const std::string& path) {
-    return "{\\field\\fldedit{\\*\\fldinst { INCLUDEPICTURE \"" + path + "\" \\\\* MERGEFORMAT \\\\d }}"
-           "{\\fldrslt {\\lang1024 }}}";
-}
 
 std::string piece(const RtfPieces& p, const char* style, std::string_view text) {
     return p.rtf_begin + RTFOPMAAK(style) + std::string(text) + p.rtf_eind;
@@ -22,28 +15,30 @@ std::string piece(const RtfPieces& p, const char* style, std::string_view text) 
 
 }  // namespace
 
-std::string TTdcaLogo(const CardFace& face) {
-    const std::string path = AllTrim(face.logo);
-    std::string frame;
-    if (face.twoAcross()) {
-        frame = "{\\*\\shpinst\\shpleft1\\shptop11\\shpright1842\\shpbottom1644\\shpfhdr0";
-    } else if (face.portrait) {
-        frame = "{\\*\\shpinst\\shpleft-50\\shptop11\\shpright1680\\shpbottom1701\\shpfhdr0";
-    } else {
-        frame = "{\\*\\shpinst\\shpleft-50\\shptop11\\shpright1190\\shpbottom1190\\shpfhdr0";
+PageBox logoPlace(const CardFace& face, const RtfPicture& logo) {
+    // Beside the head, whose lines begin at 1416 (two cards across) or 1134 twips, with 1 mm
+    // to spare, and above the entry data: the head of a blank card is some 1170 twips high.
+    if (face.twoAcross()) return fittedBox(logo, {1, 11, 1358, 1080});
+    return fittedBox(logo, {-50, 11, 1127, 1080});
+}
+
+std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup) {
+    const PageBox place = logoPlace(face, logo);
+    std::string shapes;
+    int id = 0;
+    for (const int column : setup.columnLefts) {
+        shapes += headerPictureShape(logo, {column + place.left, setup.marginTop + place.top, place.width, place.height},
+                                     ++id);
     }
-    return "{\\lang1024\\cgrid{\\shp" + frame +
-           "\\shpbxcolumn\\shpbymargin\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0\\shplid1026"
-           "{\\sp{\\sn shapeType}{\\sv 202}}{\\sp{\\sn fFlipH}{\\sv 0}}{\\sp{\\sn fFlipV}{\\sv 0}}"
-           "{\\sp{\\sn lTxid}{\\sv 0}}{\\sp{\\sn hspNext}{\\sv 1026}}{\\sp{\\sn fFitShapeToText}{\\sv 0}}"
-           "{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn fBehindDocument}{\\sv 1}}"
-           "{\\shptxt \\pard\\plain \\nowidctlpar\\adjustright \\f16\\fs20\\lang1043 " +
-           pictureField(path) + "{\\par }}}" +
-           "{\\shprslt{\\*\\do\\dobxcolumn\\dobymargin\\dodhgt1700\\dptxbx"
-           "{\\dptxbxtext\\pard\\plain \\nowidctlpar\\adjustright \\f16\\fs20\\lang1043 " +
-           pictureField(path) + "{\\par}}" +
-           "\\dpx5335\\dpy11\\dpxsize1190\\dpysize1190\\dpfillfgcr255\\dpfillfgcg255\\dpfillfgcb255"
-           "\\dpfillbgcr255\\dpfillbgcg255\\dpfillbgcb255\\dpfillpat1\\dplinehollow}}}}";
+    return "{\\header\\pard\\plain\\fs2 " + shapes + "\\par}";
+}
+
+std::string logoClearance(const CardFace& face, const RtfPicture& logo) {
+    // The paragraph that holds the column or page break before the card is ended first: in
+    // it, the room would be taken before the break.
+    const PageBox place = logoPlace(face, logo);
+    return "{" + RTFOPMAAK("04") + "\\par}{\\pard\\sl-" + std::to_string(place.top + place.height + 113) +
+           "\\slmult0\\par}";
 }
 
 std::string instructionCard(const RtfPieces& p) {

@@ -6,19 +6,26 @@
 #include <string_view>
 
 #include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_picture.hpp"
 
 namespace zandor {
 
 struct CardFace;
+struct CardPageSetup;
 
-// A logo path may stand in the picture field only when it cannot end the field instruction
-// early: no quotation mark and no brace.
-bool isSafeLogoPath(std::string_view path);
+// Where the logo stands in a card: its offset from the left edge of the card's column and
+// from the top margin, and its size, all in twips. The logo keeps its proportions within the
+// room beside the card's head, which the head's text leaves free for it.
+PageBox logoPlace(const CardFace& face, const RtfPicture& logo);
 
-// The shape that links the run's logo picture (face.logo) into the top corner of a card: a
-// text box behind the text holding an INCLUDEPICTURE field, with an old drawing object for
-// readers without shapes. The picture is linked, not stored.
-std::string TTdcaLogo(const CardFace& face);
+// The logo of a part: the page header, holding the picture at the top corner of every card
+// column. The picture is stored in the document (a word processor shows it without the
+// file), once per column in each part rather than once per card.
+std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup);
+
+// The empty paragraph that keeps the text of an instruction or judge header card clear of
+// the logo above it.
+std::string logoClearance(const CardFace& face, const RtfPicture& logo);
 
 // The instruction card: how to print cards with a logo from the word processor.
 std::string instructionCard(const RtfPieces& p);

@@ -21,26 +21,28 @@ CardFace cardFaceOf(const CardRun& run) {
             .date = run.menu.cBeoordelingsKaartDatum,
             .exhibitorCode = s.yes(11),
             .showKind = s[12],
-            .logo = isSafeLogoPath(s[13]) ? AllTrim(s[13]) : std::string(),
+            .logo = run.logo ? AllTrim(s[13]) : std::string(),
             .columns = s[14],
             .spacing = s[15]};
 }
 
-void tellLogoLeftOff(CardRun& run) {
-    if (isSafeLogoPath(run.settings[13])) return;
-    MEDEDELING(run.app,
-               "De naam van het logo bevat een aanhalingsteken of accolade. De kaarten worden zonder logo gemaakt.",
-               "Attentie");
+namespace {
+
+// Room for the logo above the text of a card that has no place for it beside its lines.
+std::string belowLogo(const CardRun& run) {
+    return run.logo ? logoClearance(cardFaceOf(run), *run.logo) : std::string();
 }
 
+}  // namespace
+
 bool TTdcaHelp(CardRun& run) {
-    return run.write(instructionCard(run.app.rtf)) && run.write(run.app.rtf.rtf_kolom);
+    return run.write(belowLogo(run) + instructionCard(run.app.rtf)) && run.write(run.app.rtf.rtf_kolom);
 }
 
 bool TTdcaKeurmeester(CardRun& run) {
     const WorkArea& judges = run.app.db.area(kKeurmArea);
     const std::string naam = judges.eof() ? std::string() : judges.text("NAAM");
-    if (!run.write(judgeCard(run.app.rtf, naam)) || !run.write(run.app.rtf.rtf_kolom)) return false;
+    if (!run.write(belowLogo(run) + judgeCard(run.app.rtf, naam)) || !run.write(run.app.rtf.rtf_kolom)) return false;
     ++run.nTellerKaarten;
     return true;
 }

@@ -9,11 +9,11 @@
 namespace zandor {
 
 // The face of the run's cards: the card kind, paper and blank flag of the menu, the card
-// texts and the answers of the settings screens. A logo whose path could end the picture
-// field early is left off.
+// texts and the answers of the settings screens; a logo only when its picture was read.
 CardFace cardFaceOf(const CardRun& run);
 
-// The instruction card and its column break; nTellerKaarten is not changed.
+// The instruction card and its column break; nTellerKaarten is not changed. Under the logo
+// of the column when the run has one, as the judge header card.
 [[nodiscard]] bool TTdcaHelp(CardRun& run);
 // The judge header card of the current entry's judge and its column break; adds 1 to
 // nTellerKaarten.
@@ -29,9 +29,5 @@ bool printedTwice(const CardRun& run, const WorkArea& cat);
 
 // The progress line of a run: the judge and cage of the card being written.
 std::string cardProgressLine(App& app, const WorkArea& cat);
-
-// Tells once, before a run writes its cards, that the logo is left off when its path holds a
-// quotation mark or a brace. The run goes on without the logo.
-void tellLogoLeftOff(CardRun& run);
 
 }  // namespace zandor

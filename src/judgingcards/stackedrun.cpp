@@ -67,7 +67,6 @@ bool writeStacked(CardRun& run, const CardPlace& card) {
 
 void writeStackedCards(CardRun& run, const RunRules& rules) {
     App& app = run.app;
-    tellLogoLeftOff(run);
     statusLine(app, "Bezig met voorbereiding (fase 1 van 2). " + Session::cTekstMoment);
     const auto cards = cardsInRunOrder(run, rules);
     if (!cards) {

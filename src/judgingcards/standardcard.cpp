@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "judgingcards/headercards.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
@@ -57,8 +56,8 @@ public:
     std::string head() const {
         std::string s;
         if (!face_.logo.empty()) {
-            s = face_.twoAcross() ? "\\pard\\li1416\\widctlpar\\tx0\\tx1416\\tqr\\tx0" + R_ + "\\adjustright "
-                                  : "\\pard\\li1134\\widctlpar\\tx0\\tx1134\\tqr\\tx0" + R_ + "\\adjustright ";
+            s = "\\pard\\li" + logoIndent() + "\\widctlpar\\tx0\\tx" + logoIndent() + "\\tqr\\tx0" + R_ +
+                "\\adjustright ";
         } else {
             s = "\\pard\\widctlpar\\tx0\\tqr\\tx0" + R_ + "\\adjustright " + spacer("17");
         }
@@ -72,7 +71,9 @@ public:
         }
         s += p_.rtf_eind;
         s += p_.rtf_begin + RTFOPMAAK("17") + " " + p_.rtf_eind;
-        s += "\\pard\\qc\\widctlpar\\tx0\\tx850\\adjustright ";
+        // Centred beside the logo where the card has one: no line of the head runs under it.
+        s += "\\pard\\qc" + (face_.logo.empty() ? std::string() : "\\li" + logoIndent()) +
+             "\\widctlpar\\tx0\\tx850\\adjustright ";
         s += kindLine();
         s += line("19JJNN", RTFCONVERT(AllTrim(face_.showName)));
         s += line("17JNNN", RTFCONVERT(AllTrim(face_.place)) + ", " + RTFCONVERT(AllTrim(face_.date)));
@@ -107,11 +108,13 @@ public:
         return s;
     }
 
+    // The lines to write on are 10 point lines at the spacing asked, whatever the text before
+    // left: so the card fills its column and no more.
     std::string judgingArea() const {
         const JudgingLayout layout = judgingLayoutOf(face_);
-        if (layout == JudgingLayout::plain) return spacingFormat(face_.spacing) + plainArea();
+        if (layout == JudgingLayout::plain) return spacingFormat(face_.spacing) + RTFOPMAAK("20") + plainArea();
         const bool fixed = layout == JudgingLayout::fixedSectioned;
-        std::string s = spacingFormat(fixed ? "B" : face_.spacing);
+        std::string s = spacingFormat(fixed ? "B" : face_.spacing) + RTFOPMAAK("20");
         const SectionLines n = sectionLines(face_);
         s += section(" Positieve punten:", n.positive) + section(" Wensen:", n.wishes) + section(" Fouten:", n.faults);
         s += "\\pard\\widctlpar\\tqr\\tx0" + R_ + "\\adjustright";
@@ -149,6 +152,8 @@ public:
     }
 
 private:
+    // Where the head's lines begin when the card has a logo: beside it.
+    std::string logoIndent() const { return face_.twoAcross() ? "1416" : "1134"; }
     std::string line(const char* style, const std::string& text) const {
         return p_.rtf_begin + RTFOPMAAK(style) + text + p_.rtf_eind;
     }
@@ -229,7 +234,6 @@ SectionLines sectionLines(const CardFace& face) {
 std::vector<std::string> standardCardPieces(const RtfPieces& p, const CardFace& face, const CardEntry& entry) {
     const CardBuilder card(p, face, entry);
     std::vector<std::string> pieces;
-    if (!face.logo.empty()) pieces.push_back(TTdcaLogo(face));
     pieces.push_back(card.head());
     pieces.push_back(card.entryData());
     pieces.push_back(card.judgingArea());

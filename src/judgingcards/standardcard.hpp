@@ -4,8 +4,9 @@
 // fanciers' class ("liefhebbers"), for one entry or blank. One card fills one column of a
 // page of the card document and ends with a column break.
 //
-// A card is built in memory and handed to the document in four writes (five with a logo):
-// the logo, the head, the entry data, the judging area and the foot (runcards.hpp).
+// A card is built in memory and handed to the document in four writes: the head, the entry
+// data, the judging area and the foot (runcards.hpp). The logo stands in the page header of
+// the part (headercards.hpp); a card with a logo leaves room for it beside its head.
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct CardFace {
     std::string date;
     bool exhibitorCode = false;    // print the exhibitor's code
     std::string showKind = "T";    // T, J, W, O, S, E; K on fanciers' cards
-    std::string logo;              // the picture's path as prepared for RTF; empty: no logo
+    std::string logo;              // the logo's name (settings slot 13); empty: no logo
     std::string columns = "3";     // landscape: cards across; portrait: extra judging lines
     std::string spacing = "C";     // line spacing of the judging lines, A to E
 
@@ -53,8 +54,8 @@ struct CardEntry {
 // The entry under the entries table (CAT) with its related code tables and judge.
 CardEntry cardEntryOfCurrent(const App& app);
 
-// The pieces of one card in the order they are written: the logo shape (only with a logo),
-// the head, the entry data, the judging area and the foot with its column break.
+// The pieces of one card in the order they are written: the head, the entry data, the
+// judging area and the foot with its column break.
 std::vector<std::string> standardCardPieces(const RtfPieces& p, const CardFace& face, const CardEntry& entry);
 
 // The judging lines of a plain card (one line each, before the single-spaced line and the

@@ -22,7 +22,7 @@ bool runStarted(CardRun& run, std::string_view blankMode) {
 bool startJudge(CardRun& run, const std::string& judge) {
     if (run.nTellerKaarten + 6 > run.nKaartMaxInBestand) {
         if (!run.nextPart()) return false;
-    } else if (!run.write(run.app.rtf.rtf_hpg)) {
+    } else if (!run.newPage()) {
         return false;
     }
     if (!TTdcaKeurmeester(run)) return false;
@@ -40,7 +40,6 @@ bool startJudge(CardRun& run, const std::string& judge) {
 void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
     App& app = run.app;
     WorkArea& cat = app.db.area(kCatArea);
-    tellLogoLeftOff(run);
     if (!TTdcaHelp(run)) return run.abandon();
     if (rules.countFromZero) run.nTellerKaarten = 0;
     run.nKaartTellerKoppel = 1;
@@ -69,7 +68,6 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
 }
 
 void writeBlankCards(CardRun& run) {
-    tellLogoLeftOff(run);
     if (!TTdcaHelp(run)) return run.abandon();
     RunProgress progress(run.app, "aanmaken beoordelingskaarten");
     for (int left = run.settings.number(19); left > 0; --left) {

@@ -93,7 +93,7 @@ std::string StickerSheet::judgeEnd() {
 
 namespace {
 
-constexpr int kJudgeOrder = 4;  // CAT's judge order: each judge's entries together
+constexpr int kStickerJudgeOrder = 4;  // CAT's judge order: each judge's entries together
 
 // The answers of the form.
 struct StickerChoice {
@@ -176,7 +176,7 @@ private:
     int order_;
 };
 
-std::string related(const App& app, int area, const char* field) {
+std::string stickerRelated(const App& app, int area, const char* field) {
     const WorkArea& child = app.db.area(area);
     return child.eof() ? std::string() : child.text(field);
 }
@@ -204,14 +204,14 @@ void TTDce(App& app, CardMenuState& cardTexts) {
                        return choice.groups.contains(Left(a.text("RASCD"), 2)) &&
                               (!choice.oneJudge || a.text("KEURMCD") == choice.judge);
                    }});
-    Status moved = cat.setOrder(kJudgeOrder);
+    Status moved = cat.setOrder(kStickerJudgeOrder);
     if (moved.ok()) moved = cat.goTop();
     statusLine(app, Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken labels");
     std::string shownJudge;  // the judge on row 24
     while (moved.ok() && !cat.eof()) {
         const std::string judge = cat.text("KEURMCD");
-        const std::string naam = related(app, kKeurmArea, "NAAM");
+        const std::string naam = stickerRelated(app, kKeurmArea, "NAAM");
         shownJudge = judge + " " + AllTrim(naam);
         progress.line([&] { return shownJudge; });
         if (progress.stopRequested("aanmaken etiketten")) return;
@@ -219,8 +219,8 @@ void TTDce(App& app, CardMenuState& cardTexts) {
         while (moved.ok() && !cat.eof() && cat.text("KEURMCD") == judge) {
             progress.line([&] { return shownJudge; });
             if (progress.stopRequested()) return;
-            const StickerLabel label{related(app, kRasArea, "RAS"), cat.text("KOOI"), related(app, kKleurArea, "KLEUR"),
-                                     related(app, kKlasArea, "KLASKORT")};
+            const StickerLabel label{stickerRelated(app, kRasArea, "RAS"), cat.text("KOOI"), stickerRelated(app, kKleurArea, "KLEUR"),
+                                     stickerRelated(app, kKlasArea, "KLASKORT")};
             if (!run.out.RTFWRITE(sheet.labelCell(label))) return;
             moved = cat.skip();
         }

@@ -38,7 +38,7 @@ void tellNotStored(App& app, const Status& st) {
     reportNotStored(app, "De wijziging", st);
 }
 
-void undelete(App& app, Browser& browser, WorkArea& inz) {
+void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
     const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
@@ -115,7 +115,7 @@ void VPbDelete(App& app, Browser& browser) {
         screen.say(row, browser.nBrowseScrType == 2 ? 1 : 0, browser.aVeld[shown](inz));
         KLEUR(app, 1);
     }
-    if (inz.deleted()) undelete(app, browser, inz);
+    if (inz.deleted()) undeleteExhibitor(app, browser, inz);
     else deleteChecked(app, browser, inz);
 }
 

@@ -26,7 +26,7 @@ namespace zandor {
 
 namespace {
 
-void restoreFilter(WorkArea& area, const Filter& filter) {
+void restoreExhibitorFilter(WorkArea& area, const Filter& filter) {
     if (filter.predicate || !filter.text.empty()) area.setFilter(filter);
     else area.clearFilter();
 }
@@ -151,7 +151,7 @@ void VPbBrowse(App& app, bool insertMode) {
             (void)inz.goTop();  // a failed read leaves end of file
         }
         VPbBrowseSub(app, browser, insertMode, choice);
-        restoreFilter(inz, before);
+        restoreExhibitorFilter(inz, before);
         if (choice > byPostcode) {
             screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 80));
             restorePermanentOrders(app);

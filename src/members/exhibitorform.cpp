@@ -32,7 +32,7 @@ std::string textOf(const Value& v) {
     return {};
 }
 
-Validator yesNo() {
+Validator yesNoField() {
     return [](Field& f) { return f.text() == "J" || f.text() == "N"; };
 }
 
@@ -106,21 +106,21 @@ void ExhibitorForm::layout() {
     left(12, "Geboortedatum");
     form_.add(12, 27, Date(), "@D", [this](Field& f) { return f.date() < app_.clock.today(); }).century();
     left(13, "Jeugdlid (j/n)");
-    form_.add(13, 27, std::string(), "!", yesNo());
+    form_.add(13, 27, std::string(), "!", yesNoField());
     left(14, "E-mail");
     form_.add(14, 27, std::string(), std::string(40, 'X'), [this](Field& f) { return GoodMail(app_, f.text()); });
     right(8, "Vraagprogramma (j/n)");
-    form_.add(8, 71, std::string(), "!", yesNo());
+    form_.add(8, 71, std::string(), "!", yesNoField());
     right(9, "Catalogusbon (aantal 0-9)");
     form_.add(9, 71, std::string(), "9", [](Field& f) { return !Empty(f.text()); });
     right(10, "Doorloopkaart (aantal)");
     form_.add(10, 71, std::string(), "@K 99");
     right(11, "Principiële inzender (j/n)"_cp);
-    form_.add(11, 71, std::string(), "!", yesNo());
+    form_.add(11, 71, std::string(), "!", yesNoField());
     right(12, "Mailen afhaalkaart (j/n)");
-    form_.add(12, 71, std::string(), "!", yesNo());
+    form_.add(12, 71, std::string(), "!", yesNoField());
     right(13, "Toestemming AVG TT");
-    form_.add(13, 71, std::string(), "!", yesNo());
+    form_.add(13, 71, std::string(), "!", yesNoField());
     left(15, "Vervoerder");
     form_.add(15, 27, std::string(), "@K 9999", inTable(kMeewArea, kRelacd));
     for (int k = kSpc1; k <= kSpc4; ++k) {
@@ -130,10 +130,10 @@ void ExhibitorForm::layout() {
     left(20, "Inzender in");
     const int year = static_cast<int>(Val(app_.show.mm_cShowJaar));
     form_.text(20, 21, app_.show.mm_cShowJaar);
-    form_.add(20, 27, std::string(), "!", yesNo());
+    form_.add(20, 27, std::string(), "!", yesNoField());
     for (int back = 1; back <= 5; ++back) {
         form_.text(20, 20 + 10 * back, std::to_string(year - back) + ":");
-        form_.add(20, 26 + 10 * back, std::string(), "!", yesNo());
+        form_.add(20, 26 + 10 * back, std::string(), "!", yesNoField());
     }
     left(21, "Notitie");
     form_.add(21, 27, std::string(), "@KS50 !" + std::string(149, 'X'));

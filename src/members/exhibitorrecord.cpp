@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kCodeWidth = 5;
 
-std::string textOf(const Value& v) {
+std::string valueText(const Value& v) {
     if (const auto* s = std::get_if<std::string>(&v)) return *s;
     return {};
 }
@@ -42,20 +42,20 @@ const std::vector<Reference>& references() {
 
 Money moneyOf(const Value& v) {
     if (const auto* m = std::get_if<Money>(&v)) return *m;
-    return Money::parse(textOf(v)).value_or(Money());
+    return Money::parse(valueText(v)).value_or(Money());
 }
 
 DebitData typedDebitData(const ExhibitorValues& values) {
     DebitData typed;
-    typed.incmacht = textOf(values[kIncmacht - 1]);
+    typed.incmacht = valueText(values[kIncmacht - 1]);
     if (const auto* d = std::get_if<Date>(&values[kIncdatum - 1])) typed.incdatum = *d;
-    typed.bgnr = textOf(values[kBgnr - 1]);
-    typed.mandaat = textOf(values[kMandaat - 1]);
+    typed.bgnr = valueText(values[kBgnr - 1]);
+    typed.mandaat = valueText(values[kMandaat - 1]);
     if (const auto* n = std::get_if<double>(&values[kIncaantal - 1])) typed.incaantal = static_cast<int>(*n);
     return typed;
 }
 
-bool stillAsLoaded(const WorkArea& inz, const std::vector<std::string>& loaded) {
+bool exhibitorStillAsLoaded(const WorkArea& inz, const std::vector<std::string>& loaded) {
     if (inz.eof() || inz.deleted() || static_cast<int>(loaded.size()) != inz.fieldCount()) return false;
     for (int i = 1; i <= inz.fieldCount(); ++i)
         if (inz.text(i) != loaded[static_cast<std::size_t>(i - 1)]) return false;
@@ -69,7 +69,7 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
             ShowDeleted showDeleted(app.db);
             (void)inz.goTo(save.oldRecno);  // a failed read leaves end of file
         }
-        if (stillAsLoaded(inz, save.loaded)) return true;
+        if (exhibitorStillAsLoaded(inz, save.loaded)) return true;
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
@@ -227,7 +227,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     const int order = inz.order();
     if (!LOCKFILE(app, 5)) return SaveOutcome::notLocked;
 
-    const std::string key = exhibitorKey(textOf(save.values[kInzcd - 1]));
+    const std::string key = exhibitorKey(valueText(save.values[kInzcd - 1]));
     save.values[kInzcd - 1] = key;
     SaveOutcome outcome = SaveOutcome::saved;
     std::string detail;
@@ -235,7 +235,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
         const DebitData saved = applyDebitRules(typedDebitData(save.values), storedDebitData(inz), key, app.clock.today());
         save.values[kMandaat - 1] = saved.mandaat;
         save.values[kIncaantal - 1] = static_cast<double>(saved.incaantal);
-        if (textOf(save.values[kJaar0 - 1]) == Session::nee && inz.number("AANTAL") > 0)
+        if (valueText(save.values[kJaar0 - 1]) == Session::nee && inz.number("AANTAL") > 0)
             save.values[kJaar0 - 1] = Session::ja;
         const Status st = writeValues(app, inz, save.values);
         if (!st.ok()) {

@@ -16,10 +16,10 @@ namespace zandor {
 
 namespace {
 
-const std::string kBar = "\xB3";  // the vertical line between flag and code
+const std::string kFlagBar = "\xB3";  // the vertical line between flag and code
 
 bool yes(const WorkArea& a, const char* field) { return a.text(field) == Session::ja; }
-std::string code(const WorkArea& a) { return JUSTLEFT(a.text("INZCD")); }
+std::string exhibitorCode(const WorkArea& a) { return JUSTLEFT(a.text("INZCD")); }
 std::string dateText(const Date& d) { return DTOC(d); }
 std::string catbonMark(const WorkArea& a) { return Val(a.text("CATBON")) > 0 ? a.text("CATBON") : "-"; }
 std::string carrierName(const WorkArea& a) { return a.database().area(kMeewArea).text("NAAM"); }
@@ -77,8 +77,8 @@ std::string VPcaaVeldAantallen(const App& app, const WorkArea& a, int mode) {
         if (bond == "2") federation[1] += n;
     }
     auto four = [](double n) { return n == 0 ? Space(4) : Str(n, 4); };
-    if (mode == 1) return four(a.number("AANTAL")) + kBar + four(federation[0]) + kBar + four(federation[1]);
-    return kBar + groups;
+    if (mode == 1) return four(a.number("AANTAL")) + kFlagBar + four(federation[0]) + kFlagBar + four(federation[1]);
+    return kFlagBar + groups;
 }
 
 std::string VPcaaVeldBedrag(const WorkArea& a, int first, int last) {
@@ -90,12 +90,12 @@ std::string VPcaaVeldBedrag(const WorkArea& a, int first, int last) {
 // --- the exhibitor browse ----------------------------------------------------------------------
 
 Column exhibitorListColumn() {
-    return [](const WorkArea& a) { return PADRIGHT(code(a) + " " + a.text("NAAM"), 39); };
+    return [](const WorkArea& a) { return PADRIGHT(exhibitorCode(a) + " " + a.text("NAAM"), 39); };
 }
 
 void exhibitorLayouts(const App& app, Browser& browser) {
     const int year = showYear(app);
-    auto common = [](const WorkArea& a) { return code(a) + " " + PADRIGHT(a.text("NAAM"), 23); };
+    auto common = [](const WorkArea& a) { return exhibitorCode(a) + " " + PADRIGHT(a.text("NAAM"), 23); };
     std::string years;
     for (int back = 1; back <= 5; ++back) years += Str(year - back, 6);
     std::string kinds;
@@ -106,7 +106,7 @@ void exhibitorLayouts(const App& app, Browser& browser) {
 
     const std::vector<Layout> layouts = {
         {[](const WorkArea& a) {
-             return code(a) + " " + Left(a.text("NAAM"), 20) + " " + PADRIGHT(a.text("ADRES"), 20) + " " + a.text("POSTCD") +
+             return exhibitorCode(a) + " " + Left(a.text("NAAM"), 20) + " " + PADRIGHT(a.text("ADRES"), 20) + " " + a.text("POSTCD") +
                     " " + PADRIGHT(a.text("PLAATS"), 23);
          },
          head + Space(17) + PADRIGHT("Adres", 21) + "Postcode en plaats"},
@@ -114,7 +114,7 @@ void exhibitorLayouts(const App& app, Browser& browser) {
              return common(a) + " " + PADRIGHT(a.text("PLAATS"), 23) + " " + a.text("TELEFOON") + " " + a.text("MOBIEL");
          },
          head + Space(20) + PADRIGHT("Plaats", 24) + "Telefoon      Mobiel"},
-        {[](const WorkArea& a) { return code(a) + " " + PADRIGHT(a.text("NAAM"), 30) + "  " + a.text("EMAIL"); },
+        {[](const WorkArea& a) { return exhibitorCode(a) + " " + PADRIGHT(a.text("NAAM"), 30) + "  " + a.text("EMAIL"); },
          head + Space(28) + "E-mail"},
         {[common, &app](const WorkArea& a) {
              const Date born = a.date("DATUMGEB");
@@ -143,9 +143,9 @@ void exhibitorLayouts(const App& app, Browser& browser) {
          head + Space(20) + "Incasso  Contributie  Div. Lid sinds Geboren Jeugd"},
         {[common](const WorkArea& a) { return common(a) + " " + VPbVeld(a, 3); },
          head + Space(14) + "Machtiging Datum    Banknummer" + Space(13) + "BIC"},
-        {[&app](const WorkArea& a) { return code(a) + " " + Left(a.text("NAAM"), 22) + VPcaaVeldAantallen(app, a, 1); },
+        {[&app](const WorkArea& a) { return exhibitorCode(a) + " " + Left(a.text("NAAM"), 22) + VPcaaVeldAantallen(app, a, 1); },
          head + Space(6) + "Ingevoerd Totaal" + kinds},
-        {[&app](const WorkArea& a) { return code(a) + " " + Left(a.text("NAAM"), 22) + VPcaaVeldAantallen(app, a, 2); },
+        {[&app](const WorkArea& a) { return exhibitorCode(a) + " " + Left(a.text("NAAM"), 22) + VPcaaVeldAantallen(app, a, 2); },
          head + Space(9) + "Ingevoerd: " + groups},
         {[common](const WorkArea& a) {
              return common(a) + " " + PADRIGHT(a.text("PLAATS"), 23) + " " + PADRIGHT(carrierName(a), 23);
@@ -195,7 +195,9 @@ std::string kindHeading(SelectionKind kind) {
 }  // namespace
 
 Column selectionListColumn(SelectionKind kind) {
-    return [kind](const WorkArea& a) { return PADRIGHT(flagMark(a, kind) + kBar + "  " + code(a) + " " + a.text("NAAM"), 39); };
+    return [kind](const WorkArea& a) {
+        return PADRIGHT(flagMark(a, kind) + kFlagBar + "  " + exhibitorCode(a) + " " + a.text("NAAM"), 39);
+    };
 }
 
 void selectionLayouts(const App& app, Browser& browser, SelectionKind kind) {
@@ -272,7 +274,7 @@ void selectionLayouts(const App& app, Browser& browser, SelectionKind kind) {
     for (const Suffix& s : suffixes) {
         const Column row = s.row;
         browser.aVeld.push_back([kind, row](const WorkArea& a) {
-            return PADRIGHT(flagMark(a, kind) + kBar + JUSTRIGHT(a.text("INZCD")) + " " + row(a), 80);
+            return PADRIGHT(flagMark(a, kind) + kFlagBar + JUSTRIGHT(a.text("INZCD")) + " " + row(a), 80);
         });
         browser.aVeldNaam.push_back(heading + Space(s.spaces - shorter) + s.heading);
     }

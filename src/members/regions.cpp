@@ -17,6 +17,7 @@
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -48,7 +49,7 @@ std::unordered_map<std::string, std::string> readList(WorkArea& list) {
     return clubOf;
 }
 
-void paintExplanation(App& app) {
+void paintRegionExplanation(App& app) {
     BEELDSCHERM(app, "Prov. nummers omzetten", "Inzenders");
     Screen& screen = app.con.screen();
     const char* lines[] = {
@@ -108,7 +109,7 @@ std::string convertBreederNumber(std::string_view number, const RegionRange& ran
 }
 
 void VPConvertRegio(App& app) {
-    paintExplanation(app);
+    paintRegionExplanation(app);
     if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
         return;
     if (app.show.mm_RegioNummerHernummerd23 == Session::ja) {
@@ -138,13 +139,20 @@ void VPConvertRegio(App& app) {
 
     (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
+    const auto notConverted = [&app](const Status& why) {
+        reportFault(app, "Het omzetten is afgebroken; de fokkersnummers in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn niet omgezet: " + why.message());
+    };
+    // One journaled run, begun before the lock: every breeder number is converted, or none.
+    ShowRun run(app, "Prov. nummers omzetten");
+    if (!run.began().ok()) return notConverted(run.began());
     if (!LOCKFILE(app, 5)) return;
     Screen& screen = app.con.screen();
     screen.clearRect(23, 0, 24, 79);
     RegionCounts kln;
     RegionCounts nbs;
-    Status st;
-    {
+    Status st = run.preserveAll(inz);  // every breeder number noted first, in one go
+    if (st.ok()) {
         ShowDeleted showDeleted(app.db);
         (void)inz.setOrder(1);  // an order the table always has
         RunProgress progress(app);
@@ -160,13 +168,10 @@ void VPConvertRegio(App& app) {
         }
         if (st.ok()) st = inz.commit();
     }
-    if (Status released = inz.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
-    if (!st.ok()) {
-        reportFault(app, "Het omzetten is afgebroken; niet alle fokkersnummers in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, kInzArea) + " zijn omgezet: " + st.message());
-        return;
-    }
+    st = run.finish(st);
+    if (Status released = inz.unlock(); st.ok()) st = released;
+    if (!st.ok()) return notConverted(st);
     const std::string& lf = Session::cLineFeed;
     auto count = [](int n) { return std::to_string(n); };
     MEDEDELING(app, "Klaar!" + lf + lf + "KLN nummers omgezet: " + count(kln.converted) + lf +

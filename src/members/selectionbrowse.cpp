@@ -37,7 +37,7 @@ const char* flagField(SelectionKind kind) {
     return "";
 }
 
-void tellNotStored(App& app, const Status& st) {
+void tellSelectionNotStored(App& app, const Status& st) {
     (void)app.db.select(kInzArea);  // a fixed area number
     reportNotStored(app, "De selectie", st);
 }
@@ -79,7 +79,7 @@ void numberWindow(App& app, bool passCards) {
         if (st.ok()) st = inz.putText("CHECK", STAMP(app));
         if (st.ok()) st = inz.commit();
         if (Status released = inz.unlock(); st.ok()) st = released;
-        if (!st.ok()) tellNotStored(app, st);
+        if (!st.ok()) tellSelectionNotStored(app, st);
         break;
     }
     screen.wclose(window);
@@ -105,7 +105,7 @@ void rowRoutine(App& app, SelectionKind kind) {
         else if (key == 'N' || key == 'n') st = inz.putText(field, noValue);
         if (st.ok()) st = inz.commit();
         if (Status released = inz.unlock(); st.ok()) st = released;
-        if (!st.ok()) tellNotStored(app, st);
+        if (!st.ok()) tellSelectionNotStored(app, st);
     }
     keyboard.clearTypeAhead();
     keyboard.stuff(Key::Down);

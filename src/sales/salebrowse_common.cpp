@@ -13,16 +13,16 @@ namespace zandor {
 
 namespace {
 
-constexpr int kDetailCol = 45;
-constexpr int kDetailWidth = 34;
-constexpr int kFieldCol = 28;
+constexpr int kSaleDetailCol = 45;
+constexpr int kSaleDetailWidth = 34;
+constexpr int kSaleFieldCol = 28;
 
 std::string related(App& app, int area, const char* field) {
     const WorkArea& a = app.db.area(area);
     return a.used() && !a.eof() ? a.text(field) : std::string();
 }
 
-std::string dateText(const Date& d) { return d.empty() ? Space(10) : DTOC(d, true); }
+std::string saleDateText(const Date& d) { return d.empty() ? Space(10) : DTOC(d, true); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ bool TThvcbZoekGet(App& app) {
     statusLine(app, Session::cTekstAfbreken);
     Form form(app.con);
     form.label(0, 0, byExhibitor ? "Code van de inzender" : "Nummer van de kooi", 25);
-    Field& key = form.add(0, kFieldCol, JUSTLEFT(byExhibitor ? vrk.text("INZCD") : Left(vrk.text("KOOI"), 5)), "@K 99999");
+    Field& key = form.add(0, kSaleFieldCol, JUSTLEFT(byExhibitor ? vrk.text("INZCD") : Left(vrk.text("KOOI"), 5)), "@K 99999");
     if (byExhibitor) {
         form.onSearch(1, [&](int) {
             std::string code = key.trimmed();
@@ -128,7 +128,7 @@ void TThvcbScreen2(App& app, Browser& browser) {
     Screen& screen = app.con.screen();
     const WorkArea& vrk = app.db.area(kVrkArea);
     if (browser.nBrowseScrType == 2) {
-        const auto show = [&](int row, const std::string& text) { screen.say(row, kDetailCol, PADRIGHT(text, kDetailWidth)); };
+        const auto show = [&](int row, const std::string& text) { screen.say(row, kSaleDetailCol, PADRIGHT(text, kSaleDetailWidth)); };
         const WorkArea& cat = app.db.area(kCatArea);
         const WorkArea& inz = app.db.area(kInzArea);
         KLEUR(app, 4);
@@ -151,9 +151,9 @@ void TThvcbScreen2(App& app, Browser& browser) {
             if (!Empty(vrk.text("KOOI2")) || !Empty(vrk.text("KOOI3"))) sale += " met " + ZOEKSAMENVANUITVERKOOP(app, "/");
         }
         show(16, sale);
-        show(17, vrk.text("VERKOCHT") == Session::ja ? "Verkocht kassa " + vrk.text("KASSA") + " op " + dateText(vrk.date("DATUM"))
+        show(17, vrk.text("VERKOCHT") == Session::ja ? "Verkocht kassa " + vrk.text("KASSA") + " op " + saleDateText(vrk.date("DATUM"))
                                                       : std::string());
-        show(18, vrk.text("TEKOOPGEZ") == Session::ja ? "Te koop gezet op " + dateText(vrk.date("TEKDATUM")) : std::string());
+        show(18, vrk.text("TEKOOPGEZ") == Session::ja ? "Te koop gezet op " + saleDateText(vrk.date("TEKDATUM")) : std::string());
         show(20, entryStampText(vrk));
     }
     KLEUR(app, 1);

@@ -13,7 +13,7 @@ namespace zandor {
 
 namespace {
 
-const SaleLayout kLayouts[] = {
+const SaleLayout kForSaleLayouts[] = {
     {"Kooi   Ras" + Space(37) + "Klas Te koop Verkocht Kassa Datum",
      [](const SaleRow& r) {
          return r.cage() + " " + r.breed(38) + JUSTRIGHT(r.classShort()) + " " +
@@ -77,12 +77,12 @@ bool TThvtaZoekInSamen(App& app) {
 
 namespace {
 
-void browse(App& app) {
+void browseForSale(App& app) {
     SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kSaleExhibitorOrder ? 4 : 1,
                           "F9=Zoek kooi in samen met..   ", {}, [&app](Browser& browser) {
                               if (TThvtaZoekInSamen(app)) browser.nRet = 2;
                           }};
-    for (const SaleLayout& layout : kLayouts) setup.layouts.push_back(&layout);
+    for (const SaleLayout& layout : kForSaleLayouts) setup.layouts.push_back(&layout);
     runSaleBrowse(app, setup);
 }
 
@@ -119,7 +119,7 @@ void TThvta(App& app) {
         if (s.ok()) s = vrk.setOrder(c.order);
         if (s.ok()) s = vrk.goTop();
         MENUKEUSHISTMIN1(app);
-        if (s.ok()) browse(app);
+        if (s.ok()) browseForSale(app);
         else reportShowTableFailure(app, kVrkArea, s);
         vrk.clearFilter();
         if (const Status top = vrk.goTop(); !top.ok()) reportShowTableFailure(app, kVrkArea, top);

@@ -15,7 +15,7 @@ namespace {
 
 std::string price(const SaleRow& r) { return PADRIGHT(r.forSale() ? "Ja" + r.gross() : std::string("-"), 10); }
 
-const SaleLayout kLayouts[] = {
+const SaleLayout kSoldLayouts[] = {
     {"Kooi   Ras" + Space(21) + "Klas   Merk" + Space(5) + "Te koop   Verkocht Kassa Datum",
      [](const SaleRow& r) {
          return r.cage() + " " + r.breed(23) + " " + r.classShort() + " " + PADRIGHT(r.related(kCatArea, "MERK"), 13) +
@@ -44,7 +44,7 @@ const SaleLayout kLayouts[] = {
      }},
 };
 
-void browse(App& app, bool sold) {
+void browseSold(App& app, bool sold) {
     static constexpr int kSoldSets[] = {1, 2, 3, 4, 5};
     static constexpr int kPaidOutSets[] = {4, 2, 3, 1, 5};
     SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kSaleExhibitorOrder ? 3 : 1, "Enter=wijzigen   ",
@@ -54,7 +54,7 @@ void browse(App& app, bool sold) {
                               browser.nRet = 2;
                           },
                           {}};
-    for (const int n : sold ? kSoldSets : kPaidOutSets) setup.layouts.push_back(&kLayouts[n - 1]);
+    for (const int n : sold ? kSoldSets : kPaidOutSets) setup.layouts.push_back(&kSoldLayouts[n - 1]);
     runSaleBrowse(app, setup);
 }
 
@@ -77,7 +77,7 @@ void TThcbBrowse(App& app, bool sold) {
         if (s.ok()) {
             BEELDSCHERM(app, "Bladeren verkochte nummers", "Verkoopregistratie");
             MENUKEUSHISTMIN1(app);
-            browse(app, sold);
+            browseSold(app, sold);
         } else {
             reportShowTableFailure(app, kVrkArea, s);
         }

@@ -14,7 +14,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCat = 2, kRas = 3, kKleur = 4, kKlas = 5, kVarieteit = 30;
+constexpr int kCouplingCat = 2, kCouplingRas = 3, kCouplingKleur = 4, kCouplingKlas = 5, kCouplingVarieteit = 30;
 
 std::string name(App& app, int table, const std::string& key, std::string_view field) {
     if (Empty(key)) return {};
@@ -24,9 +24,9 @@ std::string name(App& app, int table, const std::string& key, std::string_view f
 
 std::string line(App& app, const std::string& cage, const std::string& rascd, const std::string& subrascd,
                  const std::string& kleurcd, const std::string& klascd, const std::string& mark, Money price) {
-    std::string text = PADRIGHT(AllTrim(cage), 6) + name(app, kRas, rascd, "RAS") + ", ";
-    if (!Empty(subrascd)) text += name(app, kVarieteit, subrascd, "NAAM") + ", ";
-    text += name(app, kKleur, kleurcd, "KLEUR") + ", " + name(app, kKlas, klascd, "KLASKORT") + ", " + AllTrim(mark);
+    std::string text = PADRIGHT(AllTrim(cage), 6) + name(app, kCouplingRas, rascd, "RAS") + ", ";
+    if (!Empty(subrascd)) text += name(app, kCouplingVarieteit, subrascd, "NAAM") + ", ";
+    text += name(app, kCouplingKleur, kleurcd, "KLEUR") + ", " + name(app, kCouplingKlas, klascd, "KLASKORT") + ", " + AllTrim(mark);
     if (!price.isZero()) text += ", " + AllTrim(price.str(8, 2));
     return text;
 }
@@ -40,7 +40,7 @@ int SaleSlots::filled() const {
 }
 
 std::string couplingLine(App& app) {
-    const WorkArea& cat = app.db.area(kCat);
+    const WorkArea& cat = app.db.area(kCouplingCat);
     return line(app, cat.text("KOOI"), cat.text("RASCD"), cat.text("SUBRASCD"), cat.text("KLEURCD"),
                 cat.text("KLASCD"), cat.text("MERK"), cat.money("PRYS"));
 }
@@ -53,7 +53,7 @@ std::string couplingLine(App& app, const EntryRow& row) {
 EntrySales readSaleCoupling(App& app, const EntryRow& row) {
     EntrySales sales;
     if (!row.isForSale() || Empty(row.coupling)) return sales;
-    WorkArea& cat = app.db.area(kCat);
+    WorkArea& cat = app.db.area(kCouplingCat);
     const std::uint32_t recno = cat.recNo();
     const int order = cat.order();
     if (cat.setOrder(1).ok() && cat.seek(row.exhibitor)) {

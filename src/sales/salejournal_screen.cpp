@@ -15,26 +15,26 @@ namespace {
 
 constexpr int kJournalTop = 4;
 constexpr int kJournalBottom = 21;
-constexpr int kLastInputRow = 20;
-const char kLine = '\xC4';
+constexpr int kJournalLastInputRow = 20;
+const char kJournalLine = '\xC4';
 
-const std::string kBar(1, '\xB3');
+const std::string kJournalBar(1, '\xB3');
 
 const JournalLayout kSold{
     "Invoeren verkochte nummers", "Wijzigen verkochte nummers",
-    "Verkocht Datum        Kassa     Kooi    " + kBar + " Omschrijving", 45, 43, {5, 8, 14},
+    "Verkocht Datum        Kassa     Kooi    " + kJournalBar + " Omschrijving", 45, 43, {5, 8, 14},
     "  F4/F6=Zoeken   F8=Nieuwe datum/kassa   F10=A-nummer", "",
     "Voorbeeld kassaindeling: 1=Pelsdieren 2=Hoenders etc 3=Sierduiven 4=Medewerkers"};
 const JournalLayout kPaidOut{
     "Invoeren per kas uitbetaald", "Wijzigen per kas uitbetaald",
-    PADRIGHT("Datum         Kooi      Bedrag   Betaald", 50) + kBar + " Omschrijving", 55, 25, {5, 9, 15},
+    PADRIGHT("Datum         Kooi      Bedrag   Betaald", 50) + kJournalBar + " Omschrijving", 55, 25, {5, 9, 15},
     "    F8=Nieuwe datum    F10=A-nummer", "    F10=A-nummer", ""};
 const JournalLayout kSoldAndPaid{
     "Uitbetaald+verkocht", "Uitbetaald+verkocht",
-    PADRIGHT("Datum         Kooi      Bedrag Verkocht/betaald", 50) + kBar + " Omschrijving", 55, 25, {5, 9, 15},
+    PADRIGHT("Datum         Kooi      Bedrag Verkocht/betaald", 50) + kJournalBar + " Omschrijving", 55, 25, {5, 9, 15},
     "    F8=Nieuwe datum    F10=A-nummer", "    F10=A-nummer", ""};
 
-std::string related(App& app, int area, const char* field) {
+std::string journalRelated(App& app, int area, const char* field) {
     const WorkArea& a = app.db.area(area);
     return a.used() && !a.eof() ? a.text(field) : std::string();
 }
@@ -60,9 +60,9 @@ void SaleJournal::paintFrame() {
     screen.say(3, 0, streep);
     verticalLine(app_, line, kJournalTop, kJournalBottom);
     const int width = screen.maxCol() - line;
-    for (const int row : layout_.separators) screen.say(row, line, "\xC3" + std::string(static_cast<std::size_t>(width), kLine));
-    screen.say(layout_.separators[0], line + 2, EXPAND("Inschrijving", 1, kLine));
-    screen.say(layout_.separators[2], line + 2, EXPAND("Inzender", 1, kLine));
+    for (const int row : layout_.separators) screen.say(row, line, "\xC3" + std::string(static_cast<std::size_t>(width), kJournalLine));
+    screen.say(layout_.separators[0], line + 2, EXPAND("Inschrijving", 1, kJournalLine));
+    screen.say(layout_.separators[2], line + 2, EXPAND("Inzender", 1, kJournalLine));
     statusLine(app_, Session::cTekstAfbreken + (mode_ == SaleInput::wijzigen ? layout_.changeHint : layout_.inputHint));
     if (mode_ == SaleInput::invoeren) screen.say(24, 0, layout_.deskHint);
 }
@@ -72,7 +72,7 @@ void SaleJournal::paintFrame() {
 void SaleJournal::advanceJournal() {
     Screen& screen = app_.con.screen();
     const int width = layout_.line;
-    const std::string separator(static_cast<std::size_t>(width), kLine);
+    const std::string separator(static_cast<std::size_t>(width), kJournalLine);
     ++nRow_;
     if (nRow_ == kJournalTop + 1) {
         screen.say(kJournalTop, 0, screen.text(kJournalTop, 0, width));
@@ -82,9 +82,9 @@ void SaleJournal::advanceJournal() {
         screen.say(nRow_ - 2, 0, screen.text(nRow_ - 1, 0, width));
         screen.say(nRow_ - 1, 0, separator);
     }
-    if (nRow_ > kLastInputRow) {
+    if (nRow_ > kJournalLastInputRow) {
         screen.scroll(kJournalTop, 0, kJournalBottom, width - 1, 1);
-        nRow_ = kLastInputRow;
+        nRow_ = kJournalLastInputRow;
     }
 }
 
@@ -115,7 +115,7 @@ void SaleJournal::showPanel() {
     const WorkArea& cat = app_.db.area(kCatArea);
     const Money prys = cat.eof() ? Money() : cat.money("PRYS");
     const std::string currency = VALUTA(1) + " ";
-    const std::string bank = "Bank " + Transform(AllTrim(related(app_, kInzArea, "BGNR")), "@!R XXXX XXXX XXXX XXXX XXXX XXX");
+    const std::string bank = "Bank " + Transform(AllTrim(journalRelated(app_, kInzArea, "BGNR")), "@!R XXXX XXXX XXXX XXXX XXXX XXX");
     // The rows below the first separator: the entry, then below the last one the exhibitor.
     const int entryTop = layout_.separators[0] + 1;
     const int animalTop = layout_.separators[1] + 1;
@@ -123,20 +123,20 @@ void SaleJournal::showPanel() {
     KLEUR(app_, 4);
     show(entryTop, ZOEKSAMENVANUITVERKOOP(app_, "/"));
     if (form_ == SaleForm::sold) {
-        show(kJournalTop, related(app_, kSubshowArea, "NAAM"));
+        show(kJournalTop, journalRelated(app_, kSubshowArea, "NAAM"));
         show(entryTop + 1, currency + AllTrim(VERKOOPPRIJS(app_, 4, prys).str(9, 2)));
     } else {
         show(entryTop + 1, "Koper   : " + currency + AllTrim(VERKOOPPRIJS(app_, 4, prys).str(9, 2)));
         show(entryTop + 2, "Verkoper: " + currency + AllTrim(VERKOOPPRIJS(app_, 5, prys).str(9, 2)));
     }
-    show(animalTop, GROEP(app_, Left(related(app_, kCatArea, "RASCD"), 2), 3));
-    show(animalTop + 1, related(app_, kRasArea, "RAS"));
-    show(animalTop + 2, related(app_, kKleurArea, "KLEUR"));
-    show(animalTop + 3, related(app_, kKlasArea, "KLAS"));
-    show(animalTop + 4, related(app_, kCatArea, "MERK"));
-    show(exhibitorTop, NAAMNORMAAL(related(app_, kInzArea, "NAAM")));
-    show(exhibitorTop + 1, related(app_, kInzArea, "ADRES"));
-    show(exhibitorTop + 2, related(app_, kInzArea, "PLAATS"));
+    show(animalTop, GROEP(app_, Left(journalRelated(app_, kCatArea, "RASCD"), 2), 3));
+    show(animalTop + 1, journalRelated(app_, kRasArea, "RAS"));
+    show(animalTop + 2, journalRelated(app_, kKleurArea, "KLEUR"));
+    show(animalTop + 3, journalRelated(app_, kKlasArea, "KLAS"));
+    show(animalTop + 4, journalRelated(app_, kCatArea, "MERK"));
+    show(exhibitorTop, NAAMNORMAAL(journalRelated(app_, kInzArea, "NAAM")));
+    show(exhibitorTop + 1, journalRelated(app_, kInzArea, "ADRES"));
+    show(exhibitorTop + 2, journalRelated(app_, kInzArea, "PLAATS"));
     show(exhibitorTop + 3, bank);
     KLEUR(app_, 1);
 }
@@ -144,7 +144,7 @@ void SaleJournal::showPanel() {
 void SaleJournal::clearPanel() {
     Screen& screen = app_.con.screen();
     const int col = layout_.line + 2;
-    for (int row = kJournalTop; row <= kLastInputRow - 1; ++row) {
+    for (int row = kJournalTop; row <= kJournalLastInputRow - 1; ++row) {
         if (row == layout_.separators[0] || row == layout_.separators[1] || row == layout_.separators[2]) continue;
         screen.say(row, col, Space(screen.maxCol() + 1 - col));
     }

@@ -54,8 +54,9 @@ public:
         const PageSetup page{Paper::A4, true, 567, 567, 425, 425, 77, false};
         return app_.rtf.rtf_header1 + app_.user.r.fontPiece() + app_.rtf.rtf_header2 + pageSetupString(page) +
                "{\\footer \\pard\\plain\\qr\\fs15 \\b Afgedrukt op " + moment() +
-               " / Pagina {\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}} van "
-               "{\\field\\flddirty{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}}\\par}";
+               // Each field with a result: the word processor shows it in the footer's type.
+               " / Pagina {\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt 1}} van "
+               "{\\field\\flddirty{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}{\\fldrslt 1}}\\par}";
     }
 
     std::string pageHeader() const {
@@ -64,7 +65,9 @@ public:
                                                                       app_.show.mm_cShowJaar);
         const std::string headings = app_.user.r.r_TekstVerrySmall + "JJNN";
         if (!choice_.perExhibitor) {
-            return "{\\header " + title + kCageTabs +
+            // One heading stands over the three cage columns: the headings' own stops are those
+            // of the columns after them.
+            return "{\\header " + title + kCageHeadingTabs +
                    piece(headings, joined({"Kooinummer(s)", "Ras (bij 1e kooinr)", "Kleur", "Klasse", "Merk", "Inzender",
                                            "Bruto", "Netto"})) +
                    app_.rtf.rtf_regel + app_.rtf.rtf_enddoc + kCageTabs;
@@ -127,6 +130,8 @@ public:
 private:
     static inline const std::string kCageTabs =
         "\\pard\\sl0\\tx708\\tx1417\\tx2125\\tx5100\\tqr\\tx8500\\tx8642\\tqr\\tx13600\\tqr\\tx14591\\tqr\\tx15583";
+    static inline const std::string kCageHeadingTabs =
+        "\\pard\\sl0\\tx2125\\tx5100\\tqr\\tx8500\\tx8642\\tqr\\tx13600\\tqr\\tx14591\\tqr\\tx15583";
     static inline const std::string kExhibitorTabs =
         "\\pard\\sl0\\tx567\\tx1275\\tx1983\\tx2692\\tx6941\\tqr\\tx11050\\tx11192\\tqr\\tx14591\\tqr\\tx15583";
 

@@ -10,7 +10,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kLockWait = 5;
+constexpr int kSaleLockWait = 5;
 
 std::string onDate(const Date& d, const char* what) { return "Dit nummer is al op " + DTOC(d, true) + " " + what + "!?!"; }
 
@@ -44,7 +44,7 @@ std::string saleWarning(SaleForm form, const SaleState& state) {
 Registered registerSaleLine(App& app, SaleForm form, std::uint32_t recno, const std::string& kooi,
                             const SaleState& seen, const SaleLine& line) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    if (Status s = vrk.lockFile(kLockWait); !s.ok()) {
+    if (Status s = vrk.lockFile(kSaleLockWait); !s.ok()) {
         if (s.code() == TableErrc::locked) MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kVrkArea));
         return {Registered::notLocked, {}, s};
     }

@@ -26,13 +26,13 @@ const std::array<const char*, kAnimalGroups> kSystemNames = {
 };
 
 const std::string kNamesTitle = "Namen diergroepen";
-const std::string kSubtitle = "Instellingen diergroep/bond";
+const std::string kGroupsSubtitle = "Instellingen diergroep/bond";
 
 }  // namespace
 
 void SYSc_baa(App& app) {
     Screen& screen = app.con.screen();
-    BEELDSCHERM(app, kNamesTitle, kSubtitle);
+    BEELDSCHERM(app, kNamesTitle, kGroupsSubtitle);
     MEDEDELING(app,
                "Met deze menukeuze kunt u aan de diergroepen een eigen (buitenlandse) naam geven. Breng bij "
                "Nederlandse benamingen bij voorkeur geen veranderingen aan in de groepen 1 t/m 14!",
@@ -41,7 +41,7 @@ void SYSc_baa(App& app) {
     Form form(app.con);
     useScreenColours(app, form);
     form.paintScreen = [&](int) {
-        BEELDSCHERM(app, kNamesTitle, kSubtitle);
+        BEELDSCHERM(app, kNamesTitle, kGroupsSubtitle);
         screen.say(3, 0, "Groep Systeemnaam");
         screen.say(3, 35, "Uw benaming");
         screen.say(3, 65, "Afkorting");
@@ -79,7 +79,7 @@ void SYSc_bab(App& app) {
     Form form(app.con);
     useScreenColours(app, form);
     form.paintScreen = [&](int) {
-        BEELDSCHERM(app, "Namen bonden etc.", kSubtitle);
+        BEELDSCHERM(app, "Namen bonden etc.", kGroupsSubtitle);
         screen.say(5, 0, "Code Gereserveerd voor   Naam bond (sectie)       Afkorting van de bondsnaam");
         screen.say(6, 0, Session::cStreep);
         screen.say(7, 5, belgian ? "1    Bond 1 (VIVFN)" : "1    KLN");
@@ -141,7 +141,7 @@ void SYSc_bacZoek(App& app, Field& field) {
 void SYSc_bac(App& app) {
     Screen& screen = app.con.screen();
     auto paintBackground = [&] {
-        BEELDSCHERM(app, kNamesTitle, kSubtitle);
+        BEELDSCHERM(app, kNamesTitle, kGroupsSubtitle);
         screen.say(3, 0, "Diergroep");
         screen.say(3, 12, "Uw benaming");
         screen.say(3, 42, "Bond");

@@ -15,7 +15,7 @@ using namespace settings;
 
 namespace {
 
-const std::string kSubtitle = "Instellingen catalogus";
+const std::string kCatalogueSubtitle = "Instellingen catalogus";
 
 // The typed order numbers are 01 to 18, each once. (Their total being 171 is not enough:
 // 01, 01, 04 ... adds up as well and leaves two groups in one place.)
@@ -43,7 +43,7 @@ std::string markText(const Form& form, int first) {
 void SYSc_bba(App& app) {
     Screen& screen = app.con.screen();
     auto paintBackground = [&] {
-        BEELDSCHERM(app, "Volgorde diergroepen", kSubtitle);
+        BEELDSCHERM(app, "Volgorde diergroepen", kCatalogueSubtitle);
         screen.say(3, 0, "Met deze menukeuze kunt u uw de");
         screen.say(4, 0, "volgorde van de diergroepen in");
         screen.say(5, 0, "de catalogus aanpassen. Gebruik");
@@ -96,7 +96,7 @@ void SYSc_bba(App& app) {
 
 void SYSc_bbc(App& app) {
     Screen& screen = app.con.screen();
-    BEELDSCHERM(app, "Merken afdrukken", kSubtitle);
+    BEELDSCHERM(app, "Merken afdrukken", kCatalogueSubtitle);
     screen.say(3, 2, "Met deze menukeuze kunt u aangeven bij welke diergroepen in de catalogus");
     screen.say(4, 2, "en op de beoordelingskaart/keurlijst de merken moeten worden afgedrukt.");
     screen.say(5, 2, "Dit is o.a. voor afwijkende shows met internationale klassen etc.");
@@ -108,7 +108,7 @@ void SYSc_bbc(App& app) {
     Form form(app.con);
     useScreenColours(app, form);
     form.paintScreen = [&](int) {
-        BEELDSCHERM(app, "Merken afdrukken", kSubtitle);
+        BEELDSCHERM(app, "Merken afdrukken", kCatalogueSubtitle);
         screen.say(3, 2, "Groep " + PADRIGHT("Uw benaming", 24) + "Merk in catalogus Merk op keurlijst/beoord.kaart");
         for (int g = 1; g <= kAnimalGroups; ++g) {
             screen.say(g + 3, 2, groupCode(g));

@@ -16,7 +16,7 @@ using namespace settings;
 
 namespace {
 
-const std::string kSubtitle = "Universele instellingen";
+const std::string kColoursSubtitle = "Universele instellingen";
 const std::string kColoursNotSaved = "Instellingen zijn niet bewaard!";
 
 const std::array<const char*, 15> aKleurInstelling = {
@@ -54,7 +54,7 @@ std::optional<std::string> colourFault(int n, const std::string& typed) {
 
 void paintColourForm(App& app) {
     Screen& screen = app.con.screen();
-    BEELDSCHERM(app, "Kleurinstellingen", kSubtitle);
+    BEELDSCHERM(app, "Kleurinstellingen", kColoursSubtitle);
     for (int i = 1; i <= 15; ++i) {
         const std::string line = aKleurInstelling[i - 1];
         screen.say(i + 3, 0, line);
@@ -109,7 +109,7 @@ void SYSc_Bgf(App& app) {
 
 void SYSc_Bgg(App& app) {
     Screen& screen = app.con.screen();
-    BEELDSCHERM(app, "Kleuren herstellen", kSubtitle);
+    BEELDSCHERM(app, "Kleuren herstellen", kColoursSubtitle);
     screen.say(3, 5, "De door u aangebrachte wijzigingen kunt u hier ongedaan maken.");
     screen.say(4, 5, "De kleurinstellingen zoals die waren bij de installatie van het ");
     screen.say(5, 5, "programma komen hiervoor weer in de plaats.");

@@ -15,7 +15,7 @@ using namespace settings;
 
 namespace {
 
-const std::string kSubtitle = "Instellingen ereprijzen";
+const std::string kPrizesSubtitle = "Instellingen ereprijzen";
 
 // The standard names of the kinds, shown beside the show's own names.
 const std::array<const char*, kAnimalGroups> kStandardKinds = {
@@ -32,7 +32,7 @@ void sysc_bda(App& app) {
     Form form(app.con);
     useScreenColours(app, form);
     form.paintScreen = [&](int) {
-        BEELDSCHERM(app, "Soorten ereprijzen", kSubtitle);
+        BEELDSCHERM(app, "Soorten ereprijzen", kPrizesSubtitle);
         screen.say(2, 0, "Code  " + PADRIGHT("Standaard benaming", 23) + PADRIGHT("Uw benaming", 27) + "Afkorting");
         screen.say(3, 0, Session::cStreep);
         for (int k = 1; k <= kAnimalGroups; ++k) {
@@ -67,7 +67,7 @@ void sysc_bda(App& app) {
 void SYSc_bdb(App& app) {
     Screen& screen = app.con.screen();
     auto paintBackground = [&] {
-        BEELDSCHERM(app, "Overige instellingen EP", kSubtitle);
+        BEELDSCHERM(app, "Overige instellingen EP", kPrizesSubtitle);
         screen.say(4, 0, "Het is mogelijk om in overzichten");
         screen.say(5, 0, "van ereprijzen voor de ereprijscode");
         screen.say(6, 0, "de afkorting van de diergroep (voor");

@@ -13,7 +13,7 @@ using namespace settings;
 
 namespace {
 
-const std::string kSubtitle = "Instellingen punten";
+const std::string kPointsSubtitle = "Instellingen punten";
 
 // The standard predicate of each row, six rows in the Netherlands, seven in Belgium.
 std::vector<std::string> standardPredicates(const App& app) {
@@ -50,7 +50,7 @@ void SYSc_bcb(App& app) {
         lines.push_back("0  \xB3 Einde");
         selectable.push_back(true);
 
-        BEELDSCHERM(app, "Puntenindeling", kSubtitle, true);
+        BEELDSCHERM(app, "Puntenindeling", kPointsSubtitle, true);
         if (withPoints == 0) {
             MEDEDELING(app, "Geen groepen met punten beschikbaar.");
             return;
@@ -77,7 +77,7 @@ void SYSc_bcb_sub(App& app, int group) {
     Form form(app.con);
     useScreenColours(app, form);
     form.paintScreen = [&](int) {
-        BEELDSCHERM(app, "Puntenschema", kSubtitle);
+        BEELDSCHERM(app, "Puntenschema", kPointsSubtitle);
         screen.say(2, 2, "Dit is voor de gebruiken punten in de catalogus. I.p.v. het predikaat");
         screen.say(3, 2, "voert u de punten in het programma in. Dit wordt dan omgerekend tot");
         screen.say(4, 2, "een letterpredikaat. ");

@@ -1,7 +1,5 @@
 // Sales commission and costs: who pays the commission, its percentage, the rounding step of
 // sale prices and the cost of a sale card.
-#include <cmath>
-
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -12,12 +10,6 @@
 namespace zandor {
 
 using namespace settings;
-
-namespace {
-
-Money toMoney(double amount) { return Money::cents(std::llround(amount * 100.0)); }
-
-}  // namespace
 
 void SYSc_bgb(App& app) {
     Screen& screen = app.con.screen();
@@ -44,33 +36,33 @@ void SYSc_bgb(App& app) {
         screen.say(12, 42, PADRIGHT("Kosten verkoopkaart", 27, '.') + ":");
     };
     const ShowSettings& s = app.show;
-    form.add(6, 72, s.mm_VrkPrijsSysteem, "!", oneOf("VK"));
-    form.add(8, 72, s.mm_VrkPrijsProvisie, "99.99", [](Field& f) { return f.number() >= 0; });
+    Field& payer = form.add(6, 72, s.mm_VrkPrijsSysteem, "!", oneOf("VK"));
+    Field& percentage = form.add(8, 72, s.mm_VrkPrijsProvisie, "99.99", notNegative());
     // Prices are rounded to this step: without one nothing can be rounded, and a step below
     // 0.05 is refused saying what is allowed.
-    form.add(10, 72, s.mm_VrkPrijsAfronden.toDouble(), "9.99", [&app](Field& f) {
-        const Money step = toMoney(f.number());
+    Field& rounding = form.add(10, 72, s.mm_VrkPrijsAfronden, "9.99", [&app](Field& f) {
+        const Money step = f.money();
         if (step >= Money::cents(5)) return true;
         if (!step.isZero()) return f.refuse("Afronding op minimaal Eur 0.05 (0.05 - 9.99)");
         MEDEDELING(app, "Afronding opgeven!", "Attentie");
         return false;
     });
-    form.add(12, 72, s.mm_VerkoopKosten.toDouble(), "99.99", [](Field& f) { return f.number() >= 0; });
+    Field& cardCost = form.add(12, 72, s.mm_VerkoopKosten, "99.99", notNegative());
 
     while (form.read()) {
-        if (form.field(1).trimmed() == "V") {
+        if (payer.trimmed() == "V") {
             MEDEDELING(app, "Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen.");
         }
-        if (Round(form.field(2).number(), 2) != 10.0) {
+        if (percentage.rate() != Rate::whole(10)) {
             MEDEDELING(app, "Provisie wijkt af van gebruikelijk tarief.", "Attentie");
         }
         if (!ANTWOORDJANEE(app, "Is deze keuze juist", 2)) continue;
         if (!adminGate(app, kWrongPasswordA)) return;
         if (storeShowSettings(app, [&](ShowSettings& stored) {
-            stored.mm_VrkPrijsSysteem = form.field(1).trimmed();
-            stored.mm_VrkPrijsProvisie = Round(form.field(2).number(), 2);
-            stored.mm_VrkPrijsAfronden = toMoney(form.field(3).number());
-            stored.mm_VerkoopKosten = toMoney(form.field(4).number());
+            stored.mm_VrkPrijsSysteem = payer.trimmed();
+            stored.mm_VrkPrijsProvisie = percentage.rate();
+            stored.mm_VrkPrijsAfronden = rounding.money();
+            stored.mm_VerkoopKosten = cardCost.money();
         })) return;
         // not saved (the user was told why): the form again, with the values as typed
     }

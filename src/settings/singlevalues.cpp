@@ -17,7 +17,7 @@ using namespace settings;
 
 namespace {
 
-const std::string kSubtitle = "Instellingen show";
+const std::string kShowSubtitle = "Instellingen show";
 
 struct HelpLine {
     int row;
@@ -47,7 +47,7 @@ struct OneValueScreen {
 };
 
 void paint(App& app, const OneValueScreen& def) {
-    BEELDSCHERM(app, def.title, kSubtitle);
+    BEELDSCHERM(app, def.title, kShowSubtitle);
     for (const HelpLine& h : def.help) sayInColour(app, h.colour, h.row, h.col, h.text);
     if (def.line) verticalLine(app, 40, 2, 21);
     statusLine(app, Session::cTekstPagedown, def.hintCol);

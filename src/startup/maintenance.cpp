@@ -80,7 +80,7 @@ void pickTablesUntilDone(App& app, int lastTable, const PickLayout& layout, cons
 }
 
 // CATCODE holds at least two records; each record added gets `nummer` "!!!".
-void repairCatCode(App& app) {
+void repairCatCodeTable(App& app) {
     (void)app.db.select(kCatCodeTable);  // a fixed area number
     if (!NETUSE(app, DBFBESTAND(app, kCatCodeTable), true, 5, "CATCODE")) return;
     WorkArea& catcode = app.db.area(kCatCodeTable);
@@ -150,7 +150,7 @@ void SYSab(App& app) {
                     break;
                 }
             }
-            repairCatCode(app);
+            repairCatCodeTable(app);
             return;
         }
         const Status done = reorganiseren(app, chosen);

@@ -21,8 +21,8 @@ namespace {
 constexpr int kShowGroups = 29;
 // Folder names are longer on this system than drive-letter paths: the fields scroll.
 constexpr int kFolderWidth = 120;
-const std::string kTitle = "Persoonlijke inst.";
-const std::string kSubtitle = "Instellingen gebruiker";
+const std::string kPersonalTitle = "Persoonlijke inst.";
+const std::string kPersonalSubtitle = "Instellingen gebruiker";
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -50,7 +50,7 @@ bool sameDisk(const std::string& a, const std::string& b) {
 
 // The code of a show group as the table holds it: leading zeros made blanks, right-justified
 // ("05" and "5 " both become " 5").
-std::string showGroupCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
+std::string typedShowGroupCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(typed, ' ', '0')); }
 
 class PersonalForm {
 public:
@@ -63,13 +63,13 @@ public:
     int screen() const { return form_.nSchermNummer; }
 
 private:
-    // Field 6: the animal group, shown with its name at row 15, column 53.
+    // The animal group, shown with its name at row 15, column 53.
     bool lookUpGroup(const std::string& typed) {
         return ZOEKINARRAY(app_, "aDiergroep", REPLLEFT(JUSTRIGHT(typed), '0'), 15, 53, 4);
     }
-    // Field 8: the show group in table 29, shown with its name at row 20, column 53.
+    // The show group in table 29, shown with its name at row 20, column 53.
     bool lookUpShowGroup(const std::string& typed) {
-        return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, showGroupCode(typed), 1, 20, 53, 4, 79 - 53);
+        return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, typedShowGroupCode(typed), 1, 20, 53, 4, 79 - 53);
     }
     // While there are no show groups the field may stay empty; the refusal says where to
     // fill them.
@@ -78,16 +78,27 @@ private:
         return Empty(f.text()) || f.refuse(emptyTableText("showgroepen", "Basisgegevens, Showgroepen") +
                                            " Laat het veld tot dan leeg.");
     }
-    void pickGroup(int n);
-    void pickShowGroup(int n, int order);
+    void pickGroup();
+    void pickShowGroup(int order);
     void paintPage(int page);
 
     App& app_;
     Form form_;
+    // The answers, each the field that edits it.
+    Field* textFolder_ = nullptr;
+    Field* screenSaverMinutes_ = nullptr;
+    Field* protectAgainstPowerFailure_ = nullptr;
+    Field* backupFolder_ = nullptr;
+    Field* lockFilesWhilePrinting_ = nullptr;
+    Field* defaultAnimalGroup_ = nullptr;
+    Field* defaultAnimalGroups_ = nullptr;
+    Field* defaultShowGroup_ = nullptr;
+    Field* mailCc_ = nullptr;
+    Field* mailBcc_ = nullptr;
 };
 
 void PersonalForm::paintPage(int page) {
-    BEELDSCHERM(app_, kTitle, kSubtitle);
+    BEELDSCHERM(app_, kPersonalTitle, kPersonalSubtitle);
     KLEUR(app_, 1);
     app_.con.screen().say(2, 0, "Scherm " + std::to_string(page) + " van 2");
 }
@@ -100,69 +111,70 @@ void PersonalForm::build() {
 
     form_.heading(4, 0, "Tekstbestanden");
     form_.label(5, 5, "Map voor Wordbestanden (/...):");
-    form_.add(6, 5, PADRIGHT(AllTrim(m.m_map_tekst), kFolderWidth), "@KS50 " + std::string(kFolderWidth, 'X'),
+    textFolder_ = &form_.add(6, 5, PADRIGHT(AllTrim(m.m_map_tekst), kFolderWidth), "@KS50 " + std::string(kFolderWidth, 'X'),
               Check([](Field& f) { return folderAccepted(f, false); }, "een map, beginnend met /"));
     form_.heading(7, 0, "Scherm");
     form_.label(8, 5, "Scherm in menu's automatisch blank maken bij");
     form_.label(9, 5, "geen activiteit na .. minuten (0 = nee)", 55);
-    form_.add(9, 62, m.m_ScreenSaverTime, "999.99", notNegative());
+    screenSaverMinutes_ = &form_.add(9, 62, m.m_ScreenSaverTime, "999.99", notNegative());
     form_.heading(10, 0, "Veiligheidsprocedures");
     form_.label(11, 5, "Netwerk/beveiligen tegen stroomuitval (j/n)", 55);
-    form_.add(11, 62, m.m_VeiligAan, "!", yesNo());
+    protectAgainstPowerFailure_ = &form_.add(11, 62, m.m_VeiligAan, "!", yesNo());
     form_.label(12, 5, "Map voor backuppen (stick)", 26);
-    form_.add(12, 33, PADRIGHT(m.m_BackupDrive, kFolderWidth), "@KS45 " + std::string(kFolderWidth, 'X'),
+    backupFolder_ = &form_.add(12, 33, PADRIGHT(m.m_BackupDrive, kFolderWidth), "@KS45 " + std::string(kFolderWidth, 'X'),
               Check([](Field& f) { return folderAccepted(f, true); }, "een map, beginnend met /, of leeg"));
     form_.label(13, 5, "Bestanden blokkeren tijdens printen", 55);
-    form_.add(13, 62, m.m_LockBestand, "!", yesNo());
+    lockFilesWhilePrinting_ = &form_.add(13, 62, m.m_LockBestand, "!", yesNo());
     form_.heading(14, 0, "Standaard adviseren");
     form_.label(15, 5, "Standaard diergroep  (01-18)", 43);
-    form_.add(15, 50, PADRIGHT(m.m_DefaultDierGroep, 2), "@K 99",
+    defaultAnimalGroup_ = &form_.add(15, 50, PADRIGHT(m.m_DefaultDierGroep, 2), "@K 99",
               Check([this](Field& f) { return lookUpGroup(f.text()); }, "een diergroep 01 - 18, F4 = zoeken"));
     form_.label(16, 5, "Standaard diergroepen bij overzichten in TT (bijv. 01,02,03 etc.):");
-    form_.add(18, 5, PADRIGHT(m.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
+    defaultAnimalGroups_ = &form_.add(18, 5, PADRIGHT(m.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
               Check([](Field& f) { return Len(CHARONLY("1234567890,", f.text())) > 1; },
                     "diergroepen van twee cijfers, gescheiden door komma's"));
     form_.label(20, 5, "Standaard showgroep  (1-99)", 43);
-    form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
+    defaultShowGroup_ = &form_.add(20, 50, PADRIGHT(m.m_ShowGroep, 2), "@K 99",
               Check([this](Field& f) { return showGroupAccepted(f); }, "een bestaande showgroep, F4 = zoeken"));
     form_.hint(Session::cTekstAfbreken + "   F4/F6=Zoeken  PgDn=Volgend scherm");
 
     form_.heading(4, 0, "Instelling E-mail voor de F12 toets", 2);
     form_.label(5, 5, "Standaard CC", 30, 2);
-    form_.add(5, 37, PADRIGHT(m.m_Cc, 40), "@K " + std::string(40, 'X'),
+    mailCc_ = &form_.add(5, 37, PADRIGHT(m.m_Cc, 40), "@K " + std::string(40, 'X'),
               Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
     form_.label(6, 5, "Standaard BCC", 30, 2);
-    form_.add(6, 37, PADRIGHT(m.m_Bcc, 40), "@K " + std::string(40, 'X'),
+    mailBcc_ = &form_.add(6, 37, PADRIGHT(m.m_Bcc, 40), "@K " + std::string(40, 'X'),
               Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
     form_.hint(Session::cTekstAfbreken + "  PgUp=Vorig scherm  PgDn=Klaar met invoeren", 2);
 
-    form_.onSearch(6, [this](int) { pickGroup(6); });
-    form_.onSearch(8, [this](int order) { pickShowGroup(8, order); });
+    form_.onSearch(form_.numberOf(*defaultAnimalGroup_), [this](int) { pickGroup(); });
+    form_.onSearch(form_.numberOf(*defaultShowGroup_), [this](int order) { pickShowGroup(order); });
 }
 
-// VasteInstellingenZoek: the pick lists of fields 6 and 8 (F4 by name, F6 by code).
-void PersonalForm::pickGroup(int n) {
-    ZOEKOPINARRAY(app_, "aDiergroep", "", "", std::get<std::string>(form_.value(n)));
+// VasteInstellingenZoek: the pick lists of the animal group and the show group (F4 by name,
+// F6 by code).
+void PersonalForm::pickGroup() {
+    ZOEKOPINARRAY(app_, "aDiergroep", "", "", std::get<std::string>(defaultAnimalGroup_->value()));
 }
 
-void PersonalForm::pickShowGroup(int n, int order) {
-    ZOEKOPINDBF(app_, kShowGroups, "", order, std::get<std::string>(form_.value(n)));
+void PersonalForm::pickShowGroup(int order) {
+    ZOEKOPINDBF(app_, kShowGroups, "", order, std::get<std::string>(defaultShowGroup_->value()));
 }
 
 bool PersonalForm::VasteInstellingenScherm1() {
     form_.paint(1);
-    lookUpGroup(std::get<std::string>(form_.value(6)));
-    lookUpShowGroup(std::get<std::string>(form_.value(8)));
-    if (!form_.readFields(1, 8)) {
+    lookUpGroup(defaultAnimalGroup_->text());
+    lookUpShowGroup(defaultShowGroup_->text());
+    if (!form_.readFields(form_.firstOf(1), form_.lastOf(1))) {
         DBCLOSEALL(app_);
         return false;
     }
     if (app_.con.keyboard().lastKey() == Key::PgUp) return true;
 
-    form_.value(6) = REPLLEFT(JUSTRIGHT(std::get<std::string>(form_.value(6))), '0');
+    defaultAnimalGroup_->value() = REPLLEFT(JUSTRIGHT(defaultAnimalGroup_->text()), '0');
 
     // Groups of two digits, each but the last followed by a comma.
-    const std::string groups = AllTrim(CHARONLY("1234567890,", form_.field(7).trimmed()));
+    const std::string groups = AllTrim(CHARONLY("1234567890,", defaultAnimalGroups_->trimmed()));
     for (long i = 1; i <= Len(groups) / 3; ++i) {
         if (SubStr(groups, i * 3, 1) != ",") {
             const std::string& lf = Session::cLineFeed;
@@ -175,7 +187,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
         }
     }
 
-    std::string folder = withSeparator(form_.field(1).trimmed());
+    std::string folder = withSeparator(textFolder_->trimmed());
     folder.pop_back();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
@@ -184,7 +196,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
         return false;
     }
 
-    const std::string backup = form_.field(4).trimmed();
+    const std::string backup = backupFolder_->trimmed();
     if (!backup.empty() && std::filesystem::is_directory(backup, ec) && sameDisk(backup, app_.folders.cMapMain))
         MEDEDELING(app_,
                    "U heeft de schijf van het programma (" + backup +
@@ -197,7 +209,7 @@ bool PersonalForm::VasteInstellingenScherm1() {
 bool PersonalForm::VasteInstellingenScherm2() {
     for (;;) {
         form_.paint(2);
-        if (!form_.readFields(9, 10)) {
+        if (!form_.readFields(form_.firstOf(2), form_.lastOf(2))) {
             DBCLOSEALL(app_);
             return false;
         }
@@ -211,16 +223,16 @@ bool PersonalForm::VasteInstellingenScherm2() {
 
 bool PersonalForm::store() {
     const bool saved = storePersonalSettings(app_, [this](PersonalSettings& m) {
-        m.m_map_tekst = withSeparator(form_.field(1).trimmed());
-        m.m_ScreenSaverTime = form_.field(2).number();
-        m.m_VeiligAan = form_.field(3).trimmed();
-        m.m_BackupDrive = form_.field(4).trimmed();
-        m.m_LockBestand = form_.field(5).trimmed();
-        m.m_DefaultDierGroep = std::get<std::string>(form_.value(6));
-        m.m_DefaultGroepen = form_.field(7).trimmed();
-        m.m_ShowGroep = std::get<std::string>(form_.value(8));
-        m.m_Cc = form_.field(9).trimmed();
-        m.m_Bcc = form_.field(10).trimmed();
+        m.m_map_tekst = withSeparator(textFolder_->trimmed());
+        m.m_ScreenSaverTime = screenSaverMinutes_->number();
+        m.m_VeiligAan = protectAgainstPowerFailure_->trimmed();
+        m.m_BackupDrive = backupFolder_->trimmed();
+        m.m_LockBestand = lockFilesWhilePrinting_->trimmed();
+        m.m_DefaultDierGroep = defaultAnimalGroup_->text();
+        m.m_DefaultGroepen = defaultAnimalGroups_->trimmed();
+        m.m_ShowGroep = defaultShowGroup_->text();
+        m.m_Cc = mailCc_->trimmed();
+        m.m_Bcc = mailBcc_->trimmed();
     }, "NIET bewaard!");
     if (!saved) form_.nSchermNummer = 2;  // the user was told why; the values as typed stay
     return saved;
@@ -231,7 +243,7 @@ bool PersonalForm::store() {
 void SYSc_a(App& app) {
     MenuLoopOptions options;
     options.unlockAfterItem = true;
-    runMenu(app, "Submenu", kSubtitle, [&] {
+    runMenu(app, "Submenu", kPersonalSubtitle, [&] {
         Menu menu;
         menu.add("Persoonlijke instellingen", "Wijzigen van vaste gebruikersinstellingen",
                  [&] { VasteInstellingen(app); });

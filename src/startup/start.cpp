@@ -35,10 +35,11 @@ void removeOldUserSettings(const App& app) {
 }
 
 // The files that older versions left behind, in the order they are removed. Names with a
-// folder lie below the program folder.
+// folder lie below the program folder. "fbmodel.jpg" is not among them: the judging cards of
+// a show take it as their logo when no other is named.
 std::vector<std::string> obsoleteFiles(const App& app) {
     std::vector<std::string> aVerwijder = {
-        "GRB.exe", "ep.exe", "ee.exe", "pkzip.exe", "pkunzip.exe", "config.nt", "fbmodel.jpg",
+        "GRB.exe", "ep.exe", "ee.exe", "pkzip.exe", "pkunzip.exe", "config.nt",
         "fkmodel.jpg", "handleid.doc", "backup.bat", "restore.bat", "autoexec.nt", "dftcol.sys",
         "dftprn.sys", "dftetik.sys", "dosbox.cfg", "dosbox2.cfg", "icoon.ico", "tekst.bat"};
     for (int n = 1; n <= 12; ++n) aVerwijder.push_back("help_" + std::to_string(n) + ".sys");

@@ -19,7 +19,7 @@ namespace zandor {
 namespace {
 
 constexpr int kNameWidth = 11;
-const std::string kBar = "\xB3";
+const std::string kUserBar = "\xB3";
 const std::string kPickHint = Session::cTekstAfbreken + " ENTER=Selecteren";
 
 std::string digit(int n) { return std::to_string(n); }
@@ -63,7 +63,7 @@ void SYSc_ae(App& app) {
     for (int n = 1; n <= 9; ++n) {
         const bool free = !userCreated(app, n);
         aFlag.push_back(free);
-        aGebruiker.push_back(digit(n) + kBar + (free ? "Gebruiker  " + digit(n) : std::string("In gebruik ")));
+        aGebruiker.push_back(digit(n) + kUserBar + (free ? "Gebruiker  " + digit(n) : std::string("In gebruik ")));
         nTeller += free ? 1 : 0;
     }
     if (nTeller == 0) {
@@ -200,7 +200,7 @@ void SYSc_ag(App& app) {
     for (int n = 1; n <= 8; ++n) {
         const bool exists = userCreated(app, n);
         aFlag.push_back(exists);
-        aGebruiker.push_back(digit(n) + kBar + (exists ? userName(app, n) : "Niet in gebruik "));
+        aGebruiker.push_back(digit(n) + kUserBar + (exists ? userName(app, n) : "Niet in gebruik "));
         nTeller += exists ? 1 : 0;
     }
     if (nTeller == 0) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,28 @@ TEST(AtomicOutput, FailuresNameTheStepAndLeaveNoTemporaryFile) {
     EXPECT_NE(created.message().find("aanmaken tijdelijk bestand mislukt"), std::string::npos)
         << created.message();
     EXPECT_EQ(filesIn(folder), 0u);
+}
+
+// The temporary files that killed runs left beside a document go when the document is next
+// written, once they have lain there for a day; a fresh one (another workstation may be
+// writing it) and those of other documents stay.
+TEST(AtomicOutput, TemporaryFilesOfKilledRunsGoTheNextTime) {
+    const std::string folder = scratchFolder();
+    const auto leftover = [&folder](const std::string& name, std::chrono::hours age) {
+        writeFile(folder + name, "half");
+        fs::last_write_time(folder + name, fs::file_time_type::clock::now() - age);
+    };
+    leftover(".A_Lijst.rtf.k1ll3d", std::chrono::hours(25));
+    leftover(".A_Lijst.rtf.bUsY00", std::chrono::hours(1));
+    leftover(".A_Lijst.rtf.k1ll3d.bak", std::chrono::hours(25));  // not a name begin() gives
+    leftover(".A_Lijst2.rtf.k1ll3d", std::chrono::hours(25));
+    leftover("A_Lijst.rtf", std::chrono::hours(25));
+    ASSERT_TRUE(writeFileAtomically(folder + "A_Lijst.rtf", "new"));
+    EXPECT_EQ(readFile(folder + "A_Lijst.rtf"), "new");
+    EXPECT_FALSE(fs::exists(folder + ".A_Lijst.rtf.k1ll3d"));
+    for (const char* stays : {".A_Lijst.rtf.bUsY00", ".A_Lijst.rtf.k1ll3d.bak", ".A_Lijst2.rtf.k1ll3d"}) {
+        EXPECT_TRUE(fs::exists(folder + stays)) << stays;
+    }
 }
 
 // Something that is not a file under the target name (a folder, a pipe, a device) is never

@@ -13,6 +13,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/docs/file_names.hpp"
+#include "platform/tables/fileio.hpp"
 #include "platform/text/cp850.hpp"
 #include "support/libreoffice.hpp"
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using testing::readFile;
 using testing::scratchFolder;
 
-std::size_t filesIn(const std::string& folder) {
+std::size_t documentFilesIn(const std::string& folder) {
     std::size_t n = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
     return n;
@@ -72,12 +73,12 @@ TEST(RtfRun, TypedNamesStayOnePlainNameInsideTheFolder) {
         run.FCLOSE();
         if (*c.file == '\0') {
             EXPECT_FALSE(opened) << c.typed;
-            EXPECT_EQ(filesIn(folder), 0u) << c.typed;
+            EXPECT_EQ(documentFilesIn(folder), 0u) << c.typed;
         } else {
             EXPECT_TRUE(opened) << c.typed;
             EXPECT_EQ(run.path(), folder + c.file) << c.typed;
             EXPECT_TRUE(fs::exists(folder + c.file)) << c.typed;
-            EXPECT_EQ(filesIn(folder), 1u) << c.typed;
+            EXPECT_EQ(documentFilesIn(folder), 1u) << c.typed;
         }
     }
 }
@@ -92,7 +93,7 @@ TEST(RtfRun, CancelledNameOpensNothing) {
     EXPECT_EQ(run.nHandle(), 0);
     EXPECT_EQ(run.lastError().code(), DocErrc::cancelled);
     EXPECT_FALSE(run.RTFWRITE("x"));
-    EXPECT_EQ(filesIn(folder), 0u);
+    EXPECT_EQ(documentFilesIn(folder), 0u);
 }
 
 TEST(RtfRun, FreeNumberKeepsEarlierDocuments) {
@@ -101,14 +102,56 @@ TEST(RtfRun, FreeNumberKeepsEarlierDocuments) {
     EXPECT_EQ(freeNumberedTitle(folder, "A", "Verkoopkaarten", ".rtf"), "Verkoopkaarten2");
 }
 
-// A full disk: the write reports failure and the output refuses everything after it.
-TEST(RtfRun, FailedWriteIsReportedAndLaterWritesRefused) {
-    RtfRun run;
-    ASSERT_TRUE(run.PREPAIRPRINTFILE("/dev/full"));
-    EXPECT_FALSE(run.RTFWRITE("{\\rtf1 "));
-    EXPECT_EQ(run.lastError().code(), DocErrc::writeFailed);
-    EXPECT_FALSE(run.RTFWRITE("more"));
-    EXPECT_FALSE(run.FCLOSE());
+// Every document appears whole or not at all: nothing under its name while it is written; a
+// failure at any disk call of the run (a full disk at a write, a sync or a rename that fails)
+// leaves the earlier document as it was; a failed write is reported and the output refuses
+// everything after it. A disk that fails once leaves no temporary file; one that fails from
+// then on (a crash) at most a hidden one.
+TEST(RtfRun, ADocumentAppearsWholeOrNotAtAll) {
+    const std::string folder = scratchFolder();
+    const std::string path = folder + "A_CAT Catalogus model 1.rtf";
+    const auto writeRun = [&](FileIo& io) {
+        RtfRun run;
+        run.useIo(io);
+        if (!run.PREPAIRPRINTFILE(path)) return false;
+        bool written = true;
+        for (int n = 0; n < 3 && written; ++n) written = run.RTFWRITE("regel " + std::to_string(n) + "\n");
+        if (!written) {
+            EXPECT_EQ(run.lastError().code(), DocErrc::writeFailed);
+            EXPECT_FALSE(run.RTFWRITE("more"));
+        }
+        if (written) {
+            EXPECT_EQ(readFile(path), "earlier");  // not yet in place
+        }
+        return run.FCLOSE() && written;
+    };
+    testing::writeFile(path, "earlier");
+    FaultyIo counting;
+    ASSERT_TRUE(writeRun(counting));
+    EXPECT_EQ(readFile(path), "regel 0\nregel 1\nregel 2\n");
+    const std::uint64_t calls = counting.calls();
+    for (const bool once : {true, false}) {
+        for (std::uint64_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(::testing::Message() << "call " << n << (once ? " fails once" : " and every later fails"));
+            testing::writeFile(path, "earlier");
+            FaultyIo faulty;
+            faulty.failAt(n);
+            if (once) {
+                faulty.onCall([&faulty, n](std::string_view, const std::string&) {
+                    if (faulty.calls() >= n) faulty.disarm();
+                });
+            }
+            EXPECT_FALSE(writeRun(faulty));
+            EXPECT_EQ(readFile(path), "earlier");
+            for (const auto& e : fs::directory_iterator(folder)) {
+                const std::string name = e.path().filename().string();
+                if (name == fs::path(path).filename().string()) continue;
+                EXPECT_FALSE(once) << name;
+                EXPECT_EQ(name[0], '.') << name;
+                fs::remove(e.path());
+            }
+        }
+    }
 }
 
 TEST(RtfRun, UnwritableFolderOpensNothing) {
@@ -131,26 +174,16 @@ TEST(RtfRun, AttachmentFileIsReplaced) {
     EXPECT_EQ(readFile(run.cBestand), "second");
 }
 
-// XML files appear whole: nothing under the name until the close, nothing at all after a
-// failed write or a break-off.
-TEST(RtfRun, XmlFileAppearsOnlyWhenComplete) {
+// An XML file (or any document) dropped by the run that was broken off leaves nothing.
+TEST(RtfRun, AnAbandonedOutputLeavesNothing) {
     std::string folder = scratchFolder();
-    RtfRun run;
-    run.cBestand = folder + "Incasso.xml";
-    ASSERT_TRUE(run.PREPAIRXMLBESTAND());
-    ASSERT_TRUE(run.RTFWRITE("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
-    EXPECT_FALSE(fs::exists(run.cBestand));
-    ASSERT_TRUE(run.FCLOSE());
-    EXPECT_EQ(readFile(run.cBestand), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    EXPECT_EQ(filesIn(folder), 1u);
-
     RtfRun broken;
     broken.cBestand = folder + "Betalingen.xml";
     ASSERT_TRUE(broken.PREPAIRXMLBESTAND());
     broken.RTFWRITE("<Document>");
     broken.abandon();
     EXPECT_FALSE(fs::exists(broken.cBestand));
-    EXPECT_EQ(filesIn(folder), 1u);
+    EXPECT_EQ(documentFilesIn(folder), 0u);
 }
 
 // The sample run: data with "{", "}", "\", "e diaeresis" and the euro sign.

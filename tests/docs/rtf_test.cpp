@@ -4,7 +4,9 @@
 #include <string>
 
 #include "docs/rtf_decode.hpp"
+#include "docs/scratch.hpp"
 #include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_picture.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -172,6 +174,62 @@ TEST(RtfPieces, FontChoiceAndHangingIndent) {
     settings.r_lettertype = "A";
     EXPECT_EQ(settings.fontPiece(), settings.r_lettertype2);
     EXPECT_EQ(RTFINSPRINGEN(1417), "\\pard\\fi-1417\\li1417");
+}
+
+// A heading keeps with the next paragraph in LibreOffice too: the keep-with-next that ends it
+// moves to the start of its own group, past escaped braces of its text and past the groups
+// inside it; a group opened in an earlier text, and any other text, stay as they are.
+TEST(RtfPieces, KeepWithNextMovesToTheStartOfItsParagraph) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"{\\plain\\fs24\\b Wit\\keepn\\par}", "{\\keepn \\plain\\fs24\\b Wit\\par}"},
+        {"{\\pard\\brdrt {\\plain\\fs28 HOENDERS\\keepn\\par}}", "{\\pard\\brdrt {\\keepn \\plain\\fs28 HOENDERS\\par}}"},
+        {"{a \\{b\\} {\\i c}\\\\\\keepn\\par}{d\\par}", "{\\keepn a \\{b\\} {\\i c}\\\\\\par}{d\\par}"},
+        {"{A\\keepn\\par}{B\\par}{C\\keepn\\par}", "{\\keepn A\\par}{B\\par}{\\keepn C\\par}"},
+        {"{\\i x} y\\keepn\\par}", "{\\i x} y\\keepn\\par}"},
+        {"{x\\par}", "{x\\par}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keepWithNextAtStart(c.in), c.out) << c.in;
+}
+
+// A picture to store in a document: its kind and size read from the file's header, whatever
+// its name says; any other file is refused, a missing one is told as missing.
+TEST(RtfPicture, JpegAndPngAreReadOtherFilesRefused) {
+    const std::string folder = testing::scratchFolder();
+    // A JPEG of 160 by 120 pixels: start of image, an application segment, start of frame.
+    const std::string jpeg = std::string("\xff\xd8\xff\xe0\x00\x04\x4a\x46", 8) +
+                             std::string("\xff\xc0\x00\x0b\x08\x00\x78\x00\xa0\x01\x01\x11\x00", 13);
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x01\x2c\x00\x00\x00\x64", 24);
+    testing::writeFile(folder + "logo.jpg", jpeg);
+    testing::writeFile(folder + "logo-as-png.jpg", png);
+    testing::writeFile(folder + "logo.gif", "GIF89a....");
+    testing::writeFile(folder + "cut.jpg", jpeg.substr(0, 10));
+
+    const DocResult<RtfPicture> j = readRtfPicture(folder + "logo.jpg");
+    ASSERT_TRUE(j.ok()) << j.status().message();
+    EXPECT_FALSE(j.value().png);
+    EXPECT_EQ(j.value().widthPx, 160);
+    EXPECT_EQ(j.value().heightPx, 120);
+    const DocResult<RtfPicture> p = readRtfPicture(folder + "logo-as-png.jpg");
+    ASSERT_TRUE(p.ok());
+    EXPECT_TRUE(p.value().png);
+    EXPECT_EQ(p.value().widthPx, 300);
+    EXPECT_EQ(p.value().heightPx, 100);
+    for (const char* name : {"logo.gif", "cut.jpg"}) {
+        const DocResult<RtfPicture> bad = readRtfPicture(folder + name);
+        EXPECT_EQ(bad.status().code(), DocErrc::notPicture) << name;
+        EXPECT_NE(bad.status().message().find("is geen jpg- of png-afbeelding."), std::string::npos);
+    }
+    EXPECT_EQ(readRtfPicture(folder + "none.jpg").status().code(), DocErrc::notFound);
+
+    // Shown at its own proportions within the room, in the room's top left corner.
+    EXPECT_EQ(fittedBox(j.value(), {10, 20, 1200, 1200}), (PageBox{10, 20, 1200, 900}));
+    EXPECT_EQ(fittedBox(p.value(), {0, 0, 1200, 300}), (PageBox{0, 0, 900, 300}));
+    const std::string pict = rtfPict(p.value(), {0, 0, 900, 300});
+    EXPECT_EQ(pict.rfind("{\\pict\\pngblip\\picw300\\pich100\\picwgoal900\\pichgoal300\n89504e47", 0), 0u);
+    EXPECT_TRUE(pict.ends_with("64}"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using testing::scratchFolder;
 using testing::writeFile;
 
-std::string show(const CellValue& v) {
+std::string cellText(const CellValue& v) {
     if (isEmptyCell(v)) return "<empty>";
     if (auto* s = std::get_if<std::string>(&v)) return "text " + cp850ToUtf8(*s);
     if (auto* d = std::get_if<double>(&v)) return "number " + std::to_string(*d);
@@ -27,7 +27,7 @@ std::string show(const CellValue& v) {
 
 std::vector<std::string> shown(const std::vector<CellValue>& row) {
     std::vector<std::string> out;
-    for (const auto& v : row) out.push_back(show(v));
+    for (const auto& v : row) out.push_back(cellText(v));
     return out;
 }
 

@@ -15,7 +15,7 @@ struct Access {
 
 // Each screen is given one changed value: the first fee (1.23) or the first VAT rate (20).
 bool changed(const ShowSettings& s) {
-    return s.aFinancieelGeld[0].senior == Money::cents(123) || s.mm_btw1 == 20.0;
+    return s.aFinancieelGeld[0].senior == Money::cents(123) || s.mm_btw1 == Rate::whole(20);
 }
 
 class Rights : public FinanceTest, public ::testing::WithParamInterface<Access> {};
@@ -74,7 +74,7 @@ TEST_F(FinanceTest, WithoutAPasswordOneIsSetBeforeAnythingIsStored) {
     con().type("J");
     SYSc_bed(app());
     EXPECT_TRUE(con().showed("Er is nog geen wachtwoord voor"));
-    EXPECT_EQ(stored().mm_btw1, 20.0);
+    EXPECT_EQ(stored().mm_btw1, Rate::whole(20));
     EXPECT_TRUE(UsersFile::load(app()).verify(9, "nieuw"));
 }
 

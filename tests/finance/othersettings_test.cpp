@@ -38,8 +38,8 @@ TEST_F(OtherSettings, VatRatesRebuildTheTextsOfTheSixCodes) {
     con().type("J");
     SYSc_bed(app());
     const ShowSettings s = stored();
-    EXPECT_EQ(s.mm_btw1, 21.0);
-    EXPECT_EQ(s.mm_btw3, 5.1234);
+    EXPECT_EQ(s.mm_btw1, Rate::whole(21));
+    EXPECT_EQ(s.mm_btw3, *Rate::parse("5.1234"));
     const std::array<std::string, 6> texts{"Btw kosten 21%",    "Btw kosten 9%",    "Btw kosten 5.12%",
                                            "Btw opbrengst 21%", "Btw opbrengst 9%", "Btw opbrengst 5.12%"};
     EXPECT_EQ(s.aBtw, texts);

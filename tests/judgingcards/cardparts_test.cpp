@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cards_fixture.hpp"
+#include "support/scratch.hpp"
 
 namespace zandor::cardstest {
 namespace {
@@ -92,8 +93,8 @@ TEST_F(CardParts, OldPartsOfTheNameAreAllErasedAlsoPastAGapOthersStay) {
     EXPECT_TRUE(std::filesystem::exists(partPath("Ander", 1)));
 }
 
-// An old part that stays beside the new ones would be printed with them: the run does not
-// start, and says which part stayed.
+// An old part that could not be replaced or removed would be printed with the new ones: the
+// run does not start, says which part it is, and leaves the earlier parts as they were.
 TEST_F(CardParts, AnOldPartThatCannotBeErasedStopsTheRun) {
     touch(partPath("Kaart", 1));
     std::filesystem::create_directories(partPath("Kaart", 2) + "/in-gebruik");
@@ -104,7 +105,67 @@ TEST_F(CardParts, AnOldPartThatCannotBeErasedStopsTheRun) {
     EXPECT_TRUE(con().showed("T_Beoordelingskaart Kaart 002.rtf"));
     EXPECT_TRUE(con().showed("Er zijn geen kaarten gemaakt."));
     EXPECT_FALSE(run.out.isOpen());
-    EXPECT_FALSE(std::filesystem::exists(partPath("Kaart", 1)));
+    EXPECT_EQ(contentOf(partPath("Kaart", 1)), "x");  // the earlier run's parts as they were
+}
+
+// The parts of a run replace those of an earlier run as a set: while the run writes, and
+// after it failed half-way, the earlier parts stand as they were and no temporary file is
+// left; only a finished run puts its parts in place and removes the earlier ones it has no
+// part for.
+TEST_F(CardParts, PartsAreReplacedAsASetWhenTheRunIsComplete) {
+    const auto earlier = [this] {
+        for (int part = 1; part <= 5; ++part) testsupport::writeFile(partPath("Kaart", part), "oud " + std::to_string(part));
+    };
+    // The earlier parts as they were; once the run has ended, nothing beside them.
+    const auto unchanged = [this](bool ended) {
+        for (int part = 1; part <= 5; ++part) EXPECT_EQ(contentOf(partPath("Kaart", part)), "oud " + std::to_string(part));
+        if (!ended) return;
+        for (const auto& f : std::filesystem::directory_iterator(tekst)) {
+            EXPECT_TRUE(f.path().filename().string().starts_with("T_Beoordelingskaart Kaart 00")) << f.path();
+        }
+    };
+    // Fails the run's first disk call after `after` writes of cards: a full disk.
+    const auto run = [&](int after, FaultyIo& io) {
+        CardRun r(app(), menu);
+        settle(r, "Kaart");
+        r.out.useIo(io);
+        con().keys({Key::Enter});  // the notice about the parts
+        EXPECT_TRUE(TTdcPrepairRtf(r, "init"));
+        for (int card = 1; card <= 3; ++card) {
+            if (card == after + 1) {
+                const std::uint64_t n = io.calls() + 1;
+                io.failAt(n);
+                io.onCall([&io, n](std::string_view, const std::string&) {
+                    if (io.calls() >= n) io.disarm();  // the disk fails once
+                });
+            }
+            if (!r.write("kaart " + std::to_string(card)) || !r.nextPart()) {
+                con().keys({Key::Enter});  // the message
+                r.abandon();
+                return false;
+            }
+            unchanged(false);  // while the run writes
+        }
+        con().keys({Key::Enter});  // where the document is
+        r.finish();
+        return true;
+    };
+    for (int after = 0; after < 3; ++after) {
+        SCOPED_TRACE(after);
+        earlier();
+        FaultyIo io;
+        con().forget();
+        EXPECT_FALSE(run(after, io));
+        EXPECT_TRUE(con().showed("Er zijn geen kaarten gemaakt."));
+        EXPECT_TRUE(con().showed("De kaarten van een eerdere run zijn niet veranderd."));
+        unchanged(true);
+    }
+    earlier();
+    FaultyIo io;
+    ASSERT_TRUE(run(3, io));  // three cards, each in a part of its own, and an empty fourth part
+    EXPECT_NE(contentOf(partPath("Kaart", 3)).find("kaart 3"), std::string::npos);
+    EXPECT_EQ(contentOf(partPath("Kaart", 4)).find("oud"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(partPath("Kaart", 5)));
 }
 
 // The document name names files that are erased: one that reaches outside the text folder

@@ -1,7 +1,7 @@
 #pragma once
 // Card runs on the card show: a run started as its settings screens leave it (the entries
 // selected, part 001 open), and the cards of a document read back in their order.
-#include <initializer_list>
+#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,8 +22,10 @@ protected:
     }
 
     // A run as the settings screens leave it, with their defaults and the `answers` given:
-    // groups 01, 03, 11 and 12, all judges, two cards across on landscape A4, 25 pages a part.
-    std::unique_ptr<CardRun> started(std::initializer_list<std::pair<int, std::string>> answers = {}) {
+    // groups 01, 03, 11 and 12, all judges, two cards across on landscape A4, 25 pages a part;
+    // with the program folder's logo when `logo` is given.
+    std::unique_ptr<CardRun> started(const std::vector<std::pair<int, std::string>>& answers = {},
+                                     const std::string& logo = {}) {
         auto run = std::make_unique<CardRun>(app(), menu);
         CardSettings& s = run->settings;
         const std::pair<int, const char*> defaults[] = {
@@ -36,6 +38,10 @@ protected:
         run->selection = CardSelection(s);
         cat().setFilter(run->selection.filter());
         EXPECT_TRUE(cat().goTop().ok());
+        if (!logo.empty()) {
+            run->logo = readRtfPicture(HUIDIGPAD(app()) + logo).value();
+            s[13] = HUIDIGPAD(app()) + logo;
+        }
         run->cKeurmCd = "~";
         run->nKaartAantalNaastElkaar = menu.lPortrait ? 2 : s.number(14);
         run->nKaartMaxInBestand = s.number(16) * run->nKaartAantalNaastElkaar;

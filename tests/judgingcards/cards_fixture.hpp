@@ -11,6 +11,7 @@
 
 #include "judgingcards/cardrun.hpp"
 #include "show/show_fixture.hpp"
+#include "support/paths.hpp"
 
 namespace zandor::cardstest {
 
@@ -27,7 +28,7 @@ protected:
         app().show.mm_cShowJaar = "2027";
         app().show.mm_cShowPlaats = "Ede";
         app().show.mm_KoppelInKlasse = "30";
-        for (const char* logo : {"logokln.jpg", "logonbs.jpg"}) touch(HUIDIGPAD(app()) + logo);
+        for (const char* logo : {"logokln.jpg", "logonbs.jpg"}) installLogo(logo);
         openTables();
         one().append(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
         one().append(kSubshowArea, {{"SUBSHOWCD", " 5"}, {"NAAM", "Jeugd"}});
@@ -38,6 +39,11 @@ protected:
     }
 
     static void touch(const std::string& path) { std::ofstream(path) << "x"; }
+    // The stand-in logo the installation delivers, under `name` in the program folder.
+    void installLogo(const std::string& name) {
+        std::filesystem::copy_file(std::string(testsupport::sourceDir()) + "/install/logokln.jpg", HUIDIGPAD(app()) + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     // An entry of animal group `group` in cage `kooi` ("20A"), show group 1, judge 12.
     std::uint32_t cage(const std::string& kooi, const std::string& group = "06", const std::string& judge = "12",

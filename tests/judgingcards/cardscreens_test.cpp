@@ -18,7 +18,7 @@ std::string lastPlainScreen(const testsupport::RecordingConsole& con, const std:
 }
 
 TEST_F(CardsTest, TheSettingsScreensByCardKind) {
-    touch(HUIDIGPAD(app()) + "fbmodel.jpg");
+    installLogo("fbmodel.jpg");
     const struct {
         const char* kind;
         bool portrait;

@@ -230,7 +230,7 @@ TEST_F(CardSelectionTest, BlankCardsAskTheirNumberAndPrintNoEntryData) {
 TEST_F(CardSelectionTest, AShowCardWithoutLogoTakesTheFederationModelAndStopsWhenItIsMissing) {
     for (const bool present : {false, true}) {
         con().forget();
-        if (present) touch(HUIDIGPAD(app()) + "fbmodel.jpg");
+        if (present) installLogo("fbmodel.jpg");
         CardRun run(app(), menu);
         con().keys({Key::PgDn, Key::Enter, Key::Enter});
         one().type(" ");  // no logo
@@ -241,6 +241,33 @@ TEST_F(CardSelectionTest, AShowCardWithoutLogoTakesTheFederationModelAndStopsWhe
         EXPECT_EQ(con().showed("zonder KLN of FB logo."), !present);
         if (present) {
             EXPECT_EQ(run.settings[13], HUIDIGPAD(app()) + "fbmodel.jpg");
+        }
+        DBUNLOCKALL(app());
+        cat().clearFilter();
+    }
+}
+
+// The logo is stored in the cards: a file that is no picture cannot be. A show's run stops
+// (its cards need the federation's logo); a run of another kind goes on without the logo.
+TEST_F(CardSelectionTest, ALogoThatIsNoPictureStopsAShowAndIsLeftOffOtherCards) {
+    touch(HUIDIGPAD(app()) + "logokln.jpg");  // not a picture
+    for (const char* show : {"T", "O"}) {
+        SCOPED_TRACE(show);
+        con().forget();
+        CardRun run(app(), menu);
+        con().keys({Key::PgDn, Key::Enter});
+        one().type(show);
+        con().keys({Key::Enter, Key::PgDn, Key::Enter});  // the logo as offered; the warning on "Kaart"
+        one().type("J");
+        con().keys({Key::Enter, Key::Enter});  // the message on the logo; the notice about the parts
+        const bool other = std::string(show) == "O";
+        EXPECT_EQ(start(run), other);
+        EXPECT_TRUE(con().showed("png-afbeelding."));
+        EXPECT_EQ(con().showed("U mag geen kaarten maken zonder KLN of FB logo."), !other);
+        EXPECT_EQ(con().showed("De kaarten worden zonder logo gemaakt."), other);
+        EXPECT_FALSE(run.logo.has_value());
+        if (other) {
+            EXPECT_EQ(run.settings[13], "");
         }
         DBUNLOCKALL(app());
         cat().clearFilter();

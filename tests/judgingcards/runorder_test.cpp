@@ -10,6 +10,8 @@ using ::testing::HasSubstr;
 
 struct RunOrder : CardRuns {};
 
+// A judge whose cards follow a full page starts on the next page without a page break,
+// which would leave that page empty.
 TEST_F(RunOrder, EachJudgeOnANewPageWithHeaderAndThreeBlankCards) {
     add("3", "13");
     add("1", "12");
@@ -17,7 +19,7 @@ TEST_F(RunOrder, EachJudgeOnANewPageWithHeaderAndThreeBlankCards) {
     add("4", "");  // no judge: a group of its own, headed by a card without a name
     writeCardsInRunOrder(*started(), kStandardRules);
     const std::string doc = part(1);
-    EXPECT_EQ(cardsOf(doc), "H /K L L L 4 /K L L L 1 2 /K L L L 3");
+    EXPECT_EQ(cardsOf(doc), "H /K L L L 4 /K L L L 1 2 K L L L 3");
     EXPECT_THAT(doc, HasSubstr("VRIES, J. DE"));
     EXPECT_THAT(doc, HasSubstr("BAKKER, K."));
     EXPECT_TRUE(doc.ends_with(p().rtf_kolom + p().rtf_enddoc));
@@ -105,18 +107,23 @@ TEST_F(RunOrder, StackedPairTakesTwoPlacesThreeAcross) {
     EXPECT_EQ(cardsOf(part(1)), "H L 2 K L 2 L 1 .");
 }
 
-// A quotation mark in the logo's path ended the picture field's path early, and what followed
-// it became field instructions of its own in every card. Such a path is left off, and the
-// user is told once.
-TEST_F(RunOrder, LogoPathThatWouldBreakOutOfTheFieldIsLeftOff) {
-    add("1", "12");
-    const auto run = started({{13, "/x/a\" \\\\d }{\\field{\\*\\fldinst SHELL}}.jpg"}});
-    con().keys({kLater, Key::Enter});  // the notice about the logo
-    writeCardsInRunOrder(*run, kStandardRules);
-    const std::string doc = part(1);
-    EXPECT_EQ(cardsOf(doc), "H /K L L L 1");
-    EXPECT_EQ(doc.find("INCLUDEPICTURE"), std::string::npos);
-    EXPECT_EQ(doc.find("SHELL"), std::string::npos);
+// The logo is stored in the page header of every part, once per card column; its file name
+// stands nowhere in the documents (a word processor needs no file of this machine to show it).
+TEST_F(RunOrder, TheLogoIsStoredInEveryPartAndItsFileNameNowhere) {
+    for (int cage = 1; cage <= 55; ++cage) add(std::to_string(cage), "12");
+    writeCardsInRunOrder(*started({}, "logokln.jpg"), kStandardRules);
+    const std::string picture = testsupport::readFile(HUIDIGPAD(app()) + "logokln.jpg");
+    char firstBytes[9];
+    std::snprintf(firstBytes, sizeof firstBytes, "%02x%02x%02x%02x", static_cast<unsigned char>(picture[0]),
+                  static_cast<unsigned char>(picture[1]), static_cast<unsigned char>(picture[2]),
+                  static_cast<unsigned char>(picture[3]));
+    for (int n : {1, 2}) {
+        const std::string doc = part(n);
+        EXPECT_EQ(occurrences(doc, "\\jpegblip"), 2) << n;
+        EXPECT_EQ(occurrences(doc, std::string("\n") + firstBytes), 2) << n;
+        EXPECT_EQ(doc.find("logokln"), std::string::npos);
+        EXPECT_EQ(doc.find("INCLUDEPICTURE"), std::string::npos);
+    }
 }
 
 TEST_F(RunOrder, BlankCardsGoIntoTheFirstPart) {

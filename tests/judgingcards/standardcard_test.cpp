@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "judgingcards/cardrun.hpp"
 #include "judgingcards/headercards.hpp"
 #include "judgingcards/standardcard.hpp"
 #include "platform/text/cp850.hpp"
@@ -165,35 +166,54 @@ TEST(StandardCard, EuropeanKindLineSizeFollowsTheLayout) {
     }
 }
 
-TEST(Logo, LinksThePictureInAFrameOfTheLayout) {
+// The logo stands once per card column in the part's page header, stored in the document,
+// beside the head of every card; the cards themselves carry no picture.
+TEST(Logo, StoredInThePartHeaderAtTheCornerOfEveryColumn) {
+    const RtfPicture logo{.widthPx = 200, .heightPx = 100, .bytes = "\xff\xd8LOGO"};
     struct Case {
         bool portrait;
         const char* columns;
-        const char* frame;
+        const char* inkjet;
+        PageBox firstLogo;  // on the page
+        int columnCount;
+        const char* indent;
     } cases[] = {
-        {false, "2", "\\shpleft1\\shptop11\\shpright1842\\shpbottom1644"},
-        {true, "0", "\\shpleft-50\\shptop11\\shpright1680\\shpbottom1701"},
-        {false, "3", "\\shpleft-50\\shptop11\\shpright1190\\shpbottom1190"},
+        {false, "2", "N", {568, 578, 1358, 679}, 2, "1416"},
+        {true, "0", "N", {517, 861, 1127, 563}, 2, "1134"},
+        {false, "3", "N", {230, 578, 1127, 563}, 3, "1134"},
+        {false, "3", "J", {230, 578, 1127, 563}, 3, "1134"},  // columns widened to the page
     };
     for (const Case& c : cases) {
-        const CardFace face{.portrait = c.portrait, .logo = "C:\\\\zandor\\\\logokln.jpg ", .columns = c.columns};
-        const std::string logo = TTdcaLogo(face);
-        EXPECT_NE(logo.find(c.frame), std::string::npos) << c.frame;
-        EXPECT_EQ(occurrences(logo, "{ INCLUDEPICTURE \"C:\\\\zandor\\\\logokln.jpg\" \\\\* MERGEFORMAT \\\\d }"), 2);
-        EXPECT_NE(logo.find("\\dpxsize1190\\dpysize1190"), std::string::npos);
-        EXPECT_EQ(openGroups(logo), 0);
-        // The logo is the first write of the card; the head then indents beside it.
-        const auto pieces = standardCardPieces(kPieces, face, wyandotte());
-        EXPECT_EQ(pieces[0], logo);
-        EXPECT_EQ(pieces[1].rfind(c.columns[0] == '2' && !c.portrait ? "\\pard\\li1416" : "\\pard\\li1134", 0), 0u);
+        SCOPED_TRACE(c.columns);
+        CardSettings settings;
+        settings[14] = c.columns;
+        settings[18] = c.inkjet;
+        const CardPageSetup setup = cardPageSetup(c.portrait, settings);
+        ASSERT_EQ(setup.columnLefts.size(), static_cast<std::size_t>(c.columnCount));
+        const CardFace face{.portrait = c.portrait, .logo = "logokln.jpg", .columns = c.columns};
+        const std::string header = TTdcaLogo(face, logo, setup);
+        EXPECT_EQ(header.rfind("{\\header", 0), 0u);
+        EXPECT_EQ(occurrences(header, "\\shpfhdr1"), c.columnCount);
+        EXPECT_EQ(occurrences(header, "ffd84c4f474f"), c.columnCount);  // the picture's bytes
+        const PageBox& b = c.firstLogo;
+        EXPECT_NE(header.find("\\shpleft" + std::to_string(b.left) + "\\shptop" + std::to_string(b.top) + "\\shpright" +
+                              std::to_string(b.left + b.width) + "\\shpbottom" + std::to_string(b.top + b.height)),
+                  std::string::npos);
+        EXPECT_NE(header.find("\\picwgoal" + std::to_string(b.width) + "\\pichgoal" + std::to_string(b.height)),
+                  std::string::npos);
+        EXPECT_EQ(header.find("INCLUDEPICTURE"), std::string::npos);
+        EXPECT_EQ(openGroups(header), 0);
+        // The head, centred lines too, stands beside the logo; no card holds a picture.
+        const std::string card = whole(face);
+        EXPECT_EQ(card.rfind(std::string("\\pard\\li") + c.indent, 0), 0u);
+        EXPECT_NE(card.find(std::string("\\pard\\qc\\li") + c.indent), std::string::npos);
+        EXPECT_EQ(card.find("\\pict"), std::string::npos);
+        // The instruction and judge header cards begin below it.
+        EXPECT_NE(logoClearance(face, logo).find("\\sl-" + std::to_string(11 + b.height + 113)), std::string::npos);
     }
-}
-
-TEST(Logo, APathThatCouldEndTheFieldInstructionIsRefused) {
-    EXPECT_TRUE(isSafeLogoPath("/home/club/logokln.jpg"));
-    EXPECT_TRUE(isSafeLogoPath("C:\\zandor\\logo nbs.jpg"));
-    for (const char* hostile : {"/x/a\" \\\\d }}{\\field{\\*\\fldinst SHELL}}.jpg", "/x/{logo}.jpg", "/x/lo\"go.jpg"})
-        EXPECT_FALSE(isSafeLogoPath(hostile)) << hostile;
+    // A tall logo keeps above the entry data, whatever the layout.
+    const RtfPicture tall{.widthPx = 100, .heightPx = 300};
+    EXPECT_EQ(logoPlace(CardFace{.portrait = true, .logo = "x"}, tall), (PageBox{-50, 11, 360, 1080}));
 }
 
 TEST(HeaderCards, InstructionAndJudgeCards) {

@@ -3,6 +3,8 @@
 
 #include "members/regions.hpp"
 #include "platform/zandor/app/settingsstore.hpp"
+#include "support/records.hpp"
+#include "support/runtrial.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -102,6 +104,48 @@ TEST_F(RegionRunTest, WithoutABackupNothingChanges) {
     EXPECT_EQ(AllTrim(one().find("1").text("BONDSNR1")), "B12-45678");
     EXPECT_NE(app().show.mm_RegioNummerHernummerd23, "J");
 }
+
+// The conversion against a disk that dies or fails (testsupport::RunTrial): killed at any call
+// every breeder number is converted or none; a write that fails puts every number back at
+// once and says so.
+void fillForConversion(App& app) {
+    std::filesystem::create_directories(app.folders.cMapImportData);
+    const std::string path = app.folders.cMapImportData + "Fokkersnummers.dat";
+    ASSERT_TRUE(app.db.create(path, {{"NUMMER", 'C', 5, 0}, {"VER", 'C', 3, 0}}).ok());
+    ASSERT_TRUE(app.db.use(50, path, "LIST").ok());
+    for (auto [n, v] : {std::pair{"45678", "N07"}, std::pair{" 9500", "M02"}})
+        testsupport::appendRecord(app, 50, {{"NUMMER", n}, {"VER", v}});
+    ASSERT_TRUE(app.db.closeArea(50).ok());
+    ASSERT_TRUE(VPOpenDbf(app));
+    const char* numbers[][2] = {{"B12-45678", "B12-09500"}, {"A12-41111", ""}, {"B12-09500", "B12-45678"},
+                                {"BTL-123", "B12-45678"}, {"N12-ABCDE", "B12-09500"}};
+    for (int i = 0; i < 5; ++i) {
+        testsupport::appendRecord(app, kInzArea, {{"INZCD", exhibitorKey(std::to_string(i + 1))}, {"NAAM", "Inzender"},
+                                                  {"BONDSNR1", numbers[i][0]}, {"BONDSNR2", numbers[i][1]}});
+    }
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+}
+
+const testsupport::RunCase kConversion[] = {{
+    "Conversion",
+    {kInzArea},
+    fillForConversion,
+    [](App& app) { ASSERT_TRUE(VPOpenDbf(app)); },
+    [](App& app, testsupport::RecordingConsole& con) {
+        con.type("geheim");
+        con.keys({Key::Enter, 'J', 'J', Key::Enter, Key::Enter});  // start; a backup was made; the message
+        VPConvertRegio(app);
+    },
+    "Het omzetten is afgebroken; de fokkersnummers in het bestand Inzenders zijn niet omgezet",
+}};
+
+class ConversionRun : public testsupport::RunTrial {};
+
+TEST_P(ConversionRun, KilledAtAnyCallEveryNumberIsConvertedOrNone) { killedAtEveryCall(); }
+TEST_P(ConversionRun, AFailedWritePutsEveryNumberBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Regions, ConversionRun, ::testing::ValuesIn(kConversion),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::memberstest

@@ -7,6 +7,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
 #include "sales_fixture.hpp"
+#include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
 
 namespace zandor::salestest {
@@ -99,6 +100,31 @@ TEST_F(StillForSale, BrokenOffListIsAValidDocument) {
     EXPECT_TRUE(vrk().filterText().empty());
     EXPECT_EQ(vrk().order(), 1);
     EXPECT_EQ(app().db.selected(), kVrkArea);
+}
+
+// As the word processor shows the list: each column heading over its column (the one heading
+// of the three cage columns leaves room for the breed's), and the page numbers of the footer
+// in the footer's own type.
+TEST_F(StillForSale, LibreOfficeShowsTheHeadingsOverTheirColumns) {
+    con().keysOnlyForWaits();
+    choose("K", "N", "01");
+    con().keys({kLater, Key::Enter});
+    TThvtb(app());
+    const auto docs = testsupport::readDocuments({tekst + "T_Verkoop Overzicht nu nog te koop.rtf"});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const auto& lines = docs[0].lines.at(0);
+    const auto find = [&](std::string_view text) -> const testsupport::TextLine* {
+        for (const auto& line : lines)
+            if (line.text.find(text) != std::string::npos) return &line;
+        return nullptr;
+    };
+    const auto* cages = find("Kooinummer(s)");
+    const auto* breedHeading = find("Ras (bij 1e kooinr)");
+    const auto* breed = find("Wyandotte");
+    ASSERT_TRUE(cages && breedHeading && breed);
+    EXPECT_EQ(cages->text.find("Ras"), std::string::npos) << cages->text;  // apart from the next heading
+    EXPECT_NEAR(breedHeading->area.left, breed->area.left, 1.0);
+    EXPECT_NE(find("Pagina 1 van 1"), nullptr) << "the page numbers in another type than the words";
 }
 
 }  // namespace

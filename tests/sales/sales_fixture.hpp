@@ -33,7 +33,7 @@ protected:
 
     static void priceRules(App& app) {
         app.show.mm_VrkPrijsSysteem = "V";
-        app.show.mm_VrkPrijsProvisie = 10;
+        app.show.mm_VrkPrijsProvisie = Rate::whole(10);
         app.show.mm_VrkPrijsAfronden = Money::cents(50);
     }
     // As "Verkoop volgsysteem" leaves the tables before each item.

@@ -13,7 +13,7 @@ TEST_F(SalesCommission, TheFourValuesAreSaved) {
     SYSc_bgb(app());
     const ShowSettings s = stored();
     EXPECT_EQ(s.mm_VrkPrijsSysteem, "K");
-    EXPECT_DOUBLE_EQ(s.mm_VrkPrijsProvisie, 10.0);
+    EXPECT_EQ(s.mm_VrkPrijsProvisie, Rate::whole(10));
     EXPECT_EQ(s.mm_VrkPrijsAfronden, Money::cents(5));
     EXPECT_EQ(s.mm_VerkoopKosten, Money::cents(150));
     EXPECT_FALSE(con().showed("Provisie wijkt af"));
@@ -28,7 +28,7 @@ TEST_F(SalesCommission, TheSellerAndAnUnusualRateAreNoticesOnly) {
     EXPECT_TRUE(con().showed("Tegenwoordig is het gebruikelijk om de provisie aan de koper te berekenen."));
     EXPECT_TRUE(con().showed("Provisie wijkt af van gebruikelijk tarief."));
     EXPECT_EQ(stored().mm_VrkPrijsSysteem, "V");
-    EXPECT_DOUBLE_EQ(stored().mm_VrkPrijsProvisie, 12.5);
+    EXPECT_EQ(stored().mm_VrkPrijsProvisie, *Rate::parse("12.5"));
 }
 
 // A step between 0 and 0.05 is told what is allowed; "Afronding opgeven!" is for no step.
@@ -50,7 +50,7 @@ TEST_F(SalesCommission, AStepBelowFiveCentsIsRefusedSayingWhatIsAllowed) {
 TEST_F(SalesCommission, AStepOfZeroCanNeverBeSaved) {
     ASSERT_TRUE(saveShowSettings(app(), [](ShowSettings& s) {
         s.mm_VrkPrijsSysteem = "K";
-        s.mm_VrkPrijsProvisie = 10.0;
+        s.mm_VrkPrijsProvisie = Rate::whole(10);
         s.mm_VrkPrijsAfronden = Money();
     }));
     con().keys({Key::PgDn});   // from the first field

@@ -13,6 +13,8 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/zandor/app/users.hpp"
+#include "show/cages/cagenumbering.hpp"
 #include "show/tables/showtables.hpp"
 #include "support/recording_console.hpp"
 #include "support/records.hpp"
@@ -87,5 +89,47 @@ protected:
     std::string folder;
     std::unique_ptr<Workstation> ws;
 };
+
+// Show T for the runs of many records (testsupport::RunTrial): two exhibitors; entries of the
+// breeds "01   5" (colour "01   7", one of "01   8"), "01   7" and "03   2" numbered on fresh
+// hundreds, every fourth for sale (its sales record following), then "01   7" moved to cages
+// 41-43; two late entries of "01   5" without a number; the breeds and colours the code
+// replacement asks for, and the administrator's password "geheim".
+inline void fillForRuns(App& app) {
+    ASSERT_TRUE(openEntryTables(app).ok());
+    testsupport::appendRecord(app, kInzArea, {{"INZCD", "    1"}, {"NAAM", "Jansen"}});
+    testsupport::appendRecord(app, kInzArea, {{"INZCD", "    2"}, {"NAAM", "Pietersen"}});
+    const std::pair<const char*, int> breeds[] = {{"01   5", 4}, {"01   7", 3}, {"03   2", 3}};
+    int number = 0;
+    for (const auto& [rascd, count] : breeds) {
+        for (int i = 0; i < count; ++i) {
+            ++number;
+            testsupport::appendRecord(app, kCatArea,
+                                      {{"INZCD", PADLEFT(std::to_string(1 + number % 2), 5)}, {"SUBSHOWCD", " 1"},
+                                       {"KLASCD", "   1"}, {"RASCD", rascd}, {"KLEURCD", number == 2 ? "01   8" : "01   7"},
+                                       {"NUMMER", PADLEFT(std::to_string(number), 4)},
+                                       {"KOOP", number % 4 == 0 ? "J" : "N"}});
+        }
+    }
+    const Result<CageRun> numbered = numberAllEntries(app, {.groups = GroupList::parse("01,03"), .first = 1, .hundreds = true});
+    ASSERT_TRUE(numbered.ok() && numbered.value().refused.empty());
+    WorkArea& cat = app.db.area(kCatArea);
+    int moved = 40;
+    for (std::uint32_t r = 1; r <= cat.lastRec(); ++r) {
+        ASSERT_TRUE(cat.goTo(r).ok());
+        if (cat.text("RASCD") != "01   7") continue;
+        ASSERT_TRUE(cat.lockRecord(r).ok());
+        ASSERT_TRUE(cat.putText("KOOI", cageText(++moved)).ok());
+        ASSERT_TRUE(cat.unlock().ok());
+    }
+    for (const char* nummer : {"  11", "  12"}) {
+        testsupport::appendRecord(app, kCatArea,
+                                  {{"INZCD", "    1"}, {"SUBSHOWCD", " 1"}, {"KLASCD", "   1"}, {"RASCD", "01   5"},
+                                   {"KLEURCD", "01   7"}, {"NUMMER", nummer}, {"KOOP", "N"}});
+    }
+    for (const char* rascd : {"01   5", "01   9"}) testsupport::appendRecord(app, kRasArea, {{"RASCD", rascd}, {"RAS", "Barnevelder"}});
+    for (const char* kleurcd : {"01   7", "01   8"}) testsupport::appendRecord(app, kKleurArea, {{"KLEURCD", kleurcd}, {"KLEUR", "Zwart"}});
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+}
 
 }  // namespace zandor::showtest

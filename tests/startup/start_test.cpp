@@ -166,16 +166,19 @@ TEST_F(Start, OldSettingsFilesAreRemovedWithTheWarningAfterTheSettingsAreLoaded)
     EXPECT_NE(ws.backend.seen[1].find("nalopen!"), std::string::npos);
 }
 
-TEST_F(Start, ObsoleteFilesAndTheVdosFolderGoAtEveryStart) {
+TEST_F(Start, ObsoleteFilesAndTheVdosFolderGoAtEveryStartTheLogosStay) {
     const char* obsolete[] = {"GRB.exe", "help_12.sys", "tekst/leeg.txt", "dftusr9.sys",
                               "data/agroep.dat", "dftsys2.sys", "vDos/dos.exe"};
     for (const char* name : obsolete) touch(name);
     touch("tekst/brief.rtf");
+    const char* logos[] = {"fbmodel.jpg", "logokln.jpg", "logonbs.jpg"};  // the cards need them
+    for (const char* name : logos) touch(name);
     ws.keys({Key::Enter, Key::Enter, Key::Enter});
     EXPECT_EQ(startUp(ws.app), StartResult::ready);
     for (const char* name : obsolete) EXPECT_FALSE(fs::exists(folder + name)) << name;
     EXPECT_FALSE(fs::exists(folder + "vDos"));
     EXPECT_TRUE(fs::exists(folder + "tekst/brief.rtf"));
+    for (const char* name : logos) EXPECT_TRUE(fs::exists(folder + name)) << name;
     EXPECT_FALSE(ws.saw("nalopen!"));
 }
 

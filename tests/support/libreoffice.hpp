@@ -8,12 +8,15 @@
 //   EXPECT_NE(docs[0].text.find("Jan de Vrie\u00ebs"), std::string::npos);
 //   EXPECT_EQ(docs[0].pages.size(), 3u);
 //   EXPECT_TRUE(docs[0].pageSizes[0].is(PageSize::A4Landscape));
+//   for (const TextLine& line : docs[0].lines[0]) ...                   // where each line stands
+//   EXPECT_EQ(docs[0].pictures[0].size(), 3u);                          // pictures of page 1
 //
 //   std::vector<ReadWorkbook> books = readWorkbooks({export1});          // cells as shown
 //   EXPECT_EQ(books[0].cells[1][2], "12,50");
 //
-// Text documents (RTF and the like) become PDF, read with poppler (pdftotext, pdfinfo): the
-// text of every page, the number of pages and each page's size. Workbooks become CSV: the
+// Text documents (RTF and the like) become PDF, read with poppler (pdftotext, pdfinfo,
+// pdftohtml): the text of every page, the number of pages and each page's size, and where on
+// each page its lines of text and its pictures stand. Workbooks become CSV: the
 // cells of the first sheet as LibreOffice shows them. A converter start takes seconds, so
 // hand every document of a test to one call: all of them are converted in one start.
 // LibreOffice and poppler come with `./test` (tools/ensure-packages test).
@@ -58,6 +61,23 @@ inline std::ostream& operator<<(std::ostream& out, const PageSize& p) {
     return out << p.widthMm << " x " << p.heightMm << " mm";
 }
 
+// A place on a page in millimetres from its top left corner.
+struct PageArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+// A line of text as it stands on the page (one run of text: the word processor's tab stops
+// may cut a line into several).
+struct TextLine {
+    std::string text;  // UTF-8
+    PageArea area;
+};
+
 // A text document as the word processor showed it.
 struct ReadDocument {
     bool opened = false;             // false: it could not be opened (see `problem`)
@@ -65,6 +85,8 @@ struct ReadDocument {
     std::string text;                // every page, UTF-8, columns kept apart by blanks
     std::vector<std::string> pages;  // the text of each page
     std::vector<PageSize> pageSizes;
+    std::vector<std::vector<TextLine>> lines;     // per page, in the reading order of the PDF
+    std::vector<std::vector<PageArea>> pictures;  // per page
 };
 
 // A workbook's first sheet as the spreadsheet showed it: rows of cell texts (UTF-8), the
@@ -187,6 +209,67 @@ inline std::vector<PageSize> pageSizes(const std::string& pdfinfo) {
     return sizes;
 }
 
+// The value of attribute `name` in the XML element text `element` ("" when absent).
+inline std::string attribute(const std::string& element, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const std::size_t at = element.find(key);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + key.size();
+    return element.substr(from, element.find('"', from) - from);
+}
+
+// The text of an XML element's content: tags dropped, entities read.
+inline std::string plainXmlText(const std::string& xml) {
+    std::string out;
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        if (xml[i] == '<') {
+            i = xml.find('>', i);
+            if (i == std::string::npos) break;
+        } else if (xml[i] == '&') {
+            const std::size_t end = xml.find(';', i);
+            const std::string entity = xml.substr(i + 1, end - i - 1);
+            if (entity == "amp") out += '&';
+            else if (entity == "lt") out += '<';
+            else if (entity == "gt") out += '>';
+            else if (entity == "quot") out += '"';
+            else if (entity == "apos") out += '\'';
+            else if (!entity.empty() && entity[0] == '#') out += static_cast<char>(std::stoi(entity.substr(1)));
+            i = end;
+        } else {
+            out += xml[i];
+        }
+    }
+    return out;
+}
+
+// The lines and pictures of every page from pdftohtml's XML, in millimetres.
+inline void readLayout(const std::string& xml, ReadDocument& doc) {
+    for (std::size_t page = xml.find("<page "); page != std::string::npos; page = xml.find("<page ", page + 1)) {
+        const std::string head = xml.substr(page, xml.find('>', page) - page);
+        const std::size_t end = xml.find("</page>", page);
+        const double units = std::stod(attribute(head, "width"));
+        const std::size_t index = doc.lines.size();
+        const double mm = index < doc.pageSizes.size() && units > 0 ? doc.pageSizes[index].widthMm / units : 1;
+        doc.lines.emplace_back();
+        doc.pictures.emplace_back();
+        const auto area = [mm](const std::string& element) {
+            return PageArea{std::stod(attribute(element, "left")) * mm, std::stod(attribute(element, "top")) * mm,
+                            std::stod(attribute(element, "width")) * mm, std::stod(attribute(element, "height")) * mm};
+        };
+        for (std::size_t at = xml.find('<', page + 1); at < end; at = xml.find('<', at + 1)) {
+            if (xml.compare(at, 6, "<text ") == 0) {
+                const std::size_t open = xml.find('>', at);
+                const std::size_t close = xml.find("</text>", open);
+                doc.lines.back().push_back({plainXmlText(xml.substr(open + 1, close - open - 1)),
+                                            area(xml.substr(at, open - at))});
+                at = close;
+            } else if (xml.compare(at, 7, "<image ") == 0) {
+                doc.pictures.back().push_back(area(xml.substr(at, xml.find('>', at) - at)));
+            }
+        }
+    }
+}
+
 // The rows of a CSV text (comma separated, '"' quoting).
 inline std::vector<std::vector<std::string>> csvRows(const std::string& csv) {
     std::vector<std::vector<std::string>> rows;
@@ -243,8 +326,10 @@ inline std::vector<ReadDocument> readDocuments(const std::vector<std::string>& p
         }
         const d::Run text = d::run({"pdftotext", "-layout", "-enc", "UTF-8", pdf, pdf + ".txt"}, pdf + ".log");
         const d::Run info = d::run({"pdfinfo", "-f", "1", "-l", "9999", pdf}, pdf + ".info");
-        if (!text.ok || !info.ok) {
-            doc.problem = "poppler could not read " + pdf + ":\n" + text.output + info.output;
+        // The pictures it finds are written beside the PDF.
+        const d::Run layout = d::run({"pdftohtml", "-xml", "-stdout", "-q", pdf}, pdf + ".xml");
+        if (!text.ok || !info.ok || !layout.ok) {
+            doc.problem = "poppler could not read " + pdf + ":\n" + text.output + info.output + layout.output;
             continue;
         }
         doc.opened = true;
@@ -254,6 +339,7 @@ inline std::vector<ReadDocument> readDocuments(const std::vector<std::string>& p
             doc.pages.push_back(doc.text.substr(start, end - start));
         }
         doc.pageSizes = d::pageSizes(info.output);
+        d::readLayout(layout.output, doc);
     }
     return docs;
 }

@@ -9,7 +9,7 @@
 namespace zandor::testing {
 namespace {
 
-struct Row {
+struct ModelRow {
     std::string code, name;
     Date date;
     bool deleted = false;
@@ -18,20 +18,20 @@ struct Row {
 // The model: the rows, and per order the (key, recno) pairs in order.
 class Model {
 public:
-    static std::string codeKey(const Row& r) { return PadR(r.code, 6); }
-    static std::string nameKey(const Row& r) { return PadR(Upper(r.name), 30); }
-    static std::string dateKey(const Row& r) { return DTOS(r.date) + PadR(r.code, 6); }
-    static std::string key(int order, const Row& r) {
+    static std::string codeKey(const ModelRow& r) { return PadR(r.code, 6); }
+    static std::string nameKey(const ModelRow& r) { return PadR(Upper(r.name), 30); }
+    static std::string dateKey(const ModelRow& r) { return DTOS(r.date) + PadR(r.code, 6); }
+    static std::string key(int order, const ModelRow& r) {
         return order == 1 ? codeKey(r) : order == 2 ? nameKey(r) : dateKey(r);
     }
 
-    std::uint32_t append(const Row& r) {
+    std::uint32_t append(const ModelRow& r) {
         rows.push_back(r);
         auto recno = static_cast<std::uint32_t>(rows.size());
         for (int o = 1; o <= 3; ++o) orders[o].insert({key(o, r), recno});
         return recno;
     }
-    void replace(std::uint32_t recno, const Row& r) {
+    void replace(std::uint32_t recno, const ModelRow& r) {
         for (int o = 1; o <= 3; ++o) orders[o].erase({key(o, rows[recno - 1]), recno});
         rows[recno - 1] = r;
         for (int o = 1; o <= 3; ++o) orders[o].insert({key(o, r), recno});
@@ -71,7 +71,7 @@ public:
         return shown[static_cast<std::size_t>(index)];
     }
 
-    std::vector<Row> rows;
+    std::vector<ModelRow> rows;
     std::map<int, std::set<std::pair<std::string, std::uint32_t>>> orders;
     bool hidden = true;
 };
@@ -91,7 +91,7 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
     const std::vector<std::string> names = {"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer",
                                             "jansen", "Mulder", "Bos", "Vos", "", "Dekker"};
     auto randomRow = [&] {
-        Row r;
+        ModelRow r;
         r.code = std::to_string(pick(400));  // many equal keys
         r.name = names[static_cast<std::size_t>(pick(static_cast<int>(names.size())))] +
                  (pick(3) == 0 ? std::to_string(pick(50)) : "");
@@ -112,14 +112,14 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
     Model model;
 
     auto readRow = [&] {
-        Row r;
+        ModelRow r;
         r.code = Trim(current->text("CODE"));
         r.name = Trim(current->text("NAAM"));
         r.date = current->date("DATUM");
         r.deleted = current->deleted();
         return r;
     };
-    auto write = [&](const Row& r) {
+    auto write = [&](const ModelRow& r) {
         ASSERT_TRUE(current->putText("CODE", r.code).ok());
         ASSERT_TRUE(current->putText("NAAM", r.name).ok());
         ASSERT_TRUE(current->putDate("DATUM", r.date).ok());
@@ -132,8 +132,8 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
         }
         ASSERT_FALSE(current->eof());
         ASSERT_EQ(current->recNo(), recno);
-        const Row got = readRow();
-        const Row& want = model.rows[recno - 1];
+        const ModelRow got = readRow();
+        const ModelRow& want = model.rows[recno - 1];
         ASSERT_EQ(got.code, want.code);
         ASSERT_EQ(got.name, want.name);
         ASSERT_EQ(got.date, want.date);
@@ -166,7 +166,7 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
         ASSERT_TRUE(current->setOrder(order).ok());
         const int op = model.rows.empty() ? 0 : pick(12);
         if (op <= 2) {  // append
-            Row r = randomRow();
+            ModelRow r = randomRow();
             ASSERT_TRUE(current->appendBlank().ok());
             write(r);
             std::uint32_t recno = model.append(r);
@@ -182,8 +182,8 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
             auto recno = static_cast<std::uint32_t>(1 + pick(static_cast<int>(model.rows.size())));
             ASSERT_TRUE(current->goTo(recno).ok());
             ASSERT_TRUE(current->lockRecord(recno).ok());
-            Row r = model.rows[recno - 1];
-            Row fresh = randomRow();
+            ModelRow r = model.rows[recno - 1];
+            ModelRow fresh = randomRow();
             if (pick(2)) r.code = fresh.code;
             if (pick(2)) r.name = fresh.name;
             if (pick(2)) r.date = fresh.date;
@@ -198,7 +198,7 @@ TEST_P(ModelBased, AgreesWithTheModelAfterEveryStep) {
             model.rows[recno - 1].deleted = op == 5;
             ASSERT_TRUE(current->unlock().ok());
         } else if (op == 7 && order > 0) {  // seek a key that exists, or a prefix of it
-            const Row& r = model.rows[static_cast<std::size_t>(pick(static_cast<int>(model.rows.size())))];
+            const ModelRow& r = model.rows[static_cast<std::size_t>(pick(static_cast<int>(model.rows.size())))];
             std::string key = Model::key(order, r);
             key.resize(static_cast<std::size_t>(1 + pick(static_cast<int>(key.size()))));
             bool found = current->seek(key);

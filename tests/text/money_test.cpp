@@ -164,3 +164,29 @@ TEST(Rate, PercentOfAnAmount) {
             << c.rate << "% of " << c.cents;
     }
 }
+
+// A rate is shown and stored as decimal text without passing through a double: the settings
+// file keeps "5.1234", a form field shows "5.50".
+TEST(Rate, AsDecimalText) {
+    const struct {
+        const char* rate;
+        int decimals;
+        const char* fixed;
+        const char* shortest;
+    } cases[] = {
+        {"21", 2, "21.00", "21"},         {"5.5", 2, "5.50", "5.5"},         {"5.1234", 4, "5.1234", "5.1234"},
+        {"5.1235", 3, "5.124", "5.1235"}, {"-2.345", 2, "-2.35", "-2.345"}, {"0", 0, "0", "0"},
+        {"0.0001", 2, "0.00", "0.0001"},  {"12.5", 0, "13", "12.5"},
+    };
+    for (const auto& c : cases) {
+        const Rate r = *Rate::parse(c.rate);
+        EXPECT_EQ(r.toString(c.decimals), c.fixed) << c.rate;
+        EXPECT_EQ(r.text(), c.shortest) << c.rate;
+        EXPECT_EQ(*Rate::parse(r.text()), r) << c.rate;
+    }
+    const Rate third{1, 3};
+    EXPECT_EQ(third.text(), "0.333333333");
+    EXPECT_EQ(third.rounded(2), *Rate::parse("0.33"));
+    EXPECT_LT(*Rate::parse("9.5"), Rate::whole(10));
+    EXPECT_GT(Rate::whole(10), third);
+}

@@ -26,7 +26,7 @@ namespace {
 
 bool holdsNT(const WorkArea& a) { return a.text("KOOI").find("NT") != std::string::npos; }
 bool withoutCage(const WorkArea& a) { return AllTrim(a.text("KOOI")).empty(); }
-bool yes(const WorkArea& a, const char* field) { return a.text(field) == Session::ja; }
+bool fieldYes(const WorkArea& a, const char* field) { return a.text(field) == Session::ja; }
 
 // The views of the menu: text, hot letter, help, order and the rows shown.
 struct View {
@@ -44,10 +44,10 @@ const View kViews[] = {
     {"Kooinummer      - alle ereprijzen", 2, "Alles bladeren in volgorde van kooinummer", 4, {}},
     {"Code ereprijzen - alleen toe te kennen ereprijzen", 3,
      "Niet-toegekende prijzen bladeren op volgorde van code ereprijzen", 1,
-     {"toeken = ja", [](const WorkArea& a) { return yes(a, "TOEKEN"); }}},
+     {"toeken = ja", [](const WorkArea& a) { return fieldYes(a, "TOEKEN"); }}},
     {"Keurmeester     - alleen toe te kennen ereprijzen", 3,
      "Niet-toegekende prijzen bladeren op volgorde van keurmeester", 2,
-     {"toeken = ja", [](const WorkArea& a) { return yes(a, "TOEKEN"); }}},
+     {"toeken = ja", [](const WorkArea& a) { return fieldYes(a, "TOEKEN"); }}},
     {"Code ereprijzen - niet toegekende ereprijzen", 2,
      "Niet-toegekende prijzen bladeren op volgorde van code ereprijzen", 1,
      {"(empty(kooi) .and. toeken <> nee) .or. 'NT' $ kooi",
@@ -58,7 +58,7 @@ const View kViews[] = {
       [](const WorkArea& a) { return (withoutCage(a) && a.text("TOEKEN") != Session::nee) || holdsNT(a); }}},
     {"Code ereprijzen - ingevulde ereprijzen", 9, "Ingevulde EP bladeren in volgorde van code ereprijzen", 1,
      {"!empty(kooi) .and. !'NT' $ kooi .and. uitkeren = ja",
-      [](const WorkArea& a) { return !withoutCage(a) && !holdsNT(a) && yes(a, "UITKEREN"); }}},
+      [](const WorkArea& a) { return !withoutCage(a) && !holdsNT(a) && fieldYes(a, "UITKEREN"); }}},
 };
 constexpr int kViewCount = 9;
 
@@ -70,9 +70,9 @@ Menu viewMenu(bool lookUp) {
 }
 
 // The names the rows show through EPI's relations.
-std::string judgeName(const WorkArea& a) { return a.database().area(kKeurmArea).text("NAAM"); }
+std::string relatedJudgeName(const WorkArea& a) { return a.database().area(kKeurmArea).text("NAAM"); }
 std::string exhibitorName(const WorkArea& a) { return a.database().area(kInzArea).text("NAAM"); }
-std::string mark(bool on, const char* off = "- ") { return on ? "Ja" : off; }
+std::string yesMark(bool on, const char* off = "- ") { return on ? "Ja" : off; }
 
 class AwardedBrowse {
 public:
@@ -103,8 +103,8 @@ void AwardedBrowse::layoutType1(int view) {
     const auto row = [](std::string text) { return PADRIGHT(text, 80); };
     browser_.aVeld = {
         [this, row, toekenMark](const WorkArea& a) {
-            return row(kindShort(a) + " " + JUSTLEFT(a.text("EPCD")) + " " + PADRIGHT(judgeName(a), 23) + " " +
-                       JUSTLEFT(a.text("KOOI")) + (toekenMark ? mark(yes(a, "TOEKEN")) + "/" : "") + a.text("NAAM"));
+            return row(kindShort(a) + " " + JUSTLEFT(a.text("EPCD")) + " " + PADRIGHT(relatedJudgeName(a), 23) + " " +
+                       JUSTLEFT(a.text("KOOI")) + (toekenMark ? yesMark(fieldYes(a, "TOEKEN")) + "/" : "") + a.text("NAAM"));
         },
         [this, row](const WorkArea& a) {
             return row(front(a) + JUSTLEFT(a.text("KOOI")) + " " + PADRIGHT(exhibitorName(a), 23) + " " +
@@ -117,15 +117,15 @@ void AwardedBrowse::layoutType1(int view) {
         },
         [this, row](const WorkArea& a) {
             return row(front(a) + JUSTLEFT(a.text("KOOI")) + PADRIGHT(a.text("NAAM"), 41) + a.text("WAARDE") + " " +
-                       mark(yes(a, "UITKEREN")));
+                       yesMark(fieldYes(a, "UITKEREN")));
         },
         [this, row](const WorkArea& a) {
             std::string consulted = "-";
-            if (yes(a, "OVERLEG")) {
+            if (fieldYes(a, "OVERLEG")) {
                 consulted = "Ja " + a.text("K1") + " " + a.text("K2") + " " + a.text("K3") + " " + a.text("K4") + " " +
                             a.text("K5");
             }
-            return row(PADRIGHT(judgeName(a), 23) + " " + kindShort(a) + " " + front(a) + mark(yes(a, "TOEKEN")) +
+            return row(PADRIGHT(relatedJudgeName(a), 23) + " " + kindShort(a) + " " + front(a) + yesMark(fieldYes(a, "TOEKEN")) +
                        Space(8) + consulted);
         },
         [this, row](const WorkArea& a) {
@@ -133,7 +133,7 @@ void AwardedBrowse::layoutType1(int view) {
         },
         [this, row](const WorkArea& a) {
             return row(front(a) + EPCODE(app_, a.text("EPSOORT"), 2) + " " + a.text("WAARDE") + Space(3) +
-                       mark(yes(a, "UITKEREN"), " -") + Space(4) + mark(yes(a, "GELD"), " -"));
+                       yesMark(fieldYes(a, "UITKEREN"), " -") + Space(4) + yesMark(fieldYes(a, "GELD"), " -"));
         },
         [this, row](const WorkArea& a) {
             std::string paid;
@@ -144,7 +144,7 @@ void AwardedBrowse::layoutType1(int view) {
                 paid = PADLEFT(noAccount ? "Iban?" : "", 10) + " -";
             }
             return row(front(a) + kindShort(a) + JUSTRIGHT(a.text("KOOI")) + " " + PADRIGHT(exhibitorName(a), 35) +
-                       mark(yes(a, "UITKEREN"), " -") + paid);
+                       yesMark(fieldYes(a, "UITKEREN"), " -") + paid);
         },
     };
     const std::string judgeHeading = PADRIGHT("Keurmeester", 24);
@@ -166,7 +166,7 @@ void AwardedBrowse::layoutType2() {
         std::string front;
         switch (order) {
             case 2:
-                front = AllTrim(judgeName(a)) + "/";
+                front = AllTrim(relatedJudgeName(a)) + "/";
                 break;
             case 3:
                 front = (AllTrim(a.text("INZCD")).empty() ? std::string("n.t.") : AllTrim(exhibitorName(a))) + "/";
@@ -191,7 +191,7 @@ void AwardedBrowse::screen2() {
         const WorkArea& cat = db.area(kCatArea);
         const std::string kind = a.text("EPSOORT");
         std::string money;
-        if (yes(a, "GELD")) money = " Geldprijs " + VALUTA(1) + ESTR(a.number("BEDRAG"), 6, 2);
+        if (fieldYes(a, "GELD")) money = " Geldprijs " + VALUTA(1) + ESTR(a.number("BEDRAG"), 6, 2);
         const std::string points = AllTrim(cat.text("PUNTEN"));
         const std::string predicate = cat.text("PRED");
         std::string judged;
@@ -209,15 +209,15 @@ void AwardedBrowse::screen2() {
             {6, MemoLine(a.text("NAAM"), 33, 1)},
             {7, AllTrim(MemoLine(a.text("NAAM"), 33, 2))},
             {9, a.text("WAARDE")},
-            {10, "Min.pred.: " + a.text("MINPRED") + " " + (yes(a, "TOEKEN") ? "T" : " Niet t") + "oekennen"},
-            {11, std::string(yes(a, "UITKEREN") ? "U" : "Niet u") + "itreiken" + money},
-            {13, judgeName(a)},
+            {10, "Min.pred.: " + a.text("MINPRED") + " " + (fieldYes(a, "TOEKEN") ? "T" : " Niet t") + "oekennen"},
+            {11, std::string(fieldYes(a, "UITKEREN") ? "U" : "Niet u") + "itreiken" + money},
+            {13, relatedJudgeName(a)},
             {15, cage ? GROEP(app_, Left(a.text("RASCD"), 2), 3) + " Kooi:" + JUSTLEFT(a.text("KOOI")) : ""},
             {16, cage ? AllTrim(db.area(kRasArea).text("RAS")) + judged : ""},
             {17, cage ? colour + PADLEFT(AllTrim(db.area(kKlasArea).text("KLAS")), 34 - static_cast<long>(colour.size()))
                       : ""},
             {18, cage ? AllTrim(exhibitorName(a)) + "  (" + AllTrim(a.text("INZCD")) +
-                            (yes(db.area(kInzArea), "JEUGD") ? "J" : "") + ")"
+                            (fieldYes(db.area(kInzArea), "JEUGD") ? "J" : "") + ")"
                       : ""},
             {20, check == kNeverStamped || a.eof() ? std::string() : AllTrim(STAMPTEKST(check))},
         };

@@ -21,20 +21,20 @@ namespace zandor {
 
 namespace {
 
-constexpr int kPanelCol = 47;
-constexpr int kPanelWidth = 33;
+constexpr int kAwardPanelCol = 47;
+constexpr int kAwardPanelWidth = 33;
 
 // A separator of the panel with its title spread over it.
 void separator(App& app, int row, char first, const std::string& title) {
     KLEUR(app, 1);
     Screen& screen = app.con.screen();
     screen.say(row, 45, std::string(1, first) + std::string(34, '\xC4'));
-    screen.say(row, kPanelCol, EXPAND(title, 1, '\xC4'));
+    screen.say(row, kAwardPanelCol, EXPAND(title, 1, '\xC4'));
 }
 
-void value(App& app, int row, const std::string& text, int width = kPanelWidth) {
+void value(App& app, int row, const std::string& text, int width = kAwardPanelWidth) {
     KLEUR(app, 4);
-    app.con.screen().say(row, kPanelCol, PADRIGHT(text, width));
+    app.con.screen().say(row, kAwardPanelCol, PADRIGHT(text, width));
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ void AwardForm::display(int mode) {
         separator(app_, 6, '\xC3', "Ereprijs");
         value(app_, 7, shown(GROEP(app_, epi.text("GROEPCD"), 3)));
         value(app_, 8, shown(EPCODE(app_, epi.text("EPSOORT"), 2)), 23);
-        value(app_, 9, shown(MemoLine(epi.text("NAAM"), kPanelWidth, 1)));
-        value(app_, 10, shown(MemoLine(epi.text("NAAM"), kPanelWidth, 2)));
+        value(app_, 9, shown(MemoLine(epi.text("NAAM"), kAwardPanelWidth, 1)));
+        value(app_, 10, shown(MemoLine(epi.text("NAAM"), kAwardPanelWidth, 2)));
         value(app_, 11, shown(epi.text("WAARDE")));
         value(app_, 12, shown("Min.pred. " + epi.text("MINPRED")));
     }
@@ -66,8 +66,8 @@ void AwardForm::display(int mode) {
         separator(app_, 19, '\xC3', "Inzender");
         Screen& screen = app_.con.screen();
         if (AllTrim(text(kCage) + text(kCageLetter)).empty()) {
-            screen.clearRect(14, kPanelCol, 18, 79);
-            screen.clearRect(20, kPanelCol, 21, 79);
+            screen.clearRect(14, kAwardPanelCol, 18, 79);
+            screen.clearRect(20, kAwardPanelCol, 21, 79);
         } else {
             const std::string showGroup = text(kShowGroup);
             const std::string shortName =
@@ -76,16 +76,16 @@ void AwardForm::display(int mode) {
                     : relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", PADLEFT(AllTrim(showGroup), 2), "AFKORTING");
             value(app_, 14, (AllTrim(shortName).empty() ? std::string() : AllTrim(shortName) + " ") +
                                 GROEP(app_, Left(text(kBreed), 2), 3));
-            ZOEKINDBF(app_, kRasArea, 2, text(kBreed), 1, 15, kPanelCol, 4, kPanelWidth);
-            ZOEKINDBF(app_, kKleurArea, 2, text(kColour), 1, 16, kPanelCol, 4, kPanelWidth);
-            ZOEKINDBF(app_, kKlasArea, 2, text(kClass), 1, 17, kPanelCol, 4, kPanelWidth);
+            ZOEKINDBF(app_, kRasArea, 2, text(kBreed), 1, 15, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kKleurArea, 2, text(kColour), 1, 16, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kKlasArea, 2, text(kClass), 1, 17, kAwardPanelCol, 4, kAwardPanelWidth);
             const WorkArea& cat = app_.db.area(kCatArea);
             const std::string points = cat.text("PUNTEN");
             const std::string predicate = cat.text("PRED");
             value(app_, 18, AllTrim(predicate + points).empty() ? std::string()
                                                                  : "Predikaat " + AllTrim(points) + " " + predicate);
-            ZOEKINDBF(app_, kInzArea, 2, text(kExhibitor), 1, 20, kPanelCol, 4, kPanelWidth);
-            ZOEKINDBF(app_, kInzArea, 5, text(kExhibitor), 1, 21, kPanelCol, 4, kPanelWidth);
+            ZOEKINDBF(app_, kInzArea, 2, text(kExhibitor), 1, 20, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kInzArea, 5, text(kExhibitor), 1, 21, kAwardPanelCol, 4, kAwardPanelWidth);
         }
     }
     KLEUR(app_, 1);

@@ -27,7 +27,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJudgeOrder = 2;
+constexpr int kDirectJudgeOrder = 2;
 
 }  // namespace
 
@@ -195,7 +195,7 @@ bool DirectEntry::save() {
         return false;
     }
     cOudEpCd = key;
-    if (const Status order = app_.db.area(kEpiArea).setOrder(kJudgeOrder); !order.ok()) reportReadFailure(app_, order);
+    if (const Status order = app_.db.area(kEpiArea).setOrder(kDirectJudgeOrder); !order.ok()) reportReadFailure(app_, order);
     return true;
 }
 
@@ -241,7 +241,7 @@ void DirectEntry::run() {
 void EPcc(App& app) {
     if (const Status st = app.db.select(kEpiArea); !st.ok()) return reportShowTableFailure(app, kEpiArea, st);
     WorkArea& epi = app.db.current();
-    Status st = epi.setOrder(kJudgeOrder);
+    Status st = epi.setOrder(kDirectJudgeOrder);
     if (st.ok()) st = epi.goBottom();
     if (!st.ok()) return reportReadFailure(app, st);
     DirectEntry entry(app);

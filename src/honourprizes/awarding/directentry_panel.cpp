@@ -17,10 +17,10 @@ namespace zandor {
 namespace {
 
 constexpr int kCol = 47;
-constexpr int kWidth = 33;
+constexpr int kDirectPanelWidth = 33;
 
 // A separator of the panel with its heading spread out: `corner` then the line to column 79.
-void separator(App& app, int row, char corner, std::string_view heading) {
+void panelSeparator(App& app, int row, char corner, std::string_view heading) {
     Screen& screen = app.con.screen();
     screen.say(row, 45, std::string(1, corner) + std::string(34, '\xC4'));
     screen.say(row, kCol, EXPAND(heading, 1, '\xC4'));
@@ -31,27 +31,27 @@ void separator(App& app, int row, char corner, std::string_view heading) {
 void DirectEntry::EPccDisplay() {
     Screen& screen = app_.con.screen();
     const auto value = [&](int row, bool shown, const std::string& text) {
-        sayInColour(app_, 4, row, kCol, PADRIGHT(shown ? text : std::string(), kWidth));
+        sayInColour(app_, 4, row, kCol, PADRIGHT(shown ? text : std::string(), kDirectPanelWidth));
     };
     // A name looked up in a table, or blanks when there is nothing to look up.
     const auto name = [&](int row, bool shown, int area, const std::string& key) {
-        if (!shown || AllTrim(key).empty() || !ZOEKINDBF(app_, area, 2, key, 1, row, kCol, 4, kWidth))
+        if (!shown || AllTrim(key).empty() || !ZOEKINDBF(app_, area, 2, key, 1, row, kCol, 4, kDirectPanelWidth))
             value(row, false, "");
     };
     KLEUR(app_, 1);
-    separator(app_, 3, '\xC5', "Keurmeester");
+    panelSeparator(app_, 3, '\xC5', "Keurmeester");
     value(4, true, AllTrim(judge_));
     name(5, true, kKeurmArea, PADLEFT(AllTrim(judge_), 4));
 
     const bool prize = !AllTrim(prizeKey()).empty();
-    separator(app_, 6, '\xC3', "Ereprijs");
+    panelSeparator(app_, 6, '\xC3', "Ereprijs");
     value(7, prize, GROEP(app_, data_.groepcd, 3));
     value(8, prize, EPCODE(app_, data_.epsoort, 2));
     value(9, prize, "Min.pred. " + data_.minpred);
     value(10, true, data_.uitkeren == Session::ja ? "Uitreiken" : "Niet uitreiken");
 
     const bool entry = !AllTrim(entry_.kooi).empty();
-    separator(app_, 11, '\xC3', "Inschrijving");
+    panelSeparator(app_, 11, '\xC3', "Inschrijving");
     value(12, entry, GROEP(app_, Left(entry_.rascd, 2), 3));
     name(13, entry, kRasArea, entry_.rascd);
     name(14, entry, kKleurArea, entry_.kleurcd);
@@ -59,7 +59,7 @@ void DirectEntry::EPccDisplay() {
     const WorkArea& cat = app_.db.area(kCatArea);
     const std::string score = AllTrim(cat.text("PRED")) + " " + AllTrim(cat.text("PUNTEN"));
     value(16, entry && !AllTrim(score).empty(), "Predikaat " + score);
-    separator(app_, 17, '\xC3', "Inzender");
+    panelSeparator(app_, 17, '\xC3', "Inzender");
     name(18, entry, kInzArea, entry_.inzcd);
 
     KLEUR(app_, 4);

@@ -23,12 +23,12 @@ namespace zandor {
 namespace {
 
 // An animal group or prize kind as stored: two digits, zero-filled ("3" is "03").
-std::string twoDigits(const std::string& code) {
+std::string twoDigitCode(const std::string& code) {
     return AllTrim(code).empty() ? Space(2) : PADLEFT(AllTrim(code), 2, '0');
 }
 
 // A club code as stored: right-justified, leading zeros made blanks ("0012" is "  12").
-std::string clubCode(const std::string& code) {
+std::string clubKey(const std::string& code) {
     std::string digits = AllTrim(code);
     while (!digits.empty() && digits[0] == '0') digits.erase(0, 1);
     return PADLEFT(digits, 4);
@@ -90,10 +90,10 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
                             "Is dit een geldprijs (j/n)", "Geldbedrag", "Vereniging/speciaalclub"};
     for (int i = 0; i < 7; ++i) other.label(2 + i, 0, labels[i], 34);
     other.add(2, 37, data_.groepcd, "@K 99", Check([this](Field& f) {
-        return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", twoDigits(f.text()), 2, 41, 4);
+        return f.trimmed().empty() || ZOEKINARRAY(app_, "aDiergroep", twoDigitCode(f.text()), 2, 41, 4);
     }, "leeg of een diergroep 01 - 18"));
     other.add(3, 37, data_.epsoort, "@K 99", Check([this](Field& f) {
-        return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", twoDigits(f.text()), 3, 41, 4);
+        return !f.trimmed().empty() && ZOEKINARRAY(app_, "aEpSoort", twoDigitCode(f.text()), 3, 41, 4);
     }, "een soort ereprijs"));
     other.add(4, 37, PADRIGHT(data_.minpred, 4), "@K! XXXX");
     other.add(5, 37, data_.uitkeren, "!", yesNo());
@@ -101,7 +101,7 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
     other.add(7, 37, data_.bedrag, "9999.99", Check([](Field& f) { return !f.money().isZero(); }, "een bedrag"))
         .readOnlyWhen([&geld] { return geld.text() != Session::nee; });
     Field& club = other.add(8, 37, data_.speccd, "@K 9999", Check([this](Field& f) {
-        return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubCode(f.text()), 1, 8, 42, 4, 26);
+        return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubKey(f.text()), 1, 8, 42, 4, 26);
     }, "leeg of de code van een vereniging, F4/F6 = zoeken"));
     other.onSearch(7, [&](int order) {
         std::string target = club.text();
@@ -110,14 +110,14 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
 
     bool confirmed = false;
     while (!confirmed && other.read() && !closeRequested(app_)) {
-        club.value() = clubCode(club.text());
+        club.value() = clubKey(club.text());
         if (geld.text() == Session::nee) other.value(6) = Money();
         other.paintValues();
         confirmed = ANTWOORDJANEE(app_, "Zijn de gewijzigde gegevens juist", 1);
     }
     if (confirmed) {
         MEDEDELING(app_, "Gegevens worden pas bewaard bij het wegschrijven van de toegekende ereprijs!");
-        data_ = {twoDigits(other.field(1).text()), twoDigits(other.field(2).text()), other.field(3).text(),
+        data_ = {twoDigitCode(other.field(1).text()), twoDigitCode(other.field(2).text()), other.field(3).text(),
                  other.field(4).text(), geld.text(), other.field(6).money(), club.text()};
     }
     screen.wclose(window);

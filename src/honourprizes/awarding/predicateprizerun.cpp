@@ -26,9 +26,9 @@ namespace zandor {
 
 namespace {
 
-const std::string kTitle = "Predikaatprijzen";
-const std::string kSubtitle = "Toegekende prijzen";
-constexpr int kNameCol = 57;
+const std::string kPredicateTitle = "Predikaatprijzen";
+const std::string kPredicateSubtitle = "Toegekende prijzen";
+constexpr int kPredicateNameCol = 57;
 constexpr int kCounterCol = 55;
 
 class PredicatePrizeScreen {
@@ -61,7 +61,7 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
     Form& form = pairs_.form();
     pairs_.keysLine = "F10=A-nummer";
     form.paintScreen = [this](int) {
-        BEELDSCHERM(app_, kTitle, kSubtitle);
+        BEELDSCHERM(app_, kPredicateTitle, kPredicateSubtitle);
         app_.con.screen().say(run_.settingRow, 5, PADRIGHT("Instelling uitbetalen geldprijzen op show", 50, '.') + ":");
         app_.con.screen().say(run_.settingRow, 60,
                               app_.show.mm_EpPerKasUitbetalen == Session::ja ? "Uitbetalen" : "Niet uitbetalen");
@@ -73,14 +73,14 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
     form.add(run.judgeRow, 50, Space(4), "@K! 9999", Check([this](Field& f) {
         if (tableIsEmpty(app_, kKeurmArea)) return f.refuse(emptyTableText("keurmeesters", "Keurmeesters"));
         return !f.trimmed().empty() &&
-               ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, run_.judgeRow, kNameCol, 4, 23);
+               ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, run_.judgeRow, kPredicateNameCol, 4, 23);
     }, "de code van een keurmeester, F4/F6 = zoeken"));
     form.onSearch(1, [this](int order) {
         std::string code = text(1);
         if (ZOEKOPINDBF(app_, kKeurmArea, "", order, code)) pairs_.form().value(1) = PADRIGHT(AllTrim(code), 4);
     });
     form.add(run.groupRow, 50, PADRIGHT(app.user.m_DefaultDierGroep, 2), "@K 99", Check([this](Field& f) {
-        return !f.trimmed().empty() && ZOEKINARRAY(app_, "aDiergroep", f.trimmed(), run_.groupRow, kNameCol, 4);
+        return !f.trimmed().empty() && ZOEKINARRAY(app_, "aDiergroep", f.trimmed(), run_.groupRow, kPredicateNameCol, 4);
     }, "een diergroep 01 - 18, F4/F6 = zoeken"));
     form.onSearch(2, [this](int) {
         std::string group = text(2);
@@ -108,7 +108,7 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
 }
 
 void PredicatePrizeScreen::information() {
-    BEELDSCHERM(app_, kTitle, kSubtitle);
+    BEELDSCHERM(app_, kPredicateTitle, kPredicateSubtitle);
     sayInColour(app_, 4, 2, run_.infoCol, run_.banner);
     sayInColour(app_, 4, 3, run_.infoCol, "Info vooraf (zie ook handleiding)");
     for (const auto& [row, line] : run_.info) app_.con.screen().say(row, run_.infoCol, line);

@@ -14,8 +14,8 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCageOrder = 4;  // EPI
-constexpr int kCodeOrder = 1;  // EPV
+constexpr int kAwardCageOrder = 4;  // EPI
+constexpr int kAwardCodeOrder = 1;  // EPV
 
 }  // namespace
 
@@ -23,7 +23,7 @@ Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view
                                std::uint32_t except) {
     WorkArea& epi = app.db.area(kEpiArea);
     KeepPosition keep(app, epi);
-    if (Status st = epi.setOrder(kCageOrder); !st.ok()) return st;
+    if (Status st = epi.setOrder(kAwardCageOrder); !st.ok()) return st;
     const Result<bool> sought = epi.trySeek(kooi);
     if (!sought.ok()) return sought.status();
     if (!sought.value()) return false;
@@ -36,7 +36,7 @@ Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view
 
 PrizeLock::PrizeLock(App& app, std::string_view epcd, int waitSeconds) : app_(app) {
     WorkArea& epv = app.db.area(kEpvArea);
-    status_ = epv.setOrder(kCodeOrder);
+    status_ = epv.setOrder(kAwardCodeOrder);
     const Result<bool> found = status_.ok() ? epv.trySeek(epcd) : Result<bool>(status_);
     if (!found.ok()) {
         status_ = found.status();

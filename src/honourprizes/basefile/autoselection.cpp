@@ -1,7 +1,8 @@
 // The automatic selection (EPaCB): up to four animal groups, four prize kinds and four clubs,
 // each with "T" (mark the prizes that match) or "V" (unmark them), applied to every prize in one
 // pass under the lock of the table. The last matching criterion decides; a prize that matches
-// none keeps its mark. The pass commits on every way out, a break-off included.
+// none keeps its mark. The pass is one journaled run: a break-off by the user commits the marks
+// set so far; a failed read or write puts every mark back.
 #include <vector>
 
 #include "honourprizes/basefile/basefile.hpp"
@@ -20,6 +21,7 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -37,7 +39,7 @@ const Section kSections[] = {{'D', "Diergroep", "GROEPCD", 2, 6},
                              {'V', "Vereniging", "SPECCD", 4, 18}};
 
 // A code as compared: right-justified, leading blanks made "0" ("1" -> "01", blank -> "00").
-std::string zeroFilled(const std::string& code, int width) { return PADLEFT(AllTrim(code), width, '0'); }
+std::string zeroFilledCode(const std::string& code, int width) { return PADLEFT(AllTrim(code), width, '0'); }
 
 class AutoSelection {
 public:
@@ -155,16 +157,24 @@ bool AutoSelection::pass() {
         const Section& s = sectionOf(n);
         if (AllTrim(el(n)).empty()) continue;
         const std::string action = el(n + 1);
-        criteria.push_back({s.field, s.width, zeroFilled(el(n), s.width),
+        criteria.push_back({s.field, s.width, zeroFilledCode(el(n), s.width),
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
     if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
     WorkArea& epv = app_.db.current();
+    // One journaled run, begun before the lock: a failure puts every mark back; a break-off by
+    // the user keeps the marks set so far.
+    ShowRun run(app_, "Automatische selectie");
+    if (!run.began().ok()) {
+        reportNotStored(app_, "De automatische selectie", run.began());
+        return false;
+    }
     if (!LOCKFILE(app_, 3)) return false;
     sayInColour(app_, 7, 21, 0, CENTREER("*** Bezig met selecteren voor algemene selectie ***", 80));
     statusLine(app_, Session::cTekstAfbreken);
     const std::uint32_t count = epv.lastRec();
-    Status st = epv.setOrder(0);
+    Status st = run.preserveAll(epv);  // every mark noted first, in one go
+    if (st.ok()) st = epv.setOrder(0);
     bool brokenOff = false;
     RunProgress progress(app_, "selecteren");
     Status walk = st.ok() ? epv.goTop() : st;
@@ -179,17 +189,18 @@ bool AutoSelection::pass() {
         });
         std::string mark;
         for (const Criterion& c : criteria)
-            if (!c.mark.empty() && zeroFilled(epv.text(c.field), c.width) == c.code) mark = c.mark;
+            if (!c.mark.empty() && zeroFilledCode(epv.text(c.field), c.width) == c.code) mark = c.mark;
         if (!mark.empty() && mark != epv.text("AFDRUK")) st = epv.putText("AFDRUK", mark);
     }
-    if (st.ok()) st = walk;  // a record that could not be read ends the pass unfinished
+    if (st.ok()) st = walk;  // a record that could not be read ends the pass, putting the marks back
     if (st.ok()) st = epv.commit();
-    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
-    const bool committed = VEILIG(app_);
+    if (st.ok()) st = commitWrites(app_);
+    st = run.finish(st);
+    (void)epv.unlock();  // the run is over: committed or put back
     setPrizeTableOrder(app_, kEpvArea, 1);
     app_.con.keyboard().clearTypeAhead();
     reportReadFailure(app_, epv.goTop());
-    if (!st.ok() || !committed) {
+    if (!st.ok()) {
         reportNotStored(app_, "De automatische selectie", st);
         return false;
     }

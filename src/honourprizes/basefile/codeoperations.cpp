@@ -3,7 +3,9 @@
 //
 // Both run under the lock of the whole of EPV, after the administrator gate, and see deleted
 // prizes as well where they raise codes, so that a prize recalled later carries its new code.
+// Each is one journaled run (platform/zandor/tablekit/runs.hpp): it finishes, or every prize is back.
 #include <map>
+#include <vector>
 
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/basefile/codepairform.hpp"
@@ -24,6 +26,7 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -122,14 +125,20 @@ void EPaFA(App& app) {
     }
     if (!selectInOrder(app, kEpvArea, 1)) return;
     WorkArea& epv = app.db.current();
-    if (!administratorOnly(app) || !LOCKFILE(app, 5)) return;
+    if (!administratorOnly(app)) return;
+    // One journaled run, begun before the lock: every code is raised, or none.
+    ShowRun run(app, "Tussenvoegen van ruimte");
+    if (!run.began().ok()) return reportNotStored(app, "Het ophogen van de codes", run.began());
+    if (!LOCKFILE(app, 5)) return;
     progress(app, "*** Bezig met ophogen codes van ereprijzen ***");
-    Status st;
-    const auto raised = raiseCodes(app, screen.code(from), static_cast<int>(add.number()), st);
-    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
-    const bool committed = VEILIG(app);
+    Status st = run.preserveAll(epv);  // every prize gets its old code noted first
+    const auto raised = st.ok() ? raiseCodes(app, screen.code(from), static_cast<int>(add.number()), st)
+                                : std::map<std::string, std::string>{};
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    (void)epv.unlock();  // the run is over: committed or put back
     app.con.screen().clearRect(23, 0, 24, 79);
-    if (!st.ok() || !committed) {
+    if (!st.ok()) {
         reportNotStored(app, "Het ophogen van de codes", st);
         return;
     }
@@ -189,12 +198,23 @@ void EPaFB(App& app) {
         deleteUsed = ANTWOORDJANEE(app, "Wilt u ook de gebruikte prijzen verwijderen", 2);
     }
 
+    // One journaled run, begun before the lock: the whole range is deleted, or nothing.
+    ShowRun run(app, "Verwijderen van grotere aantallen ereprijzen");
+    if (!run.began().ok()) {
+        reportNotStored(app, "Het verwijderen van de ereprijzen", run.began());
+        return putBackEpi();
+    }
     if (!LOCKFILE(app, 5)) return putBackEpi();
     progress(app, "*** Bezig met verwijderen codes van ereprijzen ***");
+    // The prizes of the range, journaled in one go before the first is deleted.
+    std::vector<std::uint32_t> range;
     Status st;
+    for (bool found = epv.seek(from); st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo; st = epv.skip(1))
+        range.push_back(epv.recNo());
+    if (st.ok()) st = run.preserve(epv, range);
     int deleted = 0;
     RunProgress shown(app);
-    for (bool found = epv.seek(from); st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;) {
+    for (bool found = st.ok() && epv.seek(from); st.ok() && found && !epv.eof() && epv.text("EPCD") <= upTo;) {
         shown.show();
         if (!deleteUsed && inUse(epv.text("EPCD"))) {
             st = epv.skip(1);
@@ -206,11 +226,12 @@ void EPaFB(App& app) {
         if (st.ok()) st = epv.skip(1);
     }
     if (st.ok()) st = epv.commit();
-    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    (void)epv.unlock();  // the run is over: committed or put back
     putBackEpi();
-    const bool committed = VEILIG(app);
     app.con.screen().clearRect(23, 0, 24, 79);
-    if (!st.ok() || !committed) {
+    if (!st.ok()) {
         reportNotStored(app, "Het verwijderen van de ereprijzen", st);
         return;
     }

@@ -23,7 +23,7 @@ namespace zandor {
 
 namespace {
 
-const std::string kBaseFile = "Onderhoud basisbestand";
+const std::string kBaseFileBrowseTitle = "Onderhoud basisbestand";
 
 std::string codeOf(const WorkArea& a) { return JUSTLEFT(a.text("EPCD")); }
 
@@ -64,7 +64,7 @@ void setBaseFileLayouts(App& app, Browser& browser) {
 
 namespace {
 
-void subBrowse(App& app, Browser& browser, PrizeMode mode) {
+void baseFileSubBrowse(App& app, Browser& browser, PrizeMode mode) {
     if (mode == PrizeMode::invoeren) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;
@@ -152,7 +152,8 @@ void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtit
 
 void EPabBrowse(App& app, PrizeMode mode) {
     const Menu menu = orderMenu(mode == PrizeMode::invoeren ? "invoeren" : "vorig menu");
-    browseInOrder(app, mode, kEpvArea, kBaseFile, menu, [&app, mode](Browser& browser) { subBrowse(app, browser, mode); });
+    browseInOrder(app, mode, kEpvArea, kBaseFileBrowseTitle, menu,
+                  [&app, mode](Browser& browser) { baseFileSubBrowse(app, browser, mode); });
 }
 
 void EPab(App& app) {

@@ -42,9 +42,12 @@ namespace {
 
 // Elements of the form: 1 number, 2 letter, 3..11 the fields `naam` to `speccd`; then the
 // record's work fields, which the form loads and never writes.
-enum Element { kNumber = 1, kLetter, kNaam, kWaarde, kMinpred, kGroep, kSoort, kUitkeren, kGeld, kBedrag, kClub };
-constexpr int kLastInput = kClub;
-const std::vector<std::string> kFieldOf = {"", "", "", "NAAM", "WAARDE", "MINPRED", "GROEPCD", "EPSOORT",
+enum PrizeElement {
+    kPrizeNumber = 1, kPrizeLetter, kPrizeNaam, kPrizeWaarde, kPrizeMinpred, kPrizeGroep, kPrizeSoort, kPrizeUitkeren,
+    kPrizeGeld, kPrizeBedrag, kPrizeClub
+};
+constexpr int kLastInput = kPrizeClub;
+const std::vector<std::string> kPrizeFieldOf = {"", "", "", "NAAM", "WAARDE", "MINPRED", "GROEPCD", "EPSOORT",
                                            "UITKEREN", "GELD", "BEDRAG", "SPECCD"};
 
 class PrizeForm {
@@ -58,9 +61,9 @@ public:
 
 private:
     std::string& el(int k) { return std::get<std::string>(form_.value(k)); }
-    Money amount() { return form_.field(kBedrag).money(); }
-    bool isMoneyPrize() { return el(kGeld) == Session::ja; }
-    std::string code() { return prizeCode(el(kNumber), el(kLetter)); }
+    Money amount() { return form_.field(kPrizeBedrag).money(); }
+    bool isMoneyPrize() { return el(kPrizeGeld) == Session::ja; }
+    std::string code() { return prizeCode(el(kPrizeNumber), el(kPrizeLetter)); }
     void set(int k, const std::string& value) { el(k) = PADRIGHT(value, form_.field(k).width()); }
 
     void layout();
@@ -138,11 +141,11 @@ void PrizeForm::bindKeys() {
     });
     form_.bindKey(Key::F10, [this] { EPaaANummer(); });
     form_.bindKey(Key::AltV, [this] { EPaaVereniging(); });
-    form_.onSearch(kNumber, [this](int) {
+    form_.onSearch(kPrizeNumber, [this](int) {
         std::string target = code();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
-        set(kLetter, Right(target, 1));
-        set(kNumber, prizeNumber(target));
+        set(kPrizeLetter, Right(target, 1));
+        set(kPrizeNumber, prizeNumber(target));
     });
     const auto pickInArray = [this](int k, const char* array) {
         form_.onSearch(k, [this, k, array](int) {
@@ -150,22 +153,22 @@ void PrizeForm::bindKeys() {
             if (ZOEKOPINARRAY(app_, array, "", "", target)) set(k, target);
         });
     };
-    pickInArray(kGroep, "aDiergroep");
-    pickInArray(kSoort, "aEpSoort");
-    form_.onSearch(kClub, [this](int order) {
-        std::string target = el(kClub);
-        if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) set(kClub, JUSTLEFT(target));
+    pickInArray(kPrizeGroep, "aDiergroep");
+    pickInArray(kPrizeSoort, "aEpSoort");
+    form_.onSearch(kPrizeClub, [this](int order) {
+        std::string target = el(kPrizeClub);
+        if (ZOEKOPINDBF(app_, kSpcArea, "", order, target)) set(kPrizeClub, JUSTLEFT(target));
     });
 }
 
 void PrizeForm::load() {
     loaded_ = recordTexts(area_);
     const std::string epcd = area_.text("EPCD");
-    set(kNumber, prizeNumber(epcd));
-    set(kLetter, Right(epcd, 1));
-    for (int k = kNaam; k <= kClub; ++k)
-        if (k != kBedrag) set(k, area_.text(kFieldOf[static_cast<std::size_t>(k)]));
-    form_.value(kBedrag) = area_.money("BEDRAG");
+    set(kPrizeNumber, prizeNumber(epcd));
+    set(kPrizeLetter, Right(epcd, 1));
+    for (int k = kPrizeNaam; k <= kPrizeClub; ++k)
+        if (k != kPrizeBedrag) set(k, area_.text(kPrizeFieldOf[static_cast<std::size_t>(k)]));
+    form_.value(kPrizeBedrag) = area_.money("BEDRAG");
     stamp_ = area_.text("CHECK");
     nOudRecno_ = area_.recNo();
     nDelRecno_ = 0;
@@ -178,10 +181,10 @@ void PrizeForm::paintValues() {
     KLEUR(app_, 4);
     screen.say(2, 39, PADRIGHT(lNieuw_ ? std::string() : STAMPTEKST(stamp_), 40));
     form_.paintValues();
-    ZOEKINARRAY(app_, "aDiergroep", el(kGroep), 11, 45, 4);
-    ZOEKINARRAY(app_, "aEpSoort", el(kSoort), 12, 45, 4);
-    if (Empty(el(kClub))) screen.say(18, 45, Space(23));
-    else ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(AllTrim(el(kClub)), 4), 1, 18, 45, 4);
+    ZOEKINARRAY(app_, "aDiergroep", el(kPrizeGroep), 11, 45, 4);
+    ZOEKINARRAY(app_, "aEpSoort", el(kPrizeSoort), 12, 45, 4);
+    if (Empty(el(kPrizeClub))) screen.say(18, 45, Space(23));
+    else ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(AllTrim(el(kPrizeClub)), 4), 1, 18, 45, 4);
     KLEUR(app_, 1);
 }
 
@@ -207,17 +210,17 @@ void PrizeForm::EPaaNieuwNr() {
     form_.clearKeys();
     READKILL(form_);
     form_.lGetLoop = true;
-    set(kLetter, "");
-    if (Empty(el(kGroep))) set(kGroep, app_.user.m_DefaultDierGroep);
-    if (Empty(el(kSoort))) set(kSoort, "02");
-    if (Empty(el(kUitkeren))) set(kUitkeren, Session::nee);
-    if (Empty(el(kGeld))) set(kGeld, Session::nee);
-    set(kClub, JUSTLEFT(el(kClub)));
+    set(kPrizeLetter, "");
+    if (Empty(el(kPrizeGroep))) set(kPrizeGroep, app_.user.m_DefaultDierGroep);
+    if (Empty(el(kPrizeSoort))) set(kPrizeSoort, "02");
+    if (Empty(el(kPrizeUitkeren))) set(kPrizeUitkeren, Session::nee);
+    if (Empty(el(kPrizeGeld))) set(kPrizeGeld, Session::nee);
+    set(kPrizeClub, JUSTLEFT(el(kPrizeClub)));
     stamp_ = kNeverStamped;
     loaded_.clear();
     lNieuw_ = true;
     nDelRecno_ = 0;
-    form_.nInvoer = kNumber;
+    form_.nInvoer = kPrizeNumber;
     paintValues();
 }
 
@@ -225,21 +228,21 @@ void PrizeForm::EPaaANummer() {
     form_.clearKeys();
     READKILL(form_);
     form_.lGetLoop = true;
-    if (form_.nInvoer != kNumber) {
+    if (form_.nInvoer != kPrizeNumber) {
         MEDEDELING(app_, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");
         return;
     }
     Form letter(app_.con);
-    Field& typed = letter.add(6, 32, form_.value(kLetter), "@! A");
+    Field& typed = letter.add(6, 32, form_.value(kPrizeLetter), "@! A");
     if (!letter.read()) {
         form_.lGetLoop = false;  // Esc in the letter ends the form
         app_.con.keyboard().stuff({Key::Esc});
         return;
     }
-    form_.value(kLetter) = typed.value();
+    form_.value(kPrizeLetter) = typed.value();
     // The code with its new letter is looked up at once: the number itself did not change.
     (void)EPaaGoodNummer(code());  // only an empty code is refused, and the number is filled in
-    form_.field(kNumber).markChecked();
+    form_.field(kPrizeNumber).markChecked();
 }
 
 void PrizeForm::EPaaVereniging() {
@@ -259,12 +262,12 @@ void PrizeForm::EPaaVereniging() {
 void PrizeForm::skipHiddenFields(int left) {
     int& n = form_.nInvoer;
     if (!form_.lGetLoop) {  // left forward; the loop goes on at n + 1
-        if (left == kNumber) n = kLetter;
-        if (left == kGeld && !isMoneyPrize()) n = kBedrag;
+        if (left == kPrizeNumber) n = kPrizeLetter;
+        if (left == kPrizeGeld && !isMoneyPrize()) n = kPrizeBedrag;
         return;
     }
-    if (n == kLetter) n = left == kNumber ? kNaam : kNumber;
-    if (n == kBedrag && !isMoneyPrize()) n = left == kGeld ? kClub : kGeld;
+    if (n == kPrizeLetter) n = left == kPrizeNumber ? kPrizeNaam : kPrizeNumber;
+    if (n == kPrizeBedrag && !isMoneyPrize()) n = left == kPrizeGeld ? kPrizeClub : kPrizeGeld;
 }
 
 bool PrizeForm::complete() {
@@ -273,24 +276,24 @@ bool PrizeForm::complete() {
         form_.nInvoer = field;
         return false;
     };
-    if (Empty(el(kNumber)) && Empty(el(kLetter))) return false;
-    if (Empty(el(kNaam))) return missing("Svp de omschrijving nog invullen!", kNaam);
-    if (Empty(el(kWaarde)) && el(kUitkeren) == Session::ja)
-        return missing("Svp de beschikbaar gestelde prijs nog invullen!", kWaarde);
-    if (Empty(el(kMinpred))) return missing("Svp het minimumpredikaat nog invullen!", kMinpred);
-    if (Empty(el(kSoort))) return missing("Svp soort EP nog invullen!", kSoort);
-    if (isMoneyPrize() && amount().isZero()) return missing("Svp het geldbedrag nog invullen.", kBedrag);
+    if (Empty(el(kPrizeNumber)) && Empty(el(kPrizeLetter))) return false;
+    if (Empty(el(kPrizeNaam))) return missing("Svp de omschrijving nog invullen!", kPrizeNaam);
+    if (Empty(el(kPrizeWaarde)) && el(kPrizeUitkeren) == Session::ja)
+        return missing("Svp de beschikbaar gestelde prijs nog invullen!", kPrizeWaarde);
+    if (Empty(el(kPrizeMinpred))) return missing("Svp het minimumpredikaat nog invullen!", kPrizeMinpred);
+    if (Empty(el(kPrizeSoort))) return missing("Svp soort EP nog invullen!", kPrizeSoort);
+    if (isMoneyPrize() && amount().isZero()) return missing("Svp het geldbedrag nog invullen.", kPrizeBedrag);
 
-    set(kNumber, prizeNumber(code()));
-    if (!Empty(el(kGroep))) set(kGroep, PADLEFT(AllTrim(el(kGroep)), 2, '0'));
-    set(kSoort, PADLEFT(AllTrim(el(kSoort)), 2, '0'));
-    if (!Empty(el(kClub))) {
-        std::string club = AllTrim(el(kClub));
+    set(kPrizeNumber, prizeNumber(code()));
+    if (!Empty(el(kPrizeGroep))) set(kPrizeGroep, PADLEFT(AllTrim(el(kPrizeGroep)), 2, '0'));
+    set(kPrizeSoort, PADLEFT(AllTrim(el(kPrizeSoort)), 2, '0'));
+    if (!Empty(el(kPrizeClub))) {
+        std::string club = AllTrim(el(kPrizeClub));
         while (!club.empty() && club.front() == '0') club.erase(0, 1);
-        set(kClub, PADLEFT(club, 4));
+        set(kPrizeClub, PADLEFT(club, 4));
     }
     if (!isMoneyPrize() && !amount().isZero()) {
-        form_.value(kBedrag) = Money();
+        form_.value(kPrizeBedrag) = Money();
         paintValues();
     }
     return true;
@@ -337,9 +340,9 @@ bool PrizeForm::save() {
         }
     }
     Status st = area_.putText("EPCD", key);
-    for (int k = kNaam; k <= kClub && st.ok(); ++k) {
-        const std::string& field = kFieldOf[static_cast<std::size_t>(k)];
-        st = k == kBedrag ? area_.putMoney(field, amount()) : area_.putText(field, el(k));
+    for (int k = kPrizeNaam; k <= kPrizeClub && st.ok(); ++k) {
+        const std::string& field = kPrizeFieldOf[static_cast<std::size_t>(k)];
+        st = k == kPrizeBedrag ? area_.putMoney(field, amount()) : area_.putText(field, el(k));
     }
     for (const char* field : {"OUDCD", "AFDRUK", "SYSSELECT"})
         if (emptyWorkFields && st.ok()) st = area_.putText(field, "");
@@ -358,11 +361,11 @@ bool PrizeForm::run() {
     form_.label(2, 0, "Vorige mutatie d.d.");
     form_.paint(1);
     setPrizeTableOrder(app_, kEpvArea, 1);
-    int start = kNaam;
+    int start = kPrizeNaam;
     if (changing) load();
     else {
         EPaaNieuwNr();
-        start = kNumber;
+        start = kPrizeNumber;
     }
     form_.lGetLoop = false;
     form_.prepareField = [this, &screen](int) {
@@ -374,17 +377,17 @@ bool PrizeForm::run() {
     for (;;) {
         paintValues();
         statusLine(app_, changing ? Session::cTekstZoek : Session::cTekstZoekPgdn);
-        const bool read = form_.readFields(kNumber, kLastInput, start);
+        const bool read = form_.readFields(kPrizeNumber, kLastInput, start);
         sayInColour(app_, 8, 1, 15, "V");
         if (!read) break;
-        start = kNumber;
+        start = kPrizeNumber;
         if (!complete()) {
             start = form_.nInvoer;
             continue;
         }
         const std::string question = std::string("Zijn de ") + (lNieuw_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
         if (!ANTWOORDJANEE(app_, question, 1)) {
-            start = changing ? kNaam : kNumber;
+            start = changing ? kPrizeNaam : kPrizeNumber;
             continue;
         }
         if (!save()) continue;

@@ -19,6 +19,7 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -106,22 +107,27 @@ void EPacc(App& app) {
     }
     if (!confirmedTwice || !selectionAdministrator(app) || !selectPrizeTable(app, kEpvArea)) return;
     WorkArea& epv = app.db.current();
+    // One journaled run, begun before the lock: every mark is set, or none.
+    ShowRun run(app, "Selectie Ja/Nee");
+    if (!run.began().ok()) return reportNotStored(app, "De speciale selectie", run.began());
     if (!LOCKFILE(app, 3)) return;
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren speciale selectie ***", 80));
     app.con.screen().clearRect(23, 0, 23, 79);
-    Status st = epv.setOrder(0);
+    Status st = run.preserveAll(epv);  // every mark noted first, in one go
+    if (st.ok()) st = epv.setOrder(0);
     Status walk = st.ok() ? epv.goTop() : st;
     RunProgress progress(app);
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
         progress.show();
         st = epv.putText("AFDRUK", answer.text());
     }
-    if (st.ok()) st = walk;  // a record that could not be read leaves the rest unmarked
+    if (st.ok()) st = walk;  // a record that could not be read ends the run, the marks put back
     if (st.ok()) st = epv.commit();
-    (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
-    const bool committed = VEILIG(app);
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    (void)epv.unlock();  // the run is over: committed or put back
     setPrizeTableOrder(app, kEpvArea, 1);
-    if (!st.ok() || !committed) reportNotStored(app, "De speciale selectie", st);
+    if (!st.ok()) reportNotStored(app, "De speciale selectie", st);
 }
 
 }  // namespace zandor

@@ -11,6 +11,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
 
@@ -39,20 +40,27 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
         done();
         return;
     }
-    if (!selectPrizeTable(app, kEpiArea) || !LOCKFILE(app, 5)) {  // the user was told why
-        done();
-        return;
+    if (!selectPrizeTable(app, kEpiArea)) return done();  // the user was told why
+    // One journaled run, begun before the lock: every assigned prize gets its new code, or none.
+    ShowRun run(app, "Nieuwe codes bij de toegewezen ereprijzen");
+    if (!run.began().ok()) {
+        reportNotStored(app, "De nieuwe codes van de toegewezen ereprijzen", run.began());
+        return done();
     }
-    Status st;
+    if (!LOCKFILE(app, 5)) return done();  // the user was told why
+    std::vector<std::uint32_t> records;
+    for (const auto& [recno, code] : renamed) records.push_back(recno);
+    Status st = run.preserve(epi, records);
     for (const auto& [recno, code] : renamed) {
         if (st.ok()) st = epi.goTo(recno);
         if (st.ok()) st = epi.putText("EPCD", code);
         if (st.ok()) st = epi.putText("CHECK", STAMP(app));
     }
     if (st.ok()) st = epi.commit();
-    (void)epi.unlock();  // after a failed write the unlock is all that is left to do
-    const bool committed = VEILIG(app);
-    if (!st.ok() || !committed) reportNotStored(app, "De nieuwe codes van de toegewezen ereprijzen", st);
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    (void)epi.unlock();  // the run is over: committed or put back
+    if (!st.ok()) reportNotStored(app, "De nieuwe codes van de toegewezen ereprijzen", st);
     done();
 }
 

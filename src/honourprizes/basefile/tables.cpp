@@ -16,13 +16,13 @@ namespace zandor {
 
 namespace {
 
-struct TableToOpen {
+struct PrizeTableToOpen {
     int area;
     std::vector<int> indexFiles;  // added in this order: the first is the controlling order
 };
 
 // In this branch CAT has two orders: its cage order (index file 3) and its index file 4.
-const std::vector<TableToOpen> kPrizeTables = {
+const std::vector<PrizeTableToOpen> kPrizeTables = {
     {kInzArea, {1, 2}},      {kCatArea, {3, 4}},      {kRasArea, {1}},      {kKleurArea, {1}},
     {kKlasArea, {1}},        {kKeurmArea, {1, 2}},    {kEpvArea, {1, 2, 3}}, {kEpiArea, {1, 2, 3, 4}},
     {kSpcArea, {1, 2}},      {kSubshowArea, {1, 2}},  {kVarieteitArea, {1, 2}},
@@ -51,7 +51,7 @@ Status relate(App& app, int parent, int child, const char* field) {
 }  // namespace
 
 bool EpOpenDbf(App& app) {
-    for (const TableToOpen& t : kPrizeTables) {
+    for (const PrizeTableToOpen& t : kPrizeTables) {
         if (!useShowTable(app, t.area, false, 5, 0)) return false;
         if (const Status st = useIndexFiles(app, t.area, t.indexFiles); !st.ok()) {
             (void)app.db.closeArea(t.area);  // the failure told below is the one that counts

@@ -28,7 +28,7 @@ std::string yesText(const WorkArea& a, const char* field, const char* yes, const
 }
 
 // The related tables' texts, as the relations of EPI leave them.
-std::string related(const WorkArea& a, int area, const char* field) { return a.database().area(area).text(field); }
+std::string relatedText(const WorkArea& a, int area, const char* field) { return a.database().area(area).text(field); }
 
 void setLayouts(App& app, Browser& browser) {
     const auto group = [&app](const WorkArea& a) { return GROEP(app, a.text("GROEPCD"), 4); };
@@ -36,16 +36,16 @@ void setLayouts(App& app, Browser& browser) {
     const auto code = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")); };
     const auto cage = [](const WorkArea& a) { return JUSTLEFT(a.text("KOOI")); };
     const auto groupCode = [=](const WorkArea& a) { return group(a) + " " + code(a) + " "; };
-    const auto judge = [](const WorkArea& a) { return related(a, kKeurmArea, "NAAM"); };
+    const auto judge = [](const WorkArea& a) { return relatedText(a, kKeurmArea, "NAAM"); };
 
     browser.layoutType2 = [&browser, groupCode, judge, cage] {
         Column column;
         switch (browser.area().order()) {
             case 2: column = [judge](const WorkArea& a) { return AllTrim(judge(a)) + "/" + a.text("NAAM"); }; break;
-            case 3: column = [groupCode](const WorkArea& a) { return groupCode(a) + related(a, kInzArea, "NAAM"); }; break;
+            case 3: column = [groupCode](const WorkArea& a) { return groupCode(a) + relatedText(a, kInzArea, "NAAM"); }; break;
             case 4:
                 column = [groupCode, cage](const WorkArea& a) {
-                    return groupCode(a) + cage(a) + " " + related(a, kRasArea, "RAS");
+                    return groupCode(a) + cage(a) + " " + relatedText(a, kRasArea, "RAS");
                 };
                 break;
             default: column = [groupCode](const WorkArea& a) { return groupCode(a) + a.text("NAAM"); }; break;
@@ -71,12 +71,12 @@ void setLayouts(App& app, Browser& browser) {
                        yes(a, "UITKEREN", " -") + Space(4) + yes(a, "GELD", " -");
             },
             [=](const WorkArea& a) {
-                return groupCode(a) + cage(a) + " " + Left(related(a, kInzArea, "NAAM"), 23) + " " +
+                return groupCode(a) + cage(a) + " " + Left(relatedText(a, kInzArea, "NAAM"), 23) + " " +
                        AllTrim(MemoLine(a.text("NAAM"), 40, 1)) + ", " + AllTrim(a.text("WAARDE"));
             },
             [=, &app](const WorkArea& a) {
                 return kind(a) + " " + groupCode(a) + cage(a) + " " + PADRIGHT(RASNAAM(app), 25) + " " +
-                       PADRIGHT(related(a, kKleurArea, "KLEUR"), 23) + " " + JUSTRIGHT(related(a, kKlasArea, "KLASKORT"));
+                       PADRIGHT(relatedText(a, kKleurArea, "KLEUR"), 23) + " " + JUSTRIGHT(relatedText(a, kKlasArea, "KLASKORT"));
             },
             [=, &app](const WorkArea& a) {
                 return GROEP(app, a.text("GROEPCD"), 3, 23) + " " + kind(a) + " " + code(a) + " " + a.text("NAAM");
@@ -119,7 +119,7 @@ void EPbbScreen2(App& app, Browser& browser) {
             {10, "Min.pred.: " + a.text("MINPRED") + " " + yesText(a, "TOEKEN", "T", "Niet t") + "oekennen"},
             {11, yesText(a, "UITKEREN", "U", "Niet u") + std::string("itreiken") +
                      (a.text("GELD") == Session::ja ? " Geldprijs " + VALUTA(1) + ESTR(a.number("BEDRAG"), 6, 2) : "")},
-            {13, related(a, kKeurmArea, "NAAM")},
+            {13, relatedText(a, kKeurmArea, "NAAM")},
             {20, check == kNeverStamped ? std::string() : DTOC(CODETODATUM(check), true) + " " + Left(CODETOTIJD(check), 5)},
         };
         KLEUR(app, 4);

@@ -39,8 +39,8 @@ enum Element {
     kNumber = 1, kLetter, kNaam, kWaarde, kToeken, kOverleg, kK1, kK2, kK3, kK4, kK5,
     kGroep, kSoort, kMinpred, kUitkeren, kGeld, kBedrag, kClub
 };
-constexpr int kFirstRow = 4;
-constexpr int kLastRow = 14;
+constexpr int kFirstPrizeRow = 4;
+constexpr int kLastPrizeRow = 14;
 // The columns of the fields on a prize line.
 const std::array<int, 12> kLineCol = {0, 0, 6, -1, -1, 9, 19, 30, 35, 40, 45, 50};
 // The EPI fields of form fields kNaam..kClub.
@@ -48,7 +48,7 @@ const std::array<const char*, 19> kFieldOf = {"", "", "", "NAAM", "WAARDE", "TOE
                                               "K4", "K5", "GROEPCD", "EPSOORT", "MINPRED", "UITKEREN", "GELD",
                                               "BEDRAG", "SPECCD"};
 // The base-file fields a prize brings into the form.
-const std::array<int, 9> kFromBaseFile = {kNaam, kWaarde, kGroep, kSoort, kMinpred, kUitkeren, kGeld, kBedrag, kClub};
+const std::array<int, 9> kFieldsFromBaseFile = {kNaam, kWaarde, kGroep, kSoort, kMinpred, kUitkeren, kGeld, kBedrag, kClub};
 
 bool onLine(int k) { return k == kNumber || k == kLetter || (k >= kToeken && k <= kK5); }
 
@@ -95,7 +95,7 @@ private:
     Form form_;
     std::string judge_;             // keurmcd of the form's judge
     std::vector<std::string> loaded_;
-    int nRow_ = kFirstRow;
+    int nRow_ = kFirstPrizeRow;
     bool lNieuw_ = false;
     std::string cOudEpCd_ = "^";
     std::uint32_t nOudRecno_ = 0;
@@ -114,15 +114,15 @@ void AssignForm::layout() {
     label(19, 50, "Vereniging");
 
     const auto yesOrNo = [] { return oneOf("JN"); };
-    form_.add(kFirstRow, 0, std::string(), "@K 99999",
+    form_.add(kFirstPrizeRow, 0, std::string(), "@K 99999",
               Check([this](Field&) { return EPbaGoodNr(code()); }, "een ereprijs uit het basisbestand"));
-    form_.add(kFirstRow, 6, std::string(), "@!").shownOnly();  // read through F10 only
+    form_.add(kFirstPrizeRow, 6, std::string(), "@!").shownOnly();  // read through F10 only
     form_.add(16, 20, std::string(), "@K !" + std::string(51, 'X'), notEmpty());
     form_.add(17, 20, std::string(), "@K !" + std::string(19, 'X'));
-    form_.add(kFirstRow, 9, std::string(), "@! A", yesOrNo());
-    form_.add(kFirstRow, 19, std::string(), "@! A", yesOrNo());
+    form_.add(kFirstPrizeRow, 9, std::string(), "@! A", yesOrNo());
+    form_.add(kFirstPrizeRow, 19, std::string(), "@! A", yesOrNo());
     for (int k = kK1; k <= kK5; ++k) {
-        form_.add(kFirstRow, kLineCol[static_cast<std::size_t>(k)], std::string(), "@K 9999", Check([this, k](Field& f) {
+        form_.add(kFirstPrizeRow, kLineCol[static_cast<std::size_t>(k)], std::string(), "@K 9999", Check([this, k](Field& f) {
             if (f.trimmed().empty()) return true;
             return ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, k, 57, 4);
         }, "leeg of een keurmeester")).readOnlyWhen([this] { return is(kOverleg, Session::ja); });
@@ -165,7 +165,7 @@ void AssignForm::paintScreen() {
     screen.say(2, 0, "Code (A) Toekennen Overleg Met (1)  (2)  (3)  (4)  (5) \xB3");
     screen.say(3, 0, Left(Session::cStreep, 55) + "\xC5" + line);
     screen.say(3, 57, EXPAND("Keurmeester", 1, '\xC4'));
-    for (int row = kFirstRow; row <= kLastRow; ++row) screen.say(row, 55, "\xB3");
+    for (int row = kFirstPrizeRow; row <= kLastPrizeRow; ++row) screen.say(row, 55, "\xB3");
     for (const auto& [row, title] : {std::pair{6, "Overleg"}, std::pair{12, "Groep-etc"}}) {
         screen.say(row, 55, "\xC3" + line);
         screen.say(row, 57, EXPAND(title, 1, '\xC4'));
@@ -242,7 +242,7 @@ bool AssignForm::EPbaGoodNr(const std::string& cCode) {
 }
 
 void AssignForm::copyFromBaseFile() {
-    for (int k : kFromBaseFile) {
+    for (int k : kFieldsFromBaseFile) {
         if (k == kBedrag) form_.value(k) = epv_.money("BEDRAG");
         else set(k, epv_.text(kFieldOf[static_cast<std::size_t>(k)]));
     }
@@ -260,8 +260,8 @@ void AssignForm::newJudge(const std::string& judge) {
     set(kUitkeren, Session::nee);
     set(kGeld, Session::nee);
     form_.value(kBedrag) = Money();
-    app_.con.screen().clearRect(kFirstRow, 0, kLastRow, 54);
-    nRow_ = kFirstRow;
+    app_.con.screen().clearRect(kFirstPrizeRow, 0, kLastPrizeRow, 54);
+    nRow_ = kFirstPrizeRow;
     placeLine();
     cOudEpCd_ = "^";
     form_.nInvoer = kNumber;
@@ -448,9 +448,9 @@ void AssignForm::run() {
     }
     while (going && !closeRequested(app_)) {
         if (lNieuw_) {
-            if (++nRow_ > kLastRow) {
-                screen.scroll(kFirstRow, 0, kLastRow, 54, 1);
-                nRow_ = kLastRow;
+            if (++nRow_ > kLastPrizeRow) {
+                screen.scroll(kFirstPrizeRow, 0, kLastPrizeRow, 54, 1);
+                nRow_ = kLastPrizeRow;
             }
             lNieuw_ = false;
         }

@@ -210,18 +210,15 @@ Status putAdvice(WorkArea& out, const JudgeAdvice& a) {
 // The export table with every judge's line, complete and closed. Its path, or nothing when
 // cancelled or not complete (told).
 std::optional<std::string> writeExport(App& app, const std::vector<JudgeAdvice>& advice) {
-    const std::optional<std::string> table = openExportTable(app, kExportTitle, exportFields());
+    std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
     if (!table) return std::nullopt;
     WorkArea& out = app.db.area(kExportArea);
     Status st;
     for (const JudgeAdvice& a : advice) {
         if (st.ok()) st = putAdvice(out, a);
     }
-    if (st.ok()) st = out.commit();
-    if (const Status closed = app.db.closeArea(kExportArea); st.ok()) st = closed;
-    if (st.ok()) return table;
-    reportNotStored(app, "De export " + kExportTitle, st);
-    return std::nullopt;
+    if (!closeExportTable(app, *table, st, kExportTitle)) return std::nullopt;
+    return table->path;
 }
 
 // --- the summary ----------------------------------------------------------------------------
@@ -233,7 +230,7 @@ std::string tabStops() {
     return stops;
 }
 
-std::string pageHeader(App& app) {
+std::string federationPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     std::string groups;
@@ -278,7 +275,7 @@ bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice,
     app.con.screen().say(24, 0, PADRIGHT("Bezig met aanmaken bestand", 80));
     if (!run.RTFWRITE(documentHeader(p, app.user.r, page, true))) return false;
     if (!advice.empty()) {
-        if (!run.RTFWRITE(pageHeader(app))) return false;
+        if (!run.RTFWRITE(federationPageHeader(app))) return false;
         std::array<int, 22> totals{};
         RunProgress progress(app, kBreakOff);
         for (const JudgeAdvice& a : advice) {

@@ -82,6 +82,7 @@ std::string transformValue(const Value& value, std::string_view picture) {
     if (const auto* n = std::get_if<double>(&value)) return Transform(*n, picture);
     if (const auto* d = std::get_if<Date>(&value)) return Transform(*d, picture);
     if (const auto* m = std::get_if<Money>(&value)) return Transform(*m, picture);
+    if (const auto* r = std::get_if<Rate>(&value)) return Transform(*r, picture);
     return std::get<bool>(value) ? "J" : "N";
 }
 

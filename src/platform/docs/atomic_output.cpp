@@ -7,8 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
+#include "platform/tables/fileio.hpp"
 #include "platform/text/cp850.hpp"
 
 namespace zandor {
@@ -27,25 +32,44 @@ std::string baseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// fsync of a file by name; the folder too, so that a rename survives a power cut.
-int syncPath(const std::string& path, bool folder) {
-    int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int result = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return result;
+// The temporary files of the target that an output ended half-way (a run that was killed)
+// left beside it: named as begin() names them and not written for a day, which no document
+// run takes. Errors are passed over: such a file is only a hidden leftover.
+void removeLeftTemporaries(const std::string& target, FileIo& io) {
+    namespace fs = std::filesystem;
+    const std::string stem = "." + baseOf(target) + ".";
+    const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    std::error_code ec;
+    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto unique = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        const bool temporary = name.size() == stem.size() + 6 && name.starts_with(stem) &&
+                               std::all_of(name.end() - 6, name.end(), unique);
+        std::error_code old;
+        if (temporary && it->is_regular_file(old) && fs::last_write_time(it->path(), old) < dayAgo && !old) {
+            (void)io.remove(it->path().string());
+        }
+    }
 }
 
 }  // namespace
 
+FileIo& systemFileIo() {
+    static PosixIo disk;
+    return disk;
+}
+
 std::string outputStepMessage(const std::string& file, const char* step, int systemError) {
-    std::string message = "Het bestand " + utf8ToCp850(file) + " is niet gemaakt: " + step +
-                          " mislukt";
-    if (systemError != 0) message += " (" + utf8ToCp850(std::strerror(systemError)) + ")";
+    return outputStepMessage(file, step, systemError != 0 ? std::string(std::strerror(systemError)) : std::string());
+}
+
+std::string outputStepMessage(const std::string& file, const char* step, const std::string& reason) {
+    std::string message = "Het bestand " + utf8ToCp850(file) + " is niet gemaakt: " + step + " mislukt";
+    if (!reason.empty()) message += " (" + utf8ToCp850(reason) + ")";
     return message + ".";
 }
 
-AtomicOutput::AtomicOutput(std::string target) : target_(std::move(target)) {}
+AtomicOutput::AtomicOutput(std::string target, FileIo& io) : target_(std::move(target)), io_(&io) {}
 
 AtomicOutput::~AtomicOutput() { abandon(); }
 
@@ -60,6 +84,7 @@ DocStatus AtomicOutput::begin() {
                                            " is niet gemaakt: er staat iets anders dan een "
                                            "bestand onder die naam."};
     }
+    removeLeftTemporaries(target_, *io_);
     std::string pattern = folderOf(target_) + "/." + baseOf(target_) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -75,37 +100,64 @@ DocStatus AtomicOutput::begin() {
     return {};
 }
 
-DocStatus AtomicOutput::commit() {
+DocStatus AtomicOutput::finish() {
     if (!pending_) {
         return {DocErrc::notFound, outputStepMessage(target_, "aanmaken tijdelijk bestand", 0)};
     }
-    struct stat st {};
-    if (::stat(temp_.c_str(), &st) != 0) {
-        int err = errno;
+    const Result<FileHandle> file = io_->open(temp_, true, false);
+    if (!file.ok()) {
         abandon();
-        return {DocErrc::notFound, outputStepMessage(target_, "schrijven", err)};
+        return {DocErrc::notFound, outputStepMessage(target_, "schrijven", file.status().message())};
     }
-    if (int err = syncPath(temp_, false); err != 0) {
+    const Status synced = io_->sync(file.value());
+    io_->close(file.value());
+    if (!synced.ok()) {
         abandon();
-        return {DocErrc::syncFailed, outputStepMessage(target_, "vastleggen op schijf", err)};
+        return {DocErrc::syncFailed, outputStepMessage(target_, "vastleggen op schijf", synced.message())};
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        int err = errno;
-        abandon();
-        return {DocErrc::renameFailed, outputStepMessage(target_, "hernoemen", err)};
-    }
-    pending_ = false;
-    temp_.clear();
-    // The file is in place; a folder that cannot be synced (some network shares) does not
-    // undo that.
-    syncPath(folderOf(target_), true);
     return {};
 }
 
-void AtomicOutput::abandon() {
-    if (pending_) ::unlink(temp_.c_str());
+DocStatus AtomicOutput::place() {
+    if (!pending_) {
+        return {DocErrc::notFound, outputStepMessage(target_, "aanmaken tijdelijk bestand", 0)};
+    }
+    // The folder is synced with the rename; a folder that cannot be synced (some network
+    // shares) does not undo it.
+    if (const Status renamed = io_->rename(temp_, target_); !renamed.ok()) {
+        abandon();
+        return {DocErrc::renameFailed, outputStepMessage(target_, "hernoemen", renamed.message())};
+    }
     pending_ = false;
     temp_.clear();
+    return {};
+}
+
+DocStatus AtomicOutput::commit() {
+    if (DocStatus s = finish(); !s) return s;
+    return place();
+}
+
+void AtomicOutput::abandon() {
+    // A temporary file that cannot be removed is only a hidden leftover: the target is whole.
+    if (pending_) (void)io_->remove(temp_);
+    pending_ = false;
+    temp_.clear();
+}
+
+DocStatus AtomicOutputSet::commit() {
+    DocStatus result;
+    for (auto& output : outputs_) {
+        if (result) result = output->place();
+        else output->abandon();
+    }
+    outputs_.clear();
+    return result;
+}
+
+void AtomicOutputSet::abandon() {
+    for (auto& output : outputs_) output->abandon();
+    outputs_.clear();
 }
 
 DocStatus writeFileAtomically(const std::string& target, std::string_view bytes) {

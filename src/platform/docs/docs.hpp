@@ -4,6 +4,7 @@
 // parameters, and the library wraps them with the App.
 //
 //   rtf.hpp              r_ settings, rtf_ pieces, RTFOPMAAK, RTFCONVERT, page set-up strings
+//   rtf_picture.hpp      JPEG and PNG pictures stored in a document
 //   rtf_run.hpp          one document run: PREPAIRPRINTTOFILE ... RTFWRITE ... FCLOSE
 //   labelcode.hpp        label sheets (LABELCODE and its row counters)
 //   export_workbook.hpp  PREPAIREXPORTBESTAND, EXCELBESTANDAANMAKEN (DBF export -> .xlsx)
@@ -22,6 +23,7 @@
 #include "platform/docs/launcher.hpp"
 #include "platform/docs/mail.hpp"
 #include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_picture.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/docs/workbook.hpp"
 #include "platform/docs/zip.hpp"

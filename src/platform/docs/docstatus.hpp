@@ -18,6 +18,7 @@ enum class DocErrc {
     notFound,       // an input file does not exist
     readFailed,     // an input file exists but cannot be read
     notWorkbook,    // the file is not a readable workbook (.xlsx or .csv)
+    notPicture,     // the file is no JPEG or PNG picture
     hostileName,    // an archive entry name would leave the target folder
     zipFailed,      // the zip library refused an archive operation
     mailFailed,     // the mail program refused the message

@@ -112,6 +112,34 @@ std::string RTFCONVERTKOPPELTEKEN(std::string_view converted) {
 
 std::string RTFPLAIN() { return "\\plain\\f0 "; }
 
+std::string keepWithNextAtStart(std::string_view text) {
+    static constexpr std::string_view kKeep = "\\keepn";
+    static constexpr std::string_view kEnd = "\\keepn\\par}";
+    std::string out(text);
+    // A brace is a group's when it is not escaped: preceded by an even number of backslashes.
+    const auto escaped = [&out](std::size_t at) {
+        std::size_t slashes = 0;
+        while (at > slashes && out[at - slashes - 1] == '\\') ++slashes;
+        return slashes % 2 == 1;
+    };
+    for (std::size_t end = out.find(kEnd); end != std::string::npos; end = out.find(kEnd, end + kEnd.size())) {
+        int depth = 0;
+        std::size_t open = end;
+        while (open > 0) {
+            --open;
+            const char c = out[open];
+            if ((c != '{' && c != '}') || escaped(open)) continue;
+            if (c == '}') ++depth;
+            else if (depth-- == 0) break;
+        }
+        if (out[open] != '{' || depth >= 0 || escaped(open)) continue;  // opened in an earlier text
+        out.erase(end, kKeep.size());
+        out.insert(open + 1, std::string(kKeep) + " ");
+        end += 1;  // the text moved on by the space
+    }
+    return out;
+}
+
 std::string RTFINSPRINGEN(int twips) {
     return "\\pard\\fi-" + std::to_string(twips) + "\\li" + std::to_string(twips);
 }

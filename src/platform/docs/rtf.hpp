@@ -54,7 +54,9 @@ struct RtfPieces {
                                 "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}";
     std::string rtf_begin = "{";
     std::string rtf_eind = "\\par}";
-    std::string rtf_eindkp = "\\par}";
+    // A heading (or a line that belongs to the next) keeps with the next paragraph: no page or
+    // column ends with it. The property holds for this paragraph only (its group).
+    std::string rtf_eindkp = "\\keepn\\par}";
     std::string rtf_normal = "\\plain\\f0 ";
     std::string rtf_tab = "\\tab ";
     std::string rtf_regel = "{\\plain\\f0\\fs20 \\par}";
@@ -91,6 +93,11 @@ std::string RTFCONVERT(std::string_view text);
 std::string RTFCONVERTKOPPELTEKEN(std::string_view converted);
 // Back to plain formatting inside a paragraph.
 std::string RTFPLAIN();
+// The text with the keep-with-next of every paragraph group that ends with it ("\keepn\par}",
+// rtf_eindkp) moved to the start of the group: LibreOffice reads a paragraph property only
+// before the paragraph's text, word processors of the other kind anywhere in it. A group whose
+// opening brace is not in the text stays as it is.
+std::string keepWithNextAtStart(std::string_view text);
 // A new paragraph with a hanging indent of `twips`: "\pard\fi-1417\li1417"; the caller
 // appends its tab stops.
 std::string RTFINSPRINGEN(int twips);

@@ -1,23 +1,17 @@
 #include "platform/docs/rtf_run.hpp"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "platform/docs/atomic_output.hpp"
 #include "platform/docs/file_names.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/tables/fileio.hpp"
 
 namespace zandor {
 
 RtfRun::RtfRun() = default;
 
-RtfRun::~RtfRun() {
-    if (atomic_ != nullptr) {
-        abandon();
-    } else {
-        FCLOSE();
-    }
-}
+FileIo& RtfRun::io() const { return io_ != nullptr ? *io_ : systemFileIo(); }
+
+RtfRun::~RtfRun() { abandon(); }
 
 bool RtfRun::PREPAIRPRINTTOFILE(const std::string& folder, std::string_view showLetter,
                                 const OfferFileName& offer, std::string_view extension) {
@@ -34,35 +28,33 @@ bool RtfRun::PREPAIRPRINTTOFILE(const std::string& folder, std::string_view show
             return false;
         }
     }
-    return openPath(pathInFolder(folder, name), false);
+    return openPath(pathInFolder(folder, name));
 }
 
-bool RtfRun::PREPAIRPRINTFILE(const std::string& fullPath) { return openPath(fullPath, false); }
+bool RtfRun::PREPAIRPRINTFILE(const std::string& fullPath) { return openPath(fullPath); }
 
-bool RtfRun::PREPAIRRTFBESTAND() { return openPath(cBestand, false); }
+bool RtfRun::PREPAIRRTFBESTAND() { return openPath(cBestand); }
 
-bool RtfRun::PREPAIRXMLBESTAND() { return openPath(cBestand, true); }
+bool RtfRun::PREPAIRXMLBESTAND() { return openPath(cBestand); }
 
-bool RtfRun::openPath(const std::string& path, bool atomic) {
+bool RtfRun::openPath(const std::string& path) {
     if (isOpen()) FCLOSE();
     path_ = path;
     failed_ = false;
-    std::string writePath = path;
-    if (atomic) {
-        atomic_ = std::make_unique<AtomicOutput>(path);
-        if (auto s = atomic_->begin(); !s) {
-            lastError_ = s;
-            atomic_.reset();
-            return false;
-        }
-        writePath = atomic_->tempPath();
-    }
-    fd_ = ::open(writePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-        lastError_ = {DocErrc::cannotCreate, outputStepMessage(path, "openen", errno)};
+    written_ = 0;
+    atomic_ = std::make_unique<AtomicOutput>(path, io());
+    if (auto s = atomic_->begin(); !s) {
+        lastError_ = s;
         atomic_.reset();
         return false;
     }
+    const Result<FileHandle> file = io().open(atomic_->tempPath(), true, true);
+    if (!file.ok()) {
+        lastError_ = {DocErrc::cannotCreate, outputStepMessage(path, "openen", file.status().message())};
+        atomic_.reset();
+        return false;
+    }
+    fd_ = file.value();
     lastError_ = {};
     return true;
 }
@@ -73,45 +65,57 @@ bool RtfRun::RTFWRITE(std::string_view text) {
         return false;
     }
     if (failed_) return false;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failed_ = true;
-            lastError_ = {DocErrc::writeFailed,
-                          outputStepMessage(path_, "schrijven", n < 0 ? errno : ENOSPC)};
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+    std::string kept;
+    if (text.find("\\keepn\\par}") != std::string_view::npos) text = kept = keepWithNextAtStart(text);
+    if (const Status s = io().write(fd_, written_, text.data(), text.size()); !s.ok()) {
+        failed_ = true;
+        lastError_ = {DocErrc::writeFailed, outputStepMessage(path_, "schrijven", s.message())};
+        return false;
     }
+    written_ += text.size();
     return true;
 }
 
-bool RtfRun::FCLOSE() {
-    if (!isOpen()) return true;
-    bool closed = ::close(fd_) == 0;
+bool RtfRun::closeFile() {
+    io().close(fd_);
     fd_ = -1;
-    if (!closed && !failed_) {
-        failed_ = true;
-        lastError_ = {DocErrc::writeFailed, outputStepMessage(path_, "schrijven", errno)};
+    return !failed_;
+}
+
+bool RtfRun::FCLOSE() {
+    if (!isOpen()) return !failed_;
+    if (!closeFile()) {
+        atomic_.reset();  // dropped: an earlier document stays
+        return false;
     }
-    if (atomic_ == nullptr) return !failed_;
-    bool placed = false;
-    if (failed_) {
-        atomic_->abandon();
-    } else if (auto s = atomic_->commit(); s) {
-        placed = true;
-    } else {
-        lastError_ = s;
-    }
+    const DocStatus placed = atomic_->commit();
     atomic_.reset();
-    return placed;
+    if (placed) return true;
+    failed_ = true;
+    lastError_ = placed;
+    return false;
+}
+
+bool RtfRun::FCLOSE(AtomicOutputSet& set) {
+    if (!isOpen()) return !failed_;
+    if (!closeFile()) {
+        atomic_.reset();
+        return false;
+    }
+    if (const DocStatus finished = atomic_->finish(); !finished) {
+        atomic_.reset();
+        failed_ = true;
+        lastError_ = finished;
+        return false;
+    }
+    set.add(std::move(atomic_));
+    return true;
 }
 
 void RtfRun::abandon() {
-    if (atomic_ != nullptr) failed_ = true;
-    FCLOSE();
+    if (isOpen()) io().close(fd_);
+    fd_ = -1;
+    atomic_.reset();
 }
 
 }  // namespace zandor

@@ -45,6 +45,7 @@ Check between(long low, long high, bool blankAllowed) {
 Check notNegative() {
     return {[](Field& f) {
                 if (std::holds_alternative<Money>(f.value())) return !f.money().isNegative();
+                if (std::holds_alternative<Rate>(f.value())) return !f.rate().isNegative();
                 return f.number() >= 0;
             },
             "0 of meer"};

@@ -8,7 +8,7 @@ namespace zandor {
 
 namespace {
 
-constexpr char Line = '\xC4';  // the horizontal line of code page 850
+constexpr char HorizontalLine = '\xC4';  // the horizontal line of code page 850
 
 // Is the current record one a walk would show (deleted switch and filter)?
 bool shown(const WorkArea& area) {
@@ -31,10 +31,10 @@ public:
     void frame() {
         if (!view_.heading.empty()) {
             screen_.say(view_.top, view_.left, PADRIGHT(view_.heading, width_));
-            screen_.say(view_.top + 1, view_.left, std::string(static_cast<std::size_t>(width_), Line));
+            screen_.say(view_.top + 1, view_.left, std::string(static_cast<std::size_t>(width_), HorizontalLine));
         }
         if (!view_.footing.empty()) {
-            screen_.say(view_.bottom - 1, view_.left, std::string(static_cast<std::size_t>(width_), Line));
+            screen_.say(view_.bottom - 1, view_.left, std::string(static_cast<std::size_t>(width_), HorizontalLine));
             screen_.say(view_.bottom, view_.left, PADRIGHT(view_.footing, width_));
         }
     }

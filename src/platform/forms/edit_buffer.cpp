@@ -26,6 +26,10 @@ EditBuffer::EditBuffer(const Field& field) : century_(field.showsCentury()), pic
         kind_ = Kind::Amount;
         mask_ = picture_.hasMask() ? picture_.mask : "9999999.99";
         clearPending_ = true;
+    } else if (std::holds_alternative<Rate>(v)) {
+        kind_ = Kind::Rate;
+        mask_ = picture_.hasMask() ? picture_.mask : "999.9999";
+        clearPending_ = true;
     } else if (std::holds_alternative<Date>(v)) {
         kind_ = Kind::Date;
         mask_ = century_ ? CenturyDateMask : DateMask;
@@ -51,6 +55,9 @@ void EditBuffer::reload(const Value& v) {
             break;
         case Kind::Amount:
             buffer_ = Transform(std::get<Money>(v), mask_);
+            break;
+        case Kind::Rate:
+            buffer_ = Transform(std::get<Rate>(v), mask_);
             break;
         case Kind::Date: {
             const std::string shown = DTOC(std::get<Date>(v), century_);
@@ -270,7 +277,8 @@ bool EditBuffer::assign(Value& value, int pivotYear) {
     problem_.clear();
     switch (kind_) {
         case Kind::Number:
-        case Kind::Amount: {
+        case Kind::Amount:
+        case Kind::Rate: {
             std::string digits;
             if (!numberText(digits)) {
                 problem_ = "Alleen hele getallen, zonder punt of komma";
@@ -280,13 +288,14 @@ bool EditBuffer::assign(Value& value, int pivotYear) {
                 value = Val(digits);
                 return true;
             }
-            const std::optional<Money> amount = Money::parse(digits);
-            if (!amount) {
-                problem_ = "Geen geldig bedrag";
-                return false;
-            }
-            value = *amount;
-            return true;
+            // An amount or a rate: exact, or refused saying what was expected.
+            auto exact = [&](const auto& parsed, const char* expected) {
+                if (!parsed) problem_ = expected;
+                else value = *parsed;
+                return parsed.has_value();
+            };
+            if (kind_ == Kind::Rate) return exact(Rate::parse(digits), "Geen geldig percentage");
+            return exact(Money::parse(digits), "Geen geldig bedrag");
         }
         case Kind::Date: {
             bool blank = true;

@@ -24,7 +24,7 @@ namespace zandor {
 
 class EditBuffer {
 public:
-    enum class Kind { Text, Number, Date, Logical, Amount };
+    enum class Kind { Text, Number, Date, Logical, Amount, Rate };
     enum class Result { Handled, PastEnd, Full, NotMine };
 
     explicit EditBuffer(const Field& field);
@@ -61,7 +61,7 @@ private:
     void removeAt(int i);
     void decimalPoint();
     std::string stored() const;
-    bool numeric() const { return kind_ == Kind::Number || kind_ == Kind::Amount; }
+    bool numeric() const { return kind_ == Kind::Number || kind_ == Kind::Amount || kind_ == Kind::Rate; }
     bool hasDecimals() const { return mask_.find('.') != std::string::npos; }
     // The digits, sign and point of a number buffer; false when it holds a separator that the
     // template has no place for.

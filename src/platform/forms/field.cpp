@@ -20,6 +20,7 @@ std::string Field::text() const {
     if (const auto* n = std::get_if<double>(value_)) return Transform(*n, pictureText_);
     if (const auto* d = std::get_if<Date>(value_)) return DTOC(*d, century_);
     if (const auto* m = std::get_if<Money>(value_)) return Transform(*m, pictureText_);
+    if (const auto* r = std::get_if<Rate>(value_)) return Transform(*r, pictureText_);
     return std::get<bool>(*value_) ? "J" : "N";
 }
 
@@ -28,6 +29,11 @@ std::string Field::trimmed() const { return AllTrim(text()); }
 Money Field::money() const {
     if (const auto* m = std::get_if<Money>(value_)) return *m;
     return Money{};
+}
+
+Rate Field::rate() const {
+    if (const auto* r = std::get_if<Rate>(value_)) return *r;
+    return Rate{};
 }
 
 double Field::number() const {

@@ -3,8 +3,8 @@
 // its validation. The value is bound by reference: the field edits the caller's Value, which
 // must outlive the read.
 //
-// Values are texts, numbers, dates, logicals or amounts of money (Money, edited exactly: no
-// amount passes through a double); a one-letter J/N answer is the text "J" or "N" with the
+// Values are texts, numbers, dates, logicals, amounts of money (Money) or rates (Rate), the
+// last two edited exactly (no amount or rate passes through a double); a one-letter J/N answer is the text "J" or "N" with the
 // picture "!".
 //
 // The check: a field's check runs whenever the field is left with an exit key (Enter, Tab,
@@ -71,6 +71,7 @@ public:
     double number() const;
     Date date() const;
     Money money() const;  // a money field's amount (zero for other fields)
+    Rate rate() const;    // a rate field's rate (zero for other fields)
 
     // A date field that shows and takes its year with four digits (the century display on
     // while it is painted and read); otherwise dd-mm-yy.

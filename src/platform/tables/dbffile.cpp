@@ -11,6 +11,7 @@
 
 #include "platform/tables/bytes.hpp"
 #include "platform/tables/locks.hpp"
+#include "platform/tables/runjournal.hpp"
 
 namespace zandor {
 
@@ -189,6 +190,10 @@ DbfFile::~DbfFile() {
     if (handle_ >= 0) {
         // Writes that failed here were already reported to the caller that made them.
         if (!failed_) (void)flushWrites();
+        if (journal_) {  // closed during a run: what it wrote must be on the disk (J6)
+            journal_->detach(*this, failed_ ? tableError(TableErrc::handleFailed, path_) : sync());
+            journal_ = nullptr;
+        }
         (void)unlockAll();
         io_.close(handle_);  // releases the open byte too
     }
@@ -427,8 +432,14 @@ Status DbfFile::failed(Status status) {
     return tableError(status.code(), path_, status.message());
 }
 
+Status DbfFile::journalWrite() {
+    // J3: the journal is on the disk before the table changes.
+    return journal_ ? journal_->beforeWrite() : Status();
+}
+
 Status DbfFile::writeTail() {
     if (tail_.empty()) return {};
+    if (Status s = journalWrite(); !s) return s;
     tail_ += kEndOfFile;
     Status s = io_.write(handle_, offsetOf(tailStart_), tail_.data(), tail_.size());
     tail_.clear();
@@ -449,17 +460,22 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
     if (readOnly_) return tableError(TableErrc::ioFailed, path_, "alleen lezen geopend");
     if (recno < 1 || recno > count_ || record.size() != static_cast<std::size_t>(recordLength_))
         return tableError(TableErrc::noRecord, path_, "record " + std::to_string(recno));
+    if (journal_) {
+        if (Status s = journal_->beforeChange(*this, recno); !s) return s;
+    }
     const std::size_t length = record.size();
     if (exclusive_ && !tail_.empty() && recno >= tailStart_) {
         tail_.replace((recno - tailStart_) * length, length, record);
-    } else if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) {
-        return failed(s);
+    } else {
+        if (Status s = journalWrite(); !s) return s;
+        if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) return failed(s);
     }
     written(recno, record);
     return {};
 }
 
 Status DbfFile::writeCount() {
+    if (Status s = journalWrite(); !s) return s;
     unsigned char bytes[7];
     todayStamp(clock_, bytes);
     putLe32(bytes + 3, count_);
@@ -518,6 +534,9 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     if (Status s = refreshCount(); !s) return s;
     const std::uint32_t recno = count_ + 1;
     if (exclusive_) {  // invariant 8: written at the next commit, or when the tail is full
+        if (journal_) {
+            if (Status s = journal_->beforeAppend(*this, recno); !s) return s;
+        }
         if (tail_.empty()) tailStart_ = recno;
         tail_ += record;
         count_ = recno;
@@ -528,6 +547,10 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
         return recno;
     }
     if (Status s = lockRecord(recno, 0); !s) return s;
+    if (journal_) {
+        if (Status s = journal_->beforeAppend(*this, recno); !s) return s;
+        if (Status s = journalWrite(); !s) return s;
+    }
     std::string bytes = record;
     bytes += kEndOfFile;
     if (Status s = io_.write(handle_, offsetOf(recno), bytes.data(), bytes.size()); !s) return failed(s);
@@ -562,8 +585,10 @@ Status DbfFile::share() {
 
 Status DbfFile::truncateTo(std::uint32_t count) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
-    if (!exclusive_) return tableError(TableErrc::notExclusive, path_);
+    if (!exclusive_ && !alone_) return tableError(TableErrc::notExclusive, path_);
     if (count > count_) return tableError(TableErrc::noRecord, path_);
+    // J8: records cut off could not be put back.
+    if (journal_) return tableError(TableErrc::badStructure, path_, "inpakken of leegmaken tijdens een lopende bewerking");
     if (Status s = flushWrites(); !s) return s;
     count_ = count;
     dropCache();
@@ -573,6 +598,43 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     if (Status s = io_.write(handle_, end, &kEndOfFile, 1); !s) return failed(s);
     if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
     return {};
+}
+
+bool DbfFile::recover() {
+    if (exclusive_ || readOnly_) return !failed_;
+    failed_ = false;
+    dropCache();
+    stampKnown_ = false;
+    checked_ = false;
+    return true;
+}
+
+Result<bool> DbfFile::holdAlone() {
+    if (exclusive_ || alone_) return true;
+    // Invariant 1: every other open holds the open byte for reading, and another program's
+    // open holds the whole-file lock shared.
+    LockOutcome got = io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false);
+    if (got == LockOutcome::granted) {
+        got = io_.lockWholeFile(handle_, LockKind::write, false);
+        if (got != LockOutcome::granted) {
+            (void)io_.lockWholeFile(handle_, LockKind::read, false);
+            (void)io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
+        }
+    }
+    switch (got) {
+    case LockOutcome::granted: alone_ = true; return true;
+    case LockOutcome::busy: return false;
+    case LockOutcome::failed: break;
+    }
+    return tableError(TableErrc::ioFailed, path_, "vergrendelen");
+}
+
+void DbfFile::releaseAlone() {
+    if (!alone_) return;
+    // Back to shared use; a lock of one handle never refuses its own change.
+    (void)io_.lockWholeFile(handle_, LockKind::read, false);
+    (void)io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
+    alone_ = false;
 }
 
 Status DbfFile::sync() {
@@ -615,6 +677,9 @@ Status DbfFile::lockFile(int waitSeconds) {
 }
 
 Status DbfFile::unlockAll() {
+    // J5 of journal.hpp: a table the run changed keeps its locks (and owes its stamp) until
+    // the run ends.
+    if (journal_ && journal_->keepLocks(*this)) return {};
     Status outcome;
     if (stampOwed_) {
         // Invariant 11: written before the lock goes, so no reader uses what it held before.

@@ -44,6 +44,8 @@
 
 namespace zandor {
 
+class RunJournal;
+
 class DbfFile {
 public:
     // Writes a new, empty table. `clock` (when given) dates the header.
@@ -106,8 +108,14 @@ public:
     // Shared use: writes a new change stamp into the header (invariant 11), after a record
     // and its index keys, or a rebuilt index, were written. Errors: ioFailed, handleFailed.
     Status announceChange();
-    // Keeps the first `count` records (pack, zap). Needs exclusive use.
+    // Keeps the first `count` records (pack, zap, a rollback). Needs exclusive use, or the
+    // table held alone. Errors: notExclusive, badStructure (during a run), ioFailed.
     Status truncateTo(std::uint32_t count);
+    // Shared use: takes the open byte for writing when no other workstation has the table
+    // open, so that its record count may fall (a rollback removes the records a run appended);
+    // false when another has it open. releaseAlone() gives the byte back for shared use.
+    Result<bool> holdAlone();
+    void releaseAlone();
     Status sync();
 
     // The short append lock of invariant 6, also taken while an index is checked on opening.
@@ -131,6 +139,22 @@ public:
     // The text of a memo whose field holds `block`; empty when there is none.
     Result<std::string> memo(std::string_view block);
 
+    // The journal of the run this table takes part in (journal.hpp): every change, append and
+    // write asks it first (J3), and an unlock of a changed table waits for the end of the run
+    // (J5). Null outside a run.
+    void setJournal(RunJournal* journal) { journal_ = journal; }
+    RunJournal* journal() const { return journal_; }
+    // Whether the open file is the one `path` names now.
+    bool isFile(const std::string& path) { return io_.sameFile(handle_, path); }
+    // After a rollback that did not finish: no further writes until the table is reopened.
+    void refuseWrites() { failed_ = true; }
+    // Whether the handle refuses writes after one failed. recover() takes writes again, for a
+    // rollback of a run that puts back every record the run changed: only in shared use,
+    // where every write went to the disk at once (false in exclusive use: what the handle
+    // held in memory went with the failure). What is held in memory is read afresh.
+    bool refused() const { return failed_; }
+    bool recover();
+
 private:
     DbfFile(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}
     Status readHeader();
@@ -141,6 +165,7 @@ private:
         return static_cast<std::uint64_t>(headerLength_) + (recno - 1) * static_cast<std::uint64_t>(recordLength_);
     }
     Status waitForLock(std::uint64_t offset, std::uint64_t length, LockKind kind, int waitSeconds);
+    Status journalWrite();
     std::uint32_t recordsInFile() const { return exclusive_ && !tail_.empty() ? tailStart_ - 1 : count_; }
     char* held(std::uint32_t recno);  // where record `recno` is held; null when it is not
     void written(std::uint32_t recno, const std::string& record);  // what is held follows
@@ -188,6 +213,8 @@ private:
     bool checked_ = false;
     std::set<std::uint32_t> recordLocks_;
     bool fileLocked_ = false;
+    bool alone_ = false;
+    RunJournal* journal_ = nullptr;
 };
 
 }  // namespace zandor

@@ -77,6 +77,11 @@ Status FaultyIo::rename(const std::string& from, const std::string& to) {
     return PosixIo::rename(from, to);
 }
 
+Result<std::vector<std::string>> FaultyIo::list(const std::string& folder) {
+    if (nextCallFails("list", folder)) return injected();
+    return PosixIo::list(folder);
+}
+
 std::chrono::steady_clock::time_point FaultyIo::now() {
     return std::chrono::steady_clock::time_point{} + pretendTime_;
 }

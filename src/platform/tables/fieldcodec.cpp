@@ -48,6 +48,13 @@ Result<std::string> encodeMoney(const FieldDef& field, Money value) {
     return std::string(static_cast<std::size_t>(field.length) - text.size(), ' ') + text;
 }
 
+Result<std::string> encodeRate(const FieldDef& field, Rate value) {
+    if (field.type != 'N') return wrongType(field);
+    const std::string text = value.toString(field.decimals);
+    if (static_cast<int>(text.size()) > field.length) return tooWide(field, text);
+    return std::string(static_cast<std::size_t>(field.length) - text.size(), ' ') + text;
+}
+
 Result<std::string> encodeDate(const FieldDef& field, Date value) {
     if (field.type != 'D') return wrongType(field);
     return DTOS(value);
@@ -63,6 +70,7 @@ Result<std::string> encodeValue(const FieldDef& field, const Value& value) {
     if (const auto* n = std::get_if<double>(&value)) return encodeNumber(field, *n);
     if (const auto* d = std::get_if<Date>(&value)) return encodeDate(field, *d);
     if (const auto* m = std::get_if<Money>(&value)) return encodeMoney(field, *m);
+    if (const auto* r = std::get_if<Rate>(&value)) return encodeRate(field, *r);
     return encodeLogical(field, std::get<bool>(value));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/tables/status.hpp"
 
@@ -54,6 +55,8 @@ public:
     // a crash. Errors: notFound, ioFailed.
     virtual Status rename(const std::string& from, const std::string& to) = 0;
     virtual bool exists(const std::string& path) = 0;
+    // The names (without folder) of the files in `folder`. Errors: notFound, ioFailed.
+    virtual Result<std::vector<std::string>> list(const std::string& folder) = 0;
     // Whether the open handle `h` is still the file that `path` names (not removed or renamed
     // over meanwhile). False when `path` does not exist.
     virtual bool sameFile(FileHandle h, const std::string& path) = 0;
@@ -96,15 +99,23 @@ public:
     Status remove(const std::string& path) override;
     Status rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& path) override;
+    Result<std::vector<std::string>> list(const std::string& folder) override;
     bool sameFile(FileHandle h, const std::string& path) override;
     std::chrono::steady_clock::time_point now() override;
     void sleepFor(std::chrono::milliseconds pause) override;
+
+    // For tests on a disk whose durability they model themselves (the crash tests): the sync
+    // calls and the folder sync of a rename succeed without asking the system.
+    void skipSyncs() { syncs_ = false; }
+
+private:
+    bool syncs_ = true;
 };
 
 // For tests: passes every call to the real disk, counts the calls that touch it (open, read,
-// write, sync, truncate, size, lock (flock() too), remove, rename), and fails call number
-// `failAt` (1-based) and every later one until disarmed, as a full disk, a lost share or a
-// crash would. Waits advance a pretend clock instead of sleeping. A hook, when set, runs
+// write, sync, truncate, size, lock (flock() too), remove, rename, list), and fails call
+// number `failAt` (1-based) and every later one until disarmed, as a full disk, a lost share
+// or a crash would. Waits advance a pretend clock instead of sleeping. A hook, when set, runs
 // before each counted call with the call's name ("open", "rename", ...) and the path where
 // the call has one, so a test can let another workstation act at that very moment.
 class FaultyIo : public PosixIo {
@@ -130,6 +141,7 @@ public:
     LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) override;
     Status remove(const std::string& path) override;
     Status rename(const std::string& from, const std::string& to) override;
+    Result<std::vector<std::string>> list(const std::string& folder) override;
     std::chrono::steady_clock::time_point now() override;
     void sleepFor(std::chrono::milliseconds pause) override;
 

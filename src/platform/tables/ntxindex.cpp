@@ -578,6 +578,12 @@ void NtxIndex::release(std::uint32_t offset) {
     freeList_ = offset;
 }
 
+void NtxIndex::recover() {
+    failed_ = false;
+    dropAll();
+    freed_.clear();
+}
+
 // ---- changes ----
 
 std::size_t NtxIndex::dirtyCount() const {

@@ -152,6 +152,12 @@ public:
     // The first entry whose key, compared on the length of `prefix` only, is not below it.
     Result<std::optional<IndexEntry>> lowerBound(std::string_view prefix);
 
+    // Whether the index refuses changes after a failed write (endChanges(false), or a write
+    // of its own that failed). recover() takes changes again, every page read afresh: for a
+    // rollback of a run (journal.hpp), which builds the index anew at once.
+    bool refused() const { return failed_; }
+    void recover();
+
     // Puts the "being changed" mark on the disk for a run that leaves this index out of its
     // writes; the next rebuild() clears it (invariant 13). Errors: ioFailed, handleFailed.
     Status markForRebuild();

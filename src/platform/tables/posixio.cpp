@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -65,6 +66,7 @@ Status PosixIo::write(FileHandle h, std::uint64_t offset, const void* buffer, st
 }
 
 Status PosixIo::sync(FileHandle h) {
+    if (!syncs_) return {};
     if (::fsync(h) != 0) return systemError("fsync");
     return {};
 }
@@ -125,6 +127,7 @@ Status PosixIo::rename(const std::string& from, const std::string& to) {
         if (errno == ENOENT) return tableError(TableErrc::notFound, from);
         return tableError(TableErrc::ioFailed, to, std::strerror(errno));
     }
+    if (!syncs_) return {};
     const auto slash = to.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -136,6 +139,25 @@ Status PosixIo::rename(const std::string& from, const std::string& to) {
 }
 
 bool PosixIo::exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+Result<std::vector<std::string>> PosixIo::list(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        if (errno == ENOENT) return tableError(TableErrc::notFound, folder);
+        return tableError(TableErrc::ioFailed, folder, std::strerror(errno));
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+        errno = 0;
+    }
+    const int failure = errno;
+    ::closedir(dir);
+    if (failure != 0) return tableError(TableErrc::ioFailed, folder, std::strerror(failure));
+    return names;
+}
 
 bool PosixIo::sameFile(FileHandle h, const std::string& path) {
     struct stat open {}, named {};

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/tables/fileio.hpp"
+#include "platform/tables/journal.hpp"
 #include "platform/tables/status.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
@@ -35,6 +36,7 @@ namespace zandor {
 class Database;
 class WorkArea;
 class DbfFile;
+class RunJournal;
 struct IndexEntry;
 class IndexSorter;
 class NtxIndex;
@@ -254,8 +256,10 @@ public:
     Status share();
 
     // ---- whole-table operations ----
-    Status pack();   // drops the deleted records; needs exclusive use. Errors: notExclusive, ioFailed
-    Status zap();    // removes all records; needs exclusive use
+    // Drops the deleted records; needs exclusive use and no run (journal.hpp, J8).
+    // Errors: notExclusive, badStructure (during a run), ioFailed
+    Status pack();
+    Status zap();    // removes all records; as pack
     // Creates `path` with this table's structure and copies records into it.
     Status copyTo(const std::string& path, CopyScope scope);
     // Appends the records of the table at `path`, fields matched by name (missing fields
@@ -274,6 +278,8 @@ public:
 
 private:
     friend class Database;
+    friend class RunJournal;
+    friend class RunRollback;
     struct Order;
     struct Relation {
         WorkArea* child = nullptr;
@@ -325,6 +331,14 @@ private:
     std::string keyOf(const IndexDef& def) const;
     Status writeWithKeys(const std::function<Status()>& writeRecord, bool appending);
     Status closeOrders();
+    // journal.cpp: a rollback puts record `recno` back as `image` (its keys following in every
+    // open index); `changed` tells whether it differed. The caller holds its lock.
+    Status restoreRecord(std::uint32_t recno, const std::string& image, bool& changed);
+    // Drops the change of the current record that is not yet written.
+    void discardChanges();
+    // Keeps the first `count` records and rebuilds the indexes, when the table is this area's
+    // alone (exclusive, or no other workstation has it open); false otherwise.
+    Result<bool> cutTo(std::uint32_t count);
 
     Database& db_;
     int number_;
@@ -404,6 +418,13 @@ public:
 
     FileIo& io() { return *io_; }
 
+    // The index files of a table by its path, for rollbacks of runs (journal.hpp). Without
+    // one a rollback opens tables without indexes.
+    void setIndexCatalogue(IndexCatalogue catalogue) { catalogue_ = std::move(catalogue); }
+    const IndexCatalogue& indexCatalogue() const { return catalogue_; }
+    // The journal of the run going on in this Database (journal.hpp); null outside a run.
+    RunJournal* runJournal() const { return run_; }
+
     // The clock whose "today" dates the header of every table this Database writes (the
     // system's date until one is set). It must outlive the Database.
     void setClock(const Clock& clock) { clock_ = &clock; }
@@ -436,8 +457,15 @@ public:
     std::uint64_t outerCall() const { return outerCalls_; }
 
 private:
+    friend class TableRun;
+    friend class RunRollback;
+    // TableRun: every open table of the journal's folder takes part (null: the run ended).
+    void setRunJournal(RunJournal* journal);
+
     std::unique_ptr<FileIo> ownIo_;
     FileIo* io_;
+    IndexCatalogue catalogue_;
+    RunJournal* run_ = nullptr;
     const Clock* clock_ = nullptr;
     std::function<void(const std::string&)> noticeHandler_;
     std::vector<std::string> notices_;

@@ -7,6 +7,7 @@
 #include "platform/tables/fieldcodec.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "platform/tables/order.hpp"
+#include "platform/tables/runjournal.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor {
@@ -42,6 +43,7 @@ Status WorkArea::open(const std::string& path, std::string alias, const OpenOpti
     auto file = DbfFile::open(db_.io(), path, options, db_.clock());
     if (!file) return fail(file.status());
     table_ = std::move(file.value());
+    if (RunJournal* run = db_.runJournal(); run && run->covers(path)) run->attach(*table_);
     alias_ = std::move(alias);
     lastError_ = {};
     positionAtEof();
@@ -51,8 +53,17 @@ Status WorkArea::open(const std::string& path, std::string alias, const OpenOpti
 
 Status WorkArea::close() {
     if (!table_) return {};
-    Status outcome = flush();
-    if (Status s = table_->flushWrites(); outcome.ok() && !s.ok()) outcome = s;
+    Status outcome;
+    if (RunJournal* run = table_->journal()) {
+        // Closed during a run: what it changed on the disk before the commit (J6).
+        outcome = flush();
+        if (outcome.ok() && run->touched(*table_)) outcome = commit(true);
+        run->detach(*table_, outcome);
+        table_->setJournal(nullptr);
+    } else {
+        outcome = flush();
+        if (Status s = table_->flushWrites(); outcome.ok() && !s.ok()) outcome = s;
+    }
     if (Status s = closeOrders(); outcome.ok() && !s.ok()) outcome = s;
     table_.reset();  // releases the table's locks (the file is closed)
     relations_.clear();

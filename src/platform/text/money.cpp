@@ -1,5 +1,6 @@
 #include "platform/text/money.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -172,5 +173,43 @@ Money Rate::percentOfHalfAway(Money amount) const {
 Money Rate::percentOfTruncated(Money amount) const {
     return Money::cents(mulDiv(amount.cents(), numerator, static_cast<Int128>(denominator) * 100, false));
 }
+
+namespace {
+
+std::int64_t tenTo(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+}  // namespace
+
+std::string Rate::toString(int decimals) const {
+    decimals = std::clamp(decimals, 0, 9);
+    const std::int64_t scale = tenTo(decimals);
+    const std::int64_t units = mulDiv(scale, numerator, denominator, true);  // in 10^-decimals
+    const auto magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const auto uscale = static_cast<std::uint64_t>(scale);
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / uscale);
+    if (decimals > 0) {
+        std::string fraction = std::to_string(magnitude % uscale);
+        text += '.' + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+    }
+    return text;
+}
+
+std::string Rate::text() const {
+    std::string t = toString(9);
+    const std::size_t last = t.find_last_not_of('0');
+    t.erase(t[last] == '.' ? last : last + 1);
+    return t == "-0" ? "0" : t;
+}
+
+std::strong_ordering operator<=>(const Rate& a, const Rate& b) {
+    return static_cast<Int128>(a.numerator) * b.denominator <=> static_cast<Int128>(b.numerator) * a.denominator;
+}
+
+Rate Rate::rounded(int decimals) const { return *Rate::parse(toString(decimals)); }
 
 }  // namespace zandor

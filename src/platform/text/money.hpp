@@ -63,9 +63,22 @@ struct Rate {
     // Optional blanks and sign, digits, optional "." or "," and decimals (18 digits at most);
     // blank text is 0. Held reduced: "9.50" is 19/2.
     static std::optional<Rate> parse(std::string_view text);
+    static constexpr Rate whole(std::int64_t n) { return Rate{n, 1}; }
     // amount * rate / 100, half away from zero: a percentage of an amount.
     Money percentOfHalfAway(Money amount) const;
     Money percentOfTruncated(Money amount) const;
+    // Decimal text with `decimals` places (0 to 9), rounded half away from zero: "5.50".
+    std::string toString(int decimals) const;
+    // The shortest decimal text that is exactly this rate when it has one within nine places
+    // ("21", "5.5", "5.1234"), else rounded to nine places.
+    std::string text() const;
+    // Rounded half away from zero to `decimals` places (0 to 9).
+    Rate rounded(int decimals) const;
+    bool isWhole() const { return denominator == 1; }
+    bool isNegative() const { return numerator < 0; }
+    // Held reduced, so equal rates have equal parts.
+    friend bool operator==(const Rate&, const Rate&) = default;
+    friend std::strong_ordering operator<=>(const Rate& a, const Rate& b);
 };
 
 }  // namespace zandor

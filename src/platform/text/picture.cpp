@@ -173,13 +173,10 @@ std::string Transform(double number, std::string_view picture) {
     return placeNumber(p, layout, roundedDecimal(number, layout.decimals));
 }
 
-std::string Transform(Money amount, std::string_view picture) {
-    const Picture p = Picture::parse(picture);
-    if (!p.hasMask()) return Transform(amount.toString(2), picture);
-    const NumberLayout layout = layoutOf(p.mask);
-    const int decimals = std::clamp(static_cast<int>(layout.decimals), 0, 2);
-    // toString rounds half away from zero to fewer than two places.
-    const std::string text = amount.toString(decimals);
+namespace {
+
+// Exact decimal text ("-12.5") placed in a number mask, padded with zeros to its decimals.
+std::string placeExact(const Picture& p, const NumberLayout& layout, const std::string& text) {
     DecimalText d;
     d.negative = !text.empty() && text[0] == '-';
     const std::string unsignedText = d.negative ? text.substr(1) : text;
@@ -189,6 +186,23 @@ std::string Transform(Money amount, std::string_view picture) {
     d.fraction.resize(static_cast<std::size_t>(std::max(0, static_cast<int>(layout.decimals))), '0');
     if (isZero(d)) d.negative = false;
     return placeNumber(p, layout, d);
+}
+
+}  // namespace
+
+std::string Transform(Money amount, std::string_view picture) {
+    const Picture p = Picture::parse(picture);
+    if (!p.hasMask()) return Transform(amount.toString(2), picture);
+    const NumberLayout layout = layoutOf(p.mask);
+    // toString rounds half away from zero to fewer than two places.
+    return placeExact(p, layout, amount.toString(std::clamp(static_cast<int>(layout.decimals), 0, 2)));
+}
+
+std::string Transform(Rate rate, std::string_view picture) {
+    const Picture p = Picture::parse(picture);
+    if (!p.hasMask()) return Transform(rate.text(), picture);
+    const NumberLayout layout = layoutOf(p.mask);
+    return placeExact(p, layout, rate.toString(std::clamp(static_cast<int>(layout.decimals), 0, 9)));
 }
 
 std::string Transform(const Date& date, std::string_view picture, bool century) {

@@ -44,6 +44,7 @@ std::string Transform(double number, std::string_view picture);
 // An amount the same way, exactly from its cents (a template with fewer than two decimals
 // rounds half away from zero).
 std::string Transform(Money amount, std::string_view picture);
+std::string Transform(Rate rate, std::string_view picture);
 // Date: DTOC with @D or without template; another template is applied to the DTOC text.
 std::string Transform(const Date& date, std::string_view picture, bool century = false);
 

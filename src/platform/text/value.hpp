@@ -1,6 +1,6 @@
 #pragma once
 // A field's value as screens and tables exchange it: text, number, date, logical or an
-// amount of money (exact cents, never a double).
+// amount of money (exact cents, never a double) or a rate (an exact fraction: percentages).
 #include <string>
 #include <variant>
 
@@ -9,6 +9,6 @@
 
 namespace zandor {
 
-using Value = std::variant<std::string, double, Date, bool, Money>;
+using Value = std::variant<std::string, double, Date, bool, Money, Rate>;
 
 }  // namespace zandor

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/documents/progress.hpp"
@@ -83,10 +84,12 @@ const std::vector<int> kCageOrders = {3, 4};
 
 std::string nothingWritten(const std::string& why) { return why + Session::cLineFeed + "Er is niets genummerd."; }
 
-// One run: the locks, the entries in order, the numbers it will write, and the writing.
+// One run: its journal, the locks, the entries in order, the numbers it will write, and the
+// writing.
 class CageNumbering {
 public:
-    explicit CageNumbering(App& app) : app_(app), cat_(app.db.area(kCatArea)), locks_(app), progress_(app) {}
+    CageNumbering(App& app, std::string_view title)
+        : app_(app), cat_(app.db.area(kCatArea)), run_(app, title), locks_(app), progress_(app) {}
     ~CageNumbering() {
         // The order and filter the run found: the order exists, so only a read of its
         // record could fail here, and the next move of the screen reports that.
@@ -98,6 +101,7 @@ public:
 
     // Locks CAT and VRK and reads every live entry in the order of `key`.
     Status begin(const OrderKey& key) {
+        if (!run_.began().ok()) return run_.began();
         if (Status s = locks_.lock(kCatArea); !s.ok()) return s;
         if (Status s = locks_.lock(kVrkArea); !s.ok()) return s;
         if (Status s = app_.db.select(kCatArea); !s.ok()) return s;
@@ -156,16 +160,30 @@ private:
         return {};
     }
 
-    // CAT's orders by cage and by judge are left out of the writes and built anew afterwards
-    // (the whole table is locked), so that each entry whose number changes is written once.
+    // One journaled run: the entries whose number changes and the sales records are noted
+    // in one go first; CAT's orders by cage and by judge are left out of the writes and built
+    // anew afterwards (the whole table is locked), so that each entry whose number changes is
+    // written once. A write that fails puts every entry and sales record back.
     Status write(CageRun& run) {
-        if (Status s = cat_.holdOrders(kCageOrders); !s.ok()) return s;
-        Status written = writeEntries(run);
-        if (Status rebuilt = cat_.rebuildHeldOrders(); written.ok()) written = rebuilt;
-        if (!written.ok()) return written;
-        if (Status s = cat_.commit(); !s.ok()) return s;
-        if (!VEILIG(app_)) return tableError(TableErrc::ioFailed, cat_.fileName());
-        return Status();
+        Status outcome = preserveChanging();
+        if (outcome.ok()) outcome = cat_.holdOrders(kCageOrders);
+        if (outcome.ok()) outcome = writeEntries(run);
+        if (Status rebuilt = cat_.rebuildHeldOrders(); outcome.ok()) outcome = rebuilt;
+        if (outcome.ok()) outcome = commitWrites(app_);
+        outcome = run_.finish(outcome);
+        if (!outcome.ok()) run.numbered = 0;
+        return outcome;
+    }
+
+    Status preserveChanging() {
+        std::vector<std::uint32_t> changing;
+        bool forSale = false;
+        for (const auto& [i, kooi] : writes_) {
+            if (kooi != entries_[i].kooi) changing.push_back(entries_[i].recno);
+            forSale = forSale || entries_[i].forSale;
+        }
+        if (Status s = run_.preserve(cat_, changing); !s.ok()) return s;
+        return forSale ? run_.preserveAll(app_.db.area(kVrkArea)) : Status();
     }
 
     // An entry whose number stays is not written; its sales record is brought in step all
@@ -192,6 +210,7 @@ private:
 
     App& app_;
     WorkArea& cat_;
+    ShowRun run_;        // begun before the locks, ended before they go
     TableLocks locks_;
     RunProgress progress_;
     int order_ = 0;
@@ -210,7 +229,7 @@ long nextHundred(long n) { return (n / 100 + 1) * 100; }
 std::string cageText(long number, char letter) { return PADLEFT(std::to_string(number), 5) + letter; }
 
 Result<CageRun> numberAllEntries(App& app, const WholeNumbering& how) {
-    CageNumbering run(app);
+    CageNumbering run(app, how.order == CageOrder::random ? "Nummeren willekeurig" : "Nummeren standaard");
     if (Status s = run.begin(classOrder(how.order)); !s.ok()) return s;
     CageRun result;
     long n = how.first - 1;
@@ -231,7 +250,7 @@ Result<CageRun> numberAllEntries(App& app, const WholeNumbering& how) {
 }
 
 Result<CageRun> numberLateEntries(App& app, const GroupList& groups) {
-    CageNumbering run(app);
+    CageNumbering run(app, "Nummeren na-inschrijvingen");
     if (Status s = run.begin(lateOrder); !s.ok()) return s;
     CageRun result;
     std::string before;  // the cage of the entry before, as this run leaves it
@@ -260,7 +279,7 @@ Result<CageRun> numberLateEntries(App& app, const GroupList& groups) {
 }
 
 Result<CageRun> renumberBreed(App& app, const BreedNumbering& how) {
-    CageNumbering run(app);
+    CageNumbering run(app, how.order == CageOrder::random ? "Nummeren willekeurig/één ras"_cp : "Nummeren standaard/één ras"_cp);
     if (Status s = run.begin(classOrder(how.order)); !s.ok()) return s;
     const auto& entries = run.entries();
     const auto inBreed = [&how](const CageEntry& e) { return e.showGroup == how.showGroup && e.rascd == how.rascd; };

@@ -12,7 +12,10 @@
 //      cage number;
 //   4. it writes `kooi` and the change stamp of every entry whose number changes, once, in
 //      the run's order, and brings the sales record of every entry for sale in step
-//      (TTbcVerkoopNummeren).
+//      (TTbcVerkoopNummeren);
+//   5. it is one run of the run journal (platform/zandor/tablekit/runs.hpp), begun before the
+//      locks: a write that fails, or a workstation that dies, puts every entry and sales
+//      record back as it was, so that no two entries ever hold one number.
 // CAT keeps its own index files open throughout. The two whose keys hold the cage number (by
 // cage, by judge) are left out of the writes and built anew once the entries are written
 // (the table is locked whole meanwhile; invariant 13 of the table engine's locks.hpp); every
@@ -68,8 +71,9 @@ struct CageRun {
     Status salesFailure;       // the first reason of those
 };
 
-// The runs. A refused lock (the user is told) or a failed read or write is the Status; the
-// entries written before a failed write keep their numbers.
+// The runs. A refused lock (the user is told), a run that could not begin, or a failed read or
+// write is the Status (after a failed write every entry is back as it was, and the message
+// says so).
 Result<CageRun> numberAllEntries(App& app, const WholeNumbering& how);
 // A-numbers for every entry without a cage number of the chosen animal groups, behind the
 // cage of the entry before it in catalogue order; entries with a number are not changed.

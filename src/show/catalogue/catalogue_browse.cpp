@@ -18,9 +18,9 @@ namespace zandor {
 
 namespace {
 
-constexpr int kWidth = 80;
-constexpr int kDetailCol = 45;
-constexpr int kDetailWidth = 34;
+constexpr int kCatalogueWidth = 80;
+constexpr int kCatalogueDetailCol = 45;
+constexpr int kCatalogueDetailWidth = 34;
 
 // Texts placed at their start columns on one line of 80 characters; a later piece starts at
 // its own column whatever the earlier one held, and the line cuts what runs past it.
@@ -29,7 +29,7 @@ using Placed = std::vector<std::pair<int, std::string>>;
 std::string placed(const Placed& pieces) {
     std::string line;
     for (const auto& [col, text] : pieces) line = PADRIGHT(line, col) + text;
-    return PADRIGHT(line, kWidth);
+    return PADRIGHT(line, kCatalogueWidth);
 }
 
 // The pieces of the columns, read from the entry and its related records.
@@ -70,7 +70,7 @@ struct ColumnSet {
     std::function<Placed(const Entry&)> line;
 };
 
-const std::string kRasVariety = "Ras/variëteit"_cp;
+const std::string kCatalogueRasVariety = "Ras/variëteit"_cp;
 const std::string kCagePredGroup = "Kooi   Pred.    Diergroep en ras/variëteit"_cp;
 const std::string kShow = "Showgroep";
 
@@ -81,12 +81,12 @@ const ColumnSet& columnSet(char set) {
                    return {{0, e.cage()}, {7, e.pred()}, {16, e.group()}, {19, e.breed(30)}, {50, e.colour(21)},
                            {71, e.classRight()}, {79, e.collection()}};
                }}},
-        {'B', {{{0, "Naam inzender"}, {21, "Kooi   " + kRasVariety}, {52, "Kleur"}, {76, "Klas"}},
+        {'B', {{{0, "Naam inzender"}, {21, "Kooi   " + kCatalogueRasVariety}, {52, "Kleur"}, {76, "Klas"}},
                [](const Entry& e) -> Placed {
                    return {{0, e.exhibitor(20)}, {21, e.cage()}, {28, e.breed(23)}, {52, e.colour(21)},
                            {73, e.classRight()}};
                }}},
-        {'C', {{{0, "Naam inzender"}, {19, "Kooi   " + kRasVariety}, {49, "Klas     Keurmeester"}},
+        {'C', {{{0, "Naam inzender"}, {19, "Kooi   " + kCatalogueRasVariety}, {49, "Klas     Keurmeester"}},
                [](const Entry& e) -> Placed {
                    return {{0, e.exhibitor(18)}, {19, e.cage()}, {26, e.breed(22)}, {49, e.classStored()},
                            {58, e.judge(23)}};
@@ -95,17 +95,17 @@ const ColumnSet& columnSet(char set) {
                    return {{0, e.exhibitorCode()}, {6, e.exhibitor(23)}, {30, e.cage()}, {37, e.pred()},
                            {46, e.group()}, {49, e.breed()}};
                }}},
-        {'E', {{{0, "Naam inzender"}, {17, "Kooi   " + kRasVariety}, {52, "Klas Merk"}, {73, "Te koop"}},
+        {'E', {{{0, "Naam inzender"}, {17, "Kooi   " + kCatalogueRasVariety}, {52, "Klas Merk"}, {73, "Te koop"}},
                [](const Entry& e) -> Placed {
                    return {{0, e.exhibitor(16)}, {17, e.cage()}, {24, e.breed(25)}, {49, e.classRight()},
                            {57, e.mark()}, {72, e.price()}};
                }}},
-        {'F', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {14, "Pred"}, {23, kRasVariety}, {53, "Kleur"}, {76, "Klas"}},
+        {'F', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {14, "Pred"}, {23, kCatalogueRasVariety}, {53, "Kleur"}, {76, "Klas"}},
                [](const Entry& e) -> Placed {
                    return {{0, e.show()}, {7, e.cage()}, {14, e.pred()}, {23, e.breed(29)}, {53, e.colour(20)},
                            {73, e.classRight()}};
                }}},
-        {'G', {{{0, "Kooi   " + kRasVariety}, {31, "Kleur"}, {54, "Klas    Inzender"}}, [](const Entry& e) -> Placed {
+        {'G', {{{0, "Kooi   " + kCatalogueRasVariety}, {31, "Kleur"}, {54, "Klas    Inzender"}}, [](const Entry& e) -> Placed {
                    return {{0, e.cage()}, {7, e.breed(23)}, {31, e.colour(22)}, {54, e.classStored()},
                            {62, e.exhibitor(23)}};
                }}},
@@ -113,7 +113,7 @@ const ColumnSet& columnSet(char set) {
                    return {{0, e.cage()}, {7, e.pred()}, {16, e.group()}, {19, e.breed(33)}, {53, e.colour(20)},
                            {73, e.classRight()}};
                }}},
-        {'I', {{{0, "Kooi   " + kRasVariety}, {31, "Kleur"}, {54, "Klas    Keurmeester"}},
+        {'I', {{{0, "Kooi   " + kCatalogueRasVariety}, {31, "Kleur"}, {54, "Klas    Keurmeester"}},
                [](const Entry& e) -> Placed {
                    return {{0, e.cage()}, {7, e.breed(23)}, {31, e.colour(22)}, {54, e.classStored()},
                            {62, e.judge()}};
@@ -123,7 +123,7 @@ const ColumnSet& columnSet(char set) {
                    return {{0, e.cage()}, {7, e.group()}, {10, e.breed(36)}, {46, e.classRight()}, {56, e.mark()},
                            {72, e.price()}};
                }}},
-        {'K', {{{0, "Naam keurmeester   Kooi   " + kRasVariety}, {50, "Kleur"}, {76, "Klas"}},
+        {'K', {{{0, "Naam keurmeester   Kooi   " + kCatalogueRasVariety}, {50, "Kleur"}, {76, "Klas"}},
                [](const Entry& e) -> Placed {
                    return {{0, Left(e.judge(), 18)}, {19, e.cage()}, {26, e.breed(23)}, {50, e.colour(22)},
                            {73, e.classRight()}};
@@ -132,25 +132,25 @@ const ColumnSet& columnSet(char set) {
                    return {{0, e.judgeCode()}, {5, e.judge(23)}, {29, e.cage()}, {36, e.pred()}, {45, e.group()},
                            {48, e.breed()}};
                }}},
-        {'M', {{{0, "Naam keurmeester    Kooi   " + kRasVariety}, {50, "Klas    Merk"}, {73, "Te koop"}},
+        {'M', {{{0, "Naam keurmeester    Kooi   " + kCatalogueRasVariety}, {50, "Klas    Merk"}, {73, "Te koop"}},
                [](const Entry& e) -> Placed {
                    return {{0, Left(e.judge(), 19)}, {20, e.cage()}, {27, e.breed(22)}, {50, e.classStored()},
                            {58, PADRIGHT(e.mark(), 14)}, {72, e.price()}};
                }}},
-        {'N', {{{0, "Naam keurmeester   Kooi   " + kRasVariety}, {49, "Klas     Naam inzender"}},
+        {'N', {{{0, "Naam keurmeester   Kooi   " + kCatalogueRasVariety}, {49, "Klas     Naam inzender"}},
                [](const Entry& e) -> Placed {
                    return {{0, Left(e.judge(), 18)}, {19, e.cage()}, {26, e.breed(22)}, {49, e.classStored()},
                            {58, e.exhibitor(23)}};
                }}},
-        {'O', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {13, "Pred"}, {22, "Inzender"}, {46, kRasVariety}},
+        {'O', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {13, "Pred"}, {22, "Inzender"}, {46, kCatalogueRasVariety}},
                [](const Entry& e) -> Placed {
                    return {{0, e.show()}, {7, e.cage()}, {13, e.pred()}, {22, e.exhibitor(23)}, {46, e.breed()}};
                }}},
-        {'P', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {13, "Pred"}, {22, "Keurmeester"}, {46, kRasVariety}},
+        {'P', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {13, "Pred"}, {22, "Keurmeester"}, {46, kCatalogueRasVariety}},
                [](const Entry& e) -> Placed {
                    return {{0, e.show()}, {7, e.cage()}, {13, e.pred()}, {22, e.judge(23)}, {46, e.breed()}};
                }}},
-        {'Q', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {13, "Pred"}, {22, "Keurmeester"}, {46, kRasVariety}, {75, "Coll."}},
+        {'Q', {{{0, Left(kShow, 6)}, {7, "Kooi"}, {13, "Pred"}, {22, "Keurmeester"}, {46, kCatalogueRasVariety}, {75, "Coll."}},
                [](const Entry& e) -> Placed {
                    return {{0, e.show()}, {7, e.cage()}, {13, e.pred()}, {22, e.judge(23)}, {46, e.breed(32)},
                            {79, e.collection()}};
@@ -197,7 +197,7 @@ void paintDetails(App& app, Browser& browser) {
     if (browser.nBrowseScrType == 2) {
         const Entry e{app, cat};
         const auto show = [&](int row, const std::string& text) {
-            screen.say(row, kDetailCol, PADRIGHT(text, kDetailWidth));
+            screen.say(row, kCatalogueDetailCol, PADRIGHT(text, kCatalogueDetailWidth));
         };
         KLEUR(app, 4);
         const std::string punten = AllTrim(cat.text("PUNTEN"));

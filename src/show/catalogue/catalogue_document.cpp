@@ -1,8 +1,6 @@
 // The catalogue run: the selection, the document with its page set-up, the walk over the
 // selected entries in catalogue order with its control breaks (show group, animal group,
 // breed with variety, colour, class), the judge lines and the totals of groups of four.
-#include <filesystem>
-
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -36,7 +34,7 @@ std::string showGroupTitle(CatalogueRun& run) {
     run.lLegeRegelKopShow = true;
     const std::string name = Empty(run.cShowGroep) ? std::string("ONBEKENDE SHOW")
                                                    : Upper(AllTrim(run.related(kSubshowArea, "NAAM")));
-    return text + framedHeading(run.rtf, run.r.r_show, RTFCONVERT(name));
+    return text + framedHeading(run.rtf, run.r.r_show, name, run.columnWidth);
 }
 
 // The judge line of the current entry, `level` "5" within a class (a blank line follows
@@ -214,7 +212,9 @@ private:
 
 CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
     : app(app), rtf(app.rtf), r(app.user.r), selection(selection), cat(app.db.area(kCatArea)), model(model),
-      cModel(static_cast<char>('0' + model)), a4(r.r_PapierFormaat == "4") {
+      cModel(static_cast<char>('0' + model)), a4(r.r_PapierFormaat == "4"),
+      columnWidth(a4 ? (model == 6 ? columnTwips(11907, 1015, 1, 0) : columnTwips(11907, 1015, 2, 225))
+                     : (model == 6 ? columnTwips(8381, 850, 1, 0) : columnTwips(8381, 737, 2, 200))) {
     const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + "\\~" + rtf.rtf_normal;
     rtf_regel = blank + rtf.rtf_eind;
     rtf_regelkp = blank + rtf.rtf_eindkp;
@@ -254,14 +254,11 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const
             return;
         }
     }
-    const std::string path = out.path();
-    out.abandon();
-    std::error_code ignored;  // a file that cannot be removed is named below all the same
-    const bool removed = std::filesystem::remove(path, ignored);
+    out.abandon();  // nothing of it appears; an earlier document of the name stays as it was
     const std::string reason = written.readError.ok() ? out.lastError().message() : written.readError.message();
     MEDEDELING(app, what + " kon niet worden geschreven" + (reason.empty() ? "." : ": " + reason) +
-                        Session::cLineFeed +
-                        (removed ? "Het onvolledige document is verwijderd." : "Verwijder het onvolledige document " + path),
+                        Session::cLineFeed + "Er is geen document gemaakt" +
+                        (FILEEXISTS(out.path()) ? "; het eerdere document met die naam is niet veranderd." : "."),
                "Fout");
 }
 

@@ -104,7 +104,7 @@ private:
     }
     // The gross sale price in `width` places, trimmed.
     std::string price(int width) const {
-        return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")).toDouble(), width, 2));
+        return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")), width, 2));
     }
     // "Te koop EUR 12.50" held together by no-break spaces; the euro sign of code page 1252.
     static std::string forSaleLabel() { return "Te\\~koop\\~\\'80\\~"; }
@@ -123,7 +123,10 @@ private:
             std::string mark;
             if (run_.isModel("12")) mark = tab + markText(true) + p_.rtf_normal;
             else if (run_.isModel("345")) mark = " " + tab + markText(true);
-            else if (run_.isModel("8")) mark = tab + RTFCONVERT(AllTrim(run_.field("MERK"))) + RTFPLAIN();
+            // The proof catalogue's mark is held together (no-break spaces and hyphens) and kept
+            // apart from a long name by a space: it stands whole at the right of its line, or
+            // whole on the next.
+            else if (run_.isModel("8")) mark = " " + tab + markText(true) + RTFPLAIN();
             else mark = tab + markText(false);
             text = start() + columns() + mark + (saleApart ? p_.rtf_eindkp : p_.rtf_eind);
         } else if (forSale() && !coupled()) {

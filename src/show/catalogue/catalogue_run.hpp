@@ -34,6 +34,7 @@ struct CatalogueRun {
     int model;   // 1 to 9
     char cModel;  // the same as one digit
     bool a4;
+    int columnWidth;  // twips of text in one column of the page set-up
 
     std::string cShowGroep = kNoCode;
     std::string cGroep = kNoCode;
@@ -76,8 +77,20 @@ struct CatalogueRun {
 bool inCapitals(std::string_view style);
 // The text of a data field for a heading: in capitals when the style asks, then converted.
 std::string headingText(std::string_view style, std::string_view text);
-// A framed heading: one balanced group holding a paragraph in `style`.
-std::string framedHeading(const RtfPieces& rtf, std::string_view style, const std::string& convertedText);
+// Twips of text in one of `columns` columns of a page `paperWidth` twips wide, with margins of
+// `margin` on either side and `spacing` between the columns (the page set-up's numbers).
+constexpr int columnTwips(int paperWidth, int margin, int columns, int spacing) {
+    return (paperWidth - 2 * margin - (columns - 1) * spacing) / columns;
+}
+// The character formatting of `style` (RTFOPMAAK) for a heading of `shown` (its text as it is
+// shown, code page 850) in a column of `width` twips: at the style's own size where every word
+// fits, otherwise in smaller type (down to 8 points) and then in narrower letters, so that the
+// heading breaks between words only, never inside one. A word's width is reckoned generously
+// (bold in the widest common fonts).
+std::string fittedStyle(std::string_view style, std::string_view shown, int width);
+// A framed heading of `shown` (converted here): one balanced group holding a paragraph in
+// `style`, at a size at which it fits a column of `width` twips.
+std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width);
 
 // The headings; each updates the run's keys and flags as its level asks.
 std::string animalGroupHeading(CatalogueRun& run);
@@ -99,8 +112,9 @@ struct CatalogueWritten {
 };
 CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out);
 // A document run that did not finish leaves no broken document behind: one the user broke off
-// is ended properly (it opens, with what was written), one whose writing failed is removed.
-// The user is told which, `what` naming the document ("De catalogus").
+// is ended properly (it opens, with what was written), one whose writing or reading failed
+// does not appear (an earlier document of the name stays). The user is told which, `what`
+// naming the document ("De catalogus").
 void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const std::string& what);
 
 // The scores of a points text: "95" -> {95}; a pair "95/96" -> {95, 96}. The digits and full

@@ -13,12 +13,12 @@ namespace zandor {
 
 namespace {
 
-constexpr int kFieldCol = 70;
+constexpr int kSelectionFieldCol = 70;
 constexpr int kPromptCol = 2;
 constexpr int kPromptWidth = 65;
 
 // A show group as typed ("5", "05") in the form CAT stores it (" 5"); blank stays blank.
-std::string showGroupCode(const std::string& typed) {
+std::string selectionShowGroupCode(const std::string& typed) {
     const std::string t = AllTrim(typed);
     return t.empty() ? std::string("  ") : JUSTRIGHT(REPLLEFT(PADLEFT(t, 2), ' ', '0'));
 }
@@ -136,7 +136,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     if (model == 7) prompt(21, "Welke collectie (blanco=alle collecties)");
 
     Field& showGroup = form.add(3, 38, std::string("  "), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), 1, 3, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, selectionShowGroupCode(f.text()), 1, 3, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }});
     Field& groups = form.add(5, 2, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
@@ -145,31 +145,31 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
                                          f.refuse("geef een of meer diergroepen, bijvoorbeeld 01,03");
                               }});
     const auto oneGroup = [&groups] { return GroupList::parse(groups.text()).codes().size() == 1; };
-    Field& breeds = form.add(6, kFieldCol, std::string("A"), "@!", oneOf("AE"));
-    Field& clubs = form.add(7, kFieldCol, std::string("A"), "@!", oneOf("AE"));
-    Field& youth = form.add(8, kFieldCol, std::string("A"), "@!", oneOf("AJ"));
-    Field& sale = form.add(9, kFieldCol, std::string("A"), "@!", {[](Field& f) {
+    Field& breeds = form.add(6, kSelectionFieldCol, std::string("A"), "@!", oneOf("AE"));
+    Field& clubs = form.add(7, kSelectionFieldCol, std::string("A"), "@!", oneOf("AE"));
+    Field& youth = form.add(8, kSelectionFieldCol, std::string("A"), "@!", oneOf("AJ"));
+    Field& sale = form.add(9, kSelectionFieldCol, std::string("A"), "@!", {[](Field& f) {
         return Empty(f.text()) || f.text() == "A" || f.text() == "V";
     }, "A of V"});
-    Field& layout = form.add(10, kFieldCol, q.listStart, "@!", oneOf(q.listAccepts));
-    Field& paper = form.add(11, kFieldCol, catalogue || q.paperAccepts == "45" ? app.user.r.r_PapierFormaat : "4",
+    Field& layout = form.add(10, kSelectionFieldCol, q.listStart, "@!", oneOf(q.listAccepts));
+    Field& paper = form.add(11, kSelectionFieldCol, catalogue || q.paperAccepts == "45" ? app.user.r.r_PapierFormaat : "4",
                             "@K 9", oneOf(q.paperAccepts));
-    Field& judges = form.add(12, kFieldCol, q.judgesStart, "@!", oneOf(q.judgesAccepts));
-    Field& qualifications = form.add(13, kFieldCol, Session::ja, "@!", oneOf("JN"));
+    Field& judges = form.add(12, kSelectionFieldCol, q.judgesStart, "@!", oneOf(q.judgesAccepts));
+    Field& qualifications = form.add(13, kSelectionFieldCol, Session::ja, "@!", oneOf("JN"));
     const auto breedCode = [&groups](const Field& f) {
         return GroupList::parse(groups.text()).codes().front() + PADLEFT(AllTrim(f.text()), 4);
     };
-    Field& breed = form.add(15, kFieldCol, std::string(4, ' '), "@K 9999", {[&](Field& f) {
+    Field& breed = form.add(15, kSelectionFieldCol, std::string(4, ' '), "@K 9999", {[&](Field& f) {
         if (breeds.text() != "E" || !oneGroup()) return true;
         return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 16, 50, 4)) ||
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
-    Field& club = form.add(18, kFieldCol, std::string(4, ' '), "@K 9999", {[&](Field& f) {
+    Field& club = form.add(18, kSelectionFieldCol, std::string(4, ' '), "@K 9999", {[&](Field& f) {
         if (clubs.text() != "E") return true;
         return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), 1, 19, 50, 4)) ||
                f.refuse("geen bestaande vereniging (F4/F6=Zoeken)");
     }});
-    Field* collection = model == 7 ? &form.add(21, kFieldCol, std::string(" "), "@!") : nullptr;
+    Field* collection = model == 7 ? &form.add(21, kSelectionFieldCol, std::string(" "), "@!") : nullptr;
 
     breeds.readOnlyWhen(oneGroup);
     breed.readOnlyWhen([&] { return breeds.text() == "E" && oneGroup(); });
@@ -211,7 +211,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
 
     CatalogueSelection& s = selection;
     s.get.fill({});
-    s.get[1] = showGroupCode(showGroup.text());
+    s.get[1] = selectionShowGroupCode(showGroup.text());
     s.get[2] = GroupList::parse(groups.text()).text();
     s.get[3] = oneGroup() ? breeds.text() : "A";
     s.get[4] = clubs.text();

@@ -60,9 +60,20 @@ std::optional<WebsiteChoice> askWebsiteChoice(App& app) {
                          breed.text() == Session::ja, colour.text() == Session::ja, predicate.text() == Session::ja};
 }
 
+int websiteColumns(const App& app, bool predicate) {
+    const std::string& paper = app.user.r.r_PapierFormaat;
+    return paper == "4" && predicate ? 5 : paper == "5" && predicate ? 4 : 6;
+}
+
+// Twips of text in one column of the page set-up.
+int websiteColumnWidth(const App& app, bool predicate) {
+    const int n = websiteColumns(app, predicate);
+    return app.user.r.r_PapierFormaat == "4" ? columnTwips(11907, 850, n, 100) : columnTwips(8381, 567, n, 100);
+}
+
 std::string websitePageSetup(const App& app, bool predicate) {
     const std::string& paper = app.user.r.r_PapierFormaat;
-    const std::string columns = paper == "4" && predicate ? "5" : paper == "5" && predicate ? "4" : "6";
+    const std::string columns = std::to_string(websiteColumns(app, predicate));
     const std::string setup =
         paper == "4" ? "}\\paperw11907\\paperh16839\\margl850\\margr850\\margt850\\margb850\\widowctrl\\hyphhotz77"
                        "\\ftnbj\\ftnrestart \\sectd"
@@ -75,40 +86,43 @@ std::string websitePageSetup(const App& app, bool predicate) {
 }
 
 // The headings and the line of the current entry; the last codes written move on.
+// The headings fit the narrow columns: a long word is set in smaller type (fittedStyle).
 struct WebsiteWalk {
     App& app;
     const WebsiteChoice& choice;
     CatalogueRun& run;
+    int width;  // twips of one column
     std::string showGroup = kNoCode, group = kNoCode, breed = kNoCode, colour = kNoCode;
 
     std::string entryText() {
         const RtfPieces& p = app.rtf;
         const RtfSettings& r = app.user.r;
-        const auto heading = [&](const std::string& style, const std::string& converted) {
-            return run.rtf_regelkp + p.rtf_begin + RTFOPMAAK(style) + converted + p.rtf_eindkp;
+        const auto heading = [&](const std::string& style, const std::string& shown) {
+            return run.rtf_regelkp + p.rtf_begin + fittedStyle(style, shown, width - 100) + RTFCONVERT(shown) +
+                   p.rtf_eindkp;
         };
         std::string text;
         if (choice.showGroup && run.field("SUBSHOWCD") != showGroup) {
             showGroup = run.field("SUBSHOWCD");
             const std::string name = Empty(showGroup) ? std::string("Onbekende showgroep")
                                                       : Upper(AllTrim(run.related(kSubshowArea, "NAAM")));
-            text += run.rtf_regelkp + framedHeading(p, r.r_diergroep, RTFCONVERT(name));
+            text += run.rtf_regelkp + framedHeading(p, r.r_diergroep, name, width);
             group = kNoCode;  // a new show group begins with its animal-group heading
         }
         const std::string entryGroup = Left(run.field("RASCD"), 2);
         if (entryGroup != group) {
             group = entryGroup;
-            text += heading(r.r_diergroep, RTFCONVERT(AllTrim(GROEP(app, group, 3))));
+            text += heading(r.r_diergroep, AllTrim(GROEP(app, group, 3)));
         }
         if (choice.breed && run.field("RASCD") != breed) {
             breed = run.field("RASCD");
-            text += heading(r.r_ras, RTFCONVERT(AllTrim(run.related(kRasArea, "RAS"))));
+            text += heading(r.r_ras, AllTrim(run.related(kRasArea, "RAS")));
             if (Empty(run.related(kKleurArea, "KLEUR"))) text += run.rtf_regelkp;
         }
         if (choice.colour && run.field("KLEURCD") != colour) {
             colour = run.field("KLEURCD");
             const std::string name = AllTrim(run.related(kKleurArea, "KLEUR"));
-            if (!name.empty()) text += heading(r.r_Kleur, RTFCONVERT(name)) + run.rtf_regelkp;
+            if (!name.empty()) text += heading(r.r_Kleur, name) + run.rtf_regelkp;
         }
         const std::string punten = AllTrim(run.field("PUNTEN"));
         const std::string pred = AllTrim(run.field("PRED"));
@@ -142,7 +156,7 @@ void TTgbw(App& app) {
     }
     CatalogueSelection none;
     CatalogueRun run(app, 1, none);
-    WebsiteWalk walk{app, *choice, run};
+    WebsiteWalk walk{app, *choice, run, websiteColumnWidth(app, choice->predicate)};
     CatalogueWritten written;
     bool writing = out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
                                 websitePageSetup(app, choice->predicate));

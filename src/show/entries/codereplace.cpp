@@ -1,6 +1,8 @@
 // Replacing breed and colour codes in the entries: the walk over CAT.
 #include "show/entries/codereplace.hpp"
 
+#include <vector>
+
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -37,6 +39,9 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     const std::string newRascd = group + codeNumber(what.newBreed);
     const bool everyShowGroup = Empty(showGroup);
 
+    // One journaled run (runs.hpp), begun before the locks: it replaces every code or none.
+    ShowRun run(app, what.colour ? "Kleurcode vervangen" : "Rascode vervangen");
+    if (!run.began().ok()) return run.began();
     TableLocks locks(app);
     if (Status s = locks.lock(kCatArea); !s.ok()) return s;
     if (Status s = locks.lock(kVrkArea); !s.ok()) return s;
@@ -49,24 +54,28 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     cat.clearFilter();
     Status s = cat.setOrder(0);
     const std::string stamp = STAMP(app);
-    int rewritten = 0;
     RunProgress progress(app);
+    // The entries to rewrite, journaled in one go before the first changes.
+    std::vector<std::uint32_t> matching;
     for (s = s.ok() ? cat.goTop() : s; s.ok() && !cat.eof(); s = cat.skip(1)) {
         progress.show();
         if (cat.text("RASCD") != rascd) continue;
         if (!everyShowGroup && cat.text("SUBSHOWCD") != showGroup) continue;
-        if (what.colour) {
-            if (cat.text("KLEURCD") != oldColour) continue;
-            s = cat.putText("KLEURCD", newColour);
-        } else {
-            s = cat.putText("RASCD", newRascd);
-        }
+        if (what.colour && cat.text("KLEURCD") != oldColour) continue;
+        matching.push_back(cat.recNo());
+    }
+    if (s.ok()) s = run.preserve(cat, matching);
+    int rewritten = 0;
+    for (auto recno = matching.begin(); s.ok() && recno != matching.end(); ++recno) {
+        progress.show();
+        s = cat.goTo(*recno);
+        if (s.ok()) s = what.colour ? cat.putText("KLEURCD", newColour) : cat.putText("RASCD", newRascd);
         if (s.ok()) s = cat.putText("CHECK", stamp);
-        if (!s.ok()) break;
-        ++rewritten;
+        if (s.ok()) ++rewritten;
     }
     if (s.ok()) s = cat.commit();
-    if (s.ok() && !VEILIG(app)) s = tableError(TableErrc::ioFailed, cat.fileName());
+    if (s.ok()) s = commitWrites(app);
+    s = run.finish(s);
     (void)cat.setOrder(order);  // the order it had
     if (filter.predicate) cat.setFilter(filter);
     if (!s.ok()) return s;

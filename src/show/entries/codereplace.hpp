@@ -29,8 +29,10 @@ std::string showGroupCode(const std::string& typed);     // " 5"; two blanks for
 std::string animalGroupCode(const std::string& typed);   // "01"
 std::string codeNumber(const std::string& typed);        // "  12", right-aligned in four places
 
-// Runs the replacement under the locks. The number of entries rewritten, or the Status of
-// the lock or write that failed (a refused lock changes nothing).
+// Runs the replacement under the locks, as one journaled run (platform/zandor/tablekit/runs.hpp). The
+// number of entries rewritten, or the Status of the lock or write that failed: a refused lock
+// or a run that could not begin changes nothing, and after a failed write every entry is back
+// as it was (the message says so).
 Result<int> replaceEntryCodes(App& app, const CodeReplacement& what);
 
 }  // namespace zandor

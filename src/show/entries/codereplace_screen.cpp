@@ -7,6 +7,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/entries/codereplace.hpp"
 #include "show/entries/entries.hpp"
@@ -16,8 +17,8 @@ namespace zandor {
 
 namespace {
 
-constexpr int kValueCol = 75;
-constexpr int kNameCol = 48;
+constexpr int kReplaceValueCol = 75;
+constexpr int kReplaceNameCol = 48;
 const std::string kNotAllowed = "U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd.";
 const std::string kQuestionLast = "Voor de laatste maal: zeker weten";
 
@@ -45,14 +46,14 @@ struct CommonFields {
 
 CommonFields addGroupFields(App& app, Form& form, int showRow, int groupRow, int groupNameRow, int groupNameCol) {
     labelWithName(form, showRow, "Showgroep (leeg = alles)");
-    Field& showGroup = form.add(showRow, kValueCol, std::string("  "), "@K 99",
+    Field& showGroup = form.add(showRow, kReplaceValueCol, std::string("  "), "@K 99",
                                    explained(app, "Laat de showgroep leeg (alle showgroepen) of geef een bestaande showgroep.",
                                              [&app, showRow](const std::string& v) {
                                                  return Empty(v) || ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(v), 1,
-                                                                              showRow + 1, kNameCol, 4, 30);
+                                                                              showRow + 1, kReplaceNameCol, 4, 30);
                                              }));
     form.label(groupRow, 42, "Diergroep", 31);
-    Field& animalGroup = form.add(groupRow, kValueCol, app.user.m_DefaultDierGroep, "@K 99", {});
+    Field& animalGroup = form.add(groupRow, kReplaceValueCol, app.user.m_DefaultDierGroep, "@K 99", {});
     animalGroup.validator([&app, groupNameRow, groupNameCol](Field& f) {
         f.value() = animalGroupCode(f.text());  // "1" is group "01"
         if (ZOEKINARRAY(app, "aDiergroep", f.text(), groupNameRow, groupNameCol, 4)) return true;
@@ -76,12 +77,12 @@ Field& addCodeField(App& app, Form& form, int row, const std::string& label, int
                  std::function<std::string()> group, std::function<bool(const std::string&)> alsoNeeded = {}) {
     labelWithName(form, row, label);
     const std::string what = area == kRasArea ? "een bestaand ras" : "een bestaande kleur";
-    Field& n = form.add(row, kValueCol, std::string(4, ' '), "@K 9999",
+    Field& n = form.add(row, kReplaceValueCol, std::string(4, ' '), "@K 9999",
                            explained(app, "Geef de code van " + what + " van deze diergroep" +
                                               (alsoNeeded ? ", anders dan de te vervangen code." : "."),
                                      [&app, row, area, group, alsoNeeded](const std::string& v) {
                                          return !Empty(v) && (!alsoNeeded || alsoNeeded(v)) &&
-                                                ZOEKINDBF(app, area, 2, group() + codeNumber(v), 1, row + 1, kNameCol, 4, 30);
+                                                ZOEKINDBF(app, area, 2, group() + codeNumber(v), 1, row + 1, kReplaceNameCol, 4, 30);
                                      }));
     form.onSearch(form.numberOf(n), [&app, &n, area, group](int order) {
         std::string code = n.trimmed();
@@ -111,8 +112,8 @@ void runReplacement(App& app, const CodeReplacement& what, const std::string& pr
     const Result<int> rewritten = replaceEntryCodes(app, what);
     if (!rewritten.ok()) {
         if (rewritten.status().code() == TableErrc::locked) return;  // the lock message was shown
-        MEDEDELING(app, "De codes zijn niet (volledig) vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                            "." + Session::cLineFeed + rewritten.status().message(), "Fout");
+        reportFault(app, "De codes zijn niet vervangen in " + DBFBESTANDNAAM(app, true, true, kCatArea) + "." +
+                             Session::cLineFeed + rewritten.status().message());
         return;
     }
     MEDEDELING(app, "Klaar! Aantal gewijzigde inschrijvingen: " + std::to_string(rewritten.value()));

@@ -19,7 +19,7 @@ namespace zandor {
 
 namespace {
 
-const char kLine = '\xC4';
+const char kCouplingLine = '\xC4';
 constexpr int kMaxAvailable = 200;
 constexpr int kWidth = 78;  // inside the frame of a window over columns 0 to 79
 
@@ -146,9 +146,9 @@ private:
         KLEUR(app_, 1);
         screen.wbox(Session::cFrames);
         screen.say(0, 1, "Beschikbare inschrijvingen");
-        screen.say(1, 0, std::string(kWidth, kLine));
-        screen.say(9, 0, PADRIGHT(std::string(1, kLine) + EXPAND(caption, 1, kLine), kWidth, kLine));
-        screen.say(13, 0, std::string(kWidth, kLine));
+        screen.say(1, 0, std::string(kWidth, kCouplingLine));
+        screen.say(9, 0, PADRIGHT(std::string(1, kCouplingLine) + EXPAND(caption, 1, kCouplingLine), kWidth, kCouplingLine));
+        screen.say(13, 0, std::string(kWidth, kCouplingLine));
         screen.say(14, 0, Session::cTekstAfbreken + keys);
     }
 

@@ -20,19 +20,19 @@ namespace zandor {
 
 namespace {
 
-constexpr int kInz = 1, kCat = 2, kFin = 13;
+constexpr int kFeesInz = 1, kFeesCat = 2, kFin = 13;
 constexpr int kColumns[3] = {4, 8, 9};
 const std::string kAmountPicture = "@K 9 999.99";
 
 Money typedAmount(const Form& form, int n) { return form.field(n).money(); }
 
-std::string column(int c) { return "BEDRAG" + std::to_string(c); }
+std::string amountField(int c) { return "BEDRAG" + std::to_string(c); }
 
 class FeePanel {
 public:
     explicit FeePanel(App& app)
-        : app_(app), fin_(app.db.area(kFin)), inzcd_(app.db.area(kInz).text("INZCD")),
-          naam_(Left(app.db.area(kInz).text("NAAM"), 6)), form_(app.con) {}
+        : app_(app), fin_(app.db.area(kFin)), inzcd_(app.db.area(kFeesInz).text("INZCD")),
+          naam_(Left(app.db.area(kFeesInz).text("NAAM"), 6)), form_(app.con) {}
 
     void run() {
         Screen& screen = app_.con.screen();
@@ -45,8 +45,8 @@ public:
         bool stored = false;
         while (!stored && form_.run()) stored = store();
         screen.wclose(window);
-        (void)app_.db.select(kCat);  // a fixed area number
-        if (!stored) (void)app_.db.area(kCat).setOrder(1);  // an order the table always has
+        (void)app_.db.select(kFeesCat);  // a fixed area number
+        if (!stored) (void)app_.db.area(kFeesCat).setOrder(1);  // an order the table always has
     }
 
 private:
@@ -54,7 +54,7 @@ private:
         std::array<Money, 3> amounts{};
         if (fin_.seek(inzcd_)) {
             oldRecno_ = fin_.recNo();
-            for (std::size_t i = 0; i < 3; ++i) amounts[i] = fin_.money(column(kColumns[i]));
+            for (std::size_t i = 0; i < 3; ++i) amounts[i] = fin_.money(amountField(kColumns[i]));
         } else {
             isNew_ = true;
             const bool hidden = app_.db.deletedHidden();
@@ -68,7 +68,7 @@ private:
 
     void paint() {
         Screen& screen = app_.con.screen();
-        const WorkArea& inz = app_.db.area(kInz);
+        const WorkArea& inz = app_.db.area(kFeesInz);
         const std::string line(61, '\xC4');
         form_.valueColor = app_.show.aKleur[3];
         form_.paintScreen = [&, line](int) {
@@ -109,10 +109,10 @@ private:
         }
         RecordWriter w(fin_);
         for (std::size_t i = 0; i < 3; ++i) {
-            if (kColumns[i] != discountColumn()) w.money(column(kColumns[i]), typedAmount(form_, static_cast<int>(i) + 1));
+            if (kColumns[i] != discountColumn()) w.money(amountField(kColumns[i]), typedAmount(form_, static_cast<int>(i) + 1));
         }
         Money total;
-        for (int c = 1; c <= 11; ++c) total += fin_.money(column(c));
+        for (int c = 1; c <= 11; ++c) total += fin_.money(amountField(c));
         w.text("CHECK", STAMP(app_)).text("INZCD", inzcd_).text("NAAM", naam_).money("TOTAAL", total);
         w.then(fin_.commit());
         if (w.ok()) w.then(commitWrites(app_));
@@ -135,7 +135,7 @@ private:
             MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
             isNew_ = false;
             oldRecno_ = fin_.recNo();
-            for (std::size_t i = 0; i < 3; ++i) form_.value(static_cast<int>(i) + 1) = fin_.money(column(kColumns[i]));
+            for (std::size_t i = 0; i < 3; ++i) form_.value(static_cast<int>(i) + 1) = fin_.money(amountField(kColumns[i]));
             form_.markChecked();
             return false;
         }
@@ -164,7 +164,7 @@ private:
 
 void TTbaFinancieel(App& app) {
     if (!financeMenuGate(app)) {
-        (void)app.db.select(kCat);  // a fixed area number
+        (void)app.db.select(kFeesCat);  // a fixed area number
         return;
     }
     FeePanel(app).run();

@@ -62,7 +62,7 @@ void EntryScreen::display(int n) {
             case kMarkField: line(17, row.mark); break;
             case kForSaleField:
             case kPriceField:
-                line(18, row.isForSale() ? "Te koop " + AllTrim(ESTR(row.price.toDouble(), 9, 2)) +
+                line(18, row.isForSale() ? "Te koop " + AllTrim(ESTR(row.price, 9, 2)) +
                                                (Empty(row.coupling) ? "" : " met...")
                                          : "Niet te koop");
                 break;

@@ -43,18 +43,18 @@ bool lookUp(EntryScreen& s, int field) {
     }
 }
 
-struct Line {
+struct PickLine {
     std::string text;
     std::string code;
     std::string name;
 };
 
 // The codes of the group in name order, names beginning with "*" left out.
-std::vector<Line> groupLines(App& app, int table, const std::string& prefix) {
+std::vector<PickLine> groupLines(App& app, int table, const std::string& prefix) {
     WorkArea& area = app.db.area(table);
     const int order = area.order();
     const auto recno = area.recNo();
-    std::vector<Line> lines;
+    std::vector<PickLine> lines;
     (void)area.setOrder(2);  // an order the table always has
     if (area.seek(prefix)) {
         while (!area.eof() && Left(area.text(1), 2) == prefix) {
@@ -73,7 +73,7 @@ std::vector<Line> groupLines(App& app, int table, const std::string& prefix) {
 }
 
 // The first line whose name begins with the letters; the last line when none does.
-int startLine(const std::vector<Line>& lines, const std::string& letters) {
+int startLine(const std::vector<PickLine>& lines, const std::string& letters) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (Left(Upper(lines[i].name), static_cast<long>(letters.size())) == letters) return static_cast<int>(i) + 1;
     }
@@ -110,7 +110,7 @@ bool codeOrPickList(EntryScreen& s, int field) {
 
     const int table = tableOf(field);
     const std::string prefix = field == kColourField ? KLEURCODEGROEP(app, row.animalGroup) : row.animalGroup;
-    const std::vector<Line> lines = groupLines(app, table, prefix);
+    const std::vector<PickLine> lines = groupLines(app, table, prefix);
     if (lines.empty()) return false;
 
     Screen& screen = app.con.screen();
@@ -125,7 +125,7 @@ bool codeOrPickList(EntryScreen& s, int field) {
     screen.say(1, 0, std::string(static_cast<std::size_t>(width), '\xC4'));
     screen.say(17, 0, PADRIGHT(Session::cTekstAfbreken, width));
     std::vector<std::string> texts;
-    for (const Line& l : lines) texts.push_back(l.text);
+    for (const PickLine& l : lines) texts.push_back(l.text);
 
     std::string letters = AllTrim(text);
     int chosen = 0;
@@ -141,7 +141,7 @@ bool codeOrPickList(EntryScreen& s, int field) {
     KLEUR(app, 1);
     app.con.keyboard().setLastKey(Key::Enter);  // the field is left as after Enter, whatever ended the list
     if (chosen == 0) return true;
-    const Line& picked = lines[static_cast<std::size_t>(chosen - 1)];
+    const PickLine& picked = lines[static_cast<std::size_t>(chosen - 1)];
     const long width2 = field == kVarietyField ? 2 : 4;
     text = PADRIGHT(JUSTLEFT(SubStr(picked.code, 3, width2)), static_cast<long>(text.size()));
     (void)app.db.area(table).seek(picked.code);

@@ -22,7 +22,7 @@ namespace zandor {
 
 namespace {
 
-const char kLine = '\xC4';
+const char kEntryLine = '\xC4';
 
 struct FieldLayout {
     int col;
@@ -35,7 +35,7 @@ constexpr FieldLayout kLayout[] = {
     {42, "@K! A"}, {44, "9999.99"}, {52, "@K! X"}, {54, "@K X"},
 };
 
-std::string& textOf(Form& form, int n) { return std::get<std::string>(form.value(n)); }
+std::string& formText(Form& form, int n) { return std::get<std::string>(form.value(n)); }
 
 const char* title(EntryMode mode) {
     switch (mode) {
@@ -55,7 +55,7 @@ EntryScreen::EntryScreen(App& a, EntryMode m, bool putUp)
         form.add(nRow, l.col, n == kPriceField ? Value(Money()) : Value(std::string()), l.picture,
                  [this, n](Field& f) { return validate(n, f); });
     }
-    form.field(kPriceField).readOnlyWhen([this] { return textOf(form, kForSaleField) == "J"; });
+    form.field(kPriceField).readOnlyWhen([this] { return formText(form, kForSaleField) == "J"; });
     form.prepareField = [this](int n) {
         if (nRow == 8) app.con.screen().clearRect(9, 0, 21, 54);
         form.field(n).setPosition(nRow, kLayout[n - 1].col);
@@ -84,19 +84,19 @@ void EntryScreen::rowFieldLeft(int n) {
 void EntryScreen::toForm() {
     const std::string* texts[] = {&row.kooi, &row.kooiLetter, &row.showGroup, &row.animalGroup, &row.breed,
                                   &row.variety, &row.colour, &row.klass, &row.mark, &row.forSale};
-    for (int n = 1; n <= kForSaleField; ++n) textOf(form, n) = *texts[n - 1];
+    for (int n = 1; n <= kForSaleField; ++n) formText(form, n) = *texts[n - 1];
     form.value(kPriceField) = row.price;
-    textOf(form, kCollectionField) = row.collection;
-    textOf(form, kQuartetField) = row.quartet;
+    formText(form, kCollectionField) = row.collection;
+    formText(form, kQuartetField) = row.quartet;
 }
 
 void EntryScreen::fromForm() {
     std::string* texts[] = {&row.kooi, &row.kooiLetter, &row.showGroup, &row.animalGroup, &row.breed,
                             &row.variety, &row.colour, &row.klass, &row.mark, &row.forSale};
-    for (int n = 1; n <= kForSaleField; ++n) *texts[n - 1] = textOf(form, n);
+    for (int n = 1; n <= kForSaleField; ++n) *texts[n - 1] = formText(form, n);
     row.price = form.field(kPriceField).money();
-    row.collection = textOf(form, kCollectionField);
-    row.quartet = textOf(form, kQuartetField);
+    row.collection = formText(form, kCollectionField);
+    row.quartet = formText(form, kQuartetField);
 }
 
 void EntryScreen::paintRowValues(int colourPair) {
@@ -152,15 +152,15 @@ bool EntryScreen::openRow() {
     Screen& screen = app.con.screen();
     BEELDSCHERM(app, title(mode), "Inschrijvingen");
     headerBar(false);
-    std::string heads(80, kLine);
+    std::string heads(80, kEntryLine);
     heads[55] = '\xC2';
     screen.say(4, 0, heads);
     screen.say(5, 0, "Nr   Groep Variëteit  Klasse                     4-tal"_cp);
     screen.say(5, 57, "Verklaring codes");
     for (int r = 5; r <= 21; ++r) screen.say(r, 55, "\xB3");
     screen.say(6, 0, " Show *  Ras *  Kleur   *  Merk of ring Te koop  Coll*");
-    screen.say(6, 55, "\xC3" + std::string(23, kLine));
-    screen.say(7, 0, std::string(55, kLine) + "\xB4");
+    screen.say(6, 55, "\xC3" + std::string(23, kEntryLine));
+    screen.say(7, 0, std::string(55, kEntryLine) + "\xB4");
 
     (void)app.db.select(kCatArea);  // a fixed area number
     (void)cat.setOrder(1);  // an order the table always has
@@ -186,11 +186,11 @@ void EntryScreen::nextRowOnScreen() {
     ++nRow;
     for (int r = 8; r <= 21; ++r) screen.say(r, 55, "\xB3");
     if (nRow == 9) {
-        screen.say(9, 0, std::string(55, kLine));
+        screen.say(9, 0, std::string(55, kEntryLine));
         ++nRow;
     } else if (nRow > 9) {
         screen.say(nRow - 2, 0, screen.text(nRow - 1, 0, 55));
-        screen.say(nRow - 1, 0, std::string(55, kLine));
+        screen.say(nRow - 1, 0, std::string(55, kEntryLine));
     }
     if (nRow > 21) {
         screen.scroll(8, 0, 21, 54, 1);

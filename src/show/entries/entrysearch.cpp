@@ -18,7 +18,7 @@ constexpr int kFieldCol = 28;
 std::string numberForm(const Field& f, int width) { return PADLEFT(f.trimmed(), width); }
 
 // An animal group as two digits: "5" -> "05".
-std::string twoDigits(const std::string& group) { return REPLLEFT(PADLEFT(AllTrim(group), 2), '0'); }
+std::string twoDigitGroup(const std::string& group) { return REPLLEFT(PADLEFT(AllTrim(group), 2), '0'); }
 
 }  // namespace
 
@@ -70,11 +70,11 @@ bool TTgaZoekGet(App& app) {
     if (order == 2) {
         form.onSearch(1, [&](int) {
             std::string group = first->trimmed();
-            if (ZOEKOPINARRAY(app, "aDiergroep", "", first->trimmed(), group)) first->value() = twoDigits(group);
+            if (ZOEKOPINARRAY(app, "aDiergroep", "", first->trimmed(), group)) first->value() = twoDigitGroup(group);
         });
-        form.onSearch(2, [&](int) { pick(*second, kRasArea, 3, twoDigits(first->text())); });
+        form.onSearch(2, [&](int) { pick(*second, kRasArea, 3, twoDigitGroup(first->text())); });
         // The animal group always has two digits once it is left: 5 becomes 05.
-        form.fieldLeft = [&](int) { first->value() = twoDigits(first->text()); };
+        form.fieldLeft = [&](int) { first->value() = twoDigitGroup(first->text()); };
     }
     const bool read = form.read();
     screen.wclose(window);
@@ -84,7 +84,7 @@ bool TTgaZoekGet(App& app) {
     std::string wanted;
     switch (order) {
         case 1: wanted = numberForm(*first, 5); break;
-        case 2: wanted = DIERGROEPVOLGORDECAT(app, twoDigits(first->text())) + numberForm(*second, 4); break;
+        case 2: wanted = DIERGROEPVOLGORDECAT(app, twoDigitGroup(first->text())) + numberForm(*second, 4); break;
         case 4: wanted = numberForm(*first, 4); break;
         case 5:
             // The show group as CAT stores it (" 5"), the cage right-aligned and its blank.

@@ -25,7 +25,7 @@ namespace zandor {
 
 namespace {
 
-const char kLine = '\xC4';
+const char kExhibitorLine = '\xC4';
 enum DebitField : int { kCode = 1, kConsent, kKind, kMandateDate, kIban, kBic, kChangeData, kFees };
 
 class ExhibitorPanel {
@@ -74,7 +74,7 @@ private:
         const int inner = debit_ ? 70 : 65;
         screen.say(0, 1, EXPAND("Inzender"));
         for (int r : debit_ ? std::vector<int>{1, 10, 21} : std::vector<int>{1, 6, 19})
-            screen.say(r, 0, std::string(static_cast<std::size_t>(inner), kLine));
+            screen.say(r, 0, std::string(static_cast<std::size_t>(inner), kExhibitorLine));
         screen.say(debit_ ? 22 : 20, 0, Session::cTekstAfbreken + (debit_ ? " F4/F6=Zoeken" : " F4/F6=Zoeken Insert=Toevoegen nieuwe inzender"));
         auto label = [&](int r, const std::string& t, int w) { screen.say(r, 0, PADRIGHT(t, w, '.') + ":"); };
         const auto codeCheck = [this](Field& f) {

@@ -16,12 +16,12 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCageOrder = 3;
+constexpr int kAssignCageOrder = 3;
 constexpr int kFirstRow = 8;
 constexpr int kLastRow = 21;
 constexpr int kListRight = 54;  // the list of ranges: columns 0 to 54
-constexpr int kPanelCol = 57;   // the cage data and the totals
-constexpr int kPanelWidth = 23;
+constexpr int kAssignPanelCol = 57;   // the cage data and the totals
+constexpr int kAssignPanelWidth = 23;
 constexpr int kFromCol = 0, kFromLetterCol = 12, kToCol = 20, kToLetterCol = 37, kCountCol = 48;
 constexpr int kLargeRange = 85;
 
@@ -89,7 +89,7 @@ void CageRangeScreen::run() {
     MEDEDELING(app_, kSearchNotice, "Attentie");
     setUpFields();
     Status s = app_.db.select(kCatArea);
-    if (s.ok()) s = cat().setOrder(kCageOrder);
+    if (s.ok()) s = cat().setOrder(kAssignCageOrder);
     if (s.ok()) s = cat().goTop();
     if (!s.ok()) {
         reportShowTableFailure(app_, kCatArea, s);
@@ -161,9 +161,9 @@ void CageRangeScreen::paintStatus() {
 }
 
 void CageRangeScreen::paintTotals() {
-    sayInColour(app_, 4, 20, kPanelCol, "Totaal nummers: " + Str(total_, 4));
-    sayInColour(app_, 4, 21, kPanelCol,
-                PADRIGHT(step_ > 1 ? "Om en om 1 op " + stepText(step_) + " nummers" : "", kPanelWidth));
+    sayInColour(app_, 4, 20, kAssignPanelCol, "Totaal nummers: " + Str(total_, 4));
+    sayInColour(app_, 4, 21, kAssignPanelCol,
+                PADRIGHT(step_ > 1 ? "Om en om 1 op " + stepText(step_) + " nummers" : "", kAssignPanelWidth));
 }
 
 // The completed ranges from row 8 with a rule under them, the last ones when they are more
@@ -207,7 +207,7 @@ bool CageRangeScreen::showCage(Field& f, const std::string& cage, int offset) {
     const std::string lines[] = {JUSTLEFT(cat().text("KOOI")), GROEP(app_, Left(cat().text("RASCD"), 2), 3),
                                  app_.db.area(kRasArea).text("RAS"), app_.db.area(kKleurArea).text("KLEUR"),
                                  app_.db.area(kKlasArea).text("KLASKORT")};
-    for (int i = 0; i < 5; ++i) sayInColour(app_, 4, 8 + offset + i, kPanelCol, PADRIGHT(lines[i], kPanelWidth));
+    for (int i = 0; i < 5; ++i) sayInColour(app_, 4, 8 + offset + i, kAssignPanelCol, PADRIGHT(lines[i], kAssignPanelWidth));
     return true;
 }
 
@@ -222,7 +222,7 @@ bool CageRangeScreen::chooseJudge() {
     ranges_.clear();
     Screen& screen = app_.con.screen();
     screen.clearRect(kFirstRow, 0, kLastRow, kListRight);
-    screen.clearRect(kFirstRow, kPanelCol - 1, 18, 79);
+    screen.clearRect(kFirstRow, kAssignPanelCol - 1, 18, 79);
     screen.say(13, 55, "\xC3" + std::string(24, '\xC4'));
     TTeaDisplay(app_);
     paintTotals();
@@ -274,7 +274,7 @@ void CageRangeScreen::onAddJudge() {
 void CageRangeScreen::onSearch(int) {
     kopBalk(false);
     std::string target = AllTrim(std::get<std::string>(form_.value(form_.nInvoer)));
-    if (ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kCageOrder, target))
+    if (ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kAssignCageOrder, target))
         form_.value(form_.nInvoer) = PADRIGHT(JUSTLEFT(target), 5);
 }
 
@@ -345,7 +345,7 @@ void TTeaEdit(App& app, int nAantalToSkip) {
     screen.run();
     DBUNLOCKALL(app);
     if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
-    if (const Status s = app.db.current().setOrder(kCageOrder); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+    if (const Status s = app.db.current().setOrder(kAssignCageOrder); !s.ok()) reportShowTableFailure(app, kCatArea, s);
 }
 
 }  // namespace zandor

@@ -15,7 +15,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCageOrder = 3;
+constexpr int kChoiceCageOrder = 3;
 constexpr int kValueCol = 28;
 constexpr int kValueWidth = 27;
 
@@ -90,7 +90,7 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
     }
     WorkArea& cat = app.db.area(kCatArea);
     if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
-    if (const Status s = cat.setOrder(kCageOrder); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+    if (const Status s = cat.setOrder(kChoiceCageOrder); !s.ok()) reportShowTableFailure(app, kCatArea, s);
     return chosen;
 }
 

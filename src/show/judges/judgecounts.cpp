@@ -16,7 +16,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJudgeOrder = 4;
+constexpr int kCountJudgeOrder = 4;
 
 // The state of the list, carried from page to page.
 struct JudgeRuns {
@@ -85,7 +85,7 @@ bool TTecToScreen(App& app, JudgeRuns& runs, int page) {
     return true;
 }
 
-Check groupsTyped() {
+Check judgeGroupsTyped() {
     return {[](Field& f) { return Len(CHARONLY("1234567890", f.text())) >= 2; },
             "een of meer diergroepen van twee cijfers, gescheiden door komma's (01,03)"};
 }
@@ -95,7 +95,7 @@ Check groupsTyped() {
 void TTec(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     Status s = app.db.select(kCatArea);
-    if (s.ok()) s = cat.setOrder(kJudgeOrder);
+    if (s.ok()) s = cat.setOrder(kCountJudgeOrder);
     if (!s.ok()) {
         reportShowTableFailure(app, kCatArea, s);
         return;
@@ -106,7 +106,7 @@ void TTec(App& app) {
     screen.prompt(13, 5, "Code van de keurmeester", 58);
     screen.prompt(14, 5, "Naam van de keurmeester", 40);
     screen.status(Session::cTekstZoek);
-    Field& groups = screen.field(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + Replicate("X", 53), groupsTyped());
+    Field& groups = screen.field(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + Replicate("X", 53), judgeGroupsTyped());
     Field& which = screen.field(11, 65, std::string("A"), "@!", oneOf("AE"));
     const Check judgeKnown = knownJudge(app);
     Field& judge = screen.field(13, 65, Space(4), "@K 9999", {[&app, judgeKnown](Field& f) {

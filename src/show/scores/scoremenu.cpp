@@ -24,16 +24,16 @@ constexpr ScoreTable kScoreTables[] = {
     {kSubshowArea, "SUBSHOW", 1},  {kVarieteitArea, "VARIETEIT", 1}, {kCatCodeArea, "CATCODE", 0},
 };
 
-constexpr int kWait = 5;
-constexpr int kCageOrder = 3;
-constexpr int kJudgeOrder = 4;
+constexpr int kScoreMenuWait = 5;
+constexpr int kScoreMenuCageOrder = 3;
+constexpr int kScoreMenuJudgeOrder = 4;
 constexpr int kBrowseColumnSet = 2;
 
 }  // namespace
 
 bool TTfOpen(App& app) {
     for (const ScoreTable& t : kScoreTables) {
-        Status s = openShowTable(app, t.area, false, kWait, t.order == 0 ? 0 : -1, t.alias);
+        Status s = openShowTable(app, t.area, false, kScoreMenuWait, t.order == 0 ? 0 : -1, t.alias);
         if (s.ok() && t.order > 1) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
             reportShowTableFailure(app, t.area, s);
@@ -73,7 +73,7 @@ void TTf(App& app) {
 }
 
 void TTfa(App& app) {
-    if (!useCatOrder(app, kJudgeOrder)) return;
+    if (!useCatOrder(app, kScoreMenuJudgeOrder)) return;
     if (const Status s = app.db.area(kCatArea).goTop(); !s.ok()) {
         reportShowTableFailure(app, kCatArea, s);
         return;
@@ -92,8 +92,8 @@ void TTfa(App& app) {
 }
 
 void TTfd(App& app) {
-    if (!useCatOrder(app, kCageOrder)) return;
-    int nMenuKeus = kJudgeOrder;
+    if (!useCatOrder(app, kScoreMenuCageOrder)) return;
+    int nMenuKeus = kScoreMenuJudgeOrder;
     while (!closeRequested(app)) {
         Menu menu;
         const auto order = [&menu](const std::string& word, int letter, const std::string& help) {

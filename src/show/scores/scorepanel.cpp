@@ -19,7 +19,7 @@ constexpr int kPanelCol = 57;
 constexpr int kPanelWidth = 23;
 constexpr int kPredicateWidth = 11;
 const char kLine = '\xC4';
-const char kBar = '\xB3';
+const char kScoreBar = '\xB3';
 const char kCross = '\xC5';
 const char kBottomTee = '\xC1';
 
@@ -31,11 +31,11 @@ void ScoreScreen::paintFrame() {
     std::string streep = Session::cStreep;
     streep[kPanelLine] = kCross;
     if (layout_.letters) {
-        screen.say(2, 0, "Predikaat  " + std::string(1, kBar) + " Kooi (A) Punten  1e,2e,3e,ABS,DIS,NE en NB" +
-                             std::string(1, kBar) + " Omschrijving");
+        screen.say(2, 0, "Predikaat  " + std::string(1, kScoreBar) + " Kooi (A) Punten  1e,2e,3e,ABS,DIS,NE en NB" +
+                             std::string(1, kScoreBar) + " Omschrijving");
         streep[kPredicateWidth] = kCross;
     } else {
-        screen.say(2, 10, "Kooi (A)  Punten  1e,2e,3e,ABS,DIS,NE etc.   " + std::string(1, kBar) + " Omschrijving");
+        screen.say(2, 10, "Kooi (A)  Punten  1e,2e,3e,ABS,DIS,NE etc.   " + std::string(1, kScoreBar) + " Omschrijving");
     }
     screen.say(3, 0, streep);
     verticalLine(app_, kPanelLine, kListTop, kListBottom);
@@ -96,7 +96,7 @@ void ScoreScreen::showPredicateColumn() {
     const std::string predicate = TTfaPredikaat(app_, cat_.text("RASCD"), points_.text(), rank_.text());
     const std::string column = SubStr(app_.show.mm_PuntenOpmaak, 1, 1) == "A" ? points_.text() + " " + predicate
                                                                              : predicate + " " + points_.text();
-    app_.con.screen().say(nRow_, 0, PADRIGHT(column, kPredicateWidth) + kBar);
+    app_.con.screen().say(nRow_, 0, PADRIGHT(column, kPredicateWidth) + kScoreBar);
 }
 
 // TTfaDisplay: the entry under the pointer with its judge and exhibitor.

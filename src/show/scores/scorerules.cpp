@@ -14,13 +14,13 @@ namespace zandor {
 
 namespace {
 
-constexpr int kPredicateWidth = 5;
+constexpr int kPredicateTextWidth = 5;
 // The characters that make up the automatic letters of a stored predicate.
 constexpr std::string_view kPredicateLetters = "UFZGVMOvhvsgnbVHVNB";
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-bool yes(const std::string& setting) { return setting == Session::ja; }
+bool settingYes(const std::string& setting) { return setting == Session::ja; }
 
 // A number at one decimal, as the predicate table compares it.
 long tenths(double n) { return std::lround(n * 10); }
@@ -35,10 +35,10 @@ GroupScoring groupScoring(const App& app, std::string_view rascd) {
     GroupScoring s;
     s.group = animalGroupNumber(Left(rascd, 2));
     if (s.group == 0) return s;
-    s.points = yes(CATINSTELLINGPUNTENPRED(app, 1, s.group));
-    s.predicates = yes(CATINSTELLINGPUNTENPRED(app, 2, s.group));
-    s.halfPoints = yes(CATINSTELLINGPUNTENPRED(app, 3, s.group));
-    s.pairs = yes(CATINSTELLINGPUNTENPRED(app, 4, s.group));
+    s.points = settingYes(CATINSTELLINGPUNTENPRED(app, 1, s.group));
+    s.predicates = settingYes(CATINSTELLINGPUNTENPRED(app, 2, s.group));
+    s.halfPoints = settingYes(CATINSTELLINGPUNTENPRED(app, 3, s.group));
+    s.pairs = settingYes(CATINSTELLINGPUNTENPRED(app, 4, s.group));
     return s;
 }
 
@@ -54,7 +54,7 @@ int rankWidth(const GroupScoring& scoring, bool wideRankFor02) {
 
 std::string TTfaPredikaat(const App& app, std::string_view rascd, std::string_view cPunten, std::string_view cRang) {
     const std::string rank = AllTrim(cRang);
-    const std::string rankAlone = PADRIGHT(rank, kPredicateWidth);
+    const std::string rankAlone = PADRIGHT(rank, kPredicateTextWidth);
     const int group = animalGroupNumber(Left(rascd, 2));
     if (Empty(cPunten) || cPunten.find('/') != std::string_view::npos || group == 0) return rankAlone;
     const long points = tenths(Val(CHARONLY("0123456789.", cPunten)));
@@ -65,7 +65,7 @@ std::string TTfaPredikaat(const App& app, std::string_view rascd, std::string_vi
         if (points < tenths(minimum[row])) continue;
         const std::string letter = AllTrim(letters[row]);
         const bool rankFirst = SubStr(app.show.mm_PuntenOpmaak, 2, 1) == "V";
-        return PADRIGHT(rankFirst ? rank + letter : letter + rank, kPredicateWidth);
+        return PADRIGHT(rankFirst ? rank + letter : letter + rank, kPredicateTextWidth);
     }
     return rankAlone;
 }

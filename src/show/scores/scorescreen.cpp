@@ -16,9 +16,9 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCageOrder = 3;
-constexpr int kJudgeOrder = 4;
-constexpr int kLockWait = 5;
+constexpr int kScoreCageOrder = 3;
+constexpr int kScoreJudgeOrder = 4;
+constexpr int kScoreLockWait = 5;
 
 const ScoreLayout kWithLetters{true, "Punten", 13, 19, 23, 33};
 const ScoreLayout kWithoutLetters{false, "Predikaten", 10, 16, 20, 28};
@@ -50,7 +50,7 @@ ScoreScreen::ScoreScreen(App& app, const ScoreLayout& layout, bool capitals)
 
 void ScoreScreen::run() {
     BEELDSCHERM(app_, "Invoeren", layout_.subtitle);
-    if (!useCatOrder(app_, kJudgeOrder)) return;
+    if (!useCatOrder(app_, kScoreJudgeOrder)) return;
     if (cat_.eof()) {
         if (const Status s = cat_.goTop(); !s.ok()) {
             reportShowTableFailure(app_, kCatArea, s);
@@ -119,7 +119,7 @@ std::string ScoreScreen::cageKey() const {
 bool ScoreScreen::lookUpCage(Field& cage) {
     if (Empty(cage.text() + std::get<std::string>(letter_))) return cage.refuse("Vul een kooinummer in");
     const int order = cat_.order();
-    Status moved = cat_.setOrder(kCageOrder);
+    Status moved = cat_.setOrder(kScoreCageOrder);
     const Result<bool> found = moved.ok() ? cat_.trySeek(cageKey()) : Result<bool>(moved);
     if (moved = cat_.setOrder(order); !found.ok() || !moved.ok()) {
         reportShowTableFailure(app_, kCatArea, found.ok() ? moved : found.status());
@@ -167,7 +167,7 @@ bool ScoreScreen::save() {
                                              : rank_.trimmed();
     const auto unchanged = [&] { return AllTrim(cat_.text("PUNTEN")) == punten && AllTrim(cat_.text("PRED")) == pred; };
     if (!unchanged()) {
-        if (Status s = cat_.lockRecord(nOudRecno_, kLockWait); !s.ok()) return failed(s);
+        if (Status s = cat_.lockRecord(nOudRecno_, kScoreLockWait); !s.ok()) return failed(s);
         Status s = cat_.goTo(nOudRecno_);  // read again under the lock
         if (s.ok() && !overwriteOtherWorkstation()) {
             if (Status u = cat_.unlock(); !u.ok()) return failed(u);

@@ -40,9 +40,9 @@ struct Piece {
     std::string price8() const { return forSale() ? ESTR(cat.number("PRYS"), 8, 2) : Space(7) + "-"; }
 };
 
-using Line = std::string (*)(const Piece&);
+using PieceLine = std::string (*)(const Piece&);
 
-Column column(App& app, Line line) {
+Column column(App& app, PieceLine line) {
     return [&app, line](const WorkArea& cat) { return PADRIGHT(line(Piece{app, cat}), 80); };
 }
 

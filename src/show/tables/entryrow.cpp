@@ -14,13 +14,13 @@ std::string withoutLeadingZeros(const std::string& code, long width) {
     return PADLEFT(AllTrim(REPLLEFT(AllTrim(code), ' ', '0')), width);
 }
 
-std::string rightAligned(const std::string& code, long width) { return PADLEFT(AllTrim(code), width); }
+std::string rightAlignedCode(const std::string& code, long width) { return PADLEFT(AllTrim(code), width); }
 
 }  // namespace
 
 void normaliseEntryRow(EntryRow& row) {
     row.showGroup = withoutLeadingZeros(row.showGroup, 2);
-    row.animalGroup = REPLLEFT(rightAligned(row.animalGroup, 2), '0');
+    row.animalGroup = REPLLEFT(rightAlignedCode(row.animalGroup, 2), '0');
     row.variety = withoutLeadingZeros(row.variety, 2);
     row.klass = withoutLeadingZeros(row.klass, 2);
     if (!row.isForSale()) row.price = Money();
@@ -28,7 +28,7 @@ void normaliseEntryRow(EntryRow& row) {
 
 std::string showGroupKey(const EntryRow& row) { return withoutLeadingZeros(row.showGroup, 2); }
 
-std::string breedKey(const EntryRow& row) { return row.animalGroup + rightAligned(row.breed, 4); }
+std::string breedKey(const EntryRow& row) { return row.animalGroup + rightAlignedCode(row.breed, 4); }
 
 std::string varietyKey(const EntryRow& row) {
     if (Empty(row.variety)) return std::string(4, ' ');
@@ -36,12 +36,12 @@ std::string varietyKey(const EntryRow& row) {
 }
 
 std::string colourKey(const App& app, const EntryRow& row) {
-    return KLEURCODEGROEP(app, row.animalGroup) + rightAligned(row.colour, 4);
+    return KLEURCODEGROEP(app, row.animalGroup) + rightAlignedCode(row.colour, 4);
 }
 
-std::string classKey(const EntryRow& row) { return row.animalGroup + rightAligned(row.klass, 2); }
+std::string classKey(const EntryRow& row) { return row.animalGroup + rightAlignedCode(row.klass, 2); }
 
-std::string cageCode(const EntryRow& row) { return rightAligned(row.kooi, 5) + PADRIGHT(row.kooiLetter, 1); }
+std::string cageCode(const EntryRow& row) { return rightAlignedCode(row.kooi, 5) + PADRIGHT(row.kooiLetter, 1); }
 
 std::string cageText(const EntryRow& row) {
     return Empty(row.kooi + row.kooiLetter) ? std::string() : "Kooi: " + JUSTLEFT(JUSTRIGHT(row.kooi) + row.kooiLetter);

@@ -153,8 +153,8 @@ TEST_F(BaseFileLists, CheckListOfTheSelectionByKind) {
     const std::string doc = checkList("S", "S");
     EXPECT_THAT(doc, HasSubstr("Overzicht van basisbestand ereprijzen (selectie) 16-12-26"));
     const std::string heading = p().rtf_regel + p().rtf_begin + RTFOPMAAK(r().r_tekst + "JNNN");
-    EXPECT_LT(doc.find(heading + "Bondsprijs" + p().rtf_eindkp + p().rtf_regelkp + small() + "2"),
-              doc.find(heading + "Tiende soort" + p().rtf_eindkp + p().rtf_regelkp + small() + "1"));
+    EXPECT_LT(doc.find(keepWithNextAtStart(heading + "Bondsprijs" + p().rtf_eindkp + p().rtf_regelkp + small() + "2")),
+              doc.find(keepWithNextAtStart(heading + "Tiende soort" + p().rtf_eindkp + p().rtf_regelkp + small() + "1")));
     EXPECT_THAT(doc, Not(HasSubstr("Prijs 3")));
     EXPECT_THAT(doc, HasSubstr("Geselecteerd: 2 ereprijzen"));
     EXPECT_THAT(doc, HasSubstr("Niet geselecteerd: 1 ereprijzen"));

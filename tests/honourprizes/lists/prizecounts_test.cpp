@@ -6,7 +6,7 @@
 namespace zandor::prizetest {
 namespace {
 
-const std::string kTitle = "EP Lijst toegewezen aantallen voorbereiding";
+const std::string kCountsTitle = "EP Lijst toegewezen aantallen voorbereiding";
 
 class PrizeCounts : public PrizeListTest {
 protected:
@@ -43,7 +43,7 @@ protected:
         acceptAndFinish();
         EPbF(app());
         EXPECT_EQ(con().pendingKeys(), 0u);
-        return document(kTitle);
+        return document(kCountsTitle);
     }
     void fourCodes() {
         row("    1 ", "01", "  10", "J", "J", "N", "J", "12.50");  // the first row of code 1: a money prize

@@ -3,6 +3,10 @@
 // every model as a word processor shows it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include "catalogue_fixture.hpp"
 #include "show/entries/entries.hpp"
 #include "support/libreoffice.hpp"
@@ -37,6 +41,7 @@ TEST_F(CatalogueLists, ProofOverviewHasOneLinePerExhibitorWithItsOwnCount) {
 TEST_F(CatalogueLists, WebsiteVersionHasColumnsAndEveryShowGroupItsAnimalGroup) {
     add("1", {{"PUNTEN", "90"}, {"PRED", "ZG"}});
     add("2", {{"SUBSHOWCD", " 2"}, {"PRED", "DIS"}});
+    app().user.r.r_diergroep = "20JNNN";  // a heading that fits its column at its own size
     // The predicate is asked (field 5).
     con().keys({Key::Down, Key::Down, Key::Down, Key::Down, 'J', Key::Enter, 'J', Key::Enter, kLater, Key::Enter});
     TTgbw(app());
@@ -44,8 +49,9 @@ TEST_F(CatalogueLists, WebsiteVersionHasColumnsAndEveryShowGroupItsAnimalGroup) 
     EXPECT_THAT(doc, HasSubstr(p().rtf_voettekst + " \\cols5\\colsx100\\linebetcol\\endnhere" + Session::cLineFeed +
                                "\\pard\\sl0\\tx709\\tx850\\tx1417"));
     const std::string group = p().rtf_begin + RTFOPMAAK(r().r_diergroep) + "Hoenders" + p().rtf_eindkp;
-    EXPECT_THAT(doc, HasSubstr("STANDAARD" + p().rtf_eindkp + p().rtf_enddoc + regelkp() + group));
-    EXPECT_THAT(doc, HasSubstr("JEUGD" + p().rtf_eindkp + p().rtf_enddoc + regelkp() + group));
+    // The keep-with-next of every heading at the start of its paragraph (keepWithNextAtStart).
+    EXPECT_THAT(doc, HasSubstr("STANDAARD\\par}" + p().rtf_enddoc + keepWithNextAtStart(regelkp() + group)));
+    EXPECT_THAT(doc, HasSubstr("JEUGD\\par}" + p().rtf_enddoc + keepWithNextAtStart(regelkp() + group)));
     const std::string text = p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus);
     EXPECT_THAT(doc, HasSubstr(text + "1" + p().rtf_tab + "-" + p().rtf_tab + "90" + p().rtf_tab + "ZG"));
     EXPECT_THAT(doc, HasSubstr(text + "2" + p().rtf_tab + "-" + p().rtf_tab + p().rtf_tab + "DIS"));
@@ -143,6 +149,151 @@ TEST_F(CatalogueLists, LibreOfficeShowsEveryModel) {
         if (i == 0) {
             EXPECT_THAT(docs[i].text, HasSubstr("\u20ac"));
         }
+    }
+}
+
+// A line of text as it stands in its column: the runs of one height joined, left to right.
+struct ShownLine {
+    std::string text;
+    double left = 0;  // mm from the page's left edge
+    double top = 0;
+};
+
+// The lines of every page, sorted into `columns` columns of equal width between the margins
+// (`margin` mm on either side), each column top to bottom; blank lines left out.
+std::vector<std::vector<std::vector<ShownLine>>> columnsOf(const testsupport::ReadDocument& doc, int columns,
+                                                           double margin) {
+    std::vector<std::vector<std::vector<ShownLine>>> pages;
+    for (std::size_t page = 0; page < doc.lines.size(); ++page) {
+        const double pitch = (doc.pageSizes[page].widthMm - 2 * margin) / columns;
+        std::vector<std::vector<testsupport::TextLine>> runs(static_cast<std::size_t>(columns));
+        for (const auto& run : doc.lines[page]) {
+            const bool pageNumber = run.text == std::to_string(page + 1) &&
+                                    run.area.right() > doc.pageSizes[page].widthMm - margin - 2;  // the footer's
+            if (pageNumber) continue;
+            const int c = std::clamp(static_cast<int>((run.area.left - margin + 1) / pitch), 0, columns - 1);
+            runs[static_cast<std::size_t>(c)].push_back(run);
+        }
+        std::vector<std::vector<ShownLine>> column(runs.size());
+        for (std::size_t c = 0; c < runs.size(); ++c) {
+            std::sort(runs[c].begin(), runs[c].end(), [](const auto& a, const auto& b) {
+                return std::fabs(a.area.top - b.area.top) > 1 ? a.area.top < b.area.top : a.area.left < b.area.left;
+            });
+            for (const auto& run : runs[c]) {
+                auto& lines = column[c];
+                if (lines.empty() || std::fabs(run.area.top - lines.back().top) > 1) {
+                    lines.push_back({run.text, run.area.left, run.area.top});
+                } else {
+                    lines.back().text += " " + run.text;
+                }
+            }
+            std::erase_if(column[c], [](const ShownLine& line) {
+                return line.text.find_first_not_of(" \xc2\xa0") == std::string::npos;
+            });
+        }
+        pages.push_back(column);
+    }
+    return pages;
+}
+
+// Enough entries over two show groups, two animal groups, four breeds, colours and classes to
+// fill several columns, with an exhibitor of a 30-character name and ring marks, in models 1
+// and 8 and in the website version on either paper: as the word processor lays them out, no
+// heading breaks inside a word, none stands alone at the foot of a column or page, a long name
+// and its mark stay apart, and the website version stands in the columns of its page set-up
+// (A4: six, five with the predicate; A5: six, four with the predicate).
+TEST_F(CatalogueLists, HeadingsFitTheirColumnsAndKeepWithTheirLines) {
+    one().append(kSubshowArea, {{"SUBSHOWCD", " 3"}, {"NAAM", "Tentoonstellingsklasse"}, {"AFKORTING", "TK"}});
+    one().append(kRasArea, {{"RASCD", "05   2"}, {"RAS", "Hollander"}});
+    one().append(kKleurArea, {{"KLEURCD", "05   2"}, {"KLEUR", "Geel"}});
+    one().append(kKlasArea, {{"KLASCD", "  30"}, {"KLAS", "Duivin jong"}, {"KLASKORT", "DJ"}});
+    exhibitor("30", "Smits-van der Heijden-Overbeek", {{"AANTAL", "9"}});
+    int cage = 1;
+    const auto put = [&](const char* show, const char* breed, const char* colour, const char* klas, int n) {
+        for (int i = 0; i < n; ++i, ++cage) {
+            add(std::to_string(cage), {{"SUBSHOWCD", show}, {"RASCD", breed}, {"KLEURCD", colour}, {"KLASCD", klas},
+                                       {"INZCD", cage % 3 == 0 ? "30" : "1"}, {"PUNTEN", std::to_string(90 + cage % 8)},
+                                       {"PRED", "ZG"}, {"MERK", "NL 26-XY " + std::to_string(cage)}});
+        }
+    };
+    put(" 3", "06   1", "06   1", "  10", 30);
+    put(" 3", "06   2", "06   2", "  20", 25);
+    put(" 3", "05   1", "05   1", "  10", 40);
+    put(" 3", "05   2", "05   2", "  30", 1);
+    put(" 3", "05   2", "05   2", "  10", 30);
+    put(" 2", "05   2", "05   2", "  30", 30);
+    struct Doc {
+        std::string path;
+        int columns;
+        double margin;  // mm
+        testsupport::PageSize paper;
+    };
+    constexpr testsupport::PageSize kA5{148, 210};
+    std::vector<Doc> docs;
+    for (const int model : {1, 8}) {
+        (void)runModel(model);
+        docs.push_back({tekst + "model" + std::to_string(model) + ".rtf", 2, 1015 / 56.69,
+                        testsupport::PageSize::A4Portrait()});
+        std::filesystem::rename(tekst + "T_" + catalogueTitle(model) + ".rtf", docs.back().path);
+    }
+    for (const char* paper : {"4", "5"}) {
+        for (const bool predicate : {false, true}) {
+            app().user.r.r_PapierFormaat = paper;
+            con().keys({Key::Down, Key::Down, 'J', Key::Enter, 'J', Key::Enter, predicate ? 'J' : 'N', Key::Enter,
+                        'J', Key::Enter, kLater, Key::Enter});
+            TTgbw(app());
+            const bool a4 = paper[0] == '4';
+            docs.push_back({tekst + "website" + paper + (predicate ? "J" : "N") + ".rtf",
+                            predicate ? (a4 ? 5 : 4) : 6, (a4 ? 850 : 567) / 56.69,
+                            a4 ? testsupport::PageSize::A4Portrait() : kA5});
+            std::filesystem::rename(tekst + "T_CAT Catalogus website.rtf", docs.back().path);
+        }
+    }
+    std::vector<std::string> paths;
+    for (const Doc& d : docs) paths.push_back(d.path);
+    const auto read = testsupport::readDocuments(paths);
+    for (std::size_t d = 0; d < docs.size(); ++d) {
+        const Doc& doc = docs[d];
+        SCOPED_TRACE(doc.path);
+        ASSERT_TRUE(read[d].opened) << read[d].problem;
+        EXPECT_TRUE(read[d].pageSizes[0].is(doc.paper)) << read[d].pageSizes[0];
+        const double pitch = (doc.paper.widthMm - 2 * doc.margin) / doc.columns;
+        int wholeTitles = 0;
+        int columnsUsed = 0;
+        const auto pages = columnsOf(read[d], doc.columns, doc.margin);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            for (std::size_t c = 0; c < pages[page].size(); ++c) {
+                const auto& column = pages[page][c];
+                if (column.empty()) continue;
+                ++columnsUsed;
+                for (const auto& line : column) {
+                    const std::string& t = line.text;
+                    wholeTitles += t.find("TENTOONSTELLINGSKLASSE") != std::string::npos ? 1 : 0;
+                    // No word of a heading broken over two lines.
+                    for (const char* word : {"TENTOONSTELLINGSKLASSE", "SIERDUIVEN", "HOENDERS"}) {
+                        if (t.find(std::string(word).substr(0, 4)) != std::string::npos) {
+                            EXPECT_NE(t.find(word), std::string::npos) << t;
+                        }
+                    }
+                    // The ring mark stands whole, apart from the name.
+                    EXPECT_EQ(t.find("OverbeekNL"), std::string::npos) << t;
+                    if (t.find("NL 26") != std::string::npos) {
+                        EXPECT_NE(t.find("XY"), std::string::npos) << t;
+                    }
+                    // Every line starts in its own column (the website's cage numbers at its edge).
+                    const double fromEdge = line.left - doc.margin - static_cast<double>(c) * pitch;
+                    EXPECT_TRUE(fromEdge > -2 && fromEdge < pitch) << t << " at " << line.left << " mm";
+                    if (doc.columns > 2 && std::isdigit(static_cast<unsigned char>(t[0]))) {
+                        EXPECT_LT(fromEdge, 2) << t << " at " << line.left << " mm";
+                    }
+                }
+                // A column ends with an entry (its cage number, a digit), never with a heading.
+                EXPECT_NE(column.back().text.find_first_of("0123456789"), std::string::npos)
+                    << "page " << page + 1 << " ends column " << c + 1 << " with " << column.back().text;
+            }
+        }
+        EXPECT_EQ(wholeTitles, 1);
+        EXPECT_GE(columnsUsed, 3);
     }
 }
 

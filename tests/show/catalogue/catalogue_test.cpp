@@ -49,8 +49,26 @@ TEST_F(Catalogue, ModelThreeOnA4IsWrittenByteForByte) {
     expected += p().rtf_begin + tab + tab + tab + tab + RTFOPMAAK(r().r_klas) + "oude\\'a0hen" + p().rtf_eindkp;
     expected += line + "2" + tab + "93" + tab + "ZG" + tab + "P. Jansen" + p().rtf_eind;
     expected += p().rtf_enddoc;
-    EXPECT_EQ(doc, expected);
+    EXPECT_EQ(doc, keepWithNextAtStart(expected));  // as the document output writes the headings
     EXPECT_EQ(openGroups(doc), 0);
+}
+
+// A heading keeps its own size where its widest word fits the column; otherwise smaller type,
+// never below 8 points nor above its own size, and then narrower letters.
+TEST(CatalogueHeadings, FitTheirColumnBySizeThenByWidth) {
+    const struct {
+        const char* style;
+        const char* text;
+        int width;
+        const char* prefix;
+    } cases[] = {
+        {"28JNNJ", "Hoenders", 4000, "\\plain\\f0\\fs28\\b\\caps "},
+        {"28JNNJ", "Hoenders", 1700, "\\plain\\f0\\fs25\\b\\caps "},                      // 8 capitals
+        {"28JNNN", "Kip en eenden", 1700, "\\plain\\f0\\fs28\\b "},                          // a line per word
+        {"14NNNN", "Tentoonstellingsklasse", 1000, "\\plain\\f0\\fs14 \\charscalex52 "},     // never larger
+        {"32JNNJ", "Tentoonstellingsklasse", 1317, "\\plain\\f0\\fs16\\b\\caps \\charscalex44 "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fittedStyle(c.style, c.text, c.width), c.prefix) << c.text << " " << c.width;
 }
 
 TEST_F(Catalogue, PageSetUpFollowsPaperAndModel) {
@@ -95,14 +113,14 @@ TEST_F(Catalogue, BreaksBringTheirHeadingsAndJudgeLines) {
                                 "Keurmeester: K. BAKKER" + p().rtf_eindkp;
     // Within a class the judge line is followed by a blank line; K. Bakker is written once
     // for cages 2 to 4 (cage 3 has no judge), again after each breed heading.
-    EXPECT_THAT(doc, HasSubstr(regel() + judge13 + regel(true) + p().rtf_begin));
+    EXPECT_THAT(doc, HasSubstr(keepWithNextAtStart(regel() + judge13 + regel(true) + p().rtf_begin)));
     EXPECT_THAT(doc, HasSubstr("Barnevelder/krielvorm"));
     std::size_t lines = 0;
     for (std::size_t at = doc.find("K. BAKKER"); at != std::string::npos; at = doc.find("K. BAKKER", at + 1)) ++lines;
     EXPECT_EQ(lines, 3u);
     // The second show-group title has a blank line before it; the first has none.
-    EXPECT_THAT(doc, HasSubstr(regel() + framed(r().r_show, "JEUGD")));
-    EXPECT_THAT(doc, Not(HasSubstr(regel() + framed(r().r_show, "STANDAARD"))));
+    EXPECT_THAT(doc, HasSubstr(keepWithNextAtStart(regel() + framed(r().r_show, "JEUGD"))));
+    EXPECT_THAT(doc, Not(HasSubstr(keepWithNextAtStart(regel() + framed(r().r_show, "STANDAARD")))));
     EXPECT_EQ(openGroups(doc), 0);
 }
 
@@ -111,8 +129,8 @@ TEST_F(Catalogue, ModelTwoWritesColourAndClassAgainAtEveryClass) {
     add("2", {{"PUNTEN", "91"}, {"KLASCD", "  20"}});
     const std::string doc = runModel(2);
     const auto colourAndClass = [&](const char* klas) {
-        return p().rtf_begin + p().rtf_tab + p().rtf_tab + RTFOPMAAK(r().r_Kleur) + "Wit" + RTFPLAIN() + " " +
-               RTFOPMAAK(r().r_klas) + klas + p().rtf_eindkp;
+        return keepWithNextAtStart(p().rtf_begin + p().rtf_tab + p().rtf_tab + RTFOPMAAK(r().r_Kleur) + "Wit" +
+                                   RTFPLAIN() + " " + RTFOPMAAK(r().r_klas) + klas + p().rtf_eindkp);
     };
     EXPECT_THAT(doc, HasSubstr(colourAndClass("oude\\'a0haan")));
     EXPECT_THAT(doc, HasSubstr(colourAndClass("oude\\'a0hen")));

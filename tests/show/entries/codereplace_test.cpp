@@ -1,10 +1,12 @@
 // Replacing breed and colour codes in the entries: which entries are rewritten, the count and
-// the stamp, the deleted-records switch, a table held by another workstation, and the screen.
+// the stamp, the deleted-records switch, a table held by another workstation, the screen, and
+// the runs against a disk that dies or fails.
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entries.hpp"
 #include "show/entries/codereplace.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
+#include "support/runtrial.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -124,6 +126,55 @@ TEST_F(CodeReplace, OtherUserIsRefusedAfterBothQuestions) {
     EXPECT_TRUE(con().showed("U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd."));
     EXPECT_EQ(fieldAt(cat(), inShow5, "RASCD"), "01   5");
 }
+
+// Both replacements through their screen (testsupport::RunTrial): killed at any call the
+// entries hold the old codes or the new ones, never both; a write that fails puts every code
+// back and says so.
+testsupport::RunCase replacement(const char* name, std::function<void(RecordingConsole&)> keys) {
+    return {name,
+            {kCatArea},
+            fillForRuns,
+            [](App& app) {
+                ASSERT_TRUE(openEntryTables(app).ok());
+                app.user.m_DefaultDierGroep = "1 ";
+                app.show.aDiergroepKleurCd[0] = "01";
+            },
+            [keys](App& app, RecordingConsole& con) {
+                keys(con);
+                con.type("geheim");
+                con.keys({Key::Enter, Key::Enter, Key::Esc});  // the password; the message; the menu
+                TTbi(app);
+            },
+            "De codes zijn niet vervangen in Inschrijvingen"};
+}
+
+const testsupport::RunCase kRuns[] = {
+    replacement("Breed",
+                [](RecordingConsole& con) {
+                    con.keys({'1', Key::Enter, Key::Enter});  // the menu item; show group blank; animal group
+                    con.type("5");
+                    con.keys({Key::Enter});
+                    con.type("9");
+                    con.keys({Key::Enter, 'J', 'J', 'J'});
+                }),
+    replacement("Colour",
+                [](RecordingConsole& con) {
+                    con.keys({'2', Key::Enter, Key::Enter});
+                    for (const char* code : {"5", "7", "8"}) {  // the breed, the old colour, the new one
+                        con.type(code);
+                        con.keys({Key::Enter});
+                    }
+                    con.keys({'J', 'J', 'J'});
+                }),
+};
+
+class ReplacementRuns : public testsupport::RunTrial {};
+
+TEST_P(ReplacementRuns, KilledAtAnyCallTheEntriesHoldTheOldCodesOrTheNew) { killedAtEveryCall(); }
+TEST_P(ReplacementRuns, AFailedWritePutsEveryCodeBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Runs, ReplacementRuns, ::testing::ValuesIn(kRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::showtest

@@ -49,8 +49,8 @@ TEST(SettingsDefaults, ColoursAndDerivedTables) {
     s.mm_cAnimalOffice = "J";
     s.rebuildDerived();
     EXPECT_EQ(s.aDiergroepKleurCd[6], "07");
-    EXPECT_EQ(btwTekst(1, 21), "Btw kosten 21%");
-    EXPECT_EQ(btwTekst(6, 0.5), "Btw opbrengst 0.50%");
+    EXPECT_EQ(btwTekst(1, Rate::whole(21)), "Btw kosten 21%");
+    EXPECT_EQ(btwTekst(6, *Rate::parse("0.5")), "Btw opbrengst 0.50%");
     EXPECT_EQ(s.cKooiNummerVolgende.size(), 5u);
 }
 
@@ -63,7 +63,7 @@ TEST_F(ShowFolder, EverySettingRoundTripsThroughTheStore) {
         s.aDiergroepLetterPred[4][6] = "X";
         s.aFinancieelGeld[25] = {"Overig", Money::cents(123), Money::cents(-45), Money::cents(1)};
         s.aKleur[4] = PADRIGHT("W/B", 20);
-        s.mm_btw1 = 20.1234;
+        s.mm_btw1 = *Rate::parse("20.1234");
         s.mm_nShowIncMaxBedrag = 99999;
         s.mm_KortingInschrijfgeldSr = Money::cents(-250);
         s.cKooiNummerVolgende = "  123";

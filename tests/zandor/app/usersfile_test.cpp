@@ -17,12 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-struct Damage {
+struct UsersDamage {
     const char* name;
     std::function<void(const std::string& file)> apply;
 };
 
-const Damage kDamages[] = {
+const UsersDamage kDamages[] = {
     {"removed", [](const std::string& file) { fs::remove(file); }},
     {"emptied", [](const std::string& file) { ASSERT_TRUE(SCHRIJFFILE(file, "")); }},
     {"cut", [](const std::string& file) {
@@ -36,7 +36,7 @@ const Damage kDamages[] = {
      }},
 };
 
-class LostUsersFile : public coretest::ShowFolder, public ::testing::WithParamInterface<Damage> {
+class LostUsersFile : public coretest::ShowFolder, public ::testing::WithParamInterface<UsersDamage> {
 protected:
     App& app = one.app;
     std::string usersFile() { return SYSTEMFILE(app, 10); }

@@ -7,6 +7,7 @@
 
 #include "documents_fixture.hpp"
 #include "platform/docs/file_names.hpp"
+#include "platform/zandor/documents/exporttable.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
 
@@ -125,13 +126,22 @@ TEST_F(DocumentRun, OtherExtensionAndFolderForTheCollectionFile) {
     EXPECT_EQ(run.path(), incasso + "A_INC lijst voor conversie SEPA-incasso.csv");
 }
 
+// A full disk: the document is not made, the user is told so, and the earlier document of the
+// name is unchanged.
 TEST_F(DocumentRun, FailedWriteIsToldAtTheClose) {
+    const std::string path = tekst + "A_Lijst.rtf";
+    std::ofstream(path) << "earlier";
+    FaultyIo full;
     RtfRun run;
-    ASSERT_TRUE(PREPAIRPRINTFILE(app, run, "/dev/full"));
+    run.useIo(full);
+    ASSERT_TRUE(PREPAIRPRINTFILE(app, run, path));
+    full.failAt(full.calls() + 1);
     EXPECT_FALSE(run.RTFWRITE(std::string(100000, 'x')));
     std::string shown = shownWhileWaiting([&] { FCLOSE(app, run); });
-    EXPECT_THAT(shown, HasSubstr("niet volledig"));
+    EXPECT_THAT(shown, HasSubstr("is niet gemaakt"));
+    EXPECT_THAT(shown, HasSubstr("niet veranderd"));
     EXPECT_FALSE(run.isOpen());
+    EXPECT_EQ(readFile(path), "earlier");
 }
 
 TEST_F(DocumentRun, FinishedDocumentIsOpenedOrItsPlaceTold) {
@@ -175,6 +185,52 @@ TEST_F(DocumentRun, ExportTableBecomesAWorkbookAndTheUserIsTold) {
 
     w.con.keys({Key::Esc});
     EXPECT_FALSE(PREPAIREXPORTBESTAND(app, ".dbf", "EP Bondsprijzen"));
+}
+
+// An export killed at any disk call of its table (every later call failing, as in a crash)
+// leaves the earlier export of that name as it was, or the new one complete; never a table
+// cut off half-way under the real name.
+TEST_F(DocumentRun, AnExportAppearsWholeOrNotAtAll) {
+    const std::string source = folder + "bron.dbf";
+    {
+        Database db;
+        ASSERT_TRUE(db.create(source, {{"CODE", 'C', 6}}));
+        ASSERT_TRUE(db.use(1, source, "", {.exclusive = true, .waitSeconds = 5}));
+        for (const char* code : {"1", "2", "3"}) {
+            ASSERT_TRUE(db.area(1).appendBlank());
+            ASSERT_TRUE(db.area(1).putText("CODE", code));
+        }
+        ASSERT_TRUE(db.closeAll());
+    }
+    ExportRun run{"Export", "Bezig", "export"};
+    run.column({"CODE", 'C', 6}, "Code", [](const WorkArea& a) { return Value(a.text("CODE")); });
+    const std::string table = tekst + "A_Export.dbf";
+    // One export on a workstation whose disk fails from call `failAt` of the run on (0: never).
+    const auto exportWith = [&](std::uint64_t failAt) {
+        FaultyIo io;
+        testsupport::BasicStation<ScriptedConsole> station(folder);
+        App faulty(folder, station.clock, station.con, PasswordHashCost::minimum(), &io);
+        faulty.user.m_map_tekst = tekst;
+        faulty.session.cActiveShowLetter = "A";
+        EXPECT_TRUE(faulty.db.use(1, source, "", {.exclusive = false, .waitSeconds = 5}).ok());
+        if (failAt != 0) io.failAt(io.calls() + failAt);
+        const std::uint64_t before = io.calls();
+        for (int k = 0; k < 20; ++k) station.con.keys({Key::Enter});  // the name offered, the messages
+        (void)runExport(faulty, run, faulty.db.area(1), [](const WorkArea&) { return std::string(); });
+        io.disarm();
+        (void)faulty.db.closeAll();
+        return io.calls() - before;
+    };
+    const std::uint64_t calls = exportWith(0);
+    std::string complete = readFile(table);
+    ASSERT_FALSE(complete.empty());
+    for (std::uint64_t n = 1; n <= calls; ++n) {
+        SCOPED_TRACE(n);
+        testsupport::writeFile(table, "earlier");
+        exportWith(n);
+        const std::string now = readFile(table);
+        EXPECT_TRUE(now == "earlier" || now == complete) << now.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -70,22 +70,22 @@ TEST_F(CodesTest, AnimalGroupsAsCallersPassThem) {
 TEST_F(CodesTest, SalePricesNeverDivideByAZeroStep) {
     struct Case {
         const char* system;
-        double percent;
+        const char* percent;
         std::int64_t stepCents;
         std::int64_t prysCents;
         std::int64_t grossCents;
         std::int64_t netCents;
     } cases[] = {
-        {"K", 10, 50, 2000, 2200, 2000},
-        {"K", 10, 50, 1234, 1350, 1234},   // 12.34 + 1.23 = 13.57, to the half euro
-        {"V", 10, 50, 1234, 1234, 1100},   // 12.34 - 1.23 = 11.11
-        {"V", 10, 0, 1234, 1234, 1111},    // no step: no rounding (and no division by it)
-        {"K", 12.5, 5, 1000, 1125, 1000},
-        {"", 10, 100, 1000, 1000, 900},    // anything but "K": the seller pays
+        {"K", "10", 50, 2000, 2200, 2000},
+        {"K", "10", 50, 1234, 1350, 1234},   // 12.34 + 1.23 = 13.57, to the half euro
+        {"V", "10", 50, 1234, 1234, 1100},   // 12.34 - 1.23 = 11.11
+        {"V", "10", 0, 1234, 1234, 1111},    // no step: no rounding (and no division by it)
+        {"K", "12.5", 5, 1000, 1125, 1000},
+        {"", "10", 100, 1000, 1000, 900},    // anything but "K": the seller pays
     };
     for (const auto& c : cases) {
         app().show.mm_VrkPrijsSysteem = c.system;
-        app().show.mm_VrkPrijsProvisie = c.percent;
+        app().show.mm_VrkPrijsProvisie = *Rate::parse(c.percent);
         app().show.mm_VrkPrijsAfronden = Money::cents(c.stepCents);
         const Money prys = Money::cents(c.prysCents);
         EXPECT_EQ(VERKOOPPRIJS(app(), 4, prys).cents(), c.grossCents) << c.system << " " << c.prysCents;

@@ -8,7 +8,10 @@
 #include "platform/console/console.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/shows.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
 #include "platform/zandor/app/workfiles.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "support/scratch.hpp"
 #include "showtables_fixture.hpp"
 
 namespace zandor {
@@ -163,6 +166,38 @@ TEST(Reorganise, LeftOverWorkFilesGoWhenTheShowIsOpened) {
     activateShow(ws.app, 'T');
     EXPECT_FALSE(std::filesystem::exists(left));
     EXPECT_TRUE(std::filesystem::exists(busy));
+}
+
+// A run left half done on the table is rolled back before the table is rewritten: its journal
+// names records by number, which the rewrite changes, so that a rollback afterwards would put
+// the old records over others.
+TEST(Reorganise, ARunLeftHalfDoneIsRolledBackFirst) {
+    const std::string folder = preparedFolder();
+    {
+        FaultyStation dying(folder);
+        ASSERT_TRUE(openShowTable(dying.app, kBreeds, false, 0).ok());
+        ShowRun run(dying.app, "Proef");
+        ASSERT_TRUE(run.began().ok());
+        WorkArea& ras = dying.app.db.area(kBreeds);
+        ASSERT_TRUE(ras.lockFile(0).ok());
+        for (std::uint32_t r = 1; r <= ras.lastRec(); ++r) {
+            ASSERT_TRUE(ras.goTo(r).ok());
+            ASSERT_TRUE(ras.putText("RASCD", "99" + Right(ras.text("RASCD"), 4)).ok());
+        }
+        ASSERT_TRUE(ras.commit().ok());
+        dying.io.failAt(dying.io.calls() + 1);  // the workstation dies before the run ends
+        EXPECT_FALSE(run.finish(Status()).ok());
+    }
+    Workstation ws(folder);
+    ws.con.keys({Key::Enter});  // the run undone
+    const Status s = reorganiseren(ws.app, kBreeds);
+    ASSERT_TRUE(s.ok()) << s.message();
+    EXPECT_EQ(ws.con.pendingKeys(), 0u);
+    EXPECT_NE(testsupport::readFile(SYSTEMFILE(ws.app, 7)).find("De bewerking \"Proef (gebruiker 9)\" is niet afgemaakt"),
+              std::string::npos);
+    for (const auto& f : std::filesystem::directory_iterator(ws.app.folders.showFolder('T')))
+        EXPECT_NE(f.path().extension(), ".jnl");
+    expectTableAndIndexesAgree(ws.app);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr int kPasswordWidth = 11;
 const std::string kPasswordPicture(kPasswordWidth, 'X');
 
-bool validUser(int n) { return n >= 1 && n <= 9; }
+bool validPasswordUser(int n) { return n >= 1 && n <= 9; }
 
 std::string userLabel(const App& app, int n) {
     std::string name = AllTrim(app.session.aUserNaam[static_cast<std::size_t>(n - 1)]);
@@ -85,7 +85,7 @@ PasswordAnswer setFirstPassword(App& app, int n) {
 bool PASSWORD(App& app, int n) { return askPassword(app, n) == PasswordAnswer::correct; }
 
 PasswordAnswer askPassword(App& app, int n) {
-    if (!validUser(n)) return PasswordAnswer::wrong;
+    if (!validPasswordUser(n)) return PasswordAnswer::wrong;
     if (const UsersFile file = UsersFile::load(app); !file.usable()) {
         reportFault(app, file.fault(app));
         return PasswordAnswer::wrong;  // the gate then refuses as it does for a wrong password
@@ -164,7 +164,7 @@ bool chooseUserAtStart(App& app) {
         if (app.con.keyboard().lastKey() == Key::Esc || app.con.keyboard().closeRequested()) return false;
         n = static_cast<int>(Val(std::get<std::string>(number)));
     }
-    if (!validUser(n)) return false;
+    if (!validPasswordUser(n)) return false;
     if (users.usable() && app.session.aUserHeeftWachtwoord[static_cast<std::size_t>(n - 1)]) {
         int attempts = 0;
         for (PasswordAnswer answer; (answer = askPassword(app, n)) != PasswordAnswer::correct;) {

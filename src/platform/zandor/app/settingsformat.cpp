@@ -89,6 +89,7 @@ struct Writer {
     void operator()(const std::string& key, int v) { map[key] = std::to_string(v); }
     void operator()(const std::string& key, double v) { map[key] = formatDouble(v); }
     void operator()(const std::string& key, Money v) { map[key] = v.toString(2); }
+    void operator()(const std::string& key, Rate v) { map[key] = v.text(); }
 };
 
 struct Reader {
@@ -113,6 +114,11 @@ struct Reader {
     void operator()(const std::string& key, Money& v) {
         if (auto* s = find(key)) {
             if (auto m = Money::parse(unquoteSettingText(*s))) v = *m;
+        }
+    }
+    void operator()(const std::string& key, Rate& v) {
+        if (auto* s = find(key)) {
+            if (auto r = Rate::parse(unquoteSettingText(*s))) v = *r;
         }
     }
 };

@@ -79,7 +79,7 @@ void reportDamagedStore(App& app, const std::string& file) {
 }
 
 // Only users 1-9 have a settings file (10 + n would otherwise name the users file itself).
-bool validUser(int n) { return n >= 1 && n <= 9; }
+bool validUserSlot(int n) { return n >= 1 && n <= 9; }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ ShowSettings loadShowSettings(const std::string& showFolder) {
 }
 
 PersonalSettings loadPersonalSettings(const App& app, int user) {
-    if (!validUser(user)) return PersonalSettings::defaults(app.folders);
+    if (!validUserSlot(user)) return PersonalSettings::defaults(app.folders);
     return personalSettingsFromMap(readStore(SYSTEMFILE(app, 10 + user)),
                                    PersonalSettings::defaults(app.folders));
 }
@@ -102,7 +102,7 @@ void loadActiveShowSettings(App& app, const std::string& showFolder) {
 }
 
 void loadUserSettings(App& app, int user) {
-    if (validUser(user) && damagedStore(SYSTEMFILE(app, 10 + user))) reportDamagedStore(app, SYSTEMFILE(app, 10 + user));
+    if (validUserSlot(user) && damagedStore(SYSTEMFILE(app, 10 + user))) reportDamagedStore(app, SYSTEMFILE(app, 10 + user));
     app.user = loadPersonalSettings(app, user);
     app.userStored = toSettingsMap(app.user);
     app.userStoredFor = user;
@@ -129,7 +129,7 @@ SettingsSaved saveShowSettings(App& app, const std::function<void(ShowSettings&)
 
 SettingsSaved savePersonalSettings(App& app, const std::function<void(PersonalSettings&)>& change) {
     const int user = app.session.nUserNummer;
-    if (!validUser(user)) return {"Er is geen gebruiker gekozen."};
+    if (!validUserSlot(user)) return {"Er is geen gebruiker gekozen."};
     SettingsLock lock(app);
     if (!lock) return {kSettingsLockedElsewhere};
     const std::string file = SYSTEMFILE(app, 10 + user);
@@ -176,7 +176,7 @@ bool INSTELLINGENSHOWBEWAREN(App& app, const std::string& showFolder) {
 
 bool INSTELLINGENUSERBEWAREN(App& app) {
     const int user = app.session.nUserNummer;
-    if (!validUser(user)) return false;
+    if (!validUserSlot(user)) return false;
     const std::string file = SYSTEMFILE(app, 10 + user);
     SettingsMap current = toSettingsMap(app.user);
     const std::optional<SettingsMap> onDisk = readStoreChecked(file);

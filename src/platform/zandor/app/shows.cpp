@@ -14,6 +14,7 @@
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/settingsformat.hpp"
@@ -167,6 +168,9 @@ void activateShow(App& app, char letter) {
     removeLeftOverTempFiles(app);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
     loadShowCountries(app);
+    // Runs left half done by a workstation that died are undone before anything reads the
+    // tables; what could not be undone now is tried again when a table it names is opened.
+    if (Status left = rollBackLeftRuns(app); !left.ok()) reportFault(app, left.message());
 }
 
 namespace {

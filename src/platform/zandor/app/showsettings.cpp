@@ -88,7 +88,7 @@ ShowSettings ShowSettings::defaults() {
     s.mm_nShowIncMaxPerPost = 1000;
 
     s.mm_VrkPrijsSysteem = "V";
-    s.mm_VrkPrijsProvisie = 10;
+    s.mm_VrkPrijsProvisie = Rate::whole(10);
     s.mm_VrkPrijsAfronden = Money::cents(50);
     s.mm_VerkoopKosten = Money();
 
@@ -111,9 +111,9 @@ ShowSettings ShowSettings::defaults() {
         s.aJournaalAfkorting[d] = PADRIGHT(kDaybookShort[d], 4);
         s.aJournaalNaam[d] = PADRIGHT("Onbekend", 25);
     }
-    s.mm_btw1 = 21;
-    s.mm_btw2 = 9;
-    s.mm_btw3 = 6;
+    s.mm_btw1 = Rate::whole(21);
+    s.mm_btw2 = Rate::whole(9);
+    s.mm_btw3 = Rate::whole(6);
     s.mm_IncassoInvullenBijInschrijven = "N";
     s.mm_KortingBerekenen = "N";
     s.mm_KortingSysteem = "V";
@@ -141,14 +141,13 @@ void ShowSettings::rebuildDerived() {
     rebuildBtw(*this);
 }
 
-std::string btwTekst(int code, double rate) {
-    bool whole = std::fmod(rate, 1.0) == 0.0;
-    std::string rateText = AllTrim(Str(rate, 10, whole ? 0 : 2));
+std::string btwTekst(int code, Rate rate) {
+    const std::string rateText = rate.toString(rate.isWhole() ? 0 : 2);
     return (code <= 3 ? "Btw kosten " : "Btw opbrengst ") + rateText + "%";
 }
 
 void rebuildBtw(ShowSettings& s) {
-    const double rates[3] = {s.mm_btw1, s.mm_btw2, s.mm_btw3};
+    const Rate rates[3] = {s.mm_btw1, s.mm_btw2, s.mm_btw3};
     for (int n = 1; n <= 3; ++n) {
         s.aBtw[n - 1] = btwTekst(n, rates[n - 1]);
         s.aBtw[n + 2] = btwTekst(n + 3, rates[n - 1]);

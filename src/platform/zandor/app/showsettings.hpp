@@ -77,7 +77,7 @@ struct ShowSettings {
 
     // Sales.
     std::string mm_VrkPrijsSysteem;  // "V" seller pays, "K" buyer pays
-    double mm_VrkPrijsProvisie = 0;  // percent
+    Rate mm_VrkPrijsProvisie;  // percent
     Money mm_VrkPrijsAfronden;
     Money mm_VerkoopKosten;
 
@@ -95,9 +95,9 @@ struct ShowSettings {
     std::array<FeeRow, 26> aFinancieelGeld;
     std::array<std::string, 10> aJournaalAfkorting;  // daybook d = element d
     std::array<std::string, 10> aJournaalNaam;
-    double mm_btw1 = 0;
-    double mm_btw2 = 0;
-    double mm_btw3 = 0;
+    Rate mm_btw1;  // percent
+    Rate mm_btw2;
+    Rate mm_btw3;
     std::array<std::string, 6> aBtw;
     std::string mm_IncassoInvullenBijInschrijven;
     std::string mm_KortingBerekenen;
@@ -141,7 +141,7 @@ struct ShowSettings {
 extern const std::array<const char*, 11> kDefaultKleur;
 
 // The text of VAT code n (1-6) for a rate: "Btw kosten 21%", "Btw opbrengst 5.50%".
-std::string btwTekst(int code, double rate);
+std::string btwTekst(int code, Rate rate);
 // Rebuilds aBtw from mm_btw1..3.
 void rebuildBtw(ShowSettings& s);
 

@@ -4,9 +4,11 @@
 
 #include "platform/docs/file_names.hpp"
 #include "platform/forms/read.hpp"
+#include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/modalbox.hpp"
 
@@ -15,7 +17,7 @@ namespace zandor {
 namespace {
 
 constexpr int kWindowWidth = 66;
-constexpr int kNameWidth = kMaxDocumentName + 1;  // one more than a name may have: a longer one shows
+constexpr int kTypedNameWidth = kMaxDocumentName + 1;  // one more than a name may have: a longer one shows
 constexpr int kNameShown = 56;   // columns the name field takes in the window
 const std::string kAttentie = "Attentie";
 
@@ -71,7 +73,7 @@ OfferFileName offerFileNameWindow(App& app, const std::string& folder, std::stri
             screen.say(1, 1, shownPath(folder, kWindowWidth - 2));
             screen.say(3, 1, "Naam:");
             screen.say(4, 1, "Enter=Akkoord  Esc=Afbreken");
-            Value name = PadR(offered, kNameWidth);
+            Value name = PadR(offered, kTypedNameWidth);
             GetList list;
             list.add(Field(3, 7, name, "@KS" + std::to_string(kNameShown), [&app](Field& f) {
                 if (!plainFileName(AllTrim(f.text())).empty()) return true;
@@ -101,31 +103,40 @@ bool PREPAIRPRINTTOFILE(App& app, RtfRun& run) {
 
 bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const std::string& folder) {
     if (!folderReady(app, folder)) return false;
+    if (!run.ioChosen()) run.useIo(app.db.io());
     return opened(app, run, run.PREPAIRPRINTTOFILE(folder, app.session.cActiveShowLetter,
                                                    offerFileNameWindow(app, folder, extension), extension));
 }
 
 bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath) {
     if (!folderReady(app, folderOfPath(fullPath))) return false;
+    if (!run.ioChosen()) run.useIo(app.db.io());
     return opened(app, run, run.PREPAIRPRINTFILE(fullPath));
 }
 
 bool PREPAIRRTFBESTAND(App& app, RtfRun& run) {
     if (!folderReady(app, folderOfPath(run.cBestand))) return false;
+    if (!run.ioChosen()) run.useIo(app.db.io());
     return opened(app, run, run.PREPAIRRTFBESTAND());
 }
 
 bool PREPAIRXMLBESTAND(App& app, RtfRun& run) {
     if (!folderReady(app, folderOfPath(run.cBestand))) return false;
+    if (!run.ioChosen()) run.useIo(app.db.io());
     return opened(app, run, run.PREPAIRXMLBESTAND());
 }
 
 bool FCLOSE(App& app, RtfRun& run) {
     if (!run.isOpen()) return true;
     if (run.FCLOSE()) return true;
-    MEDEDELING(app, run.lastError().message() + Session::cLineFeed + "Het bestand is niet volledig.",
-               kAttentie);
+    tellNotMade(app, run);
     return false;
+}
+
+void tellNotMade(App& app, const RtfRun& run) {
+    std::string text = run.lastError().message();
+    if (FILEEXISTS(run.path())) text += Session::cLineFeed + "Het eerdere bestand met die naam is niet veranderd.";
+    MEDEDELING(app, text, kAttentie);
 }
 
 bool finishDocument(App& app, RtfRun& run, std::string_view searchPath) {

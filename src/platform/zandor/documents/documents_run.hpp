@@ -45,12 +45,17 @@ bool PREPAIRPRINTTOFILE(App& app, RtfRun& run, std::string_view extension, const
 bool PREPAIRPRINTFILE(App& app, RtfRun& run, const std::string& fullPath);
 // Opens run.cBestand (a full path) anew: a mail attachment; false with a message.
 bool PREPAIRRTFBESTAND(App& app, RtfRun& run);
-// Opens run.cBestand (a full path) as an XML file that appears whole at FCLOSE.
+// Opens run.cBestand (a full path) as an XML file. Every document of these calls is written
+// through the tables' disk door (app.db.io()) and appears whole at FCLOSE, or not at all.
 bool PREPAIRXMLBESTAND(App& app, RtfRun& run);
 
-// Closes the document. When a write or the close failed, the user is told that the file is
-// incomplete. Runs that break off close through here as well.
+// Closes the document and puts it in place. When a write or the close failed the document is
+// not made (an earlier one of that name stays as it was) and the user is told so. Runs that
+// break off close through here as well: their document holds what was written.
 bool FCLOSE(App& app, RtfRun& run);
+// Tells that the run's document was not made (after a failed write or close), and that an
+// earlier document of that name is unchanged.
+void tellNotMade(App& app, const RtfRun& run);
 // Closes a finished document and shows it to the user: opened in the user's own program
 // where one is found in `searchPath`, otherwise a message naming the file.
 bool finishDocument(App& app, RtfRun& run, std::string_view searchPath = environmentPath());

@@ -30,30 +30,51 @@ Status fillRow(WorkArea& out, const ExportRun& run, const WorkArea& source) {
 
 }  // namespace
 
-std::optional<std::string> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields) {
+std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields) {
     Screen& screen = app.con.screen();
     screen.clearRect(23, 0, 24, 79);
-    const std::optional<std::string> table = PREPAIREXPORTBESTAND(app, ".dbf", title);
-    if (!table) return std::nullopt;
+    const std::optional<std::string> path = PREPAIREXPORTBESTAND(app, ".dbf", title);
+    if (!path) return std::nullopt;
     screen.say(23, 0, "Bezig met voorbereidingen. " + Session::cTekstMoment);
+    ExportTable table{*path, std::make_unique<AtomicOutput>(*path, app.db.io())};
+    if (const DocStatus made = table.output->begin(); !made) {
+        MEDEDELING(app, made.message());
+        return std::nullopt;
+    }
     const int selected = app.db.selected();
-    Status st = app.db.create(*table, fields);
-    if (st.ok()) st = app.db.use(kExportArea, *table, "", {.exclusive = true, .waitSeconds = 5});
+    Status st = app.db.create(table.output->tempPath(), fields);
+    if (st.ok()) st = app.db.use(kExportArea, table.output->tempPath(), "EXPORT", {.exclusive = true, .waitSeconds = 5});
     (void)app.db.select(selected);
     if (!st.ok()) {
         (void)app.db.closeArea(kExportArea);  // nothing was opened, or nothing is left to close
-        MEDEDELING(app, "Het exportbestand " + *table + " kan niet worden aangemaakt." + Session::cLineFeed +
+        MEDEDELING(app, "Het exportbestand " + *path + " kan niet worden aangemaakt." + Session::cLineFeed +
                             st.message());
         return std::nullopt;
     }
     return table;
 }
 
+bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_view title) {
+    if (filled.ok()) filled = app.db.area(kExportArea).commit();
+    const Status closed = app.db.closeArea(kExportArea);
+    if (filled.ok()) filled = closed;
+    if (!filled.ok()) {
+        table.output->abandon();
+        reportNotStored(app, "De export " + std::string(title), filled);
+        return false;
+    }
+    if (const DocStatus placed = table.output->commit(); !placed) {
+        MEDEDELING(app, placed.message());
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
                                      const std::function<std::string(const WorkArea&)>& rowText) {
     std::vector<FieldDef> fields;
     for (const ExportColumn& c : run.columns) fields.push_back(c.field);
-    const std::optional<std::string> table = openExportTable(app, run.title, fields);
+    std::optional<ExportTable> table = openExportTable(app, run.title, fields);
     if (!table) return std::nullopt;
     Status st;
     WorkArea& out = app.db.area(kExportArea);
@@ -70,17 +91,18 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
         st = fillRow(out, run, source);
         progress.line([&] { return rowText(source); });
     }
-    if (st.ok()) st = out.commit();
-    const Status closed = app.db.closeArea(kExportArea);
-    DBUNLOCKALL(app);
-    if (brokenOff) return std::nullopt;
-    if (!st.ok() || !closed.ok()) {
-        reportNotStored(app, "De export " + run.title, st.ok() ? closed : st);
+    if (brokenOff) {
+        (void)app.db.closeArea(kExportArea);
+        table->output->abandon();  // nothing of it appears
+        DBUNLOCKALL(app);
         return std::nullopt;
     }
+    const bool made = closeExportTable(app, *table, st, run.title);
+    DBUNLOCKALL(app);
+    if (!made) return std::nullopt;
     std::vector<ExportTitle> titles;
     for (const ExportColumn& c : run.columns) titles.emplace_back(c.title);
-    return EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(run.columns.size()), titles, run.layout);
+    return EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(run.columns.size()), titles, run.layout);
 }
 
 }  // namespace zandor

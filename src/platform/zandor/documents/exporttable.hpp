@@ -8,11 +8,13 @@
 //   ...
 //   runExport(app, run, app.db.area(kEpvArea), rowText);
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/docs/atomic_output.hpp"
 #include "platform/docs/export_workbook.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -39,15 +41,28 @@ struct ExportRun {
     }
 };
 
+// The export table being filled: made under a temporary name beside its file, it takes the
+// file's name only when it is complete (closeExportTable). Dropped, an earlier export of that
+// name stays as it was.
+struct ExportTable {
+    std::string path;                      // the export file
+    std::unique_ptr<AtomicOutput> output;  // the table under its temporary name
+};
+
 // Asks the export file's name for `title` (PREPAIREXPORTBESTAND), creates the table with
-// `fields` and opens it exclusively in its work area (`kExportArea`); the selected work area stays selected.
-// The table's path, or nothing when the user cancelled or it could not be made (told).
-std::optional<std::string> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields);
+// `fields` and opens it exclusively in its work area (`kExportArea`); the selected work area
+// stays selected. Nothing when the user cancelled or it could not be made (told).
+std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields);
+// Writes the rows filled (`filled` is how filling them went), closes the work area and puts
+// the table in place. False when any step failed (told, naming the export `title`); the table
+// is then dropped.
+bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_view title);
 
 // Runs an export over every record `source` shows from its top, in its controlling order,
 // `rowText` on row 24 for each. The workbook's path, or nothing when the user cancelled or
-// broke off, or a step failed (each failure is told, naming the step). A row that cannot be
-// appended ends the filling; the rows made so far still become the workbook.
+// broke off, or a step failed (each failure is told, naming the step; no export table appears
+// then). A row that cannot be appended ends the filling; the rows made so far still become
+// the workbook.
 std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& source,
                                      const std::function<std::string(const WorkArea&)>& rowText);
 

@@ -21,7 +21,6 @@
 namespace zandor {
 
 using editwindow::CheckKind;
-using editwindow::CodeForm;
 
 namespace {
 
@@ -36,8 +35,8 @@ bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert) {
     if (!area.used()) return false;
     auto layout = editwindow::layoutFor(app, layouts, app.db.selected(), area.fieldCount());
     if (!layout) return false;
-    if ((!insert || layout->codeForm == CodeForm::exhibitor) && (area.eof() || area.deleted())) return false;
-    RecordEditWindow window(app, std::move(*layout), insert && layout->codeForm != CodeForm::exhibitor);
+    if ((!insert || layout->codeForm == editwindow::CodeForm::exhibitor) && (area.eof() || area.deleted())) return false;
+    RecordEditWindow window(app, std::move(*layout), insert && layout->codeForm != editwindow::CodeForm::exhibitor);
     return window.run();
 }
 
@@ -77,7 +76,7 @@ namespace {
 // (group 2, number `codeWidth`; prize number 5, letter 1) as texts of their widths.
 Value blankValue(const editwindow::Layout& layout, const WorkArea& area, int k) {
     if (layout.codeElements == 2 && k <= 2) {
-        const bool prize = layout.codeForm == CodeForm::prizeNumber;
+        const bool prize = layout.codeForm == editwindow::CodeForm::prizeNumber;
         const int width = k == 1 ? (prize ? 5 : 2) : (prize ? 1 : layout.codeWidth);
         return std::string(static_cast<std::size_t>(width), ' ');
     }

@@ -19,7 +19,6 @@
 namespace zandor {
 
 using editwindow::CheckKind;
-using editwindow::CodeForm;
 
 namespace {
 
@@ -32,17 +31,17 @@ std::string zeroFilled(std::string_view code, int width) { return REPLLEFT(PADLE
 std::string RecordEditWindow::storedKey() {
     if (!lNieuw_ && !codeRetyped()) return loaded_.front();
     switch (layout_.codeForm) {
-        case CodeForm::groupNumber: {
+        case editwindow::CodeForm::groupNumber: {
             const std::string group =
                 layout_.area == kKleurArea ? KleurCodeGroep(app_, text(1)) : groupForm(text(1));
             return groupForm(group) + numberForm(text(2), layout_.codeWidth);
         }
-        case CodeForm::prizeNumber:
+        case editwindow::CodeForm::prizeNumber:
             return numberForm(text(1), 5) + PADRIGHT(text(2), 1);
-        case CodeForm::zeroFilled:
+        case editwindow::CodeForm::zeroFilled:
             return Empty(text(1)) ? std::string() : zeroFilled(text(1), layout_.codeWidth);
-        case CodeForm::blankFilled:
-        case CodeForm::exhibitor:
+        case editwindow::CodeForm::blankFilled:
+        case editwindow::CodeForm::exhibitor:
             return numberForm(text(1), layout_.codeWidth);
     }
     return "";

@@ -27,7 +27,7 @@ std::string Menu::keyOf(int n) const {
 
 namespace {
 
-Attr standardOf(const App& app, int n) {
+Attr menuStandardOf(const App& app, int n) {
     return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).standard;
 }
 
@@ -60,19 +60,19 @@ void paintItem(App& app, const Menu& menu, const Box& box, int n, bool selected)
     const int row = box.top + n;
     const int col = box.left + 1;
     std::string line = " " + menu.keyOf(n) + "  " + PadR(item.text, box.inner - 4);
-    Attr normal = standardOf(app, 2);
-    Attr bar = standardOf(app, 6);
+    Attr normal = menuStandardOf(app, 2);
+    Attr bar = menuStandardOf(app, 6);
     screen.say(row, col, line, selected ? bar : normal);
     if (!selected && hotLetterOf(item) != 0) {
         std::string letter = item.text.substr(static_cast<std::size_t>(item.hotLetter - 1), 1);
-        screen.say(row, col + 3 + item.hotLetter, letter, standardOf(app, 3));
+        screen.say(row, col + 3 + item.hotLetter, letter, menuStandardOf(app, 3));
     }
 }
 
 void paintHelp(App& app, const Menu& menu, int n) {
     Screen& screen = app.con.screen();
     screen.say(23, 0, PadR(" " + menu.items[static_cast<std::size_t>(n - 1)].help, Screen::Cols),
-               standardOf(app, 1));
+               menuStandardOf(app, 1));
 }
 
 // Waits for a key; after the screen-saver time the screen stays blank until the next key.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMaxTextWidth = 74;  // the box then takes 78 of the 80 columns
 
-Attr standardOf(const App& app, int n) {
+Attr messageStandardOf(const App& app, int n) {
     return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).standard;
 }
 Attr enhancedOf(const App& app, int n) {
@@ -76,8 +76,8 @@ bool ANTWOORDJANEE(App& app, std::string_view question, int proposal) {
     const int buttons = 1 + (width - 12) / 2;
     Keyboard& keyboard = app.con.keyboard();
     while (true) {
-        screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : standardOf(app, 5));
-        screen.say(height - 1, buttons + 6, " Nee ", yes ? standardOf(app, 5) : enhancedOf(app, 5));
+        screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
+        screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));
         int key = keyboard.waitKey();
         if (key == 'J' || key == 'j') return true;
         if (key == 'N' || key == 'n' || key == Key::Esc || key == Key::CtrlQ) return false;

@@ -175,13 +175,11 @@ std::string VERKOOPPRIJSSYSTEEM(const App& app) {
     return Upper(AllTrim(app.show.mm_VrkPrijsSysteem)) == "K" ? "K" : "V";
 }
 
-double VERKOOPPRIJSPROVISIE(const App& app) { return app.show.mm_VrkPrijsProvisie; }
+Rate VERKOOPPRIJSPROVISIE(const App& app) { return app.show.mm_VrkPrijsProvisie; }
 
 Money VERKOOPPRIJS(const App& app, int mode, Money prys) {
     if (mode != 4 && mode != 5) return prys;
-    // The percentage to four decimals, held as an exact fraction of 1,000,000 (percent).
-    const auto scaled = static_cast<std::int64_t>(std::llround(VERKOOPPRIJSPROVISIE(app) * 10000.0));
-    const Money commission = prys.mulDivHalfAway(scaled, 100 * 10000);
+    const Money commission = VERKOOPPRIJSPROVISIE(app).percentOfHalfAway(prys);
     const Money step = app.show.mm_VrkPrijsAfronden;
     const bool buyerPays = VERKOOPPRIJSSYSTEEM(app) == "K";
     if (mode == 4) return buyerPays ? (prys + commission).roundToStepHalfAway(step) : prys;
@@ -222,6 +220,8 @@ std::string ESTR(double n, int width, int decimals, bool /*lSeparators*/) {
     if (width <= 0) return {};
     return Str(n, width, decimals);
 }
+
+std::string ESTR(Money amount, int width, int decimals) { return amount.str(width, decimals); }
 
 std::string ZOEKVERKOOP(App& app) {
     const WorkArea& cat = app.db.area(kCatArea);

@@ -87,7 +87,7 @@ std::string CATINSTELLINGPUNTENPRED(const App& app, int kind);
 //                         rounded to the step
 // The commission itself is rounded to the cent first. Another mode gives prys unchanged.
 std::string VERKOOPPRIJSSYSTEEM(const App& app);
-double VERKOOPPRIJSPROVISIE(const App& app);
+Rate VERKOOPPRIJSPROVISIE(const App& app);
 Money VERKOOPPRIJS(const App& app, int mode, Money prys);
 
 // VALUTA(1[, lSpace]): the currency sign; VALUTA(2, ...): its code "EUR"; VALUTA(3): its name
@@ -107,6 +107,7 @@ std::string BTWCODETEKST(App& app);
 // characters with `decimals` decimals and "." as decimal sign; asterisks when it does not
 // fit. The fourth argument is accepted and changes nothing.
 std::string ESTR(double n, int width, int decimals = 0, bool lSeparators = true);
+std::string ESTR(Money amount, int width, int decimals = 2);
 
 // ZOEKVERKOOP(): with CAT on an entry sold together with others, their cage numbers
 // ("123, 125A"); "" when the entry is not coupled. Moves VRK to the group's record.

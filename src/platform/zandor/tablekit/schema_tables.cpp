@@ -303,6 +303,10 @@ std::vector<SchemaTable> buildTables() {
     return all;
 }
 
+#undef FIELD_KEY
+#undef UPPER_KEY
+#undef GROUP_NAME_KEY
+
 }  // namespace
 
 const std::vector<SchemaTable>& showTables() {

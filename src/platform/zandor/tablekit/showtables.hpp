@@ -1,10 +1,12 @@
 #pragma once
 // The show's tables and what the whole program asks of them: the schema of every table with
 // its file names and captions, opening, locks, appends and maintenance, entry numbers,
-// temporary indexes, look-ups and pick lists, validators, and the texts of codes.
+// temporary indexes, look-ups and pick lists, validators, the texts of codes, and the runs of
+// many records with their journal.
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/numbers.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"

@@ -7,6 +7,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string withSeparator(std::string folder) {
+std::string withSeparatorUnlessEmpty(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
@@ -98,7 +99,7 @@ Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
     return s.ok() ? closed : s;
 }
 
-std::string activeShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1)); }
+std::string openShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1)); }
 
 }  // namespace
 
@@ -111,7 +112,7 @@ bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const
 }
 
 Status setShowOrders(App& app, int n, int count) {
-    auto defs = schemaIndexDefs(app, n, activeShowFolder(app));
+    auto defs = schemaIndexDefs(app, n, openShowFolder(app));
     if (count >= 0 && static_cast<std::size_t>(count) < defs.size()) defs.resize(static_cast<std::size_t>(count));
     if (defs.empty()) return app.db.current().clearOrders();
     return app.db.current().setOrderList(defs);
@@ -120,6 +121,8 @@ Status setShowOrders(App& app, int n, int count) {
 Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
+    // A run that another workstation left half done is undone before anything reads the table.
+    if (Status left = rollBackLeftRuns(app, DBFBESTAND(app, n)); !left.ok()) return left;
     Status s = app.db.use(n, DBFBESTAND(app, n), alias.empty() ? table->alias : alias,
                           {.exclusive = exclusive, .waitSeconds = waitSeconds});
     if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
@@ -250,7 +253,7 @@ Status createOne(App& app, int n, bool withIndexes, const std::string& folder) {
 }  // namespace
 
 Status SHOWCREATEDBF(App& app, int n, bool lIndexes, const std::string& folder) {
-    const std::string dir = withSeparator(folder);
+    const std::string dir = withSeparatorUnlessEmpty(folder);
     if (n != kAllShowTables) return createOne(app, n, lIndexes, dir);
     for (const auto& table : showTables()) {
         Status s = createOne(app, table.number, true, dir);
@@ -367,6 +370,9 @@ Status reorganiseren(App& app, int n) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));
     const std::string path = DBFBESTAND(app, n);
+    // A run's journal names records by number, which a rewrite changes: what a run left half
+    // done is rolled back first, and a table it names that could not be is not rewritten.
+    if (Status left = rollBackLeftRuns(app, path); !left.ok()) return failedFor(n, left);
     Status s;
     const auto own = closeOwnOpen(app, n, path, s);
     removeLeftOverWorkFile(app, reorganiseWorkFile(path));

@@ -12,12 +12,13 @@
 //     this workstation itself has the table open in its work area, it is closed for the
 //     moment and opened again afterwards (shared or exclusive as it was, with its index files,
 //     its order and record); another workstation that has it open makes the work fail.
-//  3. A reorganised table is written to its work file in the show folder (workfiles.hpp),
-//     synced, and renamed over the table while both are held exclusively; the old index files
-//     are removed before the rename and the new ones built before the table is let go. On
-//     failure before the rename the work file is removed and the table is as it was; a work
-//     file that a crash left behind is removed at the next reorganise or when the show is
-//     opened.
+//  3. A reorganise first rolls back what runs left half done in the show (runs.hpp), as their
+//     journals name records by number. A reorganised table is written to its work file in the
+//     show folder (workfiles.hpp), synced, and renamed over the table while both are held
+//     exclusively; the old index files are removed before the rename and the new ones built
+//     before the table is let go. On failure before the rename the work file is removed and
+//     the table is as it was; a work file that a crash left behind is removed at the next
+//     reorganise or when the show is opened.
 #include <string>
 
 #include "platform/tables/tables.hpp"
@@ -33,7 +34,9 @@ bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const
 
 // Opens show table n in work area n under its alias (or `alias` when given, e.g. "SHOWGROEP")
 // with its first `indexCount` index files (all when negative) and order 1 controlling, and
-// selects it. Status of the first step that failed.
+// selects it. A run left half done in the show's folder is rolled back first and the user
+// told (runs.hpp); a table such a run names that could not be rolled back is not opened.
+// Status of the first step that failed.
 Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount = -1,
                      const std::string& alias = {});
 // The permanent index files of show table n, first `count` of them (all when negative), as

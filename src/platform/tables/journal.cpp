@@ -1,0 +1,743 @@
+// The run journal (journal.hpp): the journal file, the rollback of a run and the run itself.
+#include "platform/tables/journal.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "platform/tables/bytes.hpp"
+#include "platform/tables/dbffile.hpp"
+#include "platform/tables/ntxindex.hpp"
+#include "platform/tables/order.hpp"
+#include "platform/tables/runjournal.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The header and entry layouts of journal.hpp.
+constexpr char kMagic[8] = {'Z', 'N', 'D', 'J', 'R', 'N', 'L', '1'};
+constexpr std::size_t kNonceAt = 8;
+constexpr std::size_t kNameLengthAt = 16;
+constexpr std::size_t kNameAt = 18;
+constexpr std::size_t kMaxName = 1000;
+constexpr std::size_t kSumSize = 8;
+constexpr std::size_t kEntryHead = 5;  // kind and payload length
+constexpr std::size_t kMaxPayload = 1u << 20;
+const std::string kLive = ".jnl";
+const std::string kMaking = ".jnn";
+// A rollback waits this long for a table that another workstation holds for a moment.
+constexpr int kRollbackWait = 5;
+
+// FNV-1a over the nonce's bytes, then the bytes.
+std::uint64_t checksum(std::uint64_t nonce, const char* bytes, std::size_t size) {
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](unsigned char c) {
+        h ^= c;
+        h *= 1099511628211ull;
+    };
+    for (int i = 0; i < 8; ++i) mix(static_cast<unsigned char>(nonce >> (8 * i)));
+    for (std::size_t i = 0; i < size; ++i) mix(static_cast<unsigned char>(bytes[i]));
+    return h;
+}
+
+void append16(std::string& out, std::uint32_t v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+void append32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void append64(std::string& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+const unsigned char* bytesAt(const std::string& s, std::size_t at) {
+    return reinterpret_cast<const unsigned char*>(s.data() + at);
+}
+std::uint64_t read64(const std::string& s, std::size_t at) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = v << 8 | bytesAt(s, at)[i];
+    return v;
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The folder as one spelling: absolute, normal, without a separator at the end.
+std::string normalFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
+    if (ec) p = folder;
+    std::string text = p.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+std::string parentOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name of a file in the journal's folder, never one elsewhere (the file is untrusted).
+bool plainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+std::uint64_t drawNonce() {
+    std::random_device device;
+    std::uint64_t nonce = 0;
+    while (nonce == 0) nonce = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return nonce;
+}
+
+std::string hex16(std::uint64_t v) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, v >>= 4) text[static_cast<std::size_t>(i)] = digits[v & 0xF];
+    return text;
+}
+
+Status damagedJournal(const std::string& path, const std::string& where) {
+    return tableError(TableErrc::damaged, path, where);
+}
+
+}  // namespace
+
+// ---- the journal file ------------------------------------------------------------------------
+
+Result<std::unique_ptr<RunJournal>> RunJournal::create(FileIo& io, const std::string& folder, const std::string& name) {
+    const std::string dir = normalFolder(folder);
+    const std::uint64_t nonce = drawNonce();
+    const std::string stem = dir + "/" + hex16(nonce);
+    std::unique_ptr<RunJournal> journal(new RunJournal(io, stem + kLive));
+    journal->folder_ = dir;
+    journal->name_ = name.substr(0, kMaxName);
+    journal->nonce_ = nonce;
+
+    // J1: made under the name nobody rolls back, locked, given its header and synced, renamed.
+    const std::string making = stem + kMaking;
+    auto opened = io.open(making, true, true);
+    if (!opened) return opened.status();
+    journal->handle_ = opened.value();
+    std::string header(kMagic, sizeof kMagic);
+    append64(header, nonce);
+    append16(header, static_cast<std::uint32_t>(journal->name_.size()));
+    header += journal->name_;
+    append64(header, checksum(nonce, header.data(), header.size()));
+    Status s;
+    if (io.lock(journal->handle_, 0, 0, LockKind::write, false) != LockOutcome::granted)
+        s = tableError(TableErrc::ioFailed, making, "vergrendelen");
+    if (s) s = io.write(journal->handle_, 0, header.data(), header.size());
+    if (s) s = io.sync(journal->handle_);
+    if (s) s = io.rename(making, journal->path_);
+    if (!s) {
+        journal->close();
+        (void)io.remove(making);  // nothing refers to it; a file left is removed at the next look
+        return tableError(s.code(), making, s.message());
+    }
+    journal->end_ = header.size();
+    return journal;
+}
+
+Result<std::unique_ptr<RunJournal>> RunJournal::claim(FileIo& io, const std::string& path) {
+    std::unique_ptr<RunJournal> none;
+    auto opened = io.open(path, true, false);
+    if (!opened) {
+        if (opened.status().code() == TableErrc::notFound) return none;  // finished meanwhile
+        return opened.status();
+    }
+    std::unique_ptr<RunJournal> journal(new RunJournal(io, path));
+    journal->handle_ = opened.value();
+    journal->folder_ = normalFolder(parentOf(path));
+    // J2: a running run holds the lock; a journal removed or replaced meanwhile is not ours.
+    switch (io.lock(journal->handle_, 0, 0, LockKind::write, false)) {
+    case LockOutcome::granted: break;
+    case LockOutcome::busy: return none;
+    case LockOutcome::failed: return tableError(TableErrc::ioFailed, path, "vergrendelen");
+    }
+    if (!io.sameFile(journal->handle_, path)) return none;
+    auto size = io.size(journal->handle_);
+    if (!size) return size.status();
+    if (size.value() > (std::uint64_t{1} << 34)) return damagedJournal(path, "te groot");
+    std::string bytes(static_cast<std::size_t>(size.value()), '\0');
+    auto got = io.read(journal->handle_, 0, bytes.data(), bytes.size());
+    if (!got) return got.status();
+    bytes.resize(got.value());
+    if (Status s = journal->parse(bytes); !s) return s;
+    if (journal->end_ == 0) {
+        // J6: a cleared or incomplete header: the run finished, or never changed a table.
+        if (Status s = io.remove(path); !s) return s;
+        return none;
+    }
+    return journal;
+}
+
+Status RunJournal::parse(const std::string& bytes) {
+    end_ = 0;  // not hot until the header passes
+    if (bytes.size() < kNameAt + kSumSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return {};
+    nonce_ = read64(bytes, kNonceAt);
+    const std::size_t nameLength = le16(bytesAt(bytes, kNameLengthAt));
+    const std::size_t headerEnd = kNameAt + nameLength;
+    if (nameLength > kMaxName || headerEnd + kSumSize > bytes.size()) return {};
+    if (read64(bytes, headerEnd) != checksum(nonce_, bytes.data(), headerEnd)) return {};
+    name_ = bytes.substr(kNameAt, nameLength);
+
+    std::size_t at = headerEnd + kSumSize;
+    // J4: the entries up to the first that did not reach the disk whole.
+    while (at + kEntryHead + kSumSize <= bytes.size()) {
+        const char kind = bytes[at];
+        const std::size_t length = le32(bytesAt(bytes, at + 1));
+        if (length > kMaxPayload || at + kEntryHead + length + kSumSize > bytes.size()) break;
+        if (read64(bytes, at + kEntryHead + length) != checksum(nonce_, bytes.data() + at, kEntryHead + length)) break;
+        const std::size_t p = at + kEntryHead;
+        const std::string where = "journaal, byte " + std::to_string(at);
+        if (length < 2) return damagedJournal(path_, where + ": te kort");
+        const std::size_t number = le16(bytesAt(bytes, p));
+        if (kind == 'T') {
+            const std::string name = bytes.substr(p + 4, length >= 4 ? length - 4 : 0);
+            if (length < 5 || number != tables_.size() + 1 || le16(bytesAt(bytes, p + 2)) < 2 || !plainFileName(name))
+                return damagedJournal(path_, where + ": tabel");
+            Table table;
+            table.name = name;
+            table.recordLength = le16(bytesAt(bytes, p + 2));
+            tables_.push_back(std::move(table));
+        } else {
+            if (number < 1 || number > tables_.size()) return damagedJournal(path_, where + ": tabelnummer");
+            Table& table = tables_[number - 1];
+            if (kind == 'D') {
+                table.done = true;
+            } else if (kind == 'I' || kind == 'A') {
+                if (length < 6) return damagedJournal(path_, where + ": te kort");
+                const std::uint32_t recno = le32(bytesAt(bytes, p + 2));
+                if (recno < 1) return damagedJournal(path_, where + ": recordnummer");
+                if (kind == 'A') {
+                    if (length != 6) return damagedJournal(path_, where + ": lengte");
+                    if (table.appendedSet.insert(recno).second) table.appended.push_back(recno);
+                } else {
+                    if (length != 6u + table.recordLength) return damagedJournal(path_, where + ": recordlengte");
+                    if (table.imaged.insert(recno).second) table.images.emplace_back(recno, bytes.substr(p + 6, table.recordLength));
+                }
+            } else {
+                return damagedJournal(path_, where + ": soort");
+            }
+        }
+        at += kEntryHead + length + kSumSize;
+    }
+    end_ = at;
+    return {};
+}
+
+RunJournal::~RunJournal() { close(); }
+
+void RunJournal::close() {
+    if (handle_ >= 0) io_.close(handle_);  // releases the lock (J2)
+    handle_ = -1;
+}
+
+bool RunJournal::covers(const std::string& tablePath) const { return normalFolder(parentOf(tablePath)) == folder_; }
+
+void RunJournal::attach(DbfFile& file) {
+    file.setJournal(this);
+    attached_.push_back(&file);
+    for (Table& table : tables_) {  // a table closed and opened again during the run
+        if (table.file == nullptr && table.name == fileNameOf(file.path())) table.file = &file;
+    }
+}
+
+void RunJournal::detach(DbfFile& file, const Status& synced) {
+    file.setJournal(nullptr);
+    std::erase(attached_, &file);
+    for (Table& table : tables_) {
+        if (table.file != &file) continue;
+        table.file = nullptr;
+        table.unlockWanted = false;  // the close let its locks go
+        if (!synced.ok() && spoiled_.ok()) spoiled_ = synced;
+    }
+}
+
+void RunJournal::detachAll() {
+    for (DbfFile* file : attached_) file->setJournal(nullptr);
+    attached_.clear();
+}
+
+Status RunJournal::releaseLocks() {
+    Status outcome;
+    for (Table& table : tables_) {
+        if (table.file && table.unlockWanted) {
+            if (Status s = table.file->unlockAll(); outcome.ok() && !s.ok()) outcome = s;
+        }
+        table.unlockWanted = false;
+    }
+    return outcome;
+}
+
+void RunJournal::refuseWrites() {
+    for (Table& table : tables_)
+        if (table.file) table.file->refuseWrites();
+}
+
+bool RunJournal::touched(const DbfFile& file) const {
+    return std::any_of(tables_.begin(), tables_.end(), [&file](const Table& t) { return t.file == &file; });
+}
+
+bool RunJournal::keepLocks(DbfFile& file) {
+    for (Table& table : tables_) {
+        if (table.file != &file) continue;
+        table.unlockWanted = true;
+        return true;
+    }
+    return false;
+}
+
+void RunJournal::addEntry(char kind, const std::string& payload) {
+    const std::size_t start = waiting_.size();
+    waiting_ += kind;
+    append32(waiting_, static_cast<std::uint32_t>(payload.size()));
+    waiting_ += payload;
+    append64(waiting_, checksum(nonce_, waiting_.data() + start, waiting_.size() - start));
+}
+
+RunJournal::Table* RunJournal::tableOf(DbfFile& file, Status& status) {
+    for (Table& table : tables_)
+        if (table.file == &file) return &table;
+    if (tables_.size() >= 65535 || file.recordLength() > 65535 || file.recordLength() + 6 > static_cast<int>(kMaxPayload)) {
+        status = tableError(TableErrc::badStructure, file.path(), "te veel tabellen of te lange records voor het journaal");
+        return nullptr;
+    }
+    Table table;
+    table.name = fileNameOf(file.path());
+    table.recordLength = static_cast<std::uint16_t>(file.recordLength());
+    table.file = &file;
+    tables_.push_back(std::move(table));
+    std::string payload;
+    append16(payload, static_cast<std::uint32_t>(tables_.size()));
+    append16(payload, tables_.back().recordLength);
+    payload += tables_.back().name;
+    addEntry('T', payload);
+    return &tables_.back();
+}
+
+Status RunJournal::beforeChange(DbfFile& file, std::uint32_t recno) {
+    Status status;
+    Table* table = tableOf(file, status);
+    if (!table) return status;
+    if (table->imaged.count(recno) || table->appendedSet.count(recno)) return {};
+    std::string image;
+    if (Status s = file.read(recno, image); !s) return s;
+    table->imaged.insert(recno);
+    std::string payload;
+    append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
+    append32(payload, recno);
+    payload += image;
+    table->images.emplace_back(recno, std::move(image));
+    addEntry('I', payload);
+    return {};
+}
+
+Status RunJournal::beforeAppend(DbfFile& file, std::uint32_t recno) {
+    Status status;
+    Table* table = tableOf(file, status);
+    if (!table) return status;
+    if (!table->appendedSet.insert(recno).second) return {};
+    table->appended.push_back(recno);
+    std::string payload;
+    append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
+    append32(payload, recno);
+    addEntry('A', payload);
+    return {};
+}
+
+Status RunJournal::beforeWrite() {
+    if (waiting_.empty() && !unsynced_) return {};
+    return writeEntries();
+}
+
+Status RunJournal::writeEntries() {
+    if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
+    if (!waiting_.empty()) {
+        // A write cut short is written again at the same place.
+        if (Status s = io_.write(handle_, end_, waiting_.data(), waiting_.size()); !s)
+            return tableError(s.code(), path_, s.message());
+        end_ += waiting_.size();
+        waiting_.clear();
+        unsynced_ = true;
+    }
+    if (unsynced_) {
+        if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
+        unsynced_ = false;
+    }
+    return {};
+}
+
+Status RunJournal::markDone(std::size_t i) {
+    tables_[i].done = true;
+    std::string payload;
+    append16(payload, static_cast<std::uint32_t>(i + 1));
+    addEntry('D', payload);
+    return writeEntries();
+}
+
+Status RunJournal::finish() {
+    if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
+    waiting_.clear();
+    // J6: the cleared header is the moment the run is done; the file then goes.
+    const char zeros[sizeof kMagic] = {};
+    if (Status s = io_.write(handle_, 0, zeros, sizeof zeros); !s) return tableError(s.code(), path_, s.message());
+    if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
+    // A cleared journal that could not be removed is harmless: the next look removes it.
+    (void)io_.remove(path_);
+    close();
+    return {};
+}
+
+// ---- the rollback --------------------------------------------------------------------------
+
+// Puts the tables of a journal back (J7), through the work areas that have them or through
+// a work area of its own.
+class RunRollback {
+public:
+    static DbfFile* tableOf(WorkArea& area) { return area.table_.get(); }
+    static Status flush(WorkArea& area) { return area.flush(); }
+    static void setRun(Database& db, RunJournal* journal) { db.setRunJournal(journal); }
+
+    static WorkArea* areaOf(Database& db, const DbfFile* file) {
+        if (file == nullptr) return nullptr;
+        for (int n = 1; n <= Database::kAreas; ++n)
+            if (db.area(n).table_.get() == file) return &db.area(n);
+        return nullptr;
+    }
+
+    // Every table of `journal` not yet done; with `ownAreas` those the run still has open
+    // are put back through its own work areas (it holds their locks, J5).
+    static Status rollBack(Database& db, RunJournal& journal, UndoneRun& report, bool ownAreas) {
+        for (std::size_t i = 0; i < journal.tables().size(); ++i) {
+            RunJournal::Table& table = journal.tables()[i];
+            if (table.done) continue;
+            UndoneTable undone{journal.folder() + "/" + table.name};
+            WorkArea* own = ownAreas ? areaOf(db, table.file) : nullptr;
+            Status s;
+            if (own) {
+                s = restoreOwn(*own, table, undone);
+            } else {
+                s = restoreAlone(db, undone.path, table, undone);
+            }
+            if (s) s = journal.markDone(i);
+            if (!s) return s;
+            report.tables.push_back(std::move(undone));
+        }
+        return journal.finish();
+    }
+
+private:
+    // Through the run's own work area, which holds the table's locks: every open index
+    // follows the keys, and the orders the run left out of its writes (invariant 13 of
+    // locks.hpp) are built from the records as they are back. After a write that failed, what
+    // the table and its index pages hold on the disk is not known: the handles take writes
+    // again (shared use only: an exclusive table lost what it held in memory), the records go
+    // back with every order left out, and every order is built anew.
+    static Status restoreOwn(WorkArea& area, RunJournal::Table& table, UndoneTable& undone) {
+        DbfFile& file = *area.table_;
+        bool failed = file.refused();
+        for (const auto& order : area.orders_) failed = failed || order->index->refused();
+        const int controlling = area.order();
+        if (failed) {
+            if (!file.recover()) return tableError(TableErrc::handleFailed, file.path());
+            if (Status s = area.setOrder(0); !s) return s;
+            for (const auto& order : area.orders_) {
+                order->index->recover();
+                order->held = true;
+            }
+        }
+        Status s = restore(area, table, undone);
+        if (s) s = area.rebuildHeldOrders();
+        if (s) s = area.commit(true);
+        if (s && failed) s = area.setOrder(controlling);
+        return s;
+    }
+
+    // Opens the table in a Database of its own, exclusively when nobody else has it open,
+    // else shared under the file lock, puts its records back, and builds the indexes the
+    // catalogue gives for it anew (J7: after a power cut the index pages on the disk may be
+    // older or newer than the records, so no key in them is trusted).
+    static Status restoreAlone(Database& db, const std::string& path, RunJournal::Table& table, UndoneTable& undone) {
+        Database own(db.io());
+        if (db.clock()) own.setClock(*db.clock());
+        own.setNoticeHandler([&db](const std::string& text) { db.notice(text); });
+        Status s = own.use(1, path, "ZNDUNDO", {.exclusive = true});
+        if (s.code() == TableErrc::notFound) return {};  // the table is gone: nothing to put back
+        if (s.code() == TableErrc::inUse) {
+            s = own.use(1, path, "ZNDUNDO", {.waitSeconds = kRollbackWait});
+            if (s) s = own.area(1).lockFile(kRollbackWait);
+        }
+        WorkArea& area = own.area(1);
+        if (s) s = restore(area, table, undone);
+        if (s && db.indexCatalogue()) {
+            const std::vector<IndexDef> defs = db.indexCatalogue()(path);
+            if (!defs.empty()) s = area.setOrderList(defs);
+            if (s && !defs.empty()) s = area.reindex();
+        }
+        if (s) s = area.commit(true);
+        const Status closed = own.closeAll();
+        return s.ok() ? closed : s;
+    }
+
+    static Status restore(WorkArea& area, RunJournal::Table& table, UndoneTable& undone) {
+        DbfFile& file = *area.table_;
+        if (file.recordLength() != table.recordLength)
+            return tableError(TableErrc::damaged, file.path(), "het journaal van de bewerking past niet bij de tabel");
+        area.discardChanges();
+        if (Status s = file.refreshCount(); !s) return s;
+        const std::uint32_t count = file.count();
+        for (const auto& [recno, image] : table.images) {
+            if (recno > count) continue;  // the change never reached the table
+            bool changed = false;
+            if (Status s = area.restoreRecord(recno, image, changed); !s) return s;
+            if (changed) ++undone.restored;
+        }
+        std::vector<std::uint32_t> appended;
+        for (std::uint32_t recno : table.appended)
+            if (recno <= count) appended.push_back(recno);
+        std::sort(appended.begin(), appended.end());
+        // The run's records at the end of the table go with the count when the table is the
+        // rollback's alone; the others, or all when it is not, are emptied and marked deleted.
+        std::uint32_t keep = count;
+        std::size_t tail = appended.size();
+        while (tail > 0 && appended[tail - 1] == keep) {
+            --tail;
+            --keep;
+        }
+        std::string emptied(static_cast<std::size_t>(table.recordLength), ' ');
+        emptied[0] = '*';
+        const auto empty = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                bool changed = false;
+                if (Status s = area.restoreRecord(appended[i], emptied, changed); !s) return s;
+                ++undone.removed;
+            }
+            return Status();
+        };
+        if (Status s = empty(0, tail); !s) return s;
+        if (keep == count) return {};
+        auto cut = area.cutTo(keep);
+        if (!cut) return cut.status();
+        if (cut.value()) {
+            undone.removed += count - keep;
+            return {};
+        }
+        return empty(tail, appended.size());
+    }
+};
+
+// ---- the work area's part ------------------------------------------------------------------
+
+Status WorkArea::restoreRecord(std::uint32_t recno, const std::string& image, bool& changed) {
+    changed = false;
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    if (Status s = moveTo(recno); !s) return s;
+    if (eof_) return fail(tableError(TableErrc::noRecord, table_->path(), "record " + std::to_string(recno)));
+    if (record_ == image) return {};
+    if (Status s = beforeChange(); !s) return s;
+    record_ = image;
+    dirty_ = true;
+    changed = true;
+    return flush();
+}
+
+void WorkArea::discardChanges() {
+    if (!table_) return;
+    const bool lostAppend = appended_;
+    dirty_ = appended_ = keysPending_ = keysKnown_ = false;
+    if (lostAppend) positionAtEof();
+}
+
+Result<bool> WorkArea::cutTo(std::uint32_t count) {
+    if (!table_) return fail(tableError(TableErrc::notOpen, {}));
+    auto alone = table_->holdAlone();
+    if (!alone) return fail(alone.status());
+    if (!alone.value()) return false;
+    Status s = table_->truncateTo(count);
+    if (s) s = reindex();
+    table_->releaseAlone();
+    if (!s) return fail(s);
+    positionAtEof();
+    return true;
+}
+
+void Database::setRunJournal(RunJournal* journal) {
+    run_ = journal;
+    if (!journal) return;
+    for (auto& area : areas_)
+        if (area->used() && journal->covers(area->fileName())) journal->attach(*area->table_);
+}
+
+// ---- rolling back what others left ---------------------------------------------------------
+
+namespace {
+
+// A journal still under its making name whose lock is free: its run never began (J1).
+void removeUnmade(FileIo& io, const std::string& path) {
+    auto opened = io.open(path, true, false);
+    if (!opened) return;  // gone, or not ours to judge now; the next look tries again
+    if (io.lock(opened.value(), 0, 0, LockKind::write, false) == LockOutcome::granted && io.sameFile(opened.value(), path))
+        (void)io.remove(path);  // a file that stays is tried again at the next look
+    io.close(opened.value());
+}
+
+}  // namespace
+
+RunRollbacks rollBackRuns(Database& db, const std::string& folder) {
+    RunRollbacks result;
+    FileIo& io = db.io();
+    const std::string dir = normalFolder(folder);
+    auto names = io.list(dir);
+    if (!names) {
+        if (names.status().code() != TableErrc::notFound) result.failure = names.status();
+        return result;  // no folder: no journals
+    }
+    std::sort(names.value().begin(), names.value().end());
+    for (const std::string& name : names.value()) {
+        const std::string path = dir + "/" + name;
+        if (endsWith(name, kMaking)) removeUnmade(io, path);
+        if (!endsWith(name, kLive)) continue;
+        auto claimed = RunJournal::claim(io, path);
+        Status s = claimed.status();
+        if (s && !claimed.value()) continue;  // held by its run, finished, or never hot
+        UndoneRun run;
+        if (s) {
+            RunJournal& journal = *claimed.value();
+            run = UndoneRun{journal.name(), journal.path(), {}};
+            s = RunRollback::rollBack(db, journal, run, false);
+            if (!s) {
+                for (const auto& table : journal.tables()) result.pendingTables.push_back(dir + "/" + table.name);
+            }
+        }
+        if (!s) {
+            if (result.failure.ok()) {
+                result.failure = s;
+                result.failedRun = run.name.empty() ? path : run.name;
+            }
+            continue;
+        }
+        result.undone.push_back(std::move(run));
+    }
+    return result;
+}
+
+std::string undoneText(const UndoneRun& run, const std::function<std::string(const std::string&)>& caption) {
+    std::string text = "De bewerking \"" + run.name + "\" is niet afgemaakt en is teruggedraaid.";
+    bool any = false;
+    for (const UndoneTable& table : run.tables) {
+        if (table.restored == 0 && table.removed == 0) continue;
+        any = true;
+        text += "\n" + (caption ? caption(table.path) : fileNameOf(table.path)) + ": ";
+        if (table.restored > 0) text += std::to_string(table.restored) + (table.restored == 1 ? " record" : " records") + " hersteld";
+        if (table.restored > 0 && table.removed > 0) text += ", ";
+        if (table.removed > 0)
+            text += std::to_string(table.removed) + (table.removed == 1 ? " toegevoegd record" : " toegevoegde records") +
+                    " verwijderd";
+        text += ".";
+    }
+    if (!any) text += "\nZij had nog niets gewijzigd.";
+    return text;
+}
+
+// ---- the run -------------------------------------------------------------------------------
+
+TableRun::TableRun(Database& db, const std::string& folder, std::string name) : db_(db), name_(std::move(name)) {
+    if (db.runJournal()) return;  // joins the run going on
+    RunRollbacks left = rollBackRuns(db, folder);
+    for (const UndoneRun& run : left.undone) db.notice(undoneText(run));
+    if (!left.failure.ok()) {
+        began_ = Status(left.failure.code(), "De afgebroken bewerking \"" + left.failedRun +
+                                                 "\" kon niet worden teruggedraaid: " + left.failure.message());
+        return;
+    }
+    auto made = RunJournal::create(db.io(), folder, name_);
+    if (!made) {
+        began_ = made.status();
+        return;
+    }
+    journal_ = std::move(made.value());
+    RunRollback::setRun(db, journal_.get());
+}
+
+TableRun::~TableRun() {
+    // An end without finish(): a return on an error or an exception. The caller is told by
+    // the failure it returns; the rollback's own outcome shows when the tables are next opened.
+    if (!finished_ && journal_) (void)rollback();
+}
+
+Status TableRun::preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos) {
+    if (!began_.ok()) return began_;
+    RunJournal* journal = db_.runJournal();
+    DbfFile* file = RunRollback::tableOf(area);
+    if (!file) return tableError(TableErrc::notOpen, {});
+    if (!journal || file->journal() != journal) return {};  // not a table of the run (J8)
+    for (std::uint32_t recno : recnos) {
+        if (!file->isLocked(recno)) return tableError(TableErrc::notLocked, file->path(), "record " + std::to_string(recno));
+        if (Status s = journal->beforeChange(*file, recno); !s) return s;
+    }
+    return journal->writeEntries();
+}
+
+Status TableRun::finish(const Status& outcome) {
+    if (finished_ || !journal_) {
+        finished_ = true;
+        return outcome;
+    }
+    finished_ = true;
+    Status cause = outcome;
+    if (cause.ok()) cause = journal_->spoiled();
+    // J6: every changed table and its indexes on the disk, then the journal cleared. A change
+    // still waiting in a work area belongs to the run.
+    for (int n = 1; cause.ok() && n <= Database::kAreas; ++n) {
+        WorkArea& area = db_.area(n);
+        DbfFile* file = RunRollback::tableOf(area);
+        if (!file || file->journal() != journal_.get()) continue;
+        cause = RunRollback::flush(area);
+        if (cause.ok() && journal_->touched(*file)) cause = area.commit(true);
+    }
+    if (cause.ok()) cause = journal_->finish();
+    if (cause.ok()) {
+        RunRollback::setRun(db_, nullptr);
+        journal_->detachAll();
+        // The run is done; a change stamp that could not be written is told all the same.
+        const Status released = journal_->releaseLocks();
+        journal_.reset();
+        return released;
+    }
+    const Status undo = rollback();
+    std::string text = cause.message() + "\n";
+    if (undo.ok()) {
+        text += "De wijzigingen zijn teruggedraaid.";
+    } else {
+        text += "De wijzigingen konden nu niet worden teruggedraaid (" + undo.message() +
+                "); dat gebeurt zodra de tabellen weer worden geopend.";
+    }
+    return Status(cause.code(), text);
+}
+
+Status TableRun::rollback() {
+    RunJournal& journal = *journal_;
+    RunRollback::setRun(db_, nullptr);
+    journal.detachAll();
+    UndoneRun report{name_, journal.path(), {}};
+    const Status s = RunRollback::rollBack(db_, journal, report, true);
+    undone_ = s.ok();
+    // J3: what the tables still hold in memory was not journaled: nothing more of it is written.
+    if (!s) journal.refuseWrites();
+    const Status released = journal.releaseLocks();
+    journal_.reset();  // a journal left is hot now (J2)
+    return s.ok() ? released : s;
+}
+
+}  // namespace zandor

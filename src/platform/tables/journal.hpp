@@ -1,0 +1,180 @@
+#pragma once
+// The run journal: a run that changes many records (numbering, replacing, renumbering,
+// selecting, converting, calculating, booking, importing) either finishes or leaves nothing.
+//
+//   TableRun run(app.db, showFolder, "Kooinummers toekennen");  // before the run takes its locks
+//   if (!run.began()) ...tell the user, change nothing...
+//   ...lock, change records through the work areas as always...
+//   Status done = run.finish(outcome);                       // commit, or undo on failure
+//
+// Before a record of a table in the run's folder changes for the first time in the run, its
+// old image goes to the journal (a file beside the tables); before a record the run appends is
+// counted in the table, its number does. When the run ends well, the tables and their indexes
+// are synced and the journal is removed; when it fails, or the workstation dies, the old images
+// are put back: at once by the run itself, or else by the first workstation that next opens
+// the folder's tables (rollBackRuns) or begins a run there.
+//
+// The journal file, "<16 hex digits>.jnl" in the run's folder (".jnn" while it is being made),
+// little-endian:
+//
+//   offset  size  meaning
+//   0       8     "ZNDJRNL1"; zeros once the run is finished (committed or rolled back)
+//   8       8     nonce: drawn when the run begins; part of every checksum, so that bytes of
+//                 another journal never pass as this one's
+//   16      2     length n of the run's name (at most 1000)
+//   18      n     the run's name, code page 850
+//   18+n    8     checksum of bytes 0 .. 17+n (with the nonce)
+//
+// Entries follow, each:
+//
+//   offset  size  meaning
+//   0       1     kind: 'T' a table, 'I' an old image, 'A' an appended record, 'D' a table
+//                 rolled back
+//   1       4     length L of the payload (at most 1 MiB)
+//   5       L     payload (below)
+//   5+L     8     checksum of the nonce and bytes 0 .. 4+L
+//
+//   T: 2 table number (1, 2, ... in the order the run first touched them), 2 record length,
+//      then the table's file name in the journal's folder (no folder part)
+//   I: 2 table number, 4 record number, the record as it was (record length bytes)
+//   A: 2 table number, 4 record number the run appended
+//   D: 2 table number (written by a rollback when that table is back and synced)
+//
+// Invariants (the code refers to them by number):
+//
+//  J1. A journal is made under its ".jnn" name, write-locked, given its header and synced, and
+//      only then renamed to its ".jnl" name (the rename syncs the folder). So a journal under
+//      its ".jnl" name is locked by its running run, or was left by a run that is gone.
+//  J2. The run holds the journal's write lock from its making to its removal. A journal whose
+//      lock can be taken, and that is still the file its name points to, belongs to nobody
+//      running: the workstation that took the lock rolls it back, and no other can at once.
+//  J3. Before a record of a table changes for the first time in the run, its old image is an
+//      entry; before a record the run appends reaches the table, its number is an entry.
+//      Entries may wait in memory, but every byte written to a table file is preceded by the
+//      journal written and synced up to then (one sync covers every entry before it).
+//  J4. Every entry carries its checksum. A rollback plays back the entries up to the first
+//      whose checksum fails: by J3 no table change depends on an entry that did not reach the
+//      disk whole.
+//  J5. The run keeps the locks of every table it changed until it ends: an unlock asked for
+//      during the run is done at its end. So no other workstation changes a record between
+//      its first change and the commit, and a rollback never undoes another's work. (A table
+//      closed during the run lets its locks go with its file: runs keep their tables open.)
+//  J6. Commit: every changed table writes what it holds in memory, its header count and its
+//      index pages, and syncs them; then the journal's first 8 bytes are cleared and synced
+//      (the moment the run is done), then the file is removed. A journal with a cleared or
+//      incomplete header is not hot: it is removed unread.
+//  J7. Rollback, table by table: the old images are written back; the records the run
+//      appended are removed (the count lowered when the rollback has the table to itself, else
+//      emptied and marked deleted, so that no workstation sees a count fall); the table and its
+//      indexes are synced; then a D entry for the table is written and synced. A run that
+//      fails puts its tables back itself, through its own work areas, every index following
+//      the keys, and the orders it left out of its writes (invariant 13 of locks.hpp) built
+//      anew once the records are back; after a write that failed, a shared table takes the
+//      rollback's writes all the same (its records back, every index built anew), an
+//      exclusive one is put back when it is next opened. A journal left by a run that is gone
+//      is rolled back in a work area of its own and the indexes of its tables are built anew
+//      (after a power cut their pages on the disk may be older or newer than the records; an
+//      index a run held is marked as well). When every table is done, the journal is cleared
+//      and removed as at J6. A rollback interrupted anywhere is run again from the start: an
+//      image written back twice is the same record, and tables with a D entry are passed.
+//  J8. Only tables in the run's folder are journaled; work files elsewhere (temporary tables)
+//      are not part of the show and are not undone. Packing or emptying a journaled table
+//      during a run is refused.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/tables/status.hpp"
+
+namespace zandor {
+
+class Database;
+class RunJournal;
+class WorkArea;
+struct IndexDef;
+
+// The index files of a table, by the table's path: what a rollback of a journal left by
+// another run opens with the table, so that every index follows the records it puts back.
+using IndexCatalogue = std::function<std::vector<IndexDef>(const std::string& tablePath)>;
+
+// What a rollback put back in one table.
+struct UndoneTable {
+    std::string path;
+    std::uint32_t restored = 0;  // records that had changed and are back as they were
+    std::uint32_t removed = 0;   // records the run had appended
+};
+
+// A run that was undone.
+struct UndoneRun {
+    std::string name;      // as the run was named when it began
+    std::string journal;   // the journal's file
+    std::vector<UndoneTable> tables;
+};
+
+// The journals of a folder that were rolled back, and the first that could not be (it stays
+// and is tried again at the next opening): why, which run, and the tables it names.
+struct RunRollbacks {
+    std::vector<UndoneRun> undone;
+    Status failure;
+    std::string failedRun;
+    std::vector<std::string> pendingTables;  // paths of the tables the failed journal names
+};
+
+// Rolls back every journal in `folder` that no running run holds (J2), before anything else
+// reads the tables: each table named is opened in a work area of its own (exclusively when
+// nobody else has it open, else shared under the file lock, waiting up to 5 seconds) with the
+// indexes `db`'s catalogue gives for it. Journals whose run never began or has finished are
+// removed. Errors (in `failure`): those of the file door, damaged (a journal that does not fit
+// its table), locked (a table held by another workstation).
+RunRollbacks rollBackRuns(Database& db, const std::string& folder);
+
+// What was undone, for the user: the run's name and, per table (named by `caption`, else by
+// its file name), the records put back and removed.
+std::string undoneText(const UndoneRun& run, const std::function<std::string(const std::string&)>& caption = {});
+
+// One run of many records on a Database. A run begun while another runs on the same Database
+// joins it: the outer run commits or undoes the whole.
+class TableRun {
+public:
+    // Rolls back what other runs left in `folder` (rollBackRuns; every undone run is told
+    // through db.notice), then makes the journal (J1). The run should begin before it takes
+    // its locks. began() tells why it could not: the journal could not be made, or a journal
+    // left behind could not be rolled back (the run must not change records it names).
+    TableRun(Database& db, const std::string& folder, std::string name);
+    // Without finish(): the run is undone (a run that stops on an error or an exception).
+    ~TableRun();
+    TableRun(const TableRun&) = delete;
+    TableRun& operator=(const TableRun&) = delete;
+
+    const Status& began() const { return began_; }
+    explicit operator bool() const { return began_.ok(); }
+
+    // Journals the records `recnos` of the table of `area` as they are now, in one write and
+    // one sync, so that the changes that follow need no journal write each. The run must hold
+    // their locks (or the file lock). Errors: notLocked, notOpen, those of reading the table
+    // and writing the journal.
+    Status preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos);
+
+    // Ends the run: with `outcome` ok it commits (J6); otherwise, or when the commit fails, it
+    // puts every record back (J7). Returns ok after a commit; otherwise the cause, its message
+    // followed by what became of the changes ("De wijzigingen zijn teruggedraaid." or that
+    // they are undone when the tables are next opened). A joined run returns `outcome`.
+    Status finish(const Status& outcome);
+    // After finish(): whether the changes were put back.
+    bool undone() const { return undone_; }
+    const std::string& name() const { return name_; }
+
+private:
+    Status rollback();
+
+    Database& db_;
+    std::string name_;
+    std::unique_ptr<RunJournal> journal_;  // empty when joined or not begun
+    Status began_;
+    bool finished_ = false;
+    bool undone_ = false;
+};
+
+}  // namespace zandor

@@ -1,0 +1,108 @@
+#pragma once
+// The journal file of one run (journal.hpp has its layout and invariants J1-J8): made by a
+// running run, or claimed from a run that is gone so that it can be rolled back. The tables
+// call it before they change (DbfFile: beforeChange, beforeAppend, beforeWrite).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/tables/fileio.hpp"
+#include "platform/tables/journal.hpp"
+#include "platform/tables/status.hpp"
+
+namespace zandor {
+
+class DbfFile;
+
+class RunJournal {
+public:
+    // One table the journal names, with what the run did to it.
+    struct Table {
+        std::string name;                 // file name in the journal's folder
+        std::uint16_t recordLength = 0;
+        DbfFile* file = nullptr;          // a running run: the open table, while it is open
+        std::vector<std::pair<std::uint32_t, std::string>> images;  // first image per record
+        std::vector<std::uint32_t> appended;
+        std::unordered_set<std::uint32_t> imaged;      // record numbers in `images`
+        std::unordered_set<std::uint32_t> appendedSet;
+        bool done = false;                // a D entry: rolled back already
+        bool unlockWanted = false;        // J5: an unlock waits for the end of the run
+    };
+
+    // Makes the journal of a run named `name` in `folder` (J1). Errors: those of the door.
+    static Result<std::unique_ptr<RunJournal>> create(FileIo& io, const std::string& folder, const std::string& name);
+    // Takes the journal at `path` when no running run holds it (J2) and reads it. Null when it
+    // is held, gone, or not hot (then it is removed: a cleared or incomplete header, J6).
+    // Errors: those of the door; damaged (an entry that passes its checksum but names no
+    // table, a record of the wrong length, a file name with a folder).
+    static Result<std::unique_ptr<RunJournal>> claim(FileIo& io, const std::string& path);
+    ~RunJournal();
+    RunJournal(const RunJournal&) = delete;
+    RunJournal& operator=(const RunJournal&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    const std::string& folder() const { return folder_; }
+    std::vector<Table>& tables() { return tables_; }
+
+    // Whether a table at `tablePath` is journaled by this run (J8).
+    bool covers(const std::string& tablePath) const;
+    // Attaches an open table of the run's folder, or lets it go (closed: when the run changed
+    // it, its writes were synced if `synced` is ok; else the run cannot commit).
+    void attach(DbfFile& file);
+    void detach(DbfFile& file, const Status& synced);
+    // Lets every table go, the deferred unlocks not yet done: a rollback writes through them,
+    // then releaseLocks() does the unlocks the run put off (J5).
+    void detachAll();
+    // Errors: those of the change stamp an unlock writes (invariant 11 of locks.hpp).
+    Status releaseLocks();
+    // After a rollback that did not finish: every table of the run refuses further writes,
+    // as what they hold in memory is not journaled (J3).
+    void refuseWrites();
+
+    // ---- called by the tables (J3) ----
+    // Record `recno` of `file` is about to change: its image is kept for the journal when it
+    // is the first change of the record in the run.
+    Status beforeChange(DbfFile& file, std::uint32_t recno);
+    // Record `recno` is about to be appended to `file`.
+    Status beforeAppend(DbfFile& file, std::uint32_t recno);
+    // Bytes of a table are about to be written: every waiting entry is written and synced.
+    Status beforeWrite();
+    // Whether the run changed `file`.
+    bool touched(const DbfFile& file) const;
+    // J5: true when `file` was changed in the run (its unlock then waits; noted here).
+    bool keepLocks(DbfFile& file);
+
+    // Writes the waiting entries and syncs (also before the first table write: beforeWrite).
+    Status writeEntries();
+    // Marks table i rolled back (a D entry, synced).
+    Status markDone(std::size_t i);
+    // The run is done or undone: the header is cleared and synced, the file removed (J6).
+    Status finish();
+    // Why the run cannot commit (a table closed during the run whose writes failed).
+    const Status& spoiled() const { return spoiled_; }
+
+private:
+    RunJournal(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}
+    Table* tableOf(DbfFile& file, Status& status);
+    void addEntry(char kind, const std::string& payload);
+    Status parse(const std::string& bytes);
+    void close();
+
+    FileIo& io_;
+    std::string path_;
+    std::string folder_;
+    std::string name_;
+    FileHandle handle_ = -1;
+    std::uint64_t nonce_ = 0;
+    std::uint64_t end_ = 0;      // where the next entry goes
+    std::string waiting_;        // entries not yet written
+    bool unsynced_ = false;      // entries written since the last sync
+    std::vector<Table> tables_;
+    std::vector<DbfFile*> attached_;  // every open table of the folder, changed or not
+    Status spoiled_;
+};
+
+}  // namespace zandor

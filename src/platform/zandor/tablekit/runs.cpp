@@ -1,0 +1,90 @@
+// Runs on the show's tables and the rollback of what runs left (runs.hpp).
+#include "platform/zandor/tablekit/runs.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+
+namespace zandor {
+
+namespace {
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The show table stored in the file `name`; nullptr for another file.
+const SchemaTable* tableNamed(const std::string& name) {
+    for (const SchemaTable& table : showTables())
+        if (schemaFileName(table.number) == name) return &table;
+    return nullptr;
+}
+
+}  // namespace
+
+IndexCatalogue showIndexCatalogue(const App& app) {
+    return [&app](const std::string& path) {
+        const std::string name = fileNameOf(path);
+        const SchemaTable* table = tableNamed(name);
+        if (table == nullptr) return std::vector<IndexDef>{};
+        return schemaIndexDefs(app, table->number, path.substr(0, path.size() - name.size()));
+    };
+}
+
+Status rollBackLeftRuns(App& app, const std::string& table) {
+    const std::string& folder = app.folders.cMapDataShow;
+    if (folder.empty()) return {};  // no show chosen yet
+    const RunRollbacks left = rollBackRuns(app.db, folder);
+    const auto caption = [](const std::string& path) {
+        const SchemaTable* shown = tableNamed(fileNameOf(path));
+        return shown ? shown->caption : fileNameOf(path);
+    };
+    for (const UndoneRun& run : left.undone) reportFault(app, undoneText(run, caption));
+    if (left.failure.ok()) return {};
+    const bool named = table.empty() || std::any_of(left.pendingTables.begin(), left.pendingTables.end(),
+                                                    [&](const std::string& p) { return fileNameOf(p) == fileNameOf(table); });
+    if (!named) return {};
+    return Status(left.failure.code(), "De afgebroken bewerking \"" + left.failedRun +
+                                           "\" kon nog niet worden teruggedraaid." + Session::cLineFeed +
+                                           left.failure.message());
+}
+
+ShowRun::ShowRun(App& app, std::string_view title) {
+    const std::string& lf = Session::cLineFeed;
+    if (Status left = rollBackLeftRuns(app); !left.ok()) {
+        // A table held by another workstation is "in use": "locked" is the code of a refused
+        // lock of the run itself, which its callers have told already.
+        const TableErrc code = left.code() == TableErrc::locked ? TableErrc::inUse : left.code();
+        began_ = Status(code, left.message() + lf + "Er is niets gewijzigd.");
+        return;
+    }
+    run_.emplace(app.db, app.folders.cMapDataShow, std::string(title) + " (gebruiker " + app.session.cUserNummer + ")");
+    if (const Status& s = run_->began(); !s.ok()) {
+        began_ = Status(s.code(), "De bewerking \"" + std::string(title) + "\" kan niet beginnen." + lf + s.message() + lf +
+                                      "Er is niets gewijzigd.");
+        run_.reset();
+    }
+}
+
+Status ShowRun::preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos) {
+    if (!run_) return began_;
+    return run_->preserve(area, recnos);
+}
+
+Status ShowRun::preserveAll(WorkArea& area) {
+    std::vector<std::uint32_t> all(area.lastRec());
+    std::iota(all.begin(), all.end(), 1u);
+    return preserve(area, all);
+}
+
+Status ShowRun::finish(const Status& outcome) {
+    if (!run_) return outcome;
+    return run_->finish(outcome);
+}
+
+}  // namespace zandor

@@ -1,0 +1,59 @@
+#pragma once
+// Runs of many records on the active show's tables (numbering, replacing, renumbering,
+// selecting, converting), through the table layer's run journal (platform/tables/journal.hpp):
+// a run finishes or leaves nothing.
+//
+//   ShowRun run(app, "Kooinummers toekennen");   // before the run takes its locks
+//   if (!run.began().ok()) return run.began();   // why (for the user); nothing changed
+//   ...lock, change records as always...
+//   Status done = run.finish(outcome);           // committed, or every record put back
+//
+// What a run left when its workstation died is rolled back when the show's tables are next
+// opened (activateShow, openShowTable) or a run begins there, and the user is told what was
+// undone, naming the run and the tables; the message also goes to the error log.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+// The index files of every show table, found by the table's path: a rollback of a run left
+// behind builds them anew for the tables it put back.
+IndexCatalogue showIndexCatalogue(const App& app);
+
+// Rolls back the runs left in the active show's folder and tells the user what was undone.
+// A run that could not be rolled back stays for the next time; its failure (naming the run)
+// is returned when it names the table `table` (a path; any table when empty), which must then
+// not be used.
+Status rollBackLeftRuns(App& app, const std::string& table = {});
+
+// One run on the active show's tables, named after the work and the user ("Kooinummers
+// toekennen (gebruiker 3)").
+class ShowRun {
+public:
+    // Rolls back what other runs left (rollBackLeftRuns) and makes the journal; when either
+    // fails, began() tells why, ending in "Er is niets gewijzigd.", and the run must change
+    // nothing.
+    ShowRun(App& app, std::string_view title);
+    const Status& began() const { return began_; }
+    // TableRun::preserve: journals these records of `area` in one go (the run holds their
+    // locks), so that changing them needs no journal write each; preserveAll: every record.
+    Status preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos);
+    Status preserveAll(WorkArea& area);
+    // TableRun::finish: ok when committed; otherwise the cause and what became of the changes
+    // (for the caller's message).
+    Status finish(const Status& outcome);
+    bool undone() const { return run_ && run_->undone(); }
+
+private:
+    std::optional<TableRun> run_;
+    Status began_;
+};
+
+}  // namespace zandor

@@ -1,0 +1,228 @@
+#pragma once
+// Runs of many records on show T tried against a disk that dies or fails (the run journal,
+// platform/tables/journal.hpp). A test folder gives its runs as rows of RunCase and derives a
+// fixture from RunTrial:
+//
+//   - killedAtEveryCall(): the Nth call of the run fails, for every N, and the workstation
+//     dies there (the program killed, the system keeping its writes; a power cut losing every
+//     write not synced; or one losing only the journal's). The show's tables opened again (as
+//     a screen opens them: a run left half done is rolled back first) hold the records from
+//     before the run or those after it, never both, every index agreeing with its table, and
+//     no journal is left.
+//   - failedWriteIsUndoneAndTold(): the Nth write of the run fails, once, for every N: the run
+//     puts every record back at once, and the user is told what was not stored, naming the
+//     table; or the run finished all the same.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/systemfiles.hpp"
+#include "platform/zandor/tablekit/showtables.hpp"
+#include "support/crashio.hpp"
+#include "support/recording_console.hpp"
+#include "support/scratch.hpp"
+#include "support/tablecheck.hpp"
+#include "support/workstation.hpp"
+
+namespace zandor::testsupport {
+
+// One run of many records, as a user starts it.
+struct RunCase {
+    const char* name;
+    // The show tables (their work areas) the run changes: each is compared whole, and each of
+    // its indexes is checked against it.
+    std::vector<int> tables;
+    // Fills show T once, its tables made (every table is closed afterwards).
+    std::function<void(App&)> fill;
+    // Opens the tables as the screen finds them opened.
+    std::function<void(App&)> open;
+    // Queues the user's keys and runs the screen. A failure may ask for a key more than the
+    // keys given: when they run out, the run ends there.
+    std::function<void(App&, RecordingConsole&)> start;
+    // What the message of a run that failed says (the table it names included), as the error
+    // log holds it.
+    std::string notStored;
+};
+
+// A failing case shows its name.
+inline void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
+class RunTrial : public ::testing::TestWithParam<RunCase> {
+protected:
+    // A workstation whose files go through `io`.
+    struct Station {
+        Station(const std::string& folder, FileIo& io)
+            : clock(Date::fromYmd(2026, 12, 16), 10 * 3600),
+              app(folder, clock, con, PasswordHashCost::minimum(), &io) {
+            workOnShowT(app);
+        }
+        FixedClock clock;
+        RecordingConsole con;
+        App app;
+    };
+
+    // The records of each table the run changes, as the table holds them (deleted ones with
+    // their mark).
+    using Image = std::map<int, std::vector<std::string>>;
+
+    void SetUp() override {
+        disk.skipSyncs();  // the crash tests model the syncs themselves
+        folder = uniqueFolder("runs");
+        Station ws(folder, disk);
+        show = ws.app.folders.showFolder('T');
+        errorLog = SYSTEMFILE(ws.app, 7);
+        ASSERT_TRUE(SHOWCREATEDBF(ws.app, kAllShowTables, true, show).ok());
+        GetParam().fill(ws.app);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        DBCLOSEALL(ws.app);
+        for (const auto& f : std::filesystem::directory_iterator(show)) files[f.path().filename()] = readFile(f.path());
+    }
+
+    void restoreShow() {
+        std::filesystem::remove_all(show);
+        std::filesystem::create_directories(show);
+        for (const auto& [name, bytes] : files) writeFile(show + name, bytes);
+    }
+
+    // The run on `io`; the calls the run made. `atStart` runs when the tables are open and
+    // the run begins, `after` looks at the workstation once the run is over.
+    std::uint64_t runOn(FaultyIo& io, const std::function<void()>& atStart,
+                        const std::function<void(Station&)>& after = {}) {
+        Station ws(folder, io);
+        GetParam().open(ws.app);
+        const std::uint64_t before = io.calls();
+        if (atStart) atStart();
+        try {
+            GetParam().start(ws.app, ws.con);
+        } catch (const ScriptExhausted&) {
+            // a failure asked for a key more: the run is over
+        }
+        const std::uint64_t calls = io.calls() - before;
+        if (after) after(ws);
+        return calls;
+    }
+
+    // The tables as a screen opening them finds them (a run left half done is rolled back
+    // first, and the user told), every index checked; `told`: whether the user was told.
+    Image reopened(bool* told = nullptr) {
+        Station ws(folder, disk);
+        ws.con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+        Image image;
+        for (int n : GetParam().tables) {
+            const Status opened = openShowTable(ws.app, n, false, 5);
+            EXPECT_TRUE(opened.ok()) << opened.message();
+            WorkArea& area = ws.app.db.area(n);
+            image[n] = tableImage(area);
+            EXPECT_EQ(indexDisagreement(area), "");
+        }
+        if (told) *told = ws.con.showed("is niet afgemaakt en is teruggedraaid");
+        return image;
+    }
+
+    bool journalLeft() const {
+        for (const auto& f : std::filesystem::directory_iterator(show))
+            if (f.path().extension() == ".jnl" || f.path().extension() == ".jnn") return true;
+        return false;
+    }
+
+    // The tables before the run and after a run that ended well; the calls of that run.
+    struct Ends {
+        Image before, after;
+        std::uint64_t calls = 0, writes = 0;
+    };
+    Ends ends() {
+        Ends e;
+        e.before = reopened();
+        FaultyIo counting;
+        counting.skipSyncs();
+        bool started = false;
+        counting.onCall([&](std::string_view call, const std::string&) { e.writes += started && call == "write"; });
+        e.calls = runOn(counting, [&started] { started = true; }, [](Station& ws) {
+            EXPECT_FALSE(ws.con.showed("teruggedraaid")) << "the run ended well, yet was undone";
+        });
+        e.after = reopened();
+        EXPECT_NE(e.after, e.before) << "the run changed nothing";
+        EXPECT_FALSE(journalLeft());
+        restoreShow();
+        return e;
+    }
+
+    void killedAtEveryCall() {
+        const Ends e = ends();
+        for (std::uint64_t n = 1; n <= e.calls; ++n) {
+            // In turn: the program killed (the system keeps what was written); a power cut
+            // losing every unsynced write; one losing only the journal's (the tables written
+            // early).
+            const int death = static_cast<int>(n % 3);
+            SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(e.calls) + ", death " +
+                         std::to_string(death));
+            restoreShow();
+            {
+                CrashIo io;
+                (void)runOn(io, [&io, n] { io.failAt(io.calls() + n); });
+                if (death == 0) io.survive();
+                if (death == 1) io.crash();
+                if (death == 2) io.crash(0, [](const std::string& path) { return path.ends_with(".jnl"); });
+            }
+            const Image actual = reopened();
+            if (actual != e.after) {
+                EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
+            }
+            EXPECT_FALSE(journalLeft());
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+
+    void failedWriteIsUndoneAndTold() {
+        const Ends e = ends();
+        ASSERT_GT(e.writes, 0u);
+        for (std::uint64_t k = 1; k <= e.writes; ++k) {
+            SCOPED_TRACE("failing write " + std::to_string(k) + " of " + std::to_string(e.writes));
+            restoreShow();
+            FaultyIo io;
+            io.skipSyncs();
+            std::uint64_t writes = 0;
+            bool started = false;
+            io.onCall([&](std::string_view call, const std::string&) {
+                if (io.failing()) io.disarm();  // a moment's trouble: one call fails
+                if (started && call == "write" && ++writes == k) io.failAt(io.calls() + 1);
+            });
+            const std::size_t logged = readFile(errorLog).size();
+            bool said = false, undone = false;
+            std::string shown;  // the screens of the run, for a failure
+            (void)runOn(io, [&started] { started = true; }, [&](Station& ws) {
+                for (const std::string& screen : ws.con.shown()) shown += screen + "\n";
+                // The message the user saw, as the error log holds it (in one line).
+                const std::string told = readFile(errorLog).substr(logged);
+                said = ws.con.showed(" Fout ") && told.find(GetParam().notStored) != std::string::npos;
+                // Put back, or a run that could not begin: nothing changed.
+                undone = told.find("De wijzigingen zijn teruggedraaid.") != std::string::npos ||
+                         told.find("Er is niets gewijzigd.") != std::string::npos;
+            });
+            EXPECT_FALSE(journalLeft()) << "the run did not put its records back itself";
+            bool told = false;
+            const Image actual = reopened(&told);
+            EXPECT_FALSE(told);
+            if (actual != e.after) {
+                EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
+                EXPECT_TRUE(said) << "the user was not told what was not stored:\n" << shown;
+                EXPECT_TRUE(undone) << "the user was not told that the records are as they were";
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+
+    PosixIo disk;
+    std::string folder, show, errorLog;
+    std::map<std::string, std::string> files;
+};
+
+}  // namespace zandor::testsupport
