@@ -469,7 +469,7 @@ bool VPcaaInsert(App& app) {
     const int selected = app.db.selected();
     const int order = app.db.current().order();
     (void)app.db.select(kInzArea);  // a fixed area number
-    app.con.keyboard().clearTypeAhead();
+    // What was typed after Insert is the new exhibitor: nothing typed ahead is dropped.
     // One new exhibitor, also when the table has none to stand on.
     ExhibitorForm form(app, ExhibitorFormMode::wijzigen);
     form.startEmpty();

@@ -8,10 +8,30 @@ namespace zandor {
 
 void ScriptedBackend::keys(std::initializer_list<int> codes) {
     keys_.insert(keys_.end(), codes.begin(), codes.end());
+    ahead_.resize(keys_.size(), false);
 }
 
 void ScriptedBackend::type(std::string_view utf8) {
     for (char c : utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
+    ahead_.resize(keys_.size(), false);
+}
+
+void ScriptedBackend::typeAhead(std::initializer_list<int> codes) {
+    keys_.insert(keys_.end(), codes.begin(), codes.end());
+    ahead_.resize(keys_.size(), true);
+}
+
+void ScriptedBackend::typeAhead(std::string_view utf8) {
+    for (char c : utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
+    ahead_.resize(keys_.size(), true);
+}
+
+// The keys typed ahead that are there already go; keys typed later are not there yet.
+void ScriptedBackend::flushInput() {
+    while (!keys_.empty() && ahead_.front()) {
+        keys_.pop_front();
+        ahead_.pop_front();
+    }
 }
 
 void ScriptedBackend::present(const Screen& screen) {
@@ -23,6 +43,7 @@ int ScriptedBackend::readKey(double waitSeconds) {
     if (!keys_.empty()) {
         const int key = keys_.front();
         keys_.pop_front();
+        ahead_.pop_front();
         emptyWaits_ = 0;
         return key;
     }

@@ -21,9 +21,15 @@ public:
 class ScriptedBackend final : public Backend {
 public:
     // Keys to come: codes, or texts typed as characters (UTF-8, turned into code page 850).
+    // Each is typed when the program waits for it.
     void keys(std::initializer_list<int> codes);
     void type(std::string_view utf8);
+    // Keys typed ahead in one burst: they are there before the program asks, so a flush of the
+    // type-ahead (CLEAR TYPEAHEAD) drops them, as it drops what a user typed ahead.
+    void typeAhead(std::initializer_list<int> codes);
+    void typeAhead(std::string_view utf8);
     std::size_t pending() const { return keys_.size(); }
+    void flushInput() override;
 
     void present(const Screen& screen) override;
     int readKey(double waitSeconds) override;
@@ -34,6 +40,7 @@ public:
 
 private:
     std::deque<int> keys_;
+    std::deque<bool> ahead_;  // beside each key: typed ahead
     const Screen* last_ = nullptr;
     double slept_ = 0;
     int presents_ = 0;
