@@ -214,17 +214,17 @@ bool EntryScreen::readRow() {
         if (!form.readFields(kShowGroupField, kPriceField, nStart)) return false;
         headerBar(false);
         nStart = kShowGroupField;
-        if (finishRow()) {
+        if (finishRow(nStart)) {
             if (mode != EntryMode::invoeren) return true;
             lNieuw = true;
         }
     }
 }
 
-bool EntryScreen::finishRow() {
+bool EntryScreen::finishRow(int& nStart) {
     fromForm();
     normaliseEntryRow(row);
-    if (!entryPassesChecks(app, row)) return false;
+    if (!entryPassesChecks(app, row, nStart)) return false;
     const char* question = mode == EntryMode::invoeren ? "Zijn de ingevoerde gegevens juist" : "Zijn de gewijzigde gegevens juist";
     if (!ANTWOORDJANEE(app, question, 1)) return false;
     if (!saveEntry(app, row, sales, EntrySave{mode, nOudRecno, oldAnimalGroup, putUpAtShow})) return false;

@@ -87,7 +87,8 @@ private:
     void nextRowOnScreen();    // after a save: the saved row stays, the entry row moves down
     bool readRow();            // the field loop; false when the screen is left
     void rowFieldLeft(int n);  // after each read of field n of the row
-    bool finishRow();          // checks, confirmation, save; true when saved
+    // Checks, confirmation, save; true when saved. A refusal sets `nStart` to the field it names.
+    bool finishRow(int& nStart);
     bool validate(int n, Field& f);
 };
 

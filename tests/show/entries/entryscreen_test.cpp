@@ -220,6 +220,37 @@ TEST_F(EntryScreenTest, PickListShowsTheAnimalGroupsBreedsByName) {
     EXPECT_EQ(rows(kCatArea, {"RASCD"}), std::vector<std::string>{"03  12"});
 }
 
+// A refusal at the save reads the row again from the field it names: what is typed next goes
+// there (a price typed after "Svp de verkoopprijs nog invullen!" once became the show group).
+TEST_F(EntryScreenTest, RefusalAtTheSaveReadsOnFromTheFieldItNames) {
+    const struct {
+        const char* name;
+        const char* breed;  // letters: the pick list and the search window left with Esc
+        const char* price;
+        const char* message;
+        std::vector<std::string> then;  // typed from the field named to the end of the row
+    } cases[] = {
+        {"no price", "12", "", "Svp de verkoopprijs nog invullen!", {"25"}},
+        {"price too high", "12", "9500", "De verkoopprijs mag maximaal", {"25"}},
+        {"breed left as letters", "ZZ", "25", "Ras onbekend", {"12", "", "", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        chooseExhibitor("1");
+        startRow();
+        enter(c.breed);
+        if (IsAlpha(c.breed[0])) one().keys({Key::Esc, Key::Esc});
+        for (const char* typed : {"", "12", "5", "NL-1", "J", c.price}) enter(typed);
+        one().keys({Key::Enter});  // the refusal
+        for (const std::string& t : c.then) enter(t);
+        one().keys({'J', Key::Esc});
+        TTba(app());
+        EXPECT_TRUE(con().showed(c.message)) << c.name;
+        EXPECT_EQ(rows(kCatArea, {"SUBSHOWCD", "RASCD", "PRYS"}), std::vector<std::string>{"10|03  12|  25.00"}) << c.name;
+        EXPECT_EQ(con().pendingKeys(), 0u) << c.name;
+    }
+}
+
 // A breed left as letters (the pick list abandoned) is refused when the row is saved.
 TEST_F(EntryScreenTest, CodeTypedAsLettersIsRefusedAtSave) {
     chooseExhibitor("1");
