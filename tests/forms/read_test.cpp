@@ -74,6 +74,39 @@ TEST(Read, EachPictureKindTyped) {
     }
 }
 
+// The editing keys beyond the cursor keys: words left and right, a word deleted, the rest
+// of the field cleared, the field's changes undone, insert and overwrite.
+TEST(Read, WordKeysClearUndoAndInsert) {
+    const std::string name = "Piet de Boer";
+    const TypedCase cases[] = {
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlRight, Key::CtrlY}, std::string("Piet        ")},
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlT}, std::string("de Boer     ")},
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlRight, Key::CtrlT}, std::string("Piet Boer   ")},
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlRight, Key::CtrlRight, Key::CtrlT}, std::string("Piet de     ")},
+        {"@K XXXXXXXXXXXX", name, std::vector<int>{Key::CtrlRight, Key::CtrlRight} + chars("K"), std::string("Piet de Koer")},
+        {"@K XXXXXXXXXXXX", name, std::vector<int>{Key::End, Key::CtrlLeft, Key::CtrlLeft} + chars("t"), std::string("Piet te Boer")},
+        {"@K XXXXXXXXXXXX", name, std::vector<int>{Key::CtrlRight, Key::CtrlRight, Key::CtrlRight} + chars("s"), std::string("Piet de soer")},
+        {"@K XXXXXXXXXXXX", name, chars("Jan") + std::vector<int>{Key::CtrlU}, name},
+        {"XXXXXXXXXXXX", name, chars("Jan") + std::vector<int>{Key::CtrlU} + chars("K"), std::string("Kiet de Boer")},
+        {"@K 9 999.99", 1234.5, chars("12") + std::vector<int>{Key::CtrlU}, 1234.5},
+        {"@K 9 999.99", 1234.5, {Key::CtrlY}, 0.0},
+        {"XXXXXXXXXXXX", name, std::vector<int>{Key::Ins} + chars("A "), std::string("A Piet de Bo")},
+        {"XXXXXXXXXXXX", name, std::vector<int>{Key::Ins, Key::Ins} + chars("Z"), std::string("Ziet de Boer")},
+    };
+    for (const auto& c : cases) {
+        ScriptedConsole con;
+        for (int k : c.keys) con.keys({k});
+        con.keys({Key::Enter});
+        Value v = c.initial;
+        GetList list;
+        list.add(Field(5, 10, v, c.picture));
+        ZDREAD(con, list);
+        std::string keys;
+        for (int k : c.keys) keys += std::to_string(k) + " ";
+        EXPECT_EQ(show(v), show(c.expected)) << c.picture << " keys " << keys;
+    }
+}
+
 // Symptom: a postcode of eight characters read through a picture of seven lost its last
 // character, even when the user only pressed Enter. Cause: the edit buffer has the template's
 // width and was stored back whole. Fix: a field stores only when it was edited, and keeps the

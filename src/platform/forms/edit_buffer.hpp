@@ -34,7 +34,11 @@ public:
     int cursor() const { return cursor_; }
     bool changed() const { return changed_; }
 
-    // An editing key: a character, Left, Right, Home, End, Backspace, Del. PastEnd: a
+    // An editing key: a character, Left, Right, Home, End, Backspace, Del, and the word keys
+    // Ctrl+Left and Ctrl+Right (to the start of the word before or after; with no word after,
+    // the cursor stays), Ctrl+T (the word
+    // from the cursor and the blanks after it deleted), Ctrl+Y (cleared from the cursor to the
+    // end) and Ctrl+U (the value the field had when the cursor came in, back). PastEnd: a
     // character was typed in the last place.
     Result key(int key, bool insertMode);
     // Stores the buffer in the value; false (value untouched) when it holds no valid date,
@@ -57,6 +61,11 @@ private:
     int nextInput(int i) const;  // -1 when none
     int prevInput(int i) const;  // -1 when none
     void clearInputs();
+    bool blankAt(int i) const { return buffer_[static_cast<std::size_t>(i)] == ' '; }
+    int wordLeft() const;
+    int wordRight() const;
+    void deleteWordRight();
+    void clearToEnd();
     void put(char c, bool insertMode);
     void removeAt(int i);
     void decimalPoint();
@@ -73,6 +82,8 @@ private:
     std::string mask_;
     std::string buffer_;
     std::string original_;  // a text value as it was, to keep a tail beyond the template
+    Value initial_;         // the value when the cursor came in (Ctrl+U)
+    bool initialClear_ = false;
     int cursor_ = 0;
     bool clearPending_ = false;
     bool changed_ = false;
