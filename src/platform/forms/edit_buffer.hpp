@@ -34,12 +34,11 @@ public:
     int cursor() const { return cursor_; }
     bool changed() const { return changed_; }
 
-    // An editing key: a character, Left, Right, Home, End, Backspace, Del, and the word keys
-    // Ctrl+Left and Ctrl+Right (to the start of the word before or after; with no word after,
-    // the cursor stays), Ctrl+T (the word
-    // from the cursor and the blanks after it deleted), Ctrl+Y (cleared from the cursor to the
-    // end) and Ctrl+U (the value the field had when the cursor came in, back). PastEnd: a
-    // character was typed in the last place.
+    // An editing key: a character, Left, Right, Home, End, Backspace, Del, and Ctrl+Left and
+    // Ctrl+Right (to the start of the word before or after; with no word after, the cursor
+    // stays), Ctrl+T (the word from the cursor and the blanks after it deleted), Ctrl+Y
+    // (cleared from the cursor to the end), Ctrl+U (the value the field had when the cursor
+    // came in, back). PastEnd: a character was typed in the last place.
     Result key(int key, bool insertMode);
     // Stores the buffer in the value; false (value untouched) when it holds no valid date,
     // number or amount; problem() then says what the field wants. A two-digit year is read
