@@ -119,11 +119,20 @@ void EntryScreen::endReadForWindow() {
 
 // --- the checks of the fields ----------------------------------------------------------------
 
-bool EntryScreen::validate(int n, Field& /*f*/) {
+bool EntryScreen::validate(int n, Field& f) {
     fromForm();
+    // A code refused names itself and its table (or says the table is still empty).
+    const auto refuseCode = [&](int table, const std::string& what, const std::string& typed) {
+        const std::string code = AllTrim(typed);
+        const std::string group = n == kShowGroupField ? "" : " van diergroep " + row.animalGroup;
+        if (tableIsEmpty(app, table)) tellNoCodes(app, table);
+        else if (Empty(code)) return f.refuse(std::string("Svp de code invullen (F4/F6 = zoeken)"));
+        return f.refuse(unknownCodeText(app, table, what, code + group));
+    };
     switch (n) {
         case kShowGroupField:
-            return !Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, 57, 4, 23);
+            return (!Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, 57, 4, 23)) ||
+                   refuseCode(kSubshowArea, "Showgroep", row.showGroup);
         case kAnimalGroupField:
             return ZOEKINARRAY(app, "aDiergroep", REPLLEFT(JUSTRIGHT(row.animalGroup), '0'), 9, 57, 4);
         case kBreedField:
@@ -132,10 +141,14 @@ bool EntryScreen::validate(int n, Field& /*f*/) {
             if (n == kVarietyField && Empty(row.variety)) return true;
             const bool ok = codeOrPickList(*this, n);
             toForm();
-            return ok;
+            if (ok) return true;
+            if (n == kBreedField) return refuseCode(kRasArea, "Ras", row.breed);
+            if (n == kVarietyField) return refuseCode(kVarieteitArea, "Variëteit"_cp, row.variety);
+            return refuseCode(kKleurArea, "Kleur", row.colour);
         }
         case kClassField:
-            return !Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), 1);
+            return (!Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), 1)) ||
+                   refuseCode(kKlasArea, "Klasse", row.klass);
         case kForSaleField:
             return row.forSale == "J" || row.forSale == "N";
         default:

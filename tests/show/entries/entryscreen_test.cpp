@@ -251,6 +251,38 @@ TEST_F(EntryScreenTest, RefusalAtTheSaveReadsOnFromTheFieldItNames) {
     }
 }
 
+// A code refused names itself and its table; while the table is empty, the field and its
+// pick list say so and where codes are added.
+TEST_F(EntryScreenTest, RefusedCodesNameTheirTableAndEmptyTablesSaySo) {
+    const struct {
+        const char* name;
+        bool noShowGroups;
+        std::vector<int> keys;  // after the exhibitor panel
+        const char* shown;
+    } cases[] = {
+        {"unknown show group", false, {'7', '7', Key::Enter}, "Showgroep 77 staat niet in de tabel Showgroepen."},
+        {"unknown breed", false, {'1', '0', Key::Enter, '3', Key::Enter, '9', '9', Key::Enter},
+         "Ras 99 van diergroep 03 staat niet in de tabel Rassen."},
+        {"unknown class", false, {'1', '0', Key::Enter, '3', Key::Enter, '1', '2', Key::Enter, Key::Enter, '1', '2', Key::Enter, '9', Key::Enter},
+         "Klasse 9 van diergroep 03 staat niet in de tabel Klassen."},
+        {"no show groups", true, {'1', '0', Key::Enter, Key::Enter}, "De tabel Showgroepen is nog leeg."},
+        {"no show groups, F4", true, {Key::F4}, "De tabel Showgroepen is leeg. Codes voegt u toe bij Rassen, kleuren,"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.noShowGroups) {
+            WorkArea& groups = app().db.area(kSubshowArea);
+            for (std::uint32_t r = 1; r <= groups.lastRec(); ++r)
+                ASSERT_TRUE(groups.goTo(r).ok() && groups.lockRecord(r).ok() && groups.deleteRecord().ok() && groups.unlock().ok());
+        }
+        chooseExhibitor("1");
+        for (int k : c.keys) one().keys({k});
+        EXPECT_THROW(TTba(app()), ScriptExhausted) << c.name;
+        EXPECT_TRUE(con().showed(c.shown)) << c.name << "\n" << con().shown().back();
+        EXPECT_TRUE(entries().empty()) << c.name;
+    }
+}
+
 // A breed left as letters (the pick list abandoned) is refused when the row is saved.
 TEST_F(EntryScreenTest, CodeTypedAsLettersIsRefusedAtSave) {
     chooseExhibitor("1");
