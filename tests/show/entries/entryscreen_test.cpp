@@ -112,6 +112,20 @@ TEST_F(EntryScreenTest, CageNumberWindowKeepsItsLabels) {
     EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/entries/pictures/cage_number_window"));
 }
 
+// Regression: a refused F11 on a row whose animal group was changed from 02 to 1 left the row
+// without its running number and show group on the screen (the values were kept).
+TEST_F(EntryScreenTest, RefusedQuartetNumberLeavesTheRowAsItWas) {
+    chooseExhibitor("1");
+    for (const char* typed : {"30", "2", "1", "", "7", "1", "NL-1", "N"}) enter(typed);
+    one().keys({'J'});  // saved; the next row proposes show group 30 and group 02
+    enter("");
+    enter("1");
+    one().keys({Key::F11, Key::Enter});  // "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan"
+    EXPECT_THROW(TTba(app()), ScriptExhausted);  // at the breed
+    EXPECT_TRUE(con().showed("Viertal alleen bij diergroep 2"));
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/entries/pictures/refused_quartet"));
+}
+
 // Where the show asks the direct debit at entry, the choice is stored with the exhibitor by
 // the rules the exhibitor form keeps: a mandate always has its identifier and date, a new
 // recurring one starts at its first collection, no mandate has neither and a count of 0.
