@@ -189,7 +189,8 @@ void ExhibitorForm::bindKeys() {
 void ExhibitorForm::paintScreen() {
     BEELDSCHERM(app_, mode_ == ExhibitorFormMode::invoeren ? "Invoeren" : "Wijzigen", "Inzenders");
     KLEUR(app_, 8);
-    app_.con.screen().say(1, 15, kHeaderBar);
+    // The header bar takes the row from column 15 on: the subtitle's end would stand beside it.
+    app_.con.screen().say(1, 15, PADRIGHT(kHeaderBar, 80 - 15));
     KLEUR(app_, 1);
     form_.paint(1);
 }

@@ -6,6 +6,7 @@
 
 #include "members/screens.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -143,6 +144,22 @@ TEST_F(ExhibitorFormTest, ChangeModeKeepsWhatWasTypedWhenTheCodeIsLeftAgain) {
 
 // Alt+V in a club input adds a club in the record edit window; the form reads the input
 // again, and the new club's code is accepted there.
+// Regression: a new exhibitor with the club of the one saved before showed no club name, a
+// long club name ran past the row's end into the next label ("     iging 2"), and the header
+// bar left the end of the subtitle beside it ("...lidinfozenders").
+TEST_F(ExhibitorFormTest, TheClubsNameStandsBesideItsCodeForEveryNewExhibitor) {
+    one().append(kSpcArea, {{"SPECCD", "   5"}, {"NAAM", "Vogelvrienden van de Zuidelijke Provincies te Ede"}});
+    for (const char* name : {"Jansen, J.", "Visser, V."}) {
+        one().keys({Key::Enter});  // the proposed code
+        for (const char* value : {name, "Dorpsstraat 1", "1234 AB", "Ede"}) one().enter(value);
+        for (int k = 0; k < 15; ++k) one().keys({Key::Down});  // from the country to "Vereniging 1"
+        one().enter("5");
+        if (std::string(name) == "Jansen, J.") saveWithPgDn();
+    }
+    EXPECT_THROW(VPa(app()), ScriptExhausted);  // at "Vereniging 2" of the second
+    EXPECT_TRUE(testsupport::matchesPicture(one().con.snapshot(), "members/pictures/second_exhibitor_with_a_club"));
+}
+
 TEST_F(ExhibitorFormTest, AltVAddsAClubThatTheClubInputThenAccepts) {
     one().exhibitor("12", "Pietersen, P.");
     (void)one().find("12");
