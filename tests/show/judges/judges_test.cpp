@@ -145,6 +145,19 @@ TEST_F(Judges, NewJudgeLeavesNoProposalOfTheFormerOneStanding) {
     EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/judges/pictures/new_judge"));
 }
 
+// Regression: "Is dit de juiste keurmeester?" stood over the judge it asks about, and a
+// judge without an address showed as "(2) A. Bakker, ,".
+TEST_F(Judges, TheQuestionOfANewJudgeLeavesHimInView) {
+    cages(1, 6);
+    opening("1");
+    range("1", "3");
+    con().keys({Key::F8});
+    one().type("2");
+    con().keys({Key::Enter});
+    EXPECT_THROW(run(), ScriptExhausted);  // at the question
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/judges/pictures/judge_question"));
+}
+
 TEST_F(Judges, SkippingAskedFromOneToNineTheLargestStepShownAsAStar) {
     one().type("0");  // refused
     con().keys({Key::Enter});
