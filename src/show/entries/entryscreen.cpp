@@ -11,6 +11,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "show/entries/entrychecks.hpp"
 #include "show/entries/entryinput.hpp"
@@ -109,6 +110,32 @@ void EntryScreen::paintRowValues(int colourPair) {
         f.display(screen, screen.colors().standard);
     }
     KLEUR(app, 1);
+}
+
+// Saved rows stand from two rows above the entry row upwards (a line between), newest first.
+void EntryScreen::repaintSavedRows() {
+    WorkArea& cat = app.db.area(kCatArea);
+    const EntryRow typed = row;
+    const int entryRow = nRow;
+    const int ordinal = nAantalNrs;
+    const std::uint32_t recno = cat.recNo();
+    nRow = entryRow - 2;
+    for (auto it = savedRows.rbegin(); it != savedRows.rend() && nRow >= 8; ++it, --nRow) {
+        if (const Status read = cat.goTo(it->recno); !read.ok()) {
+            reportReadFailure(app, read);
+            break;
+        }
+        row = entryFromRecord(cat);
+        nAantalNrs = it->ordinal;
+        toForm();
+        paintRowValues(1);
+    }
+    (void)cat.goTo(recno);  // where it stood: read before
+    nRow = entryRow;
+    nAantalNrs = ordinal;
+    row = typed;
+    toForm();
+    paintRowValues(4);
 }
 
 void EntryScreen::endReadForWindow() {
@@ -245,6 +272,7 @@ bool EntryScreen::finishRow(int& nStart) {
     toForm();
     paintRowValues(1);
     if (mode == EntryMode::invoeren) {
+        savedRows.push_back({app.db.area(kCatArea).recNo(), nAantalNrs});
         nAantalNrs = static_cast<int>(app.db.area(kInzArea).number("AANTAL")) + 1;
         prepareNextRow(row);
         sales = EntrySales{};

@@ -297,6 +297,20 @@ TEST_F(EntryScreenTest, RefusedCodesNameTheirTableAndEmptyTablesSaySo) {
     }
 }
 
+// Regression: a price corrected through Alt+C still showed as it was in the rows saved above
+// the entry row.
+TEST_F(EntryScreenTest, PriceCorrectedThroughAltCShowsAtOnce) {
+    chooseExhibitor("1");
+    typeRow("12", "12", "NL-1", "J", "15");
+    one().keys({'J', Key::AltC, Key::Enter});  // saved; the list of the exhibitor's entries; the first
+    for (int k = 0; k < 8; ++k) one().keys({Key::Enter});  // from the show group to the price
+    enter("28");
+    one().keys({'J', Key::Esc});  // "Zijn de gewijzigde gegevens juist"; the list left
+    EXPECT_THROW(TTba(app()), ScriptExhausted);  // the entry screen again
+    EXPECT_EQ(rows(kCatArea, {"PRYS"}), std::vector<std::string>{"  28.00"});
+    EXPECT_TRUE(testsupport::matchesPicture(con().snapshot(), "show/entries/pictures/corrected_price"));
+}
+
 // A breed left as letters (the pick list abandoned) is refused when the row is saved.
 TEST_F(EntryScreenTest, CodeTypedAsLettersIsRefusedAtSave) {
     chooseExhibitor("1");
