@@ -32,6 +32,20 @@ std::string show(const Value& v) {
     return std::get<bool>(v) ? "true" : "false";
 }
 
+// The case's keys and Enter typed into one field read alone; what the value holds after.
+Value typedInto(const TypedCase& c, int* lastKey = nullptr) {
+    ScriptedConsole con;
+    for (int k : c.keys) con.keys({k});
+    con.keys({Key::Enter});
+    Value v = c.initial;
+    GetList list;
+    list.add(Field(5, 10, v, c.picture));
+    const int last = ZDREAD(con, list);
+    if (lastKey) *lastKey = last;
+    EXPECT_TRUE(list.empty());
+    return v;
+}
+
 TEST(Read, EachPictureKindTyped) {
     const TypedCase cases[] = {
         {"@K XXXXX", std::string("abc  "), chars("xy"), std::string("xy   ")},
@@ -62,15 +76,9 @@ TEST(Read, EachPictureKindTyped) {
         {"!", std::string("N"), {}, std::string("N")},
     };
     for (const auto& c : cases) {
-        ScriptedConsole con;
-        for (int k : c.keys) con.keys({k});
-        con.keys({Key::Enter});
-        Value v = c.initial;
-        GetList list;
-        list.add(Field(5, 10, v, c.picture));
-        EXPECT_EQ(ZDREAD(con, list), Key::Enter) << c.picture;
-        EXPECT_EQ(show(v), show(c.expected)) << c.picture << " from " << show(c.initial);
-        EXPECT_TRUE(list.empty());
+        int last = 0;
+        EXPECT_EQ(show(typedInto(c, &last)), show(c.expected)) << c.picture << " from " << show(c.initial);
+        EXPECT_EQ(last, Key::Enter) << c.picture;
     }
 }
 
@@ -94,16 +102,9 @@ TEST(Read, WordKeysClearUndoAndInsert) {
         {"XXXXXXXXXXXX", name, std::vector<int>{Key::Ins, Key::Ins} + chars("Z"), std::string("Ziet de Boer")},
     };
     for (const auto& c : cases) {
-        ScriptedConsole con;
-        for (int k : c.keys) con.keys({k});
-        con.keys({Key::Enter});
-        Value v = c.initial;
-        GetList list;
-        list.add(Field(5, 10, v, c.picture));
-        ZDREAD(con, list);
         std::string keys;
         for (int k : c.keys) keys += std::to_string(k) + " ";
-        EXPECT_EQ(show(v), show(c.expected)) << c.picture << " keys " << keys;
+        EXPECT_EQ(show(typedInto(c)), show(c.expected)) << c.picture << " keys " << keys;
     }
 }
 
@@ -117,14 +118,7 @@ TEST(Read, AValueLongerThanItsTemplateKeepsItsTail) {
         {"@K! XXXXXXX", std::string("1234 AB9"), chars("5678 cd"), std::string("5678 CD9")},
     };
     for (const auto& c : cases) {
-        ScriptedConsole con;
-        for (int k : c.keys) con.keys({k});
-        con.keys({Key::Enter});
-        Value v = c.initial;
-        GetList list;
-        list.add(Field(5, 10, v, c.picture));
-        ZDREAD(con, list);
-        EXPECT_EQ(show(v), show(c.expected)) << c.picture << " with " << c.keys.size() << " keys";
+        EXPECT_EQ(show(typedInto(c)), show(c.expected)) << c.picture << " with " << c.keys.size() << " keys";
     }
 }
 

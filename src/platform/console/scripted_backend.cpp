@@ -6,24 +6,14 @@
 
 namespace zandor {
 
-void ScriptedBackend::keys(std::initializer_list<int> codes) {
+void ScriptedBackend::add(std::initializer_list<int> codes, bool ahead) {
     keys_.insert(keys_.end(), codes.begin(), codes.end());
-    ahead_.resize(keys_.size(), false);
+    ahead_.resize(keys_.size(), ahead);
 }
 
-void ScriptedBackend::type(std::string_view utf8) {
+void ScriptedBackend::add(std::string_view utf8, bool ahead) {
     for (char c : utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
-    ahead_.resize(keys_.size(), false);
-}
-
-void ScriptedBackend::typeAhead(std::initializer_list<int> codes) {
-    keys_.insert(keys_.end(), codes.begin(), codes.end());
-    ahead_.resize(keys_.size(), true);
-}
-
-void ScriptedBackend::typeAhead(std::string_view utf8) {
-    for (char c : utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
-    ahead_.resize(keys_.size(), true);
+    ahead_.resize(keys_.size(), ahead);
 }
 
 // The keys typed ahead that are there already go; keys typed later are not there yet.
