@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "benchshow.hpp"
@@ -50,7 +51,11 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                            {"NUMMER", numberDigits(static_cast<std::uint64_t>(i + 1), 4)},
                            {"KOOP", i % 10 == 0 ? "J" : "N"}});
         }
-        (void)saveUsers(*app, [this](UsersFile& f) { (void)f.setPassword(9, kPassword, app->hashCost); });
+        // The show folder exists already, so the users file is written as the installation
+        // leaves it, with the administrator's password.
+        UsersFile users;
+        if (!users.setPassword(9, kPassword, app->hashCost) || !users.write(*app))
+            throw std::runtime_error("the users file of the benchmark could not be written");
         (void)app->db.select(kCatArea);
     }
 
