@@ -5,6 +5,7 @@
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entryinput.hpp"
 #include "show/tables/showtables.hpp"
+#include "support/screen_picture.hpp"
 #include "entry_fixture.hpp"
 
 namespace zandor::showtest {
@@ -59,6 +60,18 @@ TEST_F(EntryScreenTest, RowTypedAndSavedIsStoredWithCountersAndSalesRecord) {
     EXPECT_EQ(field(kCatArea, 1, "CHECK"), STAMP(app()));
     EXPECT_EQ(rows(kVrkArea, {"SAMEN", "SAMEN1", "INZCD"}), std::vector<std::string>{"!!!\"|!!!\"|    1"});
     EXPECT_TRUE(con().showed("(1) P. Jansen  1 inschrijvingen"));
+}
+
+// The whole screen with a row typed up to its class: the row beside its pane of names.
+TEST_F(EntryScreenTest, HalfTypedRowShowsItsPane) {
+    chooseExhibitor("1");
+    typeRowUpToClass("12", "12");
+    try {
+        TTba(app());
+        ADD_FAILURE() << "the screen ended";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "show/entries/pictures/half_typed_row"));
 }
 
 TEST_F(EntryScreenTest, EscapeInTheFirstExhibitorPanelEndsTheScreen) {
