@@ -80,4 +80,12 @@ inline ::testing::AssertionResult matchesPicture(const Screen& screen, const std
     return matchesPicture(screen.snapshotUtf8(), name);
 }
 
+// The first of the screens shown (RecordingConsole::shown) that holds `text`, so that a test
+// can picture a form at a question it asked on the way; empty when none held it.
+inline std::string firstScreenWith(const std::vector<std::string>& shown, const std::string& text) {
+    for (const auto& screen : shown)
+        if (screen.find(text) != std::string::npos) return screen;
+    return {};
+}
+
 }  // namespace zandor::testsupport
