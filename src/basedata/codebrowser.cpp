@@ -62,7 +62,7 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
         if (hasMailAddress(table)) screen.say(24, 0, "F12=E-mail");
     };
     reportReadFailure(app, browser.run());
-    (void)area.setOrder(1);  // an order the table always has
+    (void)area.setOrder(kCodeOrder);  // an order the table always has
     if (before.predicate || !before.text.empty()) area.setFilter(before);
     else area.clearFilter();
 }
@@ -120,7 +120,7 @@ void OHbBrowse(App& app, BrowseKind kind) {
 }
 
 void OHb(App& app) {
-    (void)app.db.current().setOrder(1);  // an order the table always has
+    (void)app.db.current().setOrder(kCodeOrder);  // an order the table always has
     OHbBrowse(app, BrowseKind::wijzigen);
 }
 

@@ -41,7 +41,7 @@ bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
     const int order = area.order();
     const bool hidden = app.db.deletedHidden();
     area.clearFilter();
-    (void)area.setOrder(1);  // an order the table always has
+    (void)area.setOrder(kCodeOrder);  // an order the table always has
     app.db.setDeletedHidden(true);
     const bool held = area.seek(code);
     app.db.setDeletedHidden(hidden);
@@ -52,7 +52,7 @@ bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
 
 void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
-    if (!LOCKFILE(app, 3)) return;
+    if (!LOCKFILE(app, area, 3)) return;
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
     const bool taken = codeHeldByLiveRecord(app, area, code);
@@ -93,7 +93,7 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     KeepSelection keep(app);
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
-    if (!LOCKRECORD(app, 3)) return;
+    if (!LOCKRECORD(app, area, 3)) return;
     (void)area.goTo(recno);  // read what the last holder of the lock wrote
     if (area.eof() || area.deleted() || area.text(keyFieldOf(table)) != code) {
         (void)area.unlock();  // nothing was written

@@ -35,7 +35,7 @@ void OHcWijzig(App& app, Browser& browser) {
         table == kMeewArea) {
         const auto recno = area.recNo();
         const int order = area.order();
-        (void)area.setOrder(1);  // an order the table always has
+        (void)area.setOrder(kCodeOrder);  // an order the table always has
         OHinVenster(app, editwindow::codeTableWindows, false);
         (void)app.db.select(table);  // an area in use: a valid number
         (void)area.setOrder(order);  // the order it had
@@ -93,7 +93,7 @@ void OHcAfdrukSel(App& app, Browser& browser) {
     reportReadFailure(app, browser.run());
     OHcKopBalk(app, false);
     (void)VEILIG(app);        // every choice of the browse was committed and checked as it was made
-    (void)area.setOrder(1);   // every code table has its code order
+    (void)area.setOrder(kCodeOrder);   // every code table has its code order
 }
 
 // Sets the mark of every code to the answer J or N, after two questions.
@@ -119,11 +119,11 @@ void OHcJaNee(App& app) {
         if (!ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2)) continue;
         break;
     }
-    if (!LOCKFILE(app, 3)) return;
+    if (!LOCKFILE(app, area, 3)) return;
     KLEUR(app, 7);
     screen.say(21, 0, CENTREER("*** Bezig met selecteren " + AllTrim(caption) + " ***", 80));
     KLEUR(app, 1);
-    (void)area.setOrder(0);  // an order the table always has
+    (void)area.setOrder(kRecordOrder);  // an order the table always has
     screen.clearRect(23, 0, 23, 79);
     screen.setPos(23, 0);
     const std::string value = answer.text();
@@ -135,7 +135,7 @@ void OHcJaNee(App& app) {
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
-    (void)area.setOrder(1);  // every code table has its code order
+    (void)area.setOrder(kCodeOrder);  // every code table has its code order
     if (!st.ok()) reportNotStored(app, "De selectie", st);
 }
 
@@ -157,7 +157,7 @@ void Ohc(App& app) {
     WorkArea& area = app.db.current();
     Browser browser(app.con, area);
     browser.nBrowseVeldNummer = 1;
-    (void)area.setOrder(1);  // an order the table always has
+    (void)area.setOrder(kCodeOrder);  // an order the table always has
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
         const std::string caption = DBFBESTANDNAAM(app, false);

@@ -131,7 +131,7 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
     WorkArea& area = app.db.area(table);
     const std::string field = keyFieldOf(table);
     const std::string group = Left(startKey, 2);
-    (void)area.setOrder(1);  // an order the table always has
+    (void)area.setOrder(kCodeOrder);  // an order the table always has
     (void)area.seek(startKey);  // deleted records still hidden for the seek
     ShowDeleted showDeleted(app.db);
     // The last record of the group (the last record of the table when the walk runs past it).
@@ -160,13 +160,13 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
     // The honour prizes that hold one of the shifted codes.
     WorkArea& epi = app.db.area(kEpiArea);
     const std::string epiField = table == kRasArea ? "RASCD" : "KLEURCD";
-    (void)epi.setOrder(0);  // an order the table always has
+    (void)epi.setOrder(kRecordOrder);  // an order the table always has
     for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1)) {
         const std::string code = epi.text(epiField);
         for (const auto& [oldCode, newCode] : codes)
             if (code == oldCode) plan.steps.push_back({kEpiArea, epiField, epi.recNo(), oldCode, newCode});
     }
-    (void)epi.setOrder(1);  // an order the table always has
+    (void)epi.setOrder(kEpiByCode);  // an order the table always has
     return plan;
 }
 
@@ -225,7 +225,7 @@ bool finishPendingShift(App& app) {
 
 void Ohza(App& app) {
     WorkArea& area = app.db.current();
-    (void)area.setOrder(1);  // an order the table always has
+    (void)area.setOrder(kCodeOrder);  // an order the table always has
     app.db.setDeletedHidden(false);
     area.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
     (void)area.goTop();  // a failed read leaves end of file

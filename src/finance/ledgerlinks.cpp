@@ -18,6 +18,7 @@
 #include "finance/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -141,8 +142,7 @@ private:
             for (int i = 0; i < kLinks; ++i) numbers[i] = fields_[i]->text();
             const Status written = writeLinks(app_, numbers);
             if (written) return;
-            (void)app_.db.select(kKopArea);  // an open area: selecting it cannot fail
-            reportNotStored(app_, kWhat, written);
+            reportNotStored(app_, app_.db.area(kKopArea), kWhat, written);
         }
     }
 
@@ -210,9 +210,7 @@ private:
         form.lGetLoop = true;
         CLEARFTOETSEN(form);
         headerLetter(false);
-        (void)app_.db.select(kRekArea);  // open areas: selecting them cannot fail
-        OHinVenster(app_, editwindow::ledgerWindows);                // stored or not, the field is read again
-        (void)app_.db.select(kKopArea);
+        OHinVenster(app_, app_.db.area(kRekArea), editwindow::ledgerWindows);  // stored or not, the field is read again
     }
 
     // "Grootboekrekening" in the title bar, after the title, its "G" highlighted while Alt+G

@@ -9,6 +9,7 @@
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -21,7 +22,7 @@ const std::string kBaseFile = "Onderhoud basisbestand";
 
 // The base-file menu's work area: EPV in code order with its club at hand.
 void selectBaseFile(App& app) {
-    selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
+    selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
     EPRelatie(app, 1);
 }
 
@@ -104,7 +105,7 @@ void EPa(App& app) { (void)baseFileMenu(app); }  // lost tables were told; the m
 
 void EPaC(App& app) {
     runMenu(app, "Speciale selectie", kBaseFile, [&] {
-        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
+        selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Handmatig selecteren voor speciale selectie",
                  "Ereprijzen handmatig selecteren voor \"speciale selectie\"", [&] { EPaca(app); });

@@ -37,53 +37,33 @@ std::vector<std::string> eraseCardParts(const std::string& folder, std::string_v
     return kept;
 }
 
-namespace {
-
-// The left edges of `n` columns of equal width between the margins.
-std::vector<int> evenColumns(int paperWidth, int left, int right, int n, int space) {
-    const int width = (paperWidth - left - right - (n - 1) * space) / n;
-    std::vector<int> lefts;
-    for (int i = 0; i < n; ++i) lefts.push_back(left + i * (width + space));
-    return lefts;
-}
-
-}  // namespace
-
 CardPageSetup cardPageSetup(bool portrait, const CardSettings& settings) {
-    const std::string landscapeA4 = "}\\paperw16839\\paperh11907";
-    const std::string threeColumns = landscapeA4 + "\\margl280\\margr280\\margt567\\margb495\\widowctrl\\hyphhotz673"
-                                                   "\\landscape \\sectd \\headery140";
-    CardPageSetup setup{.rightMargin = "5100", .marginTop = 567};
+    // Landscape in three columns, with the header close to the paper's edge.
+    PageSetup page{.landscape = true, .marginLeft = 280, .marginRight = 280, .marginBottom = 495,
+                   .hyphenationZone = 673, .footnotes = false, .columns = 3, .columnSpace = 425,
+                   .headerDistance = 140};
+    CardPageSetup setup{.rightMargin = "5100"};
     if (portrait) {
-        setup.rtf = "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt850\\margb850\\widowctrl\\hyphhotz673"
-                    "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx567\\endnhere";
-        setup.marginTop = 850;
-        setup.columnLefts = evenColumns(11907, 567, 567, 2, 567);
-    } else if (settings.columns == "3" && settings.inkjet) {
-        setup.rtf = threeColumns + "\\cols3\\colsx425\\endnhere" + "\\colno1\\colw4655\\colsr800" +
-                    "\\colno2\\colw4655\\colsr700" + "\\colno3\\colw4655\\sectdefaultcl ";
-        setup.rightMargin = "4650";
-        // The word processor widens the three columns of 4655 to fill the page between the
-        // margins and keeps the spaces of 800 and 700 between them.
-        const int width = (16839 - 280 - 280 - 800 - 700) / 3;
-        setup.columnLefts = {280, 280 + width + 800, 280 + 2 * width + 800 + 700};
-    } else if (settings.columns == "3" && settings.widerForLaser) {
-        setup.rtf = threeColumns + " \\cols3\\colsx317\\endnhere";
-        setup.columnLefts = evenColumns(16839, 280, 280, 3, 317);
-    } else if (settings.columns == "3") {
-        setup.rtf = threeColumns + " \\cols3\\colsx425\\endnhere";
-        setup.columnLefts = evenColumns(16839, 280, 280, 3, 425);
+        page = {.marginTop = 850, .marginBottom = 850, .hyphenationZone = 673, .columns = 2, .columnSpace = 567,
+                .headerDistance = 140};
     } else if (settings.columns == "2") {
-        setup.rtf = landscapeA4 + "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673"
-                                  "\\landscape \\sectd \\headery140 \\cols2\\colsx992\\endnhere";
+        page = {.landscape = true, .marginBottom = 425, .hyphenationZone = 673, .footnotes = false, .columns = 2,
+                .columnSpace = 992, .headerDistance = 140};
         setup.rightMargin = "7225";
-        setup.columnLefts = evenColumns(16839, 567, 567, 2, 992);
-    } else {
-        setup.rtf = "}\\paperw11907\\paperh16839\\margl280\\margr280\\margt567\\margb567\\widowctrl\\hyphhotz673"
-                    "\\ftnbj\\ftnrestart \\sectd \\headery140 \\cols2\\colsx1134\\endnhere";
-        setup.columnLefts = evenColumns(11907, 280, 280, 2, 1134);
+    } else if (settings.columns != "3") {
+        page = {.marginLeft = 280, .marginRight = 280, .hyphenationZone = 673, .columns = 2, .columnSpace = 1134,
+                .headerDistance = 140};
+    } else if (settings.inkjet) {
+        page.columnWidths = {{.width = 4655, .spaceAfter = 800}, {.width = 4655, .spaceAfter = 700}, {.width = 4655}};
+        setup.rightMargin = "4650";
+    } else if (settings.widerForLaser) {
+        page.columnSpace = 317;
     }
-    setup.rtf += Session::cLineFeed;
+    setup.rtf = pageSetupString(page) + Session::cLineFeed;
+    setup.marginTop = page.marginTop;
+    // The word processor widens columns of their own widths to fill the page between the
+    // margins and keeps the spaces between them.
+    setup.columnLefts = columnLefts(page);
     return setup;
 }
 

@@ -41,9 +41,9 @@ void TTdcVullenVariabelen(CardRun& run) {
 
 bool entriesInJudgeOrder(CardRun& run) {
     App& app = run.app;
-    Status s = app.db.select(kCatArea);
-    if (s.ok()) s = app.db.current().setOrder(4);
-    if (s.ok()) s = app.db.current().goTop();
+    WorkArea& cat = app.db.area(kCatArea);
+    Status s = cat.setOrder(kCatByJudge);
+    if (s.ok()) s = cat.goTop();
     if (s.ok()) return true;
     reportShowTableFailure(app, kCatArea, s);
     return false;
@@ -103,7 +103,6 @@ void CardRun::abandon() {
 void TTdcClose(CardRun& run) {
     App& app = run.app;
     run.abandon();  // after finish() nothing is left to abandon
-    if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
     app.db.area(kCatArea).clearFilter();
 }
 

@@ -89,9 +89,6 @@ bool logoReady(CardRun& run) {
         return true;
     }
     run.logo = std::move(picture.value());
-    std::string ready;
-    for (const char c : RTFCONVERT(logo)) ready += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    logo = ready;
     return true;
 }
 
@@ -123,14 +120,10 @@ bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view
         s.exhibitorCode = false;
     }
     statusLine(app, Session::cTekstMoment);
-    if (const Status selected = app.db.select(kCatArea); !selected.ok()) {
-        reportShowTableFailure(app, kCatArea, selected);
-        return false;
-    }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return false;  // told by LOCKFILE
+    WorkArea& cat = app.db.area(kCatArea);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;  // told by LOCKFILE
     if (!logoReady(run)) return false;
 
-    WorkArea& cat = app.db.area(kCatArea);
     cat.clearFilter();
     run.selection = CardSelection(s);
     cat.setFilter(run.selection.filter());

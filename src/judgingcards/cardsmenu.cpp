@@ -32,17 +32,16 @@ Status relateCardTables(App& app) {
         s = app.db.area(kRasArea).setRelation(
             kGroepArea, [](const WorkArea& ras) { return ras.text("GROEPCD"); }, "RAS->groepcd");
     }
-    if (s.ok()) s = app.db.select(kCatArea);
     return s;
 }
 
 // After a card run: every lock released, the run's filter gone, the entries from the top.
 void afterCardItem(App& app) {
     DBUNLOCKALL(app);
-    WorkArea& current = app.db.current();
-    current.clearFilter();
-    if (current.used()) {
-        if (const Status s = current.goTop(); !s.ok()) reportReadFailure(app, s);
+    WorkArea& cat = app.db.area(kCatArea);
+    cat.clearFilter();
+    if (cat.used()) {
+        if (const Status s = cat.goTop(); !s.ok()) reportReadFailure(app, s);
     }
 }
 

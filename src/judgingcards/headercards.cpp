@@ -30,15 +30,17 @@ std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPa
         shapes += headerPictureShape(logo, {column + place.left, setup.marginTop + place.top, place.width, place.height},
                                      ++id);
     }
-    return "{\\header\\pard\\plain\\fs2 " + shapes + "\\par}";
+    const RtfPieces p;
+    return pageHeader(paragraphFormat({}) + p.rtf_begin + RTFOPMAAK("02") + shapes + p.rtf_eind);
 }
 
 std::string logoClearance(const CardFace& face, const RtfPicture& logo) {
     // The paragraph that holds the column or page break before the card is ended first: in
     // it, the room would be taken before the break.
     const PageBox place = logoPlace(face, logo);
-    return "{" + RTFOPMAAK("04") + "\\par}{\\pard\\sl-" + std::to_string(place.top + place.height + 113) +
-           "\\slmult0\\par}";
+    const RtfPieces p;
+    return p.rtf_begin + RTFOPMAAK("04") + p.rtf_eind + p.rtf_begin +
+           paragraphFormat({.lineSpacing = -(place.top + place.height + 113)}) + p.rtf_eind;
 }
 
 std::string instructionCard(const RtfPieces& p) {

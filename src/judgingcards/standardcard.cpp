@@ -2,6 +2,7 @@
 #include "judgingcards/standardcard.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/grouplist.hpp"
@@ -56,10 +57,11 @@ public:
     std::string head() const {
         std::string s;
         if (!face_.logo.empty()) {
-            s = "\\pard\\li" + logoIndent() + "\\widctlpar\\tx0\\tx" + logoIndent() + "\\tqr\\tx0" + R_ +
-                "\\adjustright ";
+            s = paragraphFormat({.leftIndent = logoIndent(),
+                                 .widowControl = true,
+                                 .tabs = {leftTab(0), leftTab(logoIndent()), rightTab(right())}});
         } else {
-            s = "\\pard\\widctlpar\\tx0\\tqr\\tx0" + R_ + "\\adjustright " + spacer("17");
+            s = cardFormat({leftTab(0), rightTab(right())}) + spacer("17");
         }
         const std::string code =
             face_.exhibitorCode && !face_.blank ? "Code: " + RTFCONVERT(AllTrim(entry_.exhibitorCode)) : "";
@@ -72,8 +74,10 @@ public:
         s += p_.rtf_eind;
         s += p_.rtf_begin + RTFOPMAAK("17") + " " + p_.rtf_eind;
         // Centred beside the logo where the card has one: no line of the head runs under it.
-        s += "\\pard\\qc" + (face_.logo.empty() ? std::string() : "\\li" + logoIndent()) +
-             "\\widctlpar\\tx0\\tx850\\adjustright ";
+        s += paragraphFormat({.align = Align::centre,
+                              .leftIndent = face_.logo.empty() ? 0 : logoIndent(),
+                              .widowControl = true,
+                              .tabs = leftTabs({0, 850})});
         s += kindLine();
         s += line("19JJNN", RTFCONVERT(AllTrim(face_.showName)));
         s += line("17JNNN", RTFCONVERT(AllTrim(face_.place)) + ", " + RTFCONVERT(AllTrim(face_.date)));
@@ -82,7 +86,7 @@ public:
     }
 
     std::string entryData() const {
-        std::string s = "\\pard\\widctlpar\\tx0\\tx850\\adjustright ";
+        std::string s = cardFormat(leftTabs({0, 850}));
         const std::string label = p_.rtf_begin + RTFOPMAAK("17NNNN");
         if (face_.blank) {
             const std::string open = p_.rtf_normal + RTFOPMAAK("20JNNN") + p_.rtf_tab;
@@ -92,7 +96,7 @@ public:
             for (const std::string& name : labels)
                 s += label + RTFCONVERT(name) + open + " " + p_.rtf_eind;
             s += label + "Merk: " + p_.rtf_tab + " " + p_.rtf_eind;
-            s += "\\pard\\widctlpar\\tlul\\tx" + R_ + "\\adjustright";
+            s += cardFormat({leftTab(right(), TabLeader::underline)});
         } else {
             const std::string value = p_.rtf_normal + RTFOPMAAK("17JNNN") + p_.rtf_tab;
             s += label + "Soort: " + value + RTFCONVERT(AllTrim(entry_.group)) + p_.rtf_eind;
@@ -102,7 +106,7 @@ public:
             s += label + "Gesl/lft: " + value + RTFCONVERT(AllTrim(entry_.sexAndAge)) + p_.rtf_eind;
             s += label + "Merk: " + p_.rtf_normal + RTFOPMAAK("17NNNN") + p_.rtf_tab +
                  RTFCONVERT(AllTrim(entry_.mark)) + p_.rtf_eind;
-            s += "\\pard\\widctlpar\\tx0\\tlul\\tx" + R_ + "\\adjustright";
+            s += cardFormat({leftTab(0), leftTab(right(), TabLeader::underline)});
         }
         s += rule();
         return s;
@@ -117,10 +121,13 @@ public:
         std::string s = spacingFormat(fixed ? "B" : face_.spacing) + RTFOPMAAK("20");
         const SectionLines n = sectionLines(face_);
         s += section(" Positieve punten:", n.positive) + section(" Wensen:", n.wishes) + section(" Fouten:", n.faults);
-        s += "\\pard\\widctlpar\\tqr\\tx0" + R_ + "\\adjustright";
+        s += cardFormat({rightTab(right())});
         s += line("15NJNN", "Uitsluitingsfout in verband met conditie en/of verzorging" + p_.rtf_tab +
                                 (fixed ? "(O)" : "O"));
-        s += "\\pard\\sl270\\slmult1\\widctlpar\\tx0\\tldot\\tx" + R_ + "\\adjustright";
+        s += paragraphFormat({.lineSpacing = 270,
+                              .lineSpacingInLines = true,
+                              .widowControl = true,
+                              .tabs = {leftTab(0), leftTab(right(), TabLeader::dots)}});
         s += p_.rtf_begin + p_.rtf_u + RTFOPMAAK("14NNNN") + RTFCONVERT("Toelichting:") + p_.rtf_normal + p_.rtf_u +
              RTFOPMAAK("24NNNN") + "." + p_.rtf_tab + p_.rtf_eind;
         return s;
@@ -131,21 +138,21 @@ public:
         const std::string judge = face_.blank ? std::string() : RTFCONVERT(AllTrim(entry_.judge));
         if (isPigeonOrFancier(face_)) {
             const char* signer = face_.kind == "liefhebbers" ? "Beoordeeld door:" : "Keurmeester:";
-            s += "\\pard\\widctlpar\\tx0\\tb850\\tx935\\tb1700\\tx1785\\tx" + R_ + "\\adjustright";
+            s += cardFormat({leftTab(0), barTab(850), leftTab(935), barTab(1700), leftTab(1785), leftTab(right())});
             s += line("16NNNN", "Bekr:" + p_.rtf_tab + "Punten:" + p_.rtf_tab + signer);
             s += line("16NNNN", p_.rtf_tab + p_.rtf_tab + judge);
             if (face_.portrait) s += line("16NNNN", p_.rtf_tab + p_.rtf_tab);
-            s += "\\pard\\widctlpar\\tx0\\tb850\\tb1700\\tlul\\tx" + R_ + "\\adjustright";
+            s += cardFormat({leftTab(0), barTab(850), barTab(1700), leftTab(right(), TabLeader::underline)});
         } else {
-            s += "\\pard\\widctlpar\\tx0\\tb1191\\tx1275\\tb2041\\tx2140\\tx" + R_ + "\\adjustright";
+            s += cardFormat({leftTab(0), barTab(1191), leftTab(1275), barTab(2041), leftTab(2140), leftTab(right())});
             s += line("16NNNN", p_.rtf_tab + p_.rtf_tab + "Keurmeester:");
             s += line("16NNNN", "Bekr:...............e" + p_.rtf_tab + "Punten:" + p_.rtf_tab + judge);
             s += p_.rtf_regel;
             s += line("16NNNN", "Pred:................" + p_.rtf_tab + "..............." + p_.rtf_tab);
-            s += "\\pard\\widctlpar\\tx0\\tb1191\\tb2041\\tlul\\tx" + R_ + "\\adjustright";
+            s += cardFormat({leftTab(0), barTab(1191), barTab(2041), leftTab(right(), TabLeader::underline)});
         }
         s += rule();
-        s += "\\pard\\sl0\\tx0\\tx1191";
+        s += paragraphFormat({.tabs = leftTabs({0, 1191})});
         s += line("14NJNN", std::string("Model Zandor") +
                                 (face_.kind == "liefhebbers" ? " / Puntenschaal 0 t/m 10 punten" : ""));
         return s + RTFOPMAAK("04") + p_.rtf_kolom;
@@ -153,7 +160,13 @@ public:
 
 private:
     // Where the head's lines begin when the card has a logo: beside it.
-    std::string logoIndent() const { return face_.twoAcross() ? "1416" : "1134"; }
+    int logoIndent() const { return face_.twoAcross() ? 1416 : 1134; }
+    // The right tab stop of the card's column.
+    int right() const { return static_cast<int>(Val(R_)); }
+    // No paragraph of a card leaves a single line at the end or start of a column.
+    static std::string cardFormat(TabStops tabs) {
+        return paragraphFormat({.widowControl = true, .tabs = std::move(tabs)});
+    }
     std::string line(const char* style, const std::string& text) const {
         return p_.rtf_begin + RTFOPMAAK(style) + text + p_.rtf_eind;
     }
@@ -177,10 +190,13 @@ private:
     }
 
     std::string spacingFormat(const std::string& spacing) const {
-        static const char* const kLineSpacing[] = {"", "\\sl270\\slmult1", "\\sl300\\slmult1", "\\sl330\\slmult1",
-                                                   "\\sl360\\slmult1"};
+        // In 240ths of a line: single, then a line and an eighth up to a line and a half.
+        static constexpr int kLineSpacing[] = {0, 270, 300, 330, 360};
         const std::size_t i = spacing.empty() || spacing[0] < 'A' || spacing[0] > 'E' ? 0 : spacing[0] - 'A';
-        return "\\pard" + std::string(kLineSpacing[i]) + "\\widctlpar\\tx0\\tldot\\tx" + R_ + "\\adjustright";
+        return paragraphFormat({.lineSpacing = kLineSpacing[i],
+                                .lineSpacingInLines = i > 0,
+                                .widowControl = true,
+                                .tabs = {leftTab(0), leftTab(right(), TabLeader::dots)}});
     }
 
     std::string section(const char* heading, int n) const {
@@ -192,8 +208,8 @@ private:
     std::string plainArea() const {
         std::string s = line("17NJNN", RTFCONVERT(" Beoordeling:"));
         for (int i = plainJudgingLines(face_); i > 0; --i) s += tabLine();
-        s += "\\pard\\widctlpar\\tx0\\tldot\\tx" + R_ + "\\adjustright" + tabLine();
-        s += "\\pard\\widctlpar\\tx0\\tlul\\tx" + R_ + "\\adjustright" + tabLine();
+        s += cardFormat({leftTab(0), leftTab(right(), TabLeader::dots)}) + tabLine();
+        s += cardFormat({leftTab(0), leftTab(right(), TabLeader::underline)}) + tabLine();
         return s;
     }
 

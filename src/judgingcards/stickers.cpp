@@ -20,25 +20,33 @@ namespace {
 
 constexpr int kRowsPerSheet = 8;
 constexpr int kAcross = 2;
-const std::string kTable =
-    "\\trleft-15\\trkeep\\trpaddl15\\trpaddr15\\clvertalc\\clwWidth5952\\clshdrawnil \\cellx5937"
-    "\\clvertalc\\clwWidth5952\\clshdrawnil \\cellx11889";
-const std::string kCellParagraph =
-    "\\pard\\plain \\widctlpar\\intbl\\wrapdefault\\faauto\\adjustright\\rin258\\lin567\\fs19\\sl0\\tx3825";
-
-// A text in a size of its own. The size control word ends in a blank, so that a text that
-// begins with a digit cannot change the size.
-std::string sized(const char* size, const std::string& convertedText, bool bold = false) {
-    return std::string("{\\fs") + size + (bold ? "\\b " : " ") + convertedText + "}";
+// The sheet: rows of two labels of equal width, as high as the paper allows.
+TableRowFormat sheetRow(int row, int height) {
+    return {.row = row,
+            .last = row == kRowsPerSheet - 1,
+            .exactHeight = height,
+            .leftEdge = -15,
+            .cellPadding = 15,
+            .keepTogether = true,
+            .cells = {{.width = 5952, .centredVertically = true}, {.width = 5952, .centredVertically = true}}};
+}
+// The paragraph of a label's text, clear of the label's edges.
+std::string cellParagraph() {
+    return paragraphFormat({.leftIndent = 567, .rightIndent = 258, .widowControl = true, .inTable = true,
+                            .tabs = {leftTab(3825)}}) +
+           RTFOPMAAK("19");
 }
 
-std::string converted(std::string_view text) { return RTFCONVERT(AllTrim(text)); }
+// A text of the data in a size of its own.
+std::string sized(int size, std::string_view text, bool bold = false) {
+    return sizedText(size, AllTrim(text), bold);
+}
 
 }  // namespace
 
 std::string StickerSheet::pageSetup() const {
-    return "}\\paperw11907\\paperh16839\\margl0\\margr0\\margt" + std::to_string(mmToTwips(texts_.marginMm)) +
-           "\\margb0\\widowctrl\\hyphhotz77 \\sectd ";
+    return pageSetupString({.marginLeft = 0, .marginRight = 0, .marginTop = mmToTwips(texts_.marginMm),
+                            .marginBottom = 0, .footnotes = false});
 }
 
 int StickerSheet::rowHeight() const {
@@ -46,11 +54,9 @@ int StickerSheet::rowHeight() const {
 }
 
 std::string StickerSheet::rowEnd() {
-    const std::string n = std::to_string(row_);
-    std::string s = "{\\trowd \\irow" + n + "\\irowband" + n + (row_ == kRowsPerSheet - 1 ? "\\lastrow" : "") +
-                    "\\trrh-" + std::to_string(rowHeight()) + kTable + "\\row }";
+    std::string s = zandor::rowEnd(sheetRow(row_, rowHeight()));
     if (row_ < kRowsPerSheet - 1) {
-        s += kCellParagraph;
+        s += cellParagraph();
         ++row_;
     } else {
         row_ = 0;
@@ -67,33 +73,29 @@ std::string StickerSheet::cellWritten() {
 std::string StickerSheet::judgeCell(std::string_view code, std::string_view naam) {
     std::string s;
     if (row_ == 0 && cells_ == 0) {
-        s = "\\trowd \\irow0\\irowband0\\trrh-" + std::to_string(rowHeight()) + kTable + kCellParagraph;
+        s = tableRowFormat(sheetRow(0, rowHeight())) + cellParagraph();
     }
-    s += sized("24", "Keurmeester code " + RTFCONVERT(code)) + "\\line " +
-         sized("24", converted(NAAMNORMAAL(naam)), true) + "\\cell ";
+    s += sizedText(24, "Keurmeester code " + std::string(code)) + lineBreak() + sized(24, NAAMNORMAAL(naam), true) +
+         cellEnd();
     return s + cellWritten();
 }
 
 std::string StickerSheet::labelCell(const StickerLabel& label) {
     const std::string& tab = p_.rtf_tab;
-    return sized("21", converted(texts_.showName) + tab + converted(texts_.date)) + "\\line " +
-           sized("14", converted(texts_.place)) + "\\line " +
-           sized("14", "Ras : ") + sized("22", converted(label.breed), true) + tab + sized("14", "Hok: ") +
-           sized("27", converted(label.cage), true) + "\\line " +
-           sized("14", "Kleur: ") + sized("22", converted(label.colour), true) + tab + sized("14", "Merk: ") +
-           "\\line " +
-           tab + sized("22", converted(label.shortClass), true) + "\\cell " + cellWritten();
+    return sized(21, texts_.showName) + tab + sized(21, texts_.date) + lineBreak() + sized(14, texts_.place) +
+           lineBreak() + sizedText(14, "Ras : ") + sized(22, label.breed, true) + tab + sizedText(14, "Hok: ") +
+           sized(27, label.cage, true) + lineBreak() + sizedText(14, "Kleur: ") + sized(22, label.colour, true) + tab +
+           sizedText(14, "Merk: ") + lineBreak() + tab + sized(22, label.shortClass, true) + cellEnd() + cellWritten();
 }
 
 std::string StickerSheet::judgeEnd() {
     if (cells_ == 0) return {};
     cells_ = 0;
-    return " \\cell" + rowEnd();
+    return " " + cellEnd() + rowEnd();
 }
 
 namespace {
 
-constexpr int kStickerJudgeOrder = 4;  // CAT's judge order: each judge's entries together
 
 // The answers of the form.
 struct StickerChoice {
@@ -184,13 +186,12 @@ std::string stickerRelated(const App& app, int area, const char* field) {
 }  // namespace
 
 void TTDce(App& app, CardMenuState& cardTexts) {
-    if (!app.db.select(kCatArea).ok()) return;
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     StickerChoice choice;
     if (!askStickers(app, cardTexts, choice)) return;
 
     StickerRun run(app, cat);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     app.con.screen().say(24, 0, std::string(80, ' '));
     run.out.cBestand = "Keuring Beoordelingskaart stickers voor Belgische kaarten";
     if (!PREPAIRPRINTTOFILE(app, run.out)) return;
@@ -204,7 +205,7 @@ void TTDce(App& app, CardMenuState& cardTexts) {
                        return choice.groups.contains(Left(a.text("RASCD"), 2)) &&
                               (!choice.oneJudge || a.text("KEURMCD") == choice.judge);
                    }});
-    Status moved = cat.setOrder(kStickerJudgeOrder);
+    Status moved = cat.setOrder(kCatByJudge);
     if (moved.ok()) moved = cat.goTop();
     statusLine(app, Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken labels");

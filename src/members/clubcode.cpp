@@ -28,7 +28,7 @@ int clearClubEverywhere(App& app, const std::string& code, Status& st) {
     WorkArea& inz = app.db.area(kInzArea);
     Screen& screen = app.con.screen();
     ShowDeleted showDeleted(app.db);
-    (void)inz.setOrder(1);  // an order the table always has
+    (void)inz.setOrder(kInzByCode);  // an order the table always has
     screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
     int cleared = 0;
     const auto shown = [&] { screen.say(24, 0, "Verwijderd: " + std::to_string(cleared) + " stuks"); };
@@ -78,9 +78,7 @@ void VPDeleteLidvan(App& app) {
             return;
         if (!ANTWOORDJANEE(app, "Deze verenigingscode verwijderen", 2)) return;
         if (!ANTWOORDJANEE(app, "Verwijderen (lees waarschuwing)", 2)) continue;
-        KeepSelection keep(app);
-        (void)app.db.select(kInzArea);  // a fixed area number
-        if (!LOCKFILE(app, 5)) continue;
+        if (!LOCKFILE(app, app.db.area(kInzArea), 5)) continue;
         Status st;
         const int cleared = clearClubEverywhere(app, club, st);
         if (Status released = app.db.area(kInzArea).unlock(); st.ok()) st = released;

@@ -10,6 +10,7 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -53,7 +54,7 @@ bool VPbVolgordeVereniging(App& app) {
     KLEUR(app, 1);
     screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 25));
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, 10, file, {numberKey(club.text(), 4)});
+    const Result<int> order = INDEXTIJDELIJK(app, inz, 10, file, {numberKey(club.text(), 4)});
     if (!order.ok() || !inz.setOrder(order.value()).ok()) {
         MEDEDELING(app, "De volgorde op vereniging kon niet worden gemaakt: " + order.status().message(), "Helaas");
         restorePermanentOrders(app);
@@ -64,11 +65,10 @@ bool VPbVolgordeVereniging(App& app) {
 }
 
 void restorePermanentOrders(App& app) {
-    KeepSelection keep(app);
-    (void)app.db.select(kInzArea);  // a fixed area number
+    WorkArea& inz = app.db.area(kInzArea);
     // The temporary index leaves with the order list, and its file with it.
-    reportShowTableFailure(app, kInzArea, setShowOrders(app, kInzArea, 3));
-    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
+    reportShowTableFailure(app, kInzArea, setShowOrders(app, inz, kInzArea, 3));
+    (void)inz.setOrder(kInzByCode);  // an order the table always has
 }
 
 }  // namespace zandor

@@ -34,15 +34,14 @@ std::string takesPart(App& app, const WorkArea& inz) {
 }
 
 void tellNotStored(App& app, const Status& st) {
-    (void)app.db.select(kInzArea);  // a fixed area number
-    reportNotStored(app, "De wijziging", st);
+    reportNotStored(app, app.db.area(kInzArea), "De wijziging", st);
 }
 
 void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
     const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
-    if (!LOCKFILE(app, 3)) return;
+    if (!LOCKFILE(app, inz, 3)) return;
     if (lookupExhibitorCode(app, code).live != 0) {
         (void)inz.goTo(recno);  // a failed read leaves end of file
         (void)inz.unlock();     // nothing was written
@@ -76,7 +75,7 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
     }
     const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
-    if (!LOCKRECORD(app, 3)) return;
+    if (!LOCKRECORD(app, inz, 3)) return;
     (void)inz.goTo(recno);  // what the last holder of the lock wrote
     if (inz.eof() || inz.deleted() || inz.text("INZCD") != code || !takesPart(app, inz).empty()) {
         (void)inz.unlock();  // nothing was written
@@ -92,7 +91,6 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
     }
     if (Status released = inz.unlock(); st.ok()) st = released;
     releaseReferenceLocks(app, scan);
-    (void)app.db.select(kInzArea);  // a fixed area number
     if (st.ok()) st = commitWrites(app);
     if (scan.blockedBy != 0) return MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, scan.blockedBy));
     if (scan.heldBy != 0) return MEDEDELING(app, referenceMessage(scan.heldBy), "Attentie");
@@ -103,7 +101,6 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
 }  // namespace
 
 void VPbDelete(App& app, Browser& browser) {
-    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.eof()) return;
     Screen& screen = app.con.screen();

@@ -52,7 +52,6 @@ void VPbScreen2(App& app, Browser& browser) {
                      ? std::string()
                      : DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5) + "/invoer " +
                            DTOC(CODETODATUM(a.text("CHECKIN"))));
-        (void)app.db.select(kInzArea);  // a fixed area number
     }
     KLEUR(app, 1);
     screen.say(24, 69, !a.eof() && a.deleted() ? "Verwijderd" : Space(10));

@@ -18,6 +18,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
@@ -41,7 +42,6 @@ void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser] {
             VPaEdit(app, ExhibitorFormMode::wijzigen);
-            (void)app.db.select(kInzArea);  // a fixed area number
             browser.nRet = 2;
         };
         browser.cBrowseInsert = [&app, &browser] {
@@ -89,8 +89,9 @@ Menu ordersMenu(bool insertMode, bool allOrders) {
 bool temporaryOrder(App& app, int choice) {
     const int type = choice == byDate ? 47 : choice == byBreeder1 ? 49 : 50;
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, type, file);
-    if (order.ok() && app.db.area(kInzArea).setOrder(order.value()).ok()) return true;
+    WorkArea& inz = app.db.area(kInzArea);
+    const Result<int> order = INDEXTIJDELIJK(app, inz, type, file);
+    if (order.ok() && inz.setOrder(order.value()).ok()) return true;
     MEDEDELING(app, "De tijdelijke volgorde kon niet worden gemaakt: " + order.status().message(), "Helaas");
     restorePermanentOrders(app);
     return false;
@@ -102,7 +103,7 @@ void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title) 
     browser.cBrowseDelete = [&app, &browser] { VPbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { VPbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.mail = [&app] { MAILINBROWSE(app); };
+    browser.mail = [&app, &browser] { MAILINBROWSE(app, browser.area()); };
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.title = title;
     browser.caption = "Inzenders";
@@ -113,7 +114,6 @@ void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title) 
 
 void VPbBrowse(App& app, bool insertMode) {
     Screen& screen = app.con.screen();
-    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     int window = 0;
     if (insertMode) {
@@ -156,7 +156,7 @@ void VPbBrowse(App& app, bool insertMode) {
             screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 80));
             restorePermanentOrders(app);
         }
-        (void)inz.setOrder(1);  // an order the table always has
+        (void)inz.setOrder(kInzByCode);  // an order the table always has
         if (insertMode) break;
     }
     if (window != 0) {
@@ -166,15 +166,13 @@ void VPbBrowse(App& app, bool insertMode) {
 }
 
 void VPb(App& app) {
-    (void)app.db.select(kInzArea);  // a fixed area number
-    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
+    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
     VPbBrowse(app, false);
 }
 
 void Vpf(App& app) {
-    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
-    (void)inz.setOrder(1);  // an order the table always has
+    (void)inz.setOrder(kInzByCode);  // an order the table always has
     ShowDeleted showDeleted(app.db);
     inz.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
     VPbBrowse(app, false);

@@ -73,7 +73,7 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
-    (void)inz.setOrder(1);  // an order the table always has
+    (void)inz.setOrder(kInzByCode);  // an order the table always has
     if (inz.seek(key)) {
         outcome = SaveOutcome::codeTaken;
         return false;
@@ -83,7 +83,7 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
         (void)inz.goTo(save.deletedRecno);  // a failed read leaves end of file
         if (!inz.eof() && inz.deleted() && inz.text(kInzcd) == key && inz.recall().ok()) return true;
     }
-    if (TOEVOEGENRECORD(app, 3)) return true;
+    if (TOEVOEGENRECORD(app, inz, 3)) return true;
     outcome = SaveOutcome::failed;
     return false;
 }
@@ -137,18 +137,13 @@ std::string exhibitorKey(std::string_view typed) { return numberKey(typed, kCode
 
 std::string proposeExhibitorCode(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    const auto recno = inz.recNo();
-    const int order = inz.order();
     double highest = 0;
     {
+        KeepView keep(inz);
         ShowDeleted showDeleted(app.db);
-        const Filter filter = inz.filter();
         inz.clearFilter();
-        (void)inz.setOrder(1);  // an order the table always has
+        (void)inz.setOrder(kInzByCode);  // an order the table always has
         if (inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
-        if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
-        (void)inz.setOrder(order);  // the order it had
-        (void)inz.goTo(recno);  // a failed read leaves end of file
     }
     return PadR(LTrim(Str(highest + 1, kCodeWidth, 0)), kCodeWidth);
 }
@@ -158,11 +153,9 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
     const int order = inz.order();
     const Filter filter = inz.filter();
     inz.clearFilter();
-    (void)inz.setOrder(1);  // an order the table always has
+    (void)inz.setOrder(kInzByCode);  // an order the table always has
     CodeLookup found;
     {
-        KeepSelection keep(app);
-        (void)app.db.select(kInzArea);  // a fixed area number
         const bool hidden = app.db.deletedHidden();
         app.db.setDeletedHidden(true);
         if (inz.seek(key)) found.live = inz.recNo();
@@ -221,11 +214,9 @@ ExhibitorValues emptyExhibitor(App& app, const std::string& code) {
 }
 
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
-    KeepSelection keep(app);
-    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     const int order = inz.order();
-    if (!LOCKFILE(app, 5)) return SaveOutcome::notLocked;
+    if (!LOCKFILE(app, inz, 5)) return SaveOutcome::notLocked;
 
     const std::string key = exhibitorKey(valueText(save.values[kInzcd - 1]));
     save.values[kInzcd - 1] = key;
@@ -277,15 +268,13 @@ ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lo
             }
             scan.locked.push_back(ref.table);
         }
-        const int order = other.order();
-        const auto recno = other.recNo();
-        const Filter filter = other.filter();
-        other.clearFilter();
-        (void)other.setOrder(ref.order);  // an order the referring table always has
-        const bool held = other.seek(code);
-        (void)other.setOrder(order);  // the order it had
-        if (filter.predicate || !filter.text.empty()) other.setFilter(filter);
-        (void)other.goTo(recno);  // a failed read leaves end of file
+        bool held = false;
+        {
+            KeepView keep(other);
+            other.clearFilter();
+            (void)other.setOrder(ref.order);  // an order the referring table always has
+            held = other.seek(code);
+        }
         if (held) {
             scan.heldBy = ref.table;
             break;

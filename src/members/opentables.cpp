@@ -2,6 +2,7 @@
 // open, or whose order or relation cannot be set, is told and logged, naming it and why.
 #include "members/exhibitorrecord.hpp"
 #include "members/members.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -16,8 +17,7 @@ bool VPOpenDbf(App& app) {
         if (!useShowTable(app, step.area, false, 5, step.indexFiles)) return false;
     WorkArea& inz = app.db.area(kInzArea);
     Status s = inz.setRelation(kMeewArea, [](const WorkArea& a) { return a.text("RELACD"); }, "INZ->relacd");
-    (void)app.db.select(kInzArea);  // a fixed area number
-    if (s.ok()) s = inz.setOrder(1);
+    if (s.ok()) s = inz.setOrder(kInzByCode);
     reportShowTableFailure(app, kInzArea, s);
     return s.ok();
 }

@@ -123,9 +123,8 @@ void VPConvertRegio(App& app) {
         MEDEDELING(app, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.", "Attentie");
         return;
     }
-    KeepSelection keep(app);
-    (void)app.db.select(kListArea);  // a fixed area number
-    if (!NETUSE(app, app.folders.cMapImportData + kListFile, false, 5, "SYS")) {
+    KeepSelection keep(app);  // opening selects the list's area
+    if (!app.db.use(kListArea, app.folders.cMapImportData + kListFile, "SYS", {.waitSeconds = 5}).ok()) {
         MEDEDELING(app, "Fokkersnummers.dat niet gevonden in de DATA map of niet kunnen openen", "Waarschuwing");
         return;
     }
@@ -137,7 +136,6 @@ void VPConvertRegio(App& app) {
         return it->second;
     };
 
-    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     const auto notConverted = [&app](const Status& why) {
         reportFault(app, "Het omzetten is afgebroken; de fokkersnummers in het bestand " +
@@ -146,7 +144,7 @@ void VPConvertRegio(App& app) {
     // One journaled run, begun before the lock: every breeder number is converted, or none.
     ShowRun run(app, "Prov. nummers omzetten");
     if (!run.began().ok()) return notConverted(run.began());
-    if (!LOCKFILE(app, 5)) return;
+    if (!LOCKFILE(app, inz, 5)) return;
     Screen& screen = app.con.screen();
     screen.clearRect(23, 0, 24, 79);
     RegionCounts kln;
@@ -154,7 +152,7 @@ void VPConvertRegio(App& app) {
     Status st = run.preserveAll(inz);  // every breeder number noted first, in one go
     if (st.ok()) {
         ShowDeleted showDeleted(app.db);
-        (void)inz.setOrder(1);  // an order the table always has
+        (void)inz.setOrder(kInzByCode);  // an order the table always has
         RunProgress progress(app);
         for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
             for (const auto& [field, range, counts] :

@@ -38,8 +38,7 @@ const char* flagField(SelectionKind kind) {
 }
 
 void tellSelectionNotStored(App& app, const Status& st) {
-    (void)app.db.select(kInzArea);  // a fixed area number
-    reportNotStored(app, "De selectie", st);
+    reportNotStored(app, app.db.area(kInzArea), "De selectie", st);
 }
 
 // VPcaaInvoerBonCat / VPcaaInvoerDoorLoop: the number of vouchers or pass cards typed in a
@@ -74,7 +73,7 @@ void numberWindow(App& app, bool passCards) {
         KLEUR(app, 1);
         app.con.keyboard().setInsertMode(false);
         if (!form.readFields(form.numberOf(n), form.numberOf(n))) break;  // Esc: the record as it was
-        if (!LOCKFILE(app, 5)) continue;
+        if (!LOCKFILE(app, inz, 5)) continue;
         Status st = inz.putText(field, PadL(Trim(n.trimmed()), width));
         if (st.ok()) st = inz.putText("CHECK", STAMP(app));
         if (st.ok()) st = inz.commit();
@@ -96,7 +95,7 @@ void rowRoutine(App& app, SelectionKind kind) {
     const bool number = kind == SelectionKind::catbon || kind == SelectionKind::doorloop;
     const std::string yesValue = kind == SelectionKind::catbon ? "1" : kind == SelectionKind::doorloop ? " 1" : Session::ja;
     const std::string noValue = kind == SelectionKind::catbon ? "0" : kind == SelectionKind::doorloop ? " 0" : Session::nee;
-    if (!inz.eof() && LOCKRECORD(app, 3)) {
+    if (!inz.eof() && LOCKRECORD(app, inz, 3)) {
         (void)inz.goTo(inz.recNo());  // what the last holder of the lock wrote
         Status st;
         if (key == Key::Enter && number) numberWindow(app, kind == SelectionKind::doorloop);
@@ -124,7 +123,6 @@ std::string helpLine(SelectionKind kind) {
 }  // namespace
 
 void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> routine) {
-    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
     Screen& screen = app.con.screen();
     Browser browser(app.con, inz);
@@ -142,7 +140,6 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
     };
     browser.cBrowseWijzig = [&app, &browser] {
         VPaEdit(app, ExhibitorFormMode::wijzigen);
-        (void)app.db.select(kInzArea);  // a fixed area number
         browser.nRet = 2;
     };
     usePersonBrowseHooks(app, browser, "Selectiescherm");

@@ -6,6 +6,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/app/session.hpp"
@@ -15,8 +16,7 @@ namespace zandor {
 namespace {
 
 void toInz(App& app) {
-    (void)app.db.select(kInzArea);  // a fixed area number
-    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
+    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
 }
 
 // "Gehele selectie ... op ..." of the pick-up card menu: administrator only.

@@ -24,8 +24,7 @@ namespace zandor {
 namespace {
 
 void toInzInOrder1(App& app) {
-    (void)app.db.select(kInzArea);  // a fixed area number
-    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
+    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
 }
 
 }  // namespace
@@ -110,10 +109,9 @@ void VPcaa(App& app) {
 }
 
 bool setWholeTable(App& app, const char* field, const std::string& value) {
-    (void)app.db.select(kInzArea);  // a fixed area number
     WorkArea& inz = app.db.area(kInzArea);
-    if (!LOCKFILE(app, 3)) return false;
-    (void)inz.setOrder(0);  // record order is always there
+    if (!LOCKFILE(app, inz, 3)) return false;
+    (void)inz.setOrder(kRecordOrder);  // record order is always there
     RunProgress progress(app);
     Status st = inz.eval([&](WorkArea& a) {
         progress.show();
@@ -122,7 +120,7 @@ bool setWholeTable(App& app, const char* field, const std::string& value) {
     if (st.ok()) st = inz.commit();
     if (Status released = inz.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
-    (void)inz.setOrder(1);  // INZ always has its code order
+    (void)inz.setOrder(kInzByCode);  // INZ always has its code order
     if (!st.ok())
         reportFault(app, "Niet alle inzenders zijn omgezet; het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
                              " kon niet worden bijgewerkt: " + st.message());

@@ -63,7 +63,7 @@ bool TThvtaZoekInSamen(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     bool found = cat.seek(cage);
     const std::string key = found ? (Empty(cat.text("SAMEN")) ? cat.text("NUMMER") : cat.text("SAMEN")) : std::string();
-    Status s = vrk.setOrder(kSaleKeyOrder);
+    Status s = vrk.setOrder(kVrkByCoupling);
     found = found && s.ok() && vrk.seek(key);
     const std::uint32_t at = found ? vrk.recNo() : back;
     if (s.ok()) s = vrk.setOrder(order);
@@ -78,7 +78,7 @@ bool TThvtaZoekInSamen(App& app) {
 namespace {
 
 void browseForSale(App& app) {
-    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kSaleExhibitorOrder ? 4 : 1,
+    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kVrkByExhibitor ? 4 : 1,
                           "F9=Zoek kooi in samen met..   ", {}, [&app](Browser& browser) {
                               if (TThvtaZoekInSamen(app)) browser.nRet = 2;
                           }};
@@ -96,10 +96,10 @@ void TThvta(App& app) {
         int order;
     };
     static constexpr Choice kChoices[] = {
-        {"kooinummer (alleen te koop)", "kooinummer (alleen te koop)", 17, true, kSaleCageOrder},
-        {"inzender (alleen te koop)", "inzenderscode (alleen te koop)", 17, true, kSaleExhibitorOrder},
-        {"kooinummer (alles)", "kooinummer (alles)", 18, false, kSaleCageOrder},
-        {"inzender (alles)", "inzenderscode (alles)", 18, false, kSaleExhibitorOrder},
+        {"kooinummer (alleen te koop)", "kooinummer (alleen te koop)", 17, true, kVrkByCage},
+        {"inzender (alleen te koop)", "inzenderscode (alleen te koop)", 17, true, kVrkByExhibitor},
+        {"kooinummer (alles)", "kooinummer (alles)", 18, false, kVrkByCage},
+        {"inzender (alles)", "inzenderscode (alles)", 18, false, kVrkByExhibitor},
     };
     Menu menu;
     for (const Choice& c : kChoices)
@@ -111,12 +111,11 @@ void TThvta(App& app) {
         BEELDSCHERM(app, "Bladeren verkochte nummers", "Verkoopregistratie", true);
         if (GETMENU(app, menu, nMenuKeus) == 0 || nMenuKeus == menu.size()) return;
         const Choice& c = kChoices[nMenuKeus - 1];
-        Status s = app.db.select(kVrkArea);
         vrk.clearFilter();
         BEELDSCHERM(app, std::string("Bladeren") + (c.onlyForSale ? " nog te koop" : " te koop (alles)"), "Verkoopregistratie");
         if (c.onlyForSale)
             vrk.setFilter({"!VRK->verkocht = ja", [](const WorkArea& a) { return a.text("VERKOCHT") != Session::ja; }});
-        if (s.ok()) s = vrk.setOrder(c.order);
+        Status s = vrk.setOrder(c.order);
         if (s.ok()) s = vrk.goTop();
         MENUKEUSHISTMIN1(app);
         if (s.ok()) browseForSale(app);

@@ -47,7 +47,7 @@ const SaleLayout kSoldLayouts[] = {
 void browseSold(App& app, bool sold) {
     static constexpr int kSoldSets[] = {1, 2, 3, 4, 5};
     static constexpr int kPaidOutSets[] = {4, 2, 3, 1, 5};
-    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kSaleExhibitorOrder ? 3 : 1, "Enter=wijzigen   ",
+    SaleBrowseSetup setup{{}, app.db.area(kVrkArea).order() == kVrkByExhibitor ? 3 : 1, "Enter=wijzigen   ",
                           [&app, sold](Browser& browser) {
                               if (sold) TThvcaEdit(app, SaleInput::wijzigen);
                               else TThvccEdit(app, SaleInput::wijzigen);
@@ -71,8 +71,7 @@ void TThcbBrowse(App& app, bool sold) {
     while (!closeRequested(app)) {
         BEELDSCHERM(app, title, "Verkoopregistratie", true);
         if (GETMENU(app, menu, nMenuKeus) == 0 || nMenuKeus == menu.size()) return;
-        Status s = app.db.select(kVrkArea);
-        if (s.ok()) s = vrk.setOrder(nMenuKeus == 1 ? kSaleExhibitorOrder : kSaleCageOrder);
+        Status s = vrk.setOrder(nMenuKeus == 1 ? kVrkByExhibitor : kVrkByCage);
         if (s.ok()) s = vrk.goTop();
         if (s.ok()) {
             BEELDSCHERM(app, "Bladeren verkochte nummers", "Verkoopregistratie");

@@ -8,13 +8,13 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {
 
 namespace {
-
-constexpr int kCouplingCat = 2, kCouplingRas = 3, kCouplingKleur = 4, kCouplingKlas = 5, kCouplingVarieteit = 30;
 
 std::string name(App& app, int table, const std::string& key, std::string_view field) {
     if (Empty(key)) return {};
@@ -24,9 +24,9 @@ std::string name(App& app, int table, const std::string& key, std::string_view f
 
 std::string line(App& app, const std::string& cage, const std::string& rascd, const std::string& subrascd,
                  const std::string& kleurcd, const std::string& klascd, const std::string& mark, Money price) {
-    std::string text = PADRIGHT(AllTrim(cage), 6) + name(app, kCouplingRas, rascd, "RAS") + ", ";
-    if (!Empty(subrascd)) text += name(app, kCouplingVarieteit, subrascd, "NAAM") + ", ";
-    text += name(app, kCouplingKleur, kleurcd, "KLEUR") + ", " + name(app, kCouplingKlas, klascd, "KLASKORT") + ", " + AllTrim(mark);
+    std::string text = PADRIGHT(AllTrim(cage), 6) + name(app, kRasArea, rascd, "RAS") + ", ";
+    if (!Empty(subrascd)) text += name(app, kVarieteitArea, subrascd, "NAAM") + ", ";
+    text += name(app, kKleurArea, kleurcd, "KLEUR") + ", " + name(app, kKlasArea, klascd, "KLASKORT") + ", " + AllTrim(mark);
     if (!price.isZero()) text += ", " + AllTrim(price.str(8, 2));
     return text;
 }
@@ -40,7 +40,7 @@ int SaleSlots::filled() const {
 }
 
 std::string couplingLine(App& app) {
-    const WorkArea& cat = app.db.area(kCouplingCat);
+    const WorkArea& cat = app.db.area(kCatArea);
     return line(app, cat.text("KOOI"), cat.text("RASCD"), cat.text("SUBRASCD"), cat.text("KLEURCD"),
                 cat.text("KLASCD"), cat.text("MERK"), cat.money("PRYS"));
 }
@@ -53,10 +53,9 @@ std::string couplingLine(App& app, const EntryRow& row) {
 EntrySales readSaleCoupling(App& app, const EntryRow& row) {
     EntrySales sales;
     if (!row.isForSale() || Empty(row.coupling)) return sales;
-    WorkArea& cat = app.db.area(kCouplingCat);
-    const std::uint32_t recno = cat.recNo();
-    const int order = cat.order();
-    if (cat.setOrder(1).ok() && cat.seek(row.exhibitor)) {
+    WorkArea& cat = app.db.area(kCatArea);
+    KeepView keep(cat);
+    if (cat.setOrder(kCatByExhibitor).ok() && cat.seek(row.exhibitor)) {
         int taken = 0;
         while (!cat.eof() && taken < 3 && cat.text("INZCD") == row.exhibitor) {
             if (cat.text("SAMEN") == row.coupling) {
@@ -69,8 +68,6 @@ EntrySales readSaleCoupling(App& app, const EntryRow& row) {
     }
     sales.oud.key = sales.nieuw.key = row.coupling;
     sales.oud.forSale = sales.nieuw.forSale = row.forSale;
-    (void)cat.setOrder(order);  // the order it had
-    (void)cat.goTo(recno);  // a failed read leaves end of file
     return sales;
 }
 

@@ -93,8 +93,7 @@ void SaleJournal::run() {
         browse = app_.con.screen().saveAll();
     }
     paintFrame();
-    Status s = app_.db.select(kVrkArea);
-    if (s.ok()) s = vrk.setOrder(kSaleCageOrder);
+    const Status s = vrk.setOrder(kVrkByCage);
     if (!s.ok()) {
         reportShowTableFailure(app_, kVrkArea, s);
     } else {
@@ -152,7 +151,7 @@ bool SaleJournal::checkCage(Field& cage) {
     if (Empty(cage.text())) return cage.refuse("Vul een kooinummer in");
     WorkArea& vrk = app_.db.area(kVrkArea);
     const int order = vrk.order();
-    Status moved = vrk.setOrder(kSaleCageOrder);
+    Status moved = vrk.setOrder(kVrkByCage);
     const Result<bool> found = moved.ok() ? vrk.trySeek(cageKey()) : Result<bool>(moved);
     moved = vrk.setOrder(order);
     if (!found.ok() || !moved.ok()) {
@@ -185,11 +184,11 @@ void SaleJournal::save() {
         MEDEDELING(app_, r.refusal, "Let op");
         break;
     case Registered::notLocked:
-        if (r.failure.code() != TableErrc::locked) reportNotStored(app_, "De registratie van kooi " + AllTrim(cageKey()), r.failure);
+        if (r.failure.code() != TableErrc::locked) reportNotStored(app_, app_.db.area(kVrkArea), "De registratie van kooi " + AllTrim(cageKey()), r.failure);
         nStart_ = 1;
         return;
     case Registered::notWritten:
-        reportNotStored(app_, "De registratie van kooi " + AllTrim(cageKey()), r.failure);
+        reportNotStored(app_, app_.db.area(kVrkArea), "De registratie van kooi " + AllTrim(cageKey()), r.failure);
         nStart_ = 1;
         return;
     }

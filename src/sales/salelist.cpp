@@ -51,31 +51,38 @@ public:
     ListWriter(App& app, const ListChoice& choice) : app_(app), choice_(choice), vrk_(app.db.area(kVrkArea)) {}
 
     std::string opening() const {
-        const PageSetup page{Paper::A4, true, 567, 567, 425, 425, 77, false};
-        return app_.rtf.rtf_header1 + app_.user.r.fontPiece() + app_.rtf.rtf_header2 + pageSetupString(page) +
-               "{\\footer \\pard\\plain\\qr\\fs15 \\b Afgedrukt op " + moment() +
-               // Each field with a result: the word processor shows it in the footer's type.
-               " / Pagina {\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt 1}} van "
-               "{\\field\\flddirty{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}{\\fldrslt 1}}\\par}";
+        const PageSetup page{.landscape = true, .marginTop = 425, .marginBottom = 425, .footnotes = false};
+        const RtfPieces& p = app_.rtf;
+        return documentHeader(p, app_.user.r, pageSetupString(page)) +
+               pageFooter(paragraphFormat({.align = Align::right}) + p.rtf_begin + RTFOPMAAK("15J") +
+                          RTFCONVERT("Afgedrukt op " + moment() + " / Pagina ") + pageNumberField() + " van " +
+                          pageCountField() + p.rtf_eind);
     }
 
     std::string pageHeader() const {
-        const std::string title = piece(app_.user.r.r_koplijsten, RTFCONVERT("Lijst nu nog te koop op " + moment())) +
-                                  piece(app_.user.r.r_TekstSmall, RTFCONVERT(app_.show.mm_cShowNaam) + " " +
-                                                                      app_.show.mm_cShowJaar);
+        const std::string title =
+            paragraphOf(app_.rtf, app_.user.r.r_koplijsten, "Lijst nu nog te koop op " + moment()) +
+            paragraphOf(app_.rtf, app_.user.r.r_TekstSmall, app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar);
         const std::string headings = app_.user.r.r_TekstVerrySmall + "JJNN";
         if (!choice_.perExhibitor) {
             // One heading stands over the three cage columns: the headings' own stops are those
             // of the columns after them.
-            return "{\\header " + title + kCageHeadingTabs +
-                   piece(headings, joined({"Kooinummer(s)", "Ras (bij 1e kooinr)", "Kleur", "Klasse", "Merk", "Inzender",
-                                           "Bruto", "Netto"})) +
-                   app_.rtf.rtf_regel + app_.rtf.rtf_enddoc + kCageTabs;
+            return zandor::pageHeader(title + paragraphFormat({.tabs = cageHeadingTabs()}) +
+                                      piece(headings, tabbed(app_.rtf, {"Kooinummer(s)", "Ras (bij 1e kooinr)", "Kleur",
+                                                                        "Klasse", "Merk", "Inzender", "Bruto",
+                                                                        "Netto"})) +
+                                      app_.rtf.rtf_regel) +
+                   paragraphFormat({.tabs = cageTabs()});
         }
-        return "{\\header " + title + "\\pard\\sl0\\tqr\\tx14591" + piece(headings, "Inzender" + tab() + "Prijzen") +
-               "\\pard\\sl0\\tx2692\\tx6941\\tqr\\tx11050\\tx11192\\tqr\\tx14591\\tqr\\tx15583" +
-               piece(headings, joined({"Kooinummer(s)", "Ras (bij 1e kooinr)", "Kleur", "Klasse", "Merk", "Bruto", "Netto"})) +
-               app_.rtf.rtf_regel + app_.rtf.rtf_enddoc + kExhibitorTabs;
+        return zandor::pageHeader(
+                   title + paragraphFormat({.tabs = {rightTab(14591)}}) +
+                   piece(headings, tabbed(app_.rtf, {"Inzender", "Prijzen"})) +
+                   paragraphFormat({.tabs = {leftTab(2692), leftTab(6941), rightTab(11050), leftTab(11192),
+                                             rightTab(14591), rightTab(15583)}}) +
+                   piece(headings, tabbed(app_.rtf, {"Kooinummer(s)", "Ras (bij 1e kooinr)", "Kleur", "Klasse", "Merk",
+                                                     "Bruto", "Netto"})) +
+                   app_.rtf.rtf_regel) +
+               paragraphFormat({.tabs = exhibitorTabs()});
     }
 
     // The animal group of the number (of the entry in its first cage) is chosen.
@@ -93,31 +100,35 @@ public:
         netto_ += net;
         const int breedWidth = choice_.perExhibitor ? 47 : 33;
         const int colourWidth = choice_.perExhibitor ? 40 : 33;
-        std::vector<std::string> columns = {
-            AllTrim(vrk_.text("KOOI")), AllTrim(vrk_.text("KOOI2")), AllTrim(vrk_.text("KOOI3")),
-            RTFCONVERT(AllTrim(PADRIGHT(RASNAAM(app_), breedWidth))),
-            RTFCONVERT(AllTrim(PADRIGHT(related(kKleurArea, "KLEUR"), colourWidth))),
-            RTFCONVERT(AllTrim(related(kKlasArea, "KLASKORT"))), RTFCONVERT(AllTrim(cat.text("MERK")))};
-        if (!choice_.perExhibitor) columns.push_back(RTFCONVERT(AllTrim(related(kInzArea, "NAAM"))));
+        std::vector<std::string> columns;
+        if (choice_.perExhibitor) columns.emplace_back();  // under the exhibitor's heading
+        for (const std::string& text :
+             {AllTrim(vrk_.text("KOOI")), AllTrim(vrk_.text("KOOI2")), AllTrim(vrk_.text("KOOI3")),
+              AllTrim(PADRIGHT(RASNAAM(app_), breedWidth)), AllTrim(PADRIGHT(related(kKleurArea, "KLEUR"), colourWidth)),
+              AllTrim(related(kKlasArea, "KLASKORT")), AllTrim(cat.text("MERK"))})
+            columns.push_back(text);
+        if (!choice_.perExhibitor) columns.push_back(AllTrim(related(kInzArea, "NAAM")));
         columns.push_back(amount(gross));
         columns.push_back(amount(net));
-        std::string text = piece(small(), (choice_.perExhibitor ? tab() : std::string()) + joined(columns));
+        std::string text = piece(small(), tabbed(app_.rtf, columns));
         if (choice_.address && !choice_.perExhibitor)
-            text += "\\pard\\sl0\\tqr\\tx13600" + piece(small(), tab() + addressText()) + kCageTabs;
+            text += paragraphFormat({.tabs = {rightTab(13600)}}) +
+                    piece(small(), tabbed(app_.rtf, {"", addressText()})) + paragraphFormat({.tabs = cageTabs()});
         return text;
     }
 
     // The heading line of the exhibitor of the current number.
     std::string exhibitorHeading() const {
-        std::string text = AllTrim(vrk_.text("INZCD")) + " - " + RTFCONVERT(AllTrim(related(kInzArea, "NAAM")));
+        std::string text = AllTrim(vrk_.text("INZCD")) + " - " + AllTrim(related(kInzArea, "NAAM"));
         if (choice_.address) text += ", " + addressText();
-        return app_.rtf.rtf_begin + RTFOPMAAK(small()) + text + app_.rtf.rtf_eindkp;
+        return paragraphOf(app_.rtf, small(), text, true);
     }
 
     std::string total() const {
-        return app_.rtf.rtf_regel +
-               (choice_.perExhibitor ? "\\pard\\sl0\\tqr\\tqr\\tx14591\\tqr\\tx15583" : "\\pard\\sl0\\tqr\\tx14591\\tqr\\tx15583") +
-               piece(small() + "JNNN", "Totaal" + tab() + amount(bruto_) + tab() + amount(netto_)) + app_.rtf.rtf_enddoc;
+        const TabStops stops = {rightTab(14591), rightTab(15583)};
+        return app_.rtf.rtf_regel + paragraphFormat({.tabs = stops}) +
+               piece(small() + "JNNN", tabbed(app_.rtf, {"Totaal", amount(bruto_), amount(netto_)})) +
+               app_.rtf.rtf_enddoc;
     }
 
     void showProgress() const {
@@ -128,23 +139,24 @@ public:
     }
 
 private:
-    static inline const std::string kCageTabs =
-        "\\pard\\sl0\\tx708\\tx1417\\tx2125\\tx5100\\tqr\\tx8500\\tx8642\\tqr\\tx13600\\tqr\\tx14591\\tqr\\tx15583";
-    static inline const std::string kCageHeadingTabs =
-        "\\pard\\sl0\\tx2125\\tx5100\\tqr\\tx8500\\tx8642\\tqr\\tx13600\\tqr\\tx14591\\tqr\\tx15583";
-    static inline const std::string kExhibitorTabs =
-        "\\pard\\sl0\\tx567\\tx1275\\tx1983\\tx2692\\tx6941\\tqr\\tx11050\\tx11192\\tqr\\tx14591\\tqr\\tx15583";
+    // The stops of the price columns, after those of the cages and the entry.
+    static TabStops withPrices(TabStops stops) {
+        for (const TabStop& stop : {rightTab(8500), leftTab(8642), rightTab(13600), rightTab(14591), rightTab(15583)})
+            stops.push_back(stop);
+        return stops;
+    }
+    static TabStops cageTabs() { return withPrices({leftTab(708), leftTab(1417), leftTab(2125), leftTab(5100)}); }
+    static TabStops cageHeadingTabs() { return withPrices({leftTab(2125), leftTab(5100)}); }
+    static TabStops exhibitorTabs() {
+        return {leftTab(567),    leftTab(1275),   leftTab(1983),   leftTab(2692), leftTab(6941),
+                rightTab(11050), leftTab(11192), rightTab(14591), rightTab(15583)};
+    }
 
     std::string moment() const { return DTOC(app_.clock.today()) + " " + app_.clock.time(); }
     std::string small() const { return app_.user.r.r_TekstVerrySmall; }
-    std::string tab() const { return app_.rtf.rtf_tab; }
-    std::string piece(const std::string& style, const std::string& text) const {
-        return app_.rtf.rtf_begin + RTFOPMAAK(style) + text + app_.rtf.rtf_eind;
-    }
-    std::string joined(const std::vector<std::string>& columns) const {
-        std::string text;
-        for (std::size_t i = 0; i < columns.size(); ++i) text += (i == 0 ? "" : tab()) + columns[i];
-        return text;
+    // A paragraph group of text already in RTF.
+    std::string piece(const std::string& style, const std::string& rtfText) const {
+        return app_.rtf.rtf_begin + RTFOPMAAK(style) + rtfText + app_.rtf.rtf_eind;
     }
     static std::string amount(Money m) { return AllTrim(m.str(12)); }
     std::string related(int area, const char* field) const {
@@ -152,7 +164,7 @@ private:
         return a.eof() ? std::string() : a.text(field);
     }
     std::string addressText() const {
-        const auto part = [this](const char* f) { return RTFCONVERT(AllTrim(related(kInzArea, f))); };
+        const auto part = [this](const char* f) { return AllTrim(related(kInzArea, f)); };
         std::string text = part("ADRES") + ", " + part("POSTCD") + " " + part("PLAATS");
         const std::string phone = part("TELEFOON"), mobile = part("MOBIEL");
         if (!phone.empty() || !mobile.empty())
@@ -207,11 +219,7 @@ void TThvtb(App& app) {
     BEELDSCHERM(app, "Lijst te koop", "Verkoopregistratie");
     const std::optional<ListChoice> choice = askListChoice(app);
     if (!choice) return;
-    if (const Status s = app.db.select(kVrkArea); !s.ok()) {
-        reportShowTableFailure(app, kVrkArea, s);
-        return;
-    }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, vrk, 5)) return;
     RtfRun out;
     out.cBestand = "Verkoop Overzicht nu nog te koop";
     if (!PREPAIRPRINTTOFILE(app, out)) {
@@ -219,7 +227,7 @@ void TThvtb(App& app) {
         return;
     }
     vrk.setFilter({"VRK->verkocht!=ja", [](const WorkArea& a) { return a.text("VERKOCHT") != Session::ja; }});
-    Status s = vrk.setOrder(choice->perExhibitor ? kSaleExhibitorOrder : kSaleCageOrder);
+    Status s = vrk.setOrder(choice->perExhibitor ? kVrkByExhibitor : kVrkByCage);
     ListWriter list(app, *choice);
     Ending ending = Ending::failed;
     if (!s.ok()) {

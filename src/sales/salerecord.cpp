@@ -9,6 +9,7 @@
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {
 
@@ -21,7 +22,7 @@ const std::array<std::string, 3> kCages = {"KOOI1", "KOOI2", "KOOI3"};
 
 Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, int appendWait) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    if (Status s = vrk.setOrder(kSaleKeyOrder); !s.ok()) return s;
+    if (Status s = vrk.setOrder(kVrkByCoupling); !s.ok()) return s;
     Result<bool> found = vrk.trySeek(key);
     if (!found.ok()) return found.status();
     if (found.value()) return SaleRecordFound::live;
@@ -34,15 +35,13 @@ Result<SaleRecordFound> findOrAddSaleRecord(App& app, const std::string& key, in
         if (Status s = vrk.recall(); !s.ok()) return s;
         return SaleRecordFound::recalled;
     }
-    KeepSelection keep(app);
-    if (Status s = app.db.select(kVrkArea); !s.ok()) return s;
-    if (Status s = appendRecord(app, appendWait); !s.ok()) return s;
+    if (Status s = appendRecord(app, vrk, appendWait); !s.ok()) return s;
     return SaleRecordFound::appended;
 }
 
 Status deleteSaleRecord(App& app, const std::string& key) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    if (Status s = vrk.setOrder(kSaleKeyOrder); !s.ok()) return s;
+    if (Status s = vrk.setOrder(kVrkByCoupling); !s.ok()) return s;
     const Result<bool> found = vrk.trySeek(key);
     if (!found.ok() || !found.value()) return found.status();
     return vrk.deleteRecord();

@@ -25,11 +25,6 @@ namespace zandor {
 
 class App;
 
-// VRK's orders.
-constexpr int kSaleExhibitorOrder = 1;  // inzcd
-constexpr int kSaleKeyOrder = 2;        // samen
-constexpr int kSaleCageOrder = 3;       // kooi
-
 enum class SaleRecordFound { live, recalled, appended };
 
 // Makes the record under `key` current in VRK (in its key order): the live one, else a

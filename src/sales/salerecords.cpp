@@ -11,6 +11,7 @@
 #include "sales/salerecord.hpp"
 #include "show/tables/showtables.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "sales/salecoupling.hpp"
 
 namespace zandor {
@@ -44,7 +45,7 @@ public:
 private:
     // Step through the exhibitor's entries in CAT order 1.
     void forEachEntryOfExhibitor(const std::function<void()>& action) {
-        if (!cat_.setOrder(1).ok() || !cat_.seek(row_.exhibitor)) return;
+        if (!cat_.setOrder(kCatByExhibitor).ok() || !cat_.seek(row_.exhibitor)) return;
         while (!cat_.eof() && cat_.text("INZCD") == row_.exhibitor) {
             action();
             if (!ok(cat_.skip(1))) return;
@@ -137,8 +138,7 @@ private:
     void deleteVrk(const std::string& key) { keep(deleteSaleRecord(app_, key)); }
 
     Status backToSaved() {
-        keep(app_.db.select(kCatArea));
-        keep(cat_.setOrder(1));
+        keep(cat_.setOrder(kCatByExhibitor));
         keep(cat_.goTo(saved_));
         return first_;
     }

@@ -13,7 +13,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCatCageOrder = 3;
 constexpr int kVrkIndexFiles = 3;
 
 // The tables of the sales, shared: every cash desk works in the sales menu at the same time.
@@ -21,7 +20,7 @@ constexpr TableToOpen kSalesTables[] = {
     {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
     {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
     {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
-    {kSpcArea, "SPC", 2, 1},         {kVrkArea, "VRK", kVrkIndexFiles, kSaleKeyOrder},
+    {kSpcArea, "SPC", 2, 1},         {kVrkArea, "VRK", kVrkIndexFiles, kVrkByCoupling},
     {kMeewArea, "MEEW", 2, 1},       {kFinArea, "FIN", 2, 1},
     {kGroepArea, "GROEP", 1, 1},     {kSubshowArea, "SUBSHOW", 2, 1},
     {kVarieteitArea, "VARIETEIT", 2, 1},
@@ -54,10 +53,9 @@ Status relateSales(App& app) {
     return vrk.setRelation(kInzArea, fieldOf("INZCD"), "VRK->INZCD");
 }
 
-// Before every item of "Verkoop volgsysteem": CAT in cage order, VRK selected and related.
+// Before every item of "Verkoop volgsysteem": CAT in cage order, VRK related.
 void prepareSalesItem(App& app) {
-    if (!useCatOrder(app, kCatCageOrder)) return;
-    if (const Status s = app.db.select(kVrkArea); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
+    if (!useCatOrder(app, kCatByCage)) return;
     TThRelatie(app, 1);
 }
 
@@ -121,13 +119,11 @@ void TThRelatie(App& app, int p1) {
 
 void TThdClose(App& app, RtfRun& run, const std::string& tempIndex) {
     FCLOSE(app, run);  // an incomplete document is told there
-    Status s = app.db.select(kVrkArea);
-    if (s.ok()) {
-        app.db.current().clearFilter();
-        s = setShowOrders(app, kVrkArea, kVrkIndexFiles);
-    }
-    if (s.ok()) s = app.db.current().setOrder(1);
-    if (s.ok()) s = app.db.current().goTop();
+    WorkArea& vrk = app.db.area(kVrkArea);
+    vrk.clearFilter();
+    Status s = setShowOrders(app, vrk, kVrkArea, kVrkIndexFiles);
+    if (s.ok()) s = vrk.setOrder(kVrkByExhibitor);
+    if (s.ok()) s = vrk.goTop();
     reportShowTableFailure(app, kVrkArea, s);
     DBUNLOCKALL(app);
     if (!tempIndex.empty()) (void)FILEDELETE(tempIndex);  // a missing file is no fault
@@ -136,7 +132,6 @@ void TThdClose(App& app, RtfRun& run, const std::string& tempIndex) {
 bool openSalesTables(App& app) {
     int failedArea = 0;
     Status s = openTablesShared(app, kSalesTables, &failedArea);
-    if (s.ok()) s = app.db.select(kCatArea);
     if (s.ok()) return true;
     tellNotOpened(app, s, failedArea);
     return false;

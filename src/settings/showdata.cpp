@@ -5,6 +5,7 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/groups.hpp"
 #include "settings/settings.hpp"
@@ -22,7 +23,7 @@ enum class ListUpdate { updated, unavailable, notFound, failed };
 // closed again afterwards.
 ListUpdate updateShowsList(App& app, const std::string& naam, const std::string& jaar) {
     Database& db = app.db;
-    const int previous = db.selected();
+    KeepSelection keep(app);  // opening selects the list's area
     const int area = db.freeArea();
     if (area == 0) return ListUpdate::unavailable;
     ListUpdate result = ListUpdate::unavailable;
@@ -38,7 +39,6 @@ ListUpdate updateShowsList(App& app, const std::string& naam, const std::string&
         }
     }
     if (Status closed = db.closeArea(area); !closed.ok() && result == ListUpdate::updated) result = ListUpdate::failed;
-    (void)db.select(previous);  // an area that was selected: a valid number
     return result;
 }
 

@@ -81,16 +81,16 @@ void pickTablesUntilDone(App& app, int lastTable, const PickLayout& layout, cons
 
 // CATCODE holds at least two records; each record added gets `nummer` "!!!".
 void repairCatCodeTable(App& app) {
-    (void)app.db.select(kCatCodeTable);  // a fixed area number
-    if (!NETUSE(app, DBFBESTAND(app, kCatCodeTable), true, 5, "CATCODE")) return;
+    if (!app.db.use(kCatCodeTable, DBFBESTAND(app, kCatCodeTable), "CATCODE", {.exclusive = true, .waitSeconds = 5}).ok())
+        return;
     WorkArea& catcode = app.db.area(kCatCodeTable);
     Status filled;
     while (filled.ok() && catcode.lastRec() < 2) {
-        filled = appendRecord(app, 5);
+        filled = appendRecord(app, catcode, 5);
         if (filled.ok()) filled = catcode.putText("NUMMER", "!!!");
         if (filled.ok()) filled = catcode.commit();
     }
-    if (!filled.ok()) reportNotStored(app, "Het aanvullen tot twee records", filled);
+    if (!filled.ok()) reportNotStored(app, catcode, "Het aanvullen tot twee records", filled);
     (void)app.db.closeArea(kCatCodeTable);  // every record added was committed above
 }
 

@@ -80,6 +80,20 @@ TEST(RtfOpmaak, StyleStringsGiveCharacterFormattingOnly) {
     EXPECT_EQ(RTFOPMAAK(settings.r_tekst + "NJNN"), "\\plain\\f0\\fs20\\i ");
 }
 
+// Group depth through a text; -1 when a "}" closes a group that is not open.
+int depthAfter(std::string_view rtf, int depth = 0) {
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;  // an escaped character or the first letter of a control word
+        } else if (rtf[i] == '{') {
+            ++depth;
+        } else if (rtf[i] == '}' && --depth < 0) {
+            return -1;
+        }
+    }
+    return depth;
+}
+
 TEST(RtfPageSetup, StringsByteForByte) {
     struct Case {
         const char* name;
@@ -122,6 +136,87 @@ TEST(RtfPageSetup, StringsByteForByte) {
     for (const auto& c : cases) EXPECT_EQ(pageSetupString(c.page), c.expected) << c.name;
 }
 
+// Columns of their own widths, the header's distance and a section that numbers its pages
+// from 1 again.
+TEST(RtfPageSetup, ColumnWidthsHeaderDistanceAndSections) {
+    PageSetup cards{.landscape = true, .marginLeft = 280, .marginRight = 280, .marginBottom = 495,
+                    .hyphenationZone = 673, .footnotes = false, .columns = 3, .columnSpace = 425,
+                    .headerDistance = 140, .columnWidths = {{4655, 800}, {4655, 700}, {4655, 0}}};
+    EXPECT_EQ(pageSetupString(cards),
+              "}\\paperw16839\\paperh11907\\margl280\\margr280\\margt567\\margb495\\widowctrl\\hyphhotz673"
+              "\\landscape \\sectd \\headery140 \\cols3\\colsx425\\endnhere\\colno1\\colw4655\\colsr800"
+              "\\colno2\\colw4655\\colsr700\\colno3\\colw4655");
+    // The text of one column: the paper between the margins, less the spaces between columns;
+    // columns of their own widths are widened alike to fill it.
+    const int widened = (16839 - 280 - 280 - 800 - 700) / 3;
+    EXPECT_EQ(columnWidth(cards), widened);
+    EXPECT_EQ(columnLefts(cards), (std::vector<int>{280, 280 + widened + 800, 280 + 2 * widened + 1500}));
+    cards.columnWidths.clear();
+    EXPECT_EQ(columnWidth(cards), (16839 - 280 - 280 - 2 * 425) / 3);
+    EXPECT_EQ(columnWidth({.paper = Paper::A5, .marginLeft = 850, .marginRight = 850}), 8381 - 1700);
+    EXPECT_EQ(columnWidth({.columns = 2, .columnSpace = 225}), (11907 - 1134 - 225) / 2);
+    EXPECT_EQ(columnLefts({}), std::vector<int>{567});
+    EXPECT_EQ(depthAfter(sectionBreak(true)), 0);
+    EXPECT_NE(sectionBreak(true).find("\\pgnrestart"), std::string::npos);
+    EXPECT_EQ(sectionBreak(false).find("\\pgnrestart"), std::string::npos);
+}
+
+TEST(RtfParagraph, FormatsByteForByte) {
+    struct Case {
+        ParagraphFormat format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, "\\pard\\sl0"},
+        {{.tabs = {leftTab(708), rightTab(8500), leftTab(8642)}}, "\\pard\\sl0\\tx708\\tqr\\tx8500\\tx8642"},
+        {{.tabs = {rightTab(13742, TabLeader::hyphens)}}, "\\pard\\sl0\\tlhyph\\tqr\\tx13742"},
+        {{.align = Align::centre, .leftIndent = 1134, .widowControl = true, .tabs = {leftTab(0), leftTab(850)}},
+         "\\pard\\qc\\li1134\\sl0\\widctlpar\\tx0\\tx850"},
+        {{.lineSpacing = 270, .lineSpacingInLines = true, .widowControl = true,
+          .tabs = {leftTab(0), leftTab(5100, TabLeader::dots)}},
+         "\\pard\\sl270\\slmult1\\widctlpar\\tx0\\tldot\\tx5100"},
+        {{.tabs = {leftTab(0), barTab(850), leftTab(5100, TabLeader::underline)}},
+         "\\pard\\sl0\\tx0\\tb850\\tlul\\tx5100"},
+        {{.firstLineIndent = -3687, .leftIndent = 3687, .rightIndent = 258, .lineSpacing = -1304, .inTable = true,
+          .tabs = {{.at = 20, .align = TabAlign::centre}, {.at = 40, .align = TabAlign::decimal}}},
+         "\\pard\\fi-3687\\li3687\\ri258\\sl-1304\\intbl\\tqc\\tx20\\tqdec\\tx40"},
+        {{.align = Align::right}, "\\pard\\qr\\sl0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(paragraphFormat(c.format), c.expected);
+    EXPECT_EQ(leftTabs({567, 1275}).size(), 2u);
+    EXPECT_EQ(paragraphFormat({.tabs = leftTabs({567, 1275})}), "\\pard\\sl0\\tx567\\tx1275");
+}
+
+// Every way a data text goes into a document escapes it: braces and backslashes of a code or
+// name show as typed and never open, close or end a group.
+TEST(RtfParagraph, DataTextsAreEscapedByTheWriter) {
+    const RtfPieces p;
+    const std::string typed = "K{1}\\2";
+    const std::string pieces[] = {
+        paragraphOf(p, "20", typed),
+        paragraphOf(p, "20", typed, true),
+        p.rtf_begin + tabbed(p, {typed, typed}) + p.rtf_eind,
+        sizedText(22, typed, true),
+    };
+    for (const std::string& piece : pieces) {
+        EXPECT_EQ(depthAfter(piece), 0) << piece;
+        EXPECT_NE(piece.find("K\\{1\\}\\\\2"), std::string::npos) << piece;
+    }
+    EXPECT_EQ(paragraphOf(p, "20", "a"), "{\\plain\\f0\\fs20 a\\par}");
+    EXPECT_EQ(tabbed(p, {"a", "", "b"}), "a\\tab \\tab b");
+    EXPECT_EQ(sizedText(14, "12"), "{\\fs14 12}");
+}
+
+TEST(RtfTable, RowFormatGivesEachCellItsRightEdge) {
+    const TableRowFormat row{.row = 7, .last = true, .exactHeight = 2000, .leftEdge = -15, .cellPadding = 15,
+                             .keepTogether = true, .cells = {{5952, true}, {5952, true}}};
+    EXPECT_EQ(tableRowFormat(row),
+              "\\trowd \\irow7\\irowband7\\lastrow\\trrh-2000\\trleft-15\\trkeep\\trpaddl15\\trpaddr15"
+              "\\clvertalc\\clwWidth5952\\clshdrawnil \\cellx5937\\clvertalc\\clwWidth5952\\clshdrawnil \\cellx11889");
+    EXPECT_EQ(depthAfter(rowEnd(row)), 0);
+    EXPECT_EQ(depthAfter(pageHeader(paragraphOf(RtfPieces{}, "20", "}"))), 0);
+}
+
 TEST(RtfPageSetup, TwipsOfMillimetresAndCentimetres) {
     EXPECT_EQ(mmToTwips(2), 113);
     EXPECT_EQ(mmToTwips(4), 227);
@@ -129,20 +224,6 @@ TEST(RtfPageSetup, TwipsOfMillimetresAndCentimetres) {
     EXPECT_EQ(cmToTwips(2.5), 1418);
     EXPECT_EQ(paperOf("5"), Paper::A5);
     EXPECT_EQ(paperOf("4"), Paper::A4);
-}
-
-// Group depth through a text; -1 when a "}" closes a group that is not open.
-int depthAfter(std::string_view rtf, int depth = 0) {
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') {
-            ++i;  // an escaped character or the first letter of a control word
-        } else if (rtf[i] == '{') {
-            ++depth;
-        } else if (rtf[i] == '}' && --depth < 0) {
-            return -1;
-        }
-    }
-    return depth;
 }
 
 TEST(RtfPieces, HeaderEndsInsideAGroupThatThePageSetupCloses) {

@@ -46,7 +46,7 @@ TEST(CardPageSetup, ThePaperColumnsAndRightTabStopOfEachLayout) {
         const char* piece;  // what tells the layout apart
         const char* right;
     } cases[] = {
-        {false, "3", true, true, "\\headery140\\cols3\\colsx425\\endnhere\\colno1\\colw4655\\colsr800", "4650"},
+        {false, "3", true, true, "\\headery140 \\cols3\\colsx425\\endnhere\\colno1\\colw4655\\colsr800", "4650"},
         {false, "3", true, false, "\\headery140 \\cols3\\colsx317\\endnhere", "5100"},
         {false, "3", false, false, "\\margb495\\widowctrl\\hyphhotz673\\landscape \\sectd \\headery140 \\cols3\\colsx425", "5100"},
         {false, "2", true, true, "\\margl567\\margr567\\margt567\\margb425\\widowctrl\\hyphhotz673\\landscape", "7225"},

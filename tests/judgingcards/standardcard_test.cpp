@@ -91,7 +91,7 @@ TEST(JudgingLines, SectionedCardBySpacingLogoAndExtraLines) {
 TEST(JudgingLines, FixedSectionedPigeonCardIgnoresSpacingAndMarksTheFaultInBrackets) {
     const CardFace show{.kind = "sierduif", .showKind = "T", .columns = "3", .spacing = "E"};
     const std::string area = judgingArea(show);
-    EXPECT_EQ(area.rfind("\\pard\\sl270\\slmult1\\widctlpar\\tx0\\tldot\\tx5100\\adjustright", 0), 0u);
+    EXPECT_EQ(area.rfind("\\pard\\sl270\\slmult1\\widctlpar\\tx0\\tldot\\tx5100", 0), 0u);
     EXPECT_NE(area.find("verzorging" + kPieces.rtf_tab + "(O)"), std::string::npos);
 
     const CardFace europe{.kind = "sierduif", .showKind = "S", .columns = "3", .spacing = "E"};

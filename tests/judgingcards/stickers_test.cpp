@@ -31,7 +31,7 @@ std::string shape(const std::string& written) {
         if (rest.starts_with("\\trowd \\irow0\\irowband0") && !rowDefinition) s += 'S';
         else if (rest.starts_with("Keurmeester code")) s += 'J';
         else if (rest.starts_with("Ras : ")) s += 'L';
-        else if (rest.starts_with(" \\cell{")) s += 'E';
+        else if (rest.starts_with(" \\cell {")) s += 'E';
         else if (rest.starts_with("\\lastrow")) s += '*';
         else if (rest.starts_with("\\row }")) s += '|';
     }
@@ -70,12 +70,12 @@ TEST(StickerSheet, LabelShowsTheEntryAndTheJudging) {
     EXPECT_THAT(judge, HasSubstr("{\\fs24 Keurmeester code   12}\\line {\\fs24\\b J. de Vries}\\cell "));
     const std::string label = sheet.labelCell({"Vlaamse reus", "  12 ", "Wit", "OR"});
     EXPECT_EQ(label,
-              "{\\fs21 2e Noordshow \\{A\\}\\tab 3 januari}\\line {\\fs14 Gent}\\line "
+              "{\\fs21 2e Noordshow \\{A\\}}\\tab {\\fs21 3 januari}\\line {\\fs14 Gent}\\line "
               "{\\fs14 Ras : }{\\fs22\\b Vlaamse reus}\\tab {\\fs14 Hok: }{\\fs27\\b 12}\\line "
               "{\\fs14 Kleur: }{\\fs22\\b Wit}\\tab {\\fs14 Merk: }\\line \\tab {\\fs22\\b OR}\\cell "
               "{\\trowd \\irow0\\irowband0\\trrh-1928\\trleft-15\\trkeep\\trpaddl15\\trpaddr15\\clvertalc"
               "\\clwWidth5952\\clshdrawnil \\cellx5937\\clvertalc\\clwWidth5952\\clshdrawnil \\cellx11889\\row }"
-              "\\pard\\plain \\widctlpar\\intbl\\wrapdefault\\faauto\\adjustright\\rin258\\lin567\\fs19\\sl0\\tx3825");
+              "\\pard\\li567\\ri258\\sl0\\widctlpar\\intbl\\tx3825\\plain\\f0\\fs19 ");
 }
 
 struct Stickers : CardShow {

@@ -127,5 +127,34 @@ TEST_F(StillForSale, LibreOfficeShowsTheHeadingsOverTheirColumns) {
     EXPECT_NE(find("Pagina 1 van 1"), nullptr) << "the page numbers in another type than the words";
 }
 
+// Symptom: cage numbers and exhibitor codes went into the list as typed, so a brace or a
+// backslash in one opened or closed a group and the word processor lost text or refused the
+// document. Fix: every text of the data is escaped by the document writer.
+TEST_F(StillForSale, CodesAndNamesWithBracesAndBackslashesShowAsTyped) {
+    exhibitor("2", "De {Wit}\\B", {{"PLAATS", "{Epe}"}});
+    store(single, {{"INZCD", "{9}\\"}});
+    store(group, {{"INZCD", "    2"}, {"KOOI3", "{3}\\"}});
+    relate(app());
+    con().keysOnlyForWaits();
+    choose("K", "J", "01");
+    con().keys({kLater, Key::Enter});
+    TThvtb(app());
+    const std::string perCage = tekst + "per kooi.rtf";
+    std::filesystem::copy_file(tekst + "T_Verkoop Overzicht nu nog te koop.rtf", perCage);
+    choose("C", "J", "01");
+    con().keys({kLater, Key::Enter});
+    TThvtb(app());
+    const auto docs = testsupport::readDocuments({perCage, tekst + "T_Verkoop Overzicht nu nog te koop.rtf"});
+    for (const auto& doc : docs) {
+        ASSERT_TRUE(doc.opened) << doc.problem;
+        EXPECT_THAT(doc.text, HasSubstr("{3}\\")) << "the cage";
+        EXPECT_THAT(doc.text, HasSubstr("Totaal")) << "nothing after the cage lost";
+    }
+    EXPECT_THAT(docs[0].text, HasSubstr("De {Wit}\\B"));
+    EXPECT_THAT(docs[0].text, HasSubstr("{Epe}"));
+    EXPECT_THAT(docs[1].text, HasSubstr("{9}\\ - "));
+    EXPECT_THAT(docs[1].text, HasSubstr("2 - De {Wit}\\B,"));
+}
+
 }  // namespace
 }  // namespace zandor::salestest

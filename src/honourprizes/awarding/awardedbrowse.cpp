@@ -17,6 +17,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -233,9 +234,7 @@ void AwardedBrowse::screen2() {
 void AwardedBrowse::change() {
     const std::uint32_t recno = epi_.recNo();
     EPcaEditOne(app_);  // it told the user whatever it did not store
-    if (app_.db.select(kEpiArea).ok()) {
-        if (const Status st = epi_.goTo(recno); !st.ok()) reportReadFailure(app_, st);
-    }
+    if (const Status st = epi_.goTo(recno); !st.ok()) reportReadFailure(app_, st);
     browser_.nRet = 2;
 }
 
@@ -299,7 +298,7 @@ void AwardedBrowse::browseView(int view) {
     }
     reportReadFailure(app_, st);
     epi_.clearFilter();
-    st = epi_.setOrder(2);
+    st = epi_.setOrder(kEpiByJudge);
     if (st.ok()) st = epi_.goTop();
     reportReadFailure(app_, st);
 }
@@ -320,8 +319,7 @@ void AwardedBrowse::run() {
 }  // namespace
 
 void EPcb(App& app) {
-    if (!app.db.select(kEpiArea).ok()) return;  // the honour-prize menu opened it
-    if (const Status st = app.db.current().setOrder(2); !st.ok()) {
+    if (const Status st = app.db.area(kEpiArea).setOrder(kEpiByJudge); !st.ok()) {
         reportReadFailure(app, st);
         return;
     }
@@ -332,7 +330,6 @@ void EPcbBrowse(App& app, Form& form) {
     READKILL(form);
     CLEARFTOETSEN(form);
     form.lGetLoop = true;  // the form reads the same field again
-    if (!app.db.select(kEpiArea).ok()) return;  // the honour-prize menu opened it
     Screen& screen = app.con.screen();
     const int window = screen.wopen(0, 0, 24, 79, true);
     screen.setCursor(CursorShape::Off);

@@ -29,6 +29,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -250,12 +251,11 @@ bool AwardForm::confirmedBeforeSave() {
 }
 
 AwardForm::Saved AwardForm::save() {
-    if (!app_.db.select(kEpiArea).ok()) return Saved::no;  // the honour-prize menu opened it
-    WorkArea& epi = app_.db.current();
+    WorkArea& epi = app_.db.area(kEpiArea);  // the honour-prize menu opened it
     const std::string what = "De toekenning van ereprijs " + AllTrim(prizeKey());
     Status st = epi.goTo(nOudRecno_);
     if (!st.ok()) {
-        reportNotStored(app_, what, st);
+        reportNotStored(app_, epi, what, st);
         return Saved::no;
     }
     // Rule 4: a cage, not "NT" or none, is checked for the same award under the prize's lock.
@@ -275,23 +275,23 @@ AwardForm::Saved AwardForm::save() {
     if (st.ok()) st = epi.lockRecord(nOudRecno_, 5);
     if (st.ok()) st = epi.goTo(nOudRecno_);  // rule 2: as the last holder of the lock left it
     if (!st.ok()) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
-        reportNotStored(app_, what, st);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
+        reportNotStored(app_, epi, what, st);
         return Saved::no;
     }
     if (epi.eof() || epi.recNo() != nOudRecno_) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
         MEDEDELING(app_, "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.", "Attentie");
         return Saved::gone;
     }
     if (epi.text("KOOI") != loadedKooi_) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
         MEDEDELING(app_, kChangedMeanwhile, "Attentie");
         load();
         return Saved::no;
     }
     if (repeat && !repeat->confirm()) {
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, what, released);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app_, epi, what, released);
         return Saved::no;
     }
     st = epi.putText("KOOI", cageKey());
@@ -318,8 +318,7 @@ bool AwardForm::moveOn() {
 }
 
 bool AwardForm::run() {
-    if (!app_.db.select(kEpiArea).ok()) return false;  // the honour-prize menu opened it
-    WorkArea& epi = app_.db.current();
+    WorkArea& epi = app_.db.area(kEpiArea);  // the honour-prize menu opened it
     Screen& screen = app_.con.screen();
     const int orderBefore = epi.order();
     int window = 0;
@@ -327,7 +326,7 @@ bool AwardForm::run() {
         if (epi.eof() || epi.bof()) return false;
         window = screen.wopen(0, 0, 24, 79, true);
     }
-    if (const Status st = epi.setOrder(2); !st.ok()) reportReadFailure(app_, st);
+    if (const Status st = epi.setOrder(kEpiByJudge); !st.ok()) reportReadFailure(app_, st);
     paintScreen();
     nRow_ = 4;
     nOudRecno_ = epi.recNo();
@@ -370,9 +369,8 @@ bool AwardForm::run() {
 }
 
 void EPca(App& app) {
-    if (!app.db.select(kEpiArea).ok()) return;  // the honour-prize menu opened it
-    WorkArea& epi = app.db.current();
-    Status st = epi.setOrder(2);
+    WorkArea& epi = app.db.area(kEpiArea);  // the honour-prize menu opened it
+    Status st = epi.setOrder(kEpiByJudge);
     if (st.ok()) st = epi.goTop();
     if (!st.ok()) {
         reportReadFailure(app, st);

@@ -8,6 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -16,7 +17,7 @@ namespace zandor {
 void selectShowPrizes(App& app) {
     if (app.db.select(kEpiArea).ok()) {
         EPRelatie(app, 2);
-        if (const Status st = app.db.current().setOrder(1); !st.ok()) reportReadFailure(app, st);
+        if (const Status st = app.db.area(kEpiArea).setOrder(kEpiByCode); !st.ok()) reportReadFailure(app, st);
     }
 }
 

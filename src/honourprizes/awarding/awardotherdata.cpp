@@ -159,7 +159,7 @@ OtherDataWindow::Saved OtherDataWindow::save() {
     if (locked.ok()) locked = epi_.goTo(recno);
     if (!locked.ok()) {
         (void)epi_.unlock();
-        reportNotStored(app_, what, locked);
+        reportNotStored(app_, epi_, what, locked);
         return Saved::no;
     }
     switch (overtakenSinceLoaded(app_, epi_, loaded_, "Deze ereprijs is zojuist door een ander verwijderd. Er is niets opgeslagen.")) {

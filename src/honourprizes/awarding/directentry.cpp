@@ -19,6 +19,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -27,7 +28,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kDirectJudgeOrder = 2;
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void DirectEntry::copyBaseFile() {
 
 std::optional<bool> DirectEntry::seekPrize(const std::string& key) {
     WorkArea& epv = app_.db.area(kEpvArea);
-    Status st = epv.setOrder(1);
+    Status st = epv.setOrder(kEpvByCode);
     const Result<bool> found = st.ok() ? epv.trySeek(key) : Result<bool>(st);
     if (found.ok()) return found.value();
     reportReadFailure(app_, found.status());
@@ -195,7 +195,7 @@ bool DirectEntry::save() {
         return false;
     }
     cOudEpCd = key;
-    if (const Status order = app_.db.area(kEpiArea).setOrder(kDirectJudgeOrder); !order.ok()) reportReadFailure(app_, order);
+    if (const Status order = app_.db.area(kEpiArea).setOrder(kEpiByJudge); !order.ok()) reportReadFailure(app_, order);
     return true;
 }
 
@@ -239,9 +239,8 @@ void DirectEntry::run() {
 }
 
 void EPcc(App& app) {
-    if (const Status st = app.db.select(kEpiArea); !st.ok()) return reportShowTableFailure(app, kEpiArea, st);
-    WorkArea& epi = app.db.current();
-    Status st = epi.setOrder(kDirectJudgeOrder);
+    WorkArea& epi = app.db.area(kEpiArea);
+    Status st = epi.setOrder(kEpiByJudge);
     if (st.ok()) st = epi.goBottom();
     if (!st.ok()) return reportReadFailure(app, st);
     DirectEntry entry(app);

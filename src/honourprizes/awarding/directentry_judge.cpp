@@ -4,6 +4,7 @@
 #include "honourprizes/basefile/basefile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -22,9 +23,7 @@ bool DirectEntry::EPccNewKeurm() {
         placeLine();
         EPccDisplay();
     }
-    if (const Status st = app_.db.select(kEpiArea); st.ok()) {
-        if (const Status order = app_.db.current().setOrder(2); !order.ok()) reportReadFailure(app_, order);
-    }
+    if (const Status order = app_.db.area(kEpiArea).setOrder(kEpiByJudge); !order.ok()) reportReadFailure(app_, order);
     return !chosen.empty();
 }
 

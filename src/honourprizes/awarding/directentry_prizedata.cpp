@@ -13,6 +13,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -56,13 +57,9 @@ void DirectEntry::EPccAltToetsEpvast() {
     const std::string key = prizeKey();
     if (AllTrim(epv.text("EPCD")).empty() || epv.text("EPCD") != key) return;  // not on the line's prize
     const std::uint32_t recno = epv.recNo();
-    bool saved = false;
-    {
-        KeepSelection keep(app_);  // EPI again afterwards
-        saved = app_.db.select(kEpvArea).ok() && OHinVenster(app_, editwindow::prizeWindow, false);
-    }
+    const bool saved = OHinVenster(app_, epv, editwindow::prizeWindow, false);  // EPI selected again afterwards
     Status st = epv.goTo(recno);  // back on the prize, in code order
-    if (st.ok()) st = epv.setOrder(1);
+    if (st.ok()) st = epv.setOrder(kEpvByCode);
     if (!st.ok()) reportReadFailure(app_, st);
     if (st.ok() && saved && ANTWOORDJANEE(app_, "De gewijzigde gegevens overnemen", 1)) {
         cOudEpCd = key;

@@ -17,6 +17,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -149,7 +150,7 @@ void PredicatePrizeScreen::walk() {
     Screen& screen = app_.con.screen();
     screen.clearRect(23, 0, 24, 79);
     for (int area : {kEpiArea, kEpvArea, kCatArea}) {
-        if (!app_.db.select(area).ok() || !LOCKFILE(app_, 5)) {
+        if (!LOCKFILE(app_, app_.db.area(area), 5)) {
             DBUNLOCKALL(app_);
             return;
         }
@@ -202,15 +203,12 @@ void PredicatePrizeScreen::walk() {
 
 void runPredicatePrizes(App& app, const PredicatePrizeRun& run) {
     app.db.area(kEpiArea).clearRelations();  // moving in EPI moves no other table
-    for (int area : {kCatArea, kEpvArea, kEpiArea}) {  // cage order, code orders
-        if (const Status st = app.db.area(area).setOrder(1); !st.ok()) {
+    for (const auto& [area, order] : {std::pair{kCatArea, kCatByExhibitor}, std::pair{kEpvArea, kEpvByCode},
+                                     std::pair{kEpiArea, kEpiByCode}}) {
+        if (const Status st = app.db.area(area).setOrder(order); !st.ok()) {
             reportShowTableFailure(app, area, st);
             return;
         }
-    }
-    if (const Status st = app.db.select(kEpiArea); !st.ok()) {
-        reportShowTableFailure(app, kEpiArea, st);
-        return;
     }
     PredicatePrizeScreen screen(app, run);
     if (screen.read()) screen.walk();

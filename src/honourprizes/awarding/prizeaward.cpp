@@ -5,6 +5,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -14,8 +15,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kAwardCageOrder = 4;  // EPI
-constexpr int kAwardCodeOrder = 1;  // EPV
 
 }  // namespace
 
@@ -23,7 +22,7 @@ Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view
                                std::uint32_t except) {
     WorkArea& epi = app.db.area(kEpiArea);
     KeepPosition keep(app, epi);
-    if (Status st = epi.setOrder(kAwardCageOrder); !st.ok()) return st;
+    if (Status st = epi.setOrder(kEpiByCage); !st.ok()) return st;
     const Result<bool> sought = epi.trySeek(kooi);
     if (!sought.ok()) return sought.status();
     if (!sought.value()) return false;
@@ -36,7 +35,7 @@ Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view
 
 PrizeLock::PrizeLock(App& app, std::string_view epcd, int waitSeconds) : app_(app) {
     WorkArea& epv = app.db.area(kEpvArea);
-    status_ = epv.setOrder(kAwardCodeOrder);
+    status_ = epv.setOrder(kEpvByCode);
     const Result<bool> found = status_.ok() ? epv.trySeek(epcd) : Result<bool>(status_);
     if (!found.ok()) {
         status_ = found.status();
@@ -83,10 +82,8 @@ bool RepeatCheck::confirm() {
 }
 
 Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {
-    KeepSelection keep(app);
-    if (Status st = app.db.select(kEpiArea); !st.ok()) return st;
-    if (Status st = appendRecord(app, waitSeconds); !st.ok()) return st;
-    WorkArea& epi = app.db.current();
+    WorkArea& epi = app.db.area(kEpiArea);
+    if (Status st = appendRecord(app, epi, waitSeconds); !st.ok()) return st;
     Status st;
     for (const auto& [name, value] : fields) {
         st = epi.put(name, value);
@@ -101,8 +98,7 @@ Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {
 }
 
 void reportNotStoredIn(App& app, int n, const std::string& what, const Status& cause) {
-    KeepSelection keep(app);
-    if (app.db.select(n).ok()) reportNotStored(app, what, cause);
+    reportNotStored(app, app.db.area(n), what, cause);
 }
 
 }  // namespace zandor

@@ -17,6 +17,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -177,20 +178,20 @@ bool AutoSelection::pass() {
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
     if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
-    WorkArea& epv = app_.db.current();
+    WorkArea& epv = app_.db.area(kEpvArea);
     // One journaled run, begun before the lock: a failure puts every mark back; a break-off by
     // the user keeps the marks set so far.
     ShowRun run(app_, "Automatische selectie");
     if (!run.began().ok()) {
-        reportNotStored(app_, "De automatische selectie", run.began());
+        reportNotStored(app_, epv, "De automatische selectie", run.began());
         return false;
     }
-    if (!LOCKFILE(app_, 3)) return false;
+    if (!LOCKFILE(app_, epv, 3)) return false;
     sayInColour(app_, 7, 21, 0, CENTREER("*** Bezig met selecteren voor algemene selectie ***", 80));
     statusLine(app_, Session::cTekstAfbreken);
     const std::uint32_t count = epv.lastRec();
     Status st = run.preserveAll(epv);  // every mark noted first, in one go
-    if (st.ok()) st = epv.setOrder(0);
+    if (st.ok()) st = epv.setOrder(kRecordOrder);
     bool brokenOff = false;
     RunProgress progress(app_, "selecteren");
     Status walk = st.ok() ? epv.goTop() : st;
@@ -213,11 +214,11 @@ bool AutoSelection::pass() {
     if (st.ok()) st = commitWrites(app_);
     st = run.finish(st);
     (void)epv.unlock();  // the run is over: committed or put back
-    setPrizeTableOrder(app_, kEpvArea, 1);
+    setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     app_.con.keyboard().clearTypeAhead();
     reportReadFailure(app_, epv.goTop());
     if (!st.ok()) {
-        reportNotStored(app_, "De automatische selectie", st);
+        reportNotStored(app_, epv, "De automatische selectie", st);
         return false;
     }
     return !brokenOff;

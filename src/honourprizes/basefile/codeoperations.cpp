@@ -22,6 +22,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -83,7 +84,7 @@ std::map<std::string, std::string> raiseCodes(App& app, const std::string& from,
     }
     phase(app, 3);
     const int order = epv.order();
-    if (st.ok()) st = epv.setOrder(0);
+    if (st.ok()) st = epv.setOrder(kRecordOrder);
     Status walk = st.ok() ? epv.goTop() : st;
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
         shown.show();
@@ -123,13 +124,13 @@ void EPaFA(App& app) {
         if (AllTrim(CodePairForm::code(from)).empty()) continue;
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
-    if (!selectInOrder(app, kEpvArea, 1)) return;
-    WorkArea& epv = app.db.current();
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    WorkArea& epv = app.db.area(kEpvArea);
     if (!administratorOnly(app)) return;
     // One journaled run, begun before the lock: every code is raised, or none.
     ShowRun run(app, "Tussenvoegen van ruimte");
-    if (!run.began().ok()) return reportNotStored(app, "Het ophogen van de codes", run.began());
-    if (!LOCKFILE(app, 5)) return;
+    if (!run.began().ok()) return reportNotStored(app, epv, "Het ophogen van de codes", run.began());
+    if (!LOCKFILE(app, epv, 5)) return;
     progress(app, "*** Bezig met ophogen codes van ereprijzen ***");
     Status st = run.preserveAll(epv);  // every prize gets its old code noted first
     const auto raised = st.ok() ? raiseCodes(app, CodePairForm::code(from), static_cast<int>(add.number()), st)
@@ -139,7 +140,7 @@ void EPaFA(App& app) {
     (void)epv.unlock();  // the run is over: committed or put back
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!st.ok()) {
-        reportNotStored(app, "Het ophogen van de codes", st);
+        reportNotStored(app, epv, "Het ophogen van de codes", st);
         return;
     }
     MEDEDELING(app, "Klaar");
@@ -170,15 +171,15 @@ void EPaFB(App& app) {
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!administratorOnly(app)) return;
-    if (!selectInOrder(app, kEpvArea, 1)) return;
-    WorkArea& epv = app.db.current();
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    WorkArea& epv = app.db.area(kEpvArea);
     const std::string from = CodePairForm::code(first);
     const std::string upTo = CodePairForm::code(last);
 
     // The prizes in the range that the show's prizes hold are deleted only when the user says so.
     WorkArea& epi = app.db.area(kEpiArea);
     const int epiOrder = epi.order();
-    if (epi.used() && !setPrizeTableOrder(app, kEpiArea, 1)) return;
+    if (epi.used() && !setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     const auto putBackEpi = [&] {
         if (epi.used()) setPrizeTableOrder(app, kEpiArea, epiOrder);
     };
@@ -201,10 +202,10 @@ void EPaFB(App& app) {
     // One journaled run, begun before the lock: the whole range is deleted, or nothing.
     ShowRun run(app, "Verwijderen van grotere aantallen ereprijzen");
     if (!run.began().ok()) {
-        reportNotStored(app, "Het verwijderen van de ereprijzen", run.began());
+        reportNotStored(app, epv, "Het verwijderen van de ereprijzen", run.began());
         return putBackEpi();
     }
-    if (!LOCKFILE(app, 5)) return putBackEpi();
+    if (!LOCKFILE(app, epv, 5)) return putBackEpi();
     progress(app, "*** Bezig met verwijderen codes van ereprijzen ***");
     // The prizes of the range, journaled in one go before the first is deleted.
     std::vector<std::uint32_t> range;
@@ -232,7 +233,7 @@ void EPaFB(App& app) {
     putBackEpi();
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!st.ok()) {
-        reportNotStored(app, "Het verwijderen van de ereprijzen", st);
+        reportNotStored(app, epv, "Het verwijderen van de ereprijzen", st);
         return;
     }
     MEDEDELING(app, "Klaar! " + std::to_string(deleted) + (deleted == 1 ? " ereprijs" : " ereprijzen") + " verwijderd.");
@@ -240,7 +241,7 @@ void EPaFB(App& app) {
 
 void EPaF(App& app) {
     runMenu(app, kSpecial, "Onderhoud basisbestand", [&] {
-        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
+        selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Hernummeren ereprijzen vanuit een bladerscherm", "Nummers ereprijzen aanpassen vanuit een bladerscherm",
                  [&] { EPaFD(app); });

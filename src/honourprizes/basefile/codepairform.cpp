@@ -9,6 +9,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
@@ -23,7 +24,7 @@ bool CodePairForm::EPafaGoodNr(const std::string& epcd, const CodePlace& place) 
         return true;
     }
     if (AllTrim(epcd).empty()) return false;
-    const bool found = seekInOrder(app_, kEpvArea, 1, epcd);
+    const bool found = seekInOrder(app_, kEpvArea, kEpvByCode, epcd);
     const std::string naam = found ? app_.db.area(kEpvArea).text("NAAM") : std::string();
     KLEUR(app_, 4);
     if (place.nameLines == 1) app_.con.screen().say(place.nameRow, place.nameCol, PADRIGHT(naam, place.nameWidth));

@@ -15,6 +15,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -91,7 +92,7 @@ void baseFileSubBrowse(App& app, Browser& browser, PrizeMode mode) {
 void runBaseFileBrowse(App& app, Browser& browser) {
     const Status top = app.db.area(kEpvArea).goTop();
     reportReadFailure(app, top.ok() ? browser.run() : top);
-    setPrizeTableOrder(app, kEpvArea, 1);
+    setPrizeTableOrder(app, kEpvArea, kEpvByCode);
 }
 
 Menu orderMenu(const std::string& backTo) {
@@ -157,7 +158,7 @@ void EPabBrowse(App& app, PrizeMode mode) {
 }
 
 void EPab(App& app) {
-    if (selectInOrder(app, kEpvArea, 1)) EPabBrowse(app, PrizeMode::wijzigen);
+    if (selectInOrder(app, kEpvArea, kEpvByCode)) EPabBrowse(app, PrizeMode::wijzigen);
 }
 
 // --- the search window ---------------------------------------------------------------------

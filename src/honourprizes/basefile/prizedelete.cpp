@@ -15,6 +15,7 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -31,7 +32,7 @@ bool heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
     const bool hidden = app.db.deletedHidden();
     epv.clearFilter();
     app.db.setDeletedHidden(true);
-    const bool held = seekInOrder(app, kEpvArea, 1, epcd);
+    const bool held = seekInOrder(app, kEpvArea, kEpvByCode, epcd);
     app.db.setDeletedHidden(hidden);
     if (filter.predicate) epv.setFilter(filter);
     reportReadFailure(app, epv.goTo(recno));
@@ -40,7 +41,7 @@ bool heldByLivePrize(App& app, WorkArea& epv, const std::string& epcd) {
 
 // True when the show's prizes hold `epcd`.
 bool usedInShow(App& app, const std::string& epcd) {
-    return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, 1, epcd);
+    return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, kEpiByCode, epcd);
 }
 
 // Marks the current prize deleted (or not) under its own lock, stamped. True when stored.
@@ -51,7 +52,7 @@ bool markPrize(App& app, WorkArea& epv, bool deleting, const std::string& what) 
 // Undoes the deletion of the current prize; true when it was undone.
 bool undeletePrize(App& app, WorkArea& epv) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
-    if (!LOCKFILE(app, 3)) return false;
+    if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (heldByLivePrize(app, epv, epcd)) {
         (void)epv.unlock();  // nothing was written
@@ -69,7 +70,7 @@ bool undeletePrize(App& app, WorkArea& epv) {
 
 void EPabDelete(App& app, Browser& browser) {
     if (!selectPrizeTable(app, kEpvArea)) return;
-    WorkArea& epv = app.db.current();
+    WorkArea& epv = app.db.area(kEpvArea);
     if (epv.eof()) return;
     Screen& screen = app.con.screen();
     if (!browser.aVeld.empty()) {
@@ -89,7 +90,7 @@ void EPabDelete(App& app, Browser& browser) {
         MEDEDELING(app, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");
         if (!ANTWOORDJANEE(app, "Wilt u deze prijs verwijderen", 2)) return;
     }
-    if (!LOCKRECORD(app, 3)) return;
+    if (!LOCKRECORD(app, epv, 3)) return;
     const std::uint32_t recno = epv.recNo();
     if (const Status reread = epv.goTo(recno); !reread.ok()) {  // what the last holder of the lock wrote
         (void)epv.unlock();  // nothing was written; the failed read is told here

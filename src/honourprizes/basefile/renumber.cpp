@@ -21,6 +21,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -32,7 +33,7 @@ namespace {
 // True when a live prize holds `code`; the area keeps its order and record.
 bool heldByAPrize(App& app, WorkArea& epv, const std::string& code) {
     const std::uint32_t recno = epv.recNo();
-    const bool held = seekInOrder(app, kEpvArea, 1, code);
+    const bool held = seekInOrder(app, kEpvArea, kEpvByCode, code);
     reportReadFailure(app, epv.goTo(recno));
     return held;
 }
@@ -100,7 +101,7 @@ void EPafdEdit(App& app, Browser& browser) {
     const std::string newCode = askNewCode(app, epv);
     if (newCode.empty()) return;
 
-    if (!selectPrizeTable(app, kEpvArea) || !LOCKFILE(app, 5)) return;
+    if (!LOCKFILE(app, epv, 5)) return;
     const bool taken = heldByAPrize(app, epv, newCode);
     Status st;
     bool written = false;
@@ -113,7 +114,7 @@ void EPafdEdit(App& app, Browser& browser) {
         if (st.ok()) st = epv.commit();
         (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
         written = VEILIG(app) && st.ok();
-        if (!written) reportNotStored(app, "Het nieuwe nummer van ereprijs " + AllTrim(oldCode), st);
+        if (!written) reportNotStored(app, epv, "Het nieuwe nummer van ereprijs " + AllTrim(oldCode), st);
     } else {
         (void)epv.unlock();  // another workstation changed or deleted the prize meanwhile
     }
@@ -142,7 +143,7 @@ void EPaFD(App& app) {
                            {"U bent niet bevoegd! Alleen toegestaan aan de beheerder.",
                             "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing"}))
         return;
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     Browser browser(app.con, app.db.area(kEpvArea));
     browser.nBrowseVeldNummer = 1;
     int nMenuKeus = 1;

@@ -13,6 +13,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/selectionmark.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -106,15 +107,15 @@ void EPacc(App& app) {
                          ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2);
     }
     if (!confirmedTwice || !selectionAdministrator(app) || !selectPrizeTable(app, kEpvArea)) return;
-    WorkArea& epv = app.db.current();
+    WorkArea& epv = app.db.area(kEpvArea);
     // One journaled run, begun before the lock: every mark is set, or none.
     ShowRun run(app, "Selectie Ja/Nee");
-    if (!run.began().ok()) return reportNotStored(app, "De speciale selectie", run.began());
-    if (!LOCKFILE(app, 3)) return;
+    if (!run.began().ok()) return reportNotStored(app, epv, "De speciale selectie", run.began());
+    if (!LOCKFILE(app, epv, 3)) return;
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren speciale selectie ***", 80));
     app.con.screen().clearRect(23, 0, 23, 79);
     Status st = run.preserveAll(epv);  // every mark noted first, in one go
-    if (st.ok()) st = epv.setOrder(0);
+    if (st.ok()) st = epv.setOrder(kRecordOrder);
     Status walk = st.ok() ? epv.goTop() : st;
     RunProgress progress(app);
     for (; st.ok() && walk.ok() && !epv.eof(); walk = epv.skip(1)) {
@@ -126,8 +127,8 @@ void EPacc(App& app) {
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
     (void)epv.unlock();  // the run is over: committed or put back
-    setPrizeTableOrder(app, kEpvArea, 1);
-    if (!st.ok()) reportNotStored(app, "De speciale selectie", st);
+    setPrizeTableOrder(app, kEpvArea, kEpvByCode);
+    if (!st.ok()) reportNotStored(app, epv, "De speciale selectie", st);
 }
 
 }  // namespace zandor

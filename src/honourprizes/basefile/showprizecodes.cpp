@@ -8,6 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -16,15 +17,11 @@
 namespace zandor {
 
 void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string>& changes) {
-    const int selected = app.db.selected();
     WorkArea& epi = app.db.area(kEpiArea);
     if (changes.empty() || !epi.used()) return;
     const int order = epi.order();
-    const auto done = [&] {
-        setPrizeTableOrder(app, kEpiArea, order);
-        (void)app.db.select(selected);  // the area that was selected: open, so selectable again
-    };
-    if (!setPrizeTableOrder(app, kEpiArea, 1)) return done();
+    const auto done = [&] { setPrizeTableOrder(app, kEpiArea, order); };
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return done();
     std::vector<std::pair<std::uint32_t, std::string>> renamed;  // record, new code
     Status walk;
     for (const auto& [before, after] : changes)
@@ -40,14 +37,13 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
         done();
         return;
     }
-    if (!selectPrizeTable(app, kEpiArea)) return done();  // the user was told why
     // One journaled run, begun before the lock: every assigned prize gets its new code, or none.
     ShowRun run(app, "Nieuwe codes bij de toegewezen ereprijzen");
     if (!run.began().ok()) {
-        reportNotStored(app, "De nieuwe codes van de toegewezen ereprijzen", run.began());
+        reportNotStored(app, epi, "De nieuwe codes van de toegewezen ereprijzen", run.began());
         return done();
     }
-    if (!LOCKFILE(app, 5)) return done();  // the user was told why
+    if (!LOCKFILE(app, epi, 5)) return done();  // the user was told why
     std::vector<std::uint32_t> records;
     for (const auto& [recno, code] : renamed) records.push_back(recno);
     Status st = run.preserve(epi, records);
@@ -60,7 +56,7 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
     (void)epi.unlock();  // the run is over: committed or put back
-    if (!st.ok()) reportNotStored(app, "De nieuwe codes van de toegewezen ereprijzen", st);
+    if (!st.ok()) reportNotStored(app, epi, "De nieuwe codes van de toegewezen ereprijzen", st);
     done();
 }
 

@@ -4,13 +4,14 @@
 #include "honourprizes/basefile/prizetables.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 
 void EPaE(App& app) {
-    if (!selectInOrder(app, kEpvArea, 1)) return;
-    WorkArea& epv = app.db.current();
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    WorkArea& epv = app.db.area(kEpvArea);
     app.db.setDeletedHidden(false);
     epv.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
     EPabBrowse(app, PrizeMode::wijzigen);

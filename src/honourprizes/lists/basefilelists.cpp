@@ -117,15 +117,17 @@ public:
         : app_(app), p_(app.rtf), r_(app.user.r), asked_(asked), headings_(asked.order) {}
 
     std::string start() const {
-        return documentHeader(p_, r_, "}\\paperw16839\\paperh11907\\margl567\\margr567\\margt567\\margb567\\widowctrl"
-                                      "\\hyphhotz77\\landscape \\sectd ", true) +
-               "{\\header \\pard\\sl0\\tx2267\\tx7933\\tqr\\tx11050\\tx11333\\tx12467" + p_.rtf_begin +
-               RTFOPMAAK(r_.r_koplijsten) + "Overzicht van basisbestand ereprijzen" + p_.rtf_eind + p_.rtf_begin +
-               RTFOPMAAK(r_.r_TekstSmall) + RTFCONVERT(app_.show.mm_cShowNaam) + " " + app_.show.mm_cShowJaar + " " +
-               DTOC(app_.clock.today()) + p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNJN") +
-               "Nummer Soort/groep" + p_.rtf_tab + "Omschrijving" + p_.rtf_tab + "Prijs" + p_.rtf_tab +
-               "Min.pred of ptn" + p_.rtf_tab + "Uitreiken" + p_.rtf_tab + "Geldprijs" + p_.rtf_eind + p_.rtf_enddoc +
-               kBodyTabs;
+        return documentHeader(p_, r_, pageSetupString({.landscape = true, .footnotes = false}), true) +
+               pageHeader(paragraphFormat({.tabs = {leftTab(2267), leftTab(7933), rightTab(11050), leftTab(11333),
+                                                    leftTab(12467)}}) +
+                          paragraphOf(p_, r_.r_koplijsten, "Overzicht van basisbestand ereprijzen") +
+                          paragraphOf(p_, r_.r_TekstSmall, app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar + " " +
+                                                               DTOC(app_.clock.today())) +
+                          p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNJN") +
+                          tabbed(p_, {"Nummer Soort/groep", "Omschrijving", "Prijs", "Min.pred of ptn", "Uitreiken",
+                                      "Geldprijs"}) +
+                          p_.rtf_eind) +
+               bodyTabs();
     }
 
     // The text of a prize: a heading when its group or kind begins, the club block when its club
@@ -136,8 +138,10 @@ public:
     }
 
 private:
-    inline static const std::string kBodyTabs = "\\pard\\sl0\\tx850\\tx1700\\tx2267\\tx7933\\tqr\\tx11050\\tx11333"
-                                                "\\tx12467\\tqr\\tx13742";
+    static std::string bodyTabs() {
+        return paragraphFormat({.tabs = {leftTab(850), leftTab(1700), leftTab(2267), leftTab(7933), rightTab(11050),
+                                         leftTab(11333), leftTab(12467), rightTab(13742)}});
+    }
 
     std::string heading(const WorkArea& epv) {
         const std::optional<std::string> name = headings_.next(app_, epv);
@@ -151,7 +155,8 @@ private:
         const std::string code = epv.text("SPECCD");
         if (!asked_.clubBlocks || code == club_ || (club_ == kNone && Empty(code))) return {};
         club_ = code;
-        std::string block = "\\pard\\sl0\\tlhyph\\tqr\\tx13742" + p_.rtf_begin + p_.rtf_tab + p_.rtf_eind + kBodyTabs;
+        std::string block = paragraphFormat({.tabs = {rightTab(13742, TabLeader::hyphens)}}) + p_.rtf_begin + p_.rtf_tab +
+                            p_.rtf_eind + bodyTabs();
         if (Empty(code)) return block;
         const std::string name = relatedFieldText(app_, kSpcArea, 1, "SPECCD", code, "NAAM");
         const WorkArea& spc = app_.db.area(kSpcArea);
@@ -187,7 +192,7 @@ private:
 }  // namespace
 
 void EPaDA(App& app) {
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     const std::optional<BaseFileSelection> asked = askSelection(app);
     if (!asked) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 3)) return;

@@ -12,6 +12,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -20,8 +21,8 @@ namespace zandor {
 void EPaDD(App& app) {
     BEELDSCHERM(app, "Export Excel", "Overzichten");
     if (!selectPrizeTable(app, kEpvArea)) return;
-    WorkArea& epv = app.db.current();
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 3)) return;
+    WorkArea& epv = app.db.area(kEpvArea);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, epv, 3)) return;
     Screen& screen = app.con.screen();
     KLEUR(app, 2);
     screen.box(11, 15, 13, 63, Session::cFrames);
@@ -53,7 +54,7 @@ void EPaDD(App& app) {
     run.column({"SPECNR", 'C', 4}, "Speciaalclub code", text("SPECCD"));
 
     const int order = epv.order();
-    if (!setPrizeTableOrder(app, kEpvArea, 1)) return;
+    if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     const auto rowText = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); };
     (void)runExport(app, run, epv, rowText);  // the export tells its failures and the workbook it made
     if (selectPrizeTable(app, kEpvArea)) setPrizeTableOrder(app, kEpvArea, order);
@@ -61,7 +62,7 @@ void EPaDD(App& app) {
 
 void EPaD(App& app) {
     runMenu(app, "Overzichten/etiketten", "Onderhoud basisbestand", [&] {
-        selectInOrder(app, kEpvArea, 1);  // a failure is told; the menu is shown all the same
+        selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Lijst ereprijzen", "Afdrukken van lijsten van het basisbestand ereprijzen/vraagprogramma",
                  [&] { EPaDA(app); });

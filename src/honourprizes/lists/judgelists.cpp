@@ -3,6 +3,7 @@
 // writes the winning cage; a prize decided in consultation names the other judges, and a judge
 // who does not fill it in himself is told so at the end of his section.
 #include <optional>
+#include <utility>
 
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/preparationlists.hpp"
@@ -19,11 +20,13 @@ namespace zandor {
 
 namespace {
 
-constexpr int kJudgeOrder = 2;
 constexpr int kJudgeShowGroupKindGroupCode = 54;  // the temporary order of the lists
 
-const std::string kPrizeTabs = "\\pard\\sl360\\tx0\\tx1417\\tx2267\\tx7933\\tqr\\tx9917";
-const std::string kConsultationTabs = "\\pard\\sl360\\tx0\\tqr\\tx9917";
+// The lines of the list: a line and a half apart.
+std::string listFormat(TabStops tabs) { return paragraphFormat({.lineSpacing = 360, .tabs = std::move(tabs)}); }
+std::string prizeTabs() {
+    return listFormat({leftTab(0), leftTab(1417), leftTab(2267), leftTab(7933), rightTab(9917)});
+}
 
 // The name of the judge with `code` in reading order; nothing when KEURM does not hold him.
 // KEURM is left on the record it stood on.
@@ -69,8 +72,8 @@ private:
 };
 
 bool JudgeLists::write() {
-    const std::string page = "}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb567\\widowctrl"
-                             "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd";
+    const std::string page = pageSetupString(
+        {.marginLeft = 849, .marginRight = 902, .marginTop = 1416, .hyphenationZone = 673});
     if (!run_.RTFWRITE(documentHeader(p_, r_, page))) return false;
     read_ = epi_.goTop();
     while (read_.ok() && !epi_.eof())
@@ -86,7 +89,7 @@ bool JudgeLists::write() {
 bool JudgeLists::section() {
     const std::string judge = epi_.text("KEURMCD");
     const std::string showGroup = epi_.text("SUBSHOWCD");
-    const std::string start = sections_++ > 0 ? "\\sect \\sectd \\pgnstarts1\\pgnrestart" : "";
+    const std::string start = sections_++ > 0 ? sectionBreak(true) : "";
     if (!run_.RTFWRITE(start + sectionHeader())) return false;
     while (read_.ok() && sameAs(judge, showGroup)) {
         const std::string kindAndGroup = epi_.text("EPSOORT") + epi_.text("GROEPCD");
@@ -110,13 +113,16 @@ std::string JudgeLists::sectionHeader() const {
     std::string show = app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar;
     if (!Empty(showGroup))
         show += " / " + AllTrim(relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", showGroup, "NAAM"));
-    return "{\\header \\pard\\sl0\\tx0\\tx3500\\tqr\\tx9917" + p_.rtf_begin + RTFOPMAAK(r_.r_koplijsten) +
-           "Invullijst ereprijzen: " + p_.rtf_tab + RTFCONVERT(judgeName(app_, code).value_or("")) + p_.rtf_tab +
-           "Code: " + RTFCONVERT(AllTrim(code)) + " Blad: " + p_.rtf_pagina_secties + p_.rtf_eind + p_.rtf_begin +
-           RTFOPMAAK(r_.r_tekst) + RTFCONVERT(show) + p_.rtf_eind + "\\pard\\sl360\\tx0\\tx1417\\tx6800\\tqr\\tx9917" +
-           p_.rtf_begin + RTFOPMAAK("10") + " " + p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "JNJN") + "Kooi" +
-           p_.rtf_tab + "Ereprijsnummer en omschrijving" + p_.rtf_tab + "Min.pred./punten" + p_.rtf_tab + "Aantek." +
-           p_.rtf_eindkp + p_.rtf_enddoc + kPrizeTabs;
+    return pageHeader(paragraphFormat({.tabs = {leftTab(0), leftTab(3500), rightTab(9917)}}) + p_.rtf_begin +
+                      RTFOPMAAK(r_.r_koplijsten) +
+                      tabbed(p_, {"Invullijst ereprijzen: ", judgeName(app_, code).value_or(""),
+                                  "Code: " + AllTrim(code) + " Blad: "}) +
+                      p_.rtf_pagina_secties + p_.rtf_eind + paragraphOf(p_, r_.r_tekst, show) +
+                      listFormat({leftTab(0), leftTab(1417), leftTab(6800), rightTab(9917)}) + p_.rtf_begin +
+                      RTFOPMAAK("10") + " " + p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "JNJN") +
+                      tabbed(p_, {"Kooi", "Ereprijsnummer en omschrijving", "Min.pred./punten", "Aantek."}) +
+                      p_.rtf_eindkp) +
+           prizeTabs();
 }
 
 // The kind and the animal group of the rows that follow.
@@ -137,8 +143,8 @@ std::string JudgeLists::prizeLine() {
                        RTFCONVERT(AllTrim(epi_.text("MINPRED")));
     if (!consultation) return line + p_.rtf_eind;
     if (!awards) notFilledInHere_ = true;
-    return line + p_.rtf_tab + "Overleg met" + p_.rtf_eind + kConsultationTabs + p_.rtf_begin +
-           RTFOPMAAK(r_.r_tekst + "NJNN") + p_.rtf_tab + consultationJudges() + p_.rtf_eind + kPrizeTabs;
+    return line + p_.rtf_tab + "Overleg met" + p_.rtf_eind + listFormat({leftTab(0), rightTab(9917)}) + p_.rtf_begin +
+           RTFOPMAAK(r_.r_tekst + "NJNN") + p_.rtf_tab + consultationJudges() + p_.rtf_eind + prizeTabs();
 }
 
 // The names of the consultation judges, a new line begun once a line holds more than 65
@@ -186,7 +192,7 @@ Filter rowsAsked(const std::string& showGroup, const std::optional<std::string>&
 }  // namespace
 
 void EPbd(App& app) {
-    if (!selectInOrder(app, kEpiArea, kJudgeOrder)) return;
+    if (!selectInOrder(app, kEpiArea, kEpiByJudge)) return;
     InputScreen screen(app, "Ereprijslijsten keurmeesters", "Voorbereiding keurdag");
     screen.prompt(7, 5, "Showgroep (leeg = alles)", 30);
     screen.prompt(9, 5, "(A)lle diergroepen of (E)nkele", 55);
@@ -222,8 +228,9 @@ void EPbd(App& app) {
     statusLine(app, Session::cTekstAfbreken);
     const Status s = useTemporaryEpiOrder(app, kJudgeShowGroupKindGroupCode);
     if (s.ok()) {
-        app.db.current().clearFilter();
-        if (!asked.text.empty()) app.db.current().setFilter(asked);
+        WorkArea& epi = app.db.area(kEpiArea);
+        epi.clearFilter();
+        if (!asked.text.empty()) epi.setFilter(asked);
         JudgeLists lists(app, run);
         if (lists.write()) finishDocument(app, run);  // a failure is told there
     } else {

@@ -52,22 +52,29 @@ std::string groupKey(const WorkArea& epi, bool byKind) {
     return byKind ? epi.text("EPSOORT") + codeAndGroup + epi.text("GELD") : codeAndGroup;
 }
 
-std::string pageHeader(App& app, const std::string& groups) {
+std::string countsPageHeader(App& app, const std::string& groups) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     std::string selection = app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar + " " + DTOC(app.clock.today());
     if (!groups.empty()) selection += " / diergroepen " + groups;
-    return "{\\header \\pard\\sl0\\tx850\\tx2267\\tx7650\\tx10767\\tqr\\tx13033\\tx13600\\tx15300" + p.rtf_begin +
-           RTFOPMAAK(r.r_koplijsten) + "Overzicht van aantallen toegewezen ereprijzen" + p.rtf_eind + p.rtf_begin +
-           RTFOPMAAK(r.r_TekstSmall) + RTFCONVERT(selection) + p.rtf_eind + p.rtf_begin +
-           RTFOPMAAK(r.r_TekstSmall + "JNNN") + "Code" + p.rtf_tab + "Soort/groep" + p.rtf_tab + "Omschrijving" +
-           p.rtf_tab + "Prijs" + p.rtf_tab + "Geld" + p.rtf_tab + "Uitreiken TT" + p.rtf_tab + "Toekennen KM" +
-           p.rtf_eind + "\\pard\\sl0\\tx2267\\tqr\\tx12467\\tqr\\tx13033\\tqr\\tx13742\\tqr\\tx14592\\tqr\\tx15300" +
-           p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNJN") + p.rtf_tab +
-           "(als vermeld bij eerst voorkomende regel van deze EPcode)" + p.rtf_tab + "Ja" + p.rtf_tab + "Nee" +
-           p.rtf_tab + "Ja" + p.rtf_tab + "Overleg" + p.rtf_tab + "Nee" + p.rtf_eind + p.rtf_enddoc +
-           "\\pard\\sl0\\tx850\\tx1700\\tx2267\\tx7650\\tx10767\\tqr\\tx11758\\tqr\\tx12467\\tqr\\tx13033\\tqr\\tx13742"
-           "\\tqr\\tx14592\\tqr\\tx15300";
+    const std::string bold = r.r_TekstSmall + "JNNN";
+    const std::string boldItalic = r.r_TekstSmall + "JNJN";
+    return pageHeader(
+               paragraphFormat({.tabs = {leftTab(850), leftTab(2267), leftTab(7650), leftTab(10767), rightTab(13033),
+                                         leftTab(13600), leftTab(15300)}}) +
+               paragraphOf(p, r.r_koplijsten, "Overzicht van aantallen toegewezen ereprijzen") +
+               paragraphOf(p, r.r_TekstSmall, selection) + p.rtf_begin + RTFOPMAAK(bold) +
+               tabbed(p, {"Code", "Soort/groep", "Omschrijving", "Prijs", "Geld", "Uitreiken TT", "Toekennen KM"}) +
+               p.rtf_eind +
+               paragraphFormat({.tabs = {leftTab(2267), rightTab(12467), rightTab(13033), rightTab(13742),
+                                         rightTab(14592), rightTab(15300)}}) +
+               p.rtf_begin + RTFOPMAAK(boldItalic) +
+               tabbed(p, {"", "(als vermeld bij eerst voorkomende regel van deze EPcode)", "Ja", "Nee", "Ja", "Overleg",
+                          "Nee"}) +
+               p.rtf_eind) +
+           paragraphFormat({.tabs = {leftTab(850), leftTab(1700), leftTab(2267), leftTab(7650), leftTab(10767),
+                                     rightTab(11758), rightTab(12467), rightTab(13033), rightTab(13742), rightTab(14592),
+                                     rightTab(15300)}});
 }
 
 // The line of a group, up to its counts, from its first row.
@@ -83,7 +90,9 @@ std::string lineStart(App& app, const WorkArea& epi) {
 
 std::string totalsLine(App& app, const Counts& total) {
     const RtfPieces& p = app.rtf;
-    return "\\pard\\sl0\\tqr\\tx12467\\tqr\\tx13033\\tqr\\tx13883\\tqr\\tx14592\\tqr\\tx15300" + p.rtf_regel +
+    return paragraphFormat({.tabs = {rightTab(12467), rightTab(13033), rightTab(13883), rightTab(14592),
+                                     rightTab(15300)}}) +
+           p.rtf_regel +
            p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstSmall + "JNNN") + "Totaal   (" +
            std::to_string(total.n[0] + total.n[1]) + " stuks EP)" + total.columns(p, "0") + p.rtf_eind +
            p.rtf_enddoc;
@@ -93,9 +102,8 @@ std::string totalsLine(App& app, const Counts& total) {
 // finished (broken off, or a write or read failed: told by the close).
 bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) {
     WorkArea& epi = app.db.area(kEpiArea);
-    const std::string page = "}\\paperw16839\\paperh11907\\margl567\\margr850\\margt567\\margb567\\widowctrl"
-                             "\\hyphhotz77\\landscape \\sectd ";
-    if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, page, true)) || !run.RTFWRITE(pageHeader(app, groups)))
+    const std::string page = pageSetupString({.landscape = true, .marginRight = 850, .footnotes = false});
+    if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, page, true)) || !run.RTFWRITE(countsPageHeader(app, groups)))
         return false;
     Status read = epi.goTop();
     Counts total;
@@ -123,7 +131,7 @@ bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) 
 }  // namespace
 
 void EPbF(App& app) {
-    if (!selectInOrder(app, kEpiArea, 1)) return;
+    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Toegewezen aantallen", "Voorbereiding keurdag");
     screen.explain(5, {{8, "In volgorde van:"}});
     screen.prompt(9, 5, "(C)ode ereprijs of (S)oort en code ereprijs", 55);
@@ -146,7 +154,7 @@ void EPbF(App& app) {
     const bool byKind = order.text() == "S";
     const Status s = useTemporaryEpiOrder(app, byKind ? 60 : 19);
     if (s.ok()) {
-        if (which.text() == "E") app.db.current().setFilter(animalGroupFilter(list));
+        if (which.text() == "E") app.db.area(kEpiArea).setFilter(animalGroupFilter(list));
         if (writeCounts(app, run, byKind, list)) finishDocument(app, run);  // a failure is told there
     } else {
         reportShowTableFailure(app, kEpiArea, s);

@@ -19,7 +19,7 @@ constexpr int kEpiIndexFiles = 4;
 void closeListRun(App& app, RtfRun& run, int area) {
     FCLOSE(app, run);  // an incomplete document is told there
     if (const Status s = app.db.select(area); !s.ok()) reportShowTableFailure(app, area, s);
-    else app.db.current().clearFilter();
+    else app.db.area(area).clearFilter();
     DBUNLOCKALL(app);
 }
 
@@ -28,18 +28,19 @@ void EPbClose(App& app, RtfRun& run) { closeListRun(app, run, kEpiArea); }
 void EPeClose(App& app, RtfRun& run) {
     closeListRun(app, run, kEpiArea);
     if (app.db.selected() != kEpiArea) return;  // told there
-    WorkArea& epi = app.db.current();
-    Status s = setShowOrders(app, kEpiArea, kEpiIndexFiles);
+    WorkArea& epi = app.db.area(kEpiArea);
+    Status s = setShowOrders(app, epi, kEpiArea, kEpiIndexFiles);
     if (s.ok()) s = epi.goTop();
     reportShowTableFailure(app, kEpiArea, s);
 }
 
 Status useTemporaryEpiOrder(App& app, int type) {
     if (const Status s = app.db.select(kEpiArea); !s.ok()) return s;
+    WorkArea& epi = app.db.area(kEpiArea);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, type, file);
+    const Result<int> order = INDEXTIJDELIJK(app, epi, type, file);
     if (!order.ok()) return order.status();
-    return app.db.current().setOrder(order.value());
+    return epi.setOrder(order.value());
 }
 
 Field& animalGroupListField(InputScreen& screen, int row, int col) {

@@ -15,7 +15,9 @@ namespace zandor {
 
 namespace {
 
-const std::string kTabs = "\\tx708\\tx1133\\tx6233\\tqr\\tx9633\\tqr\\tx10483";
+std::string checkListFormat() {
+    return paragraphFormat({.tabs = {leftTab(708), leftTab(1133), leftTab(6233), rightTab(9633), rightTab(10483)}});
+}
 
 class SelectionCheckList {
 public:
@@ -26,14 +28,14 @@ public:
         const std::string title = "Overzicht van basisbestand ereprijzen " +
                                   std::string(selectedOnly_ ? "(selectie) " : "") + DTOC(app_.clock.today());
         const ShowSettings& show = app_.show;
-        return documentHeader(p_, r_, "}\\paperw11907\\paperh16839\\margl567\\margr567\\margt567\\margb567"
-                                      "\\widowctrl\\hyphhotz77 \\sectd ", true) +
-               "{\\header \\sl0" + kTabs + p_.rtf_begin + RTFOPMAAK(r_.r_kop) + RTFCONVERT(title) + p_.rtf_eind +
-               p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "NJNN") +
-               RTFCONVERT(show.mm_cShowNaam + " " + show.mm_cShowJaar + " te " + show.mm_cShowPlaats) + p_.rtf_eind +
-               p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNNN") + "Code" + p_.rtf_tab + p_.rtf_tab +
-               "Omschrijving" + p_.rtf_tab + "Prijs" + p_.rtf_tab + "Uitreiken" + p_.rtf_tab + "Selectie" +
-               p_.rtf_eind + p_.rtf_regel + p_.rtf_enddoc + "\\pard\\sl0" + kTabs;
+        return documentHeader(p_, r_, pageSetupString({.footnotes = false}), true) +
+               pageHeader(checkListFormat() + paragraphOf(p_, r_.r_kop, title) +
+                          paragraphOf(p_, r_.r_tekst + "NJNN",
+                                      show.mm_cShowNaam + " " + show.mm_cShowJaar + " te " + show.mm_cShowPlaats) +
+                          p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNNN") +
+                          tabbed(p_, {"Code", "", "Omschrijving", "Prijs", "Uitreiken", "Selectie"}) + p_.rtf_eind +
+                          p_.rtf_regel) +
+               checkListFormat();
     }
 
     // Every prize is counted; the text of a prize listed: a heading when its group or kind
@@ -78,7 +80,7 @@ private:
 }  // namespace
 
 void EPaCD(App& app) {
-    if (!selectInOrder(app, kEpvArea, 1)) return;
+    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
     InputScreen screen(app, "Lijst selectie", "Onderhoud basisbestand");
     screen.explain(5, {{8, "In volgorde van:"}, {9, "(C)ode ereprijs of (E)P-diergroep en code ereprijs of"}});
     screen.prompt(10, 5, "(S)oort en code ereprijs", 60);

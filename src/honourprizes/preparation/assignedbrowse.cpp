@@ -14,6 +14,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -199,11 +200,11 @@ void EPbbBrowse(App& app, PrizeMode mode) {
     menu.add(inOrder + "kooinummer", help + "kooinummer", {}, 18);
     menu.add("Einde", std::string("Terug naar ") + (lookUp ? "invoeren" : "vorig menu"));
     browseInOrder(app, mode, kEpiArea, kPreparation, menu, [&app, mode](Browser& browser) { subBrowse(app, browser, mode); });
-    setPrizeTableOrder(app, kEpiArea, 2);
+    setPrizeTableOrder(app, kEpiArea, kEpiByJudge);
 }
 
 void EPbb(App& app) {
-    setPrizeTableOrder(app, kEpiArea, 2);
+    setPrizeTableOrder(app, kEpiArea, kEpiByJudge);
     EPbbBrowse(app, PrizeMode::wijzigen);
 }
 

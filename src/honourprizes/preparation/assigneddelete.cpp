@@ -41,8 +41,7 @@ bool awardedMayChange(App& app, const WorkArea& epi, const std::string& question
 }  // namespace
 
 void EPbbDelete(App& app, Browser& browser) {
-    if (!app.db.select(kEpiArea).ok()) return;  // EPI is open all the time the honour-prize menu runs
-    WorkArea& epi = app.db.current();
+    WorkArea& epi = app.db.area(kEpiArea);  // open all the time the honour-prize menu runs
     if (epi.eof()) return;
     highlightRow(app, browser, epi);
     const bool deleting = !epi.deleted();
@@ -57,7 +56,7 @@ void EPbbDelete(App& app, Browser& browser) {
     const std::string what = (deleting ? "Het verwijderen van ereprijs " : "Het herstellen van ereprijs ") +
                              AllTrim(epi.text("EPCD"));
     if (const Status locked = epi.lockRecord(recno, 3); !locked.ok()) {
-        reportNotStored(app, what, locked);
+        reportNotStored(app, epi, what, locked);
         return;
     }
     const bool hidden = app.db.deletedHidden();
@@ -66,7 +65,7 @@ void EPbbDelete(App& app, Browser& browser) {
     app.db.setDeletedHidden(hidden);
     if (!reread.ok() || epi.deleted() != !deleting) {
         reportReadFailure(app, reread);
-        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app, what, released);
+        if (const Status released = epi.unlock(); !released.ok()) reportNotStored(app, epi, what, released);
         return;  // another workstation did it meanwhile
     }
     if (stampAndCommit(app, epi, deleting ? epi.deleteRecord() : epi.recall(), what)) browser.nRet = 2;

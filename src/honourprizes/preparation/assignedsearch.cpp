@@ -12,6 +12,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -30,9 +31,9 @@ std::vector<SearchField> fieldsOf(const WorkArea& epi) {
     const auto number = [&epi](const char* field) { return JUSTLEFT(Left(epi.text(field), 5)); };
     const auto letter = [&epi](const char* field) { return Right(epi.text(field), 1); };
     switch (epi.order()) {
-        case 2: return {{"Code van de keurmeester", JUSTLEFT(epi.text("KEURMCD")), "@K! 9999"}};
-        case 3: return {{"Code van de inzender", JUSTLEFT(epi.text("INZCD")), "@K! 99999"}};
-        case 4: return {{"Kooinummer", Left(epi.text("KOOI"), 5), "@K! 99999"}, {"A-nummer", letter("KOOI"), "@!"}};
+        case kEpiByJudge: return {{"Code van de keurmeester", JUSTLEFT(epi.text("KEURMCD")), "@K! 9999"}};
+        case kEpiByExhibitor: return {{"Code van de inzender", JUSTLEFT(epi.text("INZCD")), "@K! 99999"}};
+        case kEpiByCage: return {{"Kooinummer", Left(epi.text("KOOI"), 5), "@K! 99999"}, {"A-nummer", letter("KOOI"), "@!"}};
         default: return {{"Code van de ereprijs", number("EPCD"), "@K! 99999"}, {"A-nummer", letter("EPCD"), "@!"}};
     }
 }
@@ -40,7 +41,7 @@ std::vector<SearchField> fieldsOf(const WorkArea& epi) {
 }  // namespace
 
 bool EPbbZoekGet(App& app) {
-    WorkArea& epi = app.db.current();
+    WorkArea& epi = app.db.area(kEpiArea);
     const int order = epi.order();
     const std::vector<SearchField> asked = fieldsOf(epi);
     const int count = static_cast<int>(asked.size());

@@ -26,6 +26,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -350,7 +351,7 @@ void AssignForm::lookUpAssigned() {
     form_.lGetLoop = true;
     CLEARFTOETSEN(form_);
     EPbbBrowse(app_, PrizeMode::invoeren);
-    if (app_.db.select(kEpiArea).ok()) setPrizeTableOrder(app_, kEpiArea, 2);
+    setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
 }
 
 void AssignForm::load() {
@@ -401,11 +402,10 @@ bool AssignForm::writeLine(const std::string& judge) {
 }
 
 bool AssignForm::save() {
-    if (const Status st = app_.db.select(kEpiArea); !st.ok()) return false;  // EPI is open all the time the form runs
     const std::string what = "De ereprijs " + AllTrim(code());
     if (entering()) {
-        if (const Status added = appendRecord(app_, 3); !added.ok()) {
-            reportNotStored(app_, what, added);
+        if (const Status added = appendRecord(app_, epi_, 3); !added.ok()) {
+            reportNotStored(app_, epi_, what, added);
             return false;
         }
     } else {
@@ -414,7 +414,7 @@ bool AssignForm::save() {
             return false;
         }
         if (const Status locked = epi_.lockRecord(nOudRecno_, 5); !locked.ok()) {
-            reportNotStored(app_, what, locked);
+            reportNotStored(app_, epi_, what, locked);
             return false;
         }
         const Overtaken overtaken = overtakenSinceLoaded(app_, epi_, loaded_, "Deze ereprijs is zojuist door een ander verwijderd.");
@@ -424,7 +424,7 @@ bool AssignForm::save() {
         }
         if (overtaken == Overtaken::deleted) return true;  // nothing left to change: the form ends
     }
-    setPrizeTableOrder(app_, kEpiArea, 2);
+    setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
     cOudEpCd_ = code();
     return writeLine(judge_);
 }
@@ -440,8 +440,8 @@ void AssignForm::consultationRows() {
     for (Field* slot : consultationJudges_) {
         const std::string other = textOf(slot);
         if (Empty(other)) continue;
-        if (const Status added = appendRecord(app_, 5); !added.ok()) {
-            reportNotStored(app_, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(other), added);
+        if (const Status added = appendRecord(app_, epi_, 5); !added.ok()) {
+            reportNotStored(app_, epi_, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(other), added);
             continue;
         }
         set(slot, judge);
@@ -464,7 +464,7 @@ void AssignForm::run() {
                          "afkortingen! Uw keurmeesters zullen u dankbaar zijn en u hoeft minder te controleren!",
                    "Aandacht-AUB");
     paintScreen();
-    setPrizeTableOrder(app_, kEpvArea, 1);
+    setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     nOudRecno_ = epi_.recNo();
     int start = numberOf(name_);
     bool going = true;
@@ -526,14 +526,13 @@ void AssignForm::run() {
 }  // namespace
 
 void EPbaEdit(App& app, PrizeMode mode) {
-    if (!app.db.select(kEpiArea).ok()) return;  // EPI is open all the time the honour-prize menu runs
     AssignForm form(app, mode);
     form.run();
 }
 
 void EPba(App& app) {
-    setPrizeTableOrder(app, kEpvArea, 1);
-    setPrizeTableOrder(app, kEpiArea, 2);
+    setPrizeTableOrder(app, kEpvArea, kEpvByCode);
+    setPrizeTableOrder(app, kEpiArea, kEpiByJudge);
     WorkArea& epi = app.db.area(kEpiArea);
     if (const Status st = epi.goBottom(); !st.ok()) {
         reportReadFailure(app, st);

@@ -124,7 +124,7 @@ std::optional<Settings> askSettings(App& app) {
 // lock was refused (the user was told which table).
 bool lockTablesRead(App& app) {
     for (int area : {kCatArea, kKeurmArea}) {
-        if (!app.db.select(area).ok() || !LOCKFILE(app, 5)) return false;
+        if (!LOCKFILE(app, app.db.area(area), 5)) return false;
     }
     return true;
 }
@@ -223,10 +223,10 @@ std::optional<std::string> writeExport(App& app, const std::vector<JudgeAdvice>&
 
 // --- the summary ----------------------------------------------------------------------------
 
-std::string tabStops() {
-    std::string stops;
-    for (int at : {4533, 5100, 5667, 6234}) stops += "\\tqr\\tx" + std::to_string(at);
-    for (int at = 6801; at <= 15471; at += 510) stops += "\\tqr\\tx" + std::to_string(at);
+TabStops tabStops() {
+    TabStops stops;
+    for (int at : {4533, 5100, 5667, 6234}) stops.push_back(rightTab(at));
+    for (int at = 6801; at <= 15471; at += 510) stops.push_back(rightTab(at));
     return stops;
 }
 
@@ -234,13 +234,16 @@ std::string federationPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     std::string groups;
-    for (std::size_t g = 0; g < kGroups; ++g) groups += p.rtf_tab + app.show.aDiergroepAfkorting[g];
-    return "{\\header " + p.rtf_begin + RTFOPMAAK(r.r_kop) + RTFCONVERT("Berekening bondsprijzen") + p.rtf_eind +
-           p.rtf_begin + RTFOPMAAK(r.r_tekst) + RTFCONVERT(app.show.mm_cShowNaam + " te " + app.show.mm_cShowPlaats) +
-           p.rtf_eind + p.rtf_regel + "\\pard\\sl0" + tabStops() + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall) +
-           p.rtf_tab + "KLN" + p.rtf_tab + p.rtf_tab + "NBS" + p.rtf_tab + p.rtf_tab + "Diergroep" + p.rtf_eind +
-           p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall) + p.rtf_tab + "Nrs" + p.rtf_tab + "EP" + p.rtf_tab + "Nrs" +
-           p.rtf_tab + "EP" + groups + p.rtf_eind + p.rtf_enddoc + "\\pard\\sl0\\tx567" + tabStops();
+    for (std::size_t g = 0; g < kGroups; ++g) groups += p.rtf_tab + RTFCONVERT(app.show.aDiergroepAfkorting[g]);
+    TabStops bodyStops = tabStops();
+    bodyStops.insert(bodyStops.begin(), leftTab(567));
+    return pageHeader(paragraphOf(p, r.r_kop, "Berekening bondsprijzen") +
+                      paragraphOf(p, r.r_tekst, app.show.mm_cShowNaam + " te " + app.show.mm_cShowPlaats) + p.rtf_regel +
+                      paragraphFormat({.tabs = tabStops()}) + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall) + p.rtf_tab +
+                      tabbed(p, {"KLN", "", "NBS", "", "Diergroep"}) + p.rtf_eind + p.rtf_begin +
+                      RTFOPMAAK(r.r_TekstVerrySmall) + p.rtf_tab + tabbed(p, {"Nrs", "EP", "Nrs", "EP"}) + groups +
+                      p.rtf_eind) +
+           paragraphFormat({.tabs = bodyStops});
 }
 
 // The 22 numbers of a line: the four federation numbers, then the prizes of the 18 groups.
@@ -250,7 +253,7 @@ std::array<int, 22> numbersOf(const JudgeAdvice& a) {
     return n;
 }
 
-std::string tabbed(const std::array<int, 22>& numbers, const std::string& tab) {
+std::string numbersText(const std::array<int, 22>& numbers, const std::string& tab) {
     std::string text;
     for (int n : numbers) text += tab + std::to_string(n);
     return text;
@@ -270,8 +273,8 @@ bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice,
                   const std::string& table) {
     const RtfPieces& p = app.rtf;
     const std::string small = RTFOPMAAK(app.user.r.r_TekstSmall);
-    const std::string page = "}\\paperw16839\\paperh11907\\margl425\\margr425\\margt567\\margb425\\widowctrl"
-                             "\\hyphhotz77\\landscape \\sectd ";
+    const std::string page = pageSetupString({.landscape = true, .marginLeft = 425, .marginRight = 425,
+                                              .marginBottom = 425, .footnotes = false});
     app.con.screen().say(24, 0, PADRIGHT("Bezig met aanmaken bestand", 80));
     if (!run.RTFWRITE(documentHeader(p, app.user.r, page, true))) return false;
     if (!advice.empty()) {
@@ -284,10 +287,10 @@ bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice,
             const std::array<int, 22> numbers = numbersOf(a);
             for (std::size_t i = 0; i < totals.size(); ++i) totals[i] += numbers[i];
             if (!run.RTFWRITE(p.rtf_begin + small + AllTrim(a.keurmcd) + p.rtf_tab + RTFCONVERT(a.naam) +
-                              tabbed(numbers, p.rtf_tab) + p.rtf_eind))
+                              numbersText(numbers, p.rtf_tab) + p.rtf_eind))
                 return false;
         }
-        if (!run.RTFWRITE(p.rtf_regel + p.rtf_begin + small + p.rtf_tab + tabbed(totals, p.rtf_tab) + p.rtf_eind +
+        if (!run.RTFWRITE(p.rtf_regel + p.rtf_begin + small + p.rtf_tab + numbersText(totals, p.rtf_tab) + p.rtf_eind +
                           p.rtf_regel + checkLine(app, "KLN", totals[0], settings.kln.rule, totals[1]) +
                           checkLine(app, "NBS", totals[2], settings.nbs.rule, totals[3]) + p.rtf_regel + p.rtf_begin +
                           small + RTFCONVERT("De specificatie staat in het bestand: " + table + " of de .xls versie") +

@@ -8,8 +8,10 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 
 namespace zandor {
@@ -18,7 +20,7 @@ namespace {
 
 // Back on EPI in its judge order, as the form works on it.
 void backToShowPrizes(App& app) {
-    if (app.db.select(kEpiArea).ok()) setPrizeTableOrder(app, kEpiArea, 2);  // EPI is open all the time the form runs
+    if (app.db.select(kEpiArea).ok()) setPrizeTableOrder(app, kEpiArea, kEpiByJudge);  // EPI is open all the time the form runs
 }
 
 }  // namespace
@@ -32,17 +34,16 @@ std::string EPbaNewKeurm(App& app, const std::string& proposed) {
 
 bool EPbaAltToetsWijzigEpvast(App& app, const std::string& epcd) {
     bool takenOver = false;
-    if (const Status st = app.db.select(kEpvArea); !st.ok()) return false;  // EPV is open all the time the form runs
-    WorkArea& epv = app.db.current();
-    setPrizeTableOrder(app, kEpvArea, 1);
+    WorkArea& epv = app.db.area(kEpvArea);  // open all the time the form runs
+    setPrizeTableOrder(app, kEpvArea, kEpvByCode);
     if (!epv.seek(epcd)) {
         MEDEDELING(app, "Niet gevonden in basisbestand", "Attentie");
     } else {
         const std::uint32_t recno = epv.recNo();
         // The take-over follows what the window did: only a prize it saved is offered,
         // whatever key confirmed the save.
-        const bool saved = OHinVenster(app, editwindow::prizeWindow, false);
-        setPrizeTableOrder(app, kEpvArea, 1);  // the window may have left another order
+        const bool saved = OHinVenster(app, epv, editwindow::prizeWindow, false);
+        setPrizeTableOrder(app, kEpvArea, kEpvByCode);  // the window may have left another order
         if (const Status back = epv.goTo(recno); !back.ok()) reportReadFailure(app, back);
         else takenOver = saved && ANTWOORDJANEE(app, "De gewijzigde gegevens overnemen", 1);
     }

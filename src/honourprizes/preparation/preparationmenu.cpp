@@ -5,6 +5,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -12,7 +13,7 @@ namespace zandor {
 
 
 void EPb(App& app) {
-    setPrizeTableOrder(app, kEpiArea, 1);
+    setPrizeTableOrder(app, kEpiArea, kEpiByCode);
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Submenu", "Voorbereiding keurdag", [&app] {

@@ -1,5 +1,6 @@
 #include "platform/docs/rtf.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -110,6 +111,8 @@ std::string RTFCONVERTKOPPELTEKEN(std::string_view converted) {
     return out;
 }
 
+std::string characterScale(int percent) { return "\\charscalex" + std::to_string(percent) + " "; }
+
 std::string RTFPLAIN() { return "\\plain\\f0 "; }
 
 std::string keepWithNextAtStart(std::string_view text) {
@@ -151,6 +154,40 @@ Paper paperOf(std::string_view r_PapierFormaat) {
     return r_PapierFormaat == "5" ? Paper::A5 : Paper::A4;
 }
 
+int paperWidth(const PageSetup& page) {
+    const int shortSide = page.paper == Paper::A4 ? 11907 : 8381;
+    const int longSide = page.paper == Paper::A4 ? 16839 : 11907;
+    return page.landscape ? longSide : shortSide;
+}
+
+namespace {
+
+int columnCount(const PageSetup& page) { return std::max(page.columns, 1); }
+
+// The space after column `i` (from 0) of the page.
+int spaceAfter(const PageSetup& page, int i) {
+    const auto at = static_cast<std::size_t>(i);
+    return at < page.columnWidths.size() ? page.columnWidths[at].spaceAfter : page.columnSpace;
+}
+
+}  // namespace
+
+int columnWidth(const PageSetup& page) {
+    int spaces = 0;
+    for (int i = 0; i + 1 < columnCount(page); ++i) spaces += spaceAfter(page, i);
+    return (paperWidth(page) - page.marginLeft - page.marginRight - spaces) / columnCount(page);
+}
+
+std::vector<int> columnLefts(const PageSetup& page) {
+    std::vector<int> lefts;
+    int left = page.marginLeft;
+    for (int i = 0; i < columnCount(page); ++i) {
+        lefts.push_back(left);
+        left += columnWidth(page) + spaceAfter(page, i);
+    }
+    return lefts;
+}
+
 std::string pageSetupString(const PageSetup& page) {
     int width = page.paper == Paper::A4 ? 11907 : 8381;
     int height = page.paper == Paper::A4 ? 16839 : 11907;
@@ -163,13 +200,127 @@ std::string pageSetupString(const PageSetup& page) {
     if (page.footnotes) out += "\\ftnbj\\ftnrestart";
     if (page.landscape) out += "\\landscape";
     out += " \\sectd ";
+    if (page.headerDistance > 0) out += "\\headery" + n(page.headerDistance) + " ";
     if (page.columns > 1) {
         out += "\\cols" + n(page.columns);
         if (page.lineBetweenColumns) out += "\\linebetcol";
         out += "\\colsx" + n(page.columnSpace) + "\\endnhere";
+        int number = 0;
+        for (const ColumnWidth& column : page.columnWidths) {
+            out += "\\colno" + n(++number) + "\\colw" + n(column.width);
+            if (column.spaceAfter > 0) out += "\\colsr" + n(column.spaceAfter);
+        }
     }
     return out;
 }
+
+std::string sectionBreak(bool restartPageNumbers) {
+    return restartPageNumbers ? "\\sect \\sectd \\pgnstarts1\\pgnrestart" : "\\sect \\sectd";
+}
+
+TabStop leftTab(int at, TabLeader leader) { return {at, TabAlign::left, leader}; }
+TabStop rightTab(int at, TabLeader leader) { return {at, TabAlign::right, leader}; }
+TabStop barTab(int at) { return {.at = at, .bar = true}; }
+
+TabStops leftTabs(std::initializer_list<int> at) {
+    TabStops stops;
+    for (const int position : at) stops.push_back(leftTab(position));
+    return stops;
+}
+
+std::string paragraphFormat(const ParagraphFormat& format) {
+    auto n = [](int v) { return std::to_string(v); };
+    std::string out = "\\pard";
+    if (format.align == Align::centre) out += "\\qc";
+    if (format.align == Align::right) out += "\\qr";
+    if (format.firstLineIndent != 0) out += "\\fi" + n(format.firstLineIndent);
+    if (format.leftIndent != 0) out += "\\li" + n(format.leftIndent);
+    if (format.rightIndent != 0) out += "\\ri" + n(format.rightIndent);
+    out += "\\sl" + n(format.lineSpacing);
+    if (format.lineSpacingInLines) out += "\\slmult1";
+    if (format.widowControl) out += "\\widctlpar";
+    if (format.inTable) out += "\\intbl";
+    for (const TabStop& stop : format.tabs) {
+        if (stop.bar) {
+            out += "\\tb" + n(stop.at);
+            continue;
+        }
+        static constexpr const char* kLeaders[] = {"", "\\tldot", "\\tlhyph", "\\tlul"};
+        static constexpr const char* kAligns[] = {"", "\\tqr", "\\tqc", "\\tqdec"};
+        out += kLeaders[static_cast<int>(stop.leader)];
+        out += kAligns[static_cast<int>(stop.align)];
+        out += "\\tx" + n(stop.at);
+    }
+    return out;
+}
+
+std::string paragraphOf(const RtfPieces& pieces, std::string_view style, std::string_view text,
+                        bool keepWithNext) {
+    return pieces.rtf_begin + RTFOPMAAK(style) + RTFCONVERT(text) +
+           (keepWithNext ? pieces.rtf_eindkp : pieces.rtf_eind);
+}
+
+namespace {
+
+template <typename Texts>
+std::string joinedByTabs(const RtfPieces& pieces, const Texts& texts) {
+    std::string out;
+    bool first = true;
+    for (const std::string_view text : texts) {
+        if (!first) out += pieces.rtf_tab;
+        first = false;
+        out += RTFCONVERT(text);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string tabbed(const RtfPieces& pieces, std::initializer_list<std::string_view> texts) {
+    return joinedByTabs(pieces, texts);
+}
+
+std::string tabbed(const RtfPieces& pieces, const std::vector<std::string>& texts) {
+    return joinedByTabs(pieces, texts);
+}
+
+std::string sizedText(int halfPoints, std::string_view text, bool bold) {
+    // The size control word ends in a blank, so that a text that begins with a digit cannot
+    // change the size.
+    return "{\\fs" + std::to_string(halfPoints) + (bold ? "\\b " : " ") + RTFCONVERT(text) + "}";
+}
+
+std::string lineBreak() { return "\\line "; }
+
+std::string pageHeader(std::string_view paragraphs) { return "{\\header " + std::string(paragraphs) + "}"; }
+std::string pageFooter(std::string_view paragraphs) { return "{\\footer " + std::string(paragraphs) + "}"; }
+
+// Each field with a result: the word processor shows it in the type around it.
+std::string pageNumberField() { return "{\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt 1}}"; }
+std::string pageCountField() {
+    return "{\\field\\flddirty{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}{\\fldrslt 1}}";
+}
+
+std::string tableRowFormat(const TableRowFormat& format) {
+    auto n = [](int v) { return std::to_string(v); };
+    std::string out = "\\trowd \\irow" + n(format.row) + "\\irowband" + n(format.row);
+    if (format.last) out += "\\lastrow";
+    if (format.exactHeight > 0) out += "\\trrh-" + n(format.exactHeight);
+    out += "\\trleft" + n(format.leftEdge);
+    if (format.keepTogether) out += "\\trkeep";
+    if (format.cellPadding > 0) out += "\\trpaddl" + n(format.cellPadding) + "\\trpaddr" + n(format.cellPadding);
+    int right = format.leftEdge;
+    for (const TableCell& cell : format.cells) {
+        right += cell.width;
+        if (cell.centredVertically) out += "\\clvertalc";
+        out += "\\clwWidth" + n(cell.width) + "\\clshdrawnil \\cellx" + n(right);
+    }
+    return out;
+}
+
+std::string cellEnd() { return "\\cell "; }
+
+std::string rowEnd(const TableRowFormat& format) { return "{" + tableRowFormat(format) + "\\row }"; }
 
 std::string documentHeader(const RtfPieces& pieces, const RtfSettings& settings,
                            const std::string& pageSetup, bool footer) {

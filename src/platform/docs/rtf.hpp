@@ -7,8 +7,10 @@
 // + a page set-up string, which closes that group with its first "}", [+ rtf_voettekst];
 // then paragraphs rtf_begin + RTFOPMAAK(style) + text + rtf_eind / rtf_eindkp; then
 // rtf_enddoc. Every text taken from the data passes through RTFCONVERT once.
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zandor {
 
@@ -91,6 +93,8 @@ std::string RTFOPMAAK(const RtfSettings& settings);
 std::string RTFCONVERT(std::string_view text);
 // Hyphens in ring marks as non-breaking hyphens; applied after RTFCONVERT.
 std::string RTFCONVERTKOPPELTEKEN(std::string_view converted);
+// Letters narrowed to `percent` of their width, from here to the end of the group.
+std::string characterScale(int percent);
 // Back to plain formatting inside a paragraph.
 std::string RTFPLAIN();
 // The text with the keep-with-next of every paragraph group that ends with it ("\keepn\par}",
@@ -108,6 +112,12 @@ int mmToTwips(double mm);   // mm x 56.666, rounded: 4 -> 227
 
 enum class Paper { A4, A5 };
 
+// A column of its own width, and the space after it (twips).
+struct ColumnWidth {
+    int width = 0;
+    int spaceAfter = 0;
+};
+
 struct PageSetup {
     Paper paper = Paper::A4;
     bool landscape = false;      // sizes swapped, "\landscape"
@@ -120,11 +130,106 @@ struct PageSetup {
     int columns = 1;             // more than one: "\cols", "\colsx", "\endnhere"
     int columnSpace = 0;         // twips
     bool lineBetweenColumns = false;
+    int headerDistance = 0;      // twips from the page's top edge to the header; 0: the default
+    std::vector<ColumnWidth> columnWidths;  // when the columns differ from equal widths
 };
 
 // "}\paperw11907\paperh16839\margl..\margr..\margt..\margb..\widowctrl\hyphhotz77
-//  [\ftnbj\ftnrestart][\landscape] \sectd [\colsN[\linebetcol]\colsxN\endnhere]"
+//  [\ftnbj\ftnrestart][\landscape] \sectd [\headeryN ][\colsN[\linebetcol]\colsxN\endnhere
+//  [\colnoN\colwN\colsrN...]]"
 std::string pageSetupString(const PageSetup& page);
+// The width of the page's paper as set up (landscape: the long side), and of the text of one
+// of its columns, in twips. The word processor gives the columns equal widths that fill the
+// page between the margins, and keeps the spaces between them (those of columnWidths where
+// given).
+int paperWidth(const PageSetup& page);
+int columnWidth(const PageSetup& page);
+// The left edge of each column, in twips from the paper's left edge.
+std::vector<int> columnLefts(const PageSetup& page);
+// A new section that starts on a new page, with the page numbers from 1 again when asked; it
+// takes the page set-up of the document. A group or a control word follows it.
+std::string sectionBreak(bool restartPageNumbers);
+
+// ---- paragraphs ----
+enum class TabAlign { left, right, centre, decimal };
+enum class TabLeader { none, dots, hyphens, underline };
+
+// A tab stop at `at` twips from the left margin, or (bar) a vertical line there.
+struct TabStop {
+    int at = 0;
+    TabAlign align = TabAlign::left;
+    TabLeader leader = TabLeader::none;
+    bool bar = false;
+};
+using TabStops = std::vector<TabStop>;
+
+// Shorthands for the usual stops.
+TabStop leftTab(int at, TabLeader leader = TabLeader::none);
+TabStop rightTab(int at, TabLeader leader = TabLeader::none);
+TabStop barTab(int at);
+// Left stops at each position.
+TabStops leftTabs(std::initializer_list<int> at);
+
+enum class Align { left, centre, right };
+
+// The properties of the paragraphs that follow, until the next format.
+struct ParagraphFormat {
+    Align align = Align::left;
+    int firstLineIndent = 0;     // twips after the left indent; negative: a hanging indent
+    int leftIndent = 0;          // twips
+    int rightIndent = 0;
+    int lineSpacing = 0;         // 0: single; > 0 at least, < 0 exactly so many twips
+    bool lineSpacingInLines = false;  // lineSpacing counts 240ths of a line
+    bool widowControl = false;
+    bool inTable = false;        // the paragraphs of a table's cells
+    TabStops tabs;
+};
+
+// "\pard[\qc|\qr][\fiN][\liN][\riN]\slN[\slmult1][\widctlpar][\intbl]" and the tab stops,
+// each as "[\tldot|\tlhyph|\tlul][\tqr|\tqc|\tqdec]\txN" or "\tbN".
+std::string paragraphFormat(const ParagraphFormat& format);
+
+// A paragraph group of data text in a style: rtf_begin + RTFOPMAAK(style) + the escaped text
+// + rtf_eind (or rtf_eindkp when it keeps with the next).
+std::string paragraphOf(const RtfPieces& pieces, std::string_view style, std::string_view text,
+                        bool keepWithNext = false);
+// Data texts escaped and joined by tabs.
+std::string tabbed(const RtfPieces& pieces, std::initializer_list<std::string_view> texts);
+std::string tabbed(const RtfPieces& pieces, const std::vector<std::string>& texts);
+// Data text escaped in a character style of its own, in a group: "{\fs22\b text}" for
+// size "22", bold.
+std::string sizedText(int halfPoints, std::string_view text, bool bold = false);
+// A line break inside a paragraph.
+std::string lineBreak();
+
+// ---- headers, footers and fields ----
+// The page header or footer of the section: the paragraphs given (with their formats).
+std::string pageHeader(std::string_view paragraphs);
+std::string pageFooter(std::string_view paragraphs);
+// The number of the page, and the number of pages, as fields the word processor fills in.
+std::string pageNumberField();
+std::string pageCountField();
+
+// ---- tables ----
+struct TableCell {
+    int width = 0;              // twips
+    bool centredVertically = false;
+};
+// The format of a table row: "\trowd" with its cells, written before the row's first cell
+// and again with the row's end.
+struct TableRowFormat {
+    int row = 0;                // its number in the table, from 0
+    bool last = false;          // the table's last row
+    int exactHeight = 0;        // twips; 0: as high as its text
+    int leftEdge = 0;           // of the first cell, twips from the margin
+    int cellPadding = 0;        // left and right in each cell
+    bool keepTogether = false;  // not split over two pages
+    std::vector<TableCell> cells;
+};
+std::string tableRowFormat(const TableRowFormat& format);
+std::string cellEnd();
+// The end of a row: the row's format again and "\row", in a group of its own.
+std::string rowEnd(const TableRowFormat& format);
 // The paper of r_PapierFormaat: "5" is A5, anything else A4.
 Paper paperOf(std::string_view r_PapierFormaat);
 

@@ -42,6 +42,7 @@ bool RtfRun::openPath(const std::string& path) {
     path_ = path;
     failed_ = false;
     written_ = 0;
+    pending_.clear();
     atomic_ = std::make_unique<AtomicOutput>(path, io());
     if (auto s = atomic_->begin(); !s) {
         lastError_ = s;
@@ -65,18 +66,30 @@ bool RtfRun::RTFWRITE(std::string_view text) {
         return false;
     }
     if (failed_) return false;
-    std::string kept;
-    if (text.find("\\keepn\\par}") != std::string_view::npos) text = kept = keepWithNextAtStart(text);
-    if (const Status s = io().write(fd_, written_, text.data(), text.size()); !s.ok()) {
+    if (text.find("\\keepn\\par}") != std::string_view::npos) {
+        pending_ += keepWithNextAtStart(text);
+    } else {
+        pending_ += text;
+    }
+    constexpr std::size_t kBlock = 64u << 10;
+    return pending_.size() < kBlock || writePending();
+}
+
+bool RtfRun::writePending() {
+    if (pending_.empty()) return true;
+    if (const Status s = io().write(fd_, written_, pending_.data(), pending_.size()); !s.ok()) {
         failed_ = true;
         lastError_ = {DocErrc::writeFailed, outputStepMessage(path_, "schrijven", s.message())};
+        pending_.clear();
         return false;
     }
-    written_ += text.size();
+    written_ += pending_.size();
+    pending_.clear();
     return true;
 }
 
 bool RtfRun::closeFile() {
+    if (!failed_) (void)writePending();  // a failure is kept in failed_ and lastError
     io().close(fd_);
     fd_ = -1;
     return !failed_;
@@ -115,6 +128,7 @@ bool RtfRun::FCLOSE(AtomicOutputSet& set) {
 void RtfRun::abandon() {
     if (isOpen()) io().close(fd_);
     fd_ = -1;
+    pending_.clear();
     atomic_.reset();
 }
 

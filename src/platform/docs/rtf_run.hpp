@@ -86,9 +86,12 @@ private:
     bool openPath(const std::string& path);
     // Closes the file; false (lastError set) when a write or the close failed.
     bool closeFile();
+    // Writes what waits in `pending_`; false (lastError set) when that failed.
+    bool writePending();
 
     int fd_ = -1;
     std::uint64_t written_ = 0;
+    std::string pending_;  // appended texts not yet written: the file is written in large blocks
     bool failed_ = false;
     std::string path_;
     std::unique_ptr<AtomicOutput> atomic_;

@@ -80,7 +80,7 @@ std::string lateOrder(App& app, const WorkArea& a) {
 }
 
 // CAT's orders whose keys hold the cage number: by cage, and by judge.
-const std::vector<int> kCageOrders = {3, 4};
+const std::vector<int> kCageOrders = {kCatByCage, kCatByJudge};
 
 std::string nothingWritten(const std::string& why) { return why + Session::cLineFeed + "Er is niets genummerd."; }
 
@@ -104,11 +104,10 @@ public:
         if (!run_.began().ok()) return run_.began();
         if (Status s = locks_.lock(kCatArea); !s.ok()) return s;
         if (Status s = locks_.lock(kVrkArea); !s.ok()) return s;
-        if (Status s = app_.db.select(kCatArea); !s.ok()) return s;
         order_ = cat_.order();
         filter_ = cat_.filter();
         cat_.clearFilter();
-        Status s = cat_.setOrder(0);
+        Status s = cat_.setOrder(kRecordOrder);
         for (s = s.ok() ? cat_.goTop() : s; s.ok() && !cat_.eof(); s = cat_.skip(1)) {
             progress_.show();
             entries_.push_back({cat_.recNo(), texts_.keep(cat_.text("SUBSHOWCD")), texts_.keep(cat_.text("RASCD")),

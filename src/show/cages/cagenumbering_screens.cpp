@@ -60,11 +60,9 @@ void showBusy(App& app) {
 }
 
 bool reportRun(App& app, const Result<CageRun>& run) {
-    KeepSelection keep(app);
     if (!run.ok()) {
         if (run.status().code() == TableErrc::locked) return false;  // the lock message was shown
-        (void)app.db.select(kCatArea);  // a work area by number is always selectable
-        reportNotStored(app, "De kooinummers", run.status());
+        reportNotStored(app, app.db.area(kCatArea), "De kooinummers", run.status());
         return false;
     }
     const CageRun& r = run.value();
@@ -84,8 +82,7 @@ bool reportRun(App& app, const Result<CageRun>& run) {
                    "Attentie");
     }
     if (r.salesNotFollowed > 0) {
-        (void)app.db.select(kVrkArea);  // a work area by number is always selectable
-        reportNotStored(app, "Het kooinummer van " + std::to_string(r.salesNotFollowed) + " verkoopnummer(s)",
+        reportNotStored(app, app.db.area(kVrkArea), "Het kooinummer van " + std::to_string(r.salesNotFollowed) + " verkoopnummer(s)",
                         r.salesFailure);
     }
     return true;

@@ -220,8 +220,7 @@ void paintDetails(App& app, Browser& browser) {
 }  // namespace
 
 void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
-    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     const int order = cat.order();
     Browser browser(app.con, cat);
     browser.nBrowseVeldNummer = nBrowseVeldNummer;  // the browser lowers it to the sets of the order
@@ -254,15 +253,14 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
 
 void TTga(App& app) {
     std::string file;
-    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
     resetCatOrders(app);
-    if (const Result<int> added = INDEXTIJDELIJK(app, 2, file); !added.ok()) {
+    if (const Result<int> added = INDEXTIJDELIJK(app, app.db.area(kCatArea), 2, file); !added.ok()) {
         MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                             added.status().message(), "Fout");
         return;
     }
     WorkArea& cat = app.db.area(kCatArea);
-    (void)cat.setOrder(3);
+    (void)cat.setOrder(kCatByCage);
     (void)cat.goTop();
     int nMenuKeus = 3;
     int nBrowseVeldNummer = 1;  // the column set carries over from one browse to the next

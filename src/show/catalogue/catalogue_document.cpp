@@ -10,19 +10,20 @@ namespace zandor {
 
 namespace {
 
-// The page set-up by paper and model: model 6 in one column, the others in two.
-std::string cataloguePageSetup(int model, bool a4) {
-    if (a4 && model == 6)
-        return "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
-               "\\ftnbj\\ftnrestart \\sectd ";
-    if (a4)
-        return "}\\paperw11907\\paperh16839\\margl1015\\margr1015\\margt1416\\margb1416\\widowctrl\\hyphhotz1"
-               "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx225\\endnhere";
-    if (model == 6)
-        return "}\\paperw8381\\paperh11907\\margl850\\margr850\\margt1077\\margb1077\\widowctrl\\hyphhotz77"
-               "\\ftnbj\\ftnrestart \\sectd ";
-    return "}\\paperw8381\\paperh11907\\margl737\\margr737\\margt737\\margb737\\widowctrl\\hyphhotz1"
-           "\\ftnbj\\ftnrestart \\sectd \\cols2\\linebetcol\\colsx200\\endnhere";
+// The page set-up by paper and model: in two columns with a line between them, or one.
+PageSetup cataloguePage(const CatalogueModel& model, bool a4) {
+    if (model.oneColumn)
+        return a4 ? PageSetup{.marginLeft = 1015, .marginRight = 1015, .marginTop = 1416, .marginBottom = 1416,
+                              .hyphenationZone = 1}
+                  : PageSetup{.paper = Paper::A5, .marginLeft = 850, .marginRight = 850, .marginTop = 1077,
+                              .marginBottom = 1077};
+    PageSetup page = a4 ? PageSetup{.marginLeft = 1015, .marginRight = 1015, .marginTop = 1416, .marginBottom = 1416,
+                                    .hyphenationZone = 1, .columnSpace = 225}
+                        : PageSetup{.paper = Paper::A5, .marginLeft = 737, .marginRight = 737, .marginTop = 737,
+                                    .marginBottom = 737, .hyphenationZone = 1, .columnSpace = 200};
+    page.columns = 2;
+    page.lineBetweenColumns = true;
+    return page;
 }
 
 // The show-group title of the current entry: framed, in capitals; the first has no blank
@@ -49,19 +50,25 @@ std::string judgeLine(CatalogueRun& run, std::string_view level) {
     const std::string levelEnd = level == "5" ? run.rtf_regelkp : std::string();
     const std::string style = RTFOPMAAK(run.r.r_keurmeester);
     std::string text;
-    if (run.isModel("1247")) {
+    using JudgeLine = CatalogueModel::JudgeLine;
+    switch (run.prints.judgeLine) {
+    case JudgeLine::afterTab:
         if (!run.a4 && judge.size() > 19)
             text = p.rtf_begin + pointsTab + p.rtf_tab + style + "Keurmeester: " + p.rtf_eindkp + p.rtf_begin +
                    pointsTab + p.rtf_tab + style + judge + p.rtf_eindkp + levelEnd;
         else
             text = p.rtf_begin + pointsTab + p.rtf_tab + style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
-    } else if (run.isModel("359")) {
+        break;
+    case JudgeLine::atStart:
         text = p.rtf_begin + style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
-    } else if (run.isModel("6")) {
+        break;
+    case JudgeLine::afterThreeTabs:
         text = (run.lNieuwRas ? std::string() : run.rtf_regel) + p.rtf_begin + p.rtf_tab + p.rtf_tab + p.rtf_tab +
                style + "Keurmeester: " + judge + p.rtf_eindkp + levelEnd;
-    } else {
+        break;
+    case JudgeLine::nameOnly:
         text = p.rtf_begin + p.rtf_tab + style + judge + p.rtf_eindkp + levelEnd;
+        break;
     }
     if (!run.lNieuwRas) text = run.rtf_regel + text;
     run.lNieuwRas = true;
@@ -87,20 +94,22 @@ std::string groupOfFourTotal(CatalogueRun& run) {
     run.nEEAantal = 0;
     run.nEEPuntenTotaal = 0;
     const std::string layout = Left(run.app.show.mm_PuntenOpmaak, 1);
-    if (run.isModel("78") || (layout != "A" && layout != "V")) return {};
+    using GroupOfFour = CatalogueModel::GroupOfFour;
+    const GroupOfFour kind = run.prints.groupOfFour;
+    if (kind == GroupOfFour::none || (layout != "A" && layout != "V")) return {};
     const bool pointsFirst = layout == "A";
     const std::string& tab = run.rtf.rtf_tab;
     const std::string name = run.exhibitorName();
     std::string columns;
-    if (run.isModel("345") || (run.isModel("6") && !pointsFirst))
+    if (kind == GroupOfFour::starsFirst || (kind == GroupOfFour::wide && !pointsFirst))
         columns = pointsFirst ? stars + tab + total + tab + "Tot." + tab + name
                               : stars + tab + "Tot." + tab + total + tab + name;
-    else if (run.isModel("12"))
+    else if (kind == GroupOfFour::totalFirst)
         columns = pointsFirst ? total + tab + "Tot." + tab + stars + " " + name
                               : "Tot." + tab + total + tab + stars + " " + name;
-    else if (run.isModel("6"))
+    else if (kind == GroupOfFour::wide)
         columns = stars + tab + total + tab + tab + "Tot. " + name;
-    else  // model 9
+    else  // totAfterStars
         columns = stars + tab + "Tot." + tab + total + tab + name;
     return run.rtf.rtf_begin + RTFOPMAAK(run.r.r_TekstCatalogus) + columns + run.rtf.rtf_eind;
 }
@@ -212,10 +221,9 @@ private:
 
 CatalogueRun::CatalogueRun(App& app, int model, const CatalogueSelection& selection)
     : app(app), rtf(app.rtf), r(app.user.r), selection(selection), cat(app.db.area(kCatArea)), model(model),
-      cModel(static_cast<char>('0' + model)), a4(r.r_PapierFormaat == "4"),
-      columnWidth(a4 ? (model == 6 ? columnTwips(11907, 1015, 1, 0) : columnTwips(11907, 1015, 2, 225))
-                     : (model == 6 ? columnTwips(8381, 850, 1, 0) : columnTwips(8381, 737, 2, 200))) {
-    const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + "\\~" + rtf.rtf_normal;
+      prints(catalogueModel(model)), a4(r.r_PapierFormaat == "4"), page(cataloguePage(prints, a4)),
+      columnWidth(zandor::columnWidth(page)) {
+    const std::string blank = rtf.rtf_begin + RTFOPMAAK(r.r_TekstCatalogus) + RTFCONVERT("\xFF") + rtf.rtf_normal;
     rtf_regel = blank + rtf.rtf_eind;
     rtf_regelkp = blank + rtf.rtf_eindkp;
 }
@@ -264,10 +272,8 @@ void endUnfinished(App& app, RtfRun& out, const CatalogueWritten& written, const
 
 CatalogueWritten writeCatalogue(CatalogueRun& run, RtfRun& out) {
     const RtfPieces& p = run.rtf;
-    const std::string footer = run.model == 8 ? p.rtf_voettekst : std::string();
     CatalogueWalk walk(run, out);
-    const bool complete = out.RTFWRITE(p.rtf_header1 + run.r.fontPiece() + p.rtf_header2 +
-                                       cataloguePageSetup(run.model, run.a4) + footer) &&
+    const bool complete = out.RTFWRITE(documentHeader(p, run.r, pageSetupString(run.page), run.prints.pageNumbers)) &&
                           walk.walk() && out.RTFWRITE(p.rtf_enddoc);
     return {complete, walk.brokenOff, walk.readError};
 }

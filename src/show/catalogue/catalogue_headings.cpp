@@ -17,12 +17,13 @@ namespace {
 struct GroupSettings {
     bool points, predicate, halfPoints, pairs;
 };
+using EntryTabSet = CatalogueModel::Tabs;
 struct TabRow {
-    const char* models;
+    EntryTabSet set;  // of the models it serves
     bool points;
     bool (*holds)(const GroupSettings&);
-    int indent;
-    const char* tabs;
+    int indent;  // the lines hang: the first begins this much to the left
+    TabStops tabs;
 };
 
 bool always(const GroupSettings&) { return true; }
@@ -32,39 +33,39 @@ bool predicateOrPairs(const GroupSettings& g) { return g.predicate || g.pairs; }
 bool predicateWholePoints(const GroupSettings& g) { return g.predicate && !g.halfPoints; }
 bool neitherPredicateNorHalf(const GroupSettings& g) { return !g.predicate && !g.halfPoints; }
 
-constexpr TabRow kTabsA4[] = {
-    {"127", true, predicateAndPairs, 1417, "\\tqr\\tx1275\\tx1417\\wrapdefault\\faauto\\rin0\\lin1417\\tqr\\tx4761"},
-    {"127", true, predicateOnly, 1092, "\\tqr\\tx975\\tx1092\\wrapdefault\\faauto\\rin0\\lin1092\\tqr\\tx4761"},
-    {"127", true, always, 880, "\\tqr\\tx800\\tx880\\wrapdefault\\faauto\\rin0\\lin880\\tqr\\tx4761"},
-    {"3459", true, predicateOrPairs, 1983,
-     "\\tx708\\tqr\\tx1842\\tx1983\\wrapdefault\\faauto\\rin0\\lin1983\\tqr\\tx4817"},
-    {"3459", true, always, 1559, "\\tx708\\tqr\\tx1417\\tx1559\\wrapdefault\\faauto\\rin0\\lin1559\\tqr\\tx4817"},
-    {"6", true, always, 3400, "\\tqr\\tx1133\\tx2266\\tx3400\\wrapdefault\\faauto\\rin0\\lin3400\\tqr\\tx9349"},
-    {"8", true, always, 794, "\\tx794\\wrapdefault\\faauto\\rin0\\lin794\\tqr\\tx4761"},
-    {"1278", false, always, 794, "\\tx794\\wrapdefault\\faauto\\rin0\\lin794\\tqr\\tx4761"},
-    {"3459", false, always, 1308, "\\tqr\\tx1150\\tx1308\\wrapdefault\\faauto\\rin0\\lin1308\\tqr\\tx4538"},
-    {"6", false, always, 3400, "\\tx1133\\tx2266\\tx3400\\wrapdefault\\faauto\\rin0\\lin3400\\tqr\\tx9349"},
+const TabRow kTabsA4[] = {
+    {EntryTabSet::scoresFirst, true, predicateAndPairs, 1417, {rightTab(1275), leftTab(1417), rightTab(4761)}},
+    {EntryTabSet::scoresFirst, true, predicateOnly, 1092, {rightTab(975), leftTab(1092), rightTab(4761)}},
+    {EntryTabSet::scoresFirst, true, always, 880, {rightTab(800), leftTab(880), rightTab(4761)}},
+    {EntryTabSet::cageFirst, true, predicateOrPairs, 1983, {leftTab(708), rightTab(1842), leftTab(1983), rightTab(4817)}},
+    {EntryTabSet::cageFirst, true, always, 1559, {leftTab(708), rightTab(1417), leftTab(1559), rightTab(4817)}},
+    {EntryTabSet::wide, true, always, 3400, {rightTab(1133), leftTab(2266), leftTab(3400), rightTab(9349)}},
+    {EntryTabSet::proof, true, always, 794, {leftTab(794), rightTab(4761)}},
+    {EntryTabSet::scoresFirst, false, always, 794, {leftTab(794), rightTab(4761)}},
+    {EntryTabSet::proof, false, always, 794, {leftTab(794), rightTab(4761)}},
+    {EntryTabSet::cageFirst, false, always, 1308, {rightTab(1150), leftTab(1308), rightTab(4538)}},
+    {EntryTabSet::wide, false, always, 3400, {leftTab(1133), leftTab(2266), leftTab(3400), rightTab(9349)}},
 };
 
-constexpr TabRow kTabsA5[] = {
-    {"127", true, predicateAndPairs, 1193, "\\tqr\\tx1000\\tx1193\\wrapdefault\\faauto\\rin0\\lin1193\\tqr\\tx3315"},
-    {"127", true, predicateWholePoints, 893, "\\tqr\\tx700\\tx893\\wrapdefault\\faauto\\rin0\\lin893\\tqr\\tx3315"},
-    {"127", true, always, 993, "\\tqr\\tx800\\tx993\\wrapdefault\\faauto\\rin0\\lin993\\tqr\\tx3315"},
-    {"3459", true, neitherPredicateNorHalf, 1275,
-     "\\tx567\\tqr\\tx1134\\tx1275\\wrapdefault\\faauto\\rin0\\lin1275\\tqr\\tx3315"},
-    {"3459", true, always, 1418, "\\tx567\\tqr\\tx1246\\tx1418\\wrapdefault\\faauto\\rin0\\lin1418\\tqr\\tx3315"},
-    {"6", true, always, 2125, "\\tx708\\tx1418\\tx2125\\wrapdefault\\faauto\\rin0\\lin2125\\tqr\\tx6517"},
-    {"8", true, always, 567, "\\tx567\\wrapdefault\\faauto\\rin0\\lin567\\tqr\\tx3315"},
-    {"1278", false, always, 567, "\\tx567\\wrapdefault\\faauto\\rin0\\lin567\\tqr\\tx3315"},
-    {"3459", false, always, 992, "\\tqr\\tx850\\tx992\\wrapdefault\\faauto\\rin0\\lin992\\tqr\\tx3315"},
-    {"6", false, always, 2125, "\\tx708\\tx1418\\tx2125\\wrapdefault\\faauto\\rin0\\lin2125\\tqr\\tx6517"},
+const TabRow kTabsA5[] = {
+    {EntryTabSet::scoresFirst, true, predicateAndPairs, 1193, {rightTab(1000), leftTab(1193), rightTab(3315)}},
+    {EntryTabSet::scoresFirst, true, predicateWholePoints, 893, {rightTab(700), leftTab(893), rightTab(3315)}},
+    {EntryTabSet::scoresFirst, true, always, 993, {rightTab(800), leftTab(993), rightTab(3315)}},
+    {EntryTabSet::cageFirst, true, neitherPredicateNorHalf, 1275, {leftTab(567), rightTab(1134), leftTab(1275), rightTab(3315)}},
+    {EntryTabSet::cageFirst, true, always, 1418, {leftTab(567), rightTab(1246), leftTab(1418), rightTab(3315)}},
+    {EntryTabSet::wide, true, always, 2125, {leftTab(708), leftTab(1418), leftTab(2125), rightTab(6517)}},
+    {EntryTabSet::proof, true, always, 567, {leftTab(567), rightTab(3315)}},
+    {EntryTabSet::scoresFirst, false, always, 567, {leftTab(567), rightTab(3315)}},
+    {EntryTabSet::proof, false, always, 567, {leftTab(567), rightTab(3315)}},
+    {EntryTabSet::cageFirst, false, always, 992, {rightTab(850), leftTab(992), rightTab(3315)}},
+    {EntryTabSet::wide, false, always, 2125, {leftTab(708), leftTab(1418), leftTab(2125), rightTab(6517)}},
 };
 
 std::string entryTabs(const CatalogueRun& run, const GroupSettings& g) {
     const auto pick = [&](const auto& table) -> std::string {
         for (const TabRow& row : table) {
-            if (run.isModel(row.models) && row.points == g.points && row.holds(g))
-                return RTFINSPRINGEN(row.indent) + row.tabs;
+            if (row.set == run.prints.tabs && row.points == g.points && row.holds(g))
+                return paragraphFormat({.firstLineIndent = -row.indent, .leftIndent = row.indent, .tabs = row.tabs});
         }
         return {};
     };
@@ -100,25 +101,36 @@ std::string secondBreedStyle(const std::string& style) {
     return PADLEFT(std::to_string(size), 2) + SubStr(style, 3);
 }
 
-// Models 3, 4, 9: the paragraph reset, then the blank line as the judges' answer asks.
+// The paragraph format of the model's colour heading, with the blank line as the judges' answer
+// asks.
 std::string colourOpening(const CatalogueRun& run) {
     const bool noJudges = run.selection.judgeNames == Session::nee;
     const std::string blank = noJudges ? (run.lNieuwRas ? std::string() : run.rtf_regel)
                                        : run.blankLineAfter(run.lNieuwRas);
-    if (run.isModel("349"))
-        return std::string(run.a4 ? "\\pard\\sl0\\tqr\\tx4817\\adjustright" : "\\pard\\sl0\\tqr\\tx3315\\adjustright") +
-               blank;
-    if (run.isModel("5")) return noJudges ? blank : blank + "\\pard\\sl0\\tx0";
+    switch (run.prints.colourParagraph) {
+    case CatalogueModel::ColourParagraph::rightTabStop:
+        return paragraphFormat({.tabs = {rightTab(run.a4 ? 4817 : 3315)}}) + blank;
+    case CatalogueModel::ColourParagraph::leftTabStop:
+        return noJudges ? blank : blank + paragraphFormat({.tabs = leftTabs({0})});
+    case CatalogueModel::ColourParagraph::none:
+        break;
+    }
     return run.blankLineAfter(run.lNieuwRas);
 }
 
-// The colour-and-class line of models 2 and 8, 5 and 6 (also written at every class change).
+// The tab where the group shows points, when the model's headings have it.
+std::string headingPointsTab(const CatalogueRun& run) {
+    return run.prints.headingPointsTab ? run.pointsTab() : std::string();
+}
+
+// The colour-and-class line of the models that write it again at every class change.
 std::string colourAndClassLine(CatalogueRun& run) {
     const RtfPieces& p = run.rtf;
     const RtfSettings& r = run.r;
     std::string text = colourOpening(run);
-    if (run.isModel("28")) {
-        const std::string pointsTab = run.isModel("8") ? std::string() : run.pointsTab();
+    const CatalogueModel::ColourLine line = run.prints.colourLine;
+    if (line == CatalogueModel::ColourLine::withClassAfterTab) {
+        const std::string pointsTab = headingPointsTab(run);
         if (hasColour(run)) {
             const bool bothSpaced = SubStr(r.r_Kleur, 5, 1) == Session::ja && SubStr(r.r_klas, 5, 1) == Session::ja;
             text += p.rtf_begin + pointsTab + p.rtf_tab + styled(r.r_Kleur, colourText(run, "KLEUR", "")) +
@@ -127,14 +139,14 @@ std::string colourAndClassLine(CatalogueRun& run) {
         } else {
             text += p.rtf_begin + pointsTab + p.rtf_tab + styled(r.r_klas, classText(run, "KLAS")) + p.rtf_eindkp;
         }
-    } else if (run.isModel("5")) {
+    } else if (line == CatalogueModel::ColourLine::withClassAfterComma) {
         if (hasColour(run))
             text += p.rtf_begin + styled(r.r_Kleur, colourText(run, "KLEUR", ", ")) + RTFPLAIN() +
                     styled(r.r_klas, classText(run, "KLAS", true)) + p.rtf_eindkp;
         else
             text += p.rtf_begin + styled(r.r_klas, classText(run, "KLAS")) + p.rtf_eindkp;
         text += run.cTab;
-    } else {  // model 6
+    } else {  // wide
         text += p.rtf_begin + p.rtf_tab + p.rtf_tab + p.rtf_tab + styled(r.r_Kleur, colourText(run, "KLEUR", " ")) +
                 RTFPLAIN() + p.rtf_tab + styled(r.r_klas, classText(run, "KLAS")) + p.rtf_eindkp;
     }
@@ -189,7 +201,7 @@ std::string fittedStyle(std::string_view style, std::string_view shown, int widt
     const int fitted = std::max(std::min(size, 16), static_cast<int>(width / twips(1)));
     const int scale = std::clamp(static_cast<int>(100 * width / twips(fitted)), 20, 100);
     return RTFOPMAAK((fitted < 10 ? "0" : "") + std::to_string(fitted) + flags) +
-           (scale < 100 ? "\\charscalex" + std::to_string(scale) + " " : std::string());
+           (scale < 100 ? characterScale(scale) : std::string());
 }
 
 std::string framedHeading(const RtfPieces& rtf, std::string_view style, std::string_view shown, int width) {
@@ -218,14 +230,14 @@ std::string breedHeading(CatalogueRun& run) {
     run.cKleurCd = run.cKlasCd = run.cKeurmCd = kNoCode;
     std::string text = run.blankLineAfter(run.lNieuwDierGroep);
     const std::string breed = styled(style, breedText(run, false));
-    if (run.isModel("17")) return text + p.rtf_begin + run.pointsTab() + p.rtf_tab + breed + p.rtf_eindkp;
-    if (run.isModel("28"))
-        return text + p.rtf_begin + (run.isModel("8") ? std::string() : run.pointsTab()) + p.rtf_tab + breed +
-               p.rtf_eindkp;
-    if (run.isModel("6")) return text + p.rtf_begin + p.rtf_tab + p.rtf_tab + p.rtf_tab + breed + p.rtf_eindkp;
-    text += "\\pard\\sl0\\tx0" + p.rtf_begin + breed + p.rtf_eindkp;
-    if (run.isModel("4") && !Empty(RASNAAM2(run.app)))
-        text += "\\pard\\sl0\\tx0" + p.rtf_begin + styled(secondBreedStyle(style), breedText(run, true)) + p.rtf_eindkp;
+    if (run.prints.breedLine == CatalogueModel::BreedLine::afterTab)
+        return text + p.rtf_begin + headingPointsTab(run) + p.rtf_tab + breed + p.rtf_eindkp;
+    if (run.prints.breedLine == CatalogueModel::BreedLine::afterThreeTabs)
+        return text + p.rtf_begin + p.rtf_tab + p.rtf_tab + p.rtf_tab + breed + p.rtf_eindkp;
+    const std::string breedFormat = paragraphFormat({.tabs = leftTabs({0})});
+    text += breedFormat + p.rtf_begin + breed + p.rtf_eindkp;
+    if (run.prints.secondLanguage && !Empty(RASNAAM2(run.app)))
+        text += breedFormat + p.rtf_begin + styled(secondBreedStyle(style), breedText(run, true)) + p.rtf_eindkp;
     return text + run.cTab;
 }
 
@@ -233,10 +245,10 @@ std::string colourHeading(CatalogueRun& run) {
     const RtfPieces& p = run.rtf;
     const RtfSettings& r = run.r;
     run.cKleurCd = run.field("KLEURCD");
-    if (run.isModel("2568")) return colourAndClassLine(run);
+    if (run.prints.colourAndClassTogether()) return colourAndClassLine(run);
     run.cKlasCd = kNoCode;
     std::string text = colourOpening(run);
-    if (run.isModel("17")) {
+    if (run.prints.colourLine == CatalogueModel::ColourLine::classAfterTabs) {
         run.lKleurVoorKlasseModel4 = true;
         if (hasColour(run))
             return text + p.rtf_begin + run.pointsTab() + p.rtf_tab + styled(r.r_Kleur, colourText(run, "KLEUR", " ")) +
@@ -245,18 +257,18 @@ std::string colourHeading(CatalogueRun& run) {
                p.rtf_eindkp;
     }
     run.lKleurVoorKlasseModel4 = false;
-    // Models 3, 9 and 4: the colour, then (not in model 9) the class after a right tab.
+    // The colour, then (unless the model has the colour alone) the class after a right tab.
     const std::string afterColour = run.a4 ? p.rtf_normal : RTFPLAIN();
     if (hasColour(run)) {
         text += p.rtf_begin + styled(r.r_Kleur, colourText(run, "KLEUR", " ")) + afterColour;
-        if (run.isModel("9")) {
+        if (run.prints.colourLine == CatalogueModel::ColourLine::colourOnly) {
             text += p.rtf_eindkp;
         } else {
             text += p.rtf_tab + styled(r.r_klas, classText(run, "KLAS")) + p.rtf_eindkp;
             run.lKleurVoorKlasseModel4 = true;
         }
     }
-    if (run.isModel("4") && hasColour(run, "KLEUR2"))
+    if (run.prints.secondLanguage && hasColour(run, "KLEUR2"))
         text += p.rtf_begin + styled(r.r_Kleur, colourText(run, "KLEUR2", " ")) + afterColour + p.rtf_tab +
                 styled(r.r_klas, classText(run, "KLAS2")) + p.rtf_eindkp;
     return text + run.cTab;
@@ -264,20 +276,20 @@ std::string colourHeading(CatalogueRun& run) {
 
 std::string classHeading(CatalogueRun& run) {
     const RtfPieces& p = run.rtf;
-    if (run.isModel("9")) {
+    if (run.prints.colourLine == CatalogueModel::ColourLine::colourOnly) {
         run.cKlasCd = run.field("KLASCD");
         return {};
     }
-    if (run.isModel("2568")) return colourAndClassLine(run);
+    if (run.prints.colourAndClassTogether()) return colourAndClassLine(run);
     run.cKlasCd = run.field("KLASCD");
     if (run.lKleurVoorKlasseModel4) {
         run.lKleurVoorKlasseModel4 = false;
         return {};
     }
     std::string text = p.rtf_begin + run.pointsTab() + p.rtf_tab + p.rtf_tab;
-    if (run.isModel("34")) text += p.rtf_tab;
+    if (run.prints.colourLine == CatalogueModel::ColourLine::classAfterRightTab) text += p.rtf_tab;
     text += styled(run.r.r_klas, classText(run, "KLAS"));
-    if (run.isModel("4") && !Empty(run.related(kKlasArea, "KLAS2")))
+    if (run.prints.secondLanguage && !Empty(run.related(kKlasArea, "KLAS2")))
         text += RTFCONVERT(" / ") + classText(run, "KLAS2");
     return text + p.rtf_eindkp;
 }

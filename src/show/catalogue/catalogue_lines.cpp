@@ -29,8 +29,9 @@ Emphasis emphasisOf(const CatalogueRun& run) {
     const std::string group = Left(run.field("RASCD"), 2);
     const std::string punten = run.field("PUNTEN");
     const bool pair = run.field("PRED").find('/') != std::string::npos;
-    if (run.isModel("78")) return {};
-    if (run.isModel("9")) return {.points = !(group == "11" && pair) && highest(punten) >= 97};
+    if (run.prints.emphasis == CatalogueModel::Emphasis::none) return {};
+    if (run.prints.emphasis == CatalogueModel::Emphasis::highPoints)
+        return {.points = !(group == "11" && pair) && highest(punten) >= 97};
     if (group == "05" || run.app.show.mm_cShowLand == "B") return {.points = highest(punten) >= 97};
     if (group == "01" || group == "03" || group == "04") {
         const bool high = highest(punten) >= 98;
@@ -47,9 +48,9 @@ public:
 
     std::string build() {
         const Emphasis e = emphasisOf(run_);
-        points_ = emphasised(AllTrim(run_.field("PUNTEN")), e.points);
+        points_ = emphasised(RTFCONVERT(AllTrim(run_.field("PUNTEN"))), e.points);
         predicate_ = emphasised(RTFCONVERT(AllTrim(run_.field("PRED"))), e.predicate);
-        return run_.isModel("6") ? modelSix() : withMarkOrSale();
+        return model().columns == CatalogueModel::Columns::wide ? wideLine() : withMarkOrSale();
     }
 
 private:
@@ -59,16 +60,17 @@ private:
         return p_.rtf_normal + RTFOPMAAK(style) + text + p_.rtf_normal + RTFOPMAAK(r_.r_TekstCatalogus);
     }
     std::string lineStart() const { return p_.rtf_begin + RTFOPMAAK(r_.r_TekstCatalogus); }
-    // Model 8 puts the exhibitor's code (and the youth mark) in front of every entry line.
+    const CatalogueModel& model() const { return run_.prints; }
+    // The exhibitor's code (and the youth mark) in front of the entry line, where the model has it.
     std::string start() const {
-        if (!run_.isModel("8")) return lineStart();
+        if (!model().exhibitorCodeFirst) return lineStart();
         const bool youth = run_.related(kInzArea, "JEUGD") == Session::ja;
-        return lineStart() + AllTrim(run_.field("INZCD")) + (youth ? Session::ja : "") + p_.rtf_normal +
+        return lineStart() + RTFCONVERT(AllTrim(run_.field("INZCD")) + (youth ? Session::ja : "")) + p_.rtf_normal +
                RTFOPMAAK(r_.r_TekstCatalogus) + p_.rtf_tab;
     }
-    std::string cage() const { return AllTrim(run_.field("KOOI")); }
+    std::string cage() const { return RTFCONVERT(AllTrim(run_.field("KOOI"))); }
     std::string cageAndName() const {
-        return RTFCONVERT(AllTrim(cage() + " " + NAAMNORMAAL(run_.related(kInzArea, "NAAM"))));
+        return RTFCONVERT(AllTrim(AllTrim(run_.field("KOOI")) + " " + NAAMNORMAAL(run_.related(kInzArea, "NAAM"))));
     }
     bool pointsFirst() const { return Left(run_.app.show.mm_PuntenOpmaak, 1) != "V"; }
     // [rtf_tab] where the animal group shows points.
@@ -77,19 +79,24 @@ private:
     std::string columns() const {
         const std::string& tab = p_.rtf_tab;
         const std::string name = run_.exhibitorName();
-        if (run_.isModel("127")) {
-            const std::string prefix = run_.isModel("7") ? run_.field("MARKCOLL") + ")" : std::string();
+        switch (model().columns) {
+        case CatalogueModel::Columns::scoresThenCageAndName: {
+            const std::string prefix = model().collectionMark ? RTFCONVERT(run_.field("MARKCOLL") + ")") : std::string();
             return prefix + (pointsFirst() ? ifPoints(points_ + tab) + predicate_ + tab
                                            : predicate_ + tab + ifPoints(points_ + tab)) +
                    cageAndName();
         }
-        if (run_.isModel("345"))
+        case CatalogueModel::Columns::cageScoresName:
             return cage() + (pointsFirst() ? ifPoints(tab + points_) + tab + predicate_
                                            : tab + predicate_ + ifPoints(tab + points_)) +
                    tab + name;
-        if (run_.isModel("6"))
+        case CatalogueModel::Columns::wide:
             return cage() + tab + (pointsFirst() ? points_ + tab + predicate_ : predicate_ + tab + points_) + tab + name;
-        if (run_.isModel("8")) return cageAndName();
+        case CatalogueModel::Columns::cageAndName:
+            return cageAndName();
+        case CatalogueModel::Columns::cageClassPointsName:
+            break;
+        }
         return cage() + tab + RTFCONVERT(AllTrim(run_.related(kKlasArea, "KLAS2"))) + tab + points_ + tab + name;
     }
 
@@ -106,50 +113,51 @@ private:
     std::string price(int width) const {
         return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")), width, 2));
     }
-    // "Te koop EUR 12.50" held together by no-break spaces; the euro sign of code page 1252.
-    static std::string forSaleLabel() { return "Te\\~koop\\~\\'80\\~"; }
-    std::string priceText(int width) const { return forSaleLabel() + RTFCONVERT(price(width)); }
+    // "Te koop EUR 12.50" held together by no-break spaces.
+    static std::string forSaleLabel() { return "Te\xFFkoop\xFF\x80\xFF"; }
+    std::string priceText(int width) const { return RTFCONVERT(forSaleLabel() + price(width)); }
     std::string saleLineText() const {
-        return forSaleLabel() + RTFCONVERT(price(9) + (coupled() ? " met " + ZOEKVERKOOP(run_.app) : ""));
+        return RTFCONVERT(forSaleLabel() + price(9) + (coupled() ? " met " + ZOEKVERKOOP(run_.app) : ""));
     }
 
     std::string withMarkOrSale() {
         const std::string& tab = p_.rtf_tab;
-        const bool markPrinted = !Empty(run_.field("MERK")) && (run_.isModel("8") || groupWithMarks());
+        const bool markPrinted = !Empty(run_.field("MERK")) && (model().marksOfEveryGroup || groupWithMarks());
         bool saleApart = false;
         std::string text;
         if (markPrinted) {
             saleApart = forSale();
-            std::string mark;
-            if (run_.isModel("12")) mark = tab + markText(true) + p_.rtf_normal;
-            else if (run_.isModel("345")) mark = " " + tab + markText(true);
-            // The proof catalogue's mark is held together (no-break spaces and hyphens) and kept
-            // apart from a long name by a space: it stands whole at the right of its line, or
-            // whole on the next.
-            else if (run_.isModel("8")) mark = " " + tab + markText(true) + RTFPLAIN();
-            else mark = tab + markText(false);
+            // A mark held together (no-break spaces and hyphens) and kept apart from a long name
+            // by a space stands whole at the right of its line, or whole on the next.
+            const std::string mark = (model().spaceBeforeMark ? " " : "") + tab + markText(model().pairSignInMark) +
+                                     (model().plainAfterMark ? p_.rtf_normal : std::string());
             text = start() + columns() + mark + (saleApart ? p_.rtf_eindkp : p_.rtf_eind);
         } else if (forSale() && !coupled()) {
-            text = start() + columns() + tab + priceText(run_.isModel("127") ? 7 : 9) + p_.rtf_eind;
+            text = start() + columns() + tab + priceText(model().priceWidth) + p_.rtf_eind;
         } else {
             saleApart = forSale();
-            text = start() + columns() + (run_.isModel("12") ? p_.rtf_normal : std::string()) +
+            text = start() + columns() + (model().plainAfterColumns ? p_.rtf_normal : std::string()) +
                    (saleApart ? p_.rtf_eindkp : p_.rtf_eind);
         }
-        if (!saleApart) return text;
-        if (run_.isModel("8")) return text + lineStart() + tab + tab + saleLineText() + p_.rtf_normal + p_.rtf_eind;
-        const std::string indent = ifPoints(tab) + tab + tab + (run_.isModel("3459") ? tab : "");
-        return text + lineStart() + indent + saleLineText() + p_.rtf_eind;
+        return saleApart ? text + saleLine() : text;
     }
 
-    std::string modelSix() {
+    // The sale line under the entry line.
+    std::string saleLine() const {
+        std::string indent = model().saleLinePointsTab ? ifPoints(p_.rtf_tab) : std::string();
+        for (int i = 0; i < model().saleLineTabs; ++i) indent += p_.rtf_tab;
+        return lineStart() + indent + saleLineText() + (model().plainAfterSaleLine ? p_.rtf_normal : std::string()) +
+               p_.rtf_eind;
+    }
+
+    // The wide column: the mark of every group with marks, the sale on a line of its own.
+    std::string wideLine() {
         const std::string& tab = p_.rtf_tab;
         if (!groupWithMarks() && forSale() && !coupled())
-            return lineStart() + columns() + tab + priceText(9) + p_.rtf_eind;
-        std::string text = lineStart() + columns() + (groupWithMarks() ? tab + markText(true) : std::string()) +
-                           (forSale() ? p_.rtf_eindkp : p_.rtf_eind);
-        if (forSale()) text += lineStart() + tab + tab + tab + tab + saleLineText() + p_.rtf_eind;
-        return text;
+            return lineStart() + columns() + tab + priceText(model().priceWidth) + p_.rtf_eind;
+        const std::string mark = groupWithMarks() ? tab + markText(model().pairSignInMark) : std::string();
+        std::string text = lineStart() + columns() + mark + (forSale() ? p_.rtf_eindkp : p_.rtf_eind);
+        return forSale() ? text + saleLine() : text;
     }
 
     CatalogueRun& run_;

@@ -11,10 +11,9 @@ constexpr int kShowGroupOrder = 5;
 
 // The show-group order (temporary index type `type`) as CAT's order 5; told when it fails.
 bool addShowGroupOrder(App& app, int type) {
-    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
     resetCatOrders(app);
     std::string file;
-    const Result<int> added = INDEXTIJDELIJK(app, type, file);
+    const Result<int> added = INDEXTIJDELIJK(app, app.db.area(kCatArea), type, file);
     if (added.ok()) return true;
     MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                         added.status().message(), "Fout");
@@ -30,7 +29,6 @@ void TTcb(App& app) {
     runMenu(app, "Bladeren", "Proefcatalogus", [&] {
         const auto browseIn = [&app, &cat, &nBrowseVeldNummer](int order) {
             return [&app, &cat, &nBrowseVeldNummer, order] {
-                (void)app.db.select(kCatArea);
                 if (const Status s = cat.setOrder(order); !s.ok()) {
                     MEDEDELING(app, s.message(), "Fout");
                     return;
@@ -83,13 +81,11 @@ void TTgb(App& app) {
         Menu menu;
         const auto run = [&app, &cat](const std::function<void()>& writer) {
             return [&app, &cat, writer] {
-                (void)app.db.select(kCatArea);
                 if (const Status s = cat.setOrder(kShowGroupOrder); !s.ok()) {
                     MEDEDELING(app, s.message(), "Fout");
                     return;
                 }
                 writer();
-                (void)app.db.select(kCatArea);
                 cat.clearFilter();
             };
         };

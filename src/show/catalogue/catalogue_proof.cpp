@@ -11,22 +11,26 @@ namespace zandor {
 
 namespace {
 
-const std::string kParagraph = "\\pard\\sl0\\tx0\\tx1135\\tx1985\\tx2552\\fi-3687\\tx3687\\wrapdefault\\faauto\\rin0\\lin3687";
+// The lines hang on the name: code, number of entries and name, then the address below the name.
+std::string overviewFormat() {
+    return paragraphFormat({.firstLineIndent = -3687, .leftIndent = 3687, .tabs = leftTabs({0, 1135, 1985, 2552, 3687})});
+}
 
 std::string overviewStart(const App& app) {
-    return app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
-           "}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb1416\\widowctrl\\hyphhotz673\\ftnbj"
-           "\\ftnrestart \\sectd \\endnhere" +
-           app.rtf.rtf_voettekst + Session::cLineFeed + kParagraph;
+    return documentHeader(app.rtf, app.user.r,
+                          pageSetupString({.marginLeft = 849, .marginRight = 902, .marginTop = 1416,
+                                           .marginBottom = 1416, .hyphenationZone = 673}),
+                          true) +
+           Session::cLineFeed + overviewFormat();
 }
 
 std::string overviewHeader(const App& app) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
-    return "{\\header " + kParagraph + p.rtf_begin + RTFOPMAAK(r.r_kop) +
-           RTFCONVERT("Overzicht inzenders bij de proefcatalogus (alleen voor intern gebruik)") + p.rtf_eind +
-           p.rtf_begin + RTFOPMAAK(r.r_TekstSmall) + "Code" + p.rtf_tab + "Aantal" + p.rtf_tab +
-           "Naam, adres, woonplaats en telefoonnummers" + p.rtf_eind + p.rtf_enddoc;
+    return pageHeader(overviewFormat() +
+                      paragraphOf(p, r.r_kop, "Overzicht inzenders bij de proefcatalogus (alleen voor intern gebruik)") +
+                      p.rtf_begin + RTFOPMAAK(r.r_TekstSmall) +
+                      tabbed(p, {"Code", "Aantal", "Naam, adres, woonplaats en telefoonnummers"}) + p.rtf_eind);
 }
 
 // The line of the exhibitor of the current entry (INZ by CAT's relation).
@@ -42,8 +46,8 @@ std::string exhibitorLine(App& app) {
     if (!field("TELEFOON").empty()) text += ", " + field("TELEFOON");
     if (!field("MOBIEL").empty()) text += ", " + field("MOBIEL");
     const std::string count = found ? AllTrim(Str(inz.number("AANTAL"), 3, 0)) : "0";
-    return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstSmall) + (field("JEUGD") == Session::ja ? "J" : "") +
-           AllTrim(cat.text("INZCD")) + p.rtf_tab + count + p.rtf_tab + RTFCONVERT(text) + p.rtf_eind;
+    const std::string code = (field("JEUGD") == Session::ja ? "J" : "") + AllTrim(cat.text("INZCD"));
+    return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstSmall) + tabbed(p, {code, count, text}) + p.rtf_eind;
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ void TTcc(App& app) {
     }
     WorkArea& cat = app.db.area(kCatArea);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, 51, file);
+    const Result<int> order = INDEXTIJDELIJK(app, cat, 51, file);
     CatalogueWritten written;
     written.readError = order.ok() ? cat.setOrder(order.value()) : order.status();
     statusLine(app, Session::cTekstAfbreken);

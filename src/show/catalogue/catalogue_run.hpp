@@ -23,6 +23,68 @@ class WorkArea;
 
 inline const std::string kNoCode = "^";
 
+// What a catalogue model prints, and where.
+struct CatalogueModel {
+    // The columns of the entry line.
+    enum class Columns {
+        scoresThenCageAndName,  // points and predicate (in the show's order), then cage and name
+        cageScoresName,         // cage, points and predicate, name
+        wide,                   // cage, points and predicate, name in one wide column; a line of its own for a sale
+        cageAndName,
+        cageClassPointsName,    // cage, class in the second language, points, name
+    };
+    // The tab stops of the entry lines.
+    enum class Tabs { scoresFirst, cageFirst, wide, proof };
+    // What of a high score is printed emphasised.
+    enum class Emphasis { byGroup, none, highPoints };
+    enum class BreedLine { afterTab, afterThreeTabs, ownParagraph };
+    // The paragraph format the colour heading begins with.
+    enum class ColourParagraph { none, rightTabStop, leftTabStop };
+    enum class ColourLine {
+        classAfterTabs,       // colour and class, the class on its own line at a class change
+        classAfterRightTab,   // the same with the class at the right
+        colourOnly,           // no class headings
+        withClassAfterTab,    // colour and class on one line, written again at every class
+        withClassAfterComma,  // "colour, class", written again at every class
+        wide,                 // colour and class three tabs in, written again at every class
+    };
+    enum class JudgeLine { afterTab, atStart, afterThreeTabs, nameOnly };
+    // The totals line of a group of four.
+    enum class GroupOfFour { none, starsFirst, totalFirst, wide, totAfterStars };
+
+    bool oneColumn = false;           // the page in one column, not two
+    bool pageNumbers = false;         // the page's number in the footer
+    Columns columns;
+    Tabs tabs;
+    bool collectionMark = false;      // the collection's letter before the scores
+    bool exhibitorCodeFirst = false;  // the exhibitor's code (and the youth mark) before each line
+    Emphasis emphasis;
+    bool plainAfterColumns = false;   // plain text after the columns of a line without a mark
+    bool marksOfEveryGroup = false;   // the mark of every entry, not only of the groups chosen
+    bool spaceBeforeMark = false;
+    bool pairSignInMark = false;      // hyphens in the mark as non-breaking hyphens
+    bool plainAfterMark = false;
+    int priceWidth = 9;               // places of the price on the entry line
+    bool saleLinePointsTab = true;    // the sale line begins with the points' tab where the group has points
+    bool plainAfterSaleLine = false;
+    int saleLineTabs = 2;             // then so many tabs
+    bool headingPointsTab = true;     // the breed (and colour) heading begins with the points' tab
+    BreedLine breedLine;
+    bool secondLanguage = false;      // the breed, a second colour and class in the second language too
+    ColourParagraph colourParagraph = ColourParagraph::none;
+    ColourLine colourLine;
+    JudgeLine judgeLine;
+    GroupOfFour groupOfFour;
+
+    // The colour and class stand on one line that a class change writes again.
+    bool colourAndClassTogether() const {
+        return colourLine == ColourLine::withClassAfterTab || colourLine == ColourLine::withClassAfterComma ||
+               colourLine == ColourLine::wide;
+    }
+};
+// Model 1 to 9.
+const CatalogueModel& catalogueModel(int model);
+
 struct CatalogueRun {
     CatalogueRun(App& app, int model, const CatalogueSelection& selection);
 
@@ -32,8 +94,9 @@ struct CatalogueRun {
     const CatalogueSelection& selection;
     WorkArea& cat;
     int model;   // 1 to 9
-    char cModel;  // the same as one digit
+    const CatalogueModel& prints;  // what the model prints
     bool a4;
+    PageSetup page;   // by the paper and the model
     int columnWidth;  // twips of text in one column of the page set-up
 
     std::string cShowGroep = kNoCode;
@@ -57,7 +120,6 @@ struct CatalogueRun {
     std::string rtf_regel;
     std::string rtf_regelkp;
 
-    bool isModel(std::string_view models) const { return models.find(cModel) != std::string_view::npos; }
     // The animal group of the heading shows points in the catalogue.
     bool groupHasPoints() const;
     // rtf_tab when the animal group shows points.
@@ -77,11 +139,6 @@ struct CatalogueRun {
 bool inCapitals(std::string_view style);
 // The text of a data field for a heading: in capitals when the style asks, then converted.
 std::string headingText(std::string_view style, std::string_view text);
-// Twips of text in one of `columns` columns of a page `paperWidth` twips wide, with margins of
-// `margin` on either side and `spacing` between the columns (the page set-up's numbers).
-constexpr int columnTwips(int paperWidth, int margin, int columns, int spacing) {
-    return (paperWidth - 2 * margin - (columns - 1) * spacing) / columns;
-}
 // The character formatting of `style` (RTFOPMAAK) for a heading of `shown` (its text as it is
 // shown, code page 850) in a column of `width` twips: at the style's own size where every word
 // fits, otherwise in smaller type (down to 8 points) and then in narrower letters, so that the

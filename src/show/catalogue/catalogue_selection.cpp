@@ -205,9 +205,8 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
 
-    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
-    WorkArea& cat = app.db.current();
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return false;
+    WorkArea& cat = app.db.area(kCatArea);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;
 
     CatalogueSelection& s = selection;
     s = {};

@@ -20,7 +20,6 @@ constexpr TableToOpen kCatalogueTables[] = {
 bool TTgOpenDbf(App& app) {
     int failedArea = kCatArea;
     Status s = openTablesShared(app, kCatalogueTables, &failedArea);
-    if (s.ok()) s = app.db.select(kCatArea);
     if (s.ok()) s = relateEntries(app);
     if (s.ok()) return true;
     tellNotOpened(app, s, failedArea);
@@ -29,8 +28,7 @@ bool TTgOpenDbf(App& app) {
 }
 
 void TTgClose(App& app) {
-    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
-    app.db.current().clearFilter();
+    app.db.area(kCatArea).clearFilter();
     resetCatOrders(app);  // a temporary order leaves, its file is removed; told when it fails
     DBUNLOCKALL(app);
 }

@@ -65,24 +65,22 @@ int websiteColumns(const App& app, bool predicate) {
     return paper == "4" && predicate ? 5 : paper == "5" && predicate ? 4 : 6;
 }
 
-// Twips of text in one column of the page set-up.
-int websiteColumnWidth(const App& app, bool predicate) {
-    const int n = websiteColumns(app, predicate);
-    return app.user.r.r_PapierFormaat == "4" ? columnTwips(11907, 850, n, 100) : columnTwips(8381, 567, n, 100);
+PageSetup websitePage(const App& app, bool predicate) {
+    PageSetup page = app.user.r.r_PapierFormaat == "4"
+                         ? PageSetup{.marginLeft = 850, .marginRight = 850, .marginTop = 850, .marginBottom = 850}
+                         : PageSetup{.paper = Paper::A5};
+    page.columns = websiteColumns(app, predicate);
+    page.columnSpace = 100;
+    page.lineBetweenColumns = true;
+    return page;
 }
 
 std::string websitePageSetup(const App& app, bool predicate) {
-    const std::string& paper = app.user.r.r_PapierFormaat;
-    const std::string columns = std::to_string(websiteColumns(app, predicate));
-    const std::string setup =
-        paper == "4" ? "}\\paperw11907\\paperh16839\\margl850\\margr850\\margt850\\margb850\\widowctrl\\hyphhotz77"
-                       "\\ftnbj\\ftnrestart \\sectd"
-                     : "}\\paperh11907\\paperw8381\\margl567\\margr567\\margt567\\margb567\\widowctrl\\hyphhotz77"
-                       "\\ftnbj\\ftnrestart \\sectd";
-    const std::string tabs = paper == "4" ? std::string("\\pard\\sl0\\tx709\\tx850") + (predicate ? "\\tx1417" : "")
-                                          : std::string("\\pard\\sl0\\tx567\\tx709") + (predicate ? "\\tx1275" : "");
-    return setup + app.rtf.rtf_voettekst + " \\cols" + columns + "\\colsx100\\linebetcol\\endnhere" +
-           Session::cLineFeed + tabs;
+    const bool a4 = app.user.r.r_PapierFormaat == "4";
+    TabStops tabs = a4 ? leftTabs({709, 850}) : leftTabs({567, 709});
+    if (predicate) tabs.push_back(leftTab(a4 ? 1417 : 1275));
+    return pageSetupString(websitePage(app, predicate)) + app.rtf.rtf_voettekst + Session::cLineFeed +
+           paragraphFormat({.tabs = tabs});
 }
 
 // The headings and the line of the current entry; the last codes written move on.
@@ -138,16 +136,15 @@ struct WebsiteWalk {
 
 void TTgbw(App& app) {
     BEELDSCHERM(app, "Versie website", "Catalogus");
-    (void)app.db.select(kCatArea);  // open since TTgOpenDbf
-    WorkArea& cat = app.db.current();
-    if (const Status s = cat.setOrder(3); !s.ok()) {
+    WorkArea& cat = app.db.area(kCatArea);
+    if (const Status s = cat.setOrder(kCatByCage); !s.ok()) {
         MEDEDELING(app, s.message(), "Fout");
         return;
     }
     const std::optional<WebsiteChoice> choice = askWebsiteChoice(app);
     if (!choice) return;
     statusLine(app, Session::cTekstMoment);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "CAT Catalogus website";
     if (!PREPAIRPRINTTOFILE(app, out)) {
@@ -156,7 +153,7 @@ void TTgbw(App& app) {
     }
     CatalogueSelection none;
     CatalogueRun run(app, 1, none);
-    WebsiteWalk walk{app, *choice, run, websiteColumnWidth(app, choice->predicate)};
+    WebsiteWalk walk{app, *choice, run, columnWidth(websitePage(app, choice->predicate))};
     CatalogueWritten written;
     bool writing = out.RTFWRITE(app.rtf.rtf_header1 + app.user.r.fontPiece() + app.rtf.rtf_header2 +
                                 websitePageSetup(app, choice->predicate));

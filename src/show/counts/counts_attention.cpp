@@ -40,13 +40,13 @@ std::vector<std::string> cageLines(App& app, long& expected, std::string& previo
 }  // namespace
 
 void TTbde(App& app) {
-    WorkArea& cat = beginList(app, 3, {kRasArea}, "Attentielijst kooinummers");
+    WorkArea& cat = beginList(app, kCatByCage, {kRasArea}, "Attentielijst kooinummers");
     warnWithoutCageNumbers(app);
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);
         return;
     }
-    (void)cat.setOrder(3);  // an order the table always has
+    (void)cat.setOrder(kCatByCage);  // an order the table always has
     (void)cat.goTop();  // a failed read leaves end of file
     if (cat.eof() || cat.bof()) return;
 
@@ -80,7 +80,7 @@ void TTbde(App& app) {
 }
 
 void TTbdh(App& app) {
-    WorkArea& cat = beginList(app, 2, {}, "Attentielijst koppels");
+    WorkArea& cat = beginList(app, kCatByBreed, {}, "Attentielijst koppels");
     warnWithoutCageNumbers(app);
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);

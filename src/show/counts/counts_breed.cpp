@@ -11,7 +11,7 @@
 namespace zandor {
 
 void TTbda(App& app) {
-    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea}, "Aantallen per ras",
+    WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea}, "Aantallen per ras",
                     "In dit overzicht wordt geen uitsplitsing per showgroep gemaakt.");
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);

@@ -11,7 +11,7 @@
 namespace zandor {
 
 void TTbdd(App& app) {
-    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea}, "Aantallen per ras/kooienlyst");
+    WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea}, "Aantallen per ras/kooienlyst");
     if (!TTbeGetMenuShowGroep(app)) {
         DBUNLOCKALL(app);
         return;

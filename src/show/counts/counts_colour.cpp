@@ -11,7 +11,7 @@
 namespace zandor {
 
 void TTbdb(App& app) {
-    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea, kKleurArea}, "Aantallen per ras/kleur",
+    WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea, kKleurArea}, "Aantallen per ras/kleur",
                     "In dit overzicht wordt geen uitsplitsing per showgroep gemaakt.");
     if (!TTbdaGet(app)) {
         DBUNLOCKALL(app);

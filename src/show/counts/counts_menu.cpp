@@ -12,8 +12,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCageOrder = 3;
-constexpr int kBreedOrder = 2;
 
 // The 18 animal groups as a guide below the prompt, from `firstRow`.
 void showGroupGuide(App& app, int firstRow) {
@@ -50,13 +48,12 @@ Validator showGroupKnown(App& app) {
 bool prepareList(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
     const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
-    (void)app.db.select(kCatArea);  // a fixed area number
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     if (const Status s = cat.setOrder(given ? cageOrder : otherOrder); !s.ok()) {
         MEDEDELING(app, s.message(), "Fout");
         return false;
     }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return false;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;
     const GroupList list = GroupList::parse(groups);
     std::string text = "Left(CAT->rascd,2) in " + list.text();
     if (!Empty(showGroup)) text += " .and. subshowcd = \"" + showGroup + "\"";
@@ -81,7 +78,7 @@ bool TTbdaGet(App& app) {
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    return prepareList(app, groups.trimmed(), "", kCageOrder, kBreedOrder);
+    return prepareList(app, groups.trimmed(), "", kCatByCage, kCatByBreed);
 }
 
 bool TTbeGetMenuShowGroep(App& app) {
@@ -110,9 +107,8 @@ bool TTbeGetMenuShowGroep(App& app) {
 void TTbd(App& app) {
     int nMenuKeus = 1;
     while (!app.session.quitRequested) {
-        (void)app.db.select(kCatArea);  // a fixed area number
-        WorkArea& cat = app.db.current();
-        (void)cat.setOrder(kCageOrder);  // an order the table always has
+        WorkArea& cat = app.db.area(kCatArea);
+        (void)cat.setOrder(kCatByCage);  // an order the table always has
         Menu menu;
         menu.add("Aantallen per ras", "Overzicht van aantallen per ras/diergroep (nummeren niet verplicht)", {}, 15);
         menu.add("Aantallen per ras en kleur", "Overzicht van aantallen per ras en kleur (nummeren niet verplicht)", {}, 22);
@@ -129,8 +125,8 @@ void TTbd(App& app) {
         bool tempOrders = true;
         if (nMenuKeus == 3) {
             std::string first, second;
-            const Result<int> made1 = INDEXTIJDELIJK(app, 1, first);
-            const Result<int> made2 = made1.ok() ? INDEXTIJDELIJK(app, 2, second) : made1;
+            const Result<int> made1 = INDEXTIJDELIJK(app, cat, 1, first);
+            const Result<int> made2 = made1.ok() ? INDEXTIJDELIJK(app, cat, 2, second) : made1;
             if (!made2.ok()) {
                 MEDEDELING(app, "De volgorde voor de kooienlijst kan niet worden gemaakt." + Session::cLineFeed +
                                     made2.status().message(), "Fout");
@@ -147,7 +143,6 @@ void TTbd(App& app) {
             default: break;
         }
         DBUNLOCKALL(app);
-        (void)app.db.select(kCatArea);  // a fixed area number
         cat.clearFilter();
         cat.clearRelations();
         MENUKEUSHISTMIN1(app);
@@ -183,8 +178,7 @@ void ListPage::grandTotal(int col, int width, int count) {
 
 WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
                     std::string_view explanation) {
-    (void)app.db.select(kCatArea);  // a fixed area number
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     (void)cat.setOrder(order);  // the order it had
     relateEntry(app, related);
     BEELDSCHERM(app, title, "Inschrijvingen");

@@ -10,14 +10,14 @@
 namespace zandor {
 
 void TTbdc(App& app) {
-    WorkArea& cat = beginList(app, 2, {kRasArea, kVarieteitArea}, "Totalen per showgroep",
+    WorkArea& cat = beginList(app, kCatByBreed, {kRasArea, kVarieteitArea}, "Totalen per showgroep",
                     "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
     if (!MEDEDELINGMETESC(app, "Overzicht starten", "")) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     (void)cat.goTop();  // a failed read leaves end of file
     if (cat.eof() || cat.bof()) return;
     std::string tempIndex;
-    const Result<int> order = INDEXTIJDELIJK(app, 3, tempIndex);
+    const Result<int> order = INDEXTIJDELIJK(app, cat, 3, tempIndex);
     if (!order.ok() || !cat.setOrder(order.value()).ok()) {
         MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                             order.status().message(), "Fout");

@@ -52,7 +52,7 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     const int order = cat.order();
     const Filter filter = cat.filter();
     cat.clearFilter();
-    Status s = cat.setOrder(0);
+    Status s = cat.setOrder(kRecordOrder);
     const std::string stamp = STAMP(app);
     RunProgress progress(app);
     // The entries to rewrite, journaled in one go before the first changes.

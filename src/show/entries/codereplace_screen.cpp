@@ -154,7 +154,6 @@ void TTbia(App& app) {
     const std::string g = animalGroupCode(what.animalGroup);
     const std::string oldName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.breed), 1);
     const std::string newName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.newBreed), 1);
-    (void)app.db.select(kCatArea);  // a fixed area number
     if (oldName != newName && !MEDEDELINGMETESC(app, "Rasnamen wijken af!!!", "Wat doet u?")) return;
     if (!ANTWOORDJANEE(app, "Wilt u deze rascode vervangen", 2)) return;
     if (!ANTWOORDJANEE(app, kQuestionLast, 2)) return;
@@ -180,7 +179,6 @@ void TTbib(App& app) {
                                        [&oldColour](const std::string& v) { return AllTrim(v) != oldColour.trimmed(); });
     if (!readForm(app, form)) return;
 
-    (void)app.db.select(kCatArea);  // a fixed area number
     if (!ANTWOORDJANEE(app, "Wilt U deze kleurcode vervangen", 2)) return;
     if (!ANTWOORDJANEE(app, kQuestionLast, 2)) return;
     runReplacement(app, {.colour = true, .showGroup = common.showGroup.trimmed(),

@@ -12,6 +12,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "show/entries/entryscreen.hpp"
 #include "show/tables/showtables.hpp"
 
@@ -56,7 +57,7 @@ public:
         work_.nieuw.number[0] = s_.row.number;
         work_.description[0] = couplingLine(app_, s_.row);
         drawSlot(0, 4);
-        (void)cat_.setOrder(1);  // an order the table always has
+        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
         for (;;) {
             for (std::size_t i : {1u, 2u}) {
                 work_.nieuw.number[i].clear();
@@ -87,7 +88,7 @@ public:
         work_.description = s_.sales.description;
         open(4, 20, "Gekoppelde\xC4inschrijvingen", "  DEL=Verwijderen  ENTER=Wijzigen");
         for (std::size_t i = 0; i < 3; ++i) drawSlot(i, 1);
-        (void)cat_.setOrder(1);  // an order the table always has
+        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
         if (!readAvailable(false)) {
             MEDEDELING(app_, "Geen koppeling verkoop gevonden.", "Attentie");
             return close(false);

@@ -61,7 +61,6 @@ void TTbaEditProc(App& app, Browser& browser, EntryBrowseMode mode) {
         return;
     }
     TTbaEdit(app, mode == EntryBrowseMode::corrigeren ? EntryMode::corrigeren : EntryMode::wijzigen);
-    (void)app.db.select(kCatArea);  // a fixed area number
     browser.nRet = 2;
 }
 
@@ -112,7 +111,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
                               "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
     reportReadFailure(app, browser.run());  // starts at the top; the search (or the exhibitor's first entry) moves on
-    (void)cat.setOrder(1);  // an order the table always has
+    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
     cat.clearRelations();
 }
 
@@ -120,8 +119,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
 
 void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode) {
     Screen& screen = app.con.screen();
-    (void)app.db.select(kCatArea);  // a fixed area number
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     Browser browser(app.con, cat);
     browser.nBrowseVeldNummer = 1;
     int window = 0;
@@ -132,7 +130,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
 
     if (mode == EntryBrowseMode::corrigeren) {
         BEELDSCHERM(app, "Corrigeren", "Inschrijvingen");
-        (void)cat.setOrder(1);  // an order the table always has
+        (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
         TTbbBrowseSub(app, browser, mode, exhibitorCode);
     } else {
         // The show-group order is CAT's order 5 while the order menu runs. It is made when it
@@ -149,8 +147,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
             MENUKEUSHISTMIN1(app);
             if (nMenuKeus == kShowGroupOrder && !showGroupOrder) {
                 std::string tempIndex;
-                (void)app.db.select(kCatArea);  // a fixed area number
-                const Result<int> added = INDEXTIJDELIJK(app, 1, tempIndex);
+                const Result<int> added = INDEXTIJDELIJK(app, cat, 1, tempIndex);
                 if (!added.ok()) {
                     MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
                                         added.status().message(), "Fout");
@@ -170,20 +167,17 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         screen.wclose(window);
         screen.setCursor(CursorShape::Normal);
     }
-    (void)app.db.select(kCatArea);  // a fixed area number
-    (void)cat.setOrder(1);  // an order the table always has
+    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
 }
 
 void TTbb(App& app) {
-    (void)app.db.select(kCatArea);  // a fixed area number
-    (void)app.db.current().setOrder(1);  // an order the table always has
+    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
     TTbbBrowse(app, EntryBrowseMode::wijzigen);
 }
 
 void TTbf(App& app) {
-    (void)app.db.select(kCatArea);  // a fixed area number
-    WorkArea& cat = app.db.current();
-    (void)cat.setOrder(1);  // an order the table always has
+    WorkArea& cat = app.db.area(kCatArea);
+    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
     const bool hidden = app.db.deletedHidden();
     app.db.setDeletedHidden(false);
     cat.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});

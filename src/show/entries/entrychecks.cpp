@@ -17,8 +17,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kRas = 3, kKleur = 4, kKlas = 5, kSubshow = 29, kVarieteit = 30;
-
 bool codeExists(App& app, int table, const std::string& key) {
     return !Empty(key) && !ZOEKVELDINDBF(app, table, 1, key, 1).empty();
 }
@@ -31,7 +29,7 @@ bool colourIsDigits(const EntryRow& row) {
 }  // namespace
 
 bool breedNeedsVariety(App& app, const EntryRow& row) {
-    return ZOEKVELDINDBF(app, kRas, app.db.area(kRas).fieldPos("VARNODIG"), breedKey(row), 1) == "J";
+    return ZOEKVELDINDBF(app, kRasArea, app.db.area(kRasArea).fieldPos("VARNODIG"), breedKey(row), 1) == "J";
 }
 
 std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
@@ -57,17 +55,17 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
         return refuse("U moet eerst de verkoop ontkoppelen met ALT-V !", "Attentie");
     if (Empty(row.showGroup) || Empty(row.animalGroup) || Empty(row.breed) || Empty(row.colour) || Empty(row.klass))
         return refuse("Niet alle codes zijn ingevoerd!", "Fout");
-    if (!codeExists(app, kSubshow, showGroupKey(row))) return refuse("Showgroep onbekend", "Fout");
+    if (!codeExists(app, kSubshowArea, showGroupKey(row))) return refuse("Showgroep onbekend", "Fout");
     if (animalGroupNumber(group) == 0 || Empty(app.show.aDiergroep[static_cast<std::size_t>(animalGroupNumber(group) - 1)]))
         return refuse("Diergroep onbekend", "Fout");
-    if (!codeExists(app, kRas, breedKey(row))) return refuse("Ras onbekend", "Fout");
-    if (!Empty(row.variety) && !codeExists(app, kVarieteit, varietyKey(row)))
+    if (!codeExists(app, kRasArea, breedKey(row))) return refuse("Ras onbekend", "Fout");
+    if (!Empty(row.variety) && !codeExists(app, kVarieteitArea, varietyKey(row)))
         return refuse("Variëteit onbekend"_cp, "Fout");
     if (Empty(row.variety) && breedNeedsVariety(app, row))
         return refuse("Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
     if (!colourIsDigits(row)) return refuse("Kleur niet correct!", "Fout");
-    if (!codeExists(app, kKleur, colourKey(app, row))) return refuse("Kleur onbekend", "Fout");
-    if (!codeExists(app, kKlas, classKey(row))) return refuse("Klasse onbekend", "Fout");
+    if (!codeExists(app, kKleurArea, colourKey(app, row))) return refuse("Kleur onbekend", "Fout");
+    if (!codeExists(app, kKlasArea, classKey(row))) return refuse("Klasse onbekend", "Fout");
     if (quartetClass && Empty(row.quartet)) return refuse("Geen volgnummer viertal opgegeven (F11)", "Fout");
     if (quartetClass && !mark.empty() && At(Right(mark, 3), "A10|A01|J10|J01") == 0)
         return refuse("Klascode A10 / A01 / J10 / J01 achter merk invullen!", "Fout");

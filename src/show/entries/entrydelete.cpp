@@ -52,12 +52,7 @@ bool lockCurrent(App& app, int area) {
     return false;
 }
 
-bool lockWhole(App& app, int area) {
-    (void)app.db.select(area);  // an area in use: a valid number
-    const bool locked = LOCKFILE(app, kLockWait);
-    (void)app.db.select(kCatArea);  // a fixed area number
-    return locked;
-}
+bool lockWhole(App& app, int area) { return LOCKFILE(app, app.db.area(area), kLockWait); }
 
 // The exhibitor of the current entry, sought in INZ's code order.
 bool findExhibitor(App& app) {
@@ -182,7 +177,6 @@ void tellMissingExhibitor(App& app, const std::string& inzcd, std::string_view c
 bool deleteEntry(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& vrk = app.db.area(kVrkArea);
-    (void)app.db.select(kCatArea);  // a fixed area number
     const std::uint32_t recno = cat.recNo();
     const std::string nummer = cat.text("NUMMER");
     const std::string samen = cat.text("SAMEN");
@@ -212,7 +206,6 @@ bool deleteEntry(App& app) {
 
 bool restoreEntry(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);  // a fixed area number
     const std::uint32_t recno = cat.recNo();
     const std::string nummer = cat.text("NUMMER");
     const std::string inzcd = cat.text("INZCD");
@@ -252,8 +245,7 @@ bool restoreEntry(App& app) {
 }
 
 void TTbbDelete(App& app, Browser& browser) {
-    (void)app.db.select(kCatArea);  // a fixed area number
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     if (cat.eof()) return;
 
     // The row under the cursor stays marked while the question is asked.
@@ -277,7 +269,6 @@ void TTbbDelete(App& app, Browser& browser) {
         else (void)deleteEntry(app);
     }
     DBUNLOCKALL(app);
-    (void)app.db.select(kCatArea);  // a fixed area number
 }
 
 }  // namespace zandor

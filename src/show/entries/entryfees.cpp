@@ -20,7 +20,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kFeesInz = 1, kFeesCat = 2, kFin = 13;
 constexpr int kColumns[3] = {4, 8, 9};
 const std::string kAmountPicture = "@K 9 999.99";
 
@@ -31,13 +30,12 @@ std::string amountField(int c) { return "BEDRAG" + std::to_string(c); }
 class FeePanel {
 public:
     explicit FeePanel(App& app)
-        : app_(app), fin_(app.db.area(kFin)), inzcd_(app.db.area(kFeesInz).text("INZCD")),
-          naam_(Left(app.db.area(kFeesInz).text("NAAM"), 6)), form_(app.con) {}
+        : app_(app), fin_(app.db.area(kFinArea)), inzcd_(app.db.area(kInzArea).text("INZCD")),
+          naam_(Left(app.db.area(kInzArea).text("NAAM"), 6)), form_(app.con) {}
 
     void run() {
         Screen& screen = app_.con.screen();
         const int window = screen.wopen(4, 8, 20, 70, true);
-        (void)app_.db.select(kFin);  // a fixed area number
         KLEUR(app_, 1);
         screen.wbox(Session::cFrames);
         findRecord();
@@ -45,8 +43,7 @@ public:
         bool stored = false;
         while (!stored && form_.run()) stored = store();
         screen.wclose(window);
-        (void)app_.db.select(kFeesCat);  // a fixed area number
-        if (!stored) (void)app_.db.area(kFeesCat).setOrder(1);  // an order the table always has
+        if (!stored) (void)app_.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
     }
 
 private:
@@ -68,7 +65,7 @@ private:
 
     void paint() {
         Screen& screen = app_.con.screen();
-        const WorkArea& inz = app_.db.area(kFeesInz);
+        const WorkArea& inz = app_.db.area(kInzArea);
         const std::string line(61, '\xC4');
         form_.valueColor = app_.show.aKleur[3];
         form_.paintScreen = [&, line](int) {
@@ -102,7 +99,7 @@ private:
     }
 
     bool store() {
-        if (!LOCKFILE(app_, 5)) return false;
+        if (!LOCKFILE(app_, fin_, 5)) return false;
         if (!positionForWriting()) {
             DBUNLOCKALL(app_);
             return false;
@@ -118,7 +115,7 @@ private:
         if (w.ok()) w.then(commitWrites(app_));
         DBUNLOCKALL(app_);
         if (!w.ok()) {
-            MEDEDELING(app_, "Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFin) + ": " +
+            MEDEDELING(app_, "Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFinArea) + ": " +
                                  w.status().message() + Session::cLineFeed + "Het inschrijfgeld is niet bewaard.",
                        "Fout");
             return false;
@@ -143,8 +140,8 @@ private:
             return RecordWriter(fin_).then(fin_.recall()).money("INCBEDRAG", Money()).text("INCSTATUS", "")
                 .text("OLDINCSTA", "").ok();
         }
-        if (TOEVOEGENRECORD(app_, 3)) return true;
-        MEDEDELING(app_, "Er kon geen record worden toegevoegd aan " + DBFBESTANDNAAM(app_, true, true, kFin) + "." +
+        if (TOEVOEGENRECORD(app_, fin_, 3)) return true;
+        MEDEDELING(app_, "Er kon geen record worden toegevoegd aan " + DBFBESTANDNAAM(app_, true, true, kFinArea) + "." +
                              Session::cLineFeed + "Het inschrijfgeld is niet bewaard.",
                    "Fout");
         return false;
@@ -163,10 +160,7 @@ private:
 }  // namespace
 
 void TTbaFinancieel(App& app) {
-    if (!financeMenuGate(app)) {
-        (void)app.db.select(kFeesCat);  // a fixed area number
-        return;
-    }
+    if (!financeMenuGate(app)) return;
     FeePanel(app).run();
 }
 

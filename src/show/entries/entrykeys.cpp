@@ -12,6 +12,8 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -54,7 +56,6 @@ void EntryScreen::bindKeys() {
 void EntryScreen::browseEntries() {
     endReadForWindow();
     TTbbBrowse(app, EntryBrowseMode::invoeren);
-    (void)app.db.select(kCatArea);  // a fixed area number
 }
 
 void EntryScreen::correctEntries() {
@@ -67,10 +68,8 @@ void EntryScreen::correctEntries() {
     fromForm();
     TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);  // a fixed area number
     if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
         MEDEDELING(app, "Inzenderscode niet gevonden in inzendersbestand");
-    (void)app.db.select(kCatArea);  // a fixed area number
     display(91);
     nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
     KLEUR(app, 4);
@@ -92,17 +91,13 @@ void EntryScreen::exhibitorRecord() {
     endReadForWindow();
     fromForm();
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);  // a fixed area number
     if (inz.text("INZCD") != row.exhibitor && !inz.seek(row.exhibitor)) {
         MEDEDELING(app, "Inzender niet gevonden", "Attentie");
-        (void)app.db.select(kCatArea);  // a fixed area number
         return;
     }
-    (void)OHinVenster(app, editwindow::exhibitorWindow, false);
-    (void)app.db.select(kInzArea);  // a fixed area number
-    (void)inz.setOrder(1);  // an order the table always has
+    (void)OHinVenster(app, inz, editwindow::exhibitorWindow, false);
+    (void)inz.setOrder(kInzByCode);  // an order the table always has
     display(91);
-    (void)app.db.select(kCatArea);  // a fixed area number
     Screen& screen = app.con.screen();
     const bool entering = mode == EntryMode::invoeren;
     screen.say(23, 0, PADRIGHT(entering ? Session::cTekstZoekPgdn : Session::cTekstZoek, 80));
@@ -116,12 +111,10 @@ void EntryScreen::newCode(int table) {
     endReadForWindow();
     headerBar(false);
     WorkArea& area = app.db.area(table);
-    (void)app.db.select(table);  // an area in use: a valid number
     const auto recno = area.recNo();
-    (void)OHinVenster(app, editwindow::codeTableWindows, true);
+    (void)OHinVenster(app, area, editwindow::codeTableWindows, true);
     (void)area.goTo(recno);  // a failed read leaves end of file
-    (void)area.setOrder(1);  // an order the table always has
-    (void)app.db.select(kCatArea);  // a fixed area number
+    (void)area.setOrder(kCodeOrder);  // an order the table always has
     headerBar(true);
 }
 
@@ -203,11 +196,11 @@ bool EntryScreen::cageNumberFree(const std::string& cage) {
     WorkArea& cat = app.db.area(kCatArea);
     const auto recno = cat.recNo();
     bool free = true;
-    if (cat.setOrder(3).ok() && cat.seek(cage) && cage != JUSTRIGHT(row.kooi) + row.kooiLetter) {
+    if (cat.setOrder(kCatByCage).ok() && cat.seek(cage) && cage != JUSTRIGHT(row.kooi) + row.kooiLetter) {
         MEDEDELING(app, "Kooinummer al in gebruik!", "Attentie");
         free = false;
     }
-    (void)cat.setOrder(1);  // an order the table always has
+    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
     (void)cat.goTo(recno);  // a failed read leaves end of file
     return free;
 }
@@ -215,7 +208,6 @@ bool EntryScreen::cageNumberFree(const std::string& cage) {
 void EntryScreen::cageNumber() {
     endReadForWindow();
     headerBar(false);
-    (void)app.db.select(kCatArea);  // a fixed area number
     fromForm();
     Screen& screen = app.con.screen();
     const int window = screen.wopen(4, 12, 16, 67, true);
@@ -257,7 +249,7 @@ void EntryScreen::cageNumber() {
         MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
                    "Let op");
     }
-    (void)app.db.area(kCatArea).setOrder(1);  // an order the table always has
+    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
     headerBar(true);
 }
 

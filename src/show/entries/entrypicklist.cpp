@@ -12,6 +12,7 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "show/entries/entryscreen.hpp"
 #include "show/tables/showtables.hpp"
@@ -52,10 +53,9 @@ struct PickLine {
 // The codes of the group in name order, names beginning with "*" left out.
 std::vector<PickLine> groupLines(App& app, int table, const std::string& prefix) {
     WorkArea& area = app.db.area(table);
-    const int order = area.order();
-    const auto recno = area.recNo();
+    KeepView keep(area);
     std::vector<PickLine> lines;
-    (void)area.setOrder(2);  // an order the table always has
+    (void)area.setOrder(kNameOrder);  // an order the table always has
     if (area.seek(prefix)) {
         while (!area.eof() && Left(area.text(1), 2) == prefix) {
             const std::string code = area.text(1);
@@ -67,8 +67,6 @@ std::vector<PickLine> groupLines(App& app, int table, const std::string& prefix)
             if (!area.skip(1).ok()) break;
         }
     }
-    (void)area.setOrder(order);  // the order it had
-    (void)area.goTo(recno);  // a failed read leaves end of file
     return lines;
 }
 

@@ -20,8 +20,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kInz = 1, kCat = 2, kVrk = 10;
-
 std::string counterField(const std::string& animalGroup) {
     return "INVOER" + std::to_string(animalGroupNumber(animalGroup));
 }
@@ -29,11 +27,11 @@ std::string counterField(const std::string& animalGroup) {
 class EntrySaver {
 public:
     EntrySaver(App& app, EntryRow& row, EntrySales& sales, const EntrySave& how)
-        : app_(app), row_(row), sales_(sales), how_(how), inz_(app.db.area(kInz)), cat_(app.db.area(kCat)) {}
+        : app_(app), row_(row), sales_(sales), how_(how), inz_(app.db.area(kInzArea)), cat_(app.db.area(kCatArea)) {}
 
     bool save() {
         showMomentLine();
-        if (!lockTable(kVrk) || !lockTable(kCatCodeTable) || !lockTable(kCat)) return back();
+        if (!lockTable(kVrkArea) || !lockTable(kCatCodeTable) || !lockTable(kCatArea)) return back();
         if (!cageStillFree()) {
             MEDEDELING(app_, "Kooinummer al in gebruik!", "Attentie");
             return back();
@@ -61,7 +59,6 @@ public:
             report(saleRecordsAtSave(app_, row_, sales_, how_.mode, how_.putUpAtShow), "Verkoop");
         DBUNLOCKALL(app_);
         if (!VEILIG(app_)) MEDEDELING(app_, "De wijzigingen zijn niet veilig op de schijf gezet.", "Fout");
-        (void)app_.db.select(kCat);  // a fixed area number
         return true;
     }
 
@@ -73,7 +70,7 @@ private:
     }
 
     bool lockTable(int n) {
-        return app_.db.select(n).ok() && LOCKFILE(app_, 5);
+        return LOCKFILE(app_, app_.db.area(n), 5);
     }
 
     // The cage number of the row, checked again under the lock: no other entry may have it.
@@ -82,26 +79,25 @@ private:
         if (Empty(cage)) return true;
         const std::uint32_t own = how_.mode == EntryMode::invoeren ? 0 : how_.recno;
         bool free = true;
-        if (cat_.setOrder(3).ok() && cat_.seek(cage)) {
+        if (cat_.setOrder(kCatByCage).ok() && cat_.seek(cage)) {
             while (!cat_.eof() && cat_.text("KOOI") == cage) {
                 if (cat_.recNo() != own) free = false;
                 if (!cat_.skip(1).ok()) break;
             }
         }
-        (void)cat_.setOrder(1);  // an order the table always has
+        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
         return free;
     }
 
     bool lockExhibitor() {
-        (void)app_.db.select(kInz);  // a fixed area number
-        (void)inz_.setOrder(1);  // an order the table always has
+        (void)inz_.setOrder(kInzByCode);  // an order the table always has
         if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
             if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
             MEDEDELING(app_, "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
                                  "De inschrijving is niet bewaard.", "Fout");
             return false;
         }
-        if (LOCKRECORD(app_, 5)) return true;
+        if (LOCKRECORD(app_, inz_, 5)) return true;
         MELDINGINGEBRUIK(app_, "Inzenders");
         return false;
     }
@@ -114,8 +110,7 @@ private:
                                  "De inschrijving is niet bewaard.", "Fout");
             return false;
         }
-        (void)app_.db.select(kCat);  // a fixed area number
-        if (TOEVOEGENRECORD(app_, 3)) return true;
+        if (TOEVOEGENRECORD(app_, cat_, 3)) return true;
         return report(tableError(TableErrc::ioFailed, cat_.fileName(), "toevoegen"), "Inschrijvingen");
     }
 
@@ -146,8 +141,8 @@ private:
     }
 
     Status deleteOwnSaleRecord() {
-        WorkArea& vrk = app_.db.area(kVrk);
-        if (Status s = vrk.setOrder(2); !s.ok()) return s;
+        WorkArea& vrk = app_.db.area(kVrkArea);
+        if (Status s = vrk.setOrder(kVrkByCoupling); !s.ok()) return s;
         if (vrk.seek(row_.number)) return vrk.deleteRecord();
         return vrk.lastError();
     }
@@ -161,8 +156,7 @@ private:
 
     bool back() {
         DBUNLOCKALL(app_);
-        (void)app_.db.select(kCat);  // a fixed area number
-        (void)cat_.setOrder(1);  // an order the table always has
+        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
         return false;
     }
 

@@ -12,6 +12,7 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "show/entries/entrychecks.hpp"
 #include "show/entries/entryinput.hpp"
 #include "show/entries/entrypicklist.hpp"
@@ -162,8 +163,7 @@ bool EntryScreen::openRow() {
     screen.say(6, 55, "\xC3" + std::string(23, kEntryLine));
     screen.say(7, 0, std::string(55, kEntryLine) + "\xB4");
 
-    (void)app.db.select(kCatArea);  // a fixed area number
-    (void)cat.setOrder(1);  // an order the table always has
+    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
     nOudRecno = cat.recNo();
     if (mode == EntryMode::invoeren) {
         row.showGroup = PADRIGHT(app.user.m_ShowGroep, 2);
@@ -245,7 +245,6 @@ void EntryScreen::run() {
     bindKeys();
     if (openRow()) (void)readRow();
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);  // a fixed area number
     if (mode != EntryMode::invoeren) {
         (void)cat.setOrder(orderAtCall);  // the order it had
         if (window != 0) screen.wclose(window);
@@ -261,8 +260,7 @@ void TTbaEdit(App& app, EntryMode mode, bool lTeKoopGezetOpShow) {
 }
 
 void TTba(App& app) {
-    (void)app.db.select(kCatArea);  // a fixed area number
-    (void)app.db.area(kCatArea).setOrder(1);  // an order the table always has
+    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
     TTbaEdit(app, EntryMode::invoeren);
 }
 

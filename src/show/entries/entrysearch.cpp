@@ -23,8 +23,7 @@ std::string twoDigitGroup(const std::string& group) { return REPLLEFT(PADLEFT(Al
 }  // namespace
 
 bool TTgaZoekGet(App& app) {
-    (void)app.db.select(kCatArea);  // open with the browse's tables
-    WorkArea& cat = app.db.current();
+    WorkArea& cat = app.db.area(kCatArea);
     const int order = cat.order();
     const std::string rascd = cat.text("RASCD");
     const std::string kooi = Left(cat.text("KOOI"), 5);

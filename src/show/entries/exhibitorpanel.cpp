@@ -14,6 +14,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "show/entries/entryfees.hpp"
@@ -36,7 +37,6 @@ public:
 
     bool run() {
         Screen& screen = app_.con.screen();
-        (void)app_.db.select(kInzArea);  // a fixed area number
         const int window = debit_ ? screen.wopen(0, 4, 24, 75, true) : screen.wopen(1, 7, 23, 73, true);
         KLEUR(app_, 1);
         screen.wbox(Session::cFrames);
@@ -45,8 +45,7 @@ public:
         while (!confirmed) {
             if (!pass()) {
                 screen.wclose(window);
-                (void)app_.db.select(kCatArea);  // a fixed area number
-                (void)app_.db.area(kCatArea).setOrder(1);  // an order the table always has
+                (void)app_.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
                 return false;
             }
             confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
@@ -150,7 +149,6 @@ private:
         form_.lGetLoop = true;
         CLEARFTOETSEN(form_);
         (void)VPcaaInsert(app_);
-        (void)app_.db.select(kInzArea);  // a fixed area number
     }
 
     void paintValues() {
@@ -228,7 +226,7 @@ private:
             MEDEDELING(app_, "Huidig record is een andere inzenderscode.", "Attentie");
             return true;
         }
-        if (!LOCKFILE(app_, 5)) return false;
+        if (!LOCKFILE(app_, inz_, 5)) return false;
         if (inz_.text("INCMACHT") == "D") {
             DBUNLOCKALL(app_);
             MEDEDELING(app_, "Er is bij deze inzender een doorlopende machtiging aanwezig. Deze wordt NIET gewijzigd evenals de bankgegevens!");
@@ -283,11 +281,10 @@ private:
 
     // The consent is written at every confirmation, changed or not.
     void storeConsent() {
-        (void)app_.db.select(kInzArea);  // a fixed area number
-        (void)inz_.setOrder(1);  // an order the table always has
+        (void)inz_.setOrder(kInzByCode);  // an order the table always has
         const bool found = inz_.seek(s_.row.exhibitor);
         bool stored = false;
-        if (found && LOCKFILE(app_, 5)) {
+        if (found && LOCKFILE(app_, inz_, 5)) {
             stored = inz_.putText("AVG_TT", text(kConsent)).ok() && inz_.commit().ok();
         }
         DBUNLOCKALL(app_);
@@ -296,8 +293,7 @@ private:
 
     void leave() {
         Screen& screen = app_.con.screen();
-        (void)app_.db.select(kCatArea);  // a fixed area number
-        (void)app_.db.area(kCatArea).setOrder(1);  // an order the table always has
+        (void)app_.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
         screen.say(23, 0, PADRIGHT(Session::cTekstZoekPgdn, 80));
         screen.say(24, 0, PADRIGHT(std::string("F8=Wisselen van inzender  F10=Collectie  F11=Nummer viertal") +
                                        (Empty(inz_.text("EMAIL")) ? "" : "  F12=E-mail"), 80));

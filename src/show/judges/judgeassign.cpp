@@ -16,7 +16,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kAssignCageOrder = 3;
 constexpr int kFirstRow = 8;
 constexpr int kLastRow = 21;
 constexpr int kListRight = 54;  // the list of ranges: columns 0 to 54
@@ -88,8 +87,7 @@ void CageRangeScreen::run() {
     paintFixed();
     MEDEDELING(app_, kSearchNotice, "Attentie");
     setUpFields();
-    Status s = app_.db.select(kCatArea);
-    if (s.ok()) s = cat().setOrder(kAssignCageOrder);
+    Status s = cat().setOrder(kCatByCage);
     if (s.ok()) s = cat().goTop();
     if (!s.ok()) {
         reportShowTableFailure(app_, kCatArea, s);
@@ -274,7 +272,7 @@ void CageRangeScreen::onAddJudge() {
 void CageRangeScreen::onSearch(int) {
     kopBalk(false);
     std::string target = AllTrim(std::get<std::string>(form_.value(form_.nInvoer)));
-    if (ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kAssignCageOrder, target))
+    if (ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kCatByCage, target))
         form_.value(form_.nInvoer) = PADRIGHT(JUSTLEFT(target), 5);
 }
 
@@ -284,7 +282,7 @@ void CageRangeScreen::onSearch(int) {
 // nothing can be walked (the lock refused, the from-cage gone) the range is read again as typed.
 void CageRangeScreen::assignRange() {
     WorkArea& area = cat();
-    if (!LOCKFILE(app_, 5)) return;
+    if (!LOCKFILE(app_, area, 5)) return;
     const std::string first = fromCage();
     const std::string last = toCage();
     const Result<bool> found = area.trySeek(first);
@@ -300,7 +298,7 @@ void CageRangeScreen::assignRange() {
         RecordWriter writer(area);
         writer.text("KEURMCD", judge_).text("CHECK", STAMP(app_)).then(area.skip(step_));
         if (!writer.ok()) {
-            reportNotStored(app_, "De keurmeester van kooi " + cage, writer.status());
+            reportNotStored(app_, area, "De keurmeester van kooi " + cage, writer.status());
             stopped = true;
             break;
         }
@@ -325,7 +323,7 @@ void CageRangeScreen::assignRange() {
     }
     paintEntryRow();
     if (!VEILIG(app_))
-        reportNotStored(app_, "De keurmeesters van de kooien " + AllTrim(first) + " t/m " + AllTrim(last),
+        reportNotStored(app_, area, "De keurmeesters van de kooien " + AllTrim(first) + " t/m " + AllTrim(last),
                         tableError(TableErrc::ioFailed, area.fileName(), "vastleggen"));
     DBUNLOCKALL(app_);
 
@@ -344,8 +342,7 @@ void TTeaEdit(App& app, int nAantalToSkip) {
     CageRangeScreen screen(app, std::max(1, nAantalToSkip));
     screen.run();
     DBUNLOCKALL(app);
-    if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
-    if (const Status s = app.db.current().setOrder(kAssignCageOrder); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+    if (const Status s = app.db.area(kCatArea).setOrder(kCatByCage); !s.ok()) reportShowTableFailure(app, kCatArea, s);
 }
 
 }  // namespace zandor

@@ -31,8 +31,7 @@ void TTeb(App& app) {
     for (;;) {
         BEELDSCHERM(app, "Bladeren", "Keurmeesters", true);
         if (GETMENU(app, menu, nMenuKeus) == 0 || nMenuKeus == menu.size()) return;
-        Status s = app.db.select(kCatArea);
-        if (s.ok()) s = cat.setOrder(nMenuKeus);
+        const Status s = cat.setOrder(nMenuKeus);
         if (s.ok()) {
             BEELDSCHERM(app, "Bladeren", "Keurmeesters");
             TTgaBrowse(app, nBrowseVeldNummer);

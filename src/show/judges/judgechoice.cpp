@@ -7,6 +7,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
 #include "basedata/basedata.hpp"
@@ -15,7 +16,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kChoiceCageOrder = 3;
 constexpr int kValueCol = 28;
 constexpr int kValueWidth = 27;
 
@@ -46,7 +46,7 @@ Check knownJudge(App& app) {
                 if (tableIsEmpty(app, kKeurmArea))
                     return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, of voeg er een toe met Alt-K"));
                 WorkArea& keurm = app.db.area(kKeurmArea);
-                const Status inCodeOrder = keurm.setOrder(1);
+                const Status inCodeOrder = keurm.setOrder(kCodeOrder);
                 const Result<bool> found = inCodeOrder.ok() ? keurm.trySeek(JUSTRIGHT(f.text())) : Result<bool>(inCodeOrder);
                 if (!found.ok()) return f.refuse(found.status().message());
                 if (found.value()) return true;
@@ -58,8 +58,8 @@ Check knownJudge(App& app) {
 std::optional<std::string> TTeaNewKeurm(App& app) {
     Screen& screen = app.con.screen();
     std::optional<std::string> chosen;
-    if (app.db.select(kKeurmArea).ok()) {
-        WorkArea& keurm = app.db.current();
+    {
+        WorkArea& keurm = app.db.area(kKeurmArea);
         const ColorSet colours = screen.colors();
         const int window = screen.wopen(8, 11, 16, 68, true);
         paintWindow(app);
@@ -89,8 +89,7 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
         screen.setColors(colours);
     }
     WorkArea& cat = app.db.area(kCatArea);
-    if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
-    if (const Status s = cat.setOrder(kChoiceCageOrder); !s.ok()) reportShowTableFailure(app, kCatArea, s);
+    if (const Status s = cat.setOrder(kCatByCage); !s.ok()) reportShowTableFailure(app, kCatArea, s);
     return chosen;
 }
 
@@ -111,23 +110,16 @@ void TTeaDisplay(App& app) {
 }
 
 void TTeaToetsKeurm(App& app) {
-    const int area = app.db.selected();
-    const int order = app.db.current().order();
-    if (const Status s = app.db.select(kKeurmArea); !s.ok()) {
-        reportShowTableFailure(app, kKeurmArea, s);
-        return;
+    WorkArea& keurm = app.db.area(kKeurmArea);
+    {
+        KeepView keep(keurm);  // on the judge it stood on, in its order
+        Status s = keurm.setOrder(kCodeOrder);
+        if (s.ok()) {
+            OHinVenster(app, keurm, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
+            s = keurm.setOrder(kCodeOrder);
+        }
+        if (!s.ok()) reportShowTableFailure(app, kKeurmArea, s);
     }
-    WorkArea& keurm = app.db.current();
-    const std::uint32_t judge = keurm.recNo();
-    Status s = keurm.setOrder(1);
-    if (s.ok()) {
-        OHinVenster(app, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
-        s = keurm.setOrder(1);
-    }
-    if (s.ok()) s = keurm.goTo(judge);
-    if (s.ok()) s = app.db.select(area);
-    if (s.ok()) s = app.db.current().setOrder(order);
-    if (!s.ok()) reportShowTableFailure(app, kKeurmArea, s);
     TTeaDisplay(app);
 }
 

@@ -16,7 +16,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kCountJudgeOrder = 4;
 
 // The state of the list, carried from page to page.
 struct JudgeRuns {
@@ -94,8 +93,7 @@ Check judgeGroupsTyped() {
 
 void TTec(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    Status s = app.db.select(kCatArea);
-    if (s.ok()) s = cat.setOrder(kCountJudgeOrder);
+    Status s = cat.setOrder(kCatByJudge);
     if (!s.ok()) {
         reportShowTableFailure(app, kCatArea, s);
         return;
@@ -124,7 +122,7 @@ void TTec(App& app) {
         if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
         if (closeRequested(app)) return;
     }
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
 
     const GroupList list = GroupList::parse(groups.text());
     const bool oneJudge = which.text() == "E";

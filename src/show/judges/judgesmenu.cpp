@@ -28,7 +28,6 @@ void mailingNotice(App& app) {
 bool TTeOpen(App& app) {
     int failedArea = kCatArea;
     Status s = openTablesShared(app, kBranchTables, &failedArea);
-    if (s.ok()) s = app.db.select(kCatArea);
     if (s.ok()) return true;
     reportShowTableFailure(app, failedArea, s);
     if (const Status closed = app.db.closeAll(); !closed.ok()) reportShowTableFailure(app, failedArea, closed);
@@ -43,11 +42,10 @@ bool TTERelation(App& app) {
 
 void TTeClose(App& app) {
     WorkArea& keurm = app.db.area(kKeurmArea);
-    if (const Status s = keurm.setOrder(1); !s.ok()) reportShowTableFailure(app, kKeurmArea, s);
+    if (const Status s = keurm.setOrder(kCodeOrder); !s.ok()) reportShowTableFailure(app, kKeurmArea, s);
     keurm.clearFilter();
     app.db.area(kCatArea).clearFilter();
     DBUNLOCKALL(app);
-    if (const Status s = app.db.select(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
 }
 
 void TTe(App& app) {
@@ -60,7 +58,7 @@ void TTe(App& app) {
     if (!TTeOpen(app)) return;
     runMenu(app, "Submenu", "Keurmeesters", [&app] {
         // Every item starts from CAT without filter, with its relations set afresh.
-        if (app.db.select(kCatArea).ok()) app.db.current().clearFilter();
+        app.db.area(kCatArea).clearFilter();
         TTERelation(app);  // a failure is told; the menu is still shown
         Menu menu;
         menu.add("Invoeren van keurmeesters in catalogusbestand", "Inzendingen koppelen aan keurmeesters",

@@ -25,8 +25,6 @@ constexpr ScoreTable kScoreTables[] = {
 };
 
 constexpr int kScoreMenuWait = 5;
-constexpr int kScoreMenuCageOrder = 3;
-constexpr int kScoreMenuJudgeOrder = 4;
 constexpr int kBrowseColumnSet = 2;
 
 }  // namespace
@@ -41,7 +39,7 @@ bool TTfOpen(App& app) {
         }
     }
     setCatRelations(app);
-    return app.db.select(kCatArea).ok();
+    return true;
 }
 
 void TTf(App& app) {
@@ -73,7 +71,7 @@ void TTf(App& app) {
 }
 
 void TTfa(App& app) {
-    if (!useCatOrder(app, kScoreMenuJudgeOrder)) return;
+    if (!useCatOrder(app, kCatByJudge)) return;
     if (const Status s = app.db.area(kCatArea).goTop(); !s.ok()) {
         reportShowTableFailure(app, kCatArea, s);
         return;
@@ -92,8 +90,8 @@ void TTfa(App& app) {
 }
 
 void TTfd(App& app) {
-    if (!useCatOrder(app, kScoreMenuCageOrder)) return;
-    int nMenuKeus = kScoreMenuJudgeOrder;
+    if (!useCatOrder(app, kCatByCage)) return;
+    int nMenuKeus = kCatByJudge;
     while (!closeRequested(app)) {
         Menu menu;
         const auto order = [&menu](const std::string& word, int letter, const std::string& help) {

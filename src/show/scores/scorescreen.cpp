@@ -16,8 +16,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kScoreCageOrder = 3;
-constexpr int kScoreJudgeOrder = 4;
 constexpr int kScoreLockWait = 5;
 
 const ScoreLayout kWithLetters{true, "Punten", 13, 19, 23, 33};
@@ -50,7 +48,7 @@ ScoreScreen::ScoreScreen(App& app, const ScoreLayout& layout, bool capitals)
 
 void ScoreScreen::run() {
     BEELDSCHERM(app_, "Invoeren", layout_.subtitle);
-    if (!useCatOrder(app_, kScoreJudgeOrder)) return;
+    if (!useCatOrder(app_, kCatByJudge)) return;
     if (cat_.eof()) {
         if (const Status s = cat_.goTop(); !s.ok()) {
             reportShowTableFailure(app_, kCatArea, s);
@@ -119,7 +117,7 @@ std::string ScoreScreen::cageKey() const {
 bool ScoreScreen::lookUpCage(Field& cage) {
     if (Empty(cage.text() + std::get<std::string>(letter_))) return cage.refuse("Vul een kooinummer in");
     const int order = cat_.order();
-    Status moved = cat_.setOrder(kScoreCageOrder);
+    Status moved = cat_.setOrder(kCatByCage);
     const Result<bool> found = moved.ok() ? cat_.trySeek(cageKey()) : Result<bool>(moved);
     if (moved = cat_.setOrder(order); !found.ok() || !moved.ok()) {
         reportShowTableFailure(app_, kCatArea, found.ok() ? moved : found.status());
@@ -158,7 +156,7 @@ bool ScoreScreen::belongsHere(const GroupScoring& scoring, const char* which, co
 bool ScoreScreen::save() {
     const std::string what = "De punten van kooi " + AllTrim(loadedKooi_);
     const auto failed = [&](const Status& s) {
-        reportNotStored(app_, what, s);
+        reportNotStored(app_, cat_, what, s);
         return false;
     };
     if (Status s = cat_.goTo(nOudRecno_); !s.ok()) return failed(s);

@@ -32,10 +32,10 @@ Status startValueAt(WorkArea& catcode, std::uint32_t recno) {
 }  // namespace
 
 Status repairCatCode(App& app) {
-    WorkArea& catcode = app.db.current();
+    WorkArea& catcode = app.db.area(kCatCodeArea);
     int failedAppends = 0;
     while (catcode.lastRec() < kCatCodeRecords) {
-        if (!TOEVOEGENRECORD(app, kWait)) {
+        if (!TOEVOEGENRECORD(app, catcode, kWait)) {
             if (++failedAppends == kAppendTries)
                 return tableError(TableErrc::ioFailed, catcode.fileName(), "record toevoegen");
             continue;
@@ -94,16 +94,14 @@ void setCatRelations(App& app) {
 }
 
 bool useCatOrder(App& app, int order) {
-    Status s = app.db.select(kCatArea);
-    if (s.ok()) s = app.db.area(kCatArea).setOrder(order);
+    const Status s = app.db.area(kCatArea).setOrder(order);
     if (s.ok()) return true;
     reportShowTableFailure(app, kCatArea, s);
     return false;
 }
 
 void resetCatOrders(App& app) {
-    (void)app.db.select(kCatArea);  // a fixed area number
-    const Status s = setShowOrders(app, kCatArea, kCatIndexFiles);
+    const Status s = setShowOrders(app, app.db.area(kCatArea), kCatArea, kCatIndexFiles);
     if (s.ok()) return;
     MEDEDELING(app, "De volgorden van " + DBFBESTANDNAAM(app, true, true, kCatArea) + " kunnen niet worden geopend." +
                         Session::cLineFeed + s.message(), "Fout");

@@ -74,15 +74,15 @@ Status relateEntries(App& app);
 // record and judge, each on CAT's own code field; the related tables follow CAT's record.
 void setCatRelations(App& app);
 
-// Selects CAT with its index order `order` controlling; when that fails the user is told why,
-// naming the table, and false is returned.
+// Gives CAT's index order `order` the control; when that fails the user is told why, naming
+// the table, and false is returned.
 bool useCatOrder(App& app, int order);
 
 // CAT's order list back to its own index files (a temporary order leaves it and its file is
-// removed); tells the user when that fails. CAT is selected afterwards.
+// removed); tells the user when that fails.
 void resetCatOrders(App& app);
 
-// Under exclusive use of CATCODE in the current work area: the two records and their start
+// Under exclusive use of CATCODE in its work area: the two records and their start
 // values (see above). Records after the second are not touched.
 Status repairCatCode(App& app);
 

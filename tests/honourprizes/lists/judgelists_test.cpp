@@ -56,7 +56,7 @@ TEST_F(JudgeLists, OneSectionPerJudgeAndShowGroup) {
     const std::string doc = run();
 
     EXPECT_THAT(doc, HasSubstr("}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb567\\widowctrl"
-                               "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd{\\header "));
+                               "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd {\\header "));
     EXPECT_EQ(occurrences(doc, "{\\header "), 4);
     EXPECT_EQ(occurrences(doc, kSectionBreak + "{\\header "), 3);
     const std::string judge10 = "Invullijst ereprijzen: " + p().rtf_tab + "J. de Vries" + p().rtf_tab +

@@ -98,7 +98,7 @@ protected:
 
     // The catalogue's blank line that belongs to a heading.
     std::string regelkp() {
-        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\~" + p().rtf_normal + p().rtf_eindkp;
+        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\'a0" + p().rtf_normal + p().rtf_eindkp;
     }
 
     const RtfPieces& p() { return app().rtf; }

@@ -29,7 +29,7 @@ TEST_F(CatalogueLists, ProofOverviewHasOneLinePerExhibitorWithItsOwnCount) {
     const std::string small = p().rtf_begin + RTFOPMAAK(r().r_TekstSmall);
     const std::string& tab = p().rtf_tab;
     EXPECT_THAT(doc, HasSubstr("}\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb1416\\widowctrl"
-                               "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd \\endnhere"));
+                               "\\hyphhotz673\\ftnbj\\ftnrestart \\sectd "));
     EXPECT_THAT(doc, HasSubstr(small + "1" + tab + "3" + tab + "Jansen, P., Dorp 1, 1234 AB Ede, 0318-1" +
                                p().rtf_eind + small + "J12" + tab + "7" + tab +
                                "Vri\\'ebs \\{Jan\\}, A\\\\B, , Gent, 06-2" + p().rtf_eind + p().rtf_enddoc));
@@ -46,8 +46,8 @@ TEST_F(CatalogueLists, WebsiteVersionHasColumnsAndEveryShowGroupItsAnimalGroup) 
     con().keys({Key::Down, Key::Down, Key::Down, Key::Down, 'J', Key::Enter, 'J', Key::Enter, kLater, Key::Enter});
     TTgbw(app());
     const std::string doc = readDocument("T_CAT Catalogus website.rtf");
-    EXPECT_THAT(doc, HasSubstr(p().rtf_voettekst + " \\cols5\\colsx100\\linebetcol\\endnhere" + Session::cLineFeed +
-                               "\\pard\\sl0\\tx709\\tx850\\tx1417"));
+    EXPECT_THAT(doc, HasSubstr("\\sectd \\cols5\\linebetcol\\colsx100\\endnhere" + p().rtf_voettekst +
+                               Session::cLineFeed + "\\pard\\sl0\\tx709\\tx850\\tx1417"));
     const std::string group = p().rtf_begin + RTFOPMAAK(r().r_diergroep) + "Hoenders" + p().rtf_eindkp;
     // The keep-with-next of every heading at the start of its paragraph (keepWithNextAtStart).
     EXPECT_THAT(doc, HasSubstr("STANDAARD\\par}" + p().rtf_enddoc + keepWithNextAtStart(regelkp() + group)));
@@ -113,10 +113,11 @@ TEST_F(CatalogueLists, SearchWindowSeeksTheKeyOfTheOrder) {
     EXPECT_FALSE(TTgaZoekGet(app()));
 }
 
-// Every model and the website version as LibreOffice shows them: they open, and the names
-// and headings stand in them as typed.
+// Every model and the website version as LibreOffice shows them: they open, and the names,
+// codes and headings stand in them as typed.
 TEST_F(CatalogueLists, LibreOfficeShowsEveryModel) {
     add("1", {{"PUNTEN", "97"}, {"PRED", "U"}, {"VIERTAL", "A"}});
+    add("{4}\\", {{"INZCD", "{9}"}, {"MARKCOLL", "}"}});
     add("2", {{"INZCD", "12"}, {"PUNTEN", "95/96"}, {"PRED", "ZG"}, {"MARKCOLL", "B"}, {"KOOP", "J"},
               {"PRYS", "12.5"}, {"SAMEN", "  1"}});
     add("3", {{"RASCD", "05   1"}, {"KLEURCD", "05   1"}, {"MERK", "NL 24-9"}, {"MARKCOLL", "B"}});
@@ -145,9 +146,16 @@ TEST_F(CatalogueLists, LibreOfficeShowsEveryModel) {
         if (i < 9) {
             EXPECT_THAT(docs[i].text, HasSubstr("Wyandotte"));
             EXPECT_THAT(docs[i].text, HasSubstr(i == 7 ? "A\\B Vri\u00ebs {Jan}" : "Vri\u00ebs {Jan}"));
+            EXPECT_THAT(docs[i].text, HasSubstr("{4}\\")) << "the cage";
         }
         if (i == 0) {
             EXPECT_THAT(docs[i].text, HasSubstr("\u20ac"));
+        }
+        if (i == 6) {
+            EXPECT_THAT(docs[i].text, HasSubstr("})")) << "the collection";
+        }
+        if (i == 7) {
+            EXPECT_THAT(docs[i].text, HasSubstr("{9}")) << "the exhibitor's code";
         }
     }
 }

@@ -14,7 +14,7 @@ using ::testing::Not;
 
 struct Catalogue : CatalogueTest {
     std::string regel(bool kp = false) {
-        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\~" + p().rtf_normal +
+        return p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus) + "\\'a0" + p().rtf_normal +
                (kp ? p().rtf_eindkp : p().rtf_eind);
     }
     std::string emphasised(const std::string& text) {
@@ -31,8 +31,7 @@ TEST_F(Catalogue, ModelThreeOnA4IsWrittenByteForByte) {
     const std::string doc = runModel(3);
 
     const std::string& tab = p().rtf_tab;
-    const std::string tabs = RTFINSPRINGEN(1983) +
-                             "\\tx708\\tqr\\tx1842\\tx1983\\wrapdefault\\faauto\\rin0\\lin1983\\tqr\\tx4817";
+    const std::string tabs = "\\pard\\fi-1983\\li1983\\sl0\\tx708\\tqr\\tx1842\\tx1983\\tqr\\tx4817";
     const std::string line = p().rtf_begin + RTFOPMAAK(r().r_TekstCatalogus);
     std::string expected =
         p().rtf_header1 + r().fontPiece() + p().rtf_header2 +
@@ -43,7 +42,7 @@ TEST_F(Catalogue, ModelThreeOnA4IsWrittenByteForByte) {
     expected += regel(true) + "\\pard\\sl0\\tx0" + p().rtf_begin + RTFOPMAAK(r().r_ras) + "Wyandotte" +
                 p().rtf_eindkp + tabs;
     expected += p().rtf_begin + RTFOPMAAK(r().r_keurmeester) + "Keurmeester: J. DE VRIES (A)" + p().rtf_eindkp;
-    expected += "\\pard\\sl0\\tqr\\tx4817\\adjustright" + regel(true) + p().rtf_begin + RTFOPMAAK(r().r_Kleur) +
+    expected += "\\pard\\sl0\\tqr\\tx4817" + regel(true) + p().rtf_begin + RTFOPMAAK(r().r_Kleur) +
                 "Wit " + p().rtf_normal + tab + RTFOPMAAK(r().r_klas) + "oude\\'a0haan" + p().rtf_eindkp + tabs;
     expected += line + "1" + tab + emphasised("97") + tab + emphasised("U") + tab + "P. Jansen" + p().rtf_eind;
     expected += p().rtf_begin + tab + tab + tab + tab + RTFOPMAAK(r().r_klas) + "oude\\'a0hen" + p().rtf_eindkp;
@@ -141,7 +140,7 @@ TEST_F(Catalogue, NamesWithRtfCharactersStayTextAndTheDocumentBalanced) {
               {"KLEURCD", "05   1"}, {"KOOP", "J"}, {"PRYS", "12.5"}});
     const std::string doc = runModel(8);
     EXPECT_THAT(doc, HasSubstr("A\\\\B Vri\\'ebs \\{Jan\\}"));
-    EXPECT_THAT(doc, HasSubstr("Te\\~koop\\~\\'80\\~12.50"));
+    EXPECT_THAT(doc, HasSubstr("Te\\'a0koop\\'a0\\'80\\'a012.50"));
     EXPECT_EQ(openGroups(doc), 0);
 }
 

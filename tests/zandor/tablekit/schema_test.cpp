@@ -10,6 +10,7 @@
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "showtables_fixture.hpp"
 
 namespace zandor {
@@ -84,6 +85,46 @@ TEST_F(ShowTest, CaptionsOfTheSelectedAreaAndByNumber) {
     EXPECT_EQ(DBFBESTANDNAAM(app()), "Animal Office bestand");
     EXPECT_EQ(DBFBESTANDNAAM(app(), true, true, 30), "Variëteiten"_cp);
     for (int n = 1; n <= 31; ++n) EXPECT_FALSE(DBFBESTANDNAAM(app(), true, true, n).empty()) << n;
+}
+
+// The named orders the screens set are the index files the schema opens in that place: a
+// reordered index list would otherwise send a seek to the wrong key.
+TEST_F(ShowTest, NamedOrdersAreTheSchemasIndexes) {
+    const struct {
+        int table;
+        int order;
+        const char* keyText;
+    } cases[] = {
+        {kInzArea, kInzByCode, "INZCD"},
+        {kInzArea, kInzByName, "UPPER(NAAM)"},
+        {kInzArea, kInzByPostcode, "LAND+POSTCD"},
+        {kCatArea, kCatByExhibitor, "INZCD+RASCD"},
+        {kCatArea, kCatByCage, "KOOI"},
+        {kEpvArea, kEpvByCode, "EPCD"},
+        {kEpvArea, kEpvByGroup, "GROEPCD+EPCD"},
+        {kEpvArea, kEpvByKind, "EPSOORT+EPCD"},
+        {kEpiArea, kEpiByCode, "EPCD"},
+        {kEpiArea, kEpiByJudge, "KEURMCD+EPCD"},
+        {kEpiArea, kEpiByExhibitor, "INZCD"},
+        {kEpiArea, kEpiByCage, "KOOI"},
+        {kVrkArea, kVrkByExhibitor, "INZCD"},
+        {kVrkArea, kVrkByCoupling, "SAMEN"},
+        {kVrkArea, kVrkByCage, "KOOI"},
+        {kRasArea, kCodeOrder, "RASCD"},
+        {kKeurmArea, kCodeOrder, "KEURMCD"},
+        {kKeurmArea, kNameOrder, "UPPER(NAAM)"},
+        {kLandArea, kCodeOrder, "LANDCD"},
+        {kLandArea, kNameOrder, "UPPER(LAND)"},
+    };
+    for (const auto& c : cases) {
+        const SchemaTable* table = showTable(c.table);
+        ASSERT_NE(table, nullptr) << c.table;
+        ASSERT_LE(static_cast<std::size_t>(c.order), table->indexes.size()) << table->alias << " " << c.order;
+        EXPECT_EQ(table->indexes[static_cast<std::size_t>(c.order) - 1].keyText, c.keyText) << table->alias;
+    }
+    const SchemaTable* cat = showTable(kCatArea);
+    EXPECT_EQ(cat->indexes[kCatByBreed - 1].keyText.rfind("DIERGROEPVOLGORDECAT", 0), 0u);
+    EXPECT_EQ(cat->indexes[kCatByJudge - 1].keyText.rfind("KEURMCD+", 0), 0u);
 }
 
 // Another DBF reader (python3-dbfread) reads every table of a new show, with a record in

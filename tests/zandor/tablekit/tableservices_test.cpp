@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/console/keys.hpp"
+#include "platform/console/scripted_backend.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "showtables_fixture.hpp"
 
 namespace zandor {
@@ -100,6 +103,67 @@ TEST_F(TableServicesTest, LocksBetweenTwoWorkstations) {
 
     ASSERT_TRUE(app().db.area(9).goTo(2).ok());   // end of file: nothing to lock
     EXPECT_FALSE(LOCKRECORD(app(), 0));
+}
+
+// Locks and appends on a named area act on that area whatever is selected and leave the
+// selection alone; a refused file lock names the table asked for, not the selected one.
+TEST_F(TableServicesTest, LocksAndAppendsOnANamedArea) {
+    WorkArea& ras = open(3);
+    WorkArea& spc = open(9);
+    ASSERT_TRUE(app().db.select(9).ok());
+    ASSERT_TRUE(appendRecord(app(), ras, 0).ok());
+    EXPECT_EQ(ras.lastRec(), 1u);
+    EXPECT_EQ(spc.lastRec(), 0u);
+    EXPECT_TRUE(ras.isLocked(1));
+    EXPECT_TRUE(TOEVOEGENRECORD(app(), ras, 0));
+    EXPECT_TRUE(LOCKRECORD(app(), ras, 0));
+    EXPECT_FALSE(LOCKRECORD(app(), spc, 0));  // end of file: nothing to lock
+    EXPECT_EQ(app().db.selected(), 9);
+    DBUNLOCKALL(app());
+
+    Workstation& ws2 = second();
+    ASSERT_TRUE(openShowTable(ws2.app, 3, false, 0).ok());
+    ASSERT_TRUE(LOCKFILE(ws2.app, ws2.app.db.area(3), 0));
+    std::string screen;  // the refusal waits for a key: the screen it shows
+    try {
+        (void)LOCKFILE(app(), ras, 0);
+    } catch (const ScriptExhausted& shown) {
+        screen = shown.what();
+    }
+    EXPECT_NE(screen.find("Rassen"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Verenigingen"), std::string::npos) << screen;
+    EXPECT_EQ(app().db.selected(), 9);
+}
+
+// KeepView puts the order, the filter and the record of one area back, and leaves the
+// selection alone; an area at end of file is at end of file again after appends.
+TEST_F(TableServicesTest, KeepViewRestoresOrderFilterAndRecord) {
+    breeds({"030012", "010001", "020005"});
+    WorkArea& ras = app().db.area(3);
+    ASSERT_TRUE(ras.setOrder(kNameOrder).ok());
+    ras.setFilter({"RASCD <> '01'", [](const WorkArea& a) { return a.text("RASCD").rfind("01", 0) != 0; }});
+    ASSERT_TRUE(ras.goTo(3).ok());
+    open(9);
+    {
+        KeepView keep(ras);
+        ras.clearFilter();
+        ASSERT_TRUE(ras.setOrder(kCodeOrder).ok());
+        EXPECT_TRUE(ras.seek("010001"));
+    }
+    EXPECT_EQ(ras.order(), kNameOrder);
+    EXPECT_EQ(ras.filterText(), "RASCD <> '01'");
+    EXPECT_EQ(ras.recNo(), 3u);
+    ASSERT_TRUE(ras.goTop().ok());
+    EXPECT_NE(AllTrim(ras.text("RASCD")), "010001");  // the filter works again
+    EXPECT_EQ(app().db.selected(), 9);
+
+    ASSERT_TRUE(ras.goTo(ras.lastRec() + 1).ok());
+    {
+        KeepView keep(ras);
+        ASSERT_TRUE(appendRecord(app(), ras, 0).ok());
+    }
+    EXPECT_TRUE(ras.eof());
+    DBUNLOCKALL(app());
 }
 
 TEST_F(TableServicesTest, NetfopenIsAnExclusiveFileLock) {

@@ -65,8 +65,10 @@ bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::stri
     return false;
 }
 
-void MAILINBROWSE(App& app, std::string_view searchPath) {
-    const std::string address = AllTrim(app.db.current().text("EMAIL"));
+void MAILINBROWSE(App& app, std::string_view searchPath) { MAILINBROWSE(app, app.db.current(), searchPath); }
+
+void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath) {
+    const std::string address = AllTrim(area.text("EMAIL"));
     if (address.empty()) return;
     SHELLOPENMAIL(app, address, AllTrim(app.user.m_Cc), AllTrim(app.user.m_Bcc),
                   AllTrim(app.show.mm_cShowNaam) + ":", "", searchPath);

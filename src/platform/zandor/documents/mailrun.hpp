@@ -21,6 +21,7 @@
 namespace zandor {
 
 class App;
+class WorkArea;
 
 // The mail program looked for when none is configured.
 inline const std::string kSystemSendmail = "/usr/sbin/sendmail";
@@ -48,9 +49,10 @@ bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::stri
                    std::string_view subject, std::string_view body,
                    std::string_view searchPath = environmentPath());
 // The mail key (F12) of forms and browsers: a new message to the `email` of the current
-// record of the current work area, with the personal cc and bcc and the show's name as
-// subject. Nothing happens when that address is empty.
+// record of `area` (the current work area when not given), with the personal cc and bcc and
+// the show's name as subject. Nothing happens when that address is empty.
 void MAILINBROWSE(App& app, std::string_view searchPath = environmentPath());
+void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath = environmentPath());
 
 // The pacing of a mail run: a pause after every mail, and after 91 mails an extra pause of
 // five minutes before the next one, so that the sender is not taken for a spreader of spam.

@@ -18,6 +18,7 @@
 // record). Every save stamps `check`.
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -25,5 +26,11 @@ namespace zandor {
 // layout that `layouts` (the caller's subsystem) gives for it. True when a record was saved,
 // false after Esc, the close request or a work area the layouts do not serve.
 bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert = true);
+// The same on the record of `area`, which is selected for the window; the caller's selection
+// comes back afterwards.
+inline bool OHinVenster(App& app, WorkArea& area, const editwindow::Layouts& layouts, bool insert = true) {
+    KeepSelection selected(app, area.number());
+    return OHinVenster(app, layouts, insert);
+}
 
 }  // namespace zandor

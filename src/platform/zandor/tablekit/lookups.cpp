@@ -165,7 +165,7 @@ bool tableIsEmpty(App& app, int n) {
     WorkArea& area = app.db.area(n);
     if (!area.used()) return true;
     KeepPosition keep(app, area);
-    (void)area.setOrder(0);  // record order is always there
+    (void)area.setOrder(kRecordOrder);  // record order is always there
     return !area.goTop().ok() || area.eof();
 }
 

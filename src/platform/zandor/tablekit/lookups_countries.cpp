@@ -9,6 +9,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -16,16 +17,13 @@ namespace {
 
 std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
     std::vector<std::pair<std::string, std::string>> countries;
-    const int order = land.order();
-    const auto recno = land.recNo();
+    KeepView keep(land);
     // The country codes are checked against this list at every save; a list cut short by a
     // read error is not less valid than an empty one, so the walk simply ends there and the
     // table's own first read reports the fault.
-    (void)land.setOrder(1);  // LAND always has its code order
+    (void)land.setOrder(kCodeOrder);  // LAND always has its code order
     for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
         countries.emplace_back(Trim(land.text("LANDCD")), Trim(land.text("LAND")));
-    (void)land.setOrder(order);  // the order it had
-    (void)land.goTo(recno);      // a record that cannot be read leaves end of file
     // In code order also when the table was opened without its indexes.
     std::stable_sort(countries.begin(), countries.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

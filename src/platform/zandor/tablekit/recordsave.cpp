@@ -46,7 +46,7 @@ bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what
     if (Status released = area.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
     if (st.ok()) return true;
-    reportNotStored(app, what, st);
+    reportNotStored(app, area, what, st);
     return false;
 }
 

@@ -46,6 +46,36 @@ constexpr int kLastShowTable = 32;
 constexpr int kCatCodeTable = 31;
 constexpr int kDeliveredArea = 80;   // the Animal Office delivery is read in work area 80
 
+// The orders of the tables, by the number their index file has in the order list above
+// (setShowOrders opens them in this order). Record order is order 0 of every table.
+constexpr int kRecordOrder = 0;
+// Every code table (RAS, KLEUR, KLAS, KEURM, SPC, LAND, MEEW, SUBSHOW, VARIETEIT, GROEP) has
+// its code order first and (but GROEP) its name order second.
+constexpr int kCodeOrder = 1;
+constexpr int kNameOrder = 2;
+// INZ: exhibitor code, name, country and postcode.
+constexpr int kInzByCode = 1;
+constexpr int kInzByName = 2;
+constexpr int kInzByPostcode = 3;
+// CAT: exhibitor and breed, catalogue group and breed, cage, judge and breed.
+constexpr int kCatByExhibitor = 1;
+constexpr int kCatByBreed = 2;
+constexpr int kCatByCage = 3;
+constexpr int kCatByJudge = 4;
+// EPV: prize code, group and code, kind and code.
+constexpr int kEpvByCode = 1;
+constexpr int kEpvByGroup = 2;
+constexpr int kEpvByKind = 3;
+// EPI: prize code, judge and code, exhibitor, cage.
+constexpr int kEpiByCode = 1;
+constexpr int kEpiByJudge = 2;
+constexpr int kEpiByExhibitor = 3;
+constexpr int kEpiByCage = 4;
+// VRK: exhibitor, sale coupling number, cage.
+constexpr int kVrkByExhibitor = 1;
+constexpr int kVrkByCoupling = 2;
+constexpr int kVrkByCage = 3;
+
 const std::vector<SchemaTable>& showTables();
 // The table of number n; nullptr when n is not 1..32.
 const SchemaTable* showTable(int n);

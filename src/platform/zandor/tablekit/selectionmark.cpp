@@ -11,7 +11,7 @@
 namespace zandor {
 
 void SelectieAfdrukkenJN(App& app, Browser& browser) {
-    WorkArea& area = app.db.current();
+    WorkArea& area = browser.area();
     if (area.eof()) return;
     const int key = app.con.keyboard().lastKey();
     std::string next;
@@ -19,12 +19,12 @@ void SelectieAfdrukkenJN(App& app, Browser& browser) {
     else if (key == 'J' || key == 'j') next = Session::ja;
     else if (key == 'N' || key == 'n') next = Session::nee;
     else return;
-    if (!LOCKRECORD(app, 3)) return;
+    if (!LOCKRECORD(app, area, 3)) return;
     Status st = area.putText("AFDRUK", next);
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;
     if (!st.ok()) {
-        reportNotStored(app, "De afdrukkeuze", st);
+        reportNotStored(app, area, "De afdrukkeuze", st);
         return;
     }
     browser.nRet = 2;

@@ -1,5 +1,6 @@
 #pragma once
-// The print-selection mark (`afdruk`) of the record under the cursor of a selection browse.
+// The print-selection mark (`afdruk`) of the record under the cursor of a selection browse, in
+// the browser's own table.
 namespace zandor {
 
 class App;

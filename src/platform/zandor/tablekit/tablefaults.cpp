@@ -72,9 +72,13 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
 }
 
 void reportNotStored(App& app, const std::string& what, const Status& cause) {
+    reportNotStored(app, app.db.current(), what, cause);
+}
+
+void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause) {
     const std::string& lf = Session::cLineFeed;
-    const WorkArea& area = app.db.current();
-    const std::string table = area.used() ? DBFBESTANDNAAM(app, false) + " (" + area.fileName() + ")" : "de tabel";
+    const std::string table =
+        area.used() ? DBFBESTANDNAAM(app, false, true, area.number()) + " (" + area.fileName() + ")" : "de tabel";
     std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
     if (!cause.ok()) text += cause.message();
     reportFault(app, text);

@@ -111,12 +111,14 @@ bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const
     return app.db.use(area, file, alias, {.exclusive = lExclusive, .waitSeconds = nWait}).ok();
 }
 
-Status setShowOrders(App& app, int n, int count) {
+Status setShowOrders(App& app, WorkArea& area, int n, int count) {
     auto defs = schemaIndexDefs(app, n, openShowFolder(app));
     if (count >= 0 && static_cast<std::size_t>(count) < defs.size()) defs.resize(static_cast<std::size_t>(count));
-    if (defs.empty()) return app.db.current().clearOrders();
-    return app.db.current().setOrderList(defs);
+    if (defs.empty()) return area.clearOrders();
+    return area.setOrderList(defs);
 }
+
+Status setShowOrders(App& app, int n, int count) { return setShowOrders(app, app.db.current(), n, count); }
 
 Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
     const SchemaTable* table = showTable(n);
@@ -126,7 +128,7 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
     Status s = app.db.use(n, DBFBESTAND(app, n), alias.empty() ? table->alias : alias,
                           {.exclusive = exclusive, .waitSeconds = waitSeconds});
     if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
-    if (s.ok()) s = setShowOrders(app, n, indexCount);
+    if (s.ok()) s = setShowOrders(app, app.db.area(n), n, indexCount);
     // Nothing browses or writes what did not open whole; nothing was written to fail at closing.
     if (!s.ok()) (void)app.db.closeArea(n);
     return s;
@@ -165,22 +167,25 @@ bool NETTESTFILE(App& app, const std::string& path) {
 
 // ---- locks, appends, commit ---------------------------------------------------------------
 
-bool LOCKRECORD(App& app, int nWait) {
-    WorkArea& area = app.db.current();
+bool LOCKRECORD(App& app, int nWait) { return LOCKRECORD(app, app.db.current(), nWait); }
+
+bool LOCKRECORD(App& /*app*/, WorkArea& area, int nWait) {
     if (!area.used() || area.eof()) return false;
     return area.lockRecord(area.recNo(), nWait).ok();
 }
 
-bool LOCKFILE(App& app, int nWait) {
-    WorkArea& area = app.db.current();
+bool LOCKFILE(App& app, int nWait) { return LOCKFILE(app, app.db.current(), nWait); }
+
+bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return false;
     if (area.lockFile(nWait).ok()) return true;
-    MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true));
+    MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, area.number()));
     return false;
 }
 
-Status appendRecord(App& app, int nWait) {
-    WorkArea& area = app.db.current();
+Status appendRecord(App& app, int nWait) { return appendRecord(app, app.db.current(), nWait); }
+
+Status appendRecord(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return tableError(TableErrc::notOpen, {});
     FileIo& io = app.db.io();
     const auto deadline = io.now() + std::chrono::seconds(nWait);
@@ -196,6 +201,8 @@ Status appendRecord(App& app, int nWait) {
 }
 
 bool TOEVOEGENRECORD(App& app, int nWait) { return appendRecord(app, nWait).ok(); }
+
+bool TOEVOEGENRECORD(App& app, WorkArea& area, int nWait) { return appendRecord(app, area, nWait).ok(); }
 
 Status commitWrites(App& app) { return app.db.commitAll(app.user.m_VeiligAan == "J"); }
 

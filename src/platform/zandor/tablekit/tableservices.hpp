@@ -2,7 +2,8 @@
 // Opening, locking, appending and committing the show's tables, and the maintenance of whole
 // tables: creating a show's tables, re-indexing and reorganising.
 //
-// All work on the current work area of app.db unless said otherwise. Functions that use a
+// The functions that act on one table take its work area; those without one act on the
+// current work area of app.db (for the callers whose work depends on the selected table). Functions that use a
 // work area of their own for a moment select the caller's area again before they return.
 //
 // Rules every function here keeps:
@@ -42,6 +43,8 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
 // The permanent index files of show table n, first `count` of them (all when negative), as
 // the current area's order list (ORDLISTCLEAR + ORDLISTADD of DBFBESTAND(n, 1..k)).
 Status setShowOrders(App& app, int n, int count = -1);
+// The same for the given area.
+Status setShowOrders(App& app, WorkArea& area, int n, int count = -1);
 
 // NETFOPEN(file, true): opens a file exclusively as a lock (no table, just the file; it is
 // made when missing). A handle of 0 or more on success, -1 when another has it open
@@ -57,15 +60,19 @@ bool NETTESTFILE(App& app, const std::string& path);
 // seconds; false when refused or when there is no current record (end of file). Re-locking
 // an own lock succeeds.
 bool LOCKRECORD(App& app, int nWait = 0);
+bool LOCKRECORD(App& app, WorkArea& area, int nWait = 0);
 // LOCKFILE(nWait): locks the current table as a whole; false when given up, after telling the
 // user that another workstation has the table (callers show no message of their own).
 bool LOCKFILE(App& app, int nWait = 0);
+bool LOCKFILE(App& app, WorkArea& area, int nWait = 0);
 // TOEVOEGENRECORD(nWait): appends a blank record to the current table, makes it current and
 // locked; retries while another workstation holds the file lock, up to nWait seconds.
 // False on failure, with end of file current (rule 1).
 bool TOEVOEGENRECORD(App& app, int nWait = 0);
+bool TOEVOEGENRECORD(App& app, WorkArea& area, int nWait = 0);
 // The same, with why it failed: locked (the wait ran out), ioFailed (a full disk), ...
 Status appendRecord(App& app, int nWait = 0);
+Status appendRecord(App& app, WorkArea& area, int nWait = 0);
 // VEILIG(): commits the writes of every area; with the personal setting m_VeiligAan "J" also
 // has the system put them on the disk (fsync). False when a write failed; commitWrites tells
 // which file and why.

@@ -1,15 +1,18 @@
 #pragma once
-// Small guards the table services and look-ups share: selecting the caller's work area
-// again, putting a work area back where a look-up found it, and showing deleted records for
-// the length of one walk.
+// Small guards the table services, look-ups and screens share: selecting the caller's work
+// area again, putting a work area's order, filter and record back where a screen or look-up
+// found it, and showing deleted records for the length of one walk.
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 
 namespace zandor {
 
+// Selects the caller's area again when it goes. Given an area, selects that one meanwhile: for
+// the record edit window and the other calls whose work is the selected table.
 class KeepSelection {
 public:
     explicit KeepSelection(App& app) : db_(app.db), area_(app.db.selected()) {}
+    KeepSelection(App& app, int area) : KeepSelection(app) { (void)db_.select(area); }  // 1..99 selects
     ~KeepSelection() { (void)db_.select(area_); }  // an area that was selected: a valid number
     KeepSelection(const KeepSelection&) = delete;
     KeepSelection& operator=(const KeepSelection&) = delete;
@@ -19,26 +22,40 @@ private:
     int area_;
 };
 
-// A look-up moves a work area (another order, a seek, a walk); this puts back the selected
-// area and that area's order and record when it goes.
-class KeepPosition {
+// A screen or a look-up changes the order, the filter or the record of one named area for a
+// moment (a seek in another order, a walk over a filtered set); this puts all three back when
+// it goes. The selected area is not touched. An area that stood at end of file is put at end
+// of file again, also when records were appended meanwhile.
+class KeepView {
 public:
-    KeepPosition(App& app, WorkArea& area)
-        : selection_(app), area_(area), order_(area.order()), recno_(area.recNo()) {}
-    ~KeepPosition() {
+    explicit KeepView(WorkArea& area)
+        : area_(area), order_(area.order()), filter_(area.filter()), recno_(area.recNo()), atEnd_(area.eof()) {}
+    ~KeepView() {
+        area_.setFilter(filter_);
         // The order it had is valid; a record that cannot be read again leaves end of file,
         // where the caller's next read reports the failure.
         (void)area_.setOrder(order_);
-        (void)area_.goTo(recno_);  // beyond the last record: end of file again
+        (void)area_.goTo(atEnd_ ? area_.lastRec() + 1 : recno_);
     }
-    KeepPosition(const KeepPosition&) = delete;
-    KeepPosition& operator=(const KeepPosition&) = delete;
+    KeepView(const KeepView&) = delete;
+    KeepView& operator=(const KeepView&) = delete;
+
+private:
+    WorkArea& area_;
+    int order_;
+    Filter filter_;
+    std::uint32_t recno_;
+    bool atEnd_;
+};
+
+// KeepView, and the selected area selected again.
+class KeepPosition {
+public:
+    KeepPosition(App& app, WorkArea& area) : selection_(app), view_(area) {}
 
 private:
     KeepSelection selection_;
-    WorkArea& area_;
-    int order_;
-    std::uint32_t recno_;
+    KeepView view_;
 };
 
 class ShowDeleted {

@@ -200,7 +200,11 @@ std::string catalogueOrderKey(App& app, const WorkArea& a) {
 }
 
 Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile, const TempIndexOptions& options) {
-    const WorkArea& area = app.db.current();
+    return tempIndexDef(app, app.db.current(), nType, cFile, options);
+}
+
+Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
+                              const TempIndexOptions& options) {
     const auto& types = tempTypes();
     const auto it = std::find_if(types.begin(), types.end(), [&](const TempType& t) { return t.type == nType; });
     if (it == types.end())
@@ -219,15 +223,19 @@ Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile, con
 }
 
 Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIndexOptions& options) {
+    return INDEXTIJDELIJK(app, app.db.current(), nType, cFile, options);
+}
+
+Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile, const TempIndexOptions& options) {
     if (cFile.empty()) cFile = TEMPFILE(app.folders.cMapTemp, "i");
     if (cFile.empty()) return tableError(TableErrc::ioFailed, app.folders.cMapTemp, "geen tijdelijk bestand");
-    auto def = tempIndexDef(app, nType, cFile, options);
-    Status s = def.ok() ? app.db.current().addOrder(def.value(), true) : def.status();
+    auto def = tempIndexDef(app, area, nType, cFile, options);
+    Status s = def.ok() ? area.addOrder(def.value(), true) : def.status();
     if (!s.ok()) {
         (void)app.db.io().remove(cFile);  // nothing of a failed index stays; else the next opening removes it
         return s;
     }
-    return app.db.current().orderCount();
+    return area.orderCount();
 }
 
 }  // namespace zandor

@@ -33,6 +33,8 @@ std::string catalogueOrderKey(App& app, const WorkArea& a);
 // Errors: badStructure for an unknown type or when the current table lacks the type's fields.
 Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile,
                               const TempIndexOptions& options = {});
+Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
+                              const TempIndexOptions& options = {});
 
 // INDEXTIJDELIJK(nType, @cFile[, options]): builds temporary index nType on the current work
 // area into the file cFile (a new name from TEMPFILE(cMapTemp, "i") when cFile is empty; the
@@ -41,5 +43,8 @@ Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile,
 // is removed when the order leaves the list or the area is closed, and at once when the index
 // cannot be made.
 Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIndexOptions& options = {});
+// The same on the given area.
+Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile,
+                           const TempIndexOptions& options = {});
 
 }  // namespace zandor

@@ -42,7 +42,7 @@ bool ZoekLand(App& app, std::string_view code, int nMode) {
     WorkArea& land = app.db.area(kLandArea);
     if (land.used()) {
         const int order = land.order();
-        known = land.setOrder(1).ok() && land.seek(wanted);
+        known = land.setOrder(kCodeOrder).ok() && land.seek(wanted);
         (void)land.setOrder(order);  // the order it had: a valid number
     } else {
         // LAND is not open here: read it for a moment in a work area of its own.
