@@ -10,9 +10,11 @@ namespace {
 void colourForm(CodeForm& form) {
     App& app = form.app();
     auto inRange = [&form] { return Val(form.el(1)) >= 1 && Val(form.el(1)) <= 18; };
+    // The group typed is shown with its own name; its colours are stored under its colour group.
     form.addElement(8, "Diergroep", 22, 8, 30, "@K 99", Check([&app, &form, inRange](Field&) {
         return !Empty(form.el(1)) && inRange() &&
-               ZOEKINARRAY(app, "aDiergroep", KleurCodeGroep(app, groupForm(form.el(1))), 8, 34, 4);
+               ZOEKINARRAY(app, "aDiergroep", KleurCodeGroep(app, groupForm(form.el(1))), 8, 34, 4) &&
+               ZOEKINARRAY(app, "aDiergroep", groupForm(form.el(1)), 8, 34, 4);
     }, kAnimalGroup));
     form.addElement(10, "Code van de kleur", 22, 10, 30, "@K 9999", Check([&app, &form, inRange](Field&) {
         return !Empty(form.el(2)) && inRange() &&

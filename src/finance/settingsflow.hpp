@@ -20,7 +20,8 @@ enum class Right {
 bool mayStore(App& app, Right right);
 
 // Reads the screen until its values are stored or it is left: after the form the right is
-// tested (a refusal ends the screen), then the screen's own checks (false: the form again),
+// tested (a user without it ends the screen; a mistyped password, or Esc at it, gives the
+// form again with the values as typed), then the screen's own checks (false: the form again),
 // then "Zijn de gewijzigde gegevens juist" (Nee: the form again with the values as typed);
 // then `copy` sets the settings under the settings lock. A save that fails is told.
 void readAndStore(InputScreen& screen, Right right, const std::function<void(ShowSettings&)>& copy,

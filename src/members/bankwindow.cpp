@@ -48,7 +48,7 @@ void ExhibitorForm::bankWindow() {
     Field& kind = bank.add(3, 39, str(kIncmacht), "@K! A",
                               [](Field& f) { return f.text() == "N" || f.text() == "D" || f.text() == "E"; });
     at3(4, "Datum van de machtiging");
-    Field& signedOn = bank.add(4, 39, el(kIncdatum), "@D");
+    Field& signedOn = bank.add(4, 39, el(kIncdatum), "@D").century();
     at3(5, "Bankrekening (IBAN)");
     Field& account = bank.add(5, 39, str(kBgnr), "@K!R XXXX XXXX XXXX XXXX XXXX XX",
                                  [this](Field& f) { return GoedBankNummer(app_, f.text()); });
@@ -64,7 +64,7 @@ void ExhibitorForm::bankWindow() {
     at0(9, "Bedrag diversen");
     Field& other = bank.add(9, 39, el(kContrib2), "@K 999.99");
     at0(10, "Lid sinds");
-    Field& since = bank.add(10, 39, el(kDatumlid), "@D");
+    Field& since = bank.add(10, 39, el(kDatumlid), "@D").century();
 
     bank.prepareField = [&](int n) {
         if (n == bank.numberOf(bic) && Empty(bic.trimmed()) && !Empty(account.trimmed()))

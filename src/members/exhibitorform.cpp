@@ -114,7 +114,7 @@ void ExhibitorForm::layout() {
     left(11, "Mobiel");
     form_.add(11, 27, std::string(), "@K " + std::string(13, 'X'));
     left(12, "Geboortedatum");
-    form_.add(12, 27, Date(), "@D", [this](Field& f) { return f.date() < app_.clock.today(); });
+    form_.add(12, 27, Date(), "@D", [this](Field& f) { return f.date() < app_.clock.today(); }).century();
     left(13, "Jeugdlid (j/n)");
     form_.add(13, 27, std::string(), "!", yesNoField());
     left(14, "E-mail");
@@ -201,7 +201,8 @@ void ExhibitorForm::paintScreen() {
     (void)app_.db.select(kInzArea);  // a fixed area number
     BEELDSCHERM(app_, mode_ == ExhibitorFormMode::invoeren ? "Invoeren" : "Wijzigen", "Inzenders");
     KLEUR(app_, 8);
-    app_.con.screen().say(1, 15, kHeaderBar);
+    // The header bar takes the row from column 15 on: the subtitle's end would stand beside it.
+    app_.con.screen().say(1, 15, PADRIGHT(kHeaderBar, 80 - 15));
     KLEUR(app_, 1);
     form_.paint(1);
 }
@@ -228,7 +229,7 @@ void ExhibitorForm::paintHistory() {
     const std::string& stamp = str(kCheck);
     std::string history = Space(44);
     if (!isNew() && stamp != kNeverStamped)
-        history = STAMPTEKST(stamp) + " / ingebracht op " + DTOC(CODETODATUM(str(kCheckin)));
+        history = STAMPTEKST(stamp) + " / ingebracht op " + DTOC(CODETODATUM(str(kCheckin)), true);
     app_.con.screen().say(2, 27, PADRIGHT(history, 44));
 }
 
@@ -429,7 +430,7 @@ bool VPcaaInsert(App& app) {
     const int selected = app.db.selected();
     const int order = app.db.current().order();
     (void)app.db.select(kInzArea);  // a fixed area number
-    app.con.keyboard().clearTypeAhead();
+    // What was typed after Insert is the new exhibitor: nothing typed ahead is dropped.
     // One new exhibitor, also when the table has none to stand on.
     ExhibitorForm form(app, ExhibitorFormMode::wijzigen, true);
     const bool saved = form.run();

@@ -17,6 +17,7 @@ void exhibitorLayout(App& app, Layout& l) {
     l.elementCount = 24;
     l.lastInput = 24;
     l.hasMail = true;
+    l.century = true;
     const auto second = [&](int row, std::string text, const std::string& pos, Check check) {
         b.label(row, 30, std::move(text));
         b.input(pos, "!", std::move(check));

@@ -106,7 +106,7 @@ void rowRoutine(App& app, SelectionKind kind) {
         if (Status released = inz.unlock(); st.ok()) st = released;
         if (!st.ok()) tellSelectionNotStored(app, st);
     }
-    keyboard.clearTypeAhead();
+    keyboard.clearStuffed();  // the marks typed ahead for the next rows stay
     keyboard.stuff(Key::Down);
 }
 

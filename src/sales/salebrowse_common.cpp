@@ -22,7 +22,7 @@ std::string related(App& app, int area, const char* field) {
     return a.used() && !a.eof() ? a.text(field) : std::string();
 }
 
-std::string saleDateText(const Date& d) { return d.empty() ? Space(10) : DTOC(d); }
+std::string saleDateText(const Date& d) { return d.empty() ? Space(10) : DTOC(d, true); }
 
 }  // namespace
 

@@ -35,10 +35,12 @@ SaleJournal::SaleJournal(App& app, SaleForm form, SaleInput mode)
     if (form == SaleForm::sold) {
         answer_ = &fields_.add(4, 5, Session::ja, "!", yesNo());
         date_ = &fields_.add(4, 14, today, "@D", notEmpty());
+        date_->century();
         desk_ = &fields_.add(4, 27, std::string("1"), "@K! X", notEmpty());
         cage_ = &fields_.add(4, 37, std::string(kCageWidth, ' '), "@K 99999", cageCheck);
     } else {
         date_ = &fields_.add(4, 5, today, "@D", notEmpty());
+        date_->century();
         cage_ = &fields_.add(4, 19, std::string(kCageWidth, ' '), "@K 99999", cageCheck);
         amount_ = &fields_.add(4, 27, Money(), "9 999.99",
                                {[](Field& f) { return !f.money().isZero() || f.refuse("Vul een bedrag in"); }});

@@ -152,7 +152,7 @@ private:
                 rightTab(11050), leftTab(11192), rightTab(14591), rightTab(15583)};
     }
 
-    std::string moment() const { return DTOC(app_.clock.today()) + " " + app_.clock.time(); }
+    std::string moment() const { return DTOC(app_.clock.today(), true) + " " + app_.clock.time(); }
     std::string small() const { return app_.user.r.r_TekstVerrySmall; }
     // A paragraph group of text already in RTF.
     std::string piece(const std::string& style, const std::string& rtfText) const {

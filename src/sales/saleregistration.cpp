@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSaleLockWait = 5;
 
-std::string onDate(const Date& d, const char* what) { return "Dit nummer is al op " + DTOC(d) + " " + what + "!?!"; }
+std::string onDate(const Date& d, const char* what) { return "Dit nummer is al op " + DTOC(d, true) + " " + what + "!?!"; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ std::string saleRefusal(SaleForm form, const SaleState& state, bool yes) {
         return sold ? "Dit nummer is al verkocht. Vergissing of uitzoeken?" : std::string();
     case SaleForm::sold:
         if (yes || state.kasbet != Session::ja) return {};
-        return "Dit nummer is al op " + DTOC(state.kasdatum) +
+        return "Dit nummer is al op " + DTOC(state.kasdatum, true) +
                " uitbetaald. Maak eerst de uitbetaling ongedaan voordat u de verkoop ongedaan maakt.";
     }
     return {};

@@ -67,6 +67,21 @@ void removeObsoleteFiles(const App& app) {
     if (std::filesystem::is_directory(vdos)) DIRREMOVE(vdos);
 }
 
+// The folders the program proposes, made when missing, as an installation makes them: the
+// document folder of a user who chose none, the collection files, the backup working folder
+// and the temporary files. A folder a user typed himself is never made here. One that cannot
+// be made is told and logged.
+void makeDefaultFolders(App& app) {
+    const Folders& f = app.folders;
+    for (const std::string& folder : {PersonalSettings::defaults(f).m_map_tekst, f.cMapIncasso, f.cMapBackup, f.cMapTemp}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec) || DIRMAKE(folder) == 0) continue;
+        const std::string text = "De map " + folder + " kan niet worden aangemaakt.";
+        (void)logError(app, text);  // a log that cannot be written does not stop the start
+        MEDEDELING(app, text, "Waarschuwing");
+    }
+}
+
 // The way to the form of the show data, one menu per line.
 std::string firstStartMessage() {
     const std::string& lf = Session::cLineFeed;
@@ -107,6 +122,7 @@ StartResult startUp(App& app) {
                    "Waarschuwing");
 
     removeObsoleteFiles(app);
+    makeDefaultFolders(app);
 
     switch (CREATESHOWS(app)) {
         case ShowsList::present: break;

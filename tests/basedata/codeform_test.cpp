@@ -336,6 +336,15 @@ TEST_F(BaseDataTest, PointsCardGroupIsFoundHoweverItsCodeIsTyped) {
 
 // The variety form hands the animal group to its look-ups as typed: "2" finds the variety
 // stored under group 02.
+// Regression: the colour form showed the name of the group whose colours the typed group
+// shares ("07 Konijnen") in place of the typed group's own.
+TEST_F(BaseDataTest, ColourFormNamesTheGroupAsTyped) {
+    one().open(kKleurArea);
+    one().enter("7");
+    EXPECT_THROW(OHaEdit(app(), CodeFormMode::invoeren), ScriptExhausted);
+    EXPECT_EQ(AllTrim(one().con.cells(8, 34, 23)), AllTrim(app().show.aDiergroep[6])) << one().con.snapshot();
+}
+
 TEST_F(BaseDataTest, VarietyIsFoundWithTheGroupAsTyped) {
     one().open(kVarieteitArea);
     one().append(kVarieteitArea, {{"SUBRASCD", "02 3"}, {"NAAM", "Zwart"}});

@@ -67,12 +67,14 @@ TEST(KeyDecoder, SequencesAndAltKeysWhoseBytesArriveTogether) {
         {U"\x1bOQ", Key::F2},       {U"\x1b[11~", Key::F1},      {U"\x1b[[A", Key::F1},
         {U"\x1b[[E", Key::F5},      {U"\x1b[15~", Key::F5},      {U"\x1b[21~", Key::F10},
         {U"\x1b[23~", Key::F11},    {U"\x1b[24~", Key::F12},     {U"\x1b[A", Key::Up},
-        {U"\x1bOA", Key::Up},       {U"\x1b[1;5C", Key::Right},  {U"\x1b[H", Key::Home},
+        {U"\x1bOA", Key::Up},       {U"\x1b[1;2C", Key::Right},  {U"\x1b[H", Key::Home},
         {U"\x1b[1~", Key::Home},    {U"\x1b[4~", Key::End},      {U"\x1bOF", Key::End},
         {U"\x1b[2~", Key::Ins},     {U"\x1b[3~", Key::Del},      {U"\x1b[5~", Key::PgUp},
         {U"\x1b[6~", Key::PgDn},    {U"\x1b[Z", Key::ShiftTab},  {U"\x1bOM", Key::Enter},
         {U"\r", Key::Enter},        {U"\x7f", Key::Backspace},   {U"\x11", Key::CtrlQ},
         {U"\u00e9", 130},           {U"\u00c7", Key::CapitalCedilla},
+        {U"\x1b[1;5C", Key::CtrlRight}, {U"\x1b[1;5D", Key::CtrlLeft}, {U"\x1bOd", Key::CtrlLeft},
+        {U"\x19", Key::CtrlY},          {U"\x14", Key::CtrlT},         {U"\x15", Key::CtrlU},
     };
     for (const Case& c : cases) {
         for (const std::int64_t late : {0, 500}) {  // the whole key arrives after a delay

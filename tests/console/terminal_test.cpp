@@ -176,6 +176,7 @@ TEST(TerminalBackend, ATooSmallTerminalGetsAMessageUntilItGrows) {
         shown += (shown.empty() ? "" : " ") + line;
     }
     EXPECT_EQ(shown, TerminalBackend::TooSmallMessage);
+    EXPECT_NE(shown.find("Ctrl+Q = stoppen"), std::string::npos);  // how to leave a terminal that cannot grow
 
     demo.tmux("send-keys -t demo a Enter Escape Up");
     demo.tmux("resize-window -t demo -x 80 -y 25");

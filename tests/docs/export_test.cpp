@@ -24,7 +24,7 @@ std::string show(const CellValue& v) {
     if (isEmptyCell(v)) return "<empty>";
     if (auto* s = std::get_if<std::string>(&v)) return cp850ToUtf8(*s);
     if (auto* d = std::get_if<double>(&v)) return std::to_string(*d);
-    if (auto* d = std::get_if<Date>(&v)) return DTOC(*d);
+    if (auto* d = std::get_if<Date>(&v)) return DTOC(*d, true);
     return std::get<bool>(v) ? "true" : "false";
 }
 

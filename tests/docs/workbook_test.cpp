@@ -21,7 +21,7 @@ std::string cellText(const CellValue& v) {
     if (isEmptyCell(v)) return "<empty>";
     if (auto* s = std::get_if<std::string>(&v)) return "text " + cp850ToUtf8(*s);
     if (auto* d = std::get_if<double>(&v)) return "number " + std::to_string(*d);
-    if (auto* d = std::get_if<Date>(&v)) return "date " + DTOC(*d);
+    if (auto* d = std::get_if<Date>(&v)) return "date " + DTOC(*d, true);
     return std::get<bool>(v) ? "true" : "false";
 }
 

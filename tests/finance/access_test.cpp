@@ -28,6 +28,7 @@ TEST_P(Rights, DecideWhetherTheChangeIsStored) {
     if (c.password) password(c.password);
     if (c.message) {
         con().keys({Key::Enter});
+        if (c.password) con().keys({Key::Esc});  // a mistyped password: the form again, left
     } else {
         con().type("J");  // "Zijn de gewijzigde gegevens juist"
     }
@@ -63,7 +64,7 @@ TEST_F(FinanceTest, WithoutAPasswordOneIsSetBeforeAnythingIsStored) {
         becomeUser(user);
         fields({"1.23"});
         pageDown();
-        con().keys({Key::Esc});  // no password set: nothing stored
+        con().keys({Key::Esc, Key::Esc});  // no password set: nothing stored; the form again, left
         SYSc_bea1(app());
         EXPECT_NE(stored().aFinancieelGeld[0].senior, Money::cents(123)) << user;
     }
@@ -76,6 +77,23 @@ TEST_F(FinanceTest, WithoutAPasswordOneIsSetBeforeAnythingIsStored) {
     EXPECT_TRUE(con().showed("Er is nog geen wachtwoord voor"));
     EXPECT_EQ(stored().mm_btw1, Rate::whole(20));
     EXPECT_TRUE(UsersFile::load(app()).verify(9, "nieuw"));
+}
+
+// Regression: a mistyped password at the save closed the fee form and dropped what was typed.
+// Now the form comes again as typed, and the right password stores it.
+TEST_F(FinanceTest, AMistypedPasswordGivesTheFormAgainAsTyped) {
+    becomeUser(8);
+    fields({"1.23"});
+    pageDown();
+    password("geheim");
+    con().keys({Key::Enter});  // "Fout wachtwoord. U bent niet bevoegd!"
+    pageDown();                // the typed 1.23 is still there
+    password("acht");
+    con().type("J");
+    SYSc_bea1(app());
+    EXPECT_TRUE(con().showed("Fout wachtwoord. U bent niet bevoegd!"));
+    EXPECT_EQ(stored().aFinancieelGeld[0].senior, Money::cents(123));
+    EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
 TEST_F(FinanceTest, ASaveThatCannotTakeTheSettingsLockSaysSo) {

@@ -218,7 +218,7 @@ TEST(Form, AFormInAWindowAsAWholeScreen) {
         "║ Naam........: Piet                    ║",
         "║ Wachtwoord..: ******                  ║",
         "║ Bedrag......: 1 234.50                ║",
-        "║ Datum.......: 06-05-2023              ║",
+        "║ Datum.......: 06-05-23                ║",
         "╚═══════════════════════════════════════╝",
     };
     for (int i = 0; i < 6; ++i) expected[4 + i] = std::string(10, ' ') + window[i] + std::string(29, ' ');

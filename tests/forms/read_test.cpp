@@ -32,6 +32,20 @@ std::string show(const Value& v) {
     return std::get<bool>(v) ? "true" : "false";
 }
 
+// The case's keys and Enter typed into one field read alone; what the value holds after.
+Value typedInto(const TypedCase& c, int* lastKey = nullptr) {
+    ScriptedConsole con;
+    for (int k : c.keys) con.keys({k});
+    con.keys({Key::Enter});
+    Value v = c.initial;
+    GetList list;
+    list.add(Field(5, 10, v, c.picture));
+    const int last = ZDREAD(con, list);
+    if (lastKey) *lastKey = last;
+    EXPECT_TRUE(list.empty());
+    return v;
+}
+
 TEST(Read, EachPictureKindTyped) {
     const TypedCase cases[] = {
         {"@K XXXXX", std::string("abc  "), chars("xy"), std::string("xy   ")},
@@ -54,23 +68,43 @@ TEST(Read, EachPictureKindTyped) {
         {"99 999", 0.0, chars("-12"), -12.0},
         {"9 999.99", 1234.5, {Key::Right, Key::Right, Key::Backspace}, 134.5},  // the 2 goes
         {"@K 999.99", 7.0, chars(".25"), 0.25},
-        {"@D", Date{}, chars("01022024"), Date::fromYmd(2024, 2, 1)},
-        {"@K 99", Date::fromYmd(2023, 5, 6), chars("31122023"), Date::fromYmd(2023, 12, 31)},
+        {"@D", Date{}, chars("010224"), Date::fromYmd(2024, 2, 1)},
+        {"@K 99", Date::fromYmd(2023, 5, 6), chars("311223"), Date::fromYmd(2023, 12, 31)},
         {"@D", Date::fromYmd(2023, 5, 6), {Key::Del, Key::Del, Key::Del, Key::Del, Key::Del, Key::Del, Key::Del, Key::Del},
          Date{}},
         {"!", std::string("N"), chars("j"), std::string("J")},
         {"!", std::string("N"), {}, std::string("N")},
     };
     for (const auto& c : cases) {
-        ScriptedConsole con;
-        for (int k : c.keys) con.keys({k});
-        con.keys({Key::Enter});
-        Value v = c.initial;
-        GetList list;
-        list.add(Field(5, 10, v, c.picture));
-        EXPECT_EQ(ZDREAD(con, list), Key::Enter) << c.picture;
-        EXPECT_EQ(show(v), show(c.expected)) << c.picture << " from " << show(c.initial);
-        EXPECT_TRUE(list.empty());
+        int last = 0;
+        EXPECT_EQ(show(typedInto(c, &last)), show(c.expected)) << c.picture << " from " << show(c.initial);
+        EXPECT_EQ(last, Key::Enter) << c.picture;
+    }
+}
+
+// The editing keys beyond the cursor keys: words left and right, a word deleted, the rest
+// of the field cleared, the field's changes undone, insert and overwrite.
+TEST(Read, WordKeysClearUndoAndInsert) {
+    const std::string name = "Piet de Boer";
+    const TypedCase cases[] = {
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlRight, Key::CtrlY}, std::string("Piet        ")},
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlT}, std::string("de Boer     ")},
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlRight, Key::CtrlT}, std::string("Piet Boer   ")},
+        {"@K XXXXXXXXXXXX", name, {Key::CtrlRight, Key::CtrlRight, Key::CtrlT}, std::string("Piet de     ")},
+        {"@K XXXXXXXXXXXX", name, std::vector<int>{Key::CtrlRight, Key::CtrlRight} + chars("K"), std::string("Piet de Koer")},
+        {"@K XXXXXXXXXXXX", name, std::vector<int>{Key::End, Key::CtrlLeft, Key::CtrlLeft} + chars("t"), std::string("Piet te Boer")},
+        {"@K XXXXXXXXXXXX", name, std::vector<int>{Key::CtrlRight, Key::CtrlRight, Key::CtrlRight} + chars("s"), std::string("Piet de soer")},
+        {"@K XXXXXXXXXXXX", name, chars("Jan") + std::vector<int>{Key::CtrlU}, name},
+        {"XXXXXXXXXXXX", name, chars("Jan") + std::vector<int>{Key::CtrlU} + chars("K"), std::string("Kiet de Boer")},
+        {"@K 9 999.99", 1234.5, chars("12") + std::vector<int>{Key::CtrlU}, 1234.5},
+        {"@K 9 999.99", 1234.5, {Key::CtrlY}, 0.0},
+        {"XXXXXXXXXXXX", name, std::vector<int>{Key::Ins} + chars("A "), std::string("A Piet de Bo")},
+        {"XXXXXXXXXXXX", name, std::vector<int>{Key::Ins, Key::Ins} + chars("Z"), std::string("Ziet de Boer")},
+    };
+    for (const auto& c : cases) {
+        std::string keys;
+        for (int k : c.keys) keys += std::to_string(k) + " ";
+        EXPECT_EQ(show(typedInto(c)), show(c.expected)) << c.picture << " keys " << keys;
     }
 }
 
@@ -84,14 +118,7 @@ TEST(Read, AValueLongerThanItsTemplateKeepsItsTail) {
         {"@K! XXXXXXX", std::string("1234 AB9"), chars("5678 cd"), std::string("5678 CD9")},
     };
     for (const auto& c : cases) {
-        ScriptedConsole con;
-        for (int k : c.keys) con.keys({k});
-        con.keys({Key::Enter});
-        Value v = c.initial;
-        GetList list;
-        list.add(Field(5, 10, v, c.picture));
-        ZDREAD(con, list);
-        EXPECT_EQ(show(v), show(c.expected)) << c.picture << " with " << c.keys.size() << " keys";
+        EXPECT_EQ(show(typedInto(c)), show(c.expected)) << c.picture << " with " << c.keys.size() << " keys";
     }
 }
 
@@ -159,7 +186,7 @@ TEST(Read, ARefusingValidationKeepsTheField) {
 
 TEST(Read, AnImpossibleDateCannotBeLeft) {
     ScriptedConsole con;
-    con.type("31022024");
+    con.type("310224");
     con.keys({Key::Enter, Key::Home});
     con.type("29");
     con.keys({Key::Enter});

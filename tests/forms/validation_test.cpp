@@ -43,7 +43,7 @@ const Kind kKinds[] = {
          return Check([](Field& f) { return f.date().empty() || f.date() >= Date::fromYmd(2020, 1, 1); },
                       "een datum vanaf 01-01-2020");
      },
-     "01012019", "01012019"},
+     "010119", "010119"},
     {"money", Money{}, "@K 9 999.99",
      [] { return Check([](Field& f) { return f.money() <= Money::euros(100); }, "hoogstens 100.00"); },
      "150.00", "015000"},
@@ -208,6 +208,33 @@ TEST(Validation, SeparatorsAreTheDecimalPointOrRefused) {
             EXPECT_NE(status.find("zonder punt of komma"), std::string::npos) << status;
             EXPECT_EQ(row.substr(10, 6), c.shown) << "what was typed stays on screen";
         }
+    }
+}
+
+// Dates are shown and typed with two digits for the year, read in the hundred years around
+// today; a field that shows the century takes four.
+TEST(Validation, DatesTakeTwoDigitYearsReadAroundTodayUnlessTheCenturyIsShown) {
+    const struct {
+        const char* typed;
+        bool century;
+        Date expected;
+        const char* shown;
+    } cases[] = {
+        {"010245", false, Date::fromYmd(2045, 2, 1), "01-02-45"},
+        {"010246", false, Date::fromYmd(1946, 2, 1), "01-02-46"},
+        {"01022016", true, Date::fromYmd(2016, 2, 1), "01-02-2016"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedConsole con;
+        con.setToday([] { return Date::fromYmd(2026, 12, 16); });
+        Form form(con);
+        Field& date = form.add(3, 10, Date(), "@D").century(c.century);
+        con.type(c.typed);
+        con.keys({Key::Enter});
+        EXPECT_TRUE(form.readFields(1, 1));
+        EXPECT_TRUE(date.value() == Value(c.expected));
+        EXPECT_EQ(con.row(3).substr(10, std::string(c.shown).size() + 1), std::string(c.shown) + " ");
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include "members/screens.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -79,6 +81,26 @@ TEST_F(ExhibitorBrowseTest, EveryOrderShowsThePersonsInItsOrderWithItsStartingLa
     for (int layout = 2; layout <= 13; ++layout) one().keys({Key::Right});
     const std::string last = screenWhenKeysRunOut(one(), [&] { VPb(app()); });
     EXPECT_NE(last.find("Notitie"), std::string::npos) << last;
+}
+
+// Regression: a date filled was 10 wide and an empty one 8, so the columns after the dates
+// shifted from row to row. Dates show two-digit years, 8 wide, filled or empty.
+TEST_F(ExhibitorBrowseTest, DatesKeepTheColumnsInLine) {
+    one().exhibitor("4", "Visser, V.", {{"DATUMGEB", Date::fromYmd(2010, 2, 1)}, {"AANTAL", 5.0}});
+    one().exhibitor("5", "Smit, S.", {{"AANTAL", 5.0}});
+    one().keys({'6'});
+    one().type("N");
+    one().keys({Key::Enter});
+    const std::string shown = screenWhenKeysRunOut(one(), [&] { VPb(app()); });
+    std::istringstream rows(shown);
+    std::map<std::string, std::size_t> countAt;
+    for (std::string row; std::getline(rows, row);) {
+        for (const char* name : {"Visser", "Smit"})
+            if (row.find(name) != std::string::npos) countAt[name] = row.find("    5");
+    }
+    EXPECT_NE(shown.find("01-02-10 "), std::string::npos) << shown;
+    ASSERT_EQ(countAt.size(), 2u) << shown;
+    EXPECT_EQ(countAt["Visser"], countAt["Smit"]) << shown;
 }
 
 TEST_F(ExhibitorBrowseTest, NoTemporaryIndexIsLeftBehind) {

@@ -2,11 +2,12 @@
 // the bank window and two workstations saving the same exhibitor.
 #include "members_fixture.hpp"
 
-#include "support/recording_console.hpp"
-#include "support/screen_picture.hpp"
+#include <functional>
 
 #include "members/screens.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "support/recording_console.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -119,6 +120,58 @@ TEST_F(ExhibitorFormTest, ValueLeftWithPgDnIsCheckedBeforeTheSave) {
     EXPECT_EQ(one().find("12").text("JEUGD"), "J");
 }
 
+// Regression: an exhibitor typed at normal speed right after a save was stored shifted by
+// fields, and one typed at once after Insert in the browse was thrown away. Keys typed ahead
+// reach, in order, what they reach typed one at a time.
+TEST_F(ExhibitorFormTest, KeysTypedAheadReachWhatTheyReachTypedOneAtATime) {
+    const auto record = [this](bool ahead) {
+        const auto typed = [this, ahead](const std::string& text) {
+            if (ahead) one().con.typeAhead(text + "\r");
+            else one().enter(text);
+        };
+        typed("");  // the proposed code
+        for (const char* value : {"Visser, V.", "Rapenburg 8", "2311 EV", "Leiden"}) typed(value);
+        if (ahead) one().con.typeAhead({Key::PgDn, 'J'});
+        else one().keys({Key::PgDn, 'J'});
+    };
+    const struct {
+        const char* name;
+        std::function<void(bool ahead)> run;
+    } cases[] = {
+        {"after a save", [&](bool ahead) {
+             one().keys({Key::Enter});
+             for (const char* value : {"Jansen, J.", "Dorpsstraat 1", "1234 AB", "Ede"}) one().enter(value);
+             one().keys({Key::PgDn, 'J'});
+             record(ahead);
+             one().keys({Key::Esc});
+             VPa(app());
+         }},
+        {"after Insert in the browse", [&](bool ahead) {
+             one().keys({'1'});
+             one().type("N");
+             one().keys({Key::Enter, Key::Ins});
+             record(ahead);
+             one().keys({Key::Esc, Key::Esc, Key::Esc});  // the browse, the search, the orders
+             VPb(app());
+         }},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> stored;
+        for (bool ahead : {false, true}) {
+            SetUp();
+            c.run(ahead);
+            EXPECT_EQ(one().con.pendingKeys(), 0u) << c.name << (ahead ? ", typed ahead" : "");
+            const std::vector<std::string> codes = liveCodes();
+            ASSERT_FALSE(codes.empty()) << c.name << (ahead ? ", typed ahead" : "");
+            WorkArea& inz = one().find(codes.back());
+            stored.push_back(codes.back() + "|" + inz.text("NAAM") + "|" + inz.text("ADRES") + "|" + inz.text("POSTCD") + "|" +
+                             inz.text("PLAATS"));
+        }
+        EXPECT_EQ(stored[1], stored[0]) << c.name;
+        EXPECT_NE(stored[0].find("Visser, V."), std::string::npos) << c.name << ": " << stored[0];
+    }
+}
+
 TEST_F(ExhibitorFormTest, ChangeModeKeepsWhatWasTypedWhenTheCodeIsLeftAgain) {
     one().exhibitor("12", "Pietersen, P.");
     (void)one().find("12");
@@ -131,6 +184,22 @@ TEST_F(ExhibitorFormTest, ChangeModeKeepsWhatWasTypedWhenTheCodeIsLeftAgain) {
 
 // Alt+V in a club input adds a club in the record edit window; the form reads the input
 // again, and the new club's code is accepted there.
+// Regression: a new exhibitor with the club of the one saved before showed no club name, a
+// long club name ran past the row's end into the next label ("     iging 2"), and the header
+// bar left the end of the subtitle beside it ("...lidinfozenders").
+TEST_F(ExhibitorFormTest, TheClubsNameStandsBesideItsCodeForEveryNewExhibitor) {
+    one().append(kSpcArea, {{"SPECCD", "   5"}, {"NAAM", "Vogelvrienden van de Zuidelijke Provincies te Ede"}});
+    for (const char* name : {"Jansen, J.", "Visser, V."}) {
+        one().keys({Key::Enter});  // the proposed code
+        for (const char* value : {name, "Dorpsstraat 1", "1234 AB", "Ede"}) one().enter(value);
+        for (int k = 0; k < 15; ++k) one().keys({Key::Down});  // from the country to "Vereniging 1"
+        one().enter("5");
+        if (std::string(name) == "Jansen, J.") saveWithPgDn();
+    }
+    EXPECT_THROW(VPa(app()), ScriptExhausted);  // at "Vereniging 2" of the second
+    EXPECT_TRUE(testsupport::matchesPicture(one().con.snapshot(), "members/pictures/second_exhibitor_with_a_club"));
+}
+
 TEST_F(ExhibitorFormTest, AltVAddsAClubThatTheClubInputThenAccepts) {
     one().exhibitor("12", "Pietersen, P.");
     (void)one().find("12");

@@ -20,18 +20,24 @@ protected:
     }
 };
 
+// Each mark moves on to the next row, also when the marks are typed ahead in one burst
+// (the row routine once dropped the marks typed ahead when it put in its move down).
 TEST_F(SelectionTest, EnterTurnsTheFlagOverAndJAndNSetItRowByRow) {
-    one().keys({'1'});                      // in code order
-    one().keys({Key::Enter});               // the search window: the first person
-    one().keys({Key::Enter, 'N', 'j'});     // each moves on to the next row
-    one().keys({Key::Esc, Key::Esc, Key::Esc});
-    VPcaa(app());
-    EXPECT_EQ(one().find("1").text("SELECTVP"), "J");
-    EXPECT_EQ(one().find("2").text("SELECTVP"), "N");
-    EXPECT_EQ(one().find("3").text("SELECTVP"), "J");
-    EXPECT_EQ(one().find("4").text("SELECTVP"), "J");  // deleted: not shown, not changed
-    EXPECT_EQ(app().db.area(kInzArea).order(), 1);
-    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    for (bool ahead : {false, true}) {
+        SetUp();
+        one().keys({'1'});                      // in code order
+        one().keys({Key::Enter});               // the search window: the first person
+        if (ahead) one().con.typeAhead({Key::Enter, 'N', 'j'});
+        else one().keys({Key::Enter, 'N', 'j'});
+        one().keys({Key::Esc, Key::Esc, Key::Esc});
+        VPcaa(app());
+        EXPECT_EQ(one().find("1").text("SELECTVP"), "J") << ahead;
+        EXPECT_EQ(one().find("2").text("SELECTVP"), "N") << ahead;
+        EXPECT_EQ(one().find("3").text("SELECTVP"), "J") << ahead;
+        EXPECT_EQ(one().find("4").text("SELECTVP"), "J") << ahead;  // deleted: not shown, not changed
+        EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+        EXPECT_EQ(one().con.pendingKeys(), 0u);
+    }
 }
 
 TEST_F(SelectionTest, VoucherNumbersAreSetWithJAndNAndTypedInTheWindow) {

@@ -32,6 +32,7 @@ TEST_F(Start, FirstStartOnAnEmptyFolderMakesTheListOfShowsTellsWhereToGoAndChoos
     EXPECT_TRUE(fs::is_directory(folder + "showA"));
     EXPECT_TRUE(fs::exists(folder + "showA/" + schemaFileName(1)));
     EXPECT_TRUE(fs::exists(folder + "showA/" + schemaFileName(32, 9)));
+    for (const char* made : {"tekst", "incasso", "backup", "tempmap"}) EXPECT_TRUE(fs::is_directory(folder + made)) << made;
     EXPECT_TRUE(ws.saw("Maak eerst de gegevens van de show compleet"));
     EXPECT_TRUE(ws.saw("Gegevens van de show, secretaris en incasso"));
     EXPECT_EQ(ws.app.session.cActiveShowLetter, "A");

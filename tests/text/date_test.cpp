@@ -60,7 +60,7 @@ TEST(Date, EveryDayOfTwoCenturiesRoundTrips) {
         const Date next = d + 1;
         ASSERT_EQ(Date::fromYmd(next.year(), next.month(), next.day()), next) << DTOC(next);
         ASSERT_EQ(STOD(DTOS(next)), next) << DTOS(next);
-        ASSERT_EQ(CTOD(DTOC(next)), next) << DTOC(next);
+        ASSERT_EQ(CTOD(DTOC(next, true)), next) << DTOC(next);
         ASSERT_EQ(next.dow(), previousDow % 7 + 1) << DTOC(next);
         previousDow = next.dow();
         d = next;
@@ -95,11 +95,11 @@ TEST(Date, Arithmetic) {
 
 TEST(Date, Texts) {
     const Date d = Date::fromYmd(2016, 2, 1);
-    EXPECT_EQ(DTOC(d), "01-02-2016");
-    EXPECT_EQ(DTOC(d, false), "01-02-16");
-    EXPECT_EQ(DTOC(Date::fromYmd(905, 12, 24)), "24-12-0905");
-    EXPECT_EQ(DTOC(Date()), "          ");
-    EXPECT_EQ(DTOC(Date(), false), "        ");
+    EXPECT_EQ(DTOC(d), "01-02-16");  // dates are 8 wide unless the century is shown
+    EXPECT_EQ(DTOC(d, true), "01-02-2016");
+    EXPECT_EQ(DTOC(Date::fromYmd(905, 12, 24), true), "24-12-0905");
+    EXPECT_EQ(DTOC(Date()), "        ");
+    EXPECT_EQ(DTOC(Date(), true), "          ");
     EXPECT_EQ(DTOS(d), "20160201");
     EXPECT_EQ(DTOS(Date()), "        ");
     EXPECT_EQ(CMONTH(d), "februari");
@@ -130,6 +130,21 @@ TEST(Date, Ctod) {
         const Date want = c.y == 0 ? Date() : Date::fromYmd(c.y, c.m, c.d);
         EXPECT_EQ(CTOD(c.text), want) << "CTOD(\"" << c.text << "\")";
     }
+}
+
+// A two-digit year is read in the hundred years around today's year: in 2026 from 1946 to 2045.
+TEST(Date, TwoDigitYearsAroundToday) {
+    const struct {
+        const char* text;
+        int pivot;
+        int year;
+    } cases[] = {
+        {"01-02-45", 2026, 2045}, {"01-02-46", 2026, 1946}, {"01-02-26", 2026, 2026},
+        {"01-02-00", 2026, 2000}, {"01-02-99", 2026, 1999}, {"01-02-79", 2099, 2079},
+        {"01-02-80", 2099, 2080}, {"01-02-18", 2099, 2118}, {"01-02-19", 2099, 2019},
+        {"01-02-2016", 2026, 2016},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CTOD(c.text, c.pivot), Date::fromYmd(c.year, 2, 1)) << c.text << " in " << c.pivot;
 }
 
 TEST(Date, Stod) {

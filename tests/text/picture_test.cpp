@@ -145,11 +145,11 @@ TEST(Transform, Number) {
 
 TEST(Transform, Date) {
     const Date d = Date::fromYmd(2023, 5, 1);
-    EXPECT_EQ(Transform(d, "@D"), "01-05-2023");
-    EXPECT_EQ(Transform(d, "@D", false), "01-05-23");
-    EXPECT_EQ(Transform(d, ""), "01-05-2023");
-    EXPECT_EQ(Transform(d, "@K"), "01-05-2023");
-    EXPECT_EQ(Transform(Date(), "@D"), "          ");
-    EXPECT_EQ(Transform(Date(), "@D", false), "        ");
+    EXPECT_EQ(Transform(d, "@D"), "01-05-23");
+    EXPECT_EQ(Transform(d, "@D", true), "01-05-2023");
+    EXPECT_EQ(Transform(d, ""), "01-05-23");
+    EXPECT_EQ(Transform(d, "@K"), "01-05-23");
+    EXPECT_EQ(Transform(Date(), "@D"), "        ");
+    EXPECT_EQ(Transform(Date(), "@D", true), "          ");
     EXPECT_EQ(Transform(d, "@R XX"), "01");
 }

@@ -16,6 +16,8 @@ namespace zandor {
 
 namespace {
 
+constexpr int kBelowWindow = 15;  // the first row under the judge window
+
 // The judge's address under his name, as KEURM holds it.
 void showAddress(App& app, bool withCountry) {
     const WorkArea& keurm = app.db.area(kKeurmArea);
@@ -61,7 +63,7 @@ std::string chooseJudge(App& app, const std::string& proposed,
     std::string chosen;
     while (form.read()) {
         showAddress(app, texts.withCountry);
-        if (!confirmed(app, "Is dit de juiste keurmeester", 1)) continue;
+        if (!confirmed(app, "Is dit de juiste keurmeester", 1, kBelowWindow)) continue;  // the judge stays in view
         const std::string keurmcd = PADLEFT(code.trimmed(), 4);
         if (accept(keurmcd)) {
             chosen = keurmcd;

@@ -121,7 +121,7 @@ void EPbbScreen2(App& app, Browser& browser) {
             {11, yesText(a, "UITKEREN", "U", "Niet u") + std::string("itreiken") +
                      (a.text("GELD") == Session::ja ? " Geldprijs " + VALUTA(1) + ESTR(a.number("BEDRAG"), 6, 2) : "")},
             {13, relatedText(a, kKeurmArea, "NAAM")},
-            {20, check == kNeverStamped ? std::string() : DTOC(CODETODATUM(check)) + " " + Left(CODETOTIJD(check), 5)},
+            {20, check == kNeverStamped ? std::string() : DTOC(CODETODATUM(check), true) + " " + Left(CODETOTIJD(check), 5)},
         };
         KLEUR(app, 4);
         for (const auto& line : lines) screen.say(line.row, 45, PADRIGHT(line.text, 34));

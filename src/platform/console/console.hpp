@@ -1,6 +1,7 @@
 #pragma once
 // The character console: a 25 x 80 screen, the keyboard, and the back end that shows the one
 // and reads the other (the terminal, or a script in tests).
+#include <functional>
 #include <memory>
 
 #include "platform/console/backend.hpp"
@@ -8,6 +9,7 @@
 #include "platform/console/keyboard.hpp"
 #include "platform/console/keys.hpp"
 #include "platform/console/screen.hpp"
+#include "platform/text/date.hpp"
 
 namespace zandor {
 
@@ -26,7 +28,13 @@ public:
     // Shows the screen now (reads do this by themselves before they wait).
     void refresh();
 
+    // "Today" of the program using the console, by which a date typed with two digits for its
+    // year is read (the empty date when none is given).
+    void setToday(std::function<Date()> today) { today_ = std::move(today); }
+    Date today() const { return today_ ? today_() : Date(); }
+
 private:
+    std::function<Date()> today_;
     std::unique_ptr<Backend> backend_;
     Screen screen_;
     Keyboard keyboard_;

@@ -41,8 +41,12 @@ public:
     void stuff(int key);
     void stuff(std::initializer_list<int> keys);
     void stuff(std::string_view characters);  // code page 850 characters
-    // CLEAR TYPEAHEAD: drops stuffed keys and keys the user typed ahead.
+    // CLEAR TYPEAHEAD: drops stuffed keys and keys the user typed ahead. Only before a
+    // question, so that what was typed before it appeared answers nothing.
     void clearTypeAhead();
+    // Drops the keys the program stuffed, and nothing the user typed: a routine that puts
+    // keys of its own into the buffer (the next row of a browse) loses no keys typed ahead.
+    void clearStuffed() { stuffed_.clear(); }
     bool hasStuffedKeys() const { return !stuffed_.empty(); }
 
     // SLEEP(seconds), through the back end (a script only counts the time).

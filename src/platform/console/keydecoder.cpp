@@ -56,6 +56,8 @@ int KeyDecoder::fromSequence(const std::string& s) {
     if (s.size() == 2 && s[0] == 'O') {
         if (s[1] >= 'P' && s[1] <= 'S') return functionKey(s[1] - 'P' + 1);
         if (s[1] == 'M') return Key::Enter;  // Enter of the number pad
+        if (s[1] == 'c') return Key::CtrlRight;  // rxvt
+        if (s[1] == 'd') return Key::CtrlLeft;
         return cursorKey(s[1]);
     }
     if (s.size() == 3 && s[0] == '[' && s[1] == '[' && s[2] >= 'A' && s[2] <= 'E') return functionKey(s[2] - 'A' + 1);
@@ -77,6 +79,10 @@ int KeyDecoder::fromSequence(const std::string& s) {
         }
     }
     if (last == 'Z') return Key::ShiftTab;
+    // Ctrl with an arrow: the modifier 5 ("[1;5C"), in some terminals without the 1 ("[5C").
+    const bool ctrl = s.find(";5") != std::string::npos || s == "[5C" || s == "[5D";
+    if (ctrl && last == 'C') return Key::CtrlRight;
+    if (ctrl && last == 'D') return Key::CtrlLeft;
     return cursorKey(last);
 }
 

@@ -11,6 +11,7 @@ struct Key {
     enum Code : int {
         None = 0,
         Home = 1,
+        CtrlRight = 2,  // a word to the right
         PgDn = 3,
         Right = 4,
         Up = 5,
@@ -23,8 +24,12 @@ struct Key {
         CtrlQ = 17,  // also the close request and the lost terminal
         PgUp = 18,
         Left = 19,
+        CtrlT = 20,     // deletes the word to the right
+        CtrlU = 21,     // undoes the changes to the field
         Ins = 22,
         Down = 24,
+        CtrlY = 25,     // clears the field from the cursor on
+        CtrlLeft = 26,  // a word to the left
         Esc = 27,
         F1 = 28,
         Space = 32,

@@ -6,12 +6,22 @@
 
 namespace zandor {
 
-void ScriptedBackend::keys(std::initializer_list<int> codes) {
+void ScriptedBackend::add(std::initializer_list<int> codes, bool ahead) {
     keys_.insert(keys_.end(), codes.begin(), codes.end());
+    ahead_.resize(keys_.size(), ahead);
 }
 
-void ScriptedBackend::type(std::string_view utf8) {
+void ScriptedBackend::add(std::string_view utf8, bool ahead) {
     for (char c : utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
+    ahead_.resize(keys_.size(), ahead);
+}
+
+// The keys typed ahead that are there already go; keys typed later are not there yet.
+void ScriptedBackend::flushInput() {
+    while (!keys_.empty() && ahead_.front()) {
+        keys_.pop_front();
+        ahead_.pop_front();
+    }
 }
 
 void ScriptedBackend::present(const Screen& screen) {
@@ -23,6 +33,7 @@ int ScriptedBackend::readKey(double waitSeconds) {
     if (!keys_.empty()) {
         const int key = keys_.front();
         keys_.pop_front();
+        ahead_.pop_front();
         emptyWaits_ = 0;
         return key;
     }

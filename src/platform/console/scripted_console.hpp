@@ -22,6 +22,9 @@ public:
     ScriptedBackend& script() { return *script_; }
     void keys(std::initializer_list<int> codes) { script_->keys(codes); }
     void type(std::string_view utf8) { script_->type(utf8); }
+    // Keys typed ahead in one burst (see ScriptedBackend::typeAhead).
+    void typeAhead(std::initializer_list<int> codes) { script_->typeAhead(codes); }
+    void typeAhead(std::string_view utf8) { script_->typeAhead(utf8); }
     std::size_t pendingKeys() const { return script_->pending(); }
 
     // A screen row as UTF-8 (80 characters), and the whole screen (25 rows joined by '\n').

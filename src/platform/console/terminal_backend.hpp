@@ -24,9 +24,9 @@ public:
     void sleep(double seconds) override;
     void flushInput() override;
 
-    // The message shown while the terminal is smaller than 25 x 80.
+    // The message shown while the terminal is smaller than 25 x 80, with the way out.
     static constexpr const char* TooSmallMessage =
-        "Het venster is te klein: het programma heeft minstens 80 kolommen en 25 regels nodig.";
+        "Het venster is te klein: het programma heeft minstens 80 kolommen en 25 regels nodig. Ctrl+Q = stoppen";
 
 private:
     void draw();

@@ -9,13 +9,14 @@ namespace zandor {
 
 namespace {
 
-constexpr std::string_view DateMask = "99-99-9999";
+constexpr std::string_view DateMask = "99-99-99";
+constexpr std::string_view CenturyDateMask = "99-99-9999";
 
 bool isTemplateChar(const Picture& p, std::size_t i) { return p.isInputPosition(i); }
 
 }  // namespace
 
-EditBuffer::EditBuffer(const Field& field) : picture_(field.picture()) {
+EditBuffer::EditBuffer(const Field& field) : century_(field.showsCentury()), picture_(field.picture()) {
     const Value& v = field.value();
     if (std::holds_alternative<double>(v)) {
         kind_ = Kind::Number;
@@ -31,7 +32,7 @@ EditBuffer::EditBuffer(const Field& field) : picture_(field.picture()) {
         clearPending_ = true;
     } else if (std::holds_alternative<Date>(v)) {
         kind_ = Kind::Date;
-        mask_ = DateMask;
+        mask_ = century_ ? CenturyDateMask : DateMask;
         clearPending_ = picture_.clearOnFirstKey;
     } else if (std::holds_alternative<bool>(v)) {
         kind_ = Kind::Logical;
@@ -44,6 +45,8 @@ EditBuffer::EditBuffer(const Field& field) : picture_(field.picture()) {
         clearPending_ = picture_.clearOnFirstKey;
     }
     picture_.mask = mask_;
+    initial_ = v;
+    initialClear_ = clearPending_;
     reload(v);
 }
 
@@ -59,7 +62,7 @@ void EditBuffer::reload(const Value& v) {
             buffer_ = Transform(std::get<Rate>(v), mask_);
             break;
         case Kind::Date: {
-            const std::string shown = DTOC(std::get<Date>(v));
+            const std::string shown = DTOC(std::get<Date>(v), century_);
             buffer_ = std::string(mask_);
             for (std::size_t i = 0; i < buffer_.size() && i < shown.size(); ++i) {
                 if (isInput(static_cast<int>(i))) buffer_[i] = shown[i];
@@ -149,6 +152,34 @@ void EditBuffer::put(char c, bool insertMode) {
     changed_ = true;
 }
 
+// The words of the field are its runs of input positions that are not blank.
+int EditBuffer::wordLeft() const {
+    int i = prevInput(cursor_);
+    while (i >= 0 && blankAt(i)) i = prevInput(i);
+    while (i >= 0 && prevInput(i) >= 0 && !blankAt(prevInput(i))) i = prevInput(i);
+    return i >= 0 ? i : firstInput();
+}
+
+int EditBuffer::wordRight() const {
+    int i = cursor_;
+    while (i >= 0 && !blankAt(i)) i = nextInput(i);
+    while (i >= 0 && blankAt(i)) i = nextInput(i);
+    return i >= 0 ? i : cursor_;  // no word further on: the cursor stays
+}
+
+void EditBuffer::deleteWordRight() {
+    int count = 0;
+    int i = cursor_;
+    for (; i >= 0 && !blankAt(i); i = nextInput(i)) ++count;
+    for (; i >= 0 && blankAt(i); i = nextInput(i)) ++count;
+    for (int k = 0; k < count; ++k) removeAt(cursor_);
+}
+
+void EditBuffer::clearToEnd() {
+    for (int i = cursor_; i >= 0; i = nextInput(i)) buffer_[static_cast<std::size_t>(i)] = ' ';
+    changed_ = true;
+}
+
 // "." in a number: the whole part typed so far moves to the right of its places and the
 // cursor goes behind the point.
 void EditBuffer::decimalPoint() {
@@ -172,10 +203,36 @@ void EditBuffer::decimalPoint() {
 
 EditBuffer::Result EditBuffer::key(int key, bool insertMode) {
     if (mask_.empty() || firstInput() < 0) return Key::isCharacter(key) ? Result::PastEnd : Result::NotMine;
-    if (key == Key::Left || key == Key::Right || key == Key::Home || key == Key::End || key == Key::Backspace ||
-        key == Key::Del)
-        full_ = false;
     switch (key) {
+        case Key::Left: case Key::Right: case Key::Home: case Key::End: case Key::Backspace: case Key::Del:
+        case Key::CtrlLeft: case Key::CtrlRight: case Key::CtrlT: case Key::CtrlY: case Key::CtrlU:
+            full_ = false;
+            break;
+        default:
+            break;
+    }
+    switch (key) {
+        case Key::CtrlLeft:
+            clearPending_ = false;
+            cursor_ = wordLeft();
+            return Result::Handled;
+        case Key::CtrlRight:
+            clearPending_ = false;
+            cursor_ = wordRight();
+            return Result::Handled;
+        case Key::CtrlT:
+            clearPending_ = false;
+            deleteWordRight();
+            return Result::Handled;
+        case Key::CtrlY:
+            clearPending_ = false;
+            clearToEnd();
+            return Result::Handled;
+        case Key::CtrlU:
+            reload(initial_);
+            clearPending_ = initialClear_;
+            changed_ = true;  // stored again as it was, also over a value stored on the way
+            return Result::Handled;
         case Key::Left: {
             clearPending_ = false;
             const int p = prevInput(cursor_);
@@ -272,7 +329,7 @@ bool EditBuffer::numberText(std::string& out) const {
     return true;
 }
 
-bool EditBuffer::assign(Value& value) {
+bool EditBuffer::assign(Value& value, int pivotYear) {
     problem_.clear();
     switch (kind_) {
         case Kind::Number:
@@ -305,9 +362,9 @@ bool EditBuffer::assign(Value& value) {
                 value = Date{};
                 return true;
             }
-            const Date d = CTOD(buffer_);
+            const Date d = CTOD(buffer_, pivotYear);
             if (d.empty()) {
-                problem_ = "Geen geldige datum (dd-mm-jjjj)";
+                problem_ = century_ ? "Geen geldige datum (dd-mm-jjjj)" : "Geen geldige datum (dd-mm-jj)";
                 return false;
             }
             value = d;

@@ -5,7 +5,8 @@
 // positions (with @R only those are stored; without @R the literals are part of the value);
 // numbers are shown through the template and read back with Val once the literals and blanks
 // are gone ("1 234.50" is 1234.5); amounts the same way, exactly (Money::parse); dates are
-// edited as "dd-mm-yyyy"; logicals as J or N.
+// edited as "dd-mm-yy" (a two-digit year is read around the year `pivotYear` given to
+// assign), or as "dd-mm-yyyy" in a field that shows the century; logicals as J or N.
 //
 // Separators in numbers and amounts: "." and "," are the decimal point where the template has
 // decimals. Where it has none the separator is kept in the buffer as typed and the value is
@@ -33,12 +34,16 @@ public:
     int cursor() const { return cursor_; }
     bool changed() const { return changed_; }
 
-    // An editing key: a character, Left, Right, Home, End, Backspace, Del. PastEnd: a
-    // character was typed in the last place.
+    // An editing key: a character, Left, Right, Home, End, Backspace, Del, and Ctrl+Left and
+    // Ctrl+Right (to the start of the word before or after; with no word after, the cursor
+    // stays), Ctrl+T (the word from the cursor and the blanks after it deleted), Ctrl+Y
+    // (cleared from the cursor to the end), Ctrl+U (the value the field had when the cursor
+    // came in, back). PastEnd: a character was typed in the last place.
     Result key(int key, bool insertMode);
     // Stores the buffer in the value; false (value untouched) when it holds no valid date,
-    // number or amount; problem() then says what the field wants.
-    bool assign(Value& value);
+    // number or amount; problem() then says what the field wants. A two-digit year is read
+    // in the hundred years around `pivotYear` (today's year; 0: see CTOD).
+    bool assign(Value& value, int pivotYear = 0);
     const std::string& problem() const { return problem_; }
     // Takes the value up again (after a handler changed it).
     void reload(const Value& value);
@@ -55,6 +60,11 @@ private:
     int nextInput(int i) const;  // -1 when none
     int prevInput(int i) const;  // -1 when none
     void clearInputs();
+    bool blankAt(int i) const { return buffer_[static_cast<std::size_t>(i)] == ' '; }
+    int wordLeft() const;
+    int wordRight() const;
+    void deleteWordRight();
+    void clearToEnd();
     void put(char c, bool insertMode);
     void removeAt(int i);
     void decimalPoint();
@@ -66,10 +76,13 @@ private:
     bool numberText(std::string& out) const;
 
     Kind kind_ = Kind::Text;
+    bool century_ = false;
     Picture picture_;
     std::string mask_;
     std::string buffer_;
     std::string original_;  // a text value as it was, to keep a tail beyond the template
+    Value initial_;         // the value when the cursor came in (Ctrl+U)
+    bool initialClear_ = false;
     int cursor_ = 0;
     bool clearPending_ = false;
     bool changed_ = false;

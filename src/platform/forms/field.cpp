@@ -18,7 +18,7 @@ Field& Field::setPicture(std::string_view picture) {
 std::string Field::text() const {
     if (const auto* s = std::get_if<std::string>(value_)) return *s;
     if (const auto* n = std::get_if<double>(value_)) return Transform(*n, pictureText_);
-    if (const auto* d = std::get_if<Date>(value_)) return DTOC(*d);
+    if (const auto* d = std::get_if<Date>(value_)) return DTOC(*d, century_);
     if (const auto* m = std::get_if<Money>(value_)) return Transform(*m, pictureText_);
     if (const auto* r = std::get_if<Rate>(value_)) return Transform(*r, pictureText_);
     return std::get<bool>(*value_) ? "J" : "N";

@@ -73,6 +73,10 @@ public:
     Money money() const;  // a money field's amount (zero for other fields)
     Rate rate() const;    // a rate field's rate (zero for other fields)
 
+    // A date field that shows and takes its year with four digits (the century display on
+    // while it is painted and read); otherwise dd-mm-yy.
+    Field& century(bool on = true) { century_ = on; return *this; }
+    bool showsCentury() const { return century_; }
     // Password fields show one asterisk per typed character.
     Field& masked(bool on = true) { masked_ = on; return *this; }
     bool isMasked() const { return masked_; }
@@ -138,6 +142,7 @@ private:
     std::shared_ptr<CheckState> state_ = std::make_shared<CheckState>();
     std::function<bool()> readWhen_;
     bool masked_ = false;
+    bool century_ = false;
     std::string name_ = "aInputGet";
 };
 

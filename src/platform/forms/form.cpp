@@ -279,7 +279,7 @@ void ENDPGDN(Form& form) {
 void PAGEUP(Form& form) {
     READKILL(form);
     form.nSchermNummer = std::max(1, form.nSchermNummer - 1);
-    form.console().keyboard().clearTypeAhead();
+    form.console().keyboard().clearStuffed();  // what is typed ahead goes to the screen before
 }
 
 }  // namespace zandor

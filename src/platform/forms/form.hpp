@@ -147,8 +147,9 @@ private:
 void UPREAD(Form& form);   // nInvoer - 1, not below the loop's first field; lGetLoop true
 void DNREAD(Form& form);   // nInvoer + 1, not beyond the loop's last field; lGetLoop true
 void ENDPGDN(Form& form);  // nInvoer := Form::Ended (1000); lGetLoop false
-// The page handler of multi-screen forms: the screen number one down (not below 1), the
-// type-ahead cleared; nInvoer and lGetLoop unchanged.
+// The page handler of multi-screen forms: the screen number one down (not below 1), the keys
+// the program stuffed dropped (the user's keys typed ahead go to that screen); nInvoer and
+// lGetLoop unchanged.
 void PAGEUP(Form& form);
 // Removes the form's key bindings; handlers that open a screen of their own call it first.
 inline void CLEARFTOETSEN(Form& form) { form.clearKeys(); }

@@ -70,8 +70,8 @@ std::string refusalText(const Field& field) {
 
 // Stores what was typed and runs the check when the value has not passed it. False (the
 // field is read on) when the buffer holds no valid value or the check refuses it.
-bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal) {
-    if (buffer.changed() && !buffer.assign(field.value())) {
+bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
+    if (buffer.changed() && !buffer.assign(field.value(), pivotYear)) {
         refusal.show(buffer.problem());
         return false;
     }
@@ -82,8 +82,9 @@ bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal) {
 }
 
 // Edits one field until it is left. The value is stored before a key handler runs and when
-// the field is left with anything but Esc (after which the check must pass).
-Leave editField(Console& con, Field& field, GetList& list) {
+// the field is left with anything but Esc (after which the check must pass). `painted` is what
+// the field last showed where it stands.
+Leave editField(Console& con, Field& field, GetList& list, std::string& painted) {
     Screen& screen = con.screen();
     Keyboard& keyboard = con.keyboard();
     EditBuffer buffer(field);
@@ -92,7 +93,8 @@ Leave editField(Console& con, Field& field, GetList& list) {
     field.forgetChangedValue();  // whoever changed it since, the value typed is checked
     if (field.refused()) refusal.show(refusalText(field));  // read again after a refusal
     for (;;) {
-        screen.say(field.row(), field.col(), buffer.shown(width, field.isMasked()), screen.colors().enhanced);
+        painted = buffer.shown(width, field.isMasked());
+        screen.say(field.row(), field.col(), painted, screen.colors().enhanced);
         screen.setPos(field.row(), field.col() + buffer.shownCursor(width));
         const int key = keyboard.waitKey();
         // Esc leaves without storing; the close request (the program is to end) too.
@@ -100,13 +102,13 @@ Leave editField(Console& con, Field& field, GetList& list) {
 
         if (const Keyboard::Handler* bound = keyboard.binding(key)) {
             if (isExitKey(key)) {
-                if (!storeAndCheck(field, buffer, refusal)) {
+                if (!storeAndCheck(field, buffer, refusal, con.today().year())) {
                     if (list.killed()) return Leave::Killed;
                     continue;
                 }
                 if (list.killed()) return Leave::Killed;
             } else if (buffer.changed()) {
-                (void)buffer.assign(field.value());  // an invalid date stays as it was
+                (void)buffer.assign(field.value(), con.today().year());  // an invalid date stays as it was
             }
             const Value before = field.value();
             const Keyboard::Handler handler = *bound;  // the handler may change the bindings
@@ -131,7 +133,7 @@ Leave editField(Console& con, Field& field, GetList& list) {
             if (r != EditBuffer::Result::PastEnd || keyboard.confirm()) continue;
             leave = Leave::Next;
         }
-        const bool passed = storeAndCheck(field, buffer, refusal);
+        const bool passed = storeAndCheck(field, buffer, refusal, con.today().year());
         // A check may open a pick list that ends the read itself.
         if (list.killed()) return Leave::Killed;
         if (passed) return leave;
@@ -150,8 +152,13 @@ int ZDREAD(Console& con, GetList& getList, bool /*flag*/) {
 
     std::size_t i = 0;
     while (i < fields.size()) {
-        const Leave leave = editField(con, fields[i], getList);
-        fields[i].display(screen);
+        std::string painted;
+        const Leave leave = editField(con, fields[i], getList, painted);
+        // The field loses its highlight where it stands, unless the handler that ended the
+        // read painted over it (a list moved, a window shown): its value is not left behind.
+        const Field& left = fields[i];
+        if (leave != Leave::Killed || screen.text(left.row(), left.col(), static_cast<int>(painted.size())) == painted)
+            left.display(screen);
         if (leave == Leave::Escape || leave == Leave::End) break;
         if (leave == Leave::Killed) {
             getList.kill(false);

@@ -124,7 +124,14 @@ std::string DTOC(const Date& d, bool century) {
     return text;
 }
 
-Date CTOD(std::string_view text) {
+int yearAround(int yy, int pivotYear) {
+    if (pivotYear <= 0) return yy + (yy < 50 ? 2000 : 1900);
+    const int first = pivotYear - 80;  // the earliest year read
+    const int candidate = first - first % 100 + yy;
+    return candidate < first ? candidate + 100 : candidate;
+}
+
+Date CTOD(std::string_view text, int pivotYear) {
     std::size_t from = text.find_first_not_of(' ');
     if (from == std::string_view::npos) return {};
     const std::size_t to = text.find_last_not_of(' ');
@@ -140,7 +147,7 @@ Date CTOD(std::string_view text) {
     ++pos;
     int year = readNumber(s, pos, 4, count);
     if (year < 0 || pos != s.size() || (count != 2 && count != 4)) return {};
-    if (count == 2) year += year < 50 ? 2000 : 1900;
+    if (count == 2) year = yearAround(year, pivotYear);
     return Date::fromYmd(year, month, day);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Dates: a day number, or the empty date. Shown as dd-mm-yyyy (dd-mm-yy where a screen
-// switches the century off), stored in DBF as yyyymmdd.
+// Dates: a day number, or the empty date. Shown as dd-mm-yy, 8 wide (dd-mm-yyyy where a screen
+// switches the century display on), stored in DBF as yyyymmdd.
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -32,11 +32,16 @@ private:
     std::int64_t serial_ = 0;
 };
 
-// "dd-mm-yyyy" (century) or "dd-mm-yy"; the empty date gives blanks of that width.
-std::string DTOC(const Date& d, bool century = true);
-// Reads "dd-mm-yyyy", "dd-mm-yy" (years below 50 are 20yy, the others 19yy), "d-m-yyyy",
-// with "-", "/" or "." between; anything else, or an impossible date, is the empty date.
-Date CTOD(std::string_view text);
+// "dd-mm-yy", or "dd-mm-yyyy" with the century display on; the empty date gives blanks of
+// that width.
+std::string DTOC(const Date& d, bool century = false);
+// Reads "dd-mm-yyyy", "dd-mm-yy", "d-m-yyyy", with "-", "/" or "." between; anything else,
+// or an impossible date, is the empty date. A two-digit year is read in the hundred years
+// around `pivotYear` (today's year): from 80 years before it to 19 after (in 2026: 1946 to
+// 2045); without a pivot year, years below 50 are 20yy and the others 19yy.
+Date CTOD(std::string_view text, int pivotYear = 0);
+// The year in the hundred years around `pivotYear` (as CTOD) whose last two digits are `yy`.
+int yearAround(int yy, int pivotYear);
 std::string DTOS(const Date& d);  // "yyyymmdd", eight blanks for the empty date
 Date STOD(std::string_view yyyymmdd);
 inline int Year(const Date& d) { return d.year(); }

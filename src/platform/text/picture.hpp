@@ -46,6 +46,6 @@ std::string Transform(double number, std::string_view picture);
 std::string Transform(Money amount, std::string_view picture);
 std::string Transform(Rate rate, std::string_view picture);
 // Date: DTOC with @D or without template; another template is applied to the DTOC text.
-std::string Transform(const Date& date, std::string_view picture, bool century = true);
+std::string Transform(const Date& date, std::string_view picture, bool century = false);
 
 }  // namespace zandor

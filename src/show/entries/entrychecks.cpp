@@ -3,6 +3,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/grouplist.hpp"
 #include <algorithm>
+#include <utility>
 
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
@@ -12,6 +13,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "show/tables/showtables.hpp"
+#include "show/entries/entryscreen.hpp"
 
 namespace zandor {
 
@@ -34,8 +36,9 @@ bool breedNeedsVariety(App& app, const EntryRow& row) {
 
 std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
     std::vector<EntryFinding> found;
-    auto refuse = [&](std::string message, std::string title) {
-        found.push_back({std::move(message), std::move(title), true});
+    // A refusal names the field the row is read again from.
+    auto refuse = [&](std::string message, std::string title, int field) {
+        found.push_back({std::move(message), std::move(title), true, field});
         return found;
     };
     auto warn = [&](std::string message, std::string title) {
@@ -47,32 +50,36 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
     const bool quartetClass = group == "02" && !klass.empty() && klass == AllTrim(app.show.mm_ViertalInKlasse);
     const std::string mark = AllTrim(row.mark);
 
-    if (row.forSale != "J" && row.forSale != "N") return refuse("Te koop: vul J of N in!", "Attentie");
-    if (row.isForSale() && row.price.isZero()) return refuse("Svp de verkoopprijs nog invullen!", "Attentie");
+    if (row.forSale != "J" && row.forSale != "N") return refuse("Te koop: vul J of N in!", "Attentie", kForSaleField);
+    if (row.isForSale() && row.price.isZero()) return refuse("Svp de verkoopprijs nog invullen!", "Attentie", kPriceField);
     if (row.price > kMaxEntryPrice)
-        return refuse("De verkoopprijs mag maximaal " + VALUTA(1) + " 9.000 zijn!", "Attentie");
+        return refuse("De verkoopprijs mag maximaal " + VALUTA(1) + " 9.000 zijn!", "Attentie",
+                      row.isForSale() ? kPriceField : kForSaleField);  // the price is read only for a sale
     if (!row.isForSale() && !Empty(row.coupling))
-        return refuse("U moet eerst de verkoop ontkoppelen met ALT-V !", "Attentie");
-    if (Empty(row.showGroup) || Empty(row.animalGroup) || Empty(row.breed) || Empty(row.colour) || Empty(row.klass))
-        return refuse("Niet alle codes zijn ingevoerd!", "Fout");
-    if (!codeExists(app, kSubshowArea, showGroupKey(row))) return refuse("Showgroep onbekend", "Fout");
+        return refuse("U moet eerst de verkoop ontkoppelen met ALT-V !", "Attentie", kForSaleField);
+    const std::pair<const std::string*, int> codes[] = {{&row.showGroup, kShowGroupField}, {&row.animalGroup, kAnimalGroupField},
+                                                         {&row.breed, kBreedField}, {&row.colour, kColourField}, {&row.klass, kClassField}};
+    for (const auto& [code, field] : codes) {
+        if (Empty(*code)) return refuse("Niet alle codes zijn ingevoerd!", "Fout", field);
+    }
+    if (!codeExists(app, kSubshowArea, showGroupKey(row))) return refuse("Showgroep onbekend", "Fout", kShowGroupField);
     if (animalGroupNumber(group) == 0 || Empty(app.show.aDiergroep[static_cast<std::size_t>(animalGroupNumber(group) - 1)]))
-        return refuse("Diergroep onbekend", "Fout");
-    if (!codeExists(app, kRasArea, breedKey(row))) return refuse("Ras onbekend", "Fout");
+        return refuse("Diergroep onbekend", "Fout", kAnimalGroupField);
+    if (!codeExists(app, kRasArea, breedKey(row))) return refuse("Ras onbekend", "Fout", kBreedField);
     if (!Empty(row.variety) && !codeExists(app, kVarieteitArea, varietyKey(row)))
-        return refuse("Variëteit onbekend"_cp, "Fout");
+        return refuse("Variëteit onbekend"_cp, "Fout", kVarietyField);
     if (Empty(row.variety) && breedNeedsVariety(app, row))
-        return refuse("Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
-    if (!colourIsDigits(row)) return refuse("Kleur niet correct!", "Fout");
-    if (!codeExists(app, kKleurArea, colourKey(app, row))) return refuse("Kleur onbekend", "Fout");
-    if (!codeExists(app, kKlasArea, classKey(row))) return refuse("Klasse onbekend", "Fout");
-    if (quartetClass && Empty(row.quartet)) return refuse("Geen volgnummer viertal opgegeven (F11)", "Fout");
+        return refuse("Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie", kVarietyField);
+    if (!colourIsDigits(row)) return refuse("Kleur niet correct!", "Fout", kColourField);
+    if (!codeExists(app, kKleurArea, colourKey(app, row))) return refuse("Kleur onbekend", "Fout", kColourField);
+    if (!codeExists(app, kKlasArea, classKey(row))) return refuse("Klasse onbekend", "Fout", kClassField);
+    if (quartetClass && Empty(row.quartet)) return refuse("Geen volgnummer viertal opgegeven (F11)", "Fout", kClassField);
     if (quartetClass && !mark.empty() && At(Right(mark, 3), "A10|A01|J10|J01") == 0)
-        return refuse("Klascode A10 / A01 / J10 / J01 achter merk invullen!", "Fout");
+        return refuse("Klascode A10 / A01 / J10 / J01 achter merk invullen!", "Fout", kMarkField);
     if (quartetClass && mark.empty())
-        return refuse("Merk invullen en klascode A10 / A01 / J10 / J01 achter merk invullen!", "Fout");
+        return refuse("Merk invullen en klascode A10 / A01 / J10 / J01 achter merk invullen!", "Fout", kMarkField);
     if (AllTrim(row.showGroup) == "30" && group == "01")
-        return refuse("Bij diergroep 1 geen Europese klasse toegestaan. Gebruik diergroep 2 EE Konijnen.", "Fout");
+        return refuse("Bij diergroep 1 geen Europese klasse toegestaan. Gebruik diergroep 2 EE Konijnen.", "Fout", kAnimalGroupField);
     if (group == "02" && AllTrim(row.showGroup) == "10")
         warn("U hebt een konijn EE (diergroep 2) in de gewone tentoonstellingsklasse (10) zitten. "
              "Moet dat niet Europese klasse (30) zijn?",
@@ -87,10 +94,12 @@ std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {
     return found;
 }
 
-bool entryPassesChecks(App& app, const EntryRow& row) {
+bool entryPassesChecks(App& app, const EntryRow& row, int& back) {
     const std::vector<EntryFinding> findings = entryFindings(app, row);
     for (const EntryFinding& f : findings) MEDEDELING(app, f.message, f.title);
-    return findings.empty() || !findings.back().refuses;
+    if (findings.empty() || !findings.back().refuses) return true;
+    back = findings.back().field;
+    return false;
 }
 
 }  // namespace zandor

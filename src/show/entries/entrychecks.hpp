@@ -13,6 +13,7 @@ struct EntryFinding {
     std::string message;
     std::string title;
     bool refuses = true;  // false: a warning only, the save goes on
+    int field = 0;        // a refusal: the field of the row it names (EntryField)
 };
 
 // The findings for a (normalised) row, in the order they are shown: the warnings met on the
@@ -21,8 +22,9 @@ struct EntryFinding {
 // were.
 std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row);
 
-// Shows the findings (MEDEDELING) and says whether the row may be saved.
-bool entryPassesChecks(App& app, const EntryRow& row);
+// Shows the findings (MEDEDELING) and says whether the row may be saved; when it may not,
+// `back` becomes the field the refusal names, where the row is read again.
+bool entryPassesChecks(App& app, const EntryRow& row, int& back);
 
 // Does the breed of the row ask for a variety (RAS `varnodig` "J")?
 bool breedNeedsVariety(App& app, const EntryRow& row);

@@ -72,6 +72,7 @@ void EntryScreen::correctEntries() {
         MEDEDELING(app, "Inzenderscode niet gevonden in inzendersbestand");
     display(91);
     nAantalNrs = static_cast<int>(inz.number("AANTAL")) + 1;
+    if (mode == EntryMode::invoeren) repaintSavedRows();  // the corrections show in them
     KLEUR(app, 4);
     app.con.screen().say(nRow, 0, PADRIGHT(std::to_string(nAantalNrs), 3));
     KLEUR(app, 1);

@@ -11,6 +11,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "show/entries/entrychecks.hpp"
@@ -112,6 +113,32 @@ void EntryScreen::paintRowValues(int colourPair) {
     KLEUR(app, 1);
 }
 
+// Saved rows stand from two rows above the entry row upwards (a line between), newest first.
+void EntryScreen::repaintSavedRows() {
+    WorkArea& cat = app.db.area(kCatArea);
+    const EntryRow typed = row;
+    const int entryRow = nRow;
+    const int ordinal = nAantalNrs;
+    const std::uint32_t recno = cat.recNo();
+    nRow = entryRow - 2;
+    for (auto it = savedRows.rbegin(); it != savedRows.rend() && nRow >= 8; ++it, --nRow) {
+        if (const Status read = cat.goTo(it->recno); !read.ok()) {
+            reportReadFailure(app, read);
+            break;
+        }
+        row = entryFromRecord(cat);
+        nAantalNrs = it->ordinal;
+        toForm();
+        paintRowValues(1);
+    }
+    (void)cat.goTo(recno);  // where it stood: read before
+    nRow = entryRow;
+    nAantalNrs = ordinal;
+    row = typed;
+    toForm();
+    paintRowValues(4);
+}
+
 void EntryScreen::endReadForWindow() {
     READKILL(form);
     form.lGetLoop = true;
@@ -120,11 +147,20 @@ void EntryScreen::endReadForWindow() {
 
 // --- the checks of the fields ----------------------------------------------------------------
 
-bool EntryScreen::validate(int n, Field& /*f*/) {
+bool EntryScreen::validate(int n, Field& f) {
     fromForm();
+    // A code refused names itself and its table (or says the table is still empty).
+    const auto refuseCode = [&](int table, const std::string& what, const std::string& typed) {
+        const std::string code = AllTrim(typed);
+        const std::string group = n == kShowGroupField ? "" : " van diergroep " + row.animalGroup;
+        if (tableIsEmpty(app, table)) tellNoCodes(app, table);
+        else if (Empty(code)) return f.refuse(std::string("Svp de code invullen (F4/F6 = zoeken)"));
+        return f.refuse(unknownCodeText(app, table, what, code + group));
+    };
     switch (n) {
         case kShowGroupField:
-            return !Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, 57, 4, 23);
+            return (!Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, 57, 4, 23)) ||
+                   refuseCode(kSubshowArea, "Showgroep", row.showGroup);
         case kAnimalGroupField:
             return ZOEKINARRAY(app, "aDiergroep", REPLLEFT(JUSTRIGHT(row.animalGroup), '0'), 9, 57, 4);
         case kBreedField:
@@ -133,10 +169,14 @@ bool EntryScreen::validate(int n, Field& /*f*/) {
             if (n == kVarietyField && Empty(row.variety)) return true;
             const bool ok = codeOrPickList(*this, n);
             toForm();
-            return ok;
+            if (ok) return true;
+            if (n == kBreedField) return refuseCode(kRasArea, "Ras", row.breed);
+            if (n == kVarietyField) return refuseCode(kVarieteitArea, "Variëteit"_cp, row.variety);
+            return refuseCode(kKleurArea, "Kleur", row.colour);
         }
         case kClassField:
-            return !Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), 1);
+            return (!Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), 1)) ||
+                   refuseCode(kKlasArea, "Klasse", row.klass);
         case kForSaleField:
             return row.forSale == "J" || row.forSale == "N";
         default:
@@ -214,17 +254,17 @@ bool EntryScreen::readRow() {
         if (!form.readFields(kShowGroupField, kPriceField, nStart)) return false;
         headerBar(false);
         nStart = kShowGroupField;
-        if (finishRow()) {
+        if (finishRow(nStart)) {
             if (mode != EntryMode::invoeren) return true;
             lNieuw = true;
         }
     }
 }
 
-bool EntryScreen::finishRow() {
+bool EntryScreen::finishRow(int& nStart) {
     fromForm();
     normaliseEntryRow(row);
-    if (!entryPassesChecks(app, row)) return false;
+    if (!entryPassesChecks(app, row, nStart)) return false;
     const char* question = mode == EntryMode::invoeren ? "Zijn de ingevoerde gegevens juist" : "Zijn de gewijzigde gegevens juist";
     if (!ANTWOORDJANEE(app, question, 1)) return false;
     if (!saveEntry(app, row, sales, EntrySave{mode, nOudRecno, oldAnimalGroup, putUpAtShow})) return false;
@@ -232,6 +272,7 @@ bool EntryScreen::finishRow() {
     toForm();
     paintRowValues(1);
     if (mode == EntryMode::invoeren) {
+        savedRows.push_back({app.db.area(kCatArea).recNo(), nAantalNrs});
         nAantalNrs = static_cast<int>(app.db.area(kInzArea).number("AANTAL")) + 1;
         prepareNextRow(row);
         sales = EntrySales{};

@@ -4,6 +4,7 @@
 // first) is a second object.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.hpp"
 #include "show/tables/showtables.hpp"
@@ -43,11 +44,19 @@ public:
     std::string cViertalVorigInvoer = " ";
     std::string cWijzigInzender = "N";
     std::string cWijzigFinancieel = "N";
+    // The rows saved in this screen, oldest first: their entry and running number.
+    struct SavedRow {
+        std::uint32_t recno;
+        int ordinal;
+    };
+    std::vector<SavedRow> savedRows;
 
     // --- the row and the form ---------------------------------------------------------------
     void toForm();    // the row's values into the form's fields
     void fromForm();  // and back
     void paintRowValues(int colourPair);  // fields 3 to 13 on the entry row
+    // The saved rows above the entry row as their entries now stand (after a correction).
+    void repaintSavedRows();
     // Ends the running read so that the field loop reads the current field again (key actions
     // that open a window of their own).
     void endReadForWindow();
@@ -87,7 +96,8 @@ private:
     void nextRowOnScreen();    // after a save: the saved row stays, the entry row moves down
     bool readRow();            // the field loop; false when the screen is left
     void rowFieldLeft(int n);  // after each read of field n of the row
-    bool finishRow();          // checks, confirmation, save; true when saved
+    // Checks, confirmation, save; true when saved. A refusal sets `nStart` to the field it names.
+    bool finishRow(int& nStart);
     bool validate(int n, Field& f);
 };
 

@@ -17,6 +17,7 @@ namespace zandor {
 namespace {
 
 constexpr int kValueCol = 28;
+constexpr int kBelowWindow = 18;  // the first row under the window of a new judge
 constexpr int kValueWidth = 27;
 
 // Whole judge: code, name, address, postcode, town and country at rows 0 to 4 of the window.
@@ -79,7 +80,7 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
         });
         while (!closeRequested(app) && form.readFields(1, 1)) {
             showJudge(app, keurm);
-            if (ANTWOORDJANEE(app, "Is dit de juiste keurmeester", 1)) {
+            if (ANTWOORDJANEE(app, "Is dit de juiste keurmeester", 1, kBelowWindow)) {  // the judge stays in view
                 chosen = keurm.text("KEURMCD");
                 break;
             }
@@ -95,9 +96,13 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
 
 void TTeaDisplay(App& app) {
     const WorkArea& keurm = app.db.area(kKeurmArea);
-    const std::string judge = "(" + AllTrim(keurm.text("KEURMCD")) + ") " + AllTrim(NAAMNORMAAL(keurm.text("NAAM"))) +
-                              ", " + AllTrim(keurm.text("ADRES")) + ", " + AllTrim(keurm.text("POSTCD")) + " " +
-                              AllTrim(keurm.text("PLAATS")) + " " + AllTrim(keurm.text("LAND"));
+    // Name, address and town, each part only when the judge has it: no commas standing alone.
+    std::string judge = "(" + AllTrim(keurm.text("KEURMCD")) + ") " + AllTrim(NAAMNORMAAL(keurm.text("NAAM")));
+    const std::string town = AllTrim(AllTrim(keurm.text("POSTCD")) + " " + AllTrim(keurm.text("PLAATS")) + " " +
+                                     AllTrim(keurm.text("LAND")));
+    for (const std::string& part : {AllTrim(keurm.text("ADRES")), town}) {
+        if (!part.empty()) judge += ", " + part;
+    }
     std::string groups = "Diergroepen: ";
     std::string qualifications = "Bevoegheid : ";
     for (int g = 1; g <= kAnimalGroups; ++g) {

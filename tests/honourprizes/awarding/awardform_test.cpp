@@ -2,6 +2,7 @@
 // two workstations awarding one prize.
 #include "support/screen_picture.hpp"
 #include "awarding_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -35,6 +36,18 @@ TEST_F(AwardTest, AwardsAJudgesPrizesInTurnAndSkipsThoseHeMayNotAward) {
     EXPECT_EQ(showPrizeAt(p3).text("KOOI"), "NT    ");
     EXPECT_EQ(showPrizeAt(p3).text("INZCD"), Space(5));
     EXPECT_EQ(showPrizeAt(p5).text("CHECK"), kNeverStamped);
+}
+
+// The judge window once a code is accepted: the judge's name and address beside their labels,
+// and the question beside what it asks about.
+TEST_F(AwardTest, JudgeWindowShowsTheJudgeItAsksAbout) {
+    testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   3"}, {"NAAM", "Mar\x82" "chal, S."},
+                                                  {"ADRES", "Dorpsstraat 1"}, {"POSTCD", "1234 AB"}, {"PLAATS", "Ede"}});
+    showPrize("    1 ", "   3", "J");
+    fromAwardingMenu(app());
+    one().enter("3");
+    EXPECT_THROW(EPca(app()), ScriptExhausted);  // at "Is dit de juiste keurmeester"
+    EXPECT_TRUE(testsupport::matchesPicture(one().con.shown().back(), "honourprizes/awarding/pictures/judge_window"));
 }
 
 // What is typed into the cage fields, and what the prize stores (empty: refused, nothing

@@ -1,5 +1,6 @@
 // The special selection: the automatic selection, every mark at once, and marking by hand.
 #include "honourprizes/honourprizes_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -47,6 +48,22 @@ TEST_F(Selection, AutomaticSelectionLastMatchingCriterionDecides) {
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_EQ(marks(), "NJNN");
     EXPECT_FALSE(app().db.area(kEpvArea).fileLocked());
+}
+
+// Regression: a group or club name beside its code ran on over the start of the next row
+// ("   rgroep....", an empty "Vereniging" label). Names are cut where the row ends.
+TEST_F(Selection, AutomaticSelectionKeepsTheLabelsOfTheNextRows) {
+    app().show.aDiergroep[0] = "Grote hoenders, dwerghoenders, sierduiven en watervogels";
+    testsupport::appendRecord(app(), kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "Kleindiervrienden Noord- en Zuid-Holland"}});
+    one().enter("D");
+    one().enter("1");
+    one().enter("T");
+    one().keys({Key::Esc});
+    one().enter("V");
+    one().enter("12");
+    one().enter("V");
+    EXPECT_THROW(EPaCB(app()), ScriptExhausted);  // at the second club
+    EXPECT_TRUE(testsupport::matchesPicture(one().con.shown().back(), "honourprizes/basefile/pictures/automatic_selection"));
 }
 
 // Every mark to "N" at once, by the administrator after two questions.

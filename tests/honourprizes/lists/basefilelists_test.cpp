@@ -136,7 +136,7 @@ TEST_F(BaseFileLists, CheckListShowsTheSelectionAndCountsIt) {
     };
     EXPECT_THAT(doc, HasSubstr("}\\paperw11907\\paperh16839\\margl567\\margr567\\margt567\\margb567\\widowctrl"
                                "\\hyphhotz77 \\sectd " + p().rtf_voettekst));
-    EXPECT_THAT(doc, HasSubstr("Overzicht van basisbestand ereprijzen 16-12-2026" + p().rtf_eind));
+    EXPECT_THAT(doc, HasSubstr("Overzicht van basisbestand ereprijzen 16-12-26" + p().rtf_eind));
     EXPECT_THAT(doc, HasSubstr("Kleindiershow 2026 te Ede"));
     EXPECT_THAT(doc, HasSubstr(checkLine("1", "-", "-") + checkLine("2", "Ja", "Ja") + checkLine("3", "-", "-")));
     const std::string counts = p().rtf_begin + RTFOPMAAK(r().r_TekstSmall + "JNNN");
@@ -151,7 +151,7 @@ TEST_F(BaseFileLists, CheckListOfTheSelectionByKind) {
     prize("    2 ", {{"AFDRUK", "J"}});
     prize("    3 ");
     const std::string doc = checkList("S", "S");
-    EXPECT_THAT(doc, HasSubstr("Overzicht van basisbestand ereprijzen (selectie) 16-12-2026"));
+    EXPECT_THAT(doc, HasSubstr("Overzicht van basisbestand ereprijzen (selectie) 16-12-26"));
     const std::string heading = p().rtf_regel + p().rtf_begin + RTFOPMAAK(r().r_tekst + "JNNN");
     EXPECT_LT(doc.find(keepWithNextAtStart(heading + "Bondsprijs" + p().rtf_eindkp + p().rtf_regelkp + small() + "2")),
               doc.find(keepWithNextAtStart(heading + "Tiende soort" + p().rtf_eindkp + p().rtf_regelkp + small() + "1")));

@@ -62,7 +62,7 @@ TEST_F(PrizeCounts, EmptyTableGivesTheHeadingAndZeroTotals) {
     EXPECT_THAT(doc, HasSubstr("}\\paperw16839\\paperh11907\\margl567\\margr850\\margt567\\margb567\\widowctrl"
                                "\\hyphhotz77\\landscape \\sectd " + p().rtf_voettekst));
     EXPECT_THAT(doc, HasSubstr("Overzicht van aantallen toegewezen ereprijzen"));
-    EXPECT_THAT(doc, HasSubstr("Kleindiershow 2026 16-12-2026" + p().rtf_eind));
+    EXPECT_THAT(doc, HasSubstr("Kleindiershow 2026 16-12-26" + p().rtf_eind));
     EXPECT_THAT(doc, HasSubstr(totals("0", {"0", "0", "0", "0", "0"})));
     EXPECT_THAT(doc, Not(HasSubstr("Beste dier")));
     EXPECT_EQ(app().db.selected(), kEpiArea);
@@ -95,7 +95,7 @@ TEST_F(PrizeCounts, SomeGroupsAreNamedInTheHeading) {
     fourCodes();
     row("    3 ", "  ", "  10", "J", "J", "N");
     const std::string doc = run("", "03,l");
-    EXPECT_THAT(doc, HasSubstr("Kleindiershow 2026 16-12-2026 / diergroepen 03,L" + p().rtf_eind));
+    EXPECT_THAT(doc, HasSubstr("Kleindiershow 2026 16-12-26 / diergroepen 03,L" + p().rtf_eind));
     EXPECT_THAT(doc, HasSubstr(line("2", "SD", "-" + p().rtf_tab + "-")));
     EXPECT_THAT(doc, HasSubstr(line("3", "", "-" + p().rtf_tab + "-")));
     EXPECT_THAT(doc, Not(HasSubstr(line("1", "GH", "Ja"))));

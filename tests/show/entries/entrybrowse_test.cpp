@@ -66,7 +66,7 @@ TEST_F(EntryBrowse, EveryOrderShowsTheRelatedNamesInBothScreenTypes) {
                 EXPECT_NE(shown.find(c.shownInType1), std::string::npos) << where;
             } else {
                 for (const char* pane : {"Dubbelgezoomd", "Haan oud", "Jansen, P.  (12)", "Assen",
-                                         "2 catalogusbon", "12.50", "16-12-2026 10:30"})
+                                         "2 catalogusbon", "12.50", "16-12-26 10:30"})
                     EXPECT_NE(shown.find(pane), std::string::npos) << pane << "\n" << where;
                 EXPECT_NE(con().row(23).find("F10=Schermtype (1)"), std::string::npos) << where;
             }

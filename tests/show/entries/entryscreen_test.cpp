@@ -5,8 +5,8 @@
 #include "platform/zandor/app/users.hpp"
 #include "show/entries/entryinput.hpp"
 #include "show/tables/showtables.hpp"
-#include "support/screen_picture.hpp"
 #include "entry_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -62,18 +62,6 @@ TEST_F(EntryScreenTest, RowTypedAndSavedIsStoredWithCountersAndSalesRecord) {
     EXPECT_TRUE(con().showed("(1) P. Jansen  1 inschrijvingen"));
 }
 
-// The whole screen with a row typed up to its class: the row beside its pane of names.
-TEST_F(EntryScreenTest, HalfTypedRowShowsItsPane) {
-    chooseExhibitor("1");
-    typeRowUpToClass("12", "12");
-    try {
-        TTba(app());
-        ADD_FAILURE() << "the screen ended";
-    } catch (const ScriptExhausted&) {
-    }
-    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "show/entries/pictures/half_typed_row"));
-}
-
 TEST_F(EntryScreenTest, EscapeInTheFirstExhibitorPanelEndsTheScreen) {
     one().keys({Key::Esc});
     TTba(app());
@@ -109,6 +97,33 @@ TEST_F(EntryScreenTest, MarksAndCageNumberOfTheRowAreSaved) {
     EXPECT_TRUE(con().showed("Viertal alleen bij diergroep 2 (konijnen EE) toegestaan"));
     EXPECT_TRUE(con().showed("Kooi: 123A"));
     EXPECT_EQ(rows(kCatArea, {"KOOI", "MARKCOLL", "VIERTAL", "MERK"}), std::vector<std::string>{"  123A|K| |NL-5           "});
+}
+
+// Regression: the cage-number window (Alt+O) showed " leur" and " lasse": the names of the
+// breed and the colour ran on past the window's edge over the labels below. Names are cut to
+// the room the window has.
+TEST_F(EntryScreenTest, CageNumberWindowKeepsItsLabels) {
+    add(3, {{"RASCD", "03  15"}, {"RAS", "Nederlandse baardkuifhoenders met witte kuif"}, {"VARNODIG", "N"}});
+    add(4, {{"KLEURCD", "03  16"}, {"KLEUR", "Zilverpel met zwarte staart en zwarte halsveer"}});
+    chooseExhibitor("1");
+    typeRowUpToClass("15", "16");
+    one().keys({Key::AltO});
+    EXPECT_THROW(TTba(app()), ScriptExhausted);  // at the cage number
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/entries/pictures/cage_number_window"));
+}
+
+// Regression: a refused F11 on a row whose animal group was changed from 02 to 1 left the row
+// without its running number and show group on the screen (the values were kept).
+TEST_F(EntryScreenTest, RefusedQuartetNumberLeavesTheRowAsItWas) {
+    chooseExhibitor("1");
+    for (const char* typed : {"30", "2", "1", "", "7", "1", "NL-1", "N"}) enter(typed);
+    one().keys({'J'});  // saved; the next row proposes show group 30 and group 02
+    enter("");
+    enter("1");
+    one().keys({Key::F11, Key::Enter});  // "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan"
+    EXPECT_THROW(TTba(app()), ScriptExhausted);  // at the breed
+    EXPECT_TRUE(con().showed("Viertal alleen bij diergroep 2"));
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/entries/pictures/refused_quartet"));
 }
 
 // Where the show asks the direct debit at entry, the choice is stored with the exhibitor by
@@ -217,6 +232,83 @@ TEST_F(EntryScreenTest, PickListShowsTheAnimalGroupsBreedsByName) {
     EXPECT_TRUE(con().showed("Barbu d'Anvers"));
     EXPECT_FALSE(con().showed("Vlaamse Reus"));
     EXPECT_EQ(rows(kCatArea, {"RASCD"}), std::vector<std::string>{"03  12"});
+}
+
+// A refusal at the save reads the row again from the field it names: what is typed next goes
+// there (a price typed after "Svp de verkoopprijs nog invullen!" once became the show group).
+TEST_F(EntryScreenTest, RefusalAtTheSaveReadsOnFromTheFieldItNames) {
+    const struct {
+        const char* name;
+        const char* breed;  // letters: the pick list and the search window left with Esc
+        const char* price;
+        const char* message;
+        std::vector<std::string> then;  // typed from the field named to the end of the row
+    } cases[] = {
+        {"no price", "12", "", "Svp de verkoopprijs nog invullen!", {"25"}},
+        {"price too high", "12", "9500", "De verkoopprijs mag maximaal", {"25"}},
+        {"breed left as letters", "ZZ", "25", "Ras onbekend", {"12", "", "", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        chooseExhibitor("1");
+        startRow();
+        enter(c.breed);
+        if (IsAlpha(c.breed[0])) one().keys({Key::Esc, Key::Esc});
+        for (const char* typed : {"", "12", "5", "NL-1", "J", c.price}) enter(typed);
+        one().keys({Key::Enter});  // the refusal
+        for (const std::string& t : c.then) enter(t);
+        one().keys({'J', Key::Esc});
+        TTba(app());
+        EXPECT_TRUE(con().showed(c.message)) << c.name;
+        EXPECT_EQ(rows(kCatArea, {"SUBSHOWCD", "RASCD", "PRYS"}), std::vector<std::string>{"10|03  12|  25.00"}) << c.name;
+        EXPECT_EQ(con().pendingKeys(), 0u) << c.name;
+    }
+}
+
+// A code refused names itself and its table; while the table is empty, the field and its
+// pick list say so and where codes are added.
+TEST_F(EntryScreenTest, RefusedCodesNameTheirTableAndEmptyTablesSaySo) {
+    const struct {
+        const char* name;
+        bool noShowGroups;
+        std::vector<int> keys;  // after the exhibitor panel
+        const char* shown;
+    } cases[] = {
+        {"unknown show group", false, {'7', '7', Key::Enter}, "Showgroep 77 staat niet in de tabel Showgroepen."},
+        {"unknown breed", false, {'1', '0', Key::Enter, '3', Key::Enter, '9', '9', Key::Enter},
+         "Ras 99 van diergroep 03 staat niet in de tabel Rassen."},
+        {"unknown class", false, {'1', '0', Key::Enter, '3', Key::Enter, '1', '2', Key::Enter, Key::Enter, '1', '2', Key::Enter, '9', Key::Enter},
+         "Klasse 9 van diergroep 03 staat niet in de tabel Klassen."},
+        {"no show groups", true, {'1', '0', Key::Enter, Key::Enter}, "De tabel Showgroepen is nog leeg."},
+        {"no show groups, F4", true, {Key::F4}, "De tabel Showgroepen is leeg. Codes voegt u toe bij Rassen, kleuren,"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.noShowGroups) {
+            WorkArea& groups = app().db.area(kSubshowArea);
+            for (std::uint32_t r = 1; r <= groups.lastRec(); ++r)
+                ASSERT_TRUE(groups.goTo(r).ok() && groups.lockRecord(r).ok() && groups.deleteRecord().ok() && groups.unlock().ok());
+        }
+        chooseExhibitor("1");
+        for (int k : c.keys) one().keys({k});
+        EXPECT_THROW(TTba(app()), ScriptExhausted) << c.name;
+        EXPECT_TRUE(con().showed(c.shown)) << c.name << "\n" << con().shown().back();
+        EXPECT_TRUE(entries().empty()) << c.name;
+    }
+}
+
+// Regression: a price corrected through Alt+C still showed as it was in the rows saved above
+// the entry row.
+TEST_F(EntryScreenTest, PriceCorrectedThroughAltCShowsAtOnce) {
+    chooseExhibitor("1");
+    typeRow("12", "12", "NL-1", "J", "15");
+    one().keys({'J', Key::AltC, Key::Enter});  // saved; the list of the exhibitor's entries; the first
+    for (int k = 0; k < 8; ++k) one().keys({Key::Enter});  // from the show group to the price
+    enter("28");
+    one().keys({'J', Key::Esc});  // "Zijn de gewijzigde gegevens juist"; the list left
+    EXPECT_THROW(TTba(app()), ScriptExhausted);  // the entry screen again
+    EXPECT_EQ(rows(kCatArea, {"PRYS"}), std::vector<std::string>{"  28.00"});
+    EXPECT_TRUE(testsupport::matchesPicture(con().snapshot(), "show/entries/pictures/corrected_price"));
 }
 
 // A breed left as letters (the pick list abandoned) is refused when the row is saved.

@@ -6,6 +6,7 @@
 #include "show/judges/judges.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -130,6 +131,31 @@ TEST_F(Judges, FourJudgesTakeTurnsOverTwelveCages) {
     EXPECT_TRUE(con().showed("Invoeren 1 op 4 nummers"));
     EXPECT_TRUE(con().showed("Om en om 1 op 4 nummers"));
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(judgeAt(cageOf(n)), std::to_string((n - 1) % 4 + 1)) << n;
+}
+
+// Regression: after F8 and a new judge the from-cage proposed for the former judge stayed on
+// the row where it had been read, until the next range was typed.
+TEST_F(Judges, NewJudgeLeavesNoProposalOfTheFormerOneStanding) {
+    cages(1, 6);
+    opening("1");
+    range("1", "3");
+    con().keys({Key::F8});
+    chooseJudge("2");
+    EXPECT_THROW(run(), ScriptExhausted);  // the from-cage is read for judge 2
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/judges/pictures/new_judge"));
+}
+
+// Regression: "Is dit de juiste keurmeester?" stood over the judge it asks about, and a
+// judge without an address showed as "(2) A. Bakker, ,".
+TEST_F(Judges, TheQuestionOfANewJudgeLeavesHimInView) {
+    cages(1, 6);
+    opening("1");
+    range("1", "3");
+    con().keys({Key::F8});
+    one().type("2");
+    con().keys({Key::Enter});
+    EXPECT_THROW(run(), ScriptExhausted);  // at the question
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/judges/pictures/judge_question"));
 }
 
 TEST_F(Judges, SkippingAskedFromOneToNineTheLargestStepShownAsAStar) {

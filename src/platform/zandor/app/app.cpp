@@ -28,12 +28,14 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
     // The tables are dated by the App's "today"; an index the engine had to rebuild on its
     // own is told to the user.
     db.setClock(clock);
+    con.setToday([this] { return clock.today(); });  // two-digit years are read around it
     db.setNoticeHandler([this](const std::string& text) { MEDEDELING(*this, text); });
     // A rollback of a run left behind builds the indexes of the show's tables anew.
     db.setIndexCatalogue(showIndexCatalogue(*this));
 }
 
 App::~App() {
+    con.setToday({});
     if (settingsLock.fd >= 0) ::close(settingsLock.fd);
 }
 

@@ -26,7 +26,7 @@ std::string oneLine(std::string_view text) {
 }  // namespace
 
 bool logError(const App& app, std::string_view text) {
-    const std::string line = DTOC(app.clock.today()) + " " + app.clock.time() + " gebruiker " +
+    const std::string line = DTOC(app.clock.today(), true) + " " + app.clock.time() + " gebruiker " +
                              app.session.cUserNummer + ": " + oneLine(text) + "\n";
     const int fd = ::open(SYSTEMFILE(app, 7).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return false;

@@ -67,7 +67,7 @@ std::string CODETOTIJD(std::string_view stamp) {
 std::string STAMPTEKST(std::string_view stamp) {
     Date day = CODETODATUM(stamp);
     if (day.empty()) return std::string(16, ' ');
-    return DTOC(day) + " " + CODETOTIJD(stamp);
+    return DTOC(day, true) + " " + CODETOTIJD(stamp);  // stamp lines show the century
 }
 
 bool isEmptyStamp(std::string_view check) { return check == kNeverStamped; }

@@ -239,7 +239,8 @@ void RecordEditWindow::addInputs() {
         Check check = input.check.role == editwindow::CheckRole::code
                           ? Check([this](Field&) { return lookUpCode(); }, "een code (F4/F6=Zoeken)")
                           : input.check.check;
-        form_.add(input.row, input.col, blankValue(layout_, area_, input.element), input.picture, std::move(check));
+        form_.add(input.row, input.col, blankValue(layout_, area_, input.element), input.picture, std::move(check))
+            .century(layout_.century);
     }
     if (isPrize()) {
         // The letter of a prize code is never read, nor the amount of a prize that is neither

@@ -85,6 +85,7 @@ struct Layout {
     std::vector<Label> labels;
     std::vector<int> lineRows;        // full-width lines of character 196 drawn by the layout
     bool hasMail = false;             // judges, clubs, staff: F12 mails `email`
+    bool century = false;             // dates read with four-digit years (the exhibitor)
     int expectedFields = 0;           // the fields of the table (at least, for INZ)
 
     // The element that holds field `field` (1-based); 0 when the window has no element for it.

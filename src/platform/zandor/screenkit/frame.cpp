@@ -41,7 +41,7 @@ void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bo
 
     std::string show = AllTrim(Trim(app.show.mm_cShowNaam) + " " + app.show.mm_cShowJaar);
     std::string top = PadR(" Zandor " + Session::cShowVersieNr, cols);
-    std::string date = DTOC(app.clock.today()) + " ";
+    std::string date = DTOC(app.clock.today(), true) + " ";
     top = Stuff(top, (cols - Len(show)) / 2 + 1, Len(show), show);
     top = Stuff(top, cols - Len(date) + 1, Len(date), date);
     screen.say(0, 0, Left(top, cols), standardOf(app, 10));

@@ -64,12 +64,12 @@ bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
     return key != Key::Esc && key != Key::CtrlQ;
 }
 
-bool ANTWOORDJANEE(App& app, std::string_view question, int proposal) {
+bool ANTWOORDJANEE(App& app, std::string_view question, int proposal, int top) {
     std::vector<std::string> lines = messageLines(std::string(AllTrim(question)) + "?");
     int width = 20;
     for (const auto& line : lines) width = std::max<int>(width, Len(line));
     int height = static_cast<int>(std::min<std::size_t>(lines.size(), Screen::Rows - 5)) + 2;
-    ModalBox box(app, width + 2, height, 5, {});
+    ModalBox box(app, width + 2, height, 5, {}, top);
     Screen& screen = box.screen();
     for (int i = 0; i < height - 2; ++i) screen.say(i, 1, lines[static_cast<std::size_t>(i)]);
     bool yes = proposal != 2;

@@ -12,8 +12,9 @@ class App;
 
 class ModalBox {
 public:
-    // `colour` is the number of the aKleur colour of the box.
-    ModalBox(App& app, int innerWidth, int innerHeight, int colour, std::string_view title);
+    // `colour` is the number of the aKleur colour of the box. The box stands in the middle of
+    // the screen, or from row `top` down when it is given (and the box fits there).
+    ModalBox(App& app, int innerWidth, int innerHeight, int colour, std::string_view title, int top = -1);
     ~ModalBox();
     ModalBox(const ModalBox&) = delete;
     ModalBox& operator=(const ModalBox&) = delete;

@@ -85,8 +85,8 @@ void sayInColour(App& app, int colour, int row, int col, std::string_view text);
 void statusLine(App& app, std::string_view text, int col = 0);
 
 // The confirmation question ("Zijn deze gegevens juist"); `proposal` 1 proposes Ja, 2 Nee.
-// False after Nee, Esc or the close request.
-bool confirmed(App& app, std::string_view question, int proposal = 1);
+// False after Nee, Esc or the close request. `top`: as ANTWOORDJANEE.
+bool confirmed(App& app, std::string_view question, int proposal = 1, int top = -1);
 
 // The two wrong-password wordings of the settings screens.
 inline const std::string kWrongPasswordA = "Fout wachtwoord! U bent niet bevoegd.";

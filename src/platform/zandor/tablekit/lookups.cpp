@@ -9,6 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -175,6 +176,40 @@ std::string emptyTableText(std::string_view what, std::string_view where) {
 
 namespace {
 
+std::string captionOf(int n) {
+    const SchemaTable* table = showTable(n);
+    return table == nullptr ? std::string() : table->caption;
+}
+
+}  // namespace
+
+std::string whereCodesAreAdded(int n) {
+    switch (n) {
+        case kSubshowArea: case kRasArea: case kVarieteitArea: case kKleurArea: case kKlasArea:
+        case kSpcArea: case kLandArea: case kGroepArea:
+            return "Rassen, kleuren, klassen, verenigingen etc., " + captionOf(n);
+        case kKeurmArea: case kMeewArea:
+            return "Keurmeesters / medewerkers, " + captionOf(n);
+        default:
+            return {};
+    }
+}
+
+void tellNoCodes(App& app, int n, bool ofTheGroup) {
+    const std::string where = whereCodesAreAdded(n);
+    MEDEDELING(app,
+               "De tabel " + captionOf(n) + (ofTheGroup ? " heeft geen codes van deze groep." : " is leeg.") +
+                   (where.empty() ? std::string() : " Codes voegt u toe bij " + where + "."),
+               "Attentie");
+}
+
+std::string unknownCodeText(App& app, int n, std::string_view what, std::string_view code) {
+    if (tableIsEmpty(app, n)) return "De tabel " + captionOf(n) + " is nog leeg.";
+    return std::string(what) + " " + AllTrim(code) + " staat niet in de tabel " + captionOf(n) + ".";
+}
+
+namespace {
+
 struct PickLine {
     std::string line;
     std::string code;  // the record's first field as stored
@@ -234,6 +269,7 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
     }
     std::string title(cTitle);
     if (title.empty() && showTable(nArea) != nullptr) title = showTable(nArea)->caption;
+    if (texts.empty()) tellNoCodes(app, nArea, limited);
     const int chosen = texts.empty() ? 0 : pickList(app, title, texts, start);
     // Below, the orders are ones the area had or just took, and a record that cannot be read
     // again leaves end of file, where the caller's next read reports it.

@@ -24,6 +24,15 @@ std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_vi
 bool tableIsEmpty(App& app, int n);
 // "Er zijn nog geen <what>: vul ze eerst in bij <where>." for a look-up on an empty table.
 std::string emptyTableText(std::string_view what, std::string_view where);
+// Where the codes of the table in work area n are added, as the menus name it ("Rassen,
+// kleuren, klassen, verenigingen etc., Rassen"); "" for a table that is no code table.
+std::string whereCodesAreAdded(int n);
+// Tells (MEDEDELING) that the table in work area n is empty, or holds no codes of the group
+// asked for (`ofTheGroup`), and where its codes are added.
+void tellNoCodes(App& app, int n, bool ofTheGroup = false);
+// The refusal of a code that the table in work area n does not hold: "<what> <code> staat
+// niet in de tabel <caption>.", or "De tabel <caption> is nog leeg." while it is.
+std::string unknownCodeText(App& app, int n, std::string_view what, std::string_view code);
 
 // ZOEKINDBF(nArea, nField, cKey, nOrder): true when cKey is found in order nOrder of the
 // table in work area nArea (a key shorter than the index key matches on its own length).
@@ -61,7 +70,9 @@ bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, 
 // ZOEKOPINDBF: a pick list of the table in work area nArea, in order nOrder, with the title
 // cTitle (the table's caption when empty). The chosen record's code goes into `target`
 // (LASTKEY 13); after Esc `target` is unchanged and the table is back on its record. The
-// table's order and the selected work area are as before.
+// table's order and the selected work area are as before. A list without lines is not shown:
+// the user is told the table is empty (or holds no codes of the group) and where codes are
+// added.
 //
 // The list and what goes into the target, by nMode (the seventh argument) and cGroups:
 //

@@ -28,7 +28,7 @@ void SelectieAfdrukkenJN(App& app, Browser& browser) {
         return;
     }
     browser.nRet = 2;
-    app.con.keyboard().clearTypeAhead();
+    app.con.keyboard().clearStuffed();  // the marks typed ahead for the next rows stay
     app.con.keyboard().stuff(Key::Down);
 }
 
