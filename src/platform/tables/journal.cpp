@@ -224,7 +224,7 @@ Status RunJournal::parse(const std::string& bytes) {
                     if (table.appendedSet.insert(recno).second) table.appended.push_back(recno);
                 } else {
                     if (length != 6u + table.recordLength) return damagedJournal(path_, where + ": recordlengte");
-                    if (table.imaged.insert(recno).second)
+                    if (table.markImaged(recno))
                         table.keepImage(recno, std::string_view(bytes).substr(p + 6, table.recordLength));
                 }
             } else {
@@ -332,10 +332,10 @@ Status RunJournal::beforeChange(DbfFile& file, std::uint32_t recno) {
     Status status;
     Table* table = tableOf(file, status);
     if (!table) return status;
-    if (table->imaged.count(recno) || table->appendedSet.count(recno)) return {};
+    if (table->isImaged(recno) || table->appendedSet.count(recno)) return {};
     std::string image;
     if (Status s = file.read(recno, image); !s) return s;
-    table->imaged.insert(recno);
+    table->markImaged(recno);
     std::string payload;
     append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
     append32(payload, recno);

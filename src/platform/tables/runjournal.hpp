@@ -2,6 +2,7 @@
 // The journal file of one run (journal.hpp has its layout and invariants J1-J8): made by a
 // running run, or claimed from a run that is gone so that it can be rolled back. The tables
 // call it before they change (DbfFile: beforeChange, beforeAppend, beforeWrite).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +34,15 @@ public:
             images.append(image);
         }
         std::vector<std::uint32_t> appended;
-        std::unordered_set<std::uint32_t> imaged;      // record numbers in `images`
+        std::vector<bool> imaged;                      // by record number: in `images`
+        // Notes record `recno` as imaged; false when it was already.
+        bool markImaged(std::uint32_t recno) {
+            if (recno >= imaged.size()) imaged.resize(std::max<std::size_t>(recno + 1, imaged.size() * 2));
+            if (imaged[recno]) return false;
+            imaged[recno] = true;
+            return true;
+        }
+        bool isImaged(std::uint32_t recno) const { return recno < imaged.size() && imaged[recno]; }
         std::unordered_set<std::uint32_t> appendedSet;
         bool done = false;                // a D entry: rolled back already
         bool unlockWanted = false;        // J5: an unlock waits for the end of the run

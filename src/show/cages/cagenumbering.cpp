@@ -125,7 +125,7 @@ public:
     const std::vector<CageEntry>& entries() const { return entries_; }
 
     // Entry i (in the run's order) is to get `kooi`.
-    void give(std::size_t i, std::string kooi) { writes_.emplace_back(i, std::move(kooi)); }
+    void give(std::size_t i, const std::string& kooi) { writes_.emplace_back(i, texts_.keep(kooi)); }
 
     // Refuses a number that another entry holds (or that two entries would get); otherwise
     // writes every number in the run's order.
@@ -154,7 +154,7 @@ private:
         for (std::size_t n = 1; n < byNumber.size(); ++n)
             given[byNumber[n]] = writes_[byNumber[n]].second == writes_[byNumber[n - 1]].second;
         for (std::size_t w = 0; w < writes_.size(); ++w) {
-            const std::string& kooi = writes_[w].second;
+            const std::string_view kooi = writes_[w].second;
             if (given[w] || std::binary_search(taken.begin(), taken.end(), std::string_view(kooi)))
                 return nothingWritten("Kooinummer " + AllTrim(kooi) + " is al van een andere inschrijving.");
         }
@@ -216,9 +216,9 @@ private:
         return app_.db.area(kVrkArea).commit();
     }
 
-    void showLine(const CageEntry& e, const std::string& kooi) {
+    void showLine(const CageEntry& e, std::string_view kooi) {
         progress_.line([&] {
-            return GROEP(app_, e.group(), 3) + kooi + " " + relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
+            return GROEP(app_, e.group(), 3) + std::string(kooi) + " " + relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
         });
     }
 
@@ -231,7 +231,7 @@ private:
     Filter filter_;
     TextArena texts_;
     std::vector<CageEntry> entries_;
-    std::vector<std::pair<std::size_t, std::string>> writes_;
+    std::vector<std::pair<std::size_t, std::string_view>> writes_;  // entry, its number (in texts_)
 };
 
 std::string tooHigh() { return nothingWritten("Het kooinummer zou hoger worden dan 99999."); }
