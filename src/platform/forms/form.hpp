@@ -33,6 +33,27 @@
 
 namespace zandor {
 
+class Form;
+
+// What a key handler has the form do once it returns: read the same field again, go to a
+// named field, go on past the field as Enter would, leave the form as Esc does, or end the
+// reads as PgDn does (the form is then checked and saved).
+class Next {
+public:
+    static Next stay() { return Next(Kind::stay); }
+    static Next to(const Field& field) { return Next(Kind::to, &field); }
+    static Next onward() { return Next(Kind::onward); }
+    static Next leave() { return Next(Kind::leave); }
+    static Next save() { return Next(Kind::save); }
+
+private:
+    friend class Form;
+    enum class Kind { stay, to, onward, leave, save };
+    explicit Next(Kind kind, const Field* field = nullptr) : kind_(kind), field_(field) {}
+    Kind kind_;
+    const Field* field_;
+};
+
 class Form {
 public:
     // ENDPGDN leaves `nInvoer` here: past every field of every form.
@@ -80,6 +101,11 @@ public:
     // --- keys ------------------------------------------------------------------------------
     // A key bound during the reads of one field (field 0: of every field).
     void bindKey(int key, Keyboard::Handler handler, int field = 0);
+    // A key whose handler ends the running read and says what the form does next.
+    void onKey(int key, std::function<Next()> handler, int field = 0);
+    // A key that opens a window over the form: the running read ends and the form's keys go
+    // before the window opens; afterwards the form does what the window returns.
+    void bindWindowKey(int key, std::function<Next()> window, int field = 0);
     // The search handler of a field: F4 calls it with index order 2, F6 with order 1.
     void onSearch(int field, std::function<void(int order)> search);
 
@@ -108,6 +134,13 @@ public:
     // The whole form: every screen in turn (PgUp goes back a screen), the end-of-screen
     // checks, the confirmation. True when confirmed, false when left with Esc.
     bool run();
+
+    // Ends the running read and does `next` (for handlers bound with bindKey, and for a form
+    // that begins again at a field of its own choosing).
+    void go(const Next& next);
+    // The field being read, and whether it is read again when the read ends.
+    int current() const { return nInvoer; }
+    bool readsAgain() const { return lGetLoop; }
 
     // CLEARFTOETSEN: removes the form's key bindings (they are made again before each read).
     void clearKeys() { keys_.clear(); }
@@ -140,6 +173,7 @@ private:
     std::map<int, std::string> hints_;
     std::multimap<int, std::pair<int, Keyboard::Handler>> fieldKeys_;  // field -> key, handler
     int pages_ = 1;
+    bool leaving_ = false;  // a handler left the form
     KeyBindingScope keys_;
 };
 
