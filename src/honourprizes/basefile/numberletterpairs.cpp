@@ -15,11 +15,9 @@ NumberLetterPairs::NumberLetterPairs(Form& form) : form_(form) {
 
 void NumberLetterPairs::add(int numberField) {
     numbers_.push_back(numberField);
-    form_.bindKey(Key::F10, [this] {
-        CLEARFTOETSEN(form_);
-        READKILL(form_);
-        form_.lGetLoop = true;
+    form_.bindWindowKey(Key::F10, [this] {
         toLetter_ = true;
+        return Next::stay();
     }, numberField);
 }
 

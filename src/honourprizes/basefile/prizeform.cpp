@@ -151,8 +151,7 @@ std::vector<PrizeForm::StoredText> PrizeForm::storedTexts() const {
 void PrizeForm::bindKeys() {
     form_.bindKey(Key::F2, [this] {
         if (changing()) return;
-        READKILL(form_);
-        form_.lGetLoop = true;
+        form_.go(Next::stay());
         form_.clearKeys();
         EPabBrowse(app_, PrizeMode::invoeren);
         selectInOrder(app_, kEpvArea, 1);
@@ -221,16 +220,15 @@ void PrizeForm::blankValues() {
 
 void PrizeForm::EPaaANummer() {
     form_.clearKeys();
-    READKILL(form_);
-    form_.lGetLoop = true;
-    if (form_.nInvoer != form_.numberOf(*number_)) {
+    form_.go(Next::stay());
+    if (form_.current() != form_.numberOf(*number_)) {
         MEDEDELING(app_, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");
         return;
     }
     Form letter(app_.con);
     Field& typed = letter.add(6, 32, letter_->value(), "@! A");
     if (!letter.read()) {
-        form_.lGetLoop = false;  // Esc in the letter ends the form
+        form_.go(Next::onward());  // Esc in the letter ends the form
         app_.con.keyboard().stuff({Key::Esc});
         return;
     }
@@ -241,8 +239,7 @@ void PrizeForm::EPaaANummer() {
 }
 
 void PrizeForm::EPaaVereniging() {
-    READKILL(form_);
-    form_.lGetLoop = true;
+    form_.go(Next::stay());
     form_.clearKeys();
     if (!selectPrizeTable(app_, kSpcArea)) return;
     WorkArea& spc = app_.db.current();
