@@ -45,7 +45,7 @@ TEST_F(ThreeFields, UpOnTheFirstAndDownOnTheLastReadThatFieldAgain) {
     con.keys({Key::Up, Key::Down, Key::Down, Key::Down, Key::Enter});
     EXPECT_TRUE(form.readFields(1, 3));
     EXPECT_EQ(reads, (std::vector<int>{1, 1, 2, 3, 3}));
-    EXPECT_EQ(form.nInvoer, 4);
+    EXPECT_EQ(form.current(), 4);
 }
 
 // PgDn used to end the loop without the field's check, so a refused value was stored.
@@ -58,8 +58,8 @@ TEST_F(ThreeFields, PgDnChecksTheFieldItLeavesAndEndsTheLoopAt1000) {
     con.type("ok");
     con.keys({Key::PgDn});
     EXPECT_TRUE(form.readFields(1, 3));
-    EXPECT_EQ(form.nInvoer, 1000);
-    EXPECT_FALSE(form.lGetLoop);
+    EXPECT_EQ(form.current(), 1000);
+    EXPECT_FALSE(form.readsAgain());
     EXPECT_EQ(validations, 2);
     EXPECT_EQ(form.field(1).trimmed(), "ok");
     EXPECT_EQ(reads, (std::vector<int>{1})) << "the refusal kept the cursor in the field";
@@ -215,7 +215,7 @@ TEST_F(ThreeFields, AShownOnlyFieldLastEndsTheLoopAsEnterOnTheLast) {
     con.keys({Key::Enter, Key::Enter});
     EXPECT_TRUE(form.readFields(1, 3));
     EXPECT_EQ(reads, (std::vector<int>{1, 2}));
-    EXPECT_EQ(form.nInvoer, 4);
+    EXPECT_EQ(form.current(), 4);
 }
 
 // A value whose checked state is cleared is checked again, though it did not change.

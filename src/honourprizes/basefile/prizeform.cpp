@@ -254,14 +254,14 @@ void PrizeForm::EPaaVereniging() {
 void PrizeForm::skipHiddenFields(int left) {
     const int number = form_.numberOf(*number_), letter = form_.numberOf(*letter_);
     const int moneyPrize = form_.numberOf(*moneyPrize_), amount = form_.numberOf(*amount_);
-    int& n = form_.nInvoer;
-    if (!form_.lGetLoop) {  // left forward; the loop goes on at n + 1
-        if (left == number) n = letter;
-        if (left == moneyPrize && !isMoneyPrize()) n = amount;
+    if (!form_.readsAgain()) {  // left forward
+        if (left == number) form_.continueAt(letter + 1);
+        if (left == moneyPrize && !isMoneyPrize()) form_.continueAt(amount + 1);
         return;
     }
-    if (n == letter) n = left == number ? form_.numberOf(*name_) : number;
-    if (n == amount && !isMoneyPrize()) n = left == moneyPrize ? form_.numberOf(*club_) : moneyPrize;
+    const int n = form_.current();
+    if (n == letter) form_.continueAt(left == number ? form_.numberOf(*name_) : number);
+    if (n == amount && !isMoneyPrize()) form_.continueAt(left == moneyPrize ? form_.numberOf(*club_) : moneyPrize);
 }
 
 bool PrizeForm::complete() {

@@ -162,6 +162,16 @@ void Form::go(const Next& next) {
     }
 }
 
+void Form::continueAt(int n) {
+    const int last = std::min(loopLast, fieldCount());
+    if (n > last) {
+        nInvoer = last;
+        lGetLoop = false;
+    } else {
+        nInvoer = lGetLoop ? n : n - 1;  // left forward: the loop itself moves on by one
+    }
+}
+
 void Form::onSearch(int fieldNumber, std::function<void(int order)> search) {
     // The search handler opens a pick list: the form's keys go first, and the field is read
     // again afterwards (with the chosen code, or as it was after Esc in the list).
