@@ -25,14 +25,10 @@ namespace zandor::basedatatest {
 // One workstation on `programFolder`, working on show T, with a scripted console (or one
 // that also keeps every screen it showed).
 template <class ConsoleType>
-struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
-    using testsupport::BasicStation<ConsoleType>::app;
-    using testsupport::BasicStation<ConsoleType>::con;
-    explicit BasicWorkstation(const std::string& programFolder)
-        : testsupport::BasicStation<ConsoleType>(programFolder,
-                                                 FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
-        testsupport::workOnShowT(app);
-    }
+struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
+    using testsupport::ShowTStation<ConsoleType>::app;
+    using testsupport::ShowTStation<ConsoleType>::con;
+    explicit BasicWorkstation(const std::string& programFolder) : testsupport::ShowTStation<ConsoleType>(programFolder) {}
 
     // Opens table n shared in its work area with its index files (no index files when
     // `indexes` is 0) and selects it.

@@ -23,35 +23,40 @@ protected:
 };
 
 TEST_F(ExhibitorFormTest, NewExhibitorIsSavedWithCodeWarningsBreederNumberAndDebitData) {
-    one().exhibitor("4", "Bestaand, B.");
-    one().keys({Key::Enter});            // the proposed code 5
-    one().enter("Jansen J");             // no comma: a warning at the save
-    one().enter("Dorpsstraat 1");
-    one().enter("1234AB");
-    one().enter("Ede");
-    one().keys({Key::Enter});            // country
-    one().enter("A12-1234");
-    one().keys({Key::AltC});             // the bank window
-    one().type("D");
-    one().keys({Key::Enter, Key::Enter});  // kind, date
-    one().enter("NL91ABNA0417164300");
-    one().keys({Key::PgDn});
-    one().keys({Key::Enter});            // nothing stored yet: new identifier needed
-    one().type("J");                     // Zijn deze gegevens juist
-    one().keys({Key::Enter});            // stored only with the exhibitor
-    saveWithPgDn({Key::Enter});          // the comma warning
-    one().keys({Key::Esc});              // the emptied form for the next one
-    VPa(app());
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);  // keeps the screens for the picture
+    w.openTables();
+    w.exhibitor("4", "Bestaand, B.");
+    w.keys({Key::Enter});            // the proposed code 5
+    w.enter("Jansen J");             // no comma: a warning at the save
+    w.enter("Dorpsstraat 1");
+    w.enter("1234AB");
+    w.enter("Ede");
+    w.keys({Key::Enter});            // country
+    w.enter("A12-1234");
+    w.keys({Key::AltC});             // the bank window
+    w.type("D");
+    w.keys({Key::Enter, Key::Enter});  // kind, date
+    w.enter("NL91ABNA0417164300");
+    w.keys({Key::PgDn});
+    w.keys({Key::Enter});            // nothing stored yet: new identifier needed
+    w.type("J");                     // Zijn deze gegevens juist
+    w.keys({Key::Enter});            // stored only with the exhibitor
+    w.keys({Key::PgDn, Key::Enter});     // the comma warning
+    w.type("J");
+    w.keys({Key::Esc});              // the emptied form for the next one
+    VPa(w.app);
 
-    WorkArea& inz = one().find("5");
+    WorkArea& inz = w.find("5");
     EXPECT_EQ(AllTrim(inz.text("NAAM")), "Jansen J");
     EXPECT_EQ(AllTrim(inz.text("BONDSNR1")), "A12-1234");
     EXPECT_EQ(inz.text("INCMACHT"), "D");
     EXPECT_EQ(AllTrim(inz.text("BGNR")), "NL91ABNA0417164300");
     EXPECT_EQ(AllTrim(inz.text("MANDAAT")), "5-20261216");
     EXPECT_EQ(inz.number("INCAANTAL"), 0);
-    EXPECT_EQ(inz.text("CHECK"), STAMP(app()));
-    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(inz.text("CHECK"), STAMP(w.app));
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(w.con.shown(), "Naam juist (komma ontbreekt)", 1),
+                                            "members/pictures/exhibitor_form"));
 }
 
 TEST_F(ExhibitorFormTest, Code99999IsRefusedAndAnExistingCodeLoadsTheExhibitor) {

@@ -25,13 +25,10 @@ namespace zandor::memberstest {
 using Fields = std::initializer_list<std::pair<const char*, Value>>;
 
 template <class ConsoleType>
-struct BasicWorkstation : testsupport::BasicStation<ConsoleType> {
-    using testsupport::BasicStation<ConsoleType>::app;
-    using testsupport::BasicStation<ConsoleType>::con;
-    explicit BasicWorkstation(const std::string& programFolder)
-        : testsupport::BasicStation<ConsoleType>(programFolder,
-                                                 FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
-        testsupport::workOnShowT(app);
+struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
+    using testsupport::ShowTStation<ConsoleType>::app;
+    using testsupport::ShowTStation<ConsoleType>::con;
+    explicit BasicWorkstation(const std::string& programFolder) : testsupport::ShowTStation<ConsoleType>(programFolder) {
         app.show.mm_cShowJaar = "2026";
     }
     void openTables() { ASSERT_TRUE(VPOpenDbf(app)); }

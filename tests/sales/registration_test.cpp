@@ -2,6 +2,7 @@
 // refuses, and two workstations on one number.
 #include "sales/salejournal.hpp"
 #include "sales/saleregistration.hpp"
+#include "support/screen_picture.hpp"
 #include "sales_fixture.hpp"
 
 namespace zandor::salestest {
@@ -28,6 +29,9 @@ TEST_F(Registration, SoldNumbersAreWrittenLineAfterLineWithTheirDeskAndDate) {
     EXPECT_TRUE(con().showed("Bank NL91 ABNA 0417 1643 00"));
     EXPECT_TRUE(con().showed("P. Jansen"));
     EXPECT_FALSE(vrk().fileLocked());
+    // The whole journal with the first line saved and the panel on the group of the second.
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(con().shown(), "20/21/22"),
+                                            "sales/pictures/sale_journal"));
 }
 
 // Regression: the same cage typed again on the next line was taken without the warning and

@@ -80,4 +80,13 @@ inline ::testing::AssertionResult matchesPicture(const Screen& screen, const std
     return matchesPicture(screen.snapshotUtf8(), name);
 }
 
+// The first of the screens shown (RecordingConsole::shown) that holds `text`, so that a test
+// can picture a form at a question it asked on the way; `before` 1 takes the screen shown just
+// before that one (the form as it stood when the message came over it). Empty when none held it.
+inline std::string firstScreenWith(const std::vector<std::string>& shown, const std::string& text, std::size_t before = 0) {
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].find(text) != std::string::npos) return i >= before ? shown[i - before] : std::string();
+    return {};
+}
+
 }  // namespace zandor::testsupport

@@ -52,4 +52,14 @@ inline void workOnShowT(App& app) {
     }
 }
 
+// A workstation on show T at 10:30 on 16 December 2026, the day the screen tests of the code
+// tables and the exhibitors work on.
+template <class ConsoleType = ScriptedConsole>
+struct ShowTStation : BasicStation<ConsoleType> {
+    explicit ShowTStation(const std::string& programFolder)
+        : BasicStation<ConsoleType>(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
+        workOnShowT(this->app);
+    }
+};
+
 }  // namespace zandor::testsupport

@@ -8,6 +8,7 @@
 // own orders following; a journal held by a running run, or being rolled back, is left alone.
 #include <map>
 #include <memory>
+#include <numeric>
 
 #include "support/crashio.hpp"
 #include "support/tablecheck.hpp"
@@ -420,6 +421,47 @@ TEST_F(JournalShared, AJournalOfARunningRunIsLeftAlone) {
     JournalRows expected = rowsBeforeTheRun();
     expected[0].code = "Z1";
     EXPECT_EQ(checkedTable(), expected);
+    EXPECT_FALSE(journalLeft());
+}
+
+// A run that preserves more records than the journal keeps waiting in memory writes them out
+// as it goes: a workstation that dies before the end leaves every old record to be put back.
+TEST_F(JournalShared, ARunPreservingManyRecordsIsPutBackWholeAfterADeath) {
+    prepare();
+    {
+        Database db(disk);
+        ASSERT_TRUE(db.use(1, table(), "", {.exclusive = true}).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList(indexes()).ok());
+        for (int i = 0; i < 30'000; ++i) {
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.putText("CODE", "M" + std::to_string(i)).ok());
+        }
+    }
+    const JournalRows before = checkedTable();
+    {
+        FaultyIo io;
+        io.skipSyncs();
+        Database db(io);
+        catalogue(db);
+        ASSERT_TRUE(db.use(1, table()).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList(indexes()).ok());
+        TableRun run(db, dir.string(), "Alles hernummeren");
+        ASSERT_TRUE(run.began().ok());
+        ASSERT_TRUE(a.lockFile().ok());
+        std::vector<std::uint32_t> all(a.lastRec());
+        std::iota(all.begin(), all.end(), 1u);
+        ASSERT_TRUE(run.preserve(a, all).ok());
+        for (std::uint32_t r = 1; r <= a.lastRec(); ++r) {
+            ASSERT_TRUE(a.goTo(r).ok());
+            ASSERT_TRUE(a.putText("NAAM", "Nieuw").ok());
+        }
+        ASSERT_TRUE(a.commit().ok());
+        io.failAt(io.calls() + 1);  // the workstation dies with every change written
+    }
+    ASSERT_EQ(reopen().size(), 1u);
+    EXPECT_EQ(checkedTable(), before);
     EXPECT_FALSE(journalLeft());
 }
 

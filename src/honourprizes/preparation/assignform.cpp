@@ -249,7 +249,7 @@ void AssignForm::EPbaDisplay() {
     for (const auto& [top, bottom] : {std::pair{4, 5}, std::pair{7, 11}, std::pair{13, 14}})
         screen.clearRect(top, 56, bottom, 79);
     KLEUR(app_, 4);
-    screen.say(4, 57, PADRIGHT(judge_, 23));
+    screen.say(4, 57, PADRIGHT(JUSTLEFT(judge_), 23));
     ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(AllTrim(judge_), 4), 1, 5, 57, 4);
     for (Field* judge : consultationJudges_) set(judge, JUSTLEFT(textOf(judge)));
     form_.paintValues();

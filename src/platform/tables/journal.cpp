@@ -224,7 +224,8 @@ Status RunJournal::parse(const std::string& bytes) {
                     if (table.appendedSet.insert(recno).second) table.appended.push_back(recno);
                 } else {
                     if (length != 6u + table.recordLength) return damagedJournal(path_, where + ": recordlengte");
-                    if (table.imaged.insert(recno).second) table.images.emplace_back(recno, bytes.substr(p + 6, table.recordLength));
+                    if (table.imaged.insert(recno).second)
+                        table.keepImage(recno, std::string_view(bytes).substr(p + 6, table.recordLength));
                 }
             } else {
                 return damagedJournal(path_, where + ": soort");
@@ -339,10 +340,16 @@ Status RunJournal::beforeChange(DbfFile& file, std::uint32_t recno) {
     append16(payload, static_cast<std::uint32_t>(table - tables_.data() + 1));
     append32(payload, recno);
     payload += image;
-    table->images.emplace_back(recno, std::move(image));
+    table->keepImage(recno, image);
     addEntry('I', payload);
     table->waiting = true;
     return {};
+}
+
+void RunJournal::expectImages(DbfFile& file, std::size_t n) {
+    Status status;  // a table the journal cannot take refuses its first change, which says why
+    if (Table* table = tableOf(file, status))
+        table->images.reserve(table->images.size() + n * static_cast<std::size_t>(table->recordLength));
 }
 
 Status RunJournal::beforeAppend(DbfFile& file, std::uint32_t recno) {
@@ -381,6 +388,19 @@ Status RunJournal::writeEntries() {
         if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
         unsynced_ = false;
     }
+    return {};
+}
+
+Status RunJournal::spillEntries() {
+    constexpr std::size_t kSpillBytes = 1u << 20;
+    if (waiting_.size() < kSpillBytes) return {};
+    if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
+    if (Status s = io_.write(handle_, end_, waiting_.data(), waiting_.size()); !s)
+        return tableError(s.code(), path_, s.message());
+    end_ += waiting_.size();
+    waiting_.clear();
+    for (Table& table : tables_) table.waiting = false;  // unsynced_ has every write wait for the sync
+    unsynced_ = true;
     return {};
 }
 
@@ -506,8 +526,11 @@ private:
         area.discardChanges();
         if (Status s = file.refreshCount(); !s) return s;
         const std::uint32_t count = file.count();
-        for (const auto& [recno, image] : table.images) {
+        std::string image;
+        for (std::size_t i = 0; i < table.imageRecnos.size(); ++i) {
+            const std::uint32_t recno = table.imageRecnos[i];
             if (recno > count) continue;  // the change never reached the table
+            image.assign(table.images, i * table.recordLength, table.recordLength);
             bool changed = false;
             if (Status s = area.restoreRecord(recno, image, changed); !s) return s;
             if (changed) ++undone.restored;
@@ -691,12 +714,14 @@ Status TableRun::preserve(WorkArea& area, const std::vector<std::uint32_t>& recn
     DbfFile* file = RunRollback::tableOf(area);
     if (!file) return tableError(TableErrc::notOpen, {});
     if (!journal || file->journal() != journal) return {};  // not a table of the run (J8)
+    journal->expectImages(*file, recnos.size());
     // In record order, so that the table is read in blocks.
     std::vector<std::uint32_t> ordered(recnos);
     std::sort(ordered.begin(), ordered.end());
     for (std::uint32_t recno : ordered) {
         if (!file->isLocked(recno)) return tableError(TableErrc::notLocked, file->path(), "record " + std::to_string(recno));
         if (Status s = journal->beforeChange(*file, recno); !s) return s;
+        if (Status s = journal->spillEntries(); !s) return s;
     }
     return journal->writeEntries();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -23,7 +24,14 @@ public:
         std::string name;                 // file name in the journal's folder
         std::uint16_t recordLength = 0;
         DbfFile* file = nullptr;          // a running run: the open table, while it is open
-        std::vector<std::pair<std::uint32_t, std::string>> images;  // first image per record
+        // The first image of each record changed, in one block: image i (recordLength bytes
+        // at i * recordLength) is that of record imageRecnos[i].
+        std::vector<std::uint32_t> imageRecnos;
+        std::string images;
+        void keepImage(std::uint32_t recno, std::string_view image) {
+            imageRecnos.push_back(recno);
+            images.append(image);
+        }
         std::vector<std::uint32_t> appended;
         std::unordered_set<std::uint32_t> imaged;      // record numbers in `images`
         std::unordered_set<std::uint32_t> appendedSet;
@@ -67,6 +75,8 @@ public:
     // Record `recno` of `file` is about to change: its image is kept for the journal when it
     // is the first change of the record in the run.
     Status beforeChange(DbfFile& file, std::uint32_t recno);
+    // About `n` records of `file` are about to be preserved: room for their images at once.
+    void expectImages(DbfFile& file, std::size_t n);
     // Record `recno` is about to be appended to `file`.
     Status beforeAppend(DbfFile& file, std::uint32_t recno);
     // Bytes of `file` are about to be written: when entries of it wait, every waiting entry is
@@ -79,6 +89,9 @@ public:
 
     // Writes the waiting entries and syncs (also before the first table write: beforeWrite).
     Status writeEntries();
+    // Writes the waiting entries, without a sync, once they fill kSpillBytes: a run that
+    // preserves many records holds no more than that of them in memory.
+    Status spillEntries();
     // Marks table i rolled back (a D entry, synced).
     Status markDone(std::size_t i);
     // The run is done or undone: the header is cleared and synced, the file removed (J6).

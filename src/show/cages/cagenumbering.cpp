@@ -108,6 +108,7 @@ public:
         filter_ = cat_.filter();
         cat_.clearFilter();
         Status s = cat_.setOrder(kRecordOrder);
+        entries_.reserve(cat_.lastRec());  // a vector grown by doubling would hold it twice for a moment
         for (s = s.ok() ? cat_.goTop() : s; s.ok() && !cat_.eof(); s = cat_.skip(1)) {
             progress_.show();
             entries_.push_back({cat_.recNo(), texts_.keep(cat_.text("SUBSHOWCD")), texts_.keep(cat_.text("RASCD")),
@@ -115,6 +116,7 @@ public:
                                 cat_.text("KOOP") == Session::ja});
         }
         if (!s.ok()) return s;
+        writes_.reserve(entries_.size());
         std::stable_sort(entries_.begin(), entries_.end(),
                          [](const CageEntry& a, const CageEntry& b) { return a.key < b.key; });
         return Status();

@@ -104,7 +104,7 @@ void EntryScreen::headerBar(bool active) {
     Screen& screen = app.con.screen();
     const bool entering = mode == EntryMode::invoeren;
     KLEUR(app, 8);
-    screen.say(1, 0, PADRIGHT("F1\xB3 Inzender Ras Variëteit Kleur Kooinummer Verkoopkoppeling "_cp +
+    screen.say(1, 0, PADRIGHT("F1│ Inzender Ras Variëteit Kleur Kooinummer Verkoopkoppeling "_cp +
                                   std::string(entering ? "Corrigeren" : ""),
                               80));
     if (screen.maxRow() > 23) {

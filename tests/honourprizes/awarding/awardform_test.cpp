@@ -1,5 +1,6 @@
 // The award entry form: the winning cages of a judge's prepared prizes, the cage check, and
 // two workstations awarding one prize.
+#include "support/screen_picture.hpp"
 #include "awarding_fixture.hpp"
 #include "support/screen_picture.hpp"
 
@@ -229,6 +230,9 @@ namespace {
 // typed before nor the first exhibitor, which a one-blank code would match on its own length.
 TEST_F(AwardTest, PrizeNotAwardedShowsNoExhibitor) {
     testsupport::appendRecord(app(), kInzArea, {{"INZCD", "   77"}, {"NAAM", "Vries, J. de"}, {"PLAATS", "Ede"}});
+    testsupport::appendRecord(app(), kRasArea, {{"RASCD", "010203"}, {"RAS", "Vlaamse Reus"}});
+    testsupport::appendRecord(app(), kKleurArea, {{"KLEURCD", "010007"}, {"KLEUR", "Konijngrijs"}});
+    testsupport::appendRecord(app(), kKlasArea, {{"KLASCD", "   3"}, {"KLAS", "Ram jong"}});
     showPrize("    1 ", "   1", "J");
     fromAwardingMenu(app());
     one().keys({Key::Enter, 'J'});
@@ -242,6 +246,9 @@ TEST_F(AwardTest, PrizeNotAwardedShowsNoExhibitor) {
     }
     EXPECT_EQ(one().con.cells(20).substr(47, 32), std::string(32, ' ')) << one().con.snapshot();
     EXPECT_EQ(one().con.cells(21).substr(47, 32), std::string(32, ' ')) << one().con.snapshot();
+    // The whole form as it asked about cage 12, its entry and exhibitor shown.
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(one().con.shown(), "Zijn deze gegevens juist"),
+                                            "honourprizes/awarding/pictures/award_form"));
 }
 
 }  // namespace

@@ -13,6 +13,16 @@ protected:
         testsupport::appendRecord(app(), kEpvArea, {{"EPCD", epcd}, {"NAAM", "Prijs"}, {"GROEPCD", group},
                                                     {"EPSOORT", kind}, {"SPECCD", club}, {"AFDRUK", mark}});
     }
+    // D: group 1, action T; Esc back to the choice. V: club 12, action V.
+    void groupOneThenClubTwelve() {
+        one().enter("D");
+        one().enter("1");
+        one().enter("T");
+        one().keys({Key::Esc});
+        one().enter("V");
+        one().enter("12");
+        one().enter("V");
+    }
     // The marks of the prizes in code order.
     std::string marks() {
         std::string result;
@@ -31,15 +41,8 @@ TEST_F(Selection, AutomaticSelectionLastMatchingCriterionDecides) {
     markedPrize("    2 ", "01", "02", "    ", "N");
     markedPrize("    3 ", "03", "02", "  12", "J");
     markedPrize("    4 ", "  ", "02", "    ", "N");
-    // D: group 1, action T; Esc back to the choice. V: club 12, action V; Esc. B, three "Ja",
-    // the password.
-    one().enter("D");
-    one().enter("1");
-    one().enter("T");
-    one().keys({Key::Esc});
-    one().enter("V");
-    one().enter("12");
-    one().enter("V");
+    // Then Esc, B, three "Ja", the password.
+    groupOneThenClubTwelve();
     one().keys({Key::Esc});
     one().enter("B");
     one().keys({'J', 'J', 'J'});
@@ -55,13 +58,7 @@ TEST_F(Selection, AutomaticSelectionLastMatchingCriterionDecides) {
 TEST_F(Selection, AutomaticSelectionKeepsTheLabelsOfTheNextRows) {
     app().show.aDiergroep[0] = "Grote hoenders, dwerghoenders, sierduiven en watervogels";
     testsupport::appendRecord(app(), kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "Kleindiervrienden Noord- en Zuid-Holland"}});
-    one().enter("D");
-    one().enter("1");
-    one().enter("T");
-    one().keys({Key::Esc});
-    one().enter("V");
-    one().enter("12");
-    one().enter("V");
+    groupOneThenClubTwelve();
     EXPECT_THROW(EPaCB(app()), ScriptExhausted);  // at the second club
     EXPECT_TRUE(testsupport::matchesPicture(one().con.shown().back(), "honourprizes/basefile/pictures/automatic_selection"));
 }

@@ -3,6 +3,7 @@
 #include "honourprizes/preparation/preparation.hpp"
 #include "honourprizes/honourprizes_fixture.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -63,6 +64,8 @@ TEST_F(AssignTest, ConsultationJudgesGetTheirOwnRows) {
                                         {"2", "N", "J", "1", "3", "Beste haan"},
                                         {"3", "N", "J", "2", "1", "Beste haan"}}));
     // The two consultation rows are marked behind their judges on the line.
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(one().con.shown(), "Zijn de ingevoerde gegevens juist"),
+                                            "honourprizes/preparation/pictures/assign_form"));
     const std::string line = one().con.screen().rowText(4);
     EXPECT_EQ(line.substr(34, 1), "\xFB");
     EXPECT_EQ(line.substr(39, 1), "\xFB");
