@@ -80,15 +80,14 @@ int CodeForm::stampElement() const { return isSplitCodeTable(table_) ? n_ - 1 : 
 // --- keys ------------------------------------------------------------------------------------
 
 void CodeForm::bindKeys() {
-    form_.bindKey(Key::F2, [this] {
-        if (mode_ != CodeFormMode::invoeren) return;
-        READKILL(form_);
-        form_.lGetLoop = true;
-        form_.clearKeys();
-        OHbBrowse(app_, BrowseKind::invoeren);
-        (void)app_.db.select(table_);  // an area in use: a valid number
-        (void)area_.setOrder(1);  // an order the table always has
-    });
+    if (mode_ == CodeFormMode::invoeren) {
+        form_.bindWindowKey(Key::F2, [this] {
+            OHbBrowse(app_, BrowseKind::invoeren);
+            (void)app_.db.select(table_);  // an area in use: a valid number
+            (void)area_.setOrder(1);  // an order the table always has
+            return Next::stay();
+        });
+    }
     const auto emptyForm = [this] {
         if (!isNew()) newRecord();
     };

@@ -183,8 +183,8 @@ long entryCount(App& app) {
 }
 
 void OHzbZoek(App& app, Form& form, int table, int order) {
-    std::string target = std::get<std::string>(form.value(form.nInvoer));
-    if (form.nInvoer == 1) {
+    std::string target = std::get<std::string>(form.value(form.current()));
+    if (form.current() == 1) {
         if (ZOEKOPINARRAY(app, "aDiergroep", "", "", target)) form.value(1) = PADRIGHT(target, 2);
     } else {
         const std::string group = std::get<std::string>(form.value(1));

@@ -128,7 +128,7 @@ private:
         });
         Form& form = screen_.form();
         form.onSearch(0, [this](int order) { pick(order); });
-        form.bindKey(Key::AltG, [this] { addAccount(); });
+        form.bindWindowKey(Key::AltG, [this] { return addAccount(); });
         form.prepareField = [this](int) { headerLetter(true); };
     }
 
@@ -198,19 +198,16 @@ private:
 
     // F4 (by name) and F6 (by number): the chosen account goes into the field.
     void pick(int order) {
-        Field& f = screen_.form().field(screen_.form().nInvoer);
+        Field& f = screen_.form().field(screen_.form().current());
         std::string number = f.text();
         if (ZOEKOPINDBF(app_, kRekArea, "", order, number)) f.value() = number;
     }
 
     // Alt+G: a new ledger account in the record edit window; the same field is read again.
-    void addAccount() {
-        Form& form = screen_.form();
-        READKILL(form);
-        form.lGetLoop = true;
-        CLEARFTOETSEN(form);
+    Next addAccount() {
         headerLetter(false);
         OHinVenster(app_, app_.db.area(kRekArea), editwindow::ledgerWindows);  // stored or not, the field is read again
+        return Next::stay();
     }
 
     // "Grootboekrekening" in the title bar, after the title, its "G" highlighted while Alt+G

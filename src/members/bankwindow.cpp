@@ -26,7 +26,6 @@ DebitData ExhibitorForm::storedForBankWindow() {
 }
 
 void ExhibitorForm::bankWindow() {
-    afterSideWindow();
     if (Empty(str(kIncmacht))) set(kIncmacht, Session::nee);
     const DebitData stored = storedForBankWindow();
 

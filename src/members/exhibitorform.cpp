@@ -3,6 +3,7 @@
 #include "members/exhibitorform.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/zandor/screenkit/editwindow.hpp"
 #include "members/screens.hpp"
@@ -157,13 +158,11 @@ void ExhibitorForm::layout() {
 
 void ExhibitorForm::bindKeys() {
     if (mode_ == ExhibitorFormMode::invoeren) {
-        form_.bindKey(Key::F2, [this] {
-            READKILL(form_);
-            form_.lGetLoop = true;
-            form_.clearKeys();
+        form_.bindWindowKey(Key::F2, [this] {
             VPbBrowse(app_, true);
             (void)app_.db.select(kInzArea);  // a fixed area number
             (void)inz_.setOrder(1);  // an order the table always has
+            return Next::stay();
         });
     }
     const auto newExhibitor = [this] {
@@ -172,10 +171,17 @@ void ExhibitorForm::bindKeys() {
     form_.bindKey(Key::F8, newExhibitor);
     form_.bindKey(Key::CtrlN, newExhibitor);
     form_.bindKey(Key::F12, [this] { MAILINBROWSE(app_); });
-    form_.bindKey(Key::AltC, [this] { bankWindow(); });
-    form_.bindKey(Key::F10, [this] { bankWindow(); });
-    form_.bindKey(Key::AltV, [this] { addCode(kSpcArea); });
-    form_.bindKey(Key::AltM, [this] { addCode(kMeewArea); });
+    const auto sideWindow = [this](std::function<void()> window) {
+        return [this, window] {
+            kopBalk(false);
+            window();
+            return Next::stay();
+        };
+    };
+    form_.bindWindowKey(Key::AltC, sideWindow([this] { bankWindow(); }));
+    form_.bindWindowKey(Key::F10, sideWindow([this] { bankWindow(); }));
+    form_.bindWindowKey(Key::AltV, sideWindow([this] { addCode(kSpcArea); }));
+    form_.bindWindowKey(Key::AltM, sideWindow([this] { addCode(kMeewArea); }));
 
     // VPaZoek: the pick lists; the chosen code is checked when the input is left.
     auto pick = [this](int k, int table) {
@@ -321,15 +327,7 @@ void ExhibitorForm::blankValues() {
 
 // --- the Alt keys --------------------------------------------------------------------------------
 
-void ExhibitorForm::afterSideWindow() {
-    READKILL(form_);
-    form_.lGetLoop = true;
-    form_.clearKeys();
-    kopBalk(false);
-}
-
 void ExhibitorForm::addCode(int table) {
-    afterSideWindow();
     KeepSelection keep(app_);
     (void)app_.db.select(table);  // an area in use: a valid number
     WorkArea& area = app_.db.area(table);

@@ -40,7 +40,6 @@ private:
     bool VPaGoodInzNr(const std::string& typed);
     void bankWindow();
     void addCode(int table);
-    void afterSideWindow();
 
     void normalise();
     void warnings();

@@ -67,8 +67,9 @@ SaleJournal::SaleJournal(App& app, SaleForm form, SaleInput mode)
         }
     };
     if (mode == SaleInput::invoeren) {
-        fields_.bindKey(Key::F8, [this] { newDate(); });
-        fields_.bindKey(Key::F10, [this] { typeLetter(); });
+        // F8: the line goes on from the date.
+        fields_.onKey(Key::F8, [this] { return Next::to(*date_); });
+        fields_.bindWindowKey(Key::F10, [this] { return typeLetter(); });
         if (form == SaleForm::sold) {
             fields_.onSearch(fields_.numberOf(*cage_), [this](int) {
                 std::string cage = cage_->text();
@@ -222,29 +223,20 @@ void SaleJournal::afterSave() {
     clearPanel();
 }
 
-// F8: the line goes on from the date.
-void SaleJournal::newDate() {
-    READKILL(fields_);
-    fields_.lGetLoop = true;
-    fields_.nInvoer = fields_.numberOf(*date_);
-}
-
 // F10: the A-number letter of the cage, typed on the line; Esc keeps the letter, a blank
 // removes it. The cage is checked again with its new letter.
-void SaleJournal::typeLetter() {
-    CLEARFTOETSEN(fields_);
-    READKILL(fields_);
-    fields_.lGetLoop = true;
+Next SaleJournal::typeLetter() {
     Value letter = letter_;
     Field field(nRow_, layout_.letterCol, letter, "@! X",
                 {[](Field& f) { return Session::cLetters.find(f.text()) != std::string::npos; }, "een letter A - Z of een spatie"});
     GetList list;
     list.add(field);
     const int key = ZDREAD(app_.con, list, true);
-    if (key == Key::Esc || key == Key::CtrlQ) return;
+    if (key == Key::Esc || key == Key::CtrlQ) return Next::stay();
     letter_ = PADRIGHT(std::get<std::string>(letter), 1);
     cage_->clearChecked();
     showLine();
+    return Next::stay();
 }
 
 void TThvcaEdit(App& app, SaleInput mode) { SaleJournal(app, SaleForm::sold, mode).run(); }

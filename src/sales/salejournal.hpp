@@ -37,8 +37,7 @@ private:
     std::string cageKey() const;
     void save();
     void afterSave();
-    void newDate();
-    void typeLetter();
+    Next typeLetter();
     bool yes() const;
 
     // salejournal_screen.cpp

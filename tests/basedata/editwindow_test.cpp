@@ -96,15 +96,13 @@ struct OuterForm {
         form.add(5, 10, std::string("first"), "@K XXXXXXXXXX");
         form.add(6, 10, std::string(8, ' '), "@K XXXXXXXX",
                  [&app](Field& f) { return ZOEKINDBF(app, kRasArea, 2, AllTrim(f.text()), 1); });
-        form.bindKey(Key::AltR, [this, &app] {
-            READKILL(form);
-            form.lGetLoop = true;
-            form.clearKeys();
+        form.bindWindowKey(Key::AltR, [this, &app] {
             (void)app.db.select(kRasArea);
             before = app.con.screen().snapshotUtf8();
             saved = OHinVenster(app, editwindow::codeTableWindows);
             after = app.con.screen().snapshotUtf8();
             (void)app.db.select(kCatArea);
+            return Next::stay();
         });
     }
     Form form;

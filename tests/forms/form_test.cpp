@@ -45,7 +45,7 @@ TEST_F(ThreeFields, UpOnTheFirstAndDownOnTheLastReadThatFieldAgain) {
     con.keys({Key::Up, Key::Down, Key::Down, Key::Down, Key::Enter});
     EXPECT_TRUE(form.readFields(1, 3));
     EXPECT_EQ(reads, (std::vector<int>{1, 1, 2, 3, 3}));
-    EXPECT_EQ(form.nInvoer, 4);
+    EXPECT_EQ(form.current(), 4);
 }
 
 // PgDn used to end the loop without the field's check, so a refused value was stored.
@@ -58,8 +58,8 @@ TEST_F(ThreeFields, PgDnChecksTheFieldItLeavesAndEndsTheLoopAt1000) {
     con.type("ok");
     con.keys({Key::PgDn});
     EXPECT_TRUE(form.readFields(1, 3));
-    EXPECT_EQ(form.nInvoer, 1000);
-    EXPECT_FALSE(form.lGetLoop);
+    EXPECT_EQ(form.current(), 1000);
+    EXPECT_FALSE(form.readsAgain());
     EXPECT_EQ(validations, 2);
     EXPECT_EQ(form.field(1).trimmed(), "ok");
     EXPECT_EQ(reads, (std::vector<int>{1})) << "the refusal kept the cursor in the field";
@@ -105,6 +105,55 @@ TEST_F(ThreeFields, ASearchPutsTheChosenCodeInTheField) {
     EXPECT_TRUE(form.readFields(1, 3));
     EXPECT_EQ(form.field(1).trimmed(), "BBB");
     EXPECT_EQ(reads, (std::vector<int>{1, 1, 2}));
+}
+
+// F8 on field 2 says what the form does next; the keys after it show where the form went.
+TEST(Form, AKeyHandlerSaysWhatHappensNext) {
+    struct Case {
+        const char* name;
+        std::function<Next(Form&)> next;
+        bool read;
+        std::vector<int> reads;
+        int current;  // 0: the form was left, where it stood does not matter
+    };
+    const std::vector<Case> cases = {
+        {"stay", [](Form&) { return Next::stay(); }, true, {1, 2, 2, 3}, 4},
+        {"to field 1", [](Form& f) { return Next::to(f.field(1)); }, true, {1, 2, 1, 2, 3}, 4},
+        {"onward", [](Form&) { return Next::onward(); }, true, {1, 2, 3}, 4},
+        {"leave", [](Form&) { return Next::leave(); }, false, {1, 2}, 0},
+        {"save", [](Form&) { return Next::save(); }, true, {1, 2}, Form::Ended},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedConsole con;
+        Form form(con);
+        std::vector<int> reads;
+        for (int i = 0; i < 3; ++i) form.add(4 + i, 30, std::string("abc"), "@K XXXXX");
+        form.prepareField = [&](int n) { reads.push_back(n); };
+        form.onKey(Key::F8, [&] { return c.next(form); }, 2);
+        con.keys({Key::Enter, Key::F8, Key::Enter, Key::Enter, Key::Enter});
+        EXPECT_EQ(form.readFields(1, 3), c.read);
+        EXPECT_EQ(reads, c.reads);
+        if (c.current != 0) {
+            EXPECT_EQ(form.current(), c.current);
+        }
+    }
+}
+
+// A window over the form: the read is over and the form's keys are gone while it runs; Esc in
+// the window's own list reads the field again.
+TEST_F(ThreeFields, AWindowKeyOpensItsWindowOverTheForm) {
+    int opened = 0;
+    form.bindWindowKey(Key::F8, [&] {
+        ++opened;
+        EXPECT_EQ(con.keyboard().binding(Key::Up), nullptr);
+        EXPECT_EQ(ACHOICE(con, 10, 10, 12, 30, {"een", "twee"}), 0);
+        return Next::stay();
+    }, 2);
+    con.keys({Key::Enter, Key::F8, Key::Esc, Key::Up, Key::Enter, Key::Enter, Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(reads, (std::vector<int>{1, 2, 2, 1, 2, 3}));
 }
 
 TEST_F(ThreeFields, TheCloseRequestLeavesTheFormEvenFromAPickList) {
@@ -166,7 +215,7 @@ TEST_F(ThreeFields, AShownOnlyFieldLastEndsTheLoopAsEnterOnTheLast) {
     con.keys({Key::Enter, Key::Enter});
     EXPECT_TRUE(form.readFields(1, 3));
     EXPECT_EQ(reads, (std::vector<int>{1, 2}));
-    EXPECT_EQ(form.nInvoer, 4);
+    EXPECT_EQ(form.current(), 4);
 }
 
 // A value whose checked state is cleared is checked again, though it did not change.

@@ -326,16 +326,14 @@ void EPcb(App& app) {
     AwardedBrowse(app, false).run();
 }
 
-void EPcbBrowse(App& app, Form& form) {
-    READKILL(form);
-    CLEARFTOETSEN(form);
-    form.lGetLoop = true;  // the form reads the same field again
+Next EPcbBrowse(App& app) {
     Screen& screen = app.con.screen();
     const int window = screen.wopen(0, 0, 24, 79, true);
     screen.setCursor(CursorShape::Off);
     AwardedBrowse(app, true).run();
     screen.wclose(window);
     screen.setCursor(CursorShape::Normal);
+    return Next::stay();
 }
 
 }  // namespace zandor

@@ -121,8 +121,8 @@ void AwardForm::kopBalk(bool lit) {
 
 void AwardForm::bindKeys() {
     if (entering_) {
-        form_.bindKey(Key::F2, [this] { EPcbBrowse(app_, form_); });
-        form_.bindKey(Key::F8, [this] { newJudge(); });
+        form_.bindWindowKey(Key::F2, [this] { return EPcbBrowse(app_); });
+        form_.bindWindowKey(Key::F8, [this] { return newJudge(); });
     }
     form_.bindKey(Key::AltW, [this] { otherData(); });
     form_.bindKey(Key::F4, [this] { lookUpPrize(); }, form_.numberOf(*number_));
@@ -231,12 +231,8 @@ bool AwardForm::chooseJudge() {
     return true;
 }
 
-void AwardForm::newJudge() {
-    READKILL(form_);
-    CLEARFTOETSEN(form_);
-    form_.lGetLoop = true;  // Esc in the window: the same field again
-    if (chooseJudge()) form_.nInvoer = form_.numberOf(*cage_);  // the cage of the new judge's first prize
-}
+// Esc in the window: the same field again; a new judge: the cage of the judge's first prize.
+Next AwardForm::newJudge() { return chooseJudge() ? Next::to(*cage_) : Next::stay(); }
 
 // --- the line ------------------------------------------------------------------------------
 

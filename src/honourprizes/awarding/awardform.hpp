@@ -50,7 +50,7 @@ private:
     bool lookUpCage(Field* refusing);
     bool lookUpPrize();         // EPcaZoek_inv; true when a prize was taken
     void pickCage(int order);   // EPcaZoek on the cage
-    void newJudge();            // EPcaNewKeurm from F8
+    Next newJudge();            // EPcaNewKeurm from F8
     bool chooseJudge();         // the judge window; true when a judge was chosen
     void otherData();           // EPcaAltToetsWijzigOverig
     void paintScreen();

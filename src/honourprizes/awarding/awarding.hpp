@@ -11,7 +11,7 @@
 namespace zandor {
 
 class App;
-class Form;
+class Next;
 
 // EPc: the awarding menu (item 3 of the honour-prize menu).
 void EPc(App& app);
@@ -38,10 +38,9 @@ void EPcb(App& app);
 // show's prizes keep their relations.
 bool pickCageFromCatalogue(App& app, Value& number, Value& letter);
 
-// EPcbBrowse: the browser as the F2 look-up of an entry form. It ends the form's running read
-// and sets its lGetLoop, so that the form reads the same field again with its keys bound
-// again; it runs one view, changes nothing, and hands the screen back. Afterwards EPI is
-// selected, in order 2, without a filter, on its first row.
-void EPcbBrowse(App& app, Form& form);
+// EPcbBrowse: the browser as the F2 window of an entry form, after which the form reads the
+// same field again; it runs one view, changes nothing, and hands the screen back. Afterwards
+// EPI is selected, in order 2, without a filter, on its first row.
+Next EPcbBrowse(App& app);
 
 }  // namespace zandor

@@ -199,14 +199,13 @@ bool OtherDataWindow::run() {
 }  // namespace
 
 void AwardForm::otherData() {
-    if (form_.nInvoer < form_.numberOf(*cage_)) {
+    if (form_.current() < form_.numberOf(*cage_)) {
         MEDEDELING(app_, "Eerst een betaande EPnummer invoeren", "Attentie");
         return;
     }
-    form_.lGetLoop = true;  // the same field again when the window is gone
+    form_.go(Next::stay());  // the same field again when the window is gone
     CLEARFTOETSEN(form_);
     kopBalk(false);
-    READKILL(form_);
     WorkArea& epi = app_.db.area(kEpiArea);
     if (const Status st = epi.goTo(nOudRecno_); !st.ok() || epi.eof()) {
         reportReadFailure(app_, st);

@@ -94,9 +94,8 @@ void AwardForm::display(int mode) {
 // The browse of the show's prizes, opened on the judge's prize nearest below the code typed.
 // Enter takes a prize the judge may award into the form; Esc leaves the form as it was.
 bool AwardForm::lookUpPrize() {
-    READKILL(form_);
+    form_.go(Next::stay());  // the same field again, unless a prize is taken
     CLEARFTOETSEN(form_);
-    form_.lGetLoop = true;  // the same field again, unless a prize is taken
     kopBalk(false);
     Screen& screen = app_.con.screen();
     KLEUR(app_, 2);
@@ -142,7 +141,7 @@ bool AwardForm::lookUpPrize() {
         }
         if (key != Key::Enter) break;
         if (epi.text("TOEKEN") == Session::ja) {
-            form_.lGetLoop = false;  // on to the cage of the prize taken
+            form_.go(Next::onward());  // on to the cage of the prize taken
             break;
         }
         MEDEDELING(app_, "Deze prijs mag niet worden toegekend.", "Waarschuwing");

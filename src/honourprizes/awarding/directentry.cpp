@@ -64,13 +64,8 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
         if (pickCageFromCatalogue(app_, cage_->value(), cageLetter_->value()))
             app_.con.keyboard().stuff(Key::Enter);  // the cage is confirmed at once: its check runs
     });
-    form_.bindKey(Key::F2, [this] { EPcbBrowse(app_, form_); });
-    form_.bindKey(Key::F8, [this] {
-        READKILL(form_);
-        CLEARFTOETSEN(form_);
-        form_.lGetLoop = true;
-        if (EPccNewKeurm()) form_.nInvoer = form_.numberOf(*number_);
-    });
+    form_.bindWindowKey(Key::F2, [this] { return EPcbBrowse(app_); });
+    form_.bindWindowKey(Key::F8, [this] { return EPccNewKeurm() ? Next::to(*number_) : Next::stay(); });
     form_.bindKey(Key::AltA, [this] { EPccAltToetsEpvast(); });
     form_.bindKey(Key::AltW, [this] { EPccAltToetsEditOverigEPI(); });
 }

@@ -40,13 +40,12 @@ std::string clubKey(const std::string& code) {
 // The Alt keys act from the cage on, once a prize code was accepted; they end the form's read,
 // which reads its field again afterwards, showing what the key changed.
 bool DirectEntry::altKeyAllowed() {
-    if (form_.nInvoer < form_.numberOf(*cage_)) {
+    if (form_.current() < form_.numberOf(*cage_)) {
         MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
         return false;
     }
-    READKILL(form_);
+    form_.go(Next::stay());
     CLEARFTOETSEN(form_);
-    form_.lGetLoop = true;
     headerBar(false);
     return true;
 }

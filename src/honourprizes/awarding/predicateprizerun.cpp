@@ -89,11 +89,9 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
         if (ZOEKOPINARRAY(app_, "aDiergroep", "", AllTrim(group), group)) group_->value() = group;
     });
     // F10 lets the user type the letter of a prize number only (the numbers bind it themselves).
-    form.bindKey(Key::F10, [this] {
-        CLEARFTOETSEN(pairs_.form());
+    form.bindWindowKey(Key::F10, [this] {
         MEDEDELING(app_, "Alleen mogelijk vanuit code ereprijs!", "Attentie");
-        READKILL(pairs_.form());
-        pairs_.form().lGetLoop = true;
+        return Next::stay();
     });
     for (int k = 1; k <= run.rows; ++k) {
         const int row = run.headingRow + 2 * k;

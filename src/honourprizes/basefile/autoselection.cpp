@@ -109,12 +109,12 @@ const AutoSelection::Criterion* AutoSelection::criterionWithAction(int n) const 
 
 // The action of an empty code is passed by, both ways.
 void AutoSelection::skipEmptyActions(int left) {
-    int& n = form_.nInvoer;
-    const Criterion* next = criterionWithAction(form_.lGetLoop ? n : left + 1);
+    const int n = form_.current();
+    const Criterion* next = criterionWithAction(form_.readsAgain() ? n : left + 1);
     if (next == nullptr || !next->code->trimmed().empty()) return;
-    if (!form_.lGetLoop) n = left + 1;             // the loop goes on past the action
-    else if (n > left) n = std::min(n + 1, form_.loopLast);
-    else n = n - 1;
+    if (!form_.readsAgain()) form_.continueAt(left + 2);  // the loop goes on past the action
+    else if (n > left) form_.continueAt(std::min(n + 1, form_.loopLast));
+    else form_.continueAt(n - 1);
 }
 
 void AutoSelection::paint() {

@@ -15,11 +15,9 @@ NumberLetterPairs::NumberLetterPairs(Form& form) : form_(form) {
 
 void NumberLetterPairs::add(int numberField) {
     numbers_.push_back(numberField);
-    form_.bindKey(Key::F10, [this] {
-        CLEARFTOETSEN(form_);
-        READKILL(form_);
-        form_.lGetLoop = true;
+    form_.bindWindowKey(Key::F10, [this] {
         toLetter_ = true;
+        return Next::stay();
     }, numberField);
 }
 
@@ -28,25 +26,22 @@ bool NumberLetterPairs::isLetter(int field) const {
 }
 
 void NumberLetterPairs::steer(int left) {
-    int& n = form_.nInvoer;
     if (toLetter_) {
         toLetter_ = false;
-        n = left + 1;
+        form_.continueAt(left + 1);
         return;
     }
+    const int n = form_.current();
     if (n >= Form::Ended) return;  // PgDn: the form is done
-    if (!form_.lGetLoop) {  // left forward: the loop goes on at n + 1, past the letter
-        if (!isLetter(left) && isLetter(left + 1)) n = left + 1;
+    if (!form_.readsAgain()) {  // left forward: the loop goes on past the letter
+        if (!isLetter(left) && isLetter(left + 1)) form_.continueAt(left + 2);
         return;
     }
     if (!isLetter(n)) return;
     if (n < left) {  // Up onto a letter: its number
-        n = n - 1;
-    } else if (n + 1 <= form_.loopLast && n + 1 <= form_.fieldCount()) {  // Down past the letter
-        n = n + 1;
-    } else {  // Down past the last letter of the loop: the loop ends as after Enter
-        n = form_.loopLast;
-        form_.lGetLoop = false;
+        form_.continueAt(n - 1);
+    } else {  // Down past the letter; past the last letter of the loop the loop ends as after Enter
+        form_.continueAt(n + 1);
     }
 }
 

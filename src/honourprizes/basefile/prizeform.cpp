@@ -151,8 +151,7 @@ std::vector<PrizeForm::StoredText> PrizeForm::storedTexts() const {
 void PrizeForm::bindKeys() {
     form_.bindKey(Key::F2, [this] {
         if (changing()) return;
-        READKILL(form_);
-        form_.lGetLoop = true;
+        form_.go(Next::stay());
         form_.clearKeys();
         EPabBrowse(app_, PrizeMode::invoeren);
         selectInOrder(app_, kEpvArea, 1);
@@ -221,16 +220,15 @@ void PrizeForm::blankValues() {
 
 void PrizeForm::EPaaANummer() {
     form_.clearKeys();
-    READKILL(form_);
-    form_.lGetLoop = true;
-    if (form_.nInvoer != form_.numberOf(*number_)) {
+    form_.go(Next::stay());
+    if (form_.current() != form_.numberOf(*number_)) {
         MEDEDELING(app_, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");
         return;
     }
     Form letter(app_.con);
     Field& typed = letter.add(6, 32, letter_->value(), "@! A");
     if (!letter.read()) {
-        form_.lGetLoop = false;  // Esc in the letter ends the form
+        form_.go(Next::onward());  // Esc in the letter ends the form
         app_.con.keyboard().stuff({Key::Esc});
         return;
     }
@@ -241,8 +239,7 @@ void PrizeForm::EPaaANummer() {
 }
 
 void PrizeForm::EPaaVereniging() {
-    READKILL(form_);
-    form_.lGetLoop = true;
+    form_.go(Next::stay());
     form_.clearKeys();
     if (!selectPrizeTable(app_, kSpcArea)) return;
     WorkArea& spc = app_.db.current();
@@ -257,14 +254,14 @@ void PrizeForm::EPaaVereniging() {
 void PrizeForm::skipHiddenFields(int left) {
     const int number = form_.numberOf(*number_), letter = form_.numberOf(*letter_);
     const int moneyPrize = form_.numberOf(*moneyPrize_), amount = form_.numberOf(*amount_);
-    int& n = form_.nInvoer;
-    if (!form_.lGetLoop) {  // left forward; the loop goes on at n + 1
-        if (left == number) n = letter;
-        if (left == moneyPrize && !isMoneyPrize()) n = amount;
+    if (!form_.readsAgain()) {  // left forward
+        if (left == number) form_.continueAt(letter + 1);
+        if (left == moneyPrize && !isMoneyPrize()) form_.continueAt(amount + 1);
         return;
     }
-    if (n == letter) n = left == number ? form_.numberOf(*name_) : number;
-    if (n == amount && !isMoneyPrize()) n = left == moneyPrize ? form_.numberOf(*club_) : moneyPrize;
+    const int n = form_.current();
+    if (n == letter) form_.continueAt(left == number ? form_.numberOf(*name_) : number);
+    if (n == amount && !isMoneyPrize()) form_.continueAt(left == moneyPrize ? form_.numberOf(*club_) : moneyPrize);
 }
 
 bool PrizeForm::complete() {

@@ -77,9 +77,9 @@ private:
     bool EPbaGoodNr(const std::string& cCode);
     void copyFromBaseFile();
     void newJudge(const std::string& judge);
-    void chooseJudge();
-    void EPbaAnr();
-    void baseFileChange();
+    Next chooseJudge();
+    Next EPbaAnr();
+    Next baseFileChange();
     void lookUpAssigned();
     void load();
     bool complete(int& restart);
@@ -208,9 +208,9 @@ void AssignForm::paintScreen() {
 
 void AssignForm::bindKeys() {
     form_.bindKey(Key::F2, [this] { lookUpAssigned(); });
-    form_.bindKey(Key::F8, [this] { chooseJudge(); });
-    form_.bindKey(Key::F10, [this] { EPbaAnr(); });
-    form_.bindKey(Key::AltA, [this] { baseFileChange(); });
+    form_.bindWindowKey(Key::F8, [this] { return chooseJudge(); });
+    form_.bindWindowKey(Key::F10, [this] { return EPbaAnr(); });
+    form_.bindWindowKey(Key::AltA, [this] { return baseFileChange(); });
     form_.onSearch(numberOf(number_), [this](int) {
         std::string target = code();
         if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
@@ -297,58 +297,50 @@ void AssignForm::newJudge(const std::string& judge) {
     nRow_ = kFirstPrizeRow;
     placeLine();
     cOudEpCd_ = "^";
-    form_.nInvoer = numberOf(number_);
     EPbaDisplay();
 }
 
-// F8: another judge; Esc in the pop-up changes nothing.
-void AssignForm::chooseJudge() {
-    READKILL(form_);
-    form_.lGetLoop = true;
-    CLEARFTOETSEN(form_);
+// F8: another judge, whose prizes begin at the code; Esc in the pop-up changes nothing.
+Next AssignForm::chooseJudge() {
     const std::string judge = EPbaNewKeurm(app_, judge_);
-    if (!judge.empty()) newJudge(judge);
+    if (judge.empty()) return Next::stay();
+    newJudge(judge);
+    return Next::to(*number_);
 }
 
 // F10: the A-number letter of the code, read on its own.
-void AssignForm::EPbaAnr() {
-    CLEARFTOETSEN(form_);
-    READKILL(form_);
-    form_.lGetLoop = true;
-    if (form_.nInvoer != numberOf(number_)) {
+Next AssignForm::EPbaAnr() {
+    if (form_.current() != numberOf(number_)) {
         MEDEDELING(app_, "Alleen mogelijk vanuit code ereprijs!", "Attentie");
-        return;
+        return Next::stay();
     }
     if (form_.readField(numberOf(letter_)) == Key::Esc) {
         app_.con.keyboard().stuff({Key::Esc});  // Esc in the letter ends the form
-        return;
+        return Next::stay();
     }
-    form_.nInvoer = numberOf(number_);
     number_->clearChecked();  // the code with its new letter is checked when left
+    return Next::to(*number_);
 }
 
 // Alt-A: the prize changed in the base file, its data taken over on request.
-void AssignForm::baseFileChange() {
-    READKILL(form_);
-    form_.lGetLoop = true;
-    CLEARFTOETSEN(form_);
+Next AssignForm::baseFileChange() {
     EPbaKopBalk(false);
-    if (form_.nInvoer < numberOf(name_)) {
+    if (form_.current() < numberOf(name_)) {
         MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
-        return;
+        return Next::stay();
     }
     if (EPbaAltToetsWijzigEpvast(app_, code())) {
         cOudEpCd_ = code();
         copyFromBaseFile();
     }
     EPbaDisplay();
+    return Next::stay();
 }
 
 // F2: the browse of the prizes given so far, as a look-up over the form.
 void AssignForm::lookUpAssigned() {
     if (!entering()) return;
-    READKILL(form_);
-    form_.lGetLoop = true;
+    form_.go(Next::stay());
     CLEARFTOETSEN(form_);
     EPbbBrowse(app_, PrizeMode::invoeren);
     setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);

@@ -1,6 +1,7 @@
 #include "platform/forms/form.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/edit_buffer.hpp"
 #include "platform/text/chartools.hpp"
@@ -121,6 +122,56 @@ void Form::bindKey(int key, Keyboard::Handler handler, int fieldNumber) {
     fieldKeys_.emplace(fieldNumber, std::make_pair(key, std::move(handler)));
 }
 
+void Form::onKey(int key, std::function<Next()> handler, int fieldNumber) {
+    bindKey(key, [this, handler = std::move(handler)] { go(handler()); }, fieldNumber);
+}
+
+void Form::bindWindowKey(int key, std::function<Next()> window, int fieldNumber) {
+    bindKey(
+        key,
+        [this, window = std::move(window)] {
+            READKILL(*this);
+            lGetLoop = true;
+            clearKeys();
+            go(window());
+        },
+        fieldNumber);
+}
+
+void Form::go(const Next& next) {
+    READKILL(*this);
+    switch (next.kind_) {
+        case Next::Kind::stay:
+            lGetLoop = true;
+            break;
+        case Next::Kind::to:
+            nInvoer = numberOf(*next.field_);
+            lGetLoop = true;
+            break;
+        case Next::Kind::onward:
+            lGetLoop = false;
+            break;
+        case Next::Kind::leave:
+            lGetLoop = false;
+            leaving_ = true;
+            break;
+        case Next::Kind::save:
+            nInvoer = Ended;
+            lGetLoop = false;
+            break;
+    }
+}
+
+void Form::continueAt(int n) {
+    const int last = std::min(loopLast, fieldCount());
+    if (n > last) {
+        nInvoer = last;
+        lGetLoop = false;
+    } else {
+        nInvoer = lGetLoop ? n : n - 1;  // left forward: the loop itself moves on by one
+    }
+}
+
 void Form::onSearch(int fieldNumber, std::function<void(int order)> search) {
     // The search handler opens a pick list: the form's keys go first, and the field is read
     // again afterwards (with the chosen code, or as it was after Esc in the list).
@@ -188,7 +239,7 @@ bool Form::fieldLoop(int first, int last) {
             from = current;
             const int key = readField(current);
             // The close request (17) leaves the form even from inside a handler's screen.
-            if ((key == Key::Esc && !lGetLoop) || key == Key::CtrlQ || con_.keyboard().closeRequested()) {
+            if ((key == Key::Esc && !lGetLoop) || std::exchange(leaving_, false) || key == Key::CtrlQ || con_.keyboard().closeRequested()) {
                 left = true;
                 break;
             }

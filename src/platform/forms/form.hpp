@@ -4,10 +4,12 @@
 // A form paints its labels and values, then reads its fields one at a time: for field
 // `nInvoer` it puts one field object in `getList`, binds the movement keys (Up and Shift+Tab
 // to UPREAD, Down and Tab to DNREAD, PgDn to ENDPGDN, PgUp to PAGEUP on the second and later
-// screens) and the form's own keys, and calls ZDREAD. The handlers steer the loop only through
-// `nInvoer` and `lGetLoop`. Esc with `lGetLoop` false leaves the form; Esc inside a handler's
-// own screen (a pick list) leaves `lGetLoop` true, and the field is read again. The close
-// request (Ctrl+Q, 17, a lost terminal) leaves the form wherever it comes.
+// screens) and the form's own keys, and calls ZDREAD. A key handler returns what happens next
+// (`Next`: stay, go to a named field, go on, leave, save); a key that opens a window over the
+// form is bound with bindWindowKey, which ends the read and removes the form's keys before the
+// window opens. Esc in the field leaves the form; Esc inside a handler's own screen (a pick
+// list) stays, and the field is read again. The close request (Ctrl+Q, 17, a lost terminal)
+// leaves the form wherever it comes.
 //
 // The form owns validation: whatever key leaves a field its check runs (field.hpp), and
 // before a screen is done (PgDn, or past its last field) every field of the screen whose
@@ -32,6 +34,27 @@
 #include "platform/forms/read.hpp"
 
 namespace zandor {
+
+class Form;
+
+// What a key handler has the form do once it returns: read the same field again, go to a
+// named field, go on past the field as Enter would, leave the form as Esc does, or end the
+// reads as PgDn does (the form is then checked and saved).
+class Next {
+public:
+    static Next stay() { return Next(Kind::stay); }
+    static Next to(const Field& field) { return Next(Kind::to, &field); }
+    static Next onward() { return Next(Kind::onward); }
+    static Next leave() { return Next(Kind::leave); }
+    static Next save() { return Next(Kind::save); }
+
+private:
+    friend class Form;
+    enum class Kind { stay, to, onward, leave, save };
+    explicit Next(Kind kind, const Field* field = nullptr) : kind_(kind), field_(field) {}
+    Kind kind_;
+    const Field* field_;
+};
 
 class Form {
 public:
@@ -80,6 +103,11 @@ public:
     // --- keys ------------------------------------------------------------------------------
     // A key bound during the reads of one field (field 0: of every field).
     void bindKey(int key, Keyboard::Handler handler, int field = 0);
+    // A key whose handler ends the running read and says what the form does next.
+    void onKey(int key, std::function<Next()> handler, int field = 0);
+    // A key that opens a window over the form: the running read ends and the form's keys go
+    // before the window opens; afterwards the form does what the window returns.
+    void bindWindowKey(int key, std::function<Next()> window, int field = 0);
     // The search handler of a field: F4 calls it with index order 2, F6 with order 1.
     void onSearch(int field, std::function<void(int order)> search);
 
@@ -109,12 +137,20 @@ public:
     // checks, the confirmation. True when confirmed, false when left with Esc.
     bool run();
 
+    // Ends the running read and does `next` (for handlers bound with bindKey, and for a form
+    // that begins again at a field of its own choosing).
+    void go(const Next& next);
+    // The field being read, and whether it is read again when the read ends.
+    int current() const { return nInvoer; }
+    bool readsAgain() const { return lGetLoop; }
+    // For a hook after a field was left: the loop reads field n next, whichever key left the
+    // field; past the loop's last field the loop ends as after Enter on the last.
+    void continueAt(int n);
+
     // CLEARFTOETSEN: removes the form's key bindings (they are made again before each read).
     void clearKeys() { keys_.clear(); }
 
-    // The protocol's variables, open to the form's handlers.
-    int nInvoer = 1;
-    bool lGetLoop = false;
+    // The screen being read, and the fields of the running read.
     int nSchermNummer = 1;
     GetList getList;
     // The range of the running field loop (DNREAD and UPREAD stay inside it).
@@ -122,6 +158,10 @@ public:
     int loopLast = Ended;
 
 private:
+    friend void UPREAD(Form& form);
+    friend void DNREAD(Form& form);
+    friend void ENDPGDN(Form& form);
+
     struct Text {
         int row, col;
         std::string text;
@@ -140,6 +180,11 @@ private:
     std::map<int, std::string> hints_;
     std::multimap<int, std::pair<int, Keyboard::Handler>> fieldKeys_;  // field -> key, handler
     int pages_ = 1;
+    // The loop's state: the field read (nInvoer), and whether it is read again when its read
+    // ends (lGetLoop; false: the loop goes on past it). Handlers change them only through go().
+    int nInvoer = 1;
+    bool lGetLoop = false;
+    bool leaving_ = false;  // a handler left the form
     KeyBindingScope keys_;
 };
 

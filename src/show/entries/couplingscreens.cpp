@@ -132,7 +132,7 @@ private:
         std::string refusal;
         if (s_.nAantalNrs < 2) {
             refusal = "U moet minimaal 2 dieren invoeren!";
-        } else if (s_.form.nInvoer < kColourField && Empty(s_.row.klass)) {
+        } else if (s_.form.current() < kColourField && Empty(s_.row.klass)) {
             refusal = "U moet minimaal ras, kleur en klasse invoeren!";
         }
         if (refusal.empty()) return true;

@@ -122,8 +122,8 @@ void EntryScreen::newCode(int table) {
 void EntryScreen::search(int order) {
     headerBar(false);
     fromForm();
-    std::string& target = std::get<std::string>(form.value(form.nInvoer));
-    switch (form.nInvoer) {
+    std::string& target = std::get<std::string>(form.value(form.current()));
+    switch (form.current()) {
         case kShowGroupField: (void)ZOEKOPINDBF(app, kSubshowArea, "", 1, target); break;
         case kAnimalGroupField: (void)ZOEKOPINARRAY(app, "aDiergroep", "", row.animalGroup, target); break;
         case kBreedField: (void)ZOEKOPINDBF(app, kRasArea, "", order, target, 4, row.animalGroup); break;

@@ -76,8 +76,7 @@ void EntryScreen::rowFieldLeft(int n) {
     const int key = app.con.keyboard().lastKey();
     if (n == kVarietyField && Empty(row.variety) && breedNeedsVariety && key != Key::Up && key != Key::ShiftTab) {
         MEDEDELING(app, "Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
-        form.nInvoer = kVarietyField;
-        form.lGetLoop = true;
+        form.go(Next::to(form.field(kVarietyField)));
     }
 }
 
@@ -140,8 +139,7 @@ void EntryScreen::repaintSavedRows() {
 }
 
 void EntryScreen::endReadForWindow() {
-    READKILL(form);
-    form.lGetLoop = true;
+    form.go(Next::stay());
     CLEARFTOETSEN(form);
 }
 

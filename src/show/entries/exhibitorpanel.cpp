@@ -128,7 +128,7 @@ private:
         }
         form_.fieldLeft = [this](int n) {
             if (n == kCode) loadFromExhibitor();
-            if (!form_.lGetLoop) paintExhibitorData();
+            if (!form_.readsAgain()) paintExhibitorData();
         };
         bindKeys();
     }
@@ -136,7 +136,7 @@ private:
     void bindKeys() {
         form_.bindKey(Key::F4, [this] { search(2); }, kCode);
         form_.bindKey(Key::F6, [this] { search(1); }, kCode);
-        form_.bindKey(debit_ ? Key::CtrlN : Key::Ins, [this] { addExhibitor(); });
+        form_.bindWindowKey(debit_ ? Key::CtrlN : Key::Ins, [this] { return addExhibitor(); });
     }
 
     void search(int order) {
@@ -144,11 +144,9 @@ private:
         (void)ZOEKOPINDBF(app_, kInzArea, "", order, code);
     }
 
-    void addExhibitor() {
-        READKILL(form_);
-        form_.lGetLoop = true;
-        CLEARFTOETSEN(form_);
+    Next addExhibitor() {
         (void)VPcaaInsert(app_);
+        return Next::stay();
     }
 
     void paintValues() {

@@ -63,11 +63,10 @@ private:
     void kopBalk(bool lit);
     bool showCage(Field& f, const std::string& cage, int offset);
     bool chooseJudge();
-    void onNewJudge();
-    void onLetter();
-    void onAddJudge();
+    Next onNewJudge();
+    Next onLetter();
+    Next onAddJudge();
     void onSearch(int order);
-    void endHandlerRead();
     void assignRange();
 
     App& app_;
@@ -133,9 +132,9 @@ void CageRangeScreen::setUpFields() {
     };
     form_.fieldLeft = [this](int) { kopBalk(false); };
     for (int n = 1; n <= 2; ++n) form_.onSearch(n, [this](int order) { onSearch(order); });
-    form_.bindKey(Key::F8, [this] { onNewJudge(); });
-    form_.bindKey(Key::F10, [this] { onLetter(); });
-    form_.bindKey(Key::AltK, [this] { onAddJudge(); });
+    form_.bindWindowKey(Key::F8, [this] { return onNewJudge(); });
+    form_.bindWindowKey(Key::F10, [this] { return onLetter(); });
+    form_.bindWindowKey(Key::AltK, [this] { return onAddJudge(); });
 }
 
 void CageRangeScreen::paintFixed() {
@@ -227,26 +226,18 @@ bool CageRangeScreen::chooseJudge() {
     return true;
 }
 
-// A key handler ends the read of the cage field, which is read again afterwards.
-void CageRangeScreen::endHandlerRead() {
-    READKILL(form_);
-    form_.lGetLoop = true;
-    CLEARFTOETSEN(form_);
-    kopBalk(false);
-}
-
 // F8: another judge; the typed cages stay and the from-cage is read again on row 8.
-void CageRangeScreen::onNewJudge() {
-    endHandlerRead();
-    if (!chooseJudge()) return;
-    form_.nInvoer = 1;
+Next CageRangeScreen::onNewJudge() {
+    kopBalk(false);
+    if (!chooseJudge()) return Next::stay();
     paintEntryRow();
+    return Next::to(*from_);
 }
 
 // F10: the A-letter of the cage being read (Enter alone removes it; Esc keeps it).
-void CageRangeScreen::onLetter() {
-    endHandlerRead();
-    const bool fromField = form_.nInvoer == 1;
+Next CageRangeScreen::onLetter() {
+    kopBalk(false);
+    const bool fromField = form_.current() == 1;
     std::string& letter = fromField ? letterFrom_ : letterTo_;
     Form letterForm(app_.con);
     Field& typed = letterForm.add(entryRow(), fromField ? kFromLetterCol : kToLetterCol, std::string(" "), "@! A",
@@ -261,19 +252,21 @@ void CageRangeScreen::onLetter() {
     // The cages are checked again with their letters.
     from_->clearChecked();
     to_->clearChecked();
+    return Next::stay();
 }
 
-void CageRangeScreen::onAddJudge() {
-    endHandlerRead();
+Next CageRangeScreen::onAddJudge() {
+    kopBalk(false);
     TTeaToetsKeurm(app_);
+    return Next::stay();
 }
 
 // F4/F6: the entries in cage order; the cage chosen comes without its A-letter.
 void CageRangeScreen::onSearch(int) {
     kopBalk(false);
-    std::string target = AllTrim(std::get<std::string>(form_.value(form_.nInvoer)));
+    std::string target = AllTrim(std::get<std::string>(form_.value(form_.current())));
     if (ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kCatByCage, target))
-        form_.value(form_.nInvoer) = PADRIGHT(JUSTLEFT(target), 5);
+        form_.value(form_.current()) = PADRIGHT(JUSTLEFT(target), 5);
 }
 
 // Under the file lock on CAT: the walk from the from-cage to the to-cage, every step-th entry

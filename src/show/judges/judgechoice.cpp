@@ -72,11 +72,9 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
             if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) form.value(1) = PADRIGHT(AllTrim(target), 4);
             app.con.keyboard().clearTypeAhead();
         });
-        form.bindKey(Key::AltK, [&app, &form] {
-            READKILL(form);
-            form.lGetLoop = true;
-            CLEARFTOETSEN(form);
+        form.bindWindowKey(Key::AltK, [&app] {
             TTeaToetsKeurm(app);
+            return Next::stay();
         });
         while (!closeRequested(app) && form.readFields(1, 1)) {
             showJudge(app, keurm);

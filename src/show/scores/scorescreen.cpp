@@ -41,9 +41,9 @@ ScoreScreen::ScoreScreen(App& app, const ScoreLayout& layout, bool capitals)
         markEditKey(true);
     };
     form_.fieldLeft = [this](int) { showPredicateColumn(); };
-    form_.bindKey(Key::Down, [this] { ENDPGDN(form_); });
-    form_.bindKey(Key::F10, [this] { typeLetter(); });
-    form_.bindKey(Key::AltW, [this] { editEntry(); });
+    form_.onKey(Key::Down, [] { return Next::save(); });
+    form_.bindWindowKey(Key::F10, [this] { return typeLetter(); });
+    form_.bindWindowKey(Key::AltW, [this] { return editEntry(); });
 }
 
 void ScoreScreen::run() {
@@ -230,36 +230,33 @@ bool ScoreScreen::warnOtherScreen(const GroupScoring& scoring) {
 
 // TTfaAnr (F10): the late-entry letter, typed in the cage field only; Enter looks up the cage
 // with its letter, Esc leaves the screen.
-void ScoreScreen::typeLetter() {
-    READKILL(form_);
-    form_.lGetLoop = true;
-    if (form_.nInvoer != 1) {
+Next ScoreScreen::typeLetter() {
+    if (form_.current() != form_.numberOf(cage_)) {
         MEDEDELING(app_, "Alleen mogelijk vanuit kooinummer!", "Attentie");
-        return;
+        return Next::stay();
     }
     markEditKey(false);
     Form letterForm(app_.con);
     Field& letter = letterForm.add(nRow_, layout_.letterCol, letter_, "@K! A");
     if (!letterForm.read()) {
         app_.con.keyboard().stuff(Key::Esc);
-        return;
+        return Next::stay();
     }
     letter_ = letter.value();
-    if (cage_.validate()) form_.nInvoer = 2;
+    return cage_.validate() ? Next::to(points_) : Next::stay();
 }
 
 // pTTfaEdit (Alt+W): the entry of the row in the entry screen; the panel shows it again.
-void ScoreScreen::editEntry() {
-    READKILL(form_);
+Next ScoreScreen::editEntry() {
     const WorkArea& inz = app_.db.area(kInzArea);
     if (!inz.eof() && inz.text("INZCD") == cat_.text("INZCD")) {
         const SavedRegion saved = app_.con.screen().saveAll();
         TTbaEdit(app_, EntryMode::wijzigen);
         app_.con.screen().restore(saved);
     }
-    form_.lGetLoop = true;
     if (const Status s = cat_.goTo(cat_.recNo()); !s.ok()) reportShowTableFailure(app_, kCatArea, s);
     showEntry();
+    return Next::stay();
 }
 
 void TTfaa(App& app, bool lHoofdletters) { ScoreScreen(app, kWithLetters, lHoofdletters).run(); }

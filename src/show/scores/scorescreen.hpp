@@ -48,8 +48,8 @@ private:
     void moveOn();
     void warnOtherJudge();
     bool warnOtherScreen(const GroupScoring& scoring);
-    void typeLetter();
-    void editEntry();
+    Next typeLetter();
+    Next editEntry();
     std::string cageKey() const;
     void setPictures();
 

@@ -264,9 +264,8 @@ void RecordEditWindow::bindKeys() {
     form_.bindKey(Key::F12, [this] {
         const std::string address = storedMail();
         if (address.empty()) return;
-        READKILL(form_);
+        form_.go(Next::stay());
         form_.clearKeys();
-        form_.lGetLoop = true;
         mailAddress(app_, address);
     });
 }

@@ -23,7 +23,6 @@ bool RecordForm::run() {
     } else {
         newRecord();
     }
-    form_.lGetLoop = false;
     next_ = startInput();
 
     bool saved = false;
@@ -44,7 +43,6 @@ bool RecordForm::run() {
         recordSaved();
         if (purpose_ != Purpose::enter) break;
         newRecord();
-        form_.lGetLoop = false;
     }
     form_.clearKeys();
     if (restoresOrder()) (void)area_.setOrder(orderBefore);  // the order it had
@@ -73,9 +71,7 @@ void RecordForm::loadRecord() {
 
 void RecordForm::newRecord() {
     form_.clearKeys();
-    READKILL(form_);
-    form_.lGetLoop = true;
-    form_.nInvoer = firstInput();
+    form_.go(Next::to(form_.field(firstInput())));
     isNew_ = true;
     deletedRecno_ = 0;
     loaded_.clear();
