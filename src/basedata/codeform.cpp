@@ -84,7 +84,7 @@ void CodeForm::bindKeys() {
         form_.bindWindowKey(Key::F2, [this] {
             OHbBrowse(app_, BrowseKind::invoeren);
             (void)app_.db.select(table_);  // an area in use: a valid number
-            (void)area_.setOrder(1);  // an order the table always has
+            (void)area_.setOrder(kCodeOrder);  // an order the table always has
             return Next::stay();
         });
     }
@@ -306,7 +306,7 @@ bool OHaEdit(App& app, CodeFormMode mode) {
 }
 
 void OHa(App& app) {
-    (void)app.db.current().setOrder(1);  // an order the table always has
+    (void)app.db.current().setOrder(kCodeOrder);  // an order the table always has
     OHaEdit(app, CodeFormMode::invoeren);
 }
 

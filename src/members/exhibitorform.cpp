@@ -14,6 +14,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -161,7 +162,7 @@ void ExhibitorForm::bindKeys() {
         form_.bindWindowKey(Key::F2, [this] {
             VPbBrowse(app_, true);
             (void)app_.db.select(kInzArea);  // a fixed area number
-            (void)inz_.setOrder(1);  // an order the table always has
+            (void)inz_.setOrder(kInzByCode);  // an order the table always has
             return Next::stay();
         });
     }
@@ -334,7 +335,7 @@ void ExhibitorForm::addCode(int table) {
     const auto recno = area.recNo();
     (void)OHinVenster(app_, editwindow::codeTableWindows);  // what it saved it saved itself; the form's values stay
     (void)area.goTo(recno);  // a failed read leaves end of file
-    (void)area.setOrder(1);  // an order the table always has
+    (void)area.setOrder(kCodeOrder);  // an order every code table has
 }
 
 // --- completing and saving -----------------------------------------------------------------------
@@ -420,7 +421,7 @@ bool VPaEdit(App& app, ExhibitorFormMode mode) {
 
 void VPa(App& app) {
     (void)app.db.select(kInzArea);  // a fixed area number
-    (void)app.db.area(kInzArea).setOrder(1);  // an order the table always has
+    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
     VPaEdit(app, ExhibitorFormMode::invoeren);
 }
 

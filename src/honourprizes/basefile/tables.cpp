@@ -37,7 +37,7 @@ Status useIndexFiles(App& app, int n, const std::vector<int>& files) {
     for (int k : files) chosen.push_back(all.at(static_cast<std::size_t>(k - 1)));
     WorkArea& area = app.db.area(n);
     Status st = area.setOrderList(chosen);
-    if (st.ok()) st = area.setOrder(1);
+    if (st.ok()) st = area.setOrder(1);  // the first of the files chosen
     return st;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -16,7 +17,7 @@ bool RecordForm::run() {
     if (purpose_ == Purpose::change && !standsOnRecord()) return false;
     const int orderBefore = area_.order();
     paintScreen();
-    if (inCodeOrder()) (void)area_.setOrder(1);  // the code order, which every table has
+    if (inCodeOrder()) (void)area_.setOrder(kCodeOrder);  // an order every code table has
     if (purpose_ == Purpose::change) {
         loadRecord();
         paintLoaded();
@@ -85,7 +86,7 @@ void RecordForm::makeNew(std::uint32_t deletedRecno) {
 
 std::uint32_t RecordForm::deletedWith(const std::string& key) {
     const int order = area_.order();
-    (void)area_.setOrder(1);  // the code order, which every table has
+    (void)area_.setOrder(kCodeOrder);  // an order every code table has
     const std::uint32_t recno = deletedRecordWith(app_.db, area_, key);
     (void)area_.setOrder(order);  // the order it had
     return recno;
@@ -94,7 +95,7 @@ std::uint32_t RecordForm::deletedWith(const std::string& key) {
 bool RecordForm::lookUp(const std::string& key) {
     if (AllTrim(key).empty()) return false;
     const int order = area_.order();
-    (void)area_.setOrder(1);  // the code order, which every table has
+    (void)area_.setOrder(kCodeOrder);  // an order every code table has
     const Result<bool> found = area_.trySeek(key);
     if (!found.ok()) {
         reportReadFailure(app_, found.status());
@@ -120,7 +121,7 @@ bool RecordForm::save() {
 }
 
 bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
-    (void)area_.setOrder(1);  // the code order, which every table has
+    (void)area_.setOrder(kCodeOrder);  // an order every code table has
     const Result<bool> taken = area_.trySeek(key);
     if (!taken.ok() || taken.value()) {
         (void)area_.unlock();  // nothing was written
