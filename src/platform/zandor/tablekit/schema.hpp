@@ -75,6 +75,9 @@ constexpr int kEpiByCage = 4;
 constexpr int kVrkByExhibitor = 1;
 constexpr int kVrkByCoupling = 2;
 constexpr int kVrkByCage = 3;
+// FIN: exhibitor code, name.
+constexpr int kFinByExhibitor = 1;
+constexpr int kFinByName = 2;
 
 const std::vector<SchemaTable>& showTables();
 // The table of number n; nullptr when n is not 1..32.
