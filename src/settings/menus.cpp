@@ -1,6 +1,6 @@
 // The menus of the show settings. Each is its table of items; runMenu does the menu protocol
 // (paint, read the choice, run the item, release the locks, drop the history level).
-#include "finance/finance.hpp"
+#include "finance/settings/financesettings.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/documents/rtfsettings.hpp"
 #include "platform/zandor/zandor.hpp"

@@ -4,6 +4,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "basedata/basedata.hpp"
+#include "finance/finance.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "members/members.hpp"
 #include "show/show.hpp"
@@ -13,7 +14,8 @@ namespace zandor {
 
 MainBranches MainBranches::standard() {
     MainBranches b;
-    b.GRB = b.IMPortAO = b.backup = notYetAvailable;
+    b.IMPortAO = b.backup = notYetAvailable;
+    b.GRB = zandor::GRB;
     b.Ep = zandor::Ep;
     b.Vp = zandor::Vp;
     b.TT = zandor::TT;

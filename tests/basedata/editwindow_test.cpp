@@ -8,7 +8,7 @@
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
 #include "basedata/basedata.hpp"
 #include "basedata_fixture.hpp"
-#include "finance/finance.hpp"
+#include "finance/settings/financesettings.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "members/members.hpp"
 #include "platform/forms/form.hpp"

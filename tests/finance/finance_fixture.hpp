@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../settings/settings_fixture.hpp"
-#include "finance/finance.hpp"
+#include "finance/settings/financesettings.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "support/records.hpp"
 

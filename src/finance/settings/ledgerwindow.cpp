@@ -1,5 +1,5 @@
 // The layouts of the record edit window for the ledger accounts and their groups.
-#include "finance/finance.hpp"
+#include "finance/settings/financesettings.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor::editwindow {

@@ -1,6 +1,6 @@
 // Who may store the financial settings: the fee screens users 8 and 9 with their own
 // password, the other screens the administrator with his.
-#include "finance_fixture.hpp"
+#include "finance/finance_fixture.hpp"
 
 namespace zandor::testing {
 namespace {

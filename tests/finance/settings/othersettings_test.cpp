@@ -1,6 +1,6 @@
 // The daybook abbreviations (SYSc_beb), the VAT rates (SYSc_bed) and the direct-debit prompt
 // at entry (SYSc_bef).
-#include "finance_fixture.hpp"
+#include "finance/finance_fixture.hpp"
 
 namespace zandor::testing {
 namespace {

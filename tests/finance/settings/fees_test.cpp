@@ -1,6 +1,6 @@
 // The fees per animal group and the fee columns (SYSc_bea1, SYSc_bea2), the extra fees for
 // multiple entries (SYSc_bea3) and the quantity discount (SYSc_bea4).
-#include "finance_fixture.hpp"
+#include "finance/finance_fixture.hpp"
 
 namespace zandor::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "finance/settingsflow.hpp"
+#include "finance/settings/settingsflow.hpp"
 
 namespace zandor::finance {
 

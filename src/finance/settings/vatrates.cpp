@@ -2,8 +2,8 @@
 // and the texts of the six VAT codes that follow from them.
 #include <array>
 
-#include "finance/finance.hpp"
-#include "finance/settingsflow.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "finance/settings/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/zandor.hpp"
 

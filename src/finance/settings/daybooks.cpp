@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "finance/finance.hpp"
-#include "finance/settingsflow.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "finance/settings/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"

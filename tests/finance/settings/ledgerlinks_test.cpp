@@ -1,6 +1,6 @@
 // The ledger accounts linked to the fee columns and the financial report: the table KOP
 // (SYSc_bec).
-#include "finance_fixture.hpp"
+#include "finance/finance_fixture.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -56,7 +56,7 @@ TEST_F(LedgerLinks, TheScreenNamesEachLinkAndItsAccount) {
     fields({"0800", "8900"});
     con().keys({Key::Esc});  // on the last field: nothing is stored
     SYSc_bec(app());
-    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/pictures/ledger_links"));
+    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/settings/pictures/ledger_links"));
     EXPECT_EQ(links()[0].first, "9999");
 }
 

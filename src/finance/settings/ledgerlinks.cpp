@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/zandor/screenkit/editwindow.hpp"
-#include "finance/finance.hpp"
-#include "finance/settingsflow.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "finance/settings/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"

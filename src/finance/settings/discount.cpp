@@ -3,8 +3,8 @@
 // negative amount is a surcharge) and the fee column that receives it.
 #include <string>
 
-#include "finance/finance.hpp"
-#include "finance/settingsflow.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "finance/settings/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/zandor.hpp"
 

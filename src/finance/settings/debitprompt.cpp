@@ -1,6 +1,6 @@
 // Whether the exhibitor window of the entry screen also asks the direct-debit data.
-#include "finance/finance.hpp"
-#include "finance/settingsflow.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "finance/settings/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/zandor.hpp"
 

@@ -1,7 +1,7 @@
 // The menu "Instellingen financieel": its eight screens, reached from the show settings and
 // from the bookkeeping.
-#include "finance/finance.hpp"
-#include "finance/settingsflow.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "finance/settings/settingsflow.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/zandor.hpp"
 

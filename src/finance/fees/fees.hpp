@@ -1,0 +1,18 @@
+#pragma once
+// The entry fees: the fee table FIN kept by hand (the form, the browse with deletion and
+// search) and its three overviews, reached through the entry-fee menu.
+namespace zandor {
+
+class App;
+
+void GRBaa(App& app);  // the entry-fee menu "Inschrijfgelden"
+
+// How the fee form runs: a new or looked-up record ("invoeren"), or the record the browse
+// stands on ("wijzigen").
+enum class FeeInput { invoeren, wijzigen };
+
+// The fee form, on FIN in work area 13 with INZ in work area 1 (the debit browse runs it in
+// change mode on its current record).
+void GRBaaaEdit(App& app, FeeInput mode);
+
+}  // namespace zandor
