@@ -118,8 +118,9 @@ void GRBaabSubBrowse(App& app, Browser& browser, FeeInput mode) {
     browser.cBrowseProcedure = {};
     if (changing) {
         browser.cBrowseProcedure = [&app, &browser] {
+            const std::uint32_t recno = browser.area().recNo();
             GRBaaaEdit(app, FeeInput::wijzigen);
-            (void)app.db.select(kFinArea);  // a work area that exists
+            if (app.db.select(kFinArea).ok()) reportReadFailure(app, browser.area().goTo(recno));  // the record changed
             browser.nRet = 2;
         };
     }

@@ -60,12 +60,14 @@ std::string deletionRefused(App& app, const WorkArea& fin) {
     return {};
 }
 
-std::string feeOfExhibitor(const std::string& code) { return "Het inschrijfgeld van inzender " + AllTrim(code); }
+// What Del stores, in the messages when it is not stored.
+std::string deletionOf(const std::string& code) { return "De verwijdering van het inschrijfgeld van inzender " + AllTrim(code); }
+std::string undoOf(const std::string& code) { return "Het herstel van het inschrijfgeld van inzender " + AllTrim(code); }
 
-// A lock another workstation holds: the user is told what was not done and where, and the
+// A lock another workstation holds: the user is told what was not stored and where, and the
 // error log keeps it.
 void tellFeeLocked(App& app, const std::string& what) {
-    const std::string text = what + " niet: het bestand " + feeTableName(app) +
+    const std::string text = what + " is niet opgeslagen: het bestand " + feeTableName(app) +
                              " is in gebruik bij een andere gebruiker." + Session::cLineFeed +
                              "Probeer het later opnieuw.";
     (void)logError(app, text);  // the user is told below in any case
@@ -78,7 +80,7 @@ bool undeleteFee(App& app, WorkArea& fin) {
     const std::uint32_t recno = fin.recNo();
     const std::string code = fin.text("INZCD");
     if (!fin.lockFile(3).ok()) {
-        tellFeeLocked(app, "Het herstellen van het inschrijfgeld van inzender " + AllTrim(code) + " lukt");
+        tellFeeLocked(app, undoOf(code));
         return false;
     }
     const FeeLookup held = lookupFeeRecord(app, code);
@@ -103,7 +105,7 @@ bool undeleteFee(App& app, WorkArea& fin) {
     }
     Status st = fin.recall();
     if (st.ok()) st = fin.putMoney("BETAALD", Money());
-    return stampAndCommit(app, fin, st, feeOfExhibitor(code));
+    return stampAndCommit(app, fin, st, undoOf(code));
 }
 
 // Deletes the current fee record after the question and the rules; true when deleted.
@@ -112,7 +114,7 @@ bool deleteFee(App& app, WorkArea& fin) {
     const std::uint32_t recno = fin.recNo();
     const std::string code = fin.text("INZCD");
     if (!fin.lockRecord(recno, 3).ok()) {
-        tellFeeLocked(app, "Het verwijderen van het inschrijfgeld van inzender " + AllTrim(code) + " lukt");
+        tellFeeLocked(app, deletionOf(code));
         return false;
     }
     Status reread;
@@ -135,7 +137,7 @@ bool deleteFee(App& app, WorkArea& fin) {
         MEDEDELING(app, why, "Attentie");
         return false;
     }
-    return stampAndCommit(app, fin, fin.deleteRecord(), feeOfExhibitor(code));
+    return stampAndCommit(app, fin, fin.deleteRecord(), deletionOf(code));
 }
 
 }  // namespace

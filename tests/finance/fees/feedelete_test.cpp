@@ -157,10 +157,33 @@ TEST_F(FeeDelete, TwoWorkstationsOnOneFeeRecord) {
     const std::string before = fields(held);
     answerThenMessage("J");
     EXPECT_EQ(del(held), 1);
-    EXPECT_TRUE(con().showed("Het verwijderen van het inschrijfgeld van inzender 32 lukt niet"));
+    EXPECT_TRUE(con().showed("De verwijdering van het inschrijfgeld van inzender 32 is niet opgeslagen"));
     EXPECT_TRUE(con().showed("Inschrijfgelden is in gebruik bij een andere gebruiker."));
     EXPECT_FALSE(feeRecord(held).deleted());
     EXPECT_EQ(fields(held), before);
+}
+
+TEST_F(FeeDelete, AWriteThatFailsIsToldNamingTheTableAndLeavesTheRecord) {
+    exhibitor("50", "Kok, K.");
+    const std::uint32_t recno = fee("50", {{"BEDRAG1", "8.00"}, {"TOTAAL", "8.00"}});
+    testsupport::DoorStation<testsupport::RecordingConsole> door(folder);
+    activateShow(door.app, 'A');
+    openFeeBrowseTables(door.app);
+    WorkArea& fin = feeRecord(door.app, recno);
+    // The disk refuses from the first write of the fee table on.
+    door.io.onCall([&door](std::string_view call, const std::string& path) {
+        if (call == "write" && path.ends_with("fin.dat") && !door.io.failing()) door.io.failAt(door.io.calls() + 1);
+    });
+    door.con.type("J");
+    door.con.keys({Key::Enter});  // the message
+    Browser browser(door.con, fin);
+    GRBaabDelete(door.app, browser);
+    door.io.onCall({});
+    door.io.disarm();
+    EXPECT_EQ(browser.nRet, 1);
+    EXPECT_TRUE(door.con.showedTogether("De verwijdering van het inschrijfgeld van inzender 50 is niet opgeslagen", "Fout"));
+    EXPECT_TRUE(door.con.showed("in het bestand Inschrijfgelden"));
+    EXPECT_FALSE(feeRecord(recno).deleted());
 }
 
 }  // namespace
