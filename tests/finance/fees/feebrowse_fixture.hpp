@@ -7,6 +7,7 @@
 
 #include "finance/fees/feebrowse.hpp"
 #include "finance/fees/feerecord.hpp"
+#include "finance/finance.hpp"
 #include "finance/finance_fixture.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -15,14 +16,11 @@ namespace zandor::testing {
 
 // Opens the tables as the entry-fee menu leaves them for the browse.
 inline void openFeeBrowseTables(App& app) {
-    ASSERT_TRUE(openShowTable(app, kInzArea, false, 0).ok());
-    ASSERT_TRUE(openShowTable(app, kMutArea, false, 0, 0).ok());
-    const std::vector<IndexDef> mutOrders = schemaIndexDefs(app, kMutArea, app.folders.showFolder('A'));
-    ASSERT_TRUE(app.db.area(kMutArea).setOrderList({mutOrders.at(3)}).ok());  // by exhibitor code only
-    ASSERT_TRUE(openShowTable(app, kFinArea, false, 0).ok());
+    ASSERT_TRUE(GRBaOpenDbf(app));
     WorkArea& fin = app.db.area(kFinArea);
     ASSERT_TRUE(fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD").ok());
     ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok());
+    ASSERT_TRUE(app.db.select(kFinArea).ok());
 }
 
 class FeeBrowseTest : public FinanceTest {

@@ -65,17 +65,19 @@ TEST_F(FeeBrowse, TheOrderMenuComesBackUntilEndAndTheCodeOrderIsLeft) {
 }
 
 TEST_F(FeeBrowse, EnterOpensTheFeeFormInBrowseModeAndGoesDownInEntryMode) {
-    con().keys({'1', Key::Enter, Key::Down, Key::Enter});
-    untilKeysRunOut([&] { GRBaab(app()); });
-    EXPECT_TRUE(con().showed("nog niet beschikbaar"));  // the fee form, on Jansen
+    // Jansen's first column changed in the fee form; the browse shows his new amounts.
+    con().keys({'1', Key::Enter, Key::Down, Key::Enter, '8', Key::Enter, Key::PgDn, 'J', Key::Esc, Key::Esc, '0'});
+    GRBaab(app());
+    EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_TRUE(con().showed("12    Jansen, J.              Ede                9.50    15.00     6.50    18.00"));
+    EXPECT_EQ(feeCode(), "12");
+    EXPECT_EQ(app().db.area(kFinArea).money("TOTAAL"), Money::cents(2450));
 
     // Entry mode: one browse, Enter moves down, and the hint has no Enter.
-    app().db.area(kFinArea).clearRelations();
-    openFeeBrowseTables(app());
     con().forget();
     con().keys({'1', Key::Enter, Key::Enter, Key::Esc, Key::Esc});
     GRBaabBrowse(app(), FeeInput::invoeren);
-    EXPECT_FALSE(con().showed("nog niet beschikbaar"));
+    EXPECT_FALSE(con().showed("Zijn de gewijzigde gegevens juist"));
     EXPECT_TRUE(con().showed("Esc=Afbreken/zoeken                          DEL=Verwijderen  F10=Schermtype (2)"));
     EXPECT_EQ(feeCode(), "12");
     EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
