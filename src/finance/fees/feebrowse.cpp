@@ -31,14 +31,14 @@ std::string feeLineStart(const WorkArea& fin) {
     return codeShown(fin) + " " + PADRIGHT(exhibitorOf(fin).text("NAAM"), 23) + " ";
 }
 
-std::string amounts(const WorkArea& fin, int first, int last, int width) {
+std::string browseAmounts(const WorkArea& fin, int first, int last, int width) {
     std::string text;
     for (int i = first; i <= last; ++i) text += ESTR(fin.money(feeColumnField(i)), width, 2);
     return text;
 }
 
 // " " and the title of fee column i cut or filled to 7, for columns first..last.
-std::string columnTitles(const App& app, int first, int last) {
+std::string browseColumnTitles(const App& app, int first, int last) {
     std::string text;
     for (int i = first; i <= last; ++i) text += " " + PADRIGHT(feeColumnTitle(app, i), 7);
     return text;
@@ -63,8 +63,8 @@ void feeLayoutType1(const App& app, Browser& browser) {
             return feeLineStart(fin) + PADRIGHT(exhibitorOf(fin).text("PLAATS"), 14) + ESTR(a.withoutContribution(), 9, 2) +
                    ESTR(a.column(kContributionColumn), 9, 2) + ESTR(a.betaald + a.onverwerk, 9, 2) + ESTR(a.open(), 9, 2);
         },
-        [](const WorkArea& fin) { return feeLineStart(fin) + amounts(fin, 1, 6, 8); },
-        [](const WorkArea& fin) { return feeLineStart(fin) + amounts(fin, 7, 11, 8) + ESTR(fin.money("TOTAAL"), 8, 2); },
+        [](const WorkArea& fin) { return feeLineStart(fin) + browseAmounts(fin, 1, 6, 8); },
+        [](const WorkArea& fin) { return feeLineStart(fin) + browseAmounts(fin, 7, 11, 8) + ESTR(fin.money("TOTAAL"), 8, 2); },
         [](const WorkArea& fin) {
             const WorkArea& inz = exhibitorOf(fin);
             return feeLineStart(fin) + PADRIGHT(inz.text("ADRES"), 26) + " " + PADRIGHT(inz.text("PLAATS"), 23);
@@ -78,8 +78,8 @@ void feeLayoutType1(const App& app, Browser& browser) {
     const std::string start = "Code  Naam" + Space(20);
     browser.aVeldNaam = {
         start + PADRIGHT("Plaats", 10) + "Inschrijfgeld Contribu. Betaald    Saldo",
-        start + columnTitles(app, 1, 6),
-        start + columnTitles(app, 7, 10) + "Verschil  Totaal",
+        start + browseColumnTitles(app, 1, 6),
+        start + browseColumnTitles(app, 7, 10) + "Verschil  Totaal",
         start + "Adres" + Space(22) + "Plaats",
         start + "Postcode en plaats" + Space(15) + "Telefoon",
     };
