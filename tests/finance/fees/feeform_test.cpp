@@ -168,14 +168,15 @@ TEST_F(FeeForm, SecondNewRecordOfAnExhibitorIsToldAndThenChangesTheFirst) {
                                  "   12|Jansen|    7.00|        |        |   25.00|        |     32.00"});
 }
 
-// Alt-W needs an exhibitor first; F8 leaves a loaded record for a blank form, and Alt-W there
-// opens the exhibitor's own record over the form, which afterwards shows again as it was.
+// Alt-W needs an exhibitor first; F6 picks one from the list by code; Alt-W opens his own
+// record over the form, which afterwards shows again as it was; F8 leaves a loaded record for
+// a blank form.
 TEST_F(FeeForm, KeysForTheExhibitorAndAnotherExhibitor) {
     addFee({{"INZCD", "   12"}, {"BEDRAG1", "10"}, {"TOTAAL", "10"}});
     std::vector<std::string> screens;
     con().keyboard().setKey(Key::F12, [&] { screens.push_back(con().snapshot()); });
     con().keys({Key::AltW, Key::Enter});  // "eerst invullen"
-    fields({"12"});
+    con().keys({Key::F6, Key::Enter, Key::Enter});  // the first exhibitor by code, chosen and left
     con().keys({Key::F12, Key::AltW, Key::Esc, Key::F12, Key::F8, Key::F12, Key::Esc});
     GRBaaa(app());
     con().keyboard().setKey(Key::F12, {});
@@ -183,6 +184,7 @@ TEST_F(FeeForm, KeysForTheExhibitorAndAnotherExhibitor) {
     ASSERT_EQ(screens.size(), 3u);
     EXPECT_EQ(screens[1], screens[0]);  // the exhibitor window closed without a change
     EXPECT_NE(screens[0].find("F8=Inschrijfgeld andere inzender invoeren"), std::string::npos);
+    EXPECT_NE(screens[0].find("Jansen, P."), std::string::npos);
     EXPECT_EQ(screens[2].find("F8=Inschrijfgeld"), std::string::npos);
     EXPECT_EQ(screens[2].find("Jansen"), std::string::npos);  // a blank form
     EXPECT_EQ(fees({"BEDRAG1"}), std::vector<std::string>{"   10.00"});
