@@ -81,6 +81,13 @@ TEST_F(FeeBrowse, EnterOpensTheFeeFormInBrowseModeAndGoesDownInEntryMode) {
     EXPECT_TRUE(con().showed("Esc=Afbreken/zoeken                          DEL=Verwijderen  F10=Schermtype (2)"));
     EXPECT_EQ(feeCode(), "12");
     EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
+
+    // F2 in the fee form: the look-up browse in name order, then the form again.
+    con().forget();
+    con().keys({Key::F2, '2', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    GRBaaa(app());
+    EXPECT_TRUE(con().showed("Eerste letters van de naam....:  AARTS"));
+    EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
 }
 
 }  // namespace
