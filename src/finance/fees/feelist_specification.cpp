@@ -66,11 +66,13 @@ std::string specificationLine(App& app, const std::string& zero, SpecificationTo
     return line + p.rtf_eind;
 }
 
-// The two total lines: the records' total and the even columns, then the odd columns.
+// The two total lines: the records' total and the even columns, then the odd columns. The
+// label stands in the name's column: at the left margin a label wider than the code's column
+// would push every total one column to the right.
 std::string specificationTotals(App& app, const SpecificationTotals& totals) {
     const RtfPieces& p = app.rtf;
     const std::string bold = app.user.r.r_TekstSmall + "JNNN";
-    std::string even = p.rtf_begin + RTFOPMAAK(bold) + "Totaal" + p.rtf_tab;
+    std::string even = p.rtf_begin + RTFOPMAAK(bold) + p.rtf_tab + "Totaal";
     for (std::size_t i = 0; i < totals.size(); i += 2) even += p.rtf_tab + feeAmount(totals[i], 11);
     std::string odd = p.rtf_begin + RTFOPMAAK(bold) + p.rtf_tab;
     for (std::size_t i = 1; i < totals.size(); i += 2) odd += p.rtf_tab + feeAmount(totals[i], 11);

@@ -64,7 +64,7 @@ TEST_F(FeeLists, SpecificationListsEveryRecordWithItsColumnsAndTheTotals) {
     EXPECT_LT(bakker, jansen);
     EXPECT_LT(jansen, zwart);
     // The total of the records and of the even columns, then of the odd columns.
-    EXPECT_THAT(doc, HasSubstr(tabs({"Totaal", "", "55.00", "5.00", "10.00", "0.00", "0.00", "15.00\\par}"})));
+    EXPECT_THAT(doc, HasSubstr(tabs({"", "Totaal", "55.00", "5.00", "10.00", "0.00", "0.00", "15.00\\par}"})));
     EXPECT_THAT(doc, HasSubstr(tabs({"", "", "27.50", "0.00", "0.00", "-2.50", "0.00", "0.00\\par}"})));
     // The headings: the even columns' titles on the first line, the odd ones' on the second.
     EXPECT_THAT(doc, HasSubstr(tabs({"Code ", "Naam", "Totaal", "Catalogus", "Ereprijzen", "Porto", "Kavels",
