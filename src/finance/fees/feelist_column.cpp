@@ -101,7 +101,7 @@ void writeColumnList(App& app, const ColumnChoice& choice) {
         !list.write(paragraphOf(p, r.r_kop, "Opgave " + Lower(title)) + p.rtf_regel) ||
         !list.write(paragraphFormat(tabs)))
         return;
-    const std::string field = "BEDRAG" + std::to_string(choice.column);
+    const std::string field = feeColumnField(choice.column);
     Money sum;
     const bool walked = list.walk("afdrukken lijst", [&] {
         const Money amount = fin.money(field);

@@ -11,11 +11,11 @@
 //   if (!list.walk("totalen inschrijfgeld", [&] { ...; return list.write(line); })) return;
 //   if (!list.write(totals)) return;
 //   list.finish();                                               // shown, or told not made
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "finance/fees/feerecord.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/text/money.hpp"
 
@@ -29,16 +29,8 @@ void GRBaaca(App& app);  // "Lijst inschrijfgeld met specificatie"
 void GRBaacb(App& app);  // "Totaalbedragen inschrijfgeld"
 void GRBaace(App& app);  // "Lijst van een kolom": one fee column above a minimum
 
-// The number of fee columns of a fee record (bedrag1 to bedrag11).
-constexpr int kFeeColumns = 11;
-
-// The amounts of the eleven fee columns of the current fee record, column i at [i - 1].
-std::array<Money, kFeeColumns> feeColumns(const WorkArea& fin);
-
 // An amount as the overviews print it: ESTR(amount, width, 2) without the blanks around it.
 std::string feeAmount(Money amount, int width);
-// The title of fee column i without the blanks around it.
-std::string feeColumnTitle(const App& app, int column);
 // The exhibitor shown on the progress line: his code with the blanks moved to the end, and
 // his name.
 std::string feeProgressText(const App& app);

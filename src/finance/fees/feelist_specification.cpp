@@ -53,15 +53,15 @@ std::string specificationHeader(App& app) {
 std::string specificationLine(App& app, const std::string& zero, SpecificationTotals& totals) {
     const RtfPieces& p = app.rtf;
     const WorkArea& fin = app.db.area(kFinArea);
-    const Money total = fin.money("TOTAAL");
-    totals[0] += total;
+    const FeeAmounts amounts = FeeAmounts::read(fin);
+    totals[0] += amounts.totaal;
     std::string line = p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstSmall) +
                        tabbed(p, {AllTrim(fin.text("INZCD")), AllTrim(app.db.area(kInzArea).text("NAAM")),
-                                  feeAmount(total, 10)});
-    const auto columns = feeColumns(fin);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        totals[i + 1] += columns[i];
-        line += p.rtf_tab + (columns[i].isZero() ? zero : feeAmount(columns[i], 10));
+                                  feeAmount(amounts.totaal, 10)});
+    for (int i = 1; i <= kFeeColumns; ++i) {
+        const Money amount = amounts.column(i);
+        totals[static_cast<std::size_t>(i)] += amount;
+        line += p.rtf_tab + (amount.isZero() ? zero : feeAmount(amount, 10));
     }
     return line + p.rtf_eind;
 }

@@ -83,9 +83,9 @@ void GRBaacb(App& app) {
     const bool walked = list.walk(
         "totalen inschrijfgeld",
         [&] {
-            const auto columns = feeColumns(fin);
-            for (std::size_t i = 0; i < columns.size(); ++i) totals[i] += columns[i];
-            totals[kGrandTotal] += fin.money("TOTAAL");
+            const FeeAmounts amounts = FeeAmounts::read(fin);
+            for (std::size_t i = 0; i < amounts.columns.size(); ++i) totals[i] += amounts.columns[i];
+            totals[kGrandTotal] += amounts.totaal;
             return true;
         },
         [&] { paintTotals(app, totals); });

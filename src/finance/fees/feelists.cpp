@@ -28,16 +28,7 @@ void GRBaac(App& app) {
     }, {.unlockAfterItem = true});
 }
 
-std::array<Money, kFeeColumns> feeColumns(const WorkArea& fin) {
-    std::array<Money, kFeeColumns> columns{};
-    for (int i = 1; i <= kFeeColumns; ++i)
-        columns[static_cast<std::size_t>(i - 1)] = fin.money("BEDRAG" + std::to_string(i));
-    return columns;
-}
-
 std::string feeAmount(Money amount, int width) { return AllTrim(ESTR(amount, width, 2)); }
-
-std::string feeColumnTitle(const App& app, int column) { return AllTrim(FINOMSCHRIJVINGKOLOM(app, column)); }
 
 std::string feeProgressText(const App& app) {
     return JUSTLEFT(app.db.area(kFinArea).text("INZCD")) + " " + app.db.area(kInzArea).text("NAAM");
