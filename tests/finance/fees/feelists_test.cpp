@@ -148,6 +148,25 @@ TEST_F(FeeLists, TotalsOfAnEmptyTableAreZero) {
     EXPECT_THAT(doc, Not(HasSubstr("Verschil geconstateerd")));
 }
 
+// Through the entry-fee menu: "Overzichten van inschrijfgelden", then each list by its digit.
+TEST_F(FeeLists, TheOverviewsMenuRunsTheLists) {
+    threeRecords();
+    app().db.area(kFinArea).clearRelations();  // the entry-fee menu relates FIN to INZ itself
+    app().user.m_LockBestand = "J";             // each list locks FIN; the lock goes with it
+    con().keys({'4', '2'});
+    acceptAndFinish();
+    con().keys({Key::Enter});  // "Klaar!"
+    con().keys({'3'});
+    con().keys({Key::PgDn});
+    acceptAndFinish();
+    con().keys({'0', '0'});
+    GRBaa(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_THAT(document(kTotals), HasSubstr(tabs({"Totaal", "55.00\\par}"})));
+    EXPECT_THAT(document("FIN overzicht specifieke kolom Ereprijzen"), HasSubstr(tabs({"P. Jansen", "10.00\\par}"})));
+    EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
+}
+
 TEST_F(FeeLists, NeeAtTheStartOfTheTotalsMakesNothing) {
     con().keys({'N'});
     GRBaacb(app());
