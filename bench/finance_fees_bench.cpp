@@ -4,6 +4,7 @@
 // name, the document and the messages after it. Goal: each under 2 seconds.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "benchshow.hpp"
@@ -56,43 +57,32 @@ Show& show() {
     return s;
 }
 
-void stopWhenKeysLeft(benchmark::State& state, Show& s) {
-    if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");
+// Runs `list` once a pass with the keys a user types for it.
+void runList(benchmark::State& state, std::initializer_list<int> keys, void (*list)(App&)) {
+    Show& s = show();
+    for (auto _ : state) {
+        s.con.keys(keys);
+        list(*s.app);
+        if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");
+    }
+    state.counters["records"] = kFeeRecords;
 }
 
 // Name order, zero amounts as "-": form, question, file name, where it went, the tip.
 void BM_SpecificationOf5000FeeRecords(benchmark::State& state) {
-    Show& s = show();
-    for (auto _ : state) {
-        s.con.keys({Key::PgDn, 'J', Key::Enter, Key::Enter, Key::Enter});
-        GRBaaca(*s.app);
-        stopWhenKeysLeft(state, s);
-    }
-    state.counters["records"] = kFeeRecords;
+    runList(state, {Key::PgDn, 'J', Key::Enter, Key::Enter, Key::Enter}, GRBaaca);
 }
 BENCHMARK(BM_SpecificationOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 // The question, file name, where it went, "Klaar!".
 void BM_ColumnTotalsOf5000FeeRecords(benchmark::State& state) {
-    Show& s = show();
-    for (auto _ : state) {
-        s.con.keys({'J', Key::Enter, Key::Enter, Key::Enter});
-        GRBaacb(*s.app);
-        stopWhenKeysLeft(state, s);
-    }
-    state.counters["records"] = kFeeRecords;
+    runList(state, {'J', Key::Enter, Key::Enter, Key::Enter}, GRBaacb);
 }
 BENCHMARK(BM_ColumnTotalsOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 // Column 4 from 3.00 on, name and amount: form, question, file name, where it went.
 void BM_OneColumnOf5000FeeRecords(benchmark::State& state) {
-    Show& s = show();
-    for (auto _ : state) {
-        s.con.keys({Key::PgDn, 'J', Key::Enter, Key::Enter});
-        GRBaace(*s.app);
-        stopWhenKeysLeft(state, s);
-    }
-    state.counters["records"] = kFeeRecords;
+    runList(state, {Key::PgDn, 'J', Key::Enter, Key::Enter}, GRBaace);
 }
 BENCHMARK(BM_OneColumnOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
