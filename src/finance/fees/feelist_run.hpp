@@ -22,7 +22,6 @@
 namespace zandor {
 
 class App;
-class WorkArea;
 
 // The three overviews of the menu "Overzichten van inschrijfgelden".
 void GRBaaca(App& app);  // "Lijst inschrijfgeld met specificatie"
@@ -31,9 +30,6 @@ void GRBaace(App& app);  // "Lijst van een kolom": one fee column above a minimu
 
 // An amount as the overviews print it: ESTR(amount, width, 2) without the blanks around it.
 std::string feeAmount(Money amount, int width);
-// The exhibitor shown on the progress line: his code with the blanks moved to the end, and
-// his name.
-std::string feeProgressText(const App& app);
 
 class FeeList {
 public:
@@ -59,8 +55,6 @@ public:
     // Ends the document (rtf_enddoc), closes it whole and shows it; false when it could not be
     // made (told).
     bool finish();
-
-    App& app() { return app_; }
 
 private:
     App& app_;

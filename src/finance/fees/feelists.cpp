@@ -30,9 +30,14 @@ void GRBaac(App& app) {
 
 std::string feeAmount(Money amount, int width) { return AllTrim(ESTR(amount, width, 2)); }
 
+namespace {
+
+// The exhibitor on the progress line: his code with the blanks moved to the end, and his name.
 std::string feeProgressText(const App& app) {
     return JUSTLEFT(app.db.area(kFinArea).text("INZCD")) + " " + app.db.area(kInzArea).text("NAAM");
 }
+
+}  // namespace
 
 FeeList::FeeList(App& app, std::string document) : app_(app) { run_.cBestand = std::move(document); }
 

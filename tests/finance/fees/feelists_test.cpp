@@ -272,6 +272,26 @@ TEST_F(FeeLists, ABrokenOffRunLeavesNoDocument) {
     EXPECT_EQ(app().db.area(kFinArea).fileLocked(), false);
 }
 
+// The disk refuses the document's writes: the user is told it was not made, and there is none.
+TEST_F(FeeLists, AFailedWriteIsToldAndLeavesNoDocument) {
+    threeRecords();
+    testsupport::DoorStation<testsupport::RecordingConsole> full(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
+    testsupport::workOnShowT(full.app);
+    configure(full.app);
+    enterFeeOverviews(full.app);
+    full.io.onCall([&full](std::string_view call, const std::string& path) {
+        if (call == "write" && path.find("Specificatie") != std::string::npos) full.io.failAt(full.io.calls() + 1);
+        else full.io.disarm();  // the tables are written as ever
+    });
+    full.con.keysOnlyForWaits();
+    full.con.keys({Key::PgDn, 'J', Key::Enter, Key::Enter});  // the form, the name, the message
+    GRBaaca(full.app);
+    EXPECT_TRUE(full.con.showedTogether("T_FIN Specificatie inschrijfgelden.rtf", "is niet gemaakt"));
+    EXPECT_FALSE(full.con.showed("U kunt in Word alles selecteren"));
+    EXPECT_EQ(full.con.pendingKeys(), 0u);
+    EXPECT_FALSE(documentMade(kSpecification));
+}
+
 // Another workstation holds FIN: with the setting to lock, the list is not made and the user
 // is told which table is in use.
 TEST_F(FeeLists, ARefusedLockIsToldNamingTheTable) {
