@@ -72,7 +72,8 @@ std::string refusalText(const Field& field) {
 // field is read on) when the buffer holds no valid value or the check refuses it.
 bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
     if (buffer.changed() && !buffer.assign(field.value(), pivotYear)) {
-        refusal.show(buffer.problem());
+        // Not a value of the field's kind at all: why, and what the field takes.
+        refusal.show(field.accepts().empty() ? buffer.problem() : buffer.problem() + "; toegestaan: " + field.accepts());
         return false;
     }
     if (!field.needsCheck() || field.validate()) return true;
