@@ -1,0 +1,175 @@
+// The calculation over all exhibitors: INZ walked by name, FIN locked as a whole and the run
+// journaled, each exhibitor with entries getting his fee record calculated anew.
+#include <charconv>
+
+#include "finance/fees/feecalc.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/recordwriter.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kFinLockWait = 3;
+
+// The number a short text field holds ("3", " 2"); 0 when blank or not a number.
+int wholeNumber(std::string_view text) {
+    const std::string trimmed = AllTrim(text);
+    int n = 0;
+    const auto [end, err] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), n);
+    return err == std::errc() && end == trimmed.data() + trimmed.size() ? n : 0;
+}
+
+ExhibitorCounts countsOf(const WorkArea& inz) {
+    ExhibitorCounts c;
+    c.aantal = static_cast<int>(inz.number("AANTAL"));
+    for (int g = 1; g <= kAnimalGroups; ++g)
+        c.perGroup[static_cast<std::size_t>(g - 1)] = static_cast<int>(inz.number("INVOER" + std::to_string(g)));
+    c.catalogues = wholeNumber(inz.text("CATBON"));
+    c.passCards = wholeNumber(inz.text("DOORLOOP"));
+    c.transporter = !Empty(inz.text("RELACD"));
+    c.youth = inz.text("JEUGD") == Session::ja;
+    return c;
+}
+
+// The exhibitor's entries: one seek in CAT's exhibitor order and a pass over his own.
+Status readEntries(WorkArea& cat, const std::string& code, std::vector<EntryCodes>& entries) {
+    entries.clear();
+    Result<bool> found = cat.trySeek(code);
+    if (!found.ok()) return found.status();
+    Status s;
+    for (; s.ok() && !cat.eof() && cat.text("INZCD") == code; s = cat.skip(1))
+        entries.push_back({cat.text("KLASCD"), cat.text("RASCD"), cat.text("KOOP") == Session::ja});
+    return s;
+}
+
+// FIN put on the exhibitor's record: his live one, a deleted one recalled (what it held of
+// payments in progress and direct debit cleared), or a new one. False when no record could be
+// appended (`appendFailure` says why); a read or write that fails otherwise is returned.
+Result<bool> placeFeeRecord(App& app, const std::string& code, Status& appendFailure) {
+    WorkArea& fin = app.db.area(kFinArea);
+    const FeeLookup found = lookupFeeRecord(app, code);
+    if (!found.ok()) return found.failure;
+    if (found.live != 0) return true;
+    if (found.deleted != 0) {
+        Status s = fin.recall();
+        if (!s.ok()) return s;
+        RecordWriter w(fin);
+        w.money("ONVERWERK", Money()).money("INCBEDRAG", Money()).text("INCSTATUS", "").text("OLDINCSTA", "");
+        if (!w.ok()) return w.status();
+        return true;
+    }
+    if (Status s = fin.appendBlank(); !s.ok()) {
+        appendFailure = s;
+        return false;
+    }
+    if (Status s = fin.putText("INZCD", code); !s.ok()) return s;
+    return true;
+}
+
+Status writeFeeRecord(WorkArea& fin, const std::array<Money, kCalcColumns>& columns, const std::string& naam,
+                      const std::string& stamp) {
+    RecordWriter w(fin);
+    Money total = fin.money(feeColumnField(10)) + fin.money(feeColumnField(11));
+    for (int i = 1; i <= kCalcColumns; ++i) {
+        const Money m = columns[static_cast<std::size_t>(i - 1)];
+        w.money(feeColumnField(i), m);
+        total += m;
+    }
+    w.text("NAAM", Left(naam, 6)).money("TOTAAL", total).text("CHECK", stamp);
+    return w.status();
+}
+
+class FeeCalculation {
+public:
+    FeeCalculation(App& app, const FeeCalcSettings& s)
+        : app_(app), s_(s), inz_(app.db.area(kInzArea)), fin_(app.db.area(kFinArea)), cat_(app.db.area(kCatArea)),
+          run_(app, "Inschrijfgelden berekenen"), progress_(app, "berekenen inschrijfgelden") {}
+    ~FeeCalculation() {
+        // INZ back in code order; the order exists, so only a read could fail, which the next
+        // screen that moves INZ reports.
+        (void)inz_.setOrder(kInzByCode);
+        DBUNLOCKALL(app_);
+        (void)app_.db.select(kFinArea);
+    }
+    FeeCalculation(const FeeCalculation&) = delete;
+    FeeCalculation& operator=(const FeeCalculation&) = delete;
+
+    Result<FeeCalcRun> run() {
+        if (!run_.began().ok()) return run_.began();
+        if (Status s = fin_.lockFile(kFinLockWait); !s.ok()) {
+            MELDINGINGEBRUIK(app_, feeTableName(app_));
+            return s;
+        }
+        Status outcome = run_.preserveAll(fin_);
+        if (outcome.ok()) outcome = walk();
+        if (outcome.ok()) outcome = fin_.commit();
+        outcome = run_.finish(outcome);
+        if (!outcome.ok()) return outcome;
+        return result_;
+    }
+
+private:
+    Status walk() {
+        if (Status s = inz_.setOrder(kInzByName); !s.ok()) return s;
+        if (Status s = cat_.setOrder(kCatByExhibitor); !s.ok()) return s;
+        const std::string stamp = STAMP(app_);
+        std::vector<EntryCodes> entries;
+        Status s = inz_.goTop();
+        for (; s.ok() && !inz_.eof(); s = inz_.skip(1)) {
+            if (progress_.stopRequested()) {
+                result_.brokenOff = true;
+                break;
+            }
+            const std::string code = inz_.text("INZCD");
+            const std::string naam = inz_.text("NAAM");
+            progress_.line([&] { return JUSTLEFT(code) + " " + naam; });
+            const ExhibitorCounts counts = countsOf(inz_);
+            if (counts.aantal < 1) continue;
+            Status appendFailure;
+            Result<bool> placed = placeFeeRecord(app_, code, appendFailure);
+            if (!placed.ok()) return placed.status();
+            if (!placed.value()) {
+                if (result_.notAppended++ == 0) result_.appendFailure = appendFailure;
+                continue;
+            }
+            if (Status r = readEntries(cat_, code, entries); !r.ok()) return r;
+            std::array<Money, kCalcColumns> stored{};
+            for (int i = 1; i <= kCalcColumns; ++i) stored[static_cast<std::size_t>(i - 1)] = fin_.money(feeColumnField(i));
+            const ExhibitorKind kind = exhibitorKind(s_, counts);
+            if (Status w = writeFeeRecord(fin_, computeFeeColumns(s_, kind, counts, entries, stored), naam, stamp); !w.ok())
+                return w;
+            ++result_.calculated;
+        }
+        return s;
+    }
+
+    App& app_;
+    const FeeCalcSettings& s_;
+    WorkArea& inz_;
+    WorkArea& fin_;
+    WorkArea& cat_;
+    ShowRun run_;  // begun before the lock, ended before it goes
+    RunProgress progress_;
+    FeeCalcRun result_;
+};
+
+}  // namespace
+
+Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s) { return FeeCalculation(app, s).run(); }
+
+std::string feeCalcReport(const FeeCalcRun& run) {
+    std::string text = run.brokenOff ? "Het berekenen is afgebroken. " : "";
+    text += "Het inschrijfgeld van " + std::to_string(run.calculated) + " inzender(s) is berekend.";
+    if (run.notAppended > 0)
+        text += Session::cLineFeed + "Van " + std::to_string(run.notAppended) +
+                " inzender(s) kon geen record worden toegevoegd: " + run.appendFailure.message();
+    return text;
+}
+
+}  // namespace zandor
