@@ -150,12 +150,16 @@ struct FeeCalcRun {
 
 // Calculates and writes the fee record of every exhibitor with entries, walking INZ by name,
 // FIN locked as a whole and the run journaled: a failure, or the program killed, leaves every
-// fee record as before; a break-off keeps the exhibitors done. INZ, FIN and CAT must be open;
-// CAT in its exhibitor order. Tells nothing; the caller reports the outcome.
+// fee record as before; a break-off (Esc, confirmed) keeps the exhibitors done. INZ, FIN and
+// CAT must be open. A refused lock is told; the caller reports the outcome (reportFeeCalc).
 Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s);
 
 // The message of a finished run: how many exhibitors were calculated, and those whose record
 // could not be made.
 std::string feeCalcReport(const FeeCalcRun& run);
+// Tells the user how a run ended: a run that failed (nothing changed), naming the table; one
+// broken off, or with exhibitors whose record could not be made, with the numbers. A lock
+// refused was told when it was refused.
+void reportFeeCalc(App& app, const Result<FeeCalcRun>& run);
 
 }  // namespace zandor

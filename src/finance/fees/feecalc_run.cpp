@@ -9,6 +9,8 @@
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -164,12 +166,25 @@ private:
 Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s) { return FeeCalculation(app, s).run(); }
 
 std::string feeCalcReport(const FeeCalcRun& run) {
-    std::string text = run.brokenOff ? "Het berekenen is afgebroken. " : "";
+    std::string text = run.brokenOff ? "Het berekenen is afgebroken." + Session::cLineFeed : "";
     text += "Het inschrijfgeld van " + std::to_string(run.calculated) + " inzender(s) is berekend.";
     if (run.notAppended > 0)
         text += Session::cLineFeed + "Van " + std::to_string(run.notAppended) +
                 " inzender(s) kon geen record worden toegevoegd: " + run.appendFailure.message();
     return text;
+}
+
+void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
+    if (!run.ok()) {
+        if (run.status().code() == TableErrc::locked) return;
+        reportNotStored(app, app.db.area(kFinArea), "Het berekende inschrijfgeld", run.status());
+        return;
+    }
+    if (run.value().brokenOff || run.value().notAppended > 0) {
+        if (run.value().notAppended > 0)
+            (void)logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value()));  // told below in any case
+        MEDEDELING(app, feeCalcReport(run.value()), "Attentie");
+    }
 }
 
 }  // namespace zandor

@@ -1,0 +1,104 @@
+// The calculation over all exhibitors on a small show: what each fee record gets (a record
+// kept and calculated anew, a deleted one recalled, a new one, none for an exhibitor without
+// entries), a second run that changes nothing, and a lock another workstation holds.
+#include "feecalc_fixture.hpp"
+#include "finance/finance.hpp"
+#include "finance/finance_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+class FeeCalcRunTest : public FinanceTest {
+protected:
+    void SetUp() override {
+        FinanceTest::SetUp();
+        makeShowTables();
+        fillFeeCalcShow(app());
+    }
+    void open(App& a) { openFeeCalcTables(a, GRBaOpenDbf); }
+    std::vector<std::string> all() {
+        ShowDeleted showDeleted(app().db);
+        return testsupport::rows(app(), kFinArea,
+                                 {"INZCD", "NAAM", "BEDRAG1", "BEDRAG2", "BEDRAG3", "BEDRAG4", "BEDRAG5", "BEDRAG6",
+                                  "BEDRAG7", "BEDRAG8", "BEDRAG9", "BEDRAG10", "TOTAAL", "BETAALD", "ONVERWERK",
+                                  "INCBEDRAG", "INCSTATUS", "OLDINCSTA", "CHECK"});
+    }
+};
+
+TEST_F(FeeCalcRunTest, EveryExhibitorWithEntriesGetsHisFeeAndASecondRunChangesNothing) {
+    open(app());
+    const Result<FeeCalcRun> run = calculateFees(app(), feeCalcShowSettings());
+    ASSERT_TRUE(run.ok()) << run.status().message();
+    EXPECT_EQ(run.value().calculated, 3);
+    EXPECT_EQ(run.value().notAppended, 0);
+    EXPECT_FALSE(run.value().brokenOff);
+    EXPECT_EQ(app().db.selected(), kFinArea);
+
+    WorkArea& fin = app().db.area(kFinArea);
+    const auto feeOf = [&](const char* code) {
+        const FeeLookup found = lookupFeeRecord(app(), code);
+        EXPECT_TRUE(found.ok() && found.live != 0) << code;
+        return FeeAmounts::read(fin);
+    };
+    // Fowl 2 x 2.50 and a bantam 2.00, a pair of each 0.40; column 4 kept, column 9 (the
+    // discount's) cleared; 2 catalogues, 1 pass card, 1 entry for sale, transport of 3.
+    FeeAmounts jansen = feeOf("   12");
+    const std::array<const char*, 9> jansenColumns = {"7.80", "1.50", "2.00", "3.00", "0.25", "2.00", "0.30", "0.00", "0.00"};
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(jansen.column(i), amount(jansenColumns[static_cast<std::size_t>(i - 1)])) << i;
+    EXPECT_EQ(jansen.column(10), amount("10.00"));
+    EXPECT_EQ(jansen.totaal, amount("26.85"));
+    EXPECT_EQ(fin.text("NAAM"), "Jansen");
+    EXPECT_EQ(fin.text("CHECK"), STAMP(app()));
+
+    // The deleted record comes back: his payment stays, what was under way is cleared.
+    FeeAmounts bakker = feeOf("   14");
+    EXPECT_EQ(bakker.column(1), amount("7.00"));  // 2 x 3.00 and two trios of 0.50
+    EXPECT_EQ(bakker.totaal, amount("16.00"));
+    EXPECT_EQ(bakker.betaald, amount("5.00"));
+    EXPECT_EQ(bakker.onverwerk, Money());
+    EXPECT_EQ(fin.money("INCBEDRAG"), Money());
+    EXPECT_EQ(AllTrim(fin.text("INCSTATUS")) + AllTrim(fin.text("OLDINCSTA")), "");
+
+    // A youth member with one small rodent: a new record.
+    FeeAmounts visser = feeOf("   15");
+    EXPECT_EQ(visser.totaal, amount("1.55"));  // 0.60, administration 0.75, a sale card 0.20
+    EXPECT_EQ(fin.text("NAAM"), "Visser");
+
+    // No entries: no record.
+    EXPECT_EQ(lookupFeeRecord(app(), "   13").live + lookupFeeRecord(app(), "   13").deleted, 0u);
+
+    const auto first = all();
+    ASSERT_TRUE(calculateFees(app(), feeCalcShowSettings()).ok());
+    EXPECT_EQ(all(), first);
+}
+
+TEST_F(FeeCalcRunTest, ALockAnotherWorkstationHoldsIsToldAndNothingChanges) {
+    open(app());
+    const auto before = all();
+    auto other = another();
+    open(other->app);
+    ASSERT_TRUE(other->app.db.area(kFinArea).lockFile(0).ok());
+    con().keys({Key::Enter});
+    const Result<FeeCalcRun> run = calculateFees(app(), feeCalcShowSettings());
+    ASSERT_FALSE(run.ok());
+    reportFeeCalc(app(), run);
+    EXPECT_TRUE(con().showed("Inschrijfgelden"));
+    ASSERT_TRUE(other->app.db.area(kFinArea).unlock().ok());
+    EXPECT_EQ(all(), before);
+}
+
+TEST_F(FeeCalcRunTest, BreakingOffKeepsWhatIsWrittenAndSaysHowMany) {
+    open(app());
+    con().keys({Key::Esc});
+    con().type("J");
+    con().keys({Key::Enter});
+    const Result<FeeCalcRun> run = calculateFees(app(), feeCalcShowSettings());
+    ASSERT_TRUE(run.ok());
+    EXPECT_TRUE(run.value().brokenOff);
+    reportFeeCalc(app(), run);
+    EXPECT_TRUE(con().showedTogether("Het berekenen is afgebroken.", "Het inschrijfgeld van " +
+                             std::to_string(run.value().calculated) + " inzender(s) is berekend."));
+}
+
+}  // namespace
+}  // namespace zandor::testing
