@@ -51,8 +51,8 @@ Status readEntries(WorkArea& cat, const std::string& code, std::vector<EntryCode
 }
 
 // FIN put on the exhibitor's record: his live one, a deleted one recalled (what it held of
-// payments in progress and direct debit cleared), or a new one. False when no record could be
-// appended (`appendFailure` says why); a read or write that fails otherwise is returned.
+// payments in progress and direct debit cleared), or a new one. False when the append was
+// refused (`appendFailure` says why); a read or write that fails is returned.
 Result<bool> placeFeeRecord(App& app, const std::string& code, Status& appendFailure) {
     WorkArea& fin = app.db.area(kFinArea);
     const FeeLookup found = lookupFeeRecord(app, code);
@@ -67,6 +67,9 @@ Result<bool> placeFeeRecord(App& app, const std::string& code, Status& appendFai
         return true;
     }
     if (Status s = fin.appendBlank(); !s.ok()) {
+        // Refused because another workstation was appending: the table is as it was, the
+        // exhibitor is counted and the walk goes on. Any other failure ends the run.
+        if (s.code() != TableErrc::locked) return s;
         appendFailure = s;
         return false;
     }
@@ -92,17 +95,23 @@ public:
     FeeCalculation(App& app, const FeeCalcSettings& s)
         : app_(app), s_(s), inz_(app.db.area(kInzArea)), fin_(app.db.area(kFinArea)), cat_(app.db.area(kCatArea)),
           run_(app, "Inschrijfgelden berekenen"), progress_(app, "berekenen inschrijfgelden") {}
-    ~FeeCalculation() {
-        // INZ back in code order; the order exists, so only a read could fail, which the next
-        // screen that moves INZ reports.
-        (void)inz_.setOrder(kInzByCode);
-        DBUNLOCKALL(app_);
-        (void)app_.db.select(kFinArea);
-    }
     FeeCalculation(const FeeCalculation&) = delete;
     FeeCalculation& operator=(const FeeCalculation&) = delete;
 
+    // The run, then INZ back in code order, every lock released and FIN selected, on every
+    // way out (not in a destructor: releasing may tell the user of a change not written).
     Result<FeeCalcRun> run() {
+        Result<FeeCalcRun> result = journaled();
+        const Status ordered = inz_.setOrder(kInzByCode);
+        DBUNLOCKALL(app_);
+        const Status selected = app_.db.select(kFinArea);
+        if (result.ok() && !ordered.ok()) return ordered;
+        if (result.ok() && !selected.ok()) return selected;
+        return result;
+    }
+
+private:
+    Result<FeeCalcRun> journaled() {
         if (!run_.began().ok()) return run_.began();
         if (Status s = fin_.lockFile(kFinLockWait); !s.ok()) {
             MELDINGINGEBRUIK(app_, feeTableName(app_));
@@ -116,7 +125,6 @@ public:
         return result_;
     }
 
-private:
     Status walk() {
         if (Status s = inz_.setOrder(kInzByName); !s.ok()) return s;
         if (Status s = cat_.setOrder(kCatByExhibitor); !s.ok()) return s;
