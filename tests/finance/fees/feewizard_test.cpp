@@ -1,0 +1,104 @@
+// "Automatisch berekenen van inschrijfgelden" as the user goes through it: the rights, the
+// eight screens of settings and the run; Esc on a screen, two cost items on one fee column,
+// and a class the class table does not hold.
+#include "feecalc_fixture.hpp"
+#include "finance/fees/feescreens.hpp"
+#include "finance/finance.hpp"
+#include "finance/finance_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+class FeeWizard : public FinanceTest {
+protected:
+    void SetUp() override {
+        FinanceTest::SetUp();
+        makeShowTables();
+        fillFeeCalcShow(app());
+        std::vector<testsupport::FieldValues> classes;
+        for (const char* code : {"11 5", "12 7", "06 5", "12 8", "06 6", "12 6", "05 7"})
+            classes.push_back({{"KLASCD", code}, {"KLAS", std::string("Klasse ") + code}});
+        fill(kKlasArea, classes);
+        ShowSettings& s = app().show;
+        s.aFinancieelGeld[5].senior = amount("2.50");
+        s.aFinancieelGeld[6].senior = amount("2.00");
+        s.aFinancieelGeld[18].senior = amount("1.50");  // fee column 2: administration
+        s.mm_ParenInschrijfgeldBerekenen = "J";
+        s.mm_ParenInschrijfgeldExtraSr = amount("0.40");
+        s.mm_KortingKolom = 9;
+        ASSERT_TRUE(GRBaOpenDbf(app()));
+        ASSERT_TRUE(app().db.select(kFinArea).ok());
+        becomeUser(8);
+    }
+    // Ja to the question, user 8's password.
+    void start() {
+        con().keys({Key::Enter});
+        password(kUser8Password);
+    }
+    Money column1Of(const char* code) {
+        const FeeLookup found = lookupFeeRecord(app(), code);
+        EXPECT_TRUE(found.ok() && found.live != 0);
+        return app().db.area(kFinArea).money("BEDRAG1");
+    }
+};
+
+TEST_F(FeeWizard, ThroughTheEightScreensEveryExhibitorIsCalculated) {
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn});
+    // Screen 8: the discount from 10 animals on (the settings held 0), then twice Ja.
+    con().keys({Key::Enter});
+    con().type("10");
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().type("J");
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("Scherm 8 van 8"));
+    // Fowl 2 x 2.50, a bantam 2.00 and two pairs (fowl and bantams) of 0.40.
+    EXPECT_EQ(column1Of("   12"), amount("7.80"));
+    EXPECT_EQ(app().db.area(kFinArea).money("BEDRAG2"), amount("1.50"));
+    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_FALSE(app().db.area(kCatArea).used());
+}
+
+TEST_F(FeeWizard, EscOnAScreenCalculatesNothing) {
+    const auto before = testsupport::rows(app(), kFinArea, {"INZCD", "BEDRAG1", "TOTAAL"});
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::Esc});
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("Scherm 5 van 8"));
+    EXPECT_EQ(testsupport::rows(app(), kFinArea, {"INZCD", "BEDRAG1", "TOTAAL"}), before);
+}
+
+TEST_F(FeeWizard, OnlyUsersEightAndNineMayCalculate) {
+    becomeUser(7);
+    con().keys({Key::Enter, Key::Enter});
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("U bent niet bevoegd voor dit onderdeel"));
+    EXPECT_FALSE(con().showed("Scherm 1 van 8"));
+}
+
+TEST_F(FeeWizard, TwoCostItemsOnOneColumnAreRefused) {
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn});
+    // The catalogue on column 2, the administration's.
+    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    con().type("2");
+    con().keys({Key::PgDn, Key::Enter, Key::Esc});
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("Er zijn velden meerdere keren gebruikt. Herstel dat."));
+    EXPECT_FALSE(con().showed("Scherm 5 van 8"));
+}
+
+TEST_F(FeeWizard, AClassTheClassTableDoesNotHoldIsRefusedWithWhatIsAccepted) {
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn});
+    // Screen 5: past the transport's five fields and the couples' charge, to their class.
+    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    con().type("9");
+    con().keys({Key::Enter, Key::Esc});
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("een klasse van diergroep 11 uit het klassenbestand"));
+}
+
+}  // namespace
+}  // namespace zandor::testing
