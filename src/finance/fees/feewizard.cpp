@@ -110,6 +110,16 @@ public:
         Field& f = screen_.field(row, 24, target.klasse, "@K ##", std::move(check));
         store_.push_back([&f, &target] { target.klasse = classNumberForm(f.text()); });
         screen_.alsoPaint([this, rule, &f, row] { showClass(rule.groups[0], f.text(), row); });
+        // F6: the classes of the first animal group in code order; the chosen one into the field.
+        const int number = form().numberOf(f);
+        form().bindWindowKey(Key::F6, [this, rule, &f, row] {
+            std::string chosen = f.text();
+            if (ZOEKOPINDBF(app_, kKlasArea, "", 1, chosen, 4, rule.groups[0])) {
+                f.value() = PADLEFT(AllTrim(chosen), 2);
+                showClass(rule.groups[0], f.text(), row);
+            }
+            return Next::stay();
+        }, number);
     }
 
     Outcome read() {

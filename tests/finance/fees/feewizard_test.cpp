@@ -100,5 +100,16 @@ TEST_F(FeeWizard, AClassTheClassTableDoesNotHoldIsRefusedWithWhatIsAccepted) {
     EXPECT_TRUE(con().showed("een klasse van diergroep 11 uit het klassenbestand"));
 }
 
+TEST_F(FeeWizard, F6PicksAClassOfTheFieldsAnimalGroup) {
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn});
+    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    con().type("9");
+    con().keys({Key::F6, Key::Enter, Key::PgDn, Key::Esc});
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("Klasse 11 5"));
+    EXPECT_TRUE(con().showed("Scherm 6 van 8"));
+}
+
 }  // namespace
 }  // namespace zandor::testing
