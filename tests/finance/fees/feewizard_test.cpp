@@ -60,6 +60,24 @@ TEST_F(FeeWizard, ThroughTheEightScreensEveryExhibitorIsCalculated) {
     EXPECT_FALSE(app().db.area(kCatArea).used());
 }
 
+TEST_F(FeeWizard, ANegativeDiscountIsAnExtraCharge) {
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn});
+    // Screen 8: on, from 1 animal, over all animals, column 9, minus 1.00 for seniors.
+    for (const char* typed : {"J", "1", "A"}) {
+        con().type(typed);
+        con().keys({Key::Enter});
+    }
+    con().keys({Key::Enter});
+    con().type("-1.00");
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().type("J");
+    GRBaad(app());
+    column1Of("   12");
+    EXPECT_EQ(app().db.area(kFinArea).money("BEDRAG9"), amount("3.00"));  // 3 animals
+}
+
 TEST_F(FeeWizard, EscOnAScreenCalculatesNothing) {
     const auto before = testsupport::rows(app(), kFinArea, {"INZCD", "BEDRAG1", "TOTAAL"});
     start();
