@@ -60,10 +60,9 @@ struct ExtraFee {
     Money youth;
 };
 
-// Where an extra fee's class lies: its animal groups ("06" and "07" for fowl and bantams) and
-// whether the whole class code must match (the aviaries) or its group and class number.
+// Where an extra fee's class lies: its animal groups ("06" and "07" for fowl and bantams). An
+// entry counts when its class code begins with one of them and ends with the class number.
 struct ExtraRule {
-    const char* title;
     std::array<const char*, 2> groups;  // the second empty when there is one group
 };
 const ExtraRule& extraRule(ExtraKind kind);

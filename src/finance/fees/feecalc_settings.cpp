@@ -10,17 +10,17 @@ namespace zandor {
 
 namespace {
 
-// The kinds of entries of several animals: their groups and default class numbers.
+// The animal groups of the classes of the extra fees, and their default class numbers.
 constexpr ExtraRule kExtraRules[kExtraKinds] = {
-    {"Koppels oorspr. watervogels", {"11", ""}},
-    {"Koppels gedom. watervogels", {"12", ""}},
-    {"Paren hoenders+krielen", {"06", "07"}},
-    {"Paren gedom. watervogels", {"12", ""}},
-    {"Trio's hoenders+krielen", {"06", "07"}},
-    {"Trio's gedom. watervogels", {"12", ""}},
-    {"Tomen hoenders+krielen", {"06", "07"}},
-    {"Tomen gedom. watervogels", {"12", ""}},
-    {"Volieres sierduiven", {"05", ""}},
+    {{"11", ""}},
+    {{"12", ""}},
+    {{"06", "07"}},
+    {{"12", ""}},
+    {{"06", "07"}},
+    {{"12", ""}},
+    {{"06", "07"}},
+    {{"12", ""}},
+    {{"05", ""}},
 };
 constexpr const char* kDefaultClass[kExtraKinds] = {" 5", " 7", " 5", " 8", " 6", " 6", " 6", " 6", " 7"};
 
