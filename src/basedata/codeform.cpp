@@ -43,8 +43,8 @@ CodeForm::CodeForm(App& app, CodeFormMode mode)
     if (description_) description_->formLayout(*this);
     bindKeys();
     bindSearches();
-    form_.prepareField = [this](int) { paintHintRow24(); };
-    form_.fieldLeft = [this](int) {
+    form_.prepareField = [this](Field&) { paintHintRow24(); };
+    form_.fieldLeft = [this](Field&) {
         if (table_ == kGroepArea) {
             KLEUR(app_, 4);
             app_.con.screen().say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));

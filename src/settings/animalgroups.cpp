@@ -163,7 +163,7 @@ void SYSc_bac(App& app) {
         paintBackground();
         statusLine(app, Session::cTekstZoekF4F6);
     };
-    form.prepareField = [&](int) { showFederationNames(app, form); };
+    form.prepareField = [&](Field&) { showFederationNames(app, form); };
 
     while (form.read()) {
         showFederationNames(app, form);

@@ -165,13 +165,13 @@ void AssignForm::layout() {
     }, "leeg of een vereniging"));
 
     // Leaving "Overleg" with N empties the consultation judges.
-    form_.fieldLeft = [this](int left) {
-        if (left != numberOf(consultation_) || !is(consultation_, Session::nee)) return;
+    form_.fieldLeft = [this](Field& left) {
+        if (&left != consultation_ || !is(consultation_, Session::nee)) return;
         for (Field* judge : consultationJudges_) set(judge, "");
         form_.paintValues();
         app_.con.screen().clearRect(7, 56, 11, 79);
     };
-    form_.prepareField = [this](int n) { EPbaKopBalk(n > numberOf(letter_)); };
+    form_.prepareField = [this](Field& f) { EPbaKopBalk(numberOf(&f) > numberOf(letter_)); };
 }
 
 std::vector<AssignForm::StoredText> AssignForm::storedTexts() const {

@@ -34,7 +34,7 @@ Field& Form::add(int row, int col, Value initial, std::string_view picture, Chec
     return fields_.back();
 }
 
-Value& Form::value(int n) { return aInputGet_.at(static_cast<std::size_t>(n - 1)); }
+Value& Form::value(int n) { return field(n).value(); }
 
 Field& Form::field(int n) { return fields_.at(static_cast<std::size_t>(n - 1)); }
 
@@ -202,7 +202,7 @@ void Form::bindFieldKeys(int n) {
 // --- the protocol --------------------------------------------------------------------------
 
 int Form::readField(int n) {
-    if (prepareField) prepareField(n);
+    if (prepareField) prepareField(field(n));
     getList.add(field(n));
     bindFieldKeys(n);
     return ZDREAD(con_, getList);
@@ -243,7 +243,8 @@ bool Form::fieldLoop(int first, int last) {
                 left = true;
                 break;
             }
-            if (fieldLeft) fieldLeft(current);
+            field(current).leave();
+            if (fieldLeft) fieldLeft(field(current));
             if (key == Key::PgUp && pages_ > 1) return true;
         }
         // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test

@@ -21,6 +21,9 @@
 //   Field& naam = form.add(4, 37, std::string("Jansen"), "@K " + std::string(30, 'X'), notEmpty());
 //   form.confirm = [&] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
 //   if (form.run()) store(naam.trimmed());
+//
+// A screen that keeps a record of its own binds the fields to the record's members, each with
+// its own check, and reads the record after the form: `form.add(4, 37, &exhibitor.name, ...)`.
 #include <deque>
 #include <functional>
 #include <map>
@@ -71,8 +74,18 @@ public:
     // Adds the next field (numbers 1, 2, ...) and returns it: the screen keeps the reference
     // as the field's name. Texts are padded with blanks to the field's width.
     Field& add(int row, int col, Value initial, std::string_view picture, Check check = {}, int page = 1);
+    // A field that edits the caller's variable (a member of the record the screen keeps), which
+    // must outlive the form: form.add(8, 13, &row.breed, "@!K NNNN", breedCheck).
+    template <class T>
+        requires Bindable<T>
+    Field& add(int row, int col, T* variable, std::string_view picture, Check check = {}, int page = 1) {
+        Field& f = add(row, col, Value(*variable), picture, std::move(check), page);
+        f.bind(variable);
+        return f;
+    }
     int fieldCount() const { return static_cast<int>(fields_.size()); }
-    // aInputGet[n]: the value of field n, for forms whose fields follow a table's fields.
+    // aInputGet[n]: the value of field n, for forms whose fields follow a table's fields (of a
+    // bound field: as its variable holds it).
     Value& value(int n);
     // The field object of field n, and the number of a field.
     Field& field(int n);
@@ -113,8 +126,8 @@ public:
 
     // --- hooks -----------------------------------------------------------------------------
     std::function<void(int page)> paintScreen;  // title, frame, fixed texts (before labels)
-    std::function<void(int n)> prepareField;    // before each read of field n
-    std::function<void(int n)> fieldLeft;       // after each read of field n (not after Esc)
+    std::function<void(Field&)> prepareField;   // before each read of the field
+    std::function<void(Field&)> fieldLeft;      // after each read of the field (not after Esc)
     std::function<bool(int page)> checkScreen;  // end-of-screen checks; false: read again
     std::function<bool()> confirm;              // the confirmation; false ("Nee"): read again
 

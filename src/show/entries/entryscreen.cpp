@@ -58,11 +58,11 @@ EntryScreen::EntryScreen(App& a, EntryMode m, bool putUp)
                  [this, n](Field& f) { return validate(n, f); });
     }
     form.field(kPriceField).readOnlyWhen([this] { return formText(form, kForSaleField) == "J"; });
-    form.prepareField = [this](int n) {
+    form.prepareField = [this](Field& f) {
         if (nRow == 8) app.con.screen().clearRect(9, 0, 21, 54);
-        form.field(n).setPosition(nRow, kLayout[n - 1].col);
+        f.setPosition(nRow, f.col());
     };
-    form.fieldLeft = [this](int n) { rowFieldLeft(n); };
+    form.fieldLeft = [this](Field& f) { rowFieldLeft(form.numberOf(f)); };
 }
 
 // After every read of a field of the row: the row as the checks see it, its line of the pane,

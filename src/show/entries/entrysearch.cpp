@@ -73,7 +73,7 @@ bool TTgaZoekGet(App& app) {
         });
         form.onSearch(2, [&](int) { pick(*second, kRasArea, 3, twoDigitGroup(first->text())); });
         // The animal group always has two digits once it is left: 5 becomes 05.
-        form.fieldLeft = [&](int) { first->value() = twoDigitGroup(first->text()); };
+        form.fieldLeft = [&](Field&) { first->value() = twoDigitGroup(first->text()); };
     }
     const bool read = form.read();
     screen.wclose(window);

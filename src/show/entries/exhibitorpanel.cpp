@@ -126,8 +126,8 @@ private:
             // Without a debit (kind N) its date, IBAN and BIC are shown but not read.
             for (int n : {kMandateDate, kIban, kBic}) form_.field(n).readOnlyWhen([this] { return text(kKind) != "N"; });
         }
-        form_.fieldLeft = [this](int n) {
-            if (n == kCode) loadFromExhibitor();
+        form_.fieldLeft = [this](Field& left) {
+            if (&left == &form_.field(kCode)) loadFromExhibitor();
             if (!form_.readsAgain()) paintExhibitorData();
         };
         bindKeys();

@@ -125,12 +125,12 @@ void CageRangeScreen::setUpFields() {
                           return true;
                       },
                       "een kooinummer dat bestaat"});
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         from_->setPosition(entryRow(), kFromCol);
         to_->setPosition(entryRow(), kToCol);
         kopBalk(true);
     };
-    form_.fieldLeft = [this](int) { kopBalk(false); };
+    form_.fieldLeft = [this](Field&) { kopBalk(false); };
     for (int n = 1; n <= 2; ++n) form_.onSearch(n, [this](int order) { onSearch(order); });
     form_.bindWindowKey(Key::F8, [this] { return onNewJudge(); });
     form_.bindWindowKey(Key::F10, [this] { return onLetter(); });

@@ -248,7 +248,7 @@ void RecordEditWindow::addInputs() {
         form_.field(2).shownOnly();
         form_.field(10).readOnlyWhen([this] { return text(9) == Session::ja || text(8) == Session::ja; });
     }
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         showHelp();
         app_.con.keyboard().setInsertMode(false);  // every input is read in overwrite mode
     };
