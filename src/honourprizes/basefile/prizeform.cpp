@@ -151,8 +151,7 @@ std::vector<PrizeForm::StoredText> PrizeForm::storedTexts() const {
 void PrizeForm::bindKeys() {
     form_.bindKey(Key::F2, [this] {
         if (changing()) return;
-        form_.go(Next::stay());
-        form_.clearKeys();
+        form_.beginWindow();
         EPabBrowse(app_, PrizeMode::invoeren);
         selectInOrder(app_, kEpvArea, 1);
     });
@@ -219,8 +218,7 @@ void PrizeForm::blankValues() {
 }
 
 void PrizeForm::EPaaANummer() {
-    form_.clearKeys();
-    form_.go(Next::stay());
+    form_.beginWindow();
     if (form_.current() != form_.numberOf(*number_)) {
         MEDEDELING(app_, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");
         return;
@@ -239,8 +237,7 @@ void PrizeForm::EPaaANummer() {
 }
 
 void PrizeForm::EPaaVereniging() {
-    form_.go(Next::stay());
-    form_.clearKeys();
+    form_.beginWindow();
     if (!selectPrizeTable(app_, kSpcArea)) return;
     WorkArea& spc = app_.db.current();
     const std::uint32_t recno = spc.recNo();

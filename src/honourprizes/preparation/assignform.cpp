@@ -340,8 +340,7 @@ Next AssignForm::baseFileChange() {
 // F2: the browse of the prizes given so far, as a look-up over the form.
 void AssignForm::lookUpAssigned() {
     if (!entering()) return;
-    form_.go(Next::stay());
-    CLEARFTOETSEN(form_);
+    form_.beginWindow();
     EPbbBrowse(app_, PrizeMode::invoeren);
     setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
 }
@@ -508,7 +507,7 @@ void AssignForm::run() {
         if (!entering()) break;
         screen.clearRect(24, 0, 24, 79);
     }
-    CLEARFTOETSEN(form_);
+    form_.clearKeys();
     if (!entering()) {
         setPrizeTableOrder(app_, kEpiArea, orderBefore);  // the order the browse had
         screen.wclose(window);

@@ -130,12 +130,15 @@ void Form::bindWindowKey(int key, std::function<Next()> window, int fieldNumber)
     bindKey(
         key,
         [this, window = std::move(window)] {
-            READKILL(*this);
-            lGetLoop = true;
-            clearKeys();
+            beginWindow();
             go(window());
         },
         fieldNumber);
+}
+
+void Form::beginWindow() {
+    go(Next::stay());
+    clearKeys();
 }
 
 void Form::go(const Next& next) {
@@ -178,8 +181,7 @@ void Form::onSearch(int fieldNumber, std::function<void(int order)> search) {
     auto run = [this, search](int order) {
         clearKeys();
         search(order);
-        READKILL(*this);
-        lGetLoop = true;
+        go(Next::stay());
     };
     bindKey(Key::F4, [run] { run(2); }, fieldNumber);
     bindKey(Key::F6, [run] { run(1); }, fieldNumber);

@@ -119,8 +119,13 @@ public:
     // A key whose handler ends the running read and says what the form does next.
     void onKey(int key, std::function<Next()> handler, int field = 0);
     // A key that opens a window over the form: the running read ends and the form's keys go
-    // before the window opens; afterwards the form does what the window returns.
+    // before the window opens (beginWindow); afterwards the form does what the window returns.
     void bindWindowKey(int key, std::function<Next()> window, int field = 0);
+    // What a window key does before its window opens, for a handler that opens a window only
+    // after a test of its own (a refusal is told with the read going on) and for a check that
+    // opens one: the running read ends, the field is read again (unless go() says otherwise)
+    // and the form's keys go.
+    void beginWindow();
     // The search handler of a field: F4 calls it with index order 2, F6 with order 1.
     void onSearch(int field, std::function<void(int order)> search);
 
@@ -209,8 +214,6 @@ void ENDPGDN(Form& form);  // nInvoer := Form::Ended (1000); lGetLoop false
 // the program stuffed dropped (the user's keys typed ahead go to that screen); nInvoer and
 // lGetLoop unchanged.
 void PAGEUP(Form& form);
-// Removes the form's key bindings; handlers that open a screen of their own call it first.
-inline void CLEARFTOETSEN(Form& form) { form.clearKeys(); }
 // Ends the form's running read and empties its getList.
 void READKILL(Form& form);
 

@@ -271,7 +271,6 @@ private:
         s_.lNieuw = false;
         s_.oldAnimalGroup = "~~";
         s_.sales = EntrySales{};
-        s_.toForm();
         s_.paintRowValues(4);
         s_.display(91);
         s_.display(93);
@@ -307,7 +306,6 @@ private:
 }  // namespace
 
 bool EntryScreen::chooseExhibitor() {
-    endReadForWindow();
     headerBar(false);
     const bool chosen = ExhibitorPanel(*this).run();
     headerBar(true);

@@ -264,8 +264,7 @@ void RecordEditWindow::bindKeys() {
     form_.bindKey(Key::F12, [this] {
         const std::string address = storedMail();
         if (address.empty()) return;
-        form_.go(Next::stay());
-        form_.clearKeys();
+        form_.beginWindow();
         mailAddress(app_, address);
     });
 }
