@@ -93,14 +93,14 @@ void SYSc_bdb(App& app) {
         screen.say(11, 42, PADRIGHT("per kas uitbetalen (j/n)", 25, '.') + ":");
         statusLine(app, Session::cTekstPagedown);
     };
-    form.add(8, 70, app.show.mm_EpAfkortingAan, "!", oneOf("JN"));
-    form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
+    Field& abbreviate = form.add(8, 70, app.show.mm_EpAfkortingAan, "!", oneOf("JN"));
+    Field& byCash = form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
 
     while (form.read()) {
         if (!ANTWOORDJANEE(app, "Is dit juist ingevoerd", 2)) continue;
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
-            s.mm_EpAfkortingAan = form.field(1).trimmed();
-            s.mm_EpPerKasUitbetalen = form.field(2).trimmed();
+            s.mm_EpAfkortingAan = abbreviate.trimmed();
+            s.mm_EpPerKasUitbetalen = byCash.trimmed();
         });
         if (saved) return;
     }
