@@ -1,9 +1,98 @@
 #include "finance/finance.hpp"
+
+#include <vector>
+
+#include "finance/fees/fees.hpp"
+#include "platform/text/text.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRB(App& app) { notYetAvailable(app); }
-void GRBa(App& app) { notYetAvailable(app); }
+void GRB(App& app) {
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    options.admit = [&app] { return financeMenuGate(app); };
+    const auto later = [&app] { notYetAvailable(app); };
+    runMenu(app, "Submenu", "", [&] {
+        Menu m;
+        m.add("Inschrijfgelden, contributies en incasso", "Inschrijfgeld, contributie, incasso en openstaande posten",
+              [&app] { GRBa(app); });
+        m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, later);
+        m.add("Overzichten na boeken (niet verwerkt)",
+              "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", later);
+        m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", later);
+        m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", later);
+        m.add("Balansen", "Overzichten balans en staat van baten en lasten", later, 2);
+        m.add("BTW-overzichten", "Overzichten / controlelijsten btw", later, 3);
+        m.add("Vaste gegevens", "Onderhoud en overzichten van de stambestanden", later, 4);
+        m.add("Einde", "Terug naar opstartmenu");
+        return m;
+    }, options);
+}
+
+bool GRBaOpenDbf(App& app) {
+    struct TableToOpen {
+        int area;
+        std::vector<int> indexFiles;  // in this order; the first is the controlling order
+    };
+    static const TableToOpen kTables[] = {
+        {kInzArea, {1, 2, 3}}, {kSpcArea, {1, 2}}, {kMeewArea, {1, 2}}, {kFinArea, {1, 2}}, {kMutArea, {4}},
+    };
+    for (const TableToOpen& t : kTables) {
+        bool open = useShowTable(app, t.area, false, 5, 0);
+        if (open) {
+            const Status orders = setShowOrders(app, t.area, t.indexFiles);
+            reportShowTableFailure(app, t.area, orders);
+            open = orders.ok();
+        }
+        if (!open) {
+            DBCLOSEALL(app);
+            return false;
+        }
+    }
+    return true;
+}
+
+void GRBa(App& app) {
+    if (!GRBaOpenDbf(app)) return;
+    // Every item starts on FIN without relations, and the area it leaves selected gets its
+    // first order back.
+    const auto item = [&app](void (*run)(App&)) {
+        return [&app, run] {
+            app.db.current().clearRelations();
+            (void)app.db.select(kFinArea);
+            run(app);
+            (void)app.db.current().setOrder(1);  // every table of the branch has an order 1
+        };
+    };
+    const auto later = [](App& a) { notYetAvailable(a); };
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    runMenu(app, "Submenu", "Inschrijfgelden", [&] {
+        Menu m;
+        m.add("Inschrijfgelden", "Invoeren, bladeren, berekenen en overzichten van inschrijfgelden + open posten",
+              item(GRBaa));
+        m.add("Contributies", "Invoeren, bladeren, berekenen en overzichten van contributies", item(later));
+        m.add("Incasso", "Aanmaken en doorboeken incassobestanden", item(later), 2);
+        m.add("Overzichten betalingen/openstaand saldo",
+              "Lijsten inschrijfgelden met openstaande posten, lijsten per dagboek", item(later), 13);
+        m.add("Aanmaningen", "Acceptgirokaarten, aanmaningen op blanco papier, etiketten", item(later));
+        m.add("Export inschrijfgeld naar Excel", "Omzetting naar een Excel bestand zonder specificatie", item(later), 2);
+        m.add("Einde", "Terug naar vorig menu");
+        return m;
+    }, options);
+    DBCLOSEALL(app);
+}
+
+Money BtwBerekenen(const App& app, std::string_view code, Money amount) {
+    const Rate* rate = nullptr;
+    if (code == "1" || code == "4") rate = &app.show.mm_btw1;
+    if (code == "2" || code == "5") rate = &app.show.mm_btw2;
+    if (code == "3" || code == "6") rate = &app.show.mm_btw3;
+    if (rate == nullptr || amount.isZero() || rate->numerator == 0) return Money();
+    // amount * r / (100 + r) with r = numerator / denominator, exact until the one rounding
+    return amount.mulDivHalfAway(rate->numerator, 100 * rate->denominator + rate->numerator);
+}
 
 }  // namespace zandor

@@ -97,7 +97,7 @@ TEST_F(MainMenu, EveryTableIsClosedAndUnlockedAfterABranch) {
 }
 
 TEST_F(MainMenu, BranchesNotBuiltYetSaySo) {
-    ws.type("4");
+    ws.type("7");
     ws.keys({Key::Enter, Key::Esc, Key::Esc});
     mainMenu(app());
     expectAllKeysUsed();

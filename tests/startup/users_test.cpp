@@ -230,17 +230,17 @@ TEST_F(Users, UserEightPassesTheFinancialGateWithItsOwnPassword) {
 
 
 TEST_F(Users, CreatingAndDeletingUserEightLeavesTheFinanceRightsAlone) {
-    ASSERT_TRUE(setFinanceRights(app(), true));
+    ASSERT_TRUE(setFinanceRights(app(), false));  // open to every user
     createUser(8, false);
     SYSc_ae(app());
     ASSERT_TRUE(userCreated(app(), 8));
-    EXPECT_TRUE(financeRightsActive(app()));
+    EXPECT_FALSE(financeRightsActive(app()));
 
     deleteFirstUser();
     SYSc_ag(app());
     expectAllKeysUsed();
     EXPECT_FALSE(userCreated(app(), 8));
-    EXPECT_TRUE(financeRightsActive(app()));
+    EXPECT_FALSE(financeRightsActive(app()));
 }
 
 }  // namespace

@@ -230,6 +230,38 @@ TEST_F(SharedReads, ReadingInOrderTakesNoLockPerRecord) {
     }
 }
 
+// A long read (a document's walk) reads the shared table's header a few times a second,
+// not at every record; another workstation's change is seen once the span has passed, and a
+// change this process made through another work area at the next move.
+TEST_F(SharedReads, ALongReadLooksAtTheHeaderAFewTimesASecondAndAfterItsOwnWrites) {
+    Database writerDb;
+    WorkArea& writer = openShared(writerDb);
+    FaultyIo io;  // its clock moves only when told
+    Database readerDb(io);
+    WorkArea& reader = openShared(readerDb);
+    ASSERT_TRUE(reader.setOrder(0).ok());
+    ASSERT_TRUE(readerDb.use(2, file("show.dat"), "ZELFDE").ok());
+    WorkArea& ownOther = readerDb.area(2);
+
+    Database::LongRead longRead(readerDb);
+    int reads = 0;
+    io.onCall([&](std::string_view call, const std::string& path) { reads += call == "read" && path == file("show.dat"); });
+    int n = 0;
+    for (Status s = reader.goTop(); s.ok() && !reader.eof(); s = reader.skip(1), ++n) ASSERT_FALSE(Trim(reader.text("NAAM")).empty());
+    io.onCall({});
+    EXPECT_EQ(n, kRecords);
+    EXPECT_LE(reads, 20) << "the header read again at every record";
+
+    rename(writer, 2, "Ander");
+    io.sleepFor(Database::kLongReadSpan);
+    ASSERT_TRUE(reader.goTo(2).ok());
+    EXPECT_EQ(Trim(reader.text("NAAM")), "Ander");
+
+    rename(ownOther, 3, "Eigen");
+    ASSERT_TRUE(reader.goTo(3).ok());
+    EXPECT_EQ(Trim(reader.text("NAAM")), "Eigen");
+}
+
 // A record of an exclusive table is read when a field of it is asked for. When that read
 // fails, the fields read empty, lastError() says why, and the record cannot be changed (a
 // change would write the empty fields over the record).

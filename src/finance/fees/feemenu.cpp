@@ -1,8 +1,56 @@
 #include "finance/fees/feescreens.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBaa(App& app) { notYetAvailable(app); }
+namespace {
+
+// Every item starts on FIN in code order without relations; the form, the browse and the
+// overviews have INZ follow FIN onto the exhibitor of the fee record. Afterwards FIN is
+// selected again in code order.
+std::function<void()> feeItem(App& app, void (*run)(App&), bool withExhibitor) {
+    return [&app, run, withExhibitor] {
+        (void)app.db.select(kFinArea);
+        WorkArea& fin = app.db.area(kFinArea);
+        fin.clearRelations();
+        if (withExhibitor) {
+            const Status related = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
+            if (!related.ok()) {
+                reportReadFailure(app, related);
+                return;
+            }
+        }
+        run(app);
+        app.db.current().clearRelations();
+        fin.clearRelations();
+        (void)app.db.select(kFinArea);
+        DBUNLOCKALL(app);
+        (void)fin.setOrder(kFinByExhibitor);  // an order the table always has
+    };
+}
+
+}  // namespace
+
+void GRBaa(App& app) {
+    (void)app.db.select(kFinArea);
+    (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);
+    const auto later = [](App& a) { notYetAvailable(a); };
+    runMenu(app, "Submenu", "Inschrijfgelden", [&] {
+        Menu m;
+        m.add("Automatisch berekenen van inschrijfgelden", "Inschrijfgelden van alle inzenders (her)berekenen",
+              feeItem(app, later, false));
+        m.add("Handmatig invoeren van inschrijfgelden", "Invoeren / wijzigen en bladeren inschrijfgelden",
+              feeItem(app, GRBaaa, true));
+        m.add("Bladeren inschrijfgelden en openstaande posten",
+              "Bladeren / wijzigen inschrijfgelden en bladeren openstaande posten", feeItem(app, GRBaab, true));
+        m.add("Overzichten van inschrijfgelden", "Lijsten van totaalbedragen en specificatie per inzender",
+              feeItem(app, GRBaac, true));
+        m.add("Einde", "Terug naar vorig menu");
+        return m;
+    });
+    (void)app.db.select(kFinArea);
+    app.db.area(kFinArea).clearRelations();
+}
 
 }  // namespace zandor

@@ -23,6 +23,18 @@ Database::Database(FileIo& io) : io_(&io) {
     for (int n = 0; n <= kAreas; ++n) areas_.push_back(std::make_unique<WorkArea>(*this, n));
 }
 
+void Database::beginOuterCall() {
+    if (longReads_ > 0) {
+        const auto now = io_->now();
+        const std::uint64_t writes = DbfFile::writesInProcess();
+        if (spanOpen_ && now - spanStart_ < kLongReadSpan && writes == writesAtSpanStart_) return;
+        spanOpen_ = true;
+        spanStart_ = now;
+        writesAtSpanStart_ = writes;
+    }
+    ++outerCalls_;
+}
+
 Database::~Database() {
     // Relations point across areas: close them all before any area goes.
     // A failed flush was recorded in its area's last error; a destructor has no one to tell.

@@ -301,6 +301,17 @@ Status DbfFile::check() {
     return {};
 }
 
+namespace {
+std::atomic<std::uint64_t> writesMade{0};
+}  // namespace
+
+std::uint64_t DbfFile::writesInProcess() { return writesMade.load(std::memory_order_relaxed); }
+
+Status DbfFile::writeAt(std::uint64_t offset, const void* bytes, std::size_t size) {
+    writesMade.fetch_add(1, std::memory_order_relaxed);
+    return io_.write(handle_, offset, bytes, size);
+}
+
 Status DbfFile::refreshCount() {
     recheck();
     return check();
@@ -319,7 +330,7 @@ Status DbfFile::announceChange() {
     const std::uint64_t stamp = nextStamp();
     putLe32(bytes, static_cast<std::uint32_t>(stamp));
     putLe32(bytes + 4, static_cast<std::uint32_t>(stamp >> 32));
-    if (Status s = io_.write(handle_, kStampAt, bytes, sizeof bytes); !s) return failed(s);
+    if (Status s = writeAt(kStampAt, bytes, sizeof bytes); !s) return failed(s);
     // What others changed before this stamp replaced theirs is unknown: the next check
     // drops what is held.
     stampKnown_ = false;
@@ -443,7 +454,7 @@ Status DbfFile::writeTail() {
     if (tail_.empty()) return {};
     if (Status s = journalWrite(); !s) return s;
     tail_ += kEndOfFile;
-    Status s = io_.write(handle_, offsetOf(tailStart_), tail_.data(), tail_.size());
+    Status s = writeAt(offsetOf(tailStart_), tail_.data(), tail_.size());
     tail_.clear();
     if (!s) return failed(s);
     return {};
@@ -452,7 +463,7 @@ Status DbfFile::writeTail() {
 Status DbfFile::writeChanged() {
     if (changed_.empty()) return {};
     if (Status s = journalWrite(); !s) return s;
-    Status s = io_.write(handle_, offsetOf(changedStart_), changed_.data(), changed_.size());
+    Status s = writeAt(offsetOf(changedStart_), changed_.data(), changed_.size());
     changed_.clear();
     if (!s) return failed(s);
     return {};
@@ -495,7 +506,7 @@ Status DbfFile::write(std::uint32_t recno, const std::string& record) {
         }
     } else {
         if (Status s = journalWrite(); !s) return s;
-        if (Status s = io_.write(handle_, offsetOf(recno), record.data(), length); !s) return failed(s);
+        if (Status s = writeAt(offsetOf(recno), record.data(), length); !s) return failed(s);
     }
     written(recno, record);
     return {};
@@ -519,7 +530,7 @@ Status DbfFile::writeCount() {
     unsigned char bytes[7];
     todayStamp(clock_, bytes);
     putLe32(bytes + 3, count_);
-    if (Status s = io_.write(handle_, 1, bytes, sizeof bytes); !s) return failed(s);
+    if (Status s = writeAt(1, bytes, sizeof bytes); !s) return failed(s);
     countOnDisk_ = count_;
     return {};
 }
@@ -593,7 +604,7 @@ Result<std::uint32_t> DbfFile::append(const std::string& record) {
     }
     std::string bytes = record;
     bytes += kEndOfFile;
-    if (Status s = io_.write(handle_, offsetOf(recno), bytes.data(), bytes.size()); !s) return failed(s);
+    if (Status s = writeAt(offsetOf(recno), bytes.data(), bytes.size()); !s) return failed(s);
     count_ = recno;
     if (Status s = writeCount(); !s) {
         count_ = recno - 1;
@@ -635,7 +646,7 @@ Status DbfFile::truncateTo(std::uint32_t count) {
     if (marksKnown_) marks_.resize(count);
     if (Status s = writeCount(); !s) return s;
     const std::uint64_t end = static_cast<std::uint64_t>(headerLength_) + count * static_cast<std::uint64_t>(recordLength_);
-    if (Status s = io_.write(handle_, end, &kEndOfFile, 1); !s) return failed(s);
+    if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
     if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
     return {};
 }

@@ -84,6 +84,9 @@ public:
     Status check();
     // recheck() and check(): the latest count of a shared table (other workstations append).
     Status refreshCount();
+    // How many writes the tables of this process have made: a long read (Database::LongRead)
+    // looks at the headers again after any.
+    static std::uint64_t writesInProcess();
 
     // Reads record `recno` (1..count) into `record`, from memory where it is held and still
     // current (invariant 11), else from the disk: a block of records when the reads run in
@@ -166,6 +169,8 @@ private:
     DbfFile(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}
     Status readHeader();
     Status writeCount();
+    // Every write of the file goes this way (counted for writesInProcess()).
+    Status writeAt(std::uint64_t offset, const void* bytes, std::size_t size);
     Status failed(Status status);
     Status writeTail();
     std::uint64_t offsetOf(std::uint32_t recno) const {

@@ -85,8 +85,10 @@
 // 11. Reading a shared table takes no lock. Every change of a record of a shared table, and
 //     every rebuild of one of its indexes, ends with a new change stamp in the table header
 //     (written after the record and the index pages; under the file lock, once, before the
-//     file lock goes), and every append raises the record count there. A workstation reads the count and the stamp (one read) at most once per move, and
-//     before it uses a record or an index page held in memory; when either has moved, the
+//     file lock goes), and every append raises the record count there. A workstation reads
+//     the count and the stamp (one read) at most once per move (in a long read,
+//     Database::LongRead, once per span of it and after any write of its own), and before it
+//     uses a record or an index page held in memory; when either has moved, the
 //     records held go and every index reads its header again before it uses its pages.
 //     Records are read a block at a time while the reads run in record order, one at a time
 //     otherwise; a record whose lock (or the file lock) was just taken is read from the disk.

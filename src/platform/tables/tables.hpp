@@ -15,6 +15,7 @@
 // of the record it lands on than the deleted switch and the filter need: the record is read
 // when a field of it is first asked for, and when that read fails its fields read empty and
 // lastError() tells why (writing to it is then refused).
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -445,7 +446,7 @@ public:
     class Call {
     public:
         explicit Call(Database& db) : db_(db) {
-            if (db_.callDepth_++ == 0) ++db_.outerCalls_;
+            if (db_.callDepth_++ == 0) db_.beginOuterCall();
         }
         ~Call() { --db_.callDepth_; }
         Call(const Call&) = delete;
@@ -455,6 +456,25 @@ public:
         Database& db_;
     };
     std::uint64_t outerCall() const { return outerCalls_; }
+
+    // A long read (a document, a list, a run over many records) while it lasts: the engine
+    // calls count as one for kLongReadSpan, so each shared table's header is read again at
+    // most that often, and at the next move after any table of this process was written,
+    // instead of at every move (a walk over 100,000 records with nine related tables reads
+    // 900,000 headers less). What other workstations change is seen that much later.
+    static constexpr std::chrono::milliseconds kLongReadSpan{50};
+    class LongRead {
+    public:
+        explicit LongRead(Database& db) : db_(db) {
+            if (db_.longReads_++ == 0) db_.spanOpen_ = false;
+        }
+        ~LongRead() { --db_.longReads_; }
+        LongRead(const LongRead&) = delete;
+        LongRead& operator=(const LongRead&) = delete;
+
+    private:
+        Database& db_;
+    };
 
 private:
     friend class TableRun;
@@ -474,6 +494,11 @@ private:
     bool deletedHidden_ = true;
     int callDepth_ = 0;
     std::uint64_t outerCalls_ = 0;
+    void beginOuterCall();
+    int longReads_ = 0;
+    bool spanOpen_ = false;  // a span of a long read began
+    std::chrono::steady_clock::time_point spanStart_{};
+    std::uint64_t writesAtSpanStart_ = 0;
 };
 
 }  // namespace zandor

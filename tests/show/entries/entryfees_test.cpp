@@ -12,6 +12,7 @@ class EntryFeesTest : public EntryTest {
 protected:
     void SetUp() override {
         EntryTest::SetUp();
+        ASSERT_TRUE(setFinanceRights(app(), false));  // finance open to every user
         ASSERT_TRUE(app().db.area(1).goTo(1).ok());  // exhibitor 1, Jansen
     }
     std::vector<std::string> fees() {
@@ -82,8 +83,8 @@ TEST_F(EntryFeesTest, EscapeWritesNothing) {
     EXPECT_TRUE(fees().empty());
 }
 
-// The fee columns are money of the finance administration: with the finance rights switched
-// on, a user other than 8 or 9 is refused and nothing is written.
+// The fee columns are money of the finance administration: with finance kept to users 8 and
+// 9, another user is refused and nothing is written.
 TEST_F(EntryFeesTest, UserWithoutFinanceRightIsRefused) {
     ASSERT_TRUE(setFinanceRights(app(), true));
     switchUser(app(), 1);

@@ -189,25 +189,61 @@ TEST_F(Users, RefusalMessageOfTheGate) {
                            "Alleen toegestaan aan de beheerder.");
 }
 
-TEST_F(Users, FinanceRightsAreAFileOfTheirOwn) {
-    beUser(5);
-    EXPECT_TRUE(financeMenuGate(app));  // no rights file: everybody passes
-    ASSERT_TRUE(setFinanceRights(app, true));
-    // Creating and deleting user 8's settings leaves the rights alone.
+// Finance is kept to users 8 and 9 (with their own password) unless the administrator opened
+// it to every user; a rights file that is missing, damaged or holds no such choice keeps it so.
+TEST_F(Users, FinanceGateFollowsTheAdministratorsChoice) {
+    givePassword(8, "acht");
+    enum class Choice { none, openToAll, users8And9, garbled };
+    struct Case {
+        int user;
+        Choice choice;
+        const char* password;  // typed when asked; nullptr: not asked
+        bool passes;
+        const char* message;   // shown on refusal
+    } cases[] = {
+        {5, Choice::none, nullptr, false, "U bent niet bevoegd voor dit onderdeel"},
+        {5, Choice::openToAll, nullptr, true, nullptr},
+        {5, Choice::users8And9, nullptr, false, "U bent niet bevoegd voor dit onderdeel"},
+        {5, Choice::garbled, nullptr, false, "U bent niet bevoegd voor dit onderdeel"},
+        {8, Choice::none, "acht", true, nullptr},
+        {8, Choice::none, "negen", false, "Fout wachtwoord. U bent niet bevoegd!"},
+        {8, Choice::openToAll, nullptr, true, nullptr},
+        {8, Choice::users8And9, "acht", true, nullptr},
+        {8, Choice::garbled, "acht", true, nullptr},
+    };
+    const std::string file = FINANCERIGHTSFILE(app);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("user " + std::to_string(c.user) + " choice " + std::to_string(static_cast<int>(c.choice)));
+        std::remove(file.c_str());
+        if (c.choice == Choice::openToAll) {
+            ASSERT_TRUE(setFinanceRights(app, false));
+        } else if (c.choice == Choice::users8And9) {
+            ASSERT_TRUE(setFinanceRights(app, true));
+        } else if (c.choice == Choice::garbled) {
+            ASSERT_TRUE(SCHRIJFFILE(file, "financieel = \"iede"));  // cut short
+        }
+        EXPECT_EQ(financeRightsActive(app), c.choice != Choice::openToAll);
+        beUser(c.user);
+        if (c.password) {  // asked: otherwise the keys stay unused
+            w.con.type(c.password);
+            w.con.keys({Key::Enter});
+        }
+        if (c.message) {
+            expectShownWhenWaiting([&] { financeMenuGate(app); }, c.message);
+        } else {
+            EXPECT_EQ(financeMenuGate(app), c.passes);  // a question not expected runs out of keys
+        }
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
+    // Creating and deleting user 8's settings leaves the choice alone.
+    ASSERT_TRUE(setFinanceRights(app, false));
     switchUser(app, 8);
     {
         SettingsLock lock(app);
         ASSERT_TRUE(INSTELLINGENUSERBEWAREN(app));
     }
-    EXPECT_TRUE(userCreated(app, 8));
-    EXPECT_TRUE(financeRightsActive(app));
     std::remove(SYSTEMFILE(app, 18).c_str());
-    EXPECT_TRUE(financeRightsActive(app));
-    beUser(5);
-    w.con.keys({Key::Enter});
-    EXPECT_FALSE(financeMenuGate(app));
-    ASSERT_TRUE(setFinanceRights(app, false));
-    EXPECT_TRUE(financeMenuGate(app));
+    EXPECT_FALSE(financeRightsActive(app));
 }
 
 TEST_F(Users, UserChosenAtStart) {

@@ -37,8 +37,8 @@ struct GateTexts {
 // false returned. Esc at the password question is no refusal: false without a message.
 bool administratorGate(App& app, Gate gate, const GateTexts& texts = {});
 
-// The gate of the finance menu and "Na boeken": everybody passes while the finance-rights
-// file does not exist; when it does, the financial form applies.
+// The gate of the finance menu, "Na boeken" and every finance write: users 8 and 9 with their
+// own password (the financial form), unless the administrator opened finance to every user.
 bool financeMenuGate(App& app, const GateTexts& texts = {"U bent niet bevoegd voor dit onderdeel",
                                                          "Fout wachtwoord. U bent niet bevoegd!",
                                                          "Waarschuwing"});

@@ -11,8 +11,9 @@
 //   10+n   "UserInstellingen<n>.sys" personal settings of user n (n = 1..9); its existence
 //                                    means user n is "In gebruik"
 //
-// The finance-rights file is a file of its own ("Financieel.sys", FINANCERIGHTSFILE): system
-// file 18 holds only user 8's settings, so creating or deleting user 8 leaves the rights alone.
+// The finance-rights file is a file of its own ("Financieel.sys", FINANCERIGHTSFILE), holding
+// the administrator's choice whether finance is open to every user: system file 18 holds only
+// user 8's settings, so creating or deleting user 8 leaves the rights alone.
 // A show's own settings lie in its folder ("Showinstellingen.sys", SHOWSETTINGSFILE).
 #include <string>
 

@@ -180,14 +180,26 @@ void switchUser(App& app, int n) {
     loadUserSettings(app, n);
 }
 
-bool financeRightsActive(const App& app) { return FILEEXISTS(FINANCERIGHTSFILE(app)); }
+namespace {
+
+// The administrator's choice in the finance-rights file, in the settings format.
+constexpr const char* kFinanceChoiceKey = "financieel";
+constexpr const char* kFinanceOpenToAll = "iedereen";
+constexpr const char* kFinanceUsers8And9 = "alleen gebruikers 8 en 9";
+
+}  // namespace
+
+bool financeRightsActive(const App& app) {
+    return valueOf(parseSettings(INLEZENFILE(FINANCERIGHTSFILE(app))), kFinanceChoiceKey) != kFinanceOpenToAll;
+}
 
 bool setFinanceRights(App& app, bool on) {
     SettingsLock lock(app);
     if (!lock) return false;
-    const std::string file = FINANCERIGHTSFILE(app);
-    if (on) return FILEEXISTS(file) || SCHRIJFFILE(file, "Alleen gebruikers 8 en 9\n");
-    return std::remove(file.c_str()) == 0 || !FILEEXISTS(file);
+    const SettingsMap choice{{kFinanceChoiceKey, quoteSettingText(on ? kFinanceUsers8And9 : kFinanceOpenToAll)}};
+    if (SCHRIJFFILE(FINANCERIGHTSFILE(app), formatSettings(choice, "Toegang tot de financiele administratie"))) return true;
+    (void)logError(app, "De toegang tot de financiele administratie is niet bewaard in " + FINANCERIGHTSFILE(app));
+    return false;
 }
 
 }  // namespace zandor

@@ -86,10 +86,13 @@ bool userCreated(const App& app, int n);
 // nUserNummer/cUserNummer and call INSTELLINGENUSERBEWAREN first, then switch.)
 void switchUser(App& app, int n);
 
-// The finance-rights file: when it exists only users 8 and 9 pass the finance menu.
+// The finance rights: only users 8 and 9 pass the finance gate, unless the administrator
+// opened finance to every user. The choice is kept in the finance-rights file; no file, a file
+// that cannot be read or one without that choice keeps finance to users 8 and 9.
 bool financeRightsActive(const App& app);
-// Switches the finance rights on or off (an administrator action; the caller applies the
-// gate). Under the settings lock; false when the lock cannot be had or the file not changed.
+// Stores the administrator's choice: `on` keeps finance to users 8 and 9, off opens it to
+// every user (an administrator action; the caller applies the gate). Under the settings lock,
+// written whole or not at all; false (logged) when the lock cannot be had or the file not written.
 bool setFinanceRights(App& app, bool on);
 
 }  // namespace zandor

@@ -9,7 +9,7 @@
 
 namespace zandor {
 
-RunProgress::RunProgress(App& app, std::string work) : app_(app), work_(std::move(work)) {}
+RunProgress::RunProgress(App& app, std::string work) : app_(app), longRead_(app.db), work_(std::move(work)) {}
 
 bool RunProgress::due() {
     const std::int64_t now = app_.clock.milliseconds();

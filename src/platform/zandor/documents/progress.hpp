@@ -12,11 +12,15 @@
 // second, timed by the App's clock: the first time at once, then whenever a tenth of a second
 // has passed. A progress line is made only when it is shown, so the reads it needs are not
 // done for every record. The keyboard is looked at for every record, without showing the
-// screen.
+// screen. While a run's progress lasts, its reads are a long read of the tables
+// (Database::LongRead): the headers of the shared tables are read a few times a second, not
+// at every record.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/tables/tables.hpp"
 
 namespace zandor {
 
@@ -49,6 +53,7 @@ private:
     bool due();
 
     App& app_;
+    Database::LongRead longRead_;
     std::string work_;
     bool everShown_ = false;
     std::int64_t shownAt_ = 0;

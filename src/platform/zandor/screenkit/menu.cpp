@@ -196,6 +196,10 @@ void runMenu(App& app, const std::string& title, const std::string& subtitle,
         BEELDSCHERM(app, title, subtitle, true);
         int chosen = GETMENU(app, menu, choice, options.layout);
         if (chosen == 0 || chosen == menu.size()) return;
+        if (options.admit && !options.admit()) {
+            MENUKEUSHISTMIN1(app);  // the item's level goes with the refusal
+            return;
+        }
         if (const auto& action = menu.items[static_cast<std::size_t>(chosen - 1)].action) action();
         if (options.unlockAfterItem) DBUNLOCKALL(app);
         MENUKEUSHISTMIN1(app);

@@ -64,6 +64,9 @@ struct MenuLoopOptions {
     MenuLayout layout;
     bool unlockAfterItem = false;    // DBUNLOCKALL after each item
     bool closeAllAfterItem = false;  // DBCLOSEALL after each item
+    // Asked before each chosen item but the last (a rights check); false leaves the menu at
+    // once, the item not run.
+    std::function<bool()> admit;
 };
 void runMenu(App& app, const std::string& title, const std::string& subtitle,
              const std::function<Menu()>& build, const MenuLoopOptions& options = {});

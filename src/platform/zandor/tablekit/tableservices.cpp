@@ -120,6 +120,20 @@ Status setShowOrders(App& app, WorkArea& area, int n, int count) {
 
 Status setShowOrders(App& app, int n, int count) { return setShowOrders(app, app.db.current(), n, count); }
 
+Status setShowOrders(App& app, int n, const std::vector<int>& files) {
+    const std::vector<IndexDef> all = schemaIndexDefs(app, n, openShowFolder(app));
+    std::vector<IndexDef> chosen;
+    for (int k : files) {
+        if (k < 1 || static_cast<std::size_t>(k) > all.size())
+            return tableError(TableErrc::badStructure, DBFBESTAND(app, n), "index " + std::to_string(k));
+        chosen.push_back(all[static_cast<std::size_t>(k - 1)]);
+    }
+    WorkArea& area = app.db.area(n);
+    Status s = area.setOrderList(chosen);
+    if (s.ok()) s = area.setOrder(chosen.empty() ? 0 : 1);
+    return s;
+}
+
 Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount, const std::string& alias) {
     const SchemaTable* table = showTable(n);
     if (table == nullptr) return tableError(TableErrc::badStructure, "tabel " + std::to_string(n));

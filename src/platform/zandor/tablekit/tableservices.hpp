@@ -45,6 +45,9 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
 Status setShowOrders(App& app, int n, int count = -1);
 // The same for the given area.
 Status setShowOrders(App& app, WorkArea& area, int n, int count = -1);
+// The index files `files` (numbers 1..) of show table n, in that order, as the order list of
+// its work area n; the first becomes order 1, the controlling one.
+Status setShowOrders(App& app, int n, const std::vector<int>& files);
 
 // NETFOPEN(file, true): opens a file exclusively as a lock (no table, just the file; it is
 // made when missing). A handle of 0 or more on success, -1 when another has it open

@@ -1,0 +1,160 @@
+// Del in the fee browse (GRBaabDelete): deleting a fee record, and undoing a deletion.
+//
+// The rules, kept under locks so that two workstations cannot get round them:
+//  1. A fee record is deleted only while nothing was paid on it (posted or not), it is in no
+//     direct-debit cycle and the posted mutations hold no line of its exhibitor. The record is
+//     locked and read again before the rules are tested, so what another workstation wrote
+//     meanwhile counts.
+//  2. A deleted fee record is brought back only while its exhibitor has no live fee record,
+//     checked under the lock of the whole table (the fee form appends under that lock), so
+//     that an exhibitor never has two.
+#include <algorithm>
+
+#include "finance/fees/feebrowse.hpp"
+#include "finance/fees/feerecord.hpp"
+#include "platform/console/console.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Whether the posted mutations hold a line of exhibitor `code`, sought in MUT's order by
+// exhibitor code; the error when MUT could not be read. MUT keeps its order and record.
+Result<bool> postedLineOf(App& app, const std::string& code) {
+    WorkArea& mut = app.db.area(kMutArea);
+    int byExhibitor = 0;
+    for (int order = 1; order <= mut.orderCount() && byExhibitor == 0; ++order)
+        if (mut.indexKey(order) == "INZCD") byExhibitor = order;
+    if (!mut.used() || byExhibitor == 0)
+        return tableError(TableErrc::notOpen, DBFBESTAND(app, kMutArea), "niet geopend in volgorde van inzender");
+    KeepView keep(mut);
+    if (const Status st = mut.setOrder(byExhibitor); !st.ok()) return st;
+    return mut.trySeek(code);
+}
+
+// Why the current fee record may not be deleted, in the order of the rules; "" when it may.
+// A MUT that cannot be read refuses too (after telling why).
+std::string deletionRefused(App& app, const WorkArea& fin) {
+    const std::string notAllowed = "Verwijderen is daarom niet toegestaan.";
+    const FeeAmounts a = FeeAmounts::read(fin);
+    if (!a.betaald.isZero()) return "Op deze inschrijving zijn betalingen geboekt." + Session::cLineFeed + notAllowed;
+    if (!a.onverwerk.isZero()) return "Op deze inschrijving zijn onverwerkte betalingen geboekt. " + notAllowed;
+    if (!Empty(fin.text("INCSTATUS"))) return "Deze post zit in een incassocyclus. " + notAllowed;
+    const Result<bool> posted = postedLineOf(app, fin.text("INZCD"));
+    if (!posted.ok()) {
+        reportReadFailure(app, posted.status());
+        return "De geboekte betalingen van deze inzender konden niet worden nagezien. " + notAllowed;
+    }
+    if (posted.value()) return "Op deze inschrijving zijn betalingen geboekt. " + notAllowed;
+    return {};
+}
+
+// What Del stores, in the messages when it is not stored.
+std::string deletionOf(const std::string& code) { return "De verwijdering van het inschrijfgeld van inzender " + AllTrim(code); }
+std::string undoOf(const std::string& code) { return "Het herstel van het inschrijfgeld van inzender " + AllTrim(code); }
+
+// A lock another workstation holds: the user is told what was not stored and where, and the
+// error log keeps it.
+void tellFeeLocked(App& app, const std::string& what) {
+    const std::string text = what + " is niet opgeslagen: het bestand " + feeTableName(app) +
+                             " is in gebruik bij een andere gebruiker." + Session::cLineFeed +
+                             "Probeer het later opnieuw.";
+    (void)logError(app, text);  // the user is told below in any case
+    MEDEDELING(app, text, "Attentie");
+}
+
+// Undoes the deletion of the current fee record; true when the rows are to be read again.
+bool undeleteFee(App& app, WorkArea& fin) {
+    if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
+    const std::uint32_t recno = fin.recNo();
+    const std::string code = fin.text("INZCD");
+    if (!fin.lockFile(3).ok()) {
+        tellFeeLocked(app, undoOf(code));
+        return false;
+    }
+    const FeeLookup held = lookupFeeRecord(app, code);
+    Status back;
+    {
+        ShowDeleted showDeleted(app.db);
+        back = fin.goTo(recno);  // what the last holder of the lock wrote
+    }
+    if (!held.ok() || !back.ok()) {
+        (void)fin.unlock();  // nothing was written; the failed read is told here
+        reportReadFailure(app, held.ok() ? back : held.failure);
+        return false;
+    }
+    if (held.live != 0) {
+        (void)fin.unlock();  // nothing was written
+        MEDEDELING(app, "Deze inzender heeft al een inschrijfgeld. Herstellen is niet mogelijk.", "Attentie");
+        return false;
+    }
+    if (!fin.deleted() || fin.text("INZCD") != code) {
+        (void)fin.unlock();  // nothing was written: another workstation brought it back
+        return true;
+    }
+    Status st = fin.recall();
+    if (st.ok()) st = fin.putMoney("BETAALD", Money());
+    return stampAndCommit(app, fin, st, undoOf(code));
+}
+
+// Deletes the current fee record after the question and the rules; true when deleted.
+bool deleteFee(App& app, WorkArea& fin) {
+    if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return false;
+    const std::uint32_t recno = fin.recNo();
+    const std::string code = fin.text("INZCD");
+    if (!fin.lockRecord(recno, 3).ok()) {
+        tellFeeLocked(app, deletionOf(code));
+        return false;
+    }
+    Status reread;
+    {
+        ShowDeleted showDeleted(app.db);
+        reread = fin.goTo(recno);  // what the last holder of the lock wrote
+    }
+    if (!reread.ok()) {
+        (void)fin.unlock();  // nothing was written; the failed read is told here
+        reportReadFailure(app, reread);
+        return false;
+    }
+    if (fin.eof() || fin.deleted() || fin.text("INZCD") != code) {
+        (void)fin.unlock();  // nothing was written
+        MEDEDELING(app, "Dit inschrijfgeld is zojuist door een ander verwijderd.", "Attentie");
+        return true;
+    }
+    if (const std::string why = deletionRefused(app, fin); !why.empty()) {
+        (void)fin.unlock();  // nothing was written
+        MEDEDELING(app, why, "Attentie");
+        return false;
+    }
+    return stampAndCommit(app, fin, fin.deleteRecord(), deletionOf(code));
+}
+
+}  // namespace
+
+void GRBaabDelete(App& app, Browser& browser) {
+    WorkArea& fin = app.db.area(kFinArea);
+    if (fin.eof()) return;
+    // The row under the cursor, highlighted while the question is asked.
+    if (!browser.aVeld.empty()) {
+        Screen& screen = app.con.screen();
+        const int shown = browser.nBrowseScrType == 2 ? 1 : std::clamp(browser.nBrowseVeldNummer, 1,
+                                                                       static_cast<int>(browser.aVeld.size()));
+        KLEUR(app, 4);
+        screen.say(screen.row(), browser.nBrowseScrType - 1, browser.aVeld[static_cast<std::size_t>(shown - 1)](fin));
+        KLEUR(app, 1);
+    }
+    if (fin.deleted() ? undeleteFee(app, fin) : deleteFee(app, fin)) browser.nRet = 2;
+}
+
+}  // namespace zandor

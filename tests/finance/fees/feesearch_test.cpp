@@ -1,0 +1,95 @@
+// The search window of the fee browse: codes as typed, the first letters of a name, the pick
+// list of exhibitors, and what is told when nothing is found.
+#include "feebrowse_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+class FeeSearch : public FeeBrowseTest {
+protected:
+    void SetUp() override {
+        FeeBrowseTest::SetUp();
+        exhibitor("3", "Aarts, A.");
+        exhibitor("12", "Jansen, J.");
+        exhibitor("40", "Zwart, Z.");
+        exhibitor("41", "Jong, J.");  // no fee record
+        for (const char* code : {"40", "12", "3"}) fee(code, {{"BEDRAG1", "1.00"}, {"TOTAAL", "1.00"}});
+    }
+    // Runs the search window in FIN's `order`, standing on the fee of exhibitor `from`.
+    // The code of the fee record FIN stands on afterwards, trimmed ("" at its end), or "Esc".
+    std::string search(int order, const std::string& from) {
+        WorkArea& fin = app().db.area(kFinArea);
+        EXPECT_TRUE(fin.setOrder(kFinByExhibitor).ok());
+        EXPECT_TRUE(fin.seek(feeExhibitorKey(from)));
+        EXPECT_TRUE(fin.setOrder(order).ok());
+        Browser browser(con(), fin);
+        if (!GRBaabZoekGet(app(), browser)) return "Esc";
+        return AllTrim(fin.text("INZCD"));
+    }
+};
+
+TEST_F(FeeSearch, CodesAndNamesFindTheirFeeRecordAndWhatIsNotThereIsTold) {
+    struct Case {
+        int order;
+        const char* from;      // the fee record the browse stood on
+        std::vector<int> keys;
+        const char* found;
+        const char* told;      // the message, or nullptr
+    };
+    const std::vector<Case> cases = {
+        {kFinByExhibitor, "3", {'1', '2', Key::Enter}, "12", nullptr},
+        {kFinByExhibitor, "3", {'0', '0', '0', '1', '2', Key::Enter}, "12", nullptr},
+        {kFinByExhibitor, "12", {Key::Enter}, "12", nullptr},  // the proposed code
+        {kFinByExhibitor, "12", {'4', '1', Key::Enter, Key::Enter}, "40",
+         "Er is geen inschrijfgeld van inzender 41."},
+        {kFinByExhibitor, "3", {'7', Key::Enter, Key::Enter}, "40", "Er is geen inschrijfgeld van inzender 7."},
+        // Jong, picked from the exhibitors, has no fee.
+        {kFinByExhibitor, "3", {Key::F6, Key::End, Key::Enter, Key::Enter, Key::Enter}, "40",
+         "Er is geen inschrijfgeld van inzender 41."},
+        {kFinByName, "40", {'j', 'a', Key::Enter}, "12", nullptr},  // "JA": Jansen
+        {kFinByName, "3", {Key::Enter}, "3", nullptr},
+        {kFinByName, "3", {'b', Key::Enter, Key::Enter}, "40",
+         "Er is geen inschrijfgeld van een inzender wiens naam begint met \"B\"."},
+        {kFinByName, "3", {Key::F4, Key::End, Key::Enter, Key::Enter}, "40", nullptr},  // Zwart, last by name
+        {kFinByExhibitor, "12", {Key::Esc}, "Esc", nullptr},
+    };
+    for (const Case& c : cases) {
+        con().forget();
+        for (int k : c.keys) con().keys({k});
+        const std::string found = search(c.order, c.from);
+        std::string what = std::to_string(c.order) + "/" + c.from + "/" + std::to_string(c.keys.front());
+        EXPECT_EQ(found, c.found) << what;
+        if (c.told) {
+            EXPECT_TRUE(con().showedTogether(c.told, "Attentie")) << what;
+        } else {
+            EXPECT_FALSE(con().showed("Er is geen inschrijfgeld")) << what;
+        }
+    }
+}
+
+TEST_F(FeeSearch, TheWindowProposesTheCurrentCodeOrNameAndAnEmptyTableNothing) {
+    con().keys({Key::Esc});
+    EXPECT_EQ(search(kFinByExhibitor, "12"), "Esc");
+    EXPECT_TRUE(con().showed("Code van de inzender..........:  12   "));
+    EXPECT_TRUE(con().showed("F4/F6=Zoeken"));
+    con().keys({Key::Esc});
+    EXPECT_EQ(search(kFinByName, "12"), "Esc");
+    EXPECT_TRUE(con().showed("Eerste letters van de naam....:  JANSEN"));
+
+    WorkArea& fin = app().db.area(kFinArea);
+    ASSERT_TRUE(fin.lockFile().ok());
+    for (Status st = fin.goTop(); st.ok() && !fin.eof(); st = fin.skip(1)) ASSERT_TRUE(fin.deleteRecord().ok());
+    ASSERT_TRUE(fin.unlock().ok());
+    ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok());
+    ASSERT_TRUE(fin.goTop().ok());
+    con().forget();
+    con().keys({Key::Enter});
+    Browser browser(con(), fin);
+    EXPECT_TRUE(GRBaabZoekGet(app(), browser));
+    EXPECT_TRUE(fin.eof());
+    EXPECT_TRUE(con().showed("Code van de inzender..........:" + std::string(24, ' ') + "\u2551"));
+    EXPECT_FALSE(con().showed("Er is geen inschrijfgeld"));
+}
+
+}  // namespace
+}  // namespace zandor::testing
