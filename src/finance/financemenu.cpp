@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "finance/contributions/contributions.hpp"
 #include "finance/fees/fees.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -73,7 +74,7 @@ void GRBa(App& app) {
         Menu m;
         m.add("Inschrijfgelden", "Invoeren, bladeren, berekenen en overzichten van inschrijfgelden + open posten",
               item(GRBaa));
-        m.add("Contributies", "Invoeren, bladeren, berekenen en overzichten van contributies", item(later));
+        m.add("Contributies", "Invoeren, bladeren, berekenen en overzichten van contributies", item(GRBab));
         m.add("Incasso", "Aanmaken en doorboeken incassobestanden", item(later), 2);
         m.add("Overzichten betalingen/openstaand saldo",
               "Lijsten inschrijfgelden met openstaande posten, lijsten per dagboek", item(later), 13);

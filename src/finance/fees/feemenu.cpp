@@ -35,11 +35,10 @@ std::function<void()> feeItem(App& app, void (*run)(App&), bool withExhibitor) {
 void GRBaa(App& app) {
     (void)app.db.select(kFinArea);
     (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);
-    const auto later = [](App& a) { notYetAvailable(a); };
     runMenu(app, "Submenu", "Inschrijfgelden", [&] {
         Menu m;
         m.add("Automatisch berekenen van inschrijfgelden", "Inschrijfgelden van alle inzenders (her)berekenen",
-              feeItem(app, later, false));
+              feeItem(app, GRBaad, false));
         m.add("Handmatig invoeren van inschrijfgelden", "Invoeren / wijzigen en bladeren inschrijfgelden",
               feeItem(app, GRBaaa, true));
         m.add("Bladeren inschrijfgelden en openstaande posten",

@@ -1,6 +1,10 @@
 #pragma once
 // The entry fees: the fee table FIN kept by hand (the form, the browse with deletion and
-// search) and its three overviews, reached through the entry-fee menu.
+// search), its three overviews and the calculation of every exhibitor's fee, reached through
+// the entry-fee menu; and the fee record as the other parts of the finances read and write it
+// (feerecord.hpp).
+#include "finance/fees/feerecord.hpp"
+
 namespace zandor {
 
 class App;

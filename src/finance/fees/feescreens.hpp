@@ -9,5 +9,6 @@ void GRBaaa(App& app);                        // "Handmatig invoeren van inschri
 void GRBaab(App& app);                        // "Bladeren inschrijfgelden en openstaande posten"
 void GRBaabBrowse(App& app, FeeInput mode);   // the order menu and the browses
 void GRBaac(App& app);                        // "Overzichten van inschrijfgelden"
+void GRBaad(App& app);                        // "Automatisch berekenen van inschrijfgelden"
 
 }  // namespace zandor

@@ -37,7 +37,7 @@ std::string typedDocumentName(std::string_view typed, std::string_view extension
 
 std::string documentFileName(std::string_view showLetter, std::string_view title,
                              std::string_view extension) {
-    std::string name = std::string(showLetter) + "_" + std::string(title);
+    std::string name = std::string(showLetter) + "_" + RTrim(title);
     for (char& c : name) {
         if (c == '/' || c == '\\') c = '-';
     }

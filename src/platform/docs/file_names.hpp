@@ -21,7 +21,8 @@ constexpr int kMaxDocumentName = 120;
 std::string typedDocumentName(std::string_view typed, std::string_view extension);
 
 // The name of a run's document: show letter + "_" + title + extension, with "/" and "\" of
-// the title made "-" so that the title stays one component ("A_CAT Lijst keurmeesters.rtf").
+// the title made "-" so that the title stays one component ("A_CAT Lijst keurmeesters.rtf"),
+// and without blanks at the title's end, as a typed name is taken (typedDocumentName).
 std::string documentFileName(std::string_view showLetter, std::string_view title,
                              std::string_view extension);
 

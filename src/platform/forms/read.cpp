@@ -68,8 +68,6 @@ std::string refusalText(const Field& field) {
     return "Deze invoer is niet toegestaan";
 }
 
-// Stores what was typed and runs the check when the value has not passed it. False (the
-// field is read on) when the buffer holds no valid value or the check refuses it.
 // Stores what the buffer holds in the field; false when it holds no valid value.
 bool store(Field& field, EditBuffer& buffer, int pivotYear) {
     Value typed = field.value();
@@ -78,9 +76,12 @@ bool store(Field& field, EditBuffer& buffer, int pivotYear) {
     return true;
 }
 
+// Stores what was typed and runs the check when the value has not passed it. False (the
+// field is read on) when the buffer holds no valid value or the check refuses it.
 bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
     if (buffer.changed() && !store(field, buffer, pivotYear)) {
-        refusal.show(buffer.problem());
+        // Not a value of the field's kind at all: why, and what the field takes.
+        refusal.show(field.accepts().empty() ? buffer.problem() : buffer.problem() + "; toegestaan: " + field.accepts());
         return false;
     }
     if (!field.needsCheck() || field.validate()) return true;

@@ -1,0 +1,8 @@
+#include "finance/contributions/contribscreens.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+void GRBabd(App& app) { notYetAvailable(app); }
+
+}  // namespace zandor

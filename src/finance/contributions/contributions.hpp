@@ -1,0 +1,15 @@
+#pragma once
+// The membership contributions: the contributions menu with its calculation submenu, the
+// member browse, the contribution and mandate form, the list, the purge of old data and the
+// transfer into the fee column; and the member search window that the debit browses share.
+namespace zandor {
+
+class App;
+
+void GRBab(App& app);  // the contributions menu "Contributies"
+
+// The member search window, shown before browsing and whenever the user leaves the table
+// browser: true when INZ stands on the member to browse from, false when left with Esc.
+bool GRBabaZoekGet(App& app);
+
+}  // namespace zandor
