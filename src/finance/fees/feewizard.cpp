@@ -41,7 +41,8 @@ std::string yn(bool b) { return b ? Session::ja : Session::nee; }
 enum class Outcome { next, back, left };
 
 // One wizard screen: its frame, texts and fields, each field bound to the setting it edits
-// (stored back when the screen is done or paged back from).
+// (a yes/no, column or number answer converted back when the screen is done or paged back
+// from).
 class WizardScreen {
 public:
     WizardScreen(App& app, int number, bool smallRodents)
@@ -80,8 +81,7 @@ public:
     }
 
     void money(int row, int col, Money& target, Check check = amountCheck()) {
-        Field& f = screen_.field(row, col, target, "999.99", std::move(check));
-        store_.push_back([&f, &target] { target = f.money(); });
+        screen_.field(row, col, target, "999.99", std::move(check)).bind(&target);
     }
     void yesNo(int row, int col, bool& target) {
         Field& f = screen_.field(row, col, yn(target), "!", zandor::yesNo());
@@ -108,14 +108,15 @@ public:
                         (*rule.groups[1] ? std::string(" of ") + rule.groups[1] : std::string()) +
                         " uit het klassenbestand (F6=Zoeken)"};
         Field& f = screen_.field(row, 24, target.klasse, "@K ##", std::move(check));
-        store_.push_back([&f, &target] { target.klasse = classNumberForm(f.text()); });
+        f.bind(&target.klasse);
+        f.normalise([](const std::string& typed) { return classNumberForm(typed); });
         screen_.alsoPaint([this, rule, &f, row] { showClass(rule.groups[0], f.text(), row); });
         // F6: the classes of the first animal group in code order; the chosen one into the field.
         const int number = form().numberOf(f);
         form().bindWindowKey(Key::F6, [this, rule, &f, row] {
             std::string chosen = f.text();
             if (ZOEKOPINDBF(app_, kKlasArea, "", 1, chosen, 4, rule.groups[0])) {
-                f.value() = PADLEFT(AllTrim(chosen), 2);
+                f.set(PADLEFT(AllTrim(chosen), 2));
                 showClass(rule.groups[0], f.text(), row);
             }
             return Next::stay();
