@@ -21,6 +21,9 @@ bool meets(const ExtraRule& rule, const ExtraFee& fee, std::string_view klascd) 
 
 std::size_t at(int column) { return static_cast<std::size_t>(column - 1); }
 
+// Fee columns 1 to 9; the screens accept no other (a column outside them receives nothing).
+bool calculated(int column) { return column >= 1 && column <= kCalcColumns; }
+
 }  // namespace
 
 ExhibitorKind exhibitorKind(const FeeCalcSettings& s, const ExhibitorCounts& c) {
@@ -50,10 +53,11 @@ std::array<Money, kCalcColumns> computeFeeColumns(const FeeCalcSettings& s, Exhi
     // Columns that no cost item names keep what the record holds; the discount column starts
     // at zero whatever it held.
     std::array<bool, kCalcColumns> cost{};
-    for (const CostItem* item : s.costItems()) cost[at(item->column)] = true;
+    for (const CostItem* item : s.costItems())
+        if (calculated(item->column)) cost[at(item->column)] = true;
     for (int i = 2; i <= kCalcColumns; ++i)
         if (!cost[at(i)]) columns[at(i)] = stored[at(i)];
-    columns[at(s.discountColumn)] = Money();
+    if (calculated(s.discountColumn)) columns[at(s.discountColumn)] = Money();
 
     // The fee per animal.
     Money& fee = columns[0];
@@ -65,7 +69,7 @@ std::array<Money, kCalcColumns> computeFeeColumns(const FeeCalcSettings& s, Exhi
     }
 
     // The discount, from X animals on or over all of them; a negative amount charges extra.
-    if (s.discount && c.aantal >= s.discountFrom) {
+    if (s.discount && c.aantal >= s.discountFrom && calculated(s.discountColumn)) {
         const int animals = s.discountSystem == 'A' ? c.aantal : std::max(0, c.aantal - s.discountFrom + 1);
         columns[at(s.discountColumn)] -= s.discountPerAnimal.of(kind) * animals;
     }
@@ -74,7 +78,7 @@ std::array<Money, kCalcColumns> computeFeeColumns(const FeeCalcSettings& s, Exhi
 
     // The cost items.
     const auto charge = [&](const CostItem& item, int times) {
-        if (item.charged && times > 0) columns[at(item.column)] += item.amount.of(kind) * times;
+        if (item.charged && times > 0 && calculated(item.column)) columns[at(item.column)] += item.amount.of(kind) * times;
     };
     charge(s.administration, 1);
     charge(s.catalogue, c.catalogues);

@@ -102,11 +102,10 @@ public:
     // way out (not in a destructor: releasing may tell the user of a change not written).
     Result<FeeCalcRun> run() {
         Result<FeeCalcRun> result = journaled();
-        const Status ordered = inz_.setOrder(kInzByCode);
+        // What was calculated stays whatever these find: they are told on their own.
+        if (Status s = inz_.setOrder(kInzByCode); !s.ok()) reportShowTableFailure(app_, kInzArea, s);
         DBUNLOCKALL(app_);
-        const Status selected = app_.db.select(kFinArea);
-        if (result.ok() && !ordered.ok()) return ordered;
-        if (result.ok() && !selected.ok()) return selected;
+        if (Status s = app_.db.select(kFinArea); !s.ok()) reportShowTableFailure(app_, kFinArea, s);
         return result;
     }
 
