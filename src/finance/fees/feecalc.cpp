@@ -4,6 +4,7 @@
 #include "finance/fees/feescreens.hpp"
 #include "finance/fees/feewizard.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -16,9 +17,9 @@ namespace {
 void explain(App& app) {
     BEELDSCHERM(app, "Automatisch berekenen", "Inschrijfgelden");
     sayInColour(app, 4, 4, 0, "Zie voor meer informatie en uitleg de handleiding bij:");
-    sayInColour(app, 4, 5, 0, "Automatisch berekenen van inschrijfgelden onder Financiële administratie.");
-    const std::pair<int, const char*> lines[] = {
-        {7, "Op basis van het aantal ingeschreven dieren en de financiële instellingen"},
+    sayInColour(app, 4, 5, 0, "Automatisch berekenen van inschrijfgelden onder Financiële administratie."_cp);
+    const std::pair<int, std::string> lines[] = {
+        {7, "Op basis van het aantal ingeschreven dieren en de financiële instellingen"_cp},
         {8, "(Systeembeheer/instellingen/showgebonden instellingen) kan het programma"},
         {9, "van de meeste inzenders het verschuldigde inschrijfgeld exact uitrekenen"},
         {10, "op de EP na en u zo veel werk besparen. Met bladeren inschrijfgelden"},

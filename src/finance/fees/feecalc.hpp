@@ -154,8 +154,8 @@ struct FeeCalcRun {
 Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s);
 
 // The message of a finished run: how many exhibitors were calculated, and those whose record
-// could not be made.
-std::string feeCalcReport(const FeeCalcRun& run);
+// could not be made in the fee table (`table`, its caption).
+std::string feeCalcReport(const FeeCalcRun& run, const std::string& table);
 // Tells the user how a run ended: a run that failed (nothing changed), naming the table; one
 // broken off, or with exhibitors whose record could not be made, with the numbers. A lock
 // refused was told when it was refused.

@@ -172,12 +172,12 @@ private:
 
 Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s) { return FeeCalculation(app, s).run(); }
 
-std::string feeCalcReport(const FeeCalcRun& run) {
+std::string feeCalcReport(const FeeCalcRun& run, const std::string& table) {
     std::string text = run.brokenOff ? "Het berekenen is afgebroken." + Session::cLineFeed : "";
     text += "Het inschrijfgeld van " + std::to_string(run.calculated) + " inzender(s) is berekend.";
     if (run.notAppended > 0)
-        text += Session::cLineFeed + "Van " + std::to_string(run.notAppended) +
-                " inzender(s) kon geen record worden toegevoegd: " + run.appendFailure.message();
+        text += Session::cLineFeed + "Geen record toegevoegd voor " + std::to_string(run.notAppended) +
+                " inzender(s) (bestand " + table + "):" + Session::cLineFeed + run.appendFailure.message();
     return text;
 }
 
@@ -189,8 +189,8 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
     }
     if (run.value().brokenOff || run.value().notAppended > 0) {
         if (run.value().notAppended > 0)
-            (void)logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value()));  // told below in any case
-        MEDEDELING(app, feeCalcReport(run.value()), "Attentie");
+            (void)logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value(), feeTableName(app)));  // told below in any case
+        MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Attentie");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "finance/fees/feewizard.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -206,7 +207,7 @@ Outcome screen3(App& app, FeeCalcSettings& s) {
     w.text(16, 0, "voor berekeningen met aantal*bedrag.");
     w.text(17, 0, "Wanneer de bedragen hierboven niet goed zijn, moet u ze eerst hier wijzigen:");
     w.text(18, 0, "Hoofdmenu / Beheer en instellingen / Showgebonden instellingen /");
-    w.text(19, 0, "  Financiële instellingen / Omschrijving en bedragen voor inschrijfgeld.");
+    w.text(19, 0, "  Financiële instellingen / Omschrijving en bedragen voor inschrijfgeld."_cp);
     w.status("   PgUp=Vorig scherm  PgDn=Volgend scherm");
     auto& a = s.columnAmounts;
     for (int c = 2; c <= kCalcColumns; ++c) w.money(c + 3, 37, a[static_cast<std::size_t>(c - 2)].senior);

@@ -1,9 +1,16 @@
 // The calculation over all exhibitors on a small show: what each fee record gets (a record
 // kept and calculated anew, a deleted one recalled, a new one, none for an exhibitor without
-// entries), a second run that changes nothing, and a lock another workstation holds.
+// entries), a second run that changes nothing, a lock another workstation holds, a break-off,
+// and an append refused for one exhibitor.
+#include <set>
+
 #include "feecalc_fixture.hpp"
 #include "finance/finance.hpp"
 #include "finance/finance_fixture.hpp"
+#include "platform/tables/locks.hpp"
+#include "support/recording_console.hpp"
+#include "support/scratch.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -98,6 +105,50 @@ TEST_F(FeeCalcRunTest, BreakingOffKeepsWhatIsWrittenAndSaysHowMany) {
     reportFeeCalc(app(), run);
     EXPECT_TRUE(con().showedTogether("Het berekenen is afgebroken.", "Het inschrijfgeld van " +
                              std::to_string(run.value().calculated) + " inzender(s) is berekend."));
+}
+
+// A disk on which the fee table's append lock is busy (another workstation appending) for
+// the first `refusals` appends.
+class BusyAppendIo : public PosixIo {
+public:
+    int refusals = 0;
+    Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
+        auto opened = PosixIo::open(path, writable, create);
+        if (opened && path.ends_with("fin.dat")) fin_.insert(opened.value());
+        return opened;
+    }
+    LockOutcome lock(FileHandle h, std::uint64_t offset, std::uint64_t length, LockKind kind, bool block) override {
+        if (offset == locks::kAppendByte && fin_.contains(h) && refusals > 0) {
+            --refusals;
+            return LockOutcome::busy;
+        }
+        return PosixIo::lock(h, offset, length, kind, block);
+    }
+
+private:
+    std::set<FileHandle> fin_;
+};
+
+TEST(FeeCalcAppendRefused, TheExhibitorIsCountedAndToldAndTheOthersCalculated) {
+    BusyAppendIo io;
+    FixedClock clock(Date::fromYmd(2026, 12, 16), 10 * 3600);
+    testsupport::RecordingConsole con;
+    App app(testsupport::uniqueFolder("feecalc"), clock, con, PasswordHashCost::minimum(), &io);
+    testsupport::workOnShowT(app);
+    ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
+    fillFeeCalcShow(app);
+    openFeeCalcTables(app, GRBaOpenDbf);
+    io.refusals = 1;  // only Visser needs a new record
+    const Result<FeeCalcRun> run = calculateFees(app, feeCalcShowSettings());
+    con.keys({Key::Enter});
+    ASSERT_TRUE(run.ok()) << run.status().message();
+    EXPECT_EQ(run.value().calculated, 2);
+    EXPECT_EQ(run.value().notAppended, 1);
+    reportFeeCalc(app, run);
+    EXPECT_TRUE(con.showed("Geen record toegevoegd voor 1 inzender(s) (bestand Inschrijfgelden):"));
+    const FeeLookup visser = lookupFeeRecord(app, "   15");
+    EXPECT_EQ(visser.live + visser.deleted, 0u);
+    EXPECT_NE(lookupFeeRecord(app, "   12").live, 0u);
 }
 
 }  // namespace
