@@ -1,0 +1,86 @@
+// The journaled run over the members that the calculation, the purge and the transfer share.
+#include <optional>
+
+#include "finance/contributions/contribruns.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+
+namespace zandor {
+
+Status stampRecord(App& app, WorkArea& area) { return area.putText("CHECK", STAMP(app)); }
+
+namespace {
+
+// Walks INZ and hands every member to `each`; the first failure ends the walk.
+Status walkMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea&)>& each,
+                   const std::function<void()>& paint) {
+    WorkArea& inz = app.db.area(kInzArea);
+    std::optional<ShowDeleted> showDeleted;
+    if (run.deletedToo) showDeleted.emplace(app.db);
+    Status st = inz.setOrder(run.order);
+    RunProgress progress(app, run.work);
+    for (st = st.ok() ? inz.goTop() : st; st.ok() && !inz.eof(); st = inz.skip(1)) {
+        if (progress.stopRequested()) break;
+        progress.show([&] {
+            if (paint) paint();
+            app.con.screen().say(24, 0, PADRIGHT(JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"), 80));
+        });
+        if (!(st = each(inz)).ok()) break;
+    }
+    if (paint) paint();  // the totals as the run left them
+    return st;
+}
+
+}  // namespace
+
+bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& inz)>& each,
+                    const std::function<void()>& paint) {
+    const auto notStored = [&](const Status& why) {
+        reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, run.changed) + ": " + why.message());
+    };
+    KeepSelection keep(app);
+    ShowRun journal(app, run.title);
+    if (!journal.began().ok()) {
+        notStored(journal.began());
+        return false;
+    }
+    std::vector<WorkArea*> locked;
+    const auto release = [&] {
+        Status released;
+        for (WorkArea* area : locked)
+            if (Status st = area->unlock(); released.ok()) released = st;
+        return released;
+    };
+    for (int n : run.tables) {
+        WorkArea& area = app.db.area(n);
+        if (!LOCKFILE(app, area, 3)) {  // told by the lock, naming the table
+            (void)journal.finish(Status());
+            if (Status released = release(); !released.ok()) notStored(released);
+            return false;
+        }
+        locked.push_back(&area);
+    }
+    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    Status st = journal.preserveAll(app.db.area(run.changed));
+    if (st.ok()) st = walkMembers(app, run, each, paint);
+    for (WorkArea* area : locked)
+        if (st.ok()) st = area->commit();
+    if (st.ok()) st = commitWrites(app);
+    st = journal.finish(st);
+    if (Status released = release(); st.ok()) st = released;
+    if (!st.ok()) notStored(st);
+    return st.ok();
+}
+
+}  // namespace zandor
