@@ -23,10 +23,11 @@ void openShowTables(App& app, std::initializer_list<int> tables) {
 // missing.
 void fillMembersAndFees(App& app) {
     ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
-    openShowTables(app, {kInzArea, kFinArea});
+    openShowTables(app, {kInzArea, kFinArea, kSpcArea});
+    appendRecord(app, kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "De Hoenders"}});
     appendRecord(app, kInzArea, {{"INZCD", "    1"}, {"NAAM", "Aalbers"}, {"CONTRIB1", "10.00"}, {"SPC1", "  12"}});
     appendRecord(app, kInzArea, {{"INZCD", "    2"}, {"NAAM", "Berg"}, {"CONTRIB1", "7.00"}, {"CONTRIB2", "1.25"}});
-    appendRecord(app, kInzArea, {{"INZCD", "    3"}, {"NAAM", "Cornelis"}, {"CONTRIB1", "5.00"}, {"JEUGD", "ja"},
+    appendRecord(app, kInzArea, {{"INZCD", "    3"}, {"NAAM", "Cornelis"}, {"CONTRIB1", "5.00"}, {"JEUGD", "J"},
                                  {"SPC2", "  12"}});
     appendRecord(app, kInzArea, {{"INZCD", "    4"}, {"NAAM", "Dirksen"}});
     appendRecord(app, kInzArea, {{"INZCD", "    5"}, {"NAAM", "Evers"}, {"CONTRIB1", "3.00"}});
@@ -41,26 +42,39 @@ void fillMembersAndFees(App& app) {
     ASSERT_TRUE(fin.unlock().ok());
 }
 
-// The screen run with its keys: the answers and the password, then Enter for it and for every
-// message.
-RunCase memberRun(const char* name, std::vector<int> tables, std::string keys,
+// The screen run with its keys: the form's fields (each closed with Enter), the answers and the
+// password, then Enter for it and for every message.
+RunCase memberRun(const char* name, std::vector<int> tables, std::vector<std::string> fields, std::string answers,
                   void (*screen)(App&), std::string notStored) {
     return {name,
             std::move(tables),
             fillMembersAndFees,
             [](App& app) { ASSERT_TRUE(GRBaOpenDbf(app)); },
-            [keys, screen](App& app, RecordingConsole& con) {
+            [fields, answers, screen](App& app, RecordingConsole& con) {
                 con.keysOnlyForWaits();
-                con.type(keys);  // the answers, the administrator's password last
+                for (const std::string& f : fields) {
+                    con.type(f);
+                    con.keys({Key::Enter});
+                }
+                con.type(answers + "geheim");
                 con.keys({Key::Enter, Key::Enter, Key::Enter});
                 screen(app);
             },
             std::move(notStored)};
 }
 
+const std::string kInMembers = " in het bestand Inzenders";
+
 const RunCase kCases[] = {
-    memberRun("Transfer", {kFinArea, kInzArea}, "JJgeheim", GRBabf,
+    memberRun("Transfer", {kFinArea, kInzArea}, {}, "JJ", GRBabf,
               "Doorboeken contributie is afgebroken; de contributies zijn niet doorgeboekt in het bestand Inschrijfgelden"),
+    memberRun("CalculationForAll", {kInzArea}, {"A", "10.00", "5.00", "2.00", "1.00"}, "J", GRBabeb,
+              "Automatisch berekenen contributies is afgebroken; de contributies zijn niet berekend" + kInMembers),
+    memberRun("CalculationForOneClub", {kInzArea}, {"E", "12", "10.00", "5.00", "2.00", "1.00"}, "J", GRBabeb,
+              "Automatisch berekenen contributies is afgebroken; de contributies zijn niet berekend" + kInMembers),
+    memberRun("Purge", {kInzArea}, {}, "JJ", GRBabea,
+              "Verwijderen oude contributiegegevens is afgebroken; de oude contributiegegevens zijn niet verwijderd" +
+                  kInMembers),
 };
 
 class ContributionRuns : public testsupport::RunTrial {};
