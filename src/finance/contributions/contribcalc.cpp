@@ -6,9 +6,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
-#include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -26,13 +24,6 @@ struct CalculationTotals {
     Money contribution;
     Money other;
 };
-
-// Whether the member carries the club (stored right-aligned) in one of its four club fields.
-bool carriesClub(const WorkArea& inz, const std::string& club) {
-    for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"})
-        if (numberForm(inz.text(field), 4) == club) return true;
-    return false;
-}
 
 void paintCalculationTotals(App& app, const CalculationTotals& totals) {
     Screen& screen = app.con.screen();
@@ -65,16 +56,8 @@ void GRBabeb(App& app) {
     form.hint(Session::cTekstZoek);
     Field& selection = form.add(9, 70, std::string("E"), "!", oneOf("AE"));
     const auto oneClub = [&selection] { return selection.text() == "E"; };
-    Field& code = form.add(10, 70, Space(4), "@K 9999", [&app](Field& f) {
-        if (Empty(f.text())) return f.refuse("Vul de code van de vereniging in (F4/F6=Zoeken)");
-        if (ZOEKINDBF(app, kSpcArea, 2, numberForm(f.text(), 4), 1, 11, 50, 4)) return true;
-        return f.refuse(unknownCodeText(app, kSpcArea, "Vereniging", AllTrim(f.text())));
-    });
+    Field& code = addClubCodeField(app, form, 10, 70, 11, 50);
     code.readOnlyWhen(oneClub);
-    form.onSearch(form.numberOf(code), [&](int order) {
-        std::string target = std::get<std::string>(code.value());
-        if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);
-    });
     Field& seniorContribution = form.add(14, 38, Money(), "@K 999.99", notNegative());
     Field& juniorContribution = form.add(14, 53, Money(), "@K 999.99", notNegative());
     Field& seniorOther = form.add(15, 38, Money(), "@K 999.99", notNegative());
@@ -85,10 +68,9 @@ void GRBabeb(App& app) {
     Screen& screen = app.con.screen();
     screen.say(13, 67, "Verwerkt");
     screen.say(21, 5, PADRIGHT("Totaal", 30, '.') + ":");
-    if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
-        return;
+    if (!contributionAdministrator(app)) return;
     const bool club = oneClub();
-    const std::string clubCode = numberForm(code.text(), 4);
+    const std::string clubCode = clubKey(code);
     const MemberAmounts senior{seniorContribution.money(), seniorOther.money()};
     const MemberAmounts junior{juniorContribution.money(), juniorOther.money()};
     CalculationTotals totals;
@@ -101,7 +83,7 @@ void GRBabeb(App& app) {
     const bool done = runOverMembers(
         app, run,
         [&](WorkArea& inz) {
-            if (club && !carriesClub(inz, clubCode)) return Status();
+            if (club && !memberOfClub(inz, clubCode)) return Status();
             const MemberAmounts& amounts = inz.text("JEUGD") == Session::ja ? junior : senior;
             Status st = inz.putMoney("CONTRIB1", amounts.contribution);
             if (st.ok()) st = inz.putMoney("CONTRIB2", amounts.other);

@@ -3,7 +3,6 @@
 #include "finance/contributions/contribruns.hpp"
 #include "finance/contributions/contribscreens.hpp"
 #include "platform/text/cp850.hpp"
-#include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -20,8 +19,7 @@ void GRBabea(App& app) {
     screen.say(10, 5, "Daarmee begint u met een schone lei!");
     if (!ANTWOORDJANEE(app, "Beginnen met verwijderen oude gegevens", 2)) return;
     if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
-    if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"}))
-        return;
+    if (!contributionAdministrator(app)) return;
     const MemberRun run{.title = "Verwijderen oude contributiegegevens",
                         .work = "verwijderen",
                         .notStored = "de oude contributiegegevens zijn niet verwijderd",

@@ -3,6 +3,10 @@
 
 #include "finance/contributions/contribruns.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/session.hpp"
@@ -18,6 +22,32 @@
 namespace zandor {
 
 Status stampRecord(App& app, WorkArea& area) { return area.putText("CHECK", STAMP(app)); }
+
+bool contributionAdministrator(App& app) {
+    return administratorGate(app, Gate::Short,
+                             {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"});
+}
+
+Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int nameCol) {
+    Field& code = form.add(row, col, Space(4), "@K 9999", [&app, nameRow, nameCol](Field& f) {
+        if (Empty(f.text())) return f.refuse("Vul de code van de vereniging in (F4/F6=Zoeken)");
+        if (ZOEKINDBF(app, kSpcArea, 2, numberForm(f.text(), 4), 1, nameRow, nameCol, 4)) return true;
+        return f.refuse(unknownCodeText(app, kSpcArea, "Vereniging", AllTrim(f.text())));
+    });
+    form.onSearch(form.numberOf(code), [&app, &code](int order) {
+        std::string target = std::get<std::string>(code.value());
+        if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);
+    });
+    return code;
+}
+
+std::string clubKey(const Field& code) { return numberForm(code.text(), 4); }
+
+bool memberOfClub(const WorkArea& inz, const std::string& club) {
+    for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"})
+        if (numberForm(inz.text(field), 4) == club) return true;
+    return false;
+}
 
 namespace {
 

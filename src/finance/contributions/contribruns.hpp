@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
 
 namespace zandor {
@@ -35,5 +36,17 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
 
 // The change stamp written with every changed record.
 Status stampRecord(App& app, WorkArea& area);
+
+// The administrator gate of the calculation and the purge.
+bool contributionAdministrator(App& app);
+
+// The club code field of a selection form (F4/F6 the pick list of the clubs): a code of the
+// clubs table, its name shown at nameRow/nameCol; an empty or unknown code is refused saying
+// so.
+Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int nameCol);
+// A typed club code as the members' club fields store it ("12  " and "0012" give "  12").
+std::string clubKey(const Field& code);
+// Whether the member carries the club (as stored) in one of its four club fields.
+bool memberOfClub(const WorkArea& inz, const std::string& club);
 
 }  // namespace zandor
