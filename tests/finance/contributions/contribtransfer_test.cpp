@@ -66,6 +66,16 @@ TEST_F(ContribTransfer, TwiceWithoutChangesWritesTheSameAmountsAndNoDifference) 
     EXPECT_EQ(con().row(12).substr(5, 26), "Verschil    :         0.00");
 }
 
+TEST_F(ContribTransfer, AFeeRecordThatWouldPassItsHighestTotalIsLeftAndCounted) {
+    member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "999.00"}, {"CONTRIB2", "999.00"}});
+    member({{"INZCD", "    2"}, {"NAAM", "Berg, K."}, {"CONTRIB1", "5.00"}});
+    const auto full = feeRecord({{"INZCD", "    1"}, {"BEDRAG1", "8500.00"}, {"TOTAAL", "8500.00"}});
+    transfer();
+    EXPECT_EQ(record(kFinArea, full, {"BEDRAG10", "TOTAAL"}), "0.00|8500.00");
+    EXPECT_EQ(record(kFinArea, 2, {"INZCD", "BEDRAG10", "TOTAAL"}), "2|5.00|5.00");
+    EXPECT_TRUE(con().showed("Niet doorgeboekt bij 1 leden"));
+}
+
 TEST_F(ContribTransfer, UsersOutsideFinanceOrAWrongPasswordChangeNothing) {
     member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "10.00"}});
     becomeUser(3);
