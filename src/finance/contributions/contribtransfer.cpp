@@ -3,7 +3,7 @@
 // recomputed; a member without contribution any more has an earlier transfer cleared.
 #include "finance/contributions/contribruns.hpp"
 #include "finance/contributions/contribscreens.hpp"
-#include "finance/fees/feerecord.hpp"
+#include "finance/fees/fees.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
