@@ -174,7 +174,8 @@ void GRBabd(App& app) {
         reportReadFailure(app, st);
         return done();
     }
-    if (write(totalLine(app, totals) + app.rtf.rtf_enddoc)) (void)finishDocument(app, run);
+    // A write or a close that fails is told where it happens, and the document is not made.
+    if (write(totalLine(app, totals) + app.rtf.rtf_enddoc)) finishDocument(app, run);
     done();
 }
 

@@ -95,8 +95,9 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
     for (int n : run.tables) {
         WorkArea& area = app.db.area(n);
         if (!LOCKFILE(app, area, 3)) {  // told by the lock, naming the table
-            (void)journal.finish(Status());
-            if (Status released = release(); !released.ok()) notStored(released);
+            Status st = journal.finish(Status());  // nothing was changed
+            if (Status released = release(); st.ok()) st = released;
+            if (!st.ok()) notStored(st);
             return false;
         }
         locked.push_back(&area);

@@ -11,6 +11,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -124,8 +125,10 @@ void GRBabf(App& app) {
     const bool done = runOverMembers(
         app, run, [&](WorkArea& inz) { return transferMember(app, inz, counts); },
         [&] { paintTransferTotals(app, counts); });
-    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
-    (void)app.db.select(kFinArea);
+    // INZ back in code order, FIN current, as the menu expects after the transfer.
+    Status st = app.db.area(kInzArea).setOrder(kInzByCode);
+    if (!st.ok()) reportShowTableFailure(app, kInzArea, st);
+    if (st = app.db.select(kFinArea); !st.ok()) reportShowTableFailure(app, kFinArea, st);
     if (!done) return;
     const std::string& lf = Session::cLineFeed;
     std::string text = "Klaar!";
