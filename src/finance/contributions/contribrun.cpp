@@ -1,0 +1,117 @@
+// The journaled run over the members that the calculation, the purge and the transfer share.
+#include <optional>
+
+#include "finance/contributions/contribruns.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+
+namespace zandor {
+
+Status stampRecord(App& app, WorkArea& area) { return area.putText("CHECK", STAMP(app)); }
+
+bool contributionAdministrator(App& app) {
+    return administratorGate(app, Gate::Short,
+                             {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"});
+}
+
+Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int nameCol) {
+    Field& code = form.add(row, col, Space(4), "@K 9999", [&app, nameRow, nameCol](Field& f) {
+        if (Empty(f.text())) return f.refuse("Vul de code van de vereniging in (F4/F6=Zoeken)");
+        if (ZOEKINDBF(app, kSpcArea, 2, numberForm(f.text(), 4), 1, nameRow, nameCol, 4)) return true;
+        return f.refuse(unknownCodeText(app, kSpcArea, "Vereniging", AllTrim(f.text())));
+    });
+    form.onSearch(form.numberOf(code), [&app, &code](int order) {
+        std::string target = std::get<std::string>(code.value());
+        if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) code.value() = PadR(target, 4);
+    });
+    return code;
+}
+
+std::string clubKey(const Field& code) { return numberForm(code.text(), 4); }
+
+bool memberOfClub(const WorkArea& inz, const std::string& club) {
+    for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"})
+        if (numberForm(inz.text(field), 4) == club) return true;
+    return false;
+}
+
+namespace {
+
+// Walks INZ and hands every member to `each`; the first failure ends the walk.
+Status walkMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea&)>& each,
+                   const std::function<void()>& paint) {
+    WorkArea& inz = app.db.area(kInzArea);
+    std::optional<ShowDeleted> showDeleted;
+    if (run.deletedToo) showDeleted.emplace(app.db);
+    Status st = inz.setOrder(run.order);
+    RunProgress progress(app, run.work);
+    for (st = st.ok() ? inz.goTop() : st; st.ok() && !inz.eof(); st = inz.skip(1)) {
+        if (progress.stopRequested()) break;
+        progress.show([&] {
+            if (paint) paint();
+            app.con.screen().say(24, 0, PADRIGHT(JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"), 80));
+        });
+        if (!(st = each(inz)).ok()) break;
+    }
+    if (paint) paint();  // the totals as the run left them
+    return st;
+}
+
+}  // namespace
+
+bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& inz)>& each,
+                    const std::function<void()>& paint) {
+    const auto notStored = [&](const Status& why) {
+        reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, run.changed) + ": " + why.message());
+    };
+    KeepSelection keep(app);
+    ShowRun journal(app, run.title);
+    if (!journal.began().ok()) {
+        notStored(journal.began());
+        return false;
+    }
+    std::vector<WorkArea*> locked;
+    const auto release = [&] {
+        Status released;
+        for (WorkArea* area : locked)
+            if (Status st = area->unlock(); released.ok()) released = st;
+        return released;
+    };
+    for (int n : run.tables) {
+        WorkArea& area = app.db.area(n);
+        if (!LOCKFILE(app, area, 3)) {  // told by the lock, naming the table
+            Status st = journal.finish(Status());  // nothing was changed
+            if (Status released = release(); st.ok()) st = released;
+            if (!st.ok()) notStored(st);
+            return false;
+        }
+        locked.push_back(&area);
+    }
+    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    Status st = journal.preserveAll(app.db.area(run.changed));
+    if (st.ok()) st = walkMembers(app, run, each, paint);
+    for (WorkArea* area : locked)
+        if (st.ok()) st = area->commit();
+    if (st.ok()) st = commitWrites(app);
+    st = journal.finish(st);
+    if (Status released = release(); st.ok()) st = released;
+    if (!st.ok()) notStored(st);
+    return st.ok();
+}
+
+}  // namespace zandor

@@ -1,0 +1,52 @@
+#pragma once
+// What the runs over the members share (the calculation, the purge of old amounts and the
+// transfer into the fee column): one journaled run over INZ under file locks, with its progress
+// line and break-off. The run finishes or leaves nothing: a failed read or write (or a
+// workstation that dies) puts every record back, and the user is told what was not stored,
+// naming the table.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.hpp"
+#include "platform/tables/tables.hpp"
+
+namespace zandor {
+
+class App;
+
+struct MemberRun {
+    std::string title;        // the run as the journal names it ("Doorboeken contributie")
+    std::string work;         // the question after Esc ("Wilt u stoppen met <work>")
+    std::string notStored;    // "de contributies zijn niet doorgeboekt"
+    int order = 1;            // the order of INZ the run walks
+    bool deletedToo = false;  // records marked as deleted are visited as well
+    std::vector<int> tables;  // the work areas locked as a whole, in this order; INZ first
+    int changed = 0;          // the work area whose records the run changes (journaled at once)
+};
+
+// Locks the tables (a refusal is told by the lock, naming the table; nothing changes), walks
+// INZ from its first record and calls `each` for every member, showing the member on row 24
+// and `paint` with it; Esc asks whether to stop, keeping what was done. A failure of `each`,
+// of a read or of the commit puts every record back and is told: "<title> is afgebroken;
+// <notStored> in het bestand <table>: <why>". True when the run was committed (also after a
+// break-off); the locks are released either way.
+bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& inz)>& each,
+                    const std::function<void()>& paint = {});
+
+// The change stamp written with every changed record.
+Status stampRecord(App& app, WorkArea& area);
+
+// The administrator gate of the calculation and the purge.
+bool contributionAdministrator(App& app);
+
+// The club code field of a selection form (F4/F6 the pick list of the clubs): a code of the
+// clubs table, its name shown at nameRow/nameCol; an empty or unknown code is refused saying
+// so.
+Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int nameCol);
+// A typed club code as the members' club fields store it ("12  " and "0012" give "  12").
+std::string clubKey(const Field& code);
+// Whether the member carries the club (as stored) in one of its four club fields.
+bool memberOfClub(const WorkArea& inz, const std::string& club);
+
+}  // namespace zandor
