@@ -41,21 +41,16 @@ CodeForm::CodeForm(App& app, CodeFormMode mode)
     nMaxInvoer_ = std::max(0, n_ - 3 + (isSplitCodeTable(table_) ? 1 : 0));
     tail_.assign(static_cast<std::size_t>(std::max(0, n_ - nMaxInvoer_)), std::string());
     if (description_) description_->formLayout(*this);
+    // The group of a split code in its stored form: "1 " becomes "01".
+    if (isSplitCodeTable(table_)) form_.field(1).normalise([](const std::string& typed) { return groupForm(typed); });
     bindKeys();
     bindSearches();
-    form_.prepareField = [this](int) { paintHintRow24(); };
-    form_.fieldLeft = [this](int) {
+    form_.prepareField = [this](Field&) { paintHintRow24(); };
+    form_.fieldLeft = [this](Field&) {
         if (table_ == kGroepArea) {
             KLEUR(app_, 4);
             app_.con.screen().say(7, 44, PADRIGHT(POSITIEGROEP(el(3)), 30));
             KLEUR(app_, 1);
-        }
-        if (isSplitCodeTable(table_)) {
-            // The group in its stored form ("1 " -> "01") is still the group that passed.
-            Field& group = form_.field(1);
-            const bool checked = !group.needsCheck();
-            setEl(1, groupForm(el(1)));
-            if (checked) group.markChecked();
         }
     };
 }

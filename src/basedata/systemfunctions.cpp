@@ -182,14 +182,15 @@ long entryCount(App& app) {
     return count;
 }
 
-void OHzbZoek(App& app, Form& form, int table, int order) {
-    std::string target = std::get<std::string>(form.value(form.current()));
-    if (form.current() == 1) {
-        if (ZOEKOPINARRAY(app, "aDiergroep", "", "", target)) form.value(1) = PADRIGHT(target, 2);
+// The pick lists of the animal group and of the code of that group in `table`.
+void OHzbZoek(App& app, Field& group, Field& code, bool onGroup, int table, int order) {
+    if (onGroup) {
+        std::string target = group.text();
+        if (ZOEKOPINARRAY(app, "aDiergroep", "", "", target)) group.set(PADRIGHT(target, 2));
     } else {
-        const std::string group = std::get<std::string>(form.value(1));
-        if (ZOEKOPINDBF(app, table, "", order, target, table == kKleurArea ? 0 : 4, group))
-            form.value(2) = PADRIGHT(JUSTLEFT(target), 4);
+        std::string target = code.text();
+        if (ZOEKOPINDBF(app, table, "", order, target, table == kKleurArea ? 0 : 4, group.text()))
+            code.set(PADRIGHT(JUSTLEFT(target), 4));
     }
 }
 
@@ -267,7 +268,11 @@ void Ohzb(App& app) {
         const std::string key = groupForm(group.trimmed()) + numberForm(f.text(), 4);
         return !Empty(f.text()) && ZOEKINDBF(app, table, 2, key, 1, 11, 53, 4);
     });
-    for (int n = 1; n <= 2; ++n) form.onSearch(n, [&app, &form, table](int order) { OHzbZoek(app, form, table, order); });
+    for (Field* f : {&group, &start}) {
+        form.onSearch(form.numberOf(*f), [&app, &group, &start, f, table](int order) {
+            OHzbZoek(app, group, start, f == &group, table, order);
+        });
+    }
     form.valueColor = app.show.aKleur[3];
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 1); };
     if (!form.run()) return;

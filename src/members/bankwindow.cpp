@@ -65,8 +65,8 @@ void ExhibitorForm::bankWindow() {
     at0(10, "Lid sinds");
     Field& since = bank.add(10, 39, el(kDatumlid), "@D").century();
 
-    bank.prepareField = [&](int n) {
-        if (n == bank.numberOf(bic) && Empty(bic.trimmed()) && !Empty(account.trimmed()))
+    bank.prepareField = [&](Field& f) {
+        if (&f == &bic && Empty(bic.trimmed()) && !Empty(account.trimmed()))
             bic.value() = PADRIGHT(BICCODE(account.trimmed()), 11);
     };
     bank.confirm = [&] {

@@ -151,7 +151,7 @@ void ExhibitorForm::layout() {
     form_.add(21, 27, std::string(), "@KS50 !" + std::string(149, 'X'));
     left(2, "Vorige mutatie d.d.");
 
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         functionKeyLine();
         kopBalk(true);
     };

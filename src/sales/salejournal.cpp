@@ -50,11 +50,10 @@ SaleJournal::SaleJournal(App& app, SaleForm form, SaleInput mode)
         cage_->shownOnly();
         if (amount_ != nullptr) date_->readOnlyWhen([this] { return date_->date().empty(); });
     }
-    fields_.prepareField = [this](int) {
+    fields_.prepareField = [this](Field&) {
         for (int n = 1; n <= fields_.fieldCount(); ++n) fields_.field(n).setPosition(nRow_, fields_.field(n).col());
     };
-    fields_.fieldLeft = [this](int n) {
-        Field& left = fields_.field(n);
+    fields_.fieldLeft = [this](Field& left) {
         if (&left == answer_ && desk_ != nullptr && !yes()) {
             date_->value() = Date();
             desk_->value() = std::string("1");

@@ -52,20 +52,21 @@ void SYSc_baa(App& app) {
         statusLine(app, Session::cTekstPagedown);
         screen.say(24, 0, PADRIGHT("02 Kaninchen (EE) en 07 dwerghoenders mogen niet verplaatst worden!", 80));
     };
-    for (int g = 1; g <= kAnimalGroups; ++g) {
-        form.add(g + 3, 35, PADRIGHT(app.show.aDiergroep[g - 1], 27), "@K !" + std::string(26, 'X'), notEmpty());
+    auto names = app.show.aDiergroep;  // as typed
+    auto shortNames = app.show.aDiergroepAfkorting;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = PADRIGHT(names[i], 27);
+        form.add(static_cast<int>(i) + 4, 35, &names[i], "@K !" + std::string(26, 'X'), notEmpty());
     }
-    for (int g = 1; g <= kAnimalGroups; ++g) {
-        form.add(g + 3, 65, app.show.aDiergroepAfkorting[g - 1], "@K !X", notEmpty());
-    }
+    for (std::size_t i = 0; i < shortNames.size(); ++i) form.add(static_cast<int>(i) + 4, 65, &shortNames[i], "@K !X", notEmpty());
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
         if (storeShowSettings(app, [&](ShowSettings& s) {
-            for (int g = 1; g <= kAnimalGroups; ++g) {
-                s.aDiergroep[g - 1] = form.field(g).trimmed();
-                s.aDiergroepAfkorting[g - 1] = form.field(kAnimalGroups + g).trimmed();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                s.aDiergroep[i] = AllTrim(names[i]);
+                s.aDiergroepAfkorting[i] = AllTrim(shortNames[i]);
             }
         })) return;
         // not saved (the user was told why): the form again, with the values as typed
@@ -88,18 +89,19 @@ void SYSc_bab(App& app) {
     };
     const std::string namePicture = "@K !" + std::string(22, 'X');
     const std::string shortPicture = "@K !" + std::string(8, 'X');
-    form.add(7, 25, app.show.aBond[0].naam, namePicture, notEmpty());
-    form.add(8, 25, app.show.aBond[1].naam, namePicture, notEmpty());
-    form.add(7, 50, app.show.aBond[0].afkorting, shortPicture, notEmpty());
-    form.add(8, 50, app.show.aBond[1].afkorting, shortPicture, notEmpty());
+    auto federations = app.show.aBond;  // as typed
+    form.add(7, 25, &federations[0].naam, namePicture, notEmpty());
+    form.add(8, 25, &federations[1].naam, namePicture, notEmpty());
+    form.add(7, 50, &federations[0].afkorting, shortPicture, notEmpty());
+    form.add(8, 50, &federations[1].afkorting, shortPicture, notEmpty());
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn deze nieuwe namen juist", 2)) continue;
         if (storeShowSettings(app, [&](ShowSettings& s) {
-            for (int n = 1; n <= 2; ++n) {
-                s.aBond[n - 1].naam = form.field(n).trimmed();
-                s.aBond[n - 1].afkorting = form.field(n + 2).trimmed();
+            for (std::size_t n = 0; n < 2; ++n) {
+                s.aBond[n].naam = AllTrim(federations[n].naam);
+                s.aBond[n].afkorting = AllTrim(federations[n].afkorting);
             }
         })) return;
         // not saved (the user was told why): the form again, with the values as typed
@@ -163,7 +165,7 @@ void SYSc_bac(App& app) {
         paintBackground();
         statusLine(app, Session::cTekstZoekF4F6);
     };
-    form.prepareField = [&](int) { showFederationNames(app, form); };
+    form.prepareField = [&](Field&) { showFederationNames(app, form); };
 
     while (form.read()) {
         showFederationNames(app, form);

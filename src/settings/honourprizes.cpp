@@ -42,19 +42,20 @@ void sysc_bda(App& app) {
         screen.clearRect(23, 0, 24, 79);
         screen.say(23, 0, Session::cTekstPagedown);
     };
+    auto kinds = app.show.aEpSoort;  // as typed
     for (int k = 1; k <= kAnimalGroups; ++k) {
-        const NaamAfkorting& kind = app.show.aEpSoort[k - 1];
-        form.add(k + 3, 29, PADRIGHT(kind.naam, 22), "@K !" + std::string(22, 'X'));
-        form.add(k + 3, 56, PADRIGHT(kind.afkorting, 5), "@K! XXXXX");
+        NaamAfkorting& kind = kinds[static_cast<std::size_t>(k - 1)];
+        form.add(k + 3, 29, &kind.naam, "@K !" + std::string(22, 'X'));
+        form.add(k + 3, 56, &kind.afkorting, "@K! XXXXX");
     }
 
     while (form.read()) {
         if (!adminGate(app, kWrongPasswordA)) return;
         if (!ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 2)) continue;
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
-            for (int k = 1; k <= kAnimalGroups; ++k) {
-                s.aEpSoort[k - 1].naam = form.field(2 * k - 1).trimmed();
-                s.aEpSoort[k - 1].afkorting = form.field(2 * k).trimmed();
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                s.aEpSoort[k].naam = AllTrim(kinds[k].naam);
+                s.aEpSoort[k].afkorting = AllTrim(kinds[k].afkorting);
             }
         });
         if (!saved) continue;  // the form again, with the values as typed
@@ -93,14 +94,14 @@ void SYSc_bdb(App& app) {
         screen.say(11, 42, PADRIGHT("per kas uitbetalen (j/n)", 25, '.') + ":");
         statusLine(app, Session::cTekstPagedown);
     };
-    form.add(8, 70, app.show.mm_EpAfkortingAan, "!", oneOf("JN"));
-    form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
+    Field& abbreviate = form.add(8, 70, app.show.mm_EpAfkortingAan, "!", oneOf("JN"));
+    Field& byCash = form.add(11, 70, app.show.mm_EpPerKasUitbetalen, "!", oneOf("JN"));
 
     while (form.read()) {
         if (!ANTWOORDJANEE(app, "Is dit juist ingevoerd", 2)) continue;
         const bool saved = storeShowSettings(app, [&](ShowSettings& s) {
-            s.mm_EpAfkortingAan = form.field(1).trimmed();
-            s.mm_EpPerKasUitbetalen = form.field(2).trimmed();
+            s.mm_EpAfkortingAan = abbreviate.trimmed();
+            s.mm_EpPerKasUitbetalen = byCash.trimmed();
         });
         if (saved) return;
     }

@@ -34,13 +34,13 @@ void SYSc_bca(App& app) {
         }
         statusLine(app, Session::cTekstPagedown);
     };
-    const ShowSettings& s = app.show;
+    ShowSettings typed = app.show;  // the answers, as typed
     for (int g = 1; g <= kAnimalGroups; ++g) {
         const auto i = static_cast<std::size_t>(g - 1);
-        form.add(g + 3, 38, s.aCatPunten[i], "!", oneOf("JN"));
-        form.add(g + 3, 48, s.aCatPredikaat[i], "!", oneOf("JN"));
-        form.add(g + 3, 60, s.aCatHalvePunten[i], "!", oneOf("JN"));
-        form.add(g + 3, 67, s.aCatKoppel[i], "!", oneOf("JN"));
+        form.add(g + 3, 38, &typed.aCatPunten[i], "!", oneOf("JN"));
+        form.add(g + 3, 48, &typed.aCatPredikaat[i], "!", oneOf("JN"));
+        form.add(g + 3, 60, &typed.aCatHalvePunten[i], "!", oneOf("JN"));
+        form.add(g + 3, 67, &typed.aCatKoppel[i], "!", oneOf("JN"));
     }
 
     while (form.read()) {
@@ -48,12 +48,11 @@ void SYSc_bca(App& app) {
         if (!ANTWOORDJANEE(app, "Juiste groepen op Ja of Nee gezet", 2)) continue;
         // A save that could not take the lock says so, as the other points screens do.
         if (storeShowSettings(app, [&](ShowSettings& stored) {
-            for (int g = 1; g <= kAnimalGroups; ++g) {
-                const auto i = static_cast<std::size_t>(g - 1);
-                stored.aCatPunten[i] = form.field(4 * g - 3).trimmed();
-                stored.aCatPredikaat[i] = form.field(4 * g - 2).trimmed();
-                stored.aCatHalvePunten[i] = form.field(4 * g - 1).trimmed();
-                stored.aCatKoppel[i] = form.field(4 * g).trimmed();
+            for (std::size_t i = 0; i < typed.aCatPunten.size(); ++i) {
+                stored.aCatPunten[i] = AllTrim(typed.aCatPunten[i]);
+                stored.aCatPredikaat[i] = AllTrim(typed.aCatPredikaat[i]);
+                stored.aCatHalvePunten[i] = AllTrim(typed.aCatHalvePunten[i]);
+                stored.aCatKoppel[i] = AllTrim(typed.aCatKoppel[i]);
             }
         })) return;
         // not saved (the user was told why): the form again, with the values as typed

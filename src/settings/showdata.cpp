@@ -131,8 +131,8 @@ void SYSc_bga(App& app) {
          {&ShowSettings::mm_nShowIncMaxBedrag, &ShowSettings::mm_nShowIncMaxPosten, &ShowSettings::mm_nShowIncMaxPerPost})
         numberFields.emplace_back(&form.add(row++, 40, static_cast<double>(s.*setting), "99 999", notNegative()), setting);
     // Arriving at an empty BIC with an IBAN typed: the bank's BIC is proposed.
-    form.prepareField = [&](int n) {
-        if (n == form.numberOf(bic) && Empty(bic.trimmed()) && !Empty(iban.trimmed())) {
+    form.prepareField = [&](Field& f) {
+        if (&f == &bic && Empty(bic.trimmed()) && !Empty(iban.trimmed())) {
             bic.value() = PADRIGHT(BICCODE(bankNumberCompact(iban.trimmed())), 31);
         }
     };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
 
 namespace zandor {
 namespace {
@@ -17,7 +19,7 @@ struct ThreeFields : ::testing::Test {
             form.label(4 + i, 2, "Veld " + std::to_string(i + 1), 20);
             form.add(4 + i, 30, std::string("abc"), "@K XXXXX");
         }
-        form.prepareField = [&](int n) { reads.push_back(n); };
+        form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
     }
 };
 
@@ -129,7 +131,7 @@ TEST(Form, AKeyHandlerSaysWhatHappensNext) {
         Form form(con);
         std::vector<int> reads;
         for (int i = 0; i < 3; ++i) form.add(4 + i, 30, std::string("abc"), "@K XXXXX");
-        form.prepareField = [&](int n) { reads.push_back(n); };
+        form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
         form.onKey(Key::F8, [&] { return c.next(form); }, 2);
         con.keys({Key::Enter, Key::F8, Key::Enter, Key::Enter, Key::Enter});
         EXPECT_EQ(form.readFields(1, 3), c.read);
@@ -283,7 +285,7 @@ TEST(Form, TwoScreensWithPgUpAndPgDn) {
     Form form(con);
     for (int n = 1; n <= 10; ++n) form.add(2 + n, 40, std::string("x"), "@K X", {}, n <= 8 ? 1 : 2);
     std::vector<int> reads;
-    form.prepareField = [&](int n) { reads.push_back(n); };
+    form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
     std::vector<int> painted;
     form.paintScreen = [&](int page) {
         painted.push_back(page);
@@ -304,7 +306,7 @@ TEST(Form, PgUpOnTheFirstScreenShowsItAgain) {
     form.add(4, 40, std::string("x"), "@K X", {}, 1);
     form.add(3, 40, std::string("x"), "@K X", {}, 2);
     std::vector<int> reads;
-    form.prepareField = [&](int n) { reads.push_back(n); };
+    form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
     con.keys({Key::Enter, Key::PgUp, Key::Enter, Key::Enter, Key::Esc});
     EXPECT_FALSE(form.run());
     EXPECT_EQ(reads, (std::vector<int>{1, 2, 1, 2, 3}));
@@ -325,6 +327,54 @@ TEST(Form, EndOfScreenChecksReadTheScreenAgain) {
     EXPECT_TRUE(form.run());
     EXPECT_EQ(checks, 2);
     EXPECT_EQ(code.trimmed(), "12");
+}
+
+// Fields bound to a record: each field edits its member, which the screen may change between
+// reads; a code keeps its normal form, and the normal form of a value that passed still counts
+// as passed (its look-up does not run again when the screen is done).
+TEST(Form, BoundFieldsEditTheRecordTheScreenKeeps) {
+    struct Row {
+        std::string group = "  ";
+        Money price;
+        std::string mark = std::string(6, ' ');
+    } row;
+    ScriptedConsole con;
+    Form form(con);
+    std::vector<std::string> looked;
+    form.add(3, 10, &row.group, "@K 99", [&](Field&) {
+        looked.push_back(row.group);  // the check sees the member as typed
+        return row.group != "00";
+    }).normalise([](const std::string& code) { return PADLEFT(AllTrim(REPLLEFT(AllTrim(code), ' ', '0')), 2); });
+    Field& price = form.add(3, 20, &row.price, "9999.99");
+    form.add(3, 30, &row.mark, "@K! XXXXXX");
+    form.fieldLeft = [&](Field& left) {
+        if (&left == &price) row.mark = "AB    ";  // the screen changes a member: the field shows it
+    };
+    form.paint();
+    EXPECT_EQ(con.cells(3, 10, 2), "  ");
+    con.type("5");
+    con.keys({Key::Enter});
+    con.type("12.5");
+    con.keys({Key::Enter});
+    con.keys({Key::End});
+    con.type("c");
+    con.keys({Key::Enter});
+    ASSERT_TRUE(form.readFields(1, 3));
+    EXPECT_EQ(row.group, " 5");
+    EXPECT_EQ(looked, (std::vector<std::string>{"5 "}));
+    EXPECT_EQ(row.price, Money::parse("12.50"));
+    EXPECT_EQ(row.mark, "ABC   ");
+    EXPECT_EQ(con.cells(3, 30, 6), "ABC   ");
+
+    // Esc keeps what the member held.
+    row.group = "7 ";
+    form.paint();
+    EXPECT_EQ(con.cells(3, 10, 2), "7 ");
+    con.type("00");
+    con.keys({Key::Esc});
+    EXPECT_FALSE(form.readFields(1, 1));
+    EXPECT_EQ(row.group, "7 ");
+    EXPECT_EQ(std::get<std::string>(form.value(1)), "7 ");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(Validation, NoLeavingKeyGetsARefusedValuePastItsField) {
             Field& tested = form.add(4, 10, kind.initial, kind.picture, kind.check());
             form.add(5, 10, std::string("laatst"), "@K XXXXXX");
             std::vector<int> reads;
-            form.prepareField = [&](int n) { reads.push_back(n); };
+            form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
             std::string status;
             noteStatusOnF10(form, con, status);
             con.type(leaving.key == 0 ? kind.refusedFilling : kind.refused);
@@ -95,7 +95,7 @@ TEST(Validation, PgDnChecksTheFieldsItPassedBy) {
     Field& year = form.add(4, 10, std::string("205 "), "@K 9999",
                            {[](Field& f) { return f.trimmed().size() == 4; }, "een jaartal van vier cijfers"});
     std::vector<int> reads;
-    form.prepareField = [&](int n) { reads.push_back(n); };
+    form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
     con.keys({Key::PgDn});
     con.type("2025");
     con.keys({Key::PgDn});

@@ -96,12 +96,12 @@ void FeeForm::layout() {
     }
     int row = kFeeTotalRow;
     for (const char* text : {"Totaal", "Betaald (verwerkt)", "Onverwerkte betalingen", "Openstaand saldo"}) label(row++, text);
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         if (isNew()) app_.con.screen().clearRect(24, 0, 24, 79);
         else app_.con.screen().say(24, 0, PADRIGHT("F8=Inschrijfgeld andere inzender invoeren", 80));
         GRBaaaKopBalk(true);
     };
-    form_.fieldLeft = [this](int) {
+    form_.fieldLeft = [this](Field&) {
         // Leaving the last field ends the reads: the confirmation then tells of a total too high.
         const bool ending = form_.current() == Form::Ended || (!form_.readsAgain() && form_.current() >= form_.loopLast);
         GRBaaaTellen(!ending);

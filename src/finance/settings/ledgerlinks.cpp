@@ -129,7 +129,7 @@ private:
         Form& form = screen_.form();
         form.onSearch(0, [this](int order) { pick(order); });
         form.bindWindowKey(Key::AltG, [this] { return addAccount(); });
-        form.prepareField = [this](int) { headerLetter(true); };
+        form.prepareField = [this](Field&) { headerLetter(true); };
     }
 
     void readAndWrite() {

@@ -71,11 +71,11 @@ AwardForm::AwardForm(App& app, bool entering) : app_(app), entering_(entering), 
     cageLetter_ = &form_.add(4, 28, " ", "@! A", cage);
     pairs_.add(form_.numberOf(*number_));
     pairs_.add(form_.numberOf(*cage_));
-    form_.prepareField = [this](int n) {
+    form_.prepareField = [this](Field& f) {
         if (nRow_ == 4) app_.con.screen().clearRect(5, 0, 21, 44);
         app_.con.keyboard().setInsertMode(false);
         paintLine();
-        kopBalk(n > form_.numberOf(*letter_));
+        kopBalk(form_.numberOf(f) > form_.numberOf(*letter_));
     };
     bindKeys();
 }

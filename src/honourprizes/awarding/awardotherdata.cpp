@@ -203,8 +203,7 @@ void AwardForm::otherData() {
         MEDEDELING(app_, "Eerst een betaande EPnummer invoeren", "Attentie");
         return;
     }
-    form_.go(Next::stay());  // the same field again when the window is gone
-    CLEARFTOETSEN(form_);
+    form_.beginWindow();  // the same field again when the window is gone
     kopBalk(false);
     WorkArea& epi = app_.db.area(kEpiArea);
     if (const Status st = epi.goTo(nOudRecno_); !st.ok() || epi.eof()) {

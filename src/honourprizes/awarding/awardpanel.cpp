@@ -94,8 +94,7 @@ void AwardForm::display(int mode) {
 // The browse of the show's prizes, opened on the judge's prize nearest below the code typed.
 // Enter takes a prize the judge may award into the form; Esc leaves the form as it was.
 bool AwardForm::lookUpPrize() {
-    form_.go(Next::stay());  // the same field again, unless a prize is taken
-    CLEARFTOETSEN(form_);
+    form_.beginWindow();  // the same field again, unless a prize is taken
     kopBalk(false);
     Screen& screen = app_.con.screen();
     KLEUR(app_, 2);

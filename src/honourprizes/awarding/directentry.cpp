@@ -46,8 +46,8 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
     value_ = &form_.add(21, 14, Space(20), "@K !" + std::string(19, 'X'));
     pairs_.add(form_.numberOf(*number_));
     pairs_.add(form_.numberOf(*cage_));
-    form_.prepareField = [this](int n) {
-        headerBar(n > form_.numberOf(*letter_));
+    form_.prepareField = [this](Field& f) {
+        headerBar(form_.numberOf(f) > form_.numberOf(*letter_));
         // Nothing stands below the line being entered: a read that F8 ended leaves its field
         // painted where the line was before the list started again.
         if (nRow < kLastLine) app_.con.screen().clearRect(nRow + 1, 0, kLastLine, 44);

@@ -44,8 +44,7 @@ bool DirectEntry::altKeyAllowed() {
         MEDEDELING(app_, "Svp eerst een ereprijsnummer invoeren!");
         return false;
     }
-    form_.go(Next::stay());
-    CLEARFTOETSEN(form_);
+    form_.beginWindow();
     headerBar(false);
     return true;
 }

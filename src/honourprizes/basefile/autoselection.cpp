@@ -47,7 +47,7 @@ public:
     explicit AutoSelection(App& app) : app_(app), form_(app.con) {
         for (const Section& s : kSections)
             for (int i = 0; i < 4; ++i) addCriterion(s, s.firstRow + i);
-        form_.fieldLeft = [this](int left) { skipEmptyActions(left); };
+        form_.fieldLeft = [this](Field& left) { skipEmptyActions(form_.numberOf(left)); };
     }
 
     void run();

@@ -10,7 +10,7 @@
 namespace zandor {
 
 NumberLetterPairs::NumberLetterPairs(Form& form) : form_(form) {
-    form_.fieldLeft = [this](int left) { steer(left); };
+    form_.fieldLeft = [this](Field& left) { steer(left); };
 }
 
 void NumberLetterPairs::add(int numberField) {
@@ -25,7 +25,8 @@ bool NumberLetterPairs::isLetter(int field) const {
     return std::find(numbers_.begin(), numbers_.end(), field - 1) != numbers_.end();
 }
 
-void NumberLetterPairs::steer(int left) {
+void NumberLetterPairs::steer(const Field& leftField) {
+    const int left = form_.numberOf(leftField);
     if (toLetter_) {
         toLetter_ = false;
         form_.continueAt(left + 1);

@@ -19,6 +19,7 @@
 
 namespace zandor {
 
+class Field;
 class Form;
 
 class NumberLetterPairs {
@@ -31,8 +32,8 @@ public:
     // letter.
     void add(int numberField);
     bool isLetter(int field) const;
-    // After the read of field `left`: where the field loop goes next.
-    void steer(int left);
+    // After the read of the field `left`: where the field loop goes next.
+    void steer(const Field& left);
 
 private:
     Form& form_;

@@ -54,7 +54,7 @@ private:
     bool EPaaGoodNummer(const std::string& cNummer);
     void EPaaANummer();
     void EPaaVereniging();
-    void skipHiddenFields(int left);
+    void skipHiddenFields(const Field& left);
 
     // --- the record form's steps ---
     bool standsOnRecord() const override { return !area_.eof() && !area_.bof(); }
@@ -134,13 +134,13 @@ void PrizeForm::layout() {
             return f.refuse(emptyTableText("verenigingen", "Rassen, kleuren, klassen, verenigingen etc."));
         return ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), 1, 18, 45, 4);
     }, "leeg of een vereniging"));
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         Screen& screen = app_.con.screen();
         if (!changing() && !isNew()) screen.say(24, 0, PADRIGHT("F8=Nieuwe ereprijs  F10=A-nummer ereprijs", 80));
         else screen.say(24, 0, PADRIGHT("F10=A-nummer ereprijs", 80));
         sayInColour(app_, 3, 1, 15, "V");
     };
-    form_.fieldLeft = [this](int left) { skipHiddenFields(left); };
+    form_.fieldLeft = [this](Field& left) { skipHiddenFields(left); };
 }
 
 std::vector<PrizeForm::StoredText> PrizeForm::storedTexts() const {
@@ -151,8 +151,7 @@ std::vector<PrizeForm::StoredText> PrizeForm::storedTexts() const {
 void PrizeForm::bindKeys() {
     form_.bindKey(Key::F2, [this] {
         if (changing()) return;
-        form_.go(Next::stay());
-        form_.clearKeys();
+        form_.beginWindow();
         EPabBrowse(app_, PrizeMode::invoeren);
         selectInOrder(app_, kEpvArea, 1);
     });
@@ -219,8 +218,7 @@ void PrizeForm::blankValues() {
 }
 
 void PrizeForm::EPaaANummer() {
-    form_.clearKeys();
-    form_.go(Next::stay());
+    form_.beginWindow();
     if (form_.current() != form_.numberOf(*number_)) {
         MEDEDELING(app_, "Alleen mogelijk vanuit ereprijsnummer!", "Attentie");
         return;
@@ -239,8 +237,7 @@ void PrizeForm::EPaaANummer() {
 }
 
 void PrizeForm::EPaaVereniging() {
-    form_.go(Next::stay());
-    form_.clearKeys();
+    form_.beginWindow();
     if (!selectPrizeTable(app_, kSpcArea)) return;
     WorkArea& spc = app_.db.current();
     const std::uint32_t recno = spc.recNo();
@@ -251,17 +248,17 @@ void PrizeForm::EPaaVereniging() {
 }
 
 // The letter is read only through F10, and the amount only for a money prize.
-void PrizeForm::skipHiddenFields(int left) {
+void PrizeForm::skipHiddenFields(const Field& left) {
     const int number = form_.numberOf(*number_), letter = form_.numberOf(*letter_);
     const int moneyPrize = form_.numberOf(*moneyPrize_), amount = form_.numberOf(*amount_);
     if (!form_.readsAgain()) {  // left forward
-        if (left == number) form_.continueAt(letter + 1);
-        if (left == moneyPrize && !isMoneyPrize()) form_.continueAt(amount + 1);
+        if (&left == number_) form_.continueAt(letter + 1);
+        if (&left == moneyPrize_ && !isMoneyPrize()) form_.continueAt(amount + 1);
         return;
     }
     const int n = form_.current();
-    if (n == letter) form_.continueAt(left == number ? form_.numberOf(*name_) : number);
-    if (n == amount && !isMoneyPrize()) form_.continueAt(left == moneyPrize ? form_.numberOf(*club_) : moneyPrize);
+    if (n == letter) form_.continueAt(&left == number_ ? form_.numberOf(*name_) : number);
+    if (n == amount && !isMoneyPrize()) form_.continueAt(&left == moneyPrize_ ? form_.numberOf(*club_) : moneyPrize);
 }
 
 bool PrizeForm::complete() {

@@ -165,13 +165,13 @@ void AssignForm::layout() {
     }, "leeg of een vereniging"));
 
     // Leaving "Overleg" with N empties the consultation judges.
-    form_.fieldLeft = [this](int left) {
-        if (left != numberOf(consultation_) || !is(consultation_, Session::nee)) return;
+    form_.fieldLeft = [this](Field& left) {
+        if (&left != consultation_ || !is(consultation_, Session::nee)) return;
         for (Field* judge : consultationJudges_) set(judge, "");
         form_.paintValues();
         app_.con.screen().clearRect(7, 56, 11, 79);
     };
-    form_.prepareField = [this](int n) { EPbaKopBalk(n > numberOf(letter_)); };
+    form_.prepareField = [this](Field& f) { EPbaKopBalk(numberOf(&f) > numberOf(letter_)); };
 }
 
 std::vector<AssignForm::StoredText> AssignForm::storedTexts() const {
@@ -340,8 +340,7 @@ Next AssignForm::baseFileChange() {
 // F2: the browse of the prizes given so far, as a look-up over the form.
 void AssignForm::lookUpAssigned() {
     if (!entering()) return;
-    form_.go(Next::stay());
-    CLEARFTOETSEN(form_);
+    form_.beginWindow();
     EPbbBrowse(app_, PrizeMode::invoeren);
     setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
 }
@@ -508,7 +507,7 @@ void AssignForm::run() {
         if (!entering()) break;
         screen.clearRect(24, 0, 24, 79);
     }
-    CLEARFTOETSEN(form_);
+    form_.clearKeys();
     if (!entering()) {
         setPrizeTableOrder(app_, kEpiArea, orderBefore);  // the order the browse had
         screen.wclose(window);

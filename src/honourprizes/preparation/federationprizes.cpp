@@ -104,8 +104,8 @@ std::optional<Settings> askSettings(App& app) {
     Field& nbsThreshold = screen.field(15, 63, 10.0, "@K 99", between(1, 99));
     // The NBS threshold is proposed from its divisor once per pass through the form.
     bool propose = true;
-    screen.form().fieldLeft = [&](int left) {
-        if (left != screen.form().numberOf(nbsDivisor) || !propose) return;
+    screen.form().fieldLeft = [&](Field& left) {
+        if (&left != &nbsDivisor || !propose) return;
         nbsThreshold.value() = Round(nbsDivisor.number() * 0.6667, 0);
         screen.form().paintValues();
         propose = false;

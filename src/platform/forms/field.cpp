@@ -9,6 +9,41 @@ Field::Field(int row, int col, Value& value, std::string_view picture, Check che
     : row_(row), col_(col), value_(&value), pictureText_(picture), picture_(Picture::parse(picture)),
       check_(std::move(check)) {}
 
+Value& Field::value() {
+    if (bound_) *value_ = std::visit([](const auto* variable) { return Value(*variable); }, *bound_);
+    return *value_;
+}
+
+const Value& Field::value() const {
+    if (bound_) *value_ = std::visit([](const auto* variable) { return Value(*variable); }, *bound_);
+    return *value_;
+}
+
+void Field::set(Value v) {
+    *value_ = std::move(v);
+    if (!bound_) return;
+    std::visit(
+        [this](auto* variable) {
+            using T = std::remove_pointer_t<decltype(variable)>;
+            if (const T* typed = std::get_if<T>(value_)) *variable = *typed;
+        },
+        *bound_);
+}
+
+void Field::bind(BoundValue variable) {
+    bound_ = variable;
+    set(*value_);
+}
+
+void Field::leave() {
+    if (!normal_) return;
+    const std::string* s = std::get_if<std::string>(&value());
+    if (s == nullptr) return;
+    const bool passed = !needsCheck();
+    set(normal_(*s));
+    if (passed) markChecked();
+}
+
 Field& Field::setPicture(std::string_view picture) {
     pictureText_ = picture;
     picture_ = Picture::parse(picture);
@@ -16,35 +51,35 @@ Field& Field::setPicture(std::string_view picture) {
 }
 
 std::string Field::text() const {
-    if (const auto* s = std::get_if<std::string>(value_)) return *s;
-    if (const auto* n = std::get_if<double>(value_)) return Transform(*n, pictureText_);
-    if (const auto* d = std::get_if<Date>(value_)) return DTOC(*d, century_);
-    if (const auto* m = std::get_if<Money>(value_)) return Transform(*m, pictureText_);
-    if (const auto* r = std::get_if<Rate>(value_)) return Transform(*r, pictureText_);
-    return std::get<bool>(*value_) ? "J" : "N";
+    if (const auto* s = std::get_if<std::string>(&value())) return *s;
+    if (const auto* n = std::get_if<double>(&value())) return Transform(*n, pictureText_);
+    if (const auto* d = std::get_if<Date>(&value())) return DTOC(*d, century_);
+    if (const auto* m = std::get_if<Money>(&value())) return Transform(*m, pictureText_);
+    if (const auto* r = std::get_if<Rate>(&value())) return Transform(*r, pictureText_);
+    return std::get<bool>(value()) ? "J" : "N";
 }
 
 std::string Field::trimmed() const { return AllTrim(text()); }
 
 Money Field::money() const {
-    if (const auto* m = std::get_if<Money>(value_)) return *m;
+    if (const auto* m = std::get_if<Money>(&value())) return *m;
     return Money{};
 }
 
 Rate Field::rate() const {
-    if (const auto* r = std::get_if<Rate>(value_)) return *r;
+    if (const auto* r = std::get_if<Rate>(&value())) return *r;
     return Rate{};
 }
 
 double Field::number() const {
-    if (const auto* n = std::get_if<double>(value_)) return *n;
-    if (const auto* s = std::get_if<std::string>(value_)) return Val(*s);
+    if (const auto* n = std::get_if<double>(&value())) return *n;
+    if (const auto* s = std::get_if<std::string>(&value())) return Val(*s);
     return 0;  // a money field is read with money()
 }
 
 Date Field::date() const {
-    if (const auto* d = std::get_if<Date>(value_)) return *d;
-    if (const auto* s = std::get_if<std::string>(value_)) return CTOD(*s);
+    if (const auto* d = std::get_if<Date>(&value())) return *d;
+    if (const auto* s = std::get_if<std::string>(&value())) return CTOD(*s);
     return Date{};
 }
 
@@ -66,16 +101,16 @@ bool Field::validate() {
         state_->passed.reset();
         return false;
     }
-    state_->passed = *value_;
+    state_->passed = value();
     return true;
 }
 
-bool Field::needsCheck() const { return !state_->passed || !(*state_->passed == *value_); }
+bool Field::needsCheck() const { return !state_->passed || !(*state_->passed == value()); }
 
-void Field::markChecked() { state_->passed = *value_; }
+void Field::markChecked() { state_->passed = value(); }
 
 void Field::forgetChangedValue() {
-    if (state_->passed && !(*state_->passed == *value_)) state_->passed.reset();
+    if (state_->passed && !(*state_->passed == value())) state_->passed.reset();
 }
 
 void Field::clearChecked() {

@@ -1,7 +1,13 @@
 #pragma once
 // An input field (a GET): a place on the screen, the value it edits in place, its picture and
 // its validation. The value is bound by reference: the field edits the caller's Value, which
-// must outlive the read.
+// must outlive the read. A field may instead be bound to a variable of the caller's own type
+// (a member of a record the screen keeps: `&row.breed`): the field edits that variable, which
+// is the value's one place; value() reads it, set() and the read write it.
+//
+// Normalising belongs to the field: its picture, and what a text field keeps when it is left
+// (normalise(): "5 " becomes " 5"); a value that passed its check still counts as passed in
+// its normal form.
 //
 // Values are texts, numbers, dates, logicals, amounts of money (Money) or rates (Rate), the
 // last two edited exactly (no amount or rate passes through a double); a one-letter J/N answer is the text "J" or "N" with the
@@ -21,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/console/screen.hpp"
 #include "platform/text/picture.hpp"
@@ -29,6 +36,11 @@
 namespace zandor {
 
 class Field;
+
+// A variable of the caller that a field edits: one of the kinds of Value.
+using BoundValue = std::variant<std::string*, double*, Date*, bool*, Money*, Rate*>;
+template <class T>
+concept Bindable = requires(T* p) { BoundValue(p); } && requires(Value v) { std::get<T>(v); };
 
 // The test of a check: true lets the cursor leave. It sees the typed value already stored in
 // the field's value.
@@ -57,8 +69,15 @@ public:
     int col() const { return col_; }
     // Forms that read line by line put the field on the current line.
     void setPosition(int row, int col) { row_ = row; col_ = col; }
-    Value& value() { return *value_; }
-    const Value& value() const { return *value_; }
+    // The value (of a bound field: as its variable holds it now). A bound field is changed
+    // through its variable or set(); what is written into value() itself is not kept.
+    Value& value();
+    const Value& value() const;
+    // Changes the value (and a bound field's variable).
+    void set(Value value);
+    // Binds the field to the caller's variable, which takes the field's value as it stands.
+    void bind(BoundValue variable);
+    bool isBound() const { return bound_.has_value(); }
     const Picture& picture() const { return picture_; }
     const std::string& pictureText() const { return pictureText_; }
     // Forms whose field widths follow the record read set the picture before each read.
@@ -84,6 +103,11 @@ public:
     Field& name(std::string n) { name_ = std::move(n); return *this; }
     const std::string& name() const { return name_; }
     Field& validator(Check check) { check_ = std::move(check); return *this; }
+    // What a text field keeps when it is left with any key but Esc: `normal` of what it holds
+    // (leading zeros as blanks, a code right-aligned, ...).
+    Field& normalise(std::function<std::string(const std::string&)> normal) { normal_ = std::move(normal); return *this; }
+    // Puts the value in its normal form (the read calls it as the field is left).
+    void leave();
     const std::string& accepts() const { return check_.accepts; }
     // For a test: refuses the value with a reason of its own (shown on the status line in
     // place of what the field accepts). Returns false, so a test can `return f.refuse(...)`.
@@ -130,6 +154,8 @@ private:
     int row_;
     int col_;
     Value* value_;
+    std::optional<BoundValue> bound_;
+    std::function<std::string(const std::string&)> normal_;
     std::string pictureText_;
     Picture picture_;
     Check check_;

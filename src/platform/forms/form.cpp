@@ -34,7 +34,7 @@ Field& Form::add(int row, int col, Value initial, std::string_view picture, Chec
     return fields_.back();
 }
 
-Value& Form::value(int n) { return aInputGet_.at(static_cast<std::size_t>(n - 1)); }
+Value& Form::value(int n) { return field(n).value(); }
 
 Field& Form::field(int n) { return fields_.at(static_cast<std::size_t>(n - 1)); }
 
@@ -130,12 +130,15 @@ void Form::bindWindowKey(int key, std::function<Next()> window, int fieldNumber)
     bindKey(
         key,
         [this, window = std::move(window)] {
-            READKILL(*this);
-            lGetLoop = true;
-            clearKeys();
+            beginWindow();
             go(window());
         },
         fieldNumber);
+}
+
+void Form::beginWindow() {
+    go(Next::stay());
+    clearKeys();
 }
 
 void Form::go(const Next& next) {
@@ -178,8 +181,7 @@ void Form::onSearch(int fieldNumber, std::function<void(int order)> search) {
     auto run = [this, search](int order) {
         clearKeys();
         search(order);
-        READKILL(*this);
-        lGetLoop = true;
+        go(Next::stay());
     };
     bindKey(Key::F4, [run] { run(2); }, fieldNumber);
     bindKey(Key::F6, [run] { run(1); }, fieldNumber);
@@ -202,7 +204,7 @@ void Form::bindFieldKeys(int n) {
 // --- the protocol --------------------------------------------------------------------------
 
 int Form::readField(int n) {
-    if (prepareField) prepareField(n);
+    if (prepareField) prepareField(field(n));
     getList.add(field(n));
     bindFieldKeys(n);
     return ZDREAD(con_, getList);
@@ -243,7 +245,8 @@ bool Form::fieldLoop(int first, int last) {
                 left = true;
                 break;
             }
-            if (fieldLeft) fieldLeft(current);
+            field(current).leave();
+            if (fieldLeft) fieldLeft(field(current));
             if (key == Key::PgUp && pages_ > 1) return true;
         }
         // After ENDPGDN the loop ends with nInvoer at exactly 1000, for the readers that test

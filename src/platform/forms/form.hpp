@@ -21,6 +21,9 @@
 //   Field& naam = form.add(4, 37, std::string("Jansen"), "@K " + std::string(30, 'X'), notEmpty());
 //   form.confirm = [&] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
 //   if (form.run()) store(naam.trimmed());
+//
+// A screen that keeps a record of its own binds the fields to the record's members, each with
+// its own check, and reads the record after the form: `form.add(4, 37, &exhibitor.name, ...)`.
 #include <deque>
 #include <functional>
 #include <map>
@@ -71,8 +74,18 @@ public:
     // Adds the next field (numbers 1, 2, ...) and returns it: the screen keeps the reference
     // as the field's name. Texts are padded with blanks to the field's width.
     Field& add(int row, int col, Value initial, std::string_view picture, Check check = {}, int page = 1);
+    // A field that edits the caller's variable (a member of the record the screen keeps), which
+    // must outlive the form: form.add(8, 13, &row.breed, "@!K NNNN", breedCheck).
+    template <class T>
+        requires Bindable<T>
+    Field& add(int row, int col, T* variable, std::string_view picture, Check check = {}, int page = 1) {
+        Field& f = add(row, col, Value(*variable), picture, std::move(check), page);
+        f.bind(variable);
+        return f;
+    }
     int fieldCount() const { return static_cast<int>(fields_.size()); }
-    // aInputGet[n]: the value of field n, for forms whose fields follow a table's fields.
+    // aInputGet[n]: the value of field n, for forms whose fields follow a table's fields (of a
+    // bound field: as its variable holds it).
     Value& value(int n);
     // The field object of field n, and the number of a field.
     Field& field(int n);
@@ -106,15 +119,20 @@ public:
     // A key whose handler ends the running read and says what the form does next.
     void onKey(int key, std::function<Next()> handler, int field = 0);
     // A key that opens a window over the form: the running read ends and the form's keys go
-    // before the window opens; afterwards the form does what the window returns.
+    // before the window opens (beginWindow); afterwards the form does what the window returns.
     void bindWindowKey(int key, std::function<Next()> window, int field = 0);
+    // What a window key does before its window opens, for a handler that opens a window only
+    // after a test of its own (a refusal is told with the read going on) and for a check that
+    // opens one: the running read ends, the field is read again (unless go() says otherwise)
+    // and the form's keys go.
+    void beginWindow();
     // The search handler of a field: F4 calls it with index order 2, F6 with order 1.
     void onSearch(int field, std::function<void(int order)> search);
 
     // --- hooks -----------------------------------------------------------------------------
     std::function<void(int page)> paintScreen;  // title, frame, fixed texts (before labels)
-    std::function<void(int n)> prepareField;    // before each read of field n
-    std::function<void(int n)> fieldLeft;       // after each read of field n (not after Esc)
+    std::function<void(Field&)> prepareField;   // before each read of the field
+    std::function<void(Field&)> fieldLeft;      // after each read of the field (not after Esc)
     std::function<bool(int page)> checkScreen;  // end-of-screen checks; false: read again
     std::function<bool()> confirm;              // the confirmation; false ("Nee"): read again
 
@@ -196,8 +214,6 @@ void ENDPGDN(Form& form);  // nInvoer := Form::Ended (1000); lGetLoop false
 // the program stuffed dropped (the user's keys typed ahead go to that screen); nInvoer and
 // lGetLoop unchanged.
 void PAGEUP(Form& form);
-// Removes the form's key bindings; handlers that open a screen of their own call it first.
-inline void CLEARFTOETSEN(Form& form) { form.clearKeys(); }
 // Ends the form's running read and empties its getList.
 void READKILL(Form& form);
 

@@ -68,10 +68,18 @@ std::string refusalText(const Field& field) {
     return "Deze invoer is niet toegestaan";
 }
 
+// Stores what the buffer holds in the field; false when it holds no valid value.
+bool store(Field& field, EditBuffer& buffer, int pivotYear) {
+    Value typed = field.value();
+    if (!buffer.assign(typed, pivotYear)) return false;
+    field.set(std::move(typed));
+    return true;
+}
+
 // Stores what was typed and runs the check when the value has not passed it. False (the
 // field is read on) when the buffer holds no valid value or the check refuses it.
 bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
-    if (buffer.changed() && !buffer.assign(field.value(), pivotYear)) {
+    if (buffer.changed() && !store(field, buffer, pivotYear)) {
         // Not a value of the field's kind at all: why, and what the field takes.
         refusal.show(field.accepts().empty() ? buffer.problem() : buffer.problem() + "; toegestaan: " + field.accepts());
         return false;
@@ -109,7 +117,7 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
                 }
                 if (list.killed()) return Leave::Killed;
             } else if (buffer.changed()) {
-                (void)buffer.assign(field.value(), con.today().year());  // an invalid date stays as it was
+                (void)store(field, buffer, con.today().year());  // an invalid date stays as it was
             }
             const Value before = field.value();
             const Keyboard::Handler handler = *bound;  // the handler may change the bindings

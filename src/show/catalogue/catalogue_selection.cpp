@@ -174,8 +174,8 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     breeds.readOnlyWhen(oneGroup);
     breed.readOnlyWhen([&] { return breeds.text() == "E" && oneGroup(); });
     club.readOnlyWhen([&] { return clubs.text() == "E"; });
-    form.fieldLeft = [&](int n) {
-        if (n == form.numberOf(groups) && !oneGroup() && breeds.text() == "E") {
+    form.fieldLeft = [&](Field& left) {
+        if (&left == &groups && !oneGroup() && breeds.text() == "E") {
             breeds.value() = std::string("A");
             form.paintValues();
         }

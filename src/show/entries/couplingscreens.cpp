@@ -123,11 +123,9 @@ public:
     }
 
 private:
-    // The read is ended, the keys unbound; false (after its message) when no coupling may start.
+    // False (after its message) when no coupling may start.
     bool start() {
-        s_.endReadForWindow();
         s_.headerBar(false);
-        s_.fromForm();
         recno_ = cat_.recNo();
         std::string refusal;
         if (s_.nAantalNrs < 2) {
@@ -308,7 +306,6 @@ private:
         if (done && s_.mode != EntryMode::invoeren)
             MEDEDELING(app_, "Eerst bij het bewaren van de inschrijving worden wijzigingen in de koppeling verwerkt! ",
                        "Attentie");
-        s_.toForm();
         s_.paintRowValues(4);
         s_.headerBar(true);
     }
@@ -327,7 +324,6 @@ private:
 void EntryScreen::makeCoupling() { CouplingScreen(*this).make(); }
 
 void EntryScreen::changeCoupling() {
-    fromForm();
     if (Empty(row.coupling)) {
         makeCoupling();
         return;

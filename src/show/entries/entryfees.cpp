@@ -23,8 +23,6 @@ namespace {
 constexpr int kColumns[3] = {4, 8, 9};
 const std::string kAmountPicture = "@K 9 999.99";
 
-Money typedAmount(const Form& form, int n) { return form.field(n).money(); }
-
 std::string amountField(int c) { return "BEDRAG" + std::to_string(c); }
 
 class FeePanel {
@@ -48,10 +46,9 @@ public:
 
 private:
     void findRecord() {
-        std::array<Money, 3> amounts{};
         if (fin_.seek(inzcd_)) {
             oldRecno_ = fin_.recNo();
-            for (std::size_t i = 0; i < 3; ++i) amounts[i] = fin_.money(amountField(kColumns[i]));
+            for (std::size_t i = 0; i < 3; ++i) amounts_[i] = fin_.money(amountField(kColumns[i]));
         } else {
             isNew_ = true;
             const bool hidden = app_.db.deletedHidden();
@@ -60,7 +57,7 @@ private:
             app_.db.setDeletedHidden(hidden);
         }
         for (std::size_t i = 0; i < 3; ++i)
-            form_.add(7 + static_cast<int>(i), 28, amounts[i], kAmountPicture);
+            form_.add(7 + static_cast<int>(i), 28, &amounts_[i], kAmountPicture);
     }
 
     void paint() {
@@ -106,7 +103,7 @@ private:
         }
         RecordWriter w(fin_);
         for (std::size_t i = 0; i < 3; ++i) {
-            if (kColumns[i] != discountColumn()) w.money(amountField(kColumns[i]), typedAmount(form_, static_cast<int>(i) + 1));
+            if (kColumns[i] != discountColumn()) w.money(amountField(kColumns[i]), amounts_[i]);
         }
         Money total;
         for (int c = 1; c <= 11; ++c) total += fin_.money(amountField(c));
@@ -132,7 +129,7 @@ private:
             MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
             isNew_ = false;
             oldRecno_ = fin_.recNo();
-            for (std::size_t i = 0; i < 3; ++i) form_.value(static_cast<int>(i) + 1) = fin_.money(amountField(kColumns[i]));
+            for (std::size_t i = 0; i < 3; ++i) amounts_[i] = fin_.money(amountField(kColumns[i]));
             form_.markChecked();
             return false;
         }
@@ -151,6 +148,7 @@ private:
     WorkArea& fin_;
     std::string inzcd_;
     std::string naam_;
+    std::array<Money, 3> amounts_{};  // the three columns' amounts as typed
     Form form_;
     bool isNew_ = false;
     std::uint32_t oldRecno_ = 0;

@@ -32,29 +32,35 @@ const std::string kQuartetMarks = "123456789qwertyuiopasdfghjklzxcvbnmQWERTYUIOP
 }  // namespace
 
 void EntryScreen::bindKeys() {
-    // The form binds these again before every read, with the movement keys.
+    // The form binds these again before every read, with the movement keys. A window over the
+    // row leaves the field that was being read to be read again.
+    const auto window = [this](int key, std::function<void()> action) {
+        form.bindWindowKey(key, [action = std::move(action)] {
+            action();
+            return Next::stay();
+        });
+    };
     const bool entering = mode == EntryMode::invoeren;
     if (entering) {
-        form.bindKey(Key::F8, [this] { changeExhibitor(); });
-        form.bindKey(Key::F2, [this] { browseEntries(); });
+        window(Key::F8, [this] { changeExhibitor(); });
+        window(Key::F2, [this] { browseEntries(); });
         form.bindKey(Key::AltC, [this] { correctEntries(); });
     }
-    form.bindKey(Key::AltV, [this, entering] { entering ? makeCoupling() : changeCoupling(); });
-    form.bindKey(Key::F3, [this] { breedNote(); });
+    window(Key::AltV, [this, entering] { entering ? makeCoupling() : changeCoupling(); });
+    window(Key::F3, [this] { breedNote(); });
     form.bindKey(Key::F4, [this] { search(2); });
     form.bindKey(Key::F6, [this] { search(1); });
-    form.bindKey(Key::F10, [this] { collectionMark(); });
+    window(Key::F10, [this] { collectionMark(); });
     form.bindKey(Key::F11, [this] { quartetNumber(); });
-    form.bindKey(Key::AltI, [this] { exhibitorRecord(); });
-    form.bindKey(Key::AltR, [this] { newCode(kRasArea); });
-    form.bindKey(Key::AltA, [this] { newCode(kVarieteitArea); });
-    form.bindKey(Key::AltK, [this] { newCode(kKleurArea); });
-    form.bindKey(Key::AltO, [this] { cageNumber(); });
+    window(Key::AltI, [this] { exhibitorRecord(); });
+    window(Key::AltR, [this] { newCode(kRasArea); });
+    window(Key::AltA, [this] { newCode(kVarieteitArea); });
+    window(Key::AltK, [this] { newCode(kKleurArea); });
+    window(Key::AltO, [this] { cageNumber(); });
     form.bindKey(Key::F12, [this] { mailExhibitor(); });
 }
 
 void EntryScreen::browseEntries() {
-    endReadForWindow();
     TTbbBrowse(app, EntryBrowseMode::invoeren);
 }
 
@@ -64,8 +70,7 @@ void EntryScreen::correctEntries() {
         return;
     }
     headerBar(false);
-    endReadForWindow();
-    fromForm();
+    form.beginWindow();
     TTbbBrowse(app, EntryBrowseMode::corrigeren, row.exhibitor);
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.text("INZCD") != row.exhibitor && !inz.seek(JUSTRIGHT(row.exhibitor)))
@@ -83,14 +88,11 @@ void EntryScreen::changeExhibitor() {
     const EntryRow before = row;
     if (!chooseExhibitor()) {  // Esc: the exhibitor stays the one the row had
         row = before;
-        toForm();
         (void)app.db.area(kInzArea).seek(row.exhibitor);
     }
 }
 
 void EntryScreen::exhibitorRecord() {
-    endReadForWindow();
-    fromForm();
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.text("INZCD") != row.exhibitor && !inz.seek(row.exhibitor)) {
         MEDEDELING(app, "Inzender niet gevonden", "Attentie");
@@ -109,7 +111,6 @@ void EntryScreen::exhibitorRecord() {
 }
 
 void EntryScreen::newCode(int table) {
-    endReadForWindow();
     headerBar(false);
     WorkArea& area = app.db.area(table);
     const auto recno = area.recNo();
@@ -121,15 +122,15 @@ void EntryScreen::newCode(int table) {
 
 void EntryScreen::search(int order) {
     headerBar(false);
-    fromForm();
-    std::string& target = std::get<std::string>(form.value(form.current()));
+    // The chosen code goes into the field's member of the row; the read takes it up.
+    const std::string group = row.animalGroup;
     switch (form.current()) {
-        case kShowGroupField: (void)ZOEKOPINDBF(app, kSubshowArea, "", 1, target); break;
-        case kAnimalGroupField: (void)ZOEKOPINARRAY(app, "aDiergroep", "", row.animalGroup, target); break;
-        case kBreedField: (void)ZOEKOPINDBF(app, kRasArea, "", order, target, 4, row.animalGroup); break;
-        case kVarietyField: (void)ZOEKOPINDBF(app, kVarieteitArea, "", order, target, 4, row.animalGroup); break;
-        case kColourField: (void)ZOEKOPINDBF(app, kKleurArea, "", order, target, 0, KLEURCODEGROEP(app, row.animalGroup)); break;
-        case kClassField: (void)ZOEKOPINDBF(app, kKlasArea, "", order, target, 4, row.animalGroup); break;
+        case kShowGroupField: (void)ZOEKOPINDBF(app, kSubshowArea, "", 1, row.showGroup); break;
+        case kAnimalGroupField: (void)ZOEKOPINARRAY(app, "aDiergroep", "", group, row.animalGroup); break;
+        case kBreedField: (void)ZOEKOPINDBF(app, kRasArea, "", order, row.breed, 4, group); break;
+        case kVarietyField: (void)ZOEKOPINDBF(app, kVarieteitArea, "", order, row.variety, 4, group); break;
+        case kColourField: (void)ZOEKOPINDBF(app, kKleurArea, "", order, row.colour, 0, KLEURCODEGROEP(app, group)); break;
+        case kClassField: (void)ZOEKOPINDBF(app, kKlasArea, "", order, row.klass, 4, group); break;
         default: break;
     }
     headerBar(true);
@@ -147,39 +148,33 @@ static bool askInRow(EntryScreen& s, int column, std::string& answer, const std:
 }
 
 void EntryScreen::collectionMark() {
-    endReadForWindow();
     headerBar(false);
-    fromForm();
     std::string answer = Empty(row.collection) ? cCollectieMarkeringGebruikt : row.collection;
     answer = PADRIGHT(answer, 1);
     if (askInRow(*this, 52, answer, "@K! X", [](const std::string&) { return true; })) {
         row.collection = cCollectieMarkeringGebruikt = answer;
-        toForm();
         display(kCollectionField);
     }
     headerBar(true);
 }
 
 void EntryScreen::quartetNumber() {
-    fromForm();
     if (Val(row.animalGroup) != 2) {
         MEDEDELING(app, "Viertal alleen bij diergroep 2 (konijnen EE) toegestaan", "Attentie");
         return;
     }
-    endReadForWindow();
+    form.beginWindow();
     headerBar(false);
     std::string answer = Empty(cViertalVorigInvoer) ? "1" : cViertalVorigInvoer;
     const auto accepted = [](const std::string& v) { return v.size() == 1 && kQuartetMarks.find(v[0]) != std::string::npos; };
     if (askInRow(*this, 54, answer, "@K X", accepted)) {
         row.quartet = cViertalVorigInvoer = answer;
-        toForm();
         display(kQuartetField);
     }
     headerBar(true);
 }
 
 void EntryScreen::breedNote() {
-    endReadForWindow();
     headerBar(false);
     MEDEDELING(app, cNotitieBijRas, "Notitie bij het ras");
     headerBar(true);
@@ -207,9 +202,7 @@ bool EntryScreen::cageNumberFree(const std::string& cage) {
 }
 
 void EntryScreen::cageNumber() {
-    endReadForWindow();
     headerBar(false);
-    fromForm();
     Screen& screen = app.con.screen();
     const int window = screen.wopen(4, 12, 16, 67, true);
     KLEUR(app, 1);
@@ -243,7 +236,6 @@ void EntryScreen::cageNumber() {
     if (confirmed) {
         row.kooi = JUSTRIGHT(std::get<std::string>(number.value()));
         row.kooiLetter = PADRIGHT(std::get<std::string>(letter.value()), 1);
-        toForm();
         KLEUR(app, 4);
         screen.say(8, 57, PADRIGHT(cageText(row), 12));
         KLEUR(app, 1);

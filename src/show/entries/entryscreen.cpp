@@ -26,19 +26,6 @@ namespace {
 
 const char kEntryLine = '\xC4';
 
-struct FieldLayout {
-    int col;
-    const char* picture;
-};
-// Fields 1 to 13 of the entry row; 1 and 2 (the cage) are never read on the row.
-constexpr FieldLayout kLayout[] = {
-    {0, "XXXXX"}, {0, "X"},        {2, "@K 99"},      {5, "@K 99"},  {8, "@!K NNNN"},
-    {13, "@K NN"}, {16, "@!K XXXXXXXX"}, {24, "@K 99"}, {27, "@KS13! XXXXXXXXXXXXXXX"},
-    {42, "@K! A"}, {44, "9999.99"}, {52, "@K! X"}, {54, "@K X"},
-};
-
-std::string& formText(Form& form, int n) { return std::get<std::string>(form.value(n)); }
-
 const char* title(EntryMode mode) {
     switch (mode) {
         case EntryMode::invoeren: return "Invoeren";
@@ -52,53 +39,45 @@ const char* title(EntryMode mode) {
 
 EntryScreen::EntryScreen(App& a, EntryMode m, bool putUp)
     : app(a), mode(m), putUpAtShow(putUp), form(a.con), cCollectieMarkeringGebruikt(a.show.mm_cCollectieMarkering) {
-    for (int n = 1; n <= kQuartetField; ++n) {
-        const FieldLayout& l = kLayout[n - 1];
-        form.add(nRow, l.col, n == kPriceField ? Value(Money()) : Value(std::string()), l.picture,
-                 [this, n](Field& f) { return validate(n, f); });
-    }
-    form.field(kPriceField).readOnlyWhen([this] { return formText(form, kForSaleField) == "J"; });
-    form.prepareField = [this](int n) {
+    // The cage (fields 1 and 2) is never read on the row: the cage number key sets it.
+    form.add(nRow, 0, &row.kooi, "XXXXX");
+    form.add(nRow, 0, &row.kooiLetter, "X");
+    form.add(nRow, 2, &row.showGroup, "@K 99", [this](Field& f) { return checkShowGroup(f); }).normalise(twoPlaceCode);
+    form.add(nRow, 5, &row.animalGroup, "@K 99", [this](Field&) {
+        return ZOEKINARRAY(app, "aDiergroep", REPLLEFT(JUSTRIGHT(row.animalGroup), '0'), 9, 57, 4);
+    }).normalise(twoDigitAnimalGroup);
+    form.add(nRow, 8, &row.breed, "@!K NNNN", [this](Field& f) { return checkCode(f, kBreedField); });
+    form.add(nRow, 13, &row.variety, "@K NN", [this](Field& f) { return Empty(row.variety) || checkCode(f, kVarietyField); })
+        .normalise(twoPlaceCode);
+    form.add(nRow, 16, &row.colour, "@!K XXXXXXXX", [this](Field& f) { return checkCode(f, kColourField); });
+    form.add(nRow, 24, &row.klass, "@K 99", [this](Field& f) { return checkClass(f); }).normalise(twoPlaceCode);
+    form.add(nRow, 27, &row.mark, "@KS13! XXXXXXXXXXXXXXX");
+    form.add(nRow, 42, &row.forSale, "@K! A", [this](Field&) { return row.forSale == "J" || row.forSale == "N"; });
+    form.add(nRow, 44, &row.price, "9999.99").readOnlyWhen([this] { return row.isForSale(); });
+    form.add(nRow, 52, &row.collection, "@K! X");
+    form.add(nRow, 54, &row.quartet, "@K X");
+    form.prepareField = [this](Field& f) {
         if (nRow == 8) app.con.screen().clearRect(9, 0, 21, 54);
-        form.field(n).setPosition(nRow, kLayout[n - 1].col);
+        f.setPosition(nRow, f.col());
     };
-    form.fieldLeft = [this](int n) { rowFieldLeft(n); };
+    form.fieldLeft = [this](Field& left) { rowFieldLeft(left); };
 }
 
-// After every read of a field of the row: the row as the checks see it, its line of the pane,
-// and the variety that the breed asks for.
-void EntryScreen::rowFieldLeft(int n) {
-    fromForm();
-    normaliseEntryRow(row);
-    toForm();
-    display(std::min(n, int{kQuartetField}));
-    if (n == kBreedField) breedNeedsVariety = zandor::breedNeedsVariety(app, row);
+// After every read of a field of the row: a price only for a sale, the field's line of the
+// pane, and the variety that the breed asks for.
+void EntryScreen::rowFieldLeft(Field& left) {
+    if (!row.isForSale()) row.price = Money();
+    display(form.numberOf(left));
+    if (&left == &form.field(kBreedField)) breedNeedsVariety = zandor::breedNeedsVariety(app, row);
     const int key = app.con.keyboard().lastKey();
-    if (n == kVarietyField && Empty(row.variety) && breedNeedsVariety && key != Key::Up && key != Key::ShiftTab) {
+    if (&left == &form.field(kVarietyField) && Empty(row.variety) && breedNeedsVariety && key != Key::Up &&
+        key != Key::ShiftTab) {
         MEDEDELING(app, "Bij dit ras moet verplicht een variëteit worden ingevuld"_cp, "Attentie");
-        form.go(Next::to(form.field(kVarietyField)));
+        form.go(Next::to(left));
     }
 }
 
 // --- the row and the form --------------------------------------------------------------------
-
-void EntryScreen::toForm() {
-    const std::string* texts[] = {&row.kooi, &row.kooiLetter, &row.showGroup, &row.animalGroup, &row.breed,
-                                  &row.variety, &row.colour, &row.klass, &row.mark, &row.forSale};
-    for (int n = 1; n <= kForSaleField; ++n) formText(form, n) = *texts[n - 1];
-    form.value(kPriceField) = row.price;
-    formText(form, kCollectionField) = row.collection;
-    formText(form, kQuartetField) = row.quartet;
-}
-
-void EntryScreen::fromForm() {
-    std::string* texts[] = {&row.kooi, &row.kooiLetter, &row.showGroup, &row.animalGroup, &row.breed,
-                            &row.variety, &row.colour, &row.klass, &row.mark, &row.forSale};
-    for (int n = 1; n <= kForSaleField; ++n) *texts[n - 1] = formText(form, n);
-    row.price = form.field(kPriceField).money();
-    row.collection = formText(form, kCollectionField);
-    row.quartet = formText(form, kQuartetField);
-}
 
 void EntryScreen::paintRowValues(int colourPair) {
     Screen& screen = app.con.screen();
@@ -106,7 +85,7 @@ void EntryScreen::paintRowValues(int colourPair) {
     if (mode == EntryMode::invoeren) screen.say(nRow, 0, PADRIGHT(std::to_string(nAantalNrs), 3));
     for (int n = kShowGroupField; n <= kQuartetField; ++n) {
         Field& f = form.field(n);
-        f.setPosition(nRow, kLayout[n - 1].col);
+        f.setPosition(nRow, f.col());
         f.display(screen, screen.colors().standard);
     }
     KLEUR(app, 1);
@@ -127,59 +106,40 @@ void EntryScreen::repaintSavedRows() {
         }
         row = entryFromRecord(cat);
         nAantalNrs = it->ordinal;
-        toForm();
         paintRowValues(1);
     }
     (void)cat.goTo(recno);  // where it stood: read before
     nRow = entryRow;
     nAantalNrs = ordinal;
     row = typed;
-    toForm();
     paintRowValues(4);
-}
-
-void EntryScreen::endReadForWindow() {
-    form.go(Next::stay());
-    CLEARFTOETSEN(form);
 }
 
 // --- the checks of the fields ----------------------------------------------------------------
 
-bool EntryScreen::validate(int n, Field& f) {
-    fromForm();
-    // A code refused names itself and its table (or says the table is still empty).
-    const auto refuseCode = [&](int table, const std::string& what, const std::string& typed) {
-        const std::string code = AllTrim(typed);
-        const std::string group = n == kShowGroupField ? "" : " van diergroep " + row.animalGroup;
-        if (tableIsEmpty(app, table)) tellNoCodes(app, table);
-        else if (Empty(code)) return f.refuse(std::string("Svp de code invullen (F4/F6 = zoeken)"));
-        return f.refuse(unknownCodeText(app, table, what, code + group));
-    };
-    switch (n) {
-        case kShowGroupField:
-            return (!Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, 57, 4, 23)) ||
-                   refuseCode(kSubshowArea, "Showgroep", row.showGroup);
-        case kAnimalGroupField:
-            return ZOEKINARRAY(app, "aDiergroep", REPLLEFT(JUSTRIGHT(row.animalGroup), '0'), 9, 57, 4);
-        case kBreedField:
-        case kVarietyField:
-        case kColourField: {
-            if (n == kVarietyField && Empty(row.variety)) return true;
-            const bool ok = codeOrPickList(*this, n);
-            toForm();
-            if (ok) return true;
-            if (n == kBreedField) return refuseCode(kRasArea, "Ras", row.breed);
-            if (n == kVarietyField) return refuseCode(kVarieteitArea, "Variëteit"_cp, row.variety);
-            return refuseCode(kKleurArea, "Kleur", row.colour);
-        }
-        case kClassField:
-            return (!Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), 1)) ||
-                   refuseCode(kKlasArea, "Klasse", row.klass);
-        case kForSaleField:
-            return row.forSale == "J" || row.forSale == "N";
-        default:
-            return true;
-    }
+bool EntryScreen::refuseCode(Field& f, int table, const std::string& what, const std::string& typed) {
+    const std::string code = AllTrim(typed);
+    const std::string group = table == kSubshowArea ? "" : " van diergroep " + row.animalGroup;
+    if (tableIsEmpty(app, table)) tellNoCodes(app, table);
+    else if (Empty(code)) return f.refuse(std::string("Svp de code invullen (F4/F6 = zoeken)"));
+    return f.refuse(unknownCodeText(app, table, what, code + group));
+}
+
+bool EntryScreen::checkShowGroup(Field& f) {
+    return (!Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, 57, 4, 23)) ||
+           refuseCode(f, kSubshowArea, "Showgroep", row.showGroup);
+}
+
+bool EntryScreen::checkCode(Field& f, int field) {
+    if (codeOrPickList(*this, field)) return true;
+    if (field == kBreedField) return refuseCode(f, kRasArea, "Ras", row.breed);
+    if (field == kVarietyField) return refuseCode(f, kVarieteitArea, "Variëteit"_cp, row.variety);
+    return refuseCode(f, kKleurArea, "Kleur", row.colour);
+}
+
+bool EntryScreen::checkClass(Field& f) {
+    return (!Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), 1)) ||
+           refuseCode(f, kKlasArea, "Klasse", row.klass);
 }
 
 // --- the screen --------------------------------------------------------------------------------
@@ -245,7 +205,6 @@ bool EntryScreen::readRow() {
         display(93);
         screen.clearRect(nRow, 0, nRow, 53);
         keyHints();
-        toForm();
         paintRowValues(4);
         headerBar(true);
 
@@ -260,14 +219,12 @@ bool EntryScreen::readRow() {
 }
 
 bool EntryScreen::finishRow(int& nStart) {
-    fromForm();
     normaliseEntryRow(row);
     if (!entryPassesChecks(app, row, nStart)) return false;
     const char* question = mode == EntryMode::invoeren ? "Zijn de ingevoerde gegevens juist" : "Zijn de gewijzigde gegevens juist";
     if (!ANTWOORDJANEE(app, question, 1)) return false;
     if (!saveEntry(app, row, sales, EntrySave{mode, nOudRecno, oldAnimalGroup, putUpAtShow})) return false;
     display(91);
-    toForm();
     paintRowValues(1);
     if (mode == EntryMode::invoeren) {
         savedRows.push_back({app.db.area(kCatArea).recNo(), nAantalNrs});

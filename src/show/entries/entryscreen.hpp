@@ -14,7 +14,7 @@ namespace zandor {
 
 class App;
 
-// The fields of the entry row, by their number in the row (aInputGet).
+// The fields of the entry row, in the order of the form (each edits its member of EntryRow).
 enum EntryField : int {
     kCageField = 1, kCageLetterField, kShowGroupField, kAnimalGroupField, kBreedField, kVarietyField,
     kColourField, kClassField, kMarkField, kForSaleField, kPriceField, kCollectionField, kQuartetField,
@@ -52,14 +52,11 @@ public:
     std::vector<SavedRow> savedRows;
 
     // --- the row and the form ---------------------------------------------------------------
-    void toForm();    // the row's values into the form's fields
-    void fromForm();  // and back
+    // The form's fields edit `row`: what a key action or the save puts in the row is what the
+    // fields show and read.
     void paintRowValues(int colourPair);  // fields 3 to 13 on the entry row
     // The saved rows above the entry row as their entries now stand (after a correction).
     void repaintSavedRows();
-    // Ends the running read so that the field loop reads the current field again (key actions
-    // that open a window of their own).
-    void endReadForWindow();
 
     // --- painting (entrypane.cpp) -----------------------------------------------------------
     // TTbaDisplay: 3..13 the pane line of a field, 91 the exhibitor header, 93 the whole pane.
@@ -95,10 +92,16 @@ private:
     bool openRow();            // the start: frame, heads, the first row; false: nothing to do
     void nextRowOnScreen();    // after a save: the saved row stays, the entry row moves down
     bool readRow();            // the field loop; false when the screen is left
-    void rowFieldLeft(int n);  // after each read of field n of the row
+    void rowFieldLeft(Field& left);  // after each read of a field of the row
     // Checks, confirmation, save; true when saved. A refusal sets `nStart` to the field it names.
     bool finishRow(int& nStart);
-    bool validate(int n, Field& f);
+    // The checks of the code fields: a code its table holds (a breed, variety or colour may be
+    // chosen from a pick list of the names typed).
+    bool checkShowGroup(Field& f);
+    bool checkCode(Field& f, int field);
+    bool checkClass(Field& f);
+    // A code refused names itself and its table (or says the table is still empty).
+    bool refuseCode(Field& f, int table, const std::string& what, const std::string& typed);
 };
 
 }  // namespace zandor

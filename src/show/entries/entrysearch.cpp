@@ -17,9 +17,6 @@ constexpr int kFieldCol = 28;
 // The number part of a typed code, right-aligned in `width` places.
 std::string numberForm(const Field& f, int width) { return PADLEFT(f.trimmed(), width); }
 
-// An animal group as two digits: "5" -> "05".
-std::string twoDigitGroup(const std::string& group) { return REPLLEFT(PADLEFT(AllTrim(group), 2), '0'); }
-
 }  // namespace
 
 bool TTgaZoekGet(App& app) {
@@ -69,11 +66,10 @@ bool TTgaZoekGet(App& app) {
     if (order == 2) {
         form.onSearch(1, [&](int) {
             std::string group = first->trimmed();
-            if (ZOEKOPINARRAY(app, "aDiergroep", "", first->trimmed(), group)) first->value() = twoDigitGroup(group);
+            if (ZOEKOPINARRAY(app, "aDiergroep", "", first->trimmed(), group)) first->set(twoDigitAnimalGroup(group));
         });
-        form.onSearch(2, [&](int) { pick(*second, kRasArea, 3, twoDigitGroup(first->text())); });
-        // The animal group always has two digits once it is left: 5 becomes 05.
-        form.fieldLeft = [&](int) { first->value() = twoDigitGroup(first->text()); };
+        form.onSearch(2, [&](int) { pick(*second, kRasArea, 3, twoDigitAnimalGroup(first->text())); });
+        first->normalise(twoDigitAnimalGroup);  // two digits once it is left: 5 becomes 05
     }
     const bool read = form.read();
     screen.wclose(window);
@@ -83,7 +79,7 @@ bool TTgaZoekGet(App& app) {
     std::string wanted;
     switch (order) {
         case 1: wanted = numberForm(*first, 5); break;
-        case 2: wanted = DIERGROEPVOLGORDECAT(app, twoDigitGroup(first->text())) + numberForm(*second, 4); break;
+        case 2: wanted = DIERGROEPVOLGORDECAT(app, twoDigitAnimalGroup(first->text())) + numberForm(*second, 4); break;
         case 4: wanted = numberForm(*first, 4); break;
         case 5:
             // The show group as CAT stores it (" 5"), the cage right-aligned and its blank.

@@ -27,7 +27,18 @@ namespace zandor {
 namespace {
 
 const char kExhibitorLine = '\xC4';
-enum DebitField : int { kCode = 1, kConsent, kKind, kMandateDate, kIban, kBic, kChangeData, kFees };
+
+// The panel's answers; the debit variant asks for the kind of debit, its date, IBAN and BIC too.
+struct PanelAnswers {
+    std::string code;
+    std::string consent = "N";
+    std::string kind = "N";
+    Date mandateDate;
+    std::string iban;
+    std::string bic;
+    std::string changeData;  // "J": the exhibitor's record is changed after the panel
+    std::string fees;        // "J": the exhibitor's fees are typed after the panel
+};
 
 class ExhibitorPanel {
 public:
@@ -50,8 +61,8 @@ public:
             }
             confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
         }
-        s_.cWijzigInzender = text(debit_ ? kChangeData : 3);
-        s_.cWijzigFinancieel = text(debit_ ? kFees : 4);
+        s_.cWijzigInzender = AllTrim(answers_.changeData);
+        s_.cWijzigFinancieel = AllTrim(answers_.fees);
         screen.wclose(window);
         handOver();
         storeConsent();
@@ -62,8 +73,6 @@ public:
     }
 
 private:
-    std::string& value(int n) { return std::get<std::string>(form_.value(n)); }
-    std::string text(int n) { return AllTrim(value(n)); }
     int dataRow() const { return debit_ ? 11 : 7; }
 
     void layout() {
@@ -81,35 +90,39 @@ private:
             return !Empty(code) && ZOEKINDBF(app_, kInzArea, 2, code, 1, dataRow(), 25, 4);
         };
         const auto yesNo = [](Field& f) { const std::string v = std::get<std::string>(f.value()); return v == "J" || v == "N"; };
-        const std::string code = AllTrim(inz_.text("INZCD"));
+        PanelAnswers& a = answers_;
+        a.code = AllTrim(inz_.text("INZCD"));
+        a.mandateDate = app_.clock.today() - 4;
+        a.iban = inz_.text("BGNR");
+        a.bic = inz_.text("BIC");
+        a.changeData = s_.cWijzigInzender;
+        a.fees = s_.cWijzigFinancieel;
         label(2, "Code van de inzender", labelWidth);
-        form_.add(2, col, code, "@K 99999", codeCheck);
+        code_ = &form_.add(2, col, &a.code, "@K 99999", codeCheck);
         if (debit_) {
             label(3, "Toestemming AVG (j/n)", labelWidth);
-            form_.add(3, col, std::string("N"), "!", yesNo);
+            form_.add(3, col, &a.consent, "!", yesNo);
             label(4, "Incasso (N)ee, (E)enmalig) of (D)oorlopend", labelWidth);
-            form_.add(4, col, std::string("N"), "!", [](Field& f) {
-                const std::string v = std::get<std::string>(f.value());
-                return v == "N" || v == "E" || v == "D";
-            });
+            Field& kind = form_.add(4, col, &a.kind, "!", [&a](Field&) { return a.kind == "N" || a.kind == "E" || a.kind == "D"; });
             label(5, "Datum incassomachtiging", labelWidth);
-            form_.add(5, col, app_.clock.today() - 4, "@D", [](Field& f) { return !std::get<Date>(f.value()).empty(); });
+            Field& date = form_.add(5, col, &a.mandateDate, "@D", [&a](Field&) { return !a.mandateDate.empty(); });
             label(6, "IBAN nummer", 25);
-            form_.add(6, 28, inz_.text("BGNR"), "@K!R XXXX XXXX XXXX XXXX XXXX XX",
-                      [this](Field& f) { return GoedBankNummer(app_, std::get<std::string>(f.value())); });
+            Field& iban = form_.add(6, 28, &a.iban, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
+                                    [this](Field&) { return GoedBankNummer(app_, answers_.iban); });
             label(7, "BIC", 25);
-            form_.add(7, 28, inz_.text("BIC"), "@K! XXXXXXXXXXX");
+            Field& bic = form_.add(7, 28, &a.bic, "@K! XXXXXXXXXXX");
             label(8, "Fokkersnummers etc. wijzigen", labelWidth);
-            form_.add(8, col, s_.cWijzigInzender, "@K! A", yesNo);
+            form_.add(8, col, &a.changeData, "@K! A", yesNo);
             label(9, "EPgeld etc. voor inschrijfgeld invoeren", labelWidth);
-            form_.add(9, col, s_.cWijzigFinancieel, "@K! A", yesNo);
+            form_.add(9, col, &a.fees, "@K! A", yesNo);
+            debitFields_ = {&kind, &date, &iban, &bic};
         } else {
             label(3, "Toestemming AVG", labelWidth);
-            form_.add(3, col, std::string("N"), "@K! A", yesNo);
+            form_.add(3, col, &a.consent, "@K! A", yesNo);
             label(4, "Fokkerskaart etc. wijzigen", labelWidth);
-            form_.add(4, col, s_.cWijzigInzender, "@K! A", yesNo);
+            form_.add(4, col, &a.changeData, "@K! A", yesNo);
             label(5, "EPgeld etc. voor inschrijfgeld invoeren", labelWidth);
-            form_.add(5, col, s_.cWijzigFinancieel, "@K! A", yesNo);
+            form_.add(5, col, &a.fees, "@K! A", yesNo);
         }
         const int first = dataRow();
         const std::string kind1 = "Fokkersnummer " + AllTrim(FKNRNAAM(1));
@@ -124,25 +137,23 @@ private:
         if (debit_) screen.say(19, 46, "Mailen afhaalkaart:");
         if (debit_) {
             // Without a debit (kind N) its date, IBAN and BIC are shown but not read.
-            for (int n : {kMandateDate, kIban, kBic}) form_.field(n).readOnlyWhen([this] { return text(kKind) != "N"; });
+            for (std::size_t i = 1; i < debitFields_.size(); ++i)
+                debitFields_[i]->readOnlyWhen([this] { return AllTrim(answers_.kind) != "N"; });
         }
-        form_.fieldLeft = [this](int n) {
-            if (n == kCode) loadFromExhibitor();
+        form_.fieldLeft = [this](Field& left) {
+            if (&left == code_) loadFromExhibitor();
             if (!form_.readsAgain()) paintExhibitorData();
         };
         bindKeys();
     }
 
     void bindKeys() {
-        form_.bindKey(Key::F4, [this] { search(2); }, kCode);
-        form_.bindKey(Key::F6, [this] { search(1); }, kCode);
+        form_.bindKey(Key::F4, [this] { search(2); }, form_.numberOf(*code_));
+        form_.bindKey(Key::F6, [this] { search(1); }, form_.numberOf(*code_));
         form_.bindWindowKey(debit_ ? Key::CtrlN : Key::Ins, [this] { return addExhibitor(); });
     }
 
-    void search(int order) {
-        std::string& code = value(kCode);
-        (void)ZOEKOPINDBF(app_, kInzArea, "", order, code);
-    }
+    void search(int order) { (void)ZOEKOPINDBF(app_, kInzArea, "", order, answers_.code); }
 
     Next addExhibitor() {
         (void)VPcaaInsert(app_);
@@ -155,16 +166,17 @@ private:
     }
 
     void loadFromExhibitor() {
-        value(kConsent) = inz_.text("AVG_TT") == "J" ? "J" : "N";
+        PanelAnswers& a = answers_;
+        a.consent = inz_.text("AVG_TT") == "J" ? "J" : "N";
         if (debit_) {
             const std::string kind = AllTrim(inz_.text("INCMACHT"));
-            value(kKind) = kind.empty() ? "N" : kind;
+            a.kind = kind.empty() ? "N" : kind;
             const Date mandate = inz_.date("INCDATUM");
-            form_.value(kMandateDate) = mandate.empty() ? app_.clock.today() : mandate;
-            value(kIban) = inz_.text("BGNR");
-            value(kBic) = inz_.text("BIC");
+            a.mandateDate = mandate.empty() ? app_.clock.today() : mandate;
+            a.iban = inz_.text("BGNR");
+            a.bic = inz_.text("BIC");
             // The exhibitor's stored debit data pass their checks before the panel is confirmed.
-            for (int n : {kKind, kMandateDate, kIban, kBic}) form_.field(n).clearChecked();
+            for (Field* f : debitFields_) f->clearChecked();
         }
         paintValues();
     }
@@ -176,8 +188,8 @@ private:
     }
 
     bool passIsComplete() {
-        if (!debit_ || text(kKind) != "E") return true;
-        return !std::get<Date>(form_.value(kMandateDate)).empty() && !Empty(value(kIban));
+        if (!debit_ || AllTrim(answers_.kind) != "E") return true;
+        return !answers_.mandateDate.empty() && !Empty(answers_.iban);
     }
 
     void paintExhibitorData() {
@@ -214,13 +226,13 @@ private:
     // false when a new pass must start (the table could not be locked).
     bool storeDebit() {
         if (!debit_) return true;
-        const std::string kind = text(kKind);
-        const std::string iban = JUSTLEFT(CHARREM(" ", value(kIban)));
-        const std::string bic = text(kBic);
+        const std::string kind = AllTrim(answers_.kind);
+        const std::string iban = JUSTLEFT(CHARREM(" ", answers_.iban));
+        const std::string bic = AllTrim(answers_.bic);
         if (AllTrim(inz_.text("INCMACHT")) == kind && AllTrim(inz_.text("BGNR")) == AllTrim(iban) &&
             AllTrim(inz_.text("BIC")) == bic)
             return true;
-        if (inz_.text("INZCD") != PADLEFT(text(kCode), 5)) {
+        if (inz_.text("INZCD") != PADLEFT(AllTrim(answers_.code), 5)) {
             MEDEDELING(app_, "Huidig record is een andere inzenderscode.", "Attentie");
             return true;
         }
@@ -235,7 +247,7 @@ private:
         const DebitData stored = storedDebitData(inz_);
         DebitData typed = stored;
         typed.incmacht = kind;
-        typed.incdatum = kind == "N" ? Date() : std::get<Date>(form_.value(kMandateDate));
+        typed.incdatum = kind == "N" ? Date() : answers_.mandateDate;
         typed.bgnr = iban;
         typed.mandaat = kind == "E" ? AllTrim(inz_.text("INZCD")) + "-" + DTOS(typed.incdatum) : std::string();
         const DebitData saved = applyDebitRules(typed, stored, inz_.text("INZCD"), app_.clock.today());
@@ -256,7 +268,7 @@ private:
         s_.nRow = 8;
         screen.clearRect(8, 0, 21, 54);
         EntryRow& row = s_.row;
-        row.exhibitor = PADLEFT(AllTrim(REPLLEFT(text(kCode), ' ', '0')), 5);
+        row.exhibitor = PADLEFT(AllTrim(REPLLEFT(AllTrim(answers_.code), ' ', '0')), 5);
         s_.nAantalNrs = static_cast<int>(inz_.number("AANTAL")) + 1;
         const EntryRow fresh;
         row.breed = fresh.breed;
@@ -271,7 +283,6 @@ private:
         s_.lNieuw = false;
         s_.oldAnimalGroup = "~~";
         s_.sales = EntrySales{};
-        s_.toForm();
         s_.paintRowValues(4);
         s_.display(91);
         s_.display(93);
@@ -283,7 +294,7 @@ private:
         const bool found = inz_.seek(s_.row.exhibitor);
         bool stored = false;
         if (found && LOCKFILE(app_, inz_, 5)) {
-            stored = inz_.putText("AVG_TT", text(kConsent)).ok() && inz_.commit().ok();
+            stored = inz_.putText("AVG_TT", AllTrim(answers_.consent)).ok() && inz_.commit().ok();
         }
         DBUNLOCKALL(app_);
         if (!stored) MEDEDELING(app_, "Toestemming AVG NIET opgeslagen", "Fout");
@@ -301,13 +312,15 @@ private:
     App& app_;
     WorkArea& inz_;
     bool debit_;
+    PanelAnswers answers_;
     Form form_;
+    Field* code_ = nullptr;
+    std::vector<Field*> debitFields_;  // the kind of debit, its date, IBAN and BIC
 };
 
 }  // namespace
 
 bool EntryScreen::chooseExhibitor() {
-    endReadForWindow();
     headerBar(false);
     const bool chosen = ExhibitorPanel(*this).run();
     headerBar(true);

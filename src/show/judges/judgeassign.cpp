@@ -66,7 +66,7 @@ private:
     Next onNewJudge();
     Next onLetter();
     Next onAddJudge();
-    void onSearch(int order);
+    void onSearch(Field& cage);
     void assignRange();
 
     App& app_;
@@ -125,13 +125,13 @@ void CageRangeScreen::setUpFields() {
                           return true;
                       },
                       "een kooinummer dat bestaat"});
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         from_->setPosition(entryRow(), kFromCol);
         to_->setPosition(entryRow(), kToCol);
         kopBalk(true);
     };
-    form_.fieldLeft = [this](int) { kopBalk(false); };
-    for (int n = 1; n <= 2; ++n) form_.onSearch(n, [this](int order) { onSearch(order); });
+    form_.fieldLeft = [this](Field&) { kopBalk(false); };
+    for (Field* cage : {from_, to_}) form_.onSearch(form_.numberOf(*cage), [this, cage](int) { onSearch(*cage); });
     form_.bindWindowKey(Key::F8, [this] { return onNewJudge(); });
     form_.bindWindowKey(Key::F10, [this] { return onLetter(); });
     form_.bindWindowKey(Key::AltK, [this] { return onAddJudge(); });
@@ -262,11 +262,10 @@ Next CageRangeScreen::onAddJudge() {
 }
 
 // F4/F6: the entries in cage order; the cage chosen comes without its A-letter.
-void CageRangeScreen::onSearch(int) {
+void CageRangeScreen::onSearch(Field& cage) {
     kopBalk(false);
-    std::string target = AllTrim(std::get<std::string>(form_.value(form_.current())));
-    if (ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kCatByCage, target))
-        form_.value(form_.current()) = PADRIGHT(JUSTLEFT(target), 5);
+    std::string target = cage.trimmed();
+    if (ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kCatByCage, target)) cage.set(PADRIGHT(JUSTLEFT(target), 5));
 }
 
 // Under the file lock on CAT: the walk from the from-cage to the to-cage, every step-th entry

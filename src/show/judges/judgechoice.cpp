@@ -67,9 +67,9 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
         Form form(app.con);
         useScreenColours(app, form);
         Field& code = form.add(0, kValueCol, PADRIGHT(AllTrim(keurm.text("KEURMCD")), 4), "@K 9999", knownJudge(app));
-        form.onSearch(1, [&app, &form](int order) {
-            std::string target = AllTrim(std::get<std::string>(form.value(1)));
-            if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) form.value(1) = PADRIGHT(AllTrim(target), 4);
+        form.onSearch(form.numberOf(code), [&app, &code](int order) {
+            std::string target = code.trimmed();
+            if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) code.set(PADRIGHT(AllTrim(target), 4));
             app.con.keyboard().clearTypeAhead();
         });
         form.bindWindowKey(Key::AltK, [&app] {

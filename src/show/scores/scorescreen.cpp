@@ -35,12 +35,12 @@ ScoreScreen::ScoreScreen(App& app, const ScoreLayout& layout, bool capitals)
         const GroupScoring scoring = groupScoring(app_, cat_.text("RASCD"));
         return pointsCharactersAllowed(scoring, f.text()) || f.refuse(pointsAccepted(scoring));
     }});
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         setPictures();
         for (Field* f : {&cage_, &points_, &rank_}) f->setPosition(nRow_, f->col());
         markEditKey(true);
     };
-    form_.fieldLeft = [this](int) { showPredicateColumn(); };
+    form_.fieldLeft = [this](Field&) { showPredicateColumn(); };
     form_.onKey(Key::Down, [] { return Next::save(); });
     form_.bindWindowKey(Key::F10, [this] { return typeLetter(); });
     form_.bindWindowKey(Key::AltW, [this] { return editEntry(); });

@@ -18,11 +18,15 @@ std::string rightAlignedCode(const std::string& code, long width) { return PADLE
 
 }  // namespace
 
+std::string twoPlaceCode(const std::string& code) { return withoutLeadingZeros(code, 2); }
+
+std::string twoDigitAnimalGroup(const std::string& code) { return REPLLEFT(rightAlignedCode(code, 2), '0'); }
+
 void normaliseEntryRow(EntryRow& row) {
-    row.showGroup = withoutLeadingZeros(row.showGroup, 2);
-    row.animalGroup = REPLLEFT(rightAlignedCode(row.animalGroup, 2), '0');
-    row.variety = withoutLeadingZeros(row.variety, 2);
-    row.klass = withoutLeadingZeros(row.klass, 2);
+    row.showGroup = twoPlaceCode(row.showGroup);
+    row.animalGroup = twoDigitAnimalGroup(row.animalGroup);
+    row.variety = twoPlaceCode(row.variety);
+    row.klass = twoPlaceCode(row.klass);
     if (!row.isForSale()) row.price = Money();
 }
 

@@ -45,9 +45,13 @@ struct EntryRow {
 // The highest asking price an entry may have.
 inline constexpr Money kMaxEntryPrice = Money::euros(9000);
 
-// What the screen does with the row after every field: show group, variety and class with
-// leading zeros turned into blanks and right-aligned; the animal group right-aligned with
-// leading zeros; the price 0 unless the entry is for sale.
+// The normal form of the row's codes: a show group, variety or class with leading zeros turned
+// into blanks and right-aligned in two ("05" and "5" become " 5"); an animal group right-aligned
+// with leading zeros ("1" becomes "01").
+std::string twoPlaceCode(const std::string& code);
+std::string twoDigitAnimalGroup(const std::string& code);
+
+// The row in its normal form: the codes above, and the price 0 unless the entry is for sale.
 void normaliseEntryRow(EntryRow& row);
 
 // The keys of the code tables (order 1) for the row's codes.

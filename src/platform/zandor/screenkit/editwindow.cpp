@@ -248,7 +248,7 @@ void RecordEditWindow::addInputs() {
         form_.field(2).shownOnly();
         form_.field(10).readOnlyWhen([this] { return text(9) == Session::ja || text(8) == Session::ja; });
     }
-    form_.prepareField = [this](int) {
+    form_.prepareField = [this](Field&) {
         showHelp();
         app_.con.keyboard().setInsertMode(false);  // every input is read in overwrite mode
     };
@@ -264,8 +264,7 @@ void RecordEditWindow::bindKeys() {
     form_.bindKey(Key::F12, [this] {
         const std::string address = storedMail();
         if (address.empty()) return;
-        form_.go(Next::stay());
-        form_.clearKeys();
+        form_.beginWindow();
         mailAddress(app_, address);
     });
 }
