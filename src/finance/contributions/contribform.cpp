@@ -98,7 +98,7 @@ void ContributionForm::layout() {
     form_.label(16, 0, "Mandaat (eigen nummer machtiging):");
     form_.label(17, 0, "Bedrag contributie", 35);
     form_.label(18, 0, "Bedrag diversen", 35);
-    form_.prepareField = [this](int) { propose(true); };
+    form_.prepareField = [this](Field&) { propose(true); };
 }
 
 void ContributionForm::propose(bool withDate) {

@@ -1,6 +1,7 @@
 // The contributions menu and its calculation submenu. After every item all locks are released,
 // the selected work area gets its first order back and the menu shows the same item again.
 #include "finance/contributions/contribscreens.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -41,7 +42,7 @@ void GRBab(App& app) {
         m.add("Bladeren/invoeren contributies en open posten",
               "Bladeren / wijzigen contributies en bladeren openstaande posten",
               contributionItem(app, kInzArea, browseWithFees));
-        m.add("Automatisch berekenen van contributies", "Contributie van leden van één vereniging berekenen",
+        m.add("Automatisch berekenen van contributies", "Contributie van leden van één vereniging berekenen"_cp,
               contributionItem(app, kFinArea, GRBabe));
         m.add("Contributielijst", "Lijsten met contributiespecificaties en totalen", contributionItem(app, 0, GRBabd));
         m.add("Doorboeken contributie naar inschrijfgeld", "Doorboeken naar de speciale kolom voor contributies",
@@ -60,7 +61,7 @@ void GRBabe(App& app) {
         Menu m;
         m.add("Verwijderen oude contributiegegevens", "Het opschonen van oude gegevens speciaal bedoeld voor ex-leden",
               contributionItem(app, 0, GRBabea));
-        m.add("Automatisch berekenen van contributies", "Contributie van leden van één vereniging berekenen",
+        m.add("Automatisch berekenen van contributies", "Contributie van leden van één vereniging berekenen"_cp,
               contributionItem(app, 0, GRBabeb));
         m.add("Einde", "Terug naar vorig menu");
         return m;
