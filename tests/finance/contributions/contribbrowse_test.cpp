@@ -4,6 +4,8 @@
 #include "../fees/feebrowse_fixture.hpp"
 #include "finance/contributions/contributions.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include <filesystem>
+
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -73,6 +75,29 @@ TEST_F(ContributionBrowse, SearchWindowInEachOrder) {
     EXPECT_TRUE(con().showed("Postcode            : "));
     EXPECT_TRUE(con().showed("12    Jansen, J."));
     EXPECT_EQ(app().db.area(kInzArea).order(), 1);
+}
+
+// Order 4: the members of the club chosen come first; the search window seeks among them
+// ("J") or among the others ("N"); afterwards the member table has its own orders again.
+TEST_F(ContributionBrowse, ClubOrderPutsTheClubsMembersFirst) {
+    testsupport::appendRecord(app(), kSpcArea, {{"SPECCD", "   7"}, {"NAAM", "Kleindier Ede"}});
+    WorkArea& inz = app().db.area(kInzArea);
+    ASSERT_TRUE(inz.goTo(2).ok() && inz.lockRecord(2, 0).ok() && inz.putText("SPC1", "   7").ok() && inz.unlock().ok());
+    ASSERT_TRUE(inz.goTo(1).ok());
+    std::filesystem::create_directories(app().folders.cMapTemp);
+    con().keys({'1', '4'});
+    con().type("7");
+    con().keys({Key::Enter});
+    con().type("J");  // "Is dit de juiste vereniging"
+    // The name proposed and "J": a member of the club; then "N": the first of the others.
+    con().keys({Key::Enter, Key::Enter, Key::Esc, Key::Enter});
+    con().type("N");
+    con().keys({Key::Enter, Key::Esc, Key::Esc, '0', '0'});
+    GRBab(app());
+    EXPECT_TRUE(con().showed("Eerste letters naam : JANSEN"));  // the club's member at the top
+    EXPECT_TRUE(con().showed("Eerste letters naam : AARTS"));   // found among the others
+    EXPECT_EQ(inz.order(), 1);
+    EXPECT_FALSE(inz.setOrder(4).ok());  // the club order is gone
 }
 
 // Enter opens the contribution form on the member under the cursor; the browse shows what was
