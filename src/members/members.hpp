@@ -31,6 +31,13 @@ bool VPOpenDbf(App& app);
 enum class ExhibitorFormMode { invoeren, wijzigen };
 bool VPaEdit(App& app, ExhibitorFormMode mode);
 
+// VPbVolgordeVereniging: asks a club and puts its members first in a temporary order 4 of
+// INZ (then all others, each by name). False after Esc (nothing built); the caller ends the
+// order with restorePermanentOrders.
+bool VPbVolgordeVereniging(App& app);
+// The three permanent index files of INZ again, order 1, the temporary one removed.
+void restorePermanentOrders(App& app);
+
 // Adds one exhibitor with the next free code through the form, from any screen; the selected
 // work area and its order are as before afterwards, INZ on the new exhibitor when one was
 // saved. True when one was saved.

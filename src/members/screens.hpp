@@ -29,11 +29,6 @@ enum Choice { byCode = 1, byName, byPostcode, byClub, byDate, byBreeder1, byBree
 // the chosen order `choice` needs (the selection browse passes 0: nothing is asked there and
 // the browse starts at the top).
 bool searchPerson(App& app, Browser& browser, int choice);
-// VPbVolgordeVereniging: asks a club and puts its members first in a temporary order 4 of
-// INZ. False after Esc (nothing built); the caller ends the order with endClubOrder.
-bool VPbVolgordeVereniging(App& app);
-// The three permanent index files of INZ again, order 1, the temporary one removed.
-void restorePermanentOrders(App& app);
 
 // The selections: the schedule selection menu, its order menu and browse, the whole
 // selection to yes or no, and counting it.

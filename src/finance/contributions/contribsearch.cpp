@@ -1,11 +1,93 @@
-#include "finance/contributions/contribscreens.hpp"
-#include "platform/zandor/zandor.hpp"
+// The member search window (GRBabaZoekGet): a value that suits the controlling order of the
+// current work area (member code, first letters of the name, country and postcode, or club
+// membership and name), proposed from the current record and sought; the pointer is left on
+// the record found, or one before the place where the key would be.
+#include "finance/contributions/contributions.hpp"
+#include "platform/console/console.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 
+namespace {
+
+constexpr int kByCode = 1;
+constexpr int kByName = 2;
+constexpr int kByCountry = 3;
+constexpr int kClubFirst = 4;
+
+// The first six letters of the current record's name, in capitals.
+std::string nameStart(const WorkArea& area) { return Upper(PADRIGHT(Left(area.text("NAAM"), 6), 6)); }
+
+}  // namespace
+
 bool GRBabaZoekGet(App& app) {
-    notYetAvailable(app);
-    return false;
+    Screen& screen = app.con.screen();
+    WorkArea& area = app.db.current();
+    const int order = area.order();
+    const bool twoInputs = order > kByName;
+    const bool onRecord = !area.eof() && !area.bof();
+    auto shown = [&](const char* field, int width) { return onRecord ? area.text(field) : Space(width); };
+
+    screen.clearRect(23, 0, 24, 79);
+    statusLine(app, Session::cTekstAfbreken);
+    const ColorSet colours = screen.colors();
+    KLEUR(app, 2);
+    const int window = screen.wopen(11, 24, twoInputs ? 14 : 13, 55, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
+
+    Form form(app.con);
+    const auto input = [&](int row, const std::string& label, Value value, const char* picture, Check check = {}) -> Field& {
+        screen.say(row, 0, label);
+        return form.add(row, static_cast<int>(label.size()), std::move(value), picture, std::move(check));
+    };
+    Field* first = nullptr;
+    Field* second = nullptr;
+    switch (order) {
+        case kByCode:
+            first = &input(0, "Code van de inzender: ", JUSTLEFT(shown("INZCD", 5)), "@K! 99999");
+            break;
+        case kByCountry:
+            first = &input(0, PADRIGHT("Land", 20) + ": ", shown("LAND", 3), "@K! XXX");
+            second = &input(1, PADRIGHT("Postcode", 20) + ": ", Left(shown("POSTCD", 7), 7), "@K! XXXXXXX");
+            break;
+        case kClubFirst:
+            first = &input(0, "Eerste letters naam : ", onRecord ? nameStart(area) : Space(6), "@K! AAAAAA");
+            second = &input(1, PADRIGHT("Lid (j/n)", 20) + ": ", Session::ja, "@K! A",
+                            Check([](Field& f) { return f.trimmed() == "J" || f.trimmed() == "N"; }, "J of N"));
+            break;
+        default:
+            first = &input(0, "Eerste letters naam : ", onRecord ? nameStart(area) : Space(6), "@K! AAAAAA");
+            break;
+    }
+    screen.setCursor(CursorShape::Normal);
+    const bool read = form.read();
+    screen.setCursor(CursorShape::Off);
+    screen.wclose(window);
+    screen.setColors(colours);
+    if (!read) return false;
+
+    std::string key;
+    switch (order) {
+        case kByCode: key = JUSTRIGHT(first->text()); break;
+        case kByCountry: key = PADRIGHT(first->text(), 3) + second->text(); break;
+        case kClubFirst: key = (second->trimmed() == Session::ja ? "0" : "1") + first->text(); break;
+        default: key = LTrim(first->text()); break;
+    }
+    const Result<bool> found = area.trySeek(key);
+    if (!found.ok()) {
+        reportReadFailure(app, found.status());
+        return true;
+    }
+    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    return true;
 }
 
 }  // namespace zandor

@@ -154,6 +154,10 @@ TEST_F(CodesTest, ValidatorsShowTheirFaultAndEmptyPasses) {
     EXPECT_FALSE(GoedBankNummer(app(), "NL91ABNA0417164301"));
     EXPECT_EQ(con().pendingKeys(), 0u);                     // a message waited for the key
     con().keys({Key::Enter});
+    EXPECT_FALSE(GoedBic(app(), "ING BNL2A"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(GoedBic(app(), "           "));              // an empty BIC passes
+    con().keys({Key::Enter});
     EXPECT_FALSE(GoodMail(app(), "jan@voorbeeld"));
     con().keys({Key::Enter});
     EXPECT_FALSE(ZoekLand(app(), "XX", 1));
@@ -176,6 +180,8 @@ TEST_F(CodesTest, DebitItemsAreCompleteEnoughToCollect) {
         {"wrong IBAN", "BGNR", std::string("NL91ABNA0417164301"), false},
         {"old number", "BGNR", std::string("417164300"), false},
         {"no BIC", "BIC", std::string(""), false},
+        {"BIC of the wrong form", "BIC", std::string("ABNA"), false},
+        {"BIC with its branch", "BIC", std::string("ABNANL2A000"), true},
     };
     open(1);
     open(13);

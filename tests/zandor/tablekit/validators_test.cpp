@@ -68,6 +68,25 @@ struct BreederCase {
     std::optional<BreederFault> fault;
 };
 
+TEST(BankNumber, FormOfABic) {
+    const std::pair<const char*, bool> cases[] = {
+        {"INGBNL2A", true},
+        {"DEUTDEFF500", true},
+        {"ingbnl2a", true},                                    // small letters as typed
+        {"RABONL2U   ", true},                                 // padded to the field width
+        {"ABNANL2A000", true},
+        {"INGB", false},
+        {"ING BNL2A", false},
+        {"1NGBNL2A", false},
+        {"INGBN12A", false},                                   // a digit in the country
+        {"INGBNL2A5", false},                                  // nine characters
+        {"INGBNL2A50", false},
+        {"DEUTDEFF5-0", false},
+        {"", false},
+    };
+    for (const auto& [bic, right] : cases) EXPECT_EQ(bicFormRight(bic), right) << "BIC \"" << bic << '"';
+}
+
 TEST(BreederNumber, ClubPartDashMemberNumber) {
     const BreederCase cases[] = {
         {"", 1, std::nullopt},

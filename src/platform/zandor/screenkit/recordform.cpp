@@ -52,8 +52,7 @@ bool RecordForm::run() {
 }
 
 bool RecordForm::confirmed() {
-    const std::string question = std::string("Zijn de ") + (isNew_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
-    return ANTWOORDJANEE(app_, question, 1);
+    return ANTWOORDJANEE(app_, confirmQuestion(), 1);
 }
 
 void RecordForm::openWindow(int top, int left, int bottom, int right) {

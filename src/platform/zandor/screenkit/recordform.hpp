@@ -97,6 +97,10 @@ protected:
     virtual std::string codeTakenText() {
         return "Dit nummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.";
     }
+    // The question before the save ("Zijn de ingevoerde/gewijzigde gegevens juist").
+    virtual std::string confirmQuestion() const {
+        return std::string("Zijn de ") + (isNew_ ? "ingevoerde" : "gewijzigde") + " gegevens juist";
+    }
     // The field that holds the code (to recall a deleted record only while it still holds it).
     virtual std::string keyField() { return area_.fieldName(1); }
 

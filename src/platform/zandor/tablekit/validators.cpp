@@ -131,6 +131,22 @@ std::string BICCODE(std::string_view iban) {
     return {};
 }
 
+bool bicFormRight(std::string_view bic) {
+    const std::string b = AllTrim(bic);
+    if (b.size() != 8 && b.size() != 11) return false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const bool letter = isAsciiLetter(b[i]);
+        if (i < 6 ? !letter : !letter && !isAsciiDigit(b[i])) return false;
+    }
+    return true;
+}
+
+std::string bicFaultText() {
+    return "De BIC is onjuist: 8 of 11 tekens, 4 letters van de bank, 2 letters van het land, "
+           "2 letters of cijfers van de plaats en eventueel 3 letters of cijfers van het filiaal "
+           "(bijvoorbeeld INGBNL2A)!";
+}
+
 // ---- Breeder numbers --------------------------------------------------------------------
 
 std::optional<BreederFault> breederNumberFault(std::string_view number, int kind) {

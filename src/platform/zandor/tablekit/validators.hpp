@@ -42,6 +42,16 @@ inline bool GOEDBANKNUMMER(App& app, std::string_view account) { return GoedBank
 // Dutch banks (aBicId / aBic). Empty for a foreign IBAN, an old number or an unknown bank.
 std::string BICCODE(std::string_view iban);
 
+// The form of a BIC (leading and trailing blanks ignored, letters in either case): eight or
+// eleven characters, four letters of the bank, two letters of the country, two letters or
+// digits of the place and optionally three letters or digits of the branch. An empty BIC is
+// not of that form; forms that allow an empty BIC test for empty themselves.
+bool bicFormRight(std::string_view bic);
+// The Dutch message for a BIC that is not of that form, naming what is accepted.
+std::string bicFaultText();
+// GoedBic: true for an empty BIC or one of the right form; shows bicFaultText otherwise.
+bool GoedBic(App& app, std::string_view bic);
+
 // ---- Breeder numbers --------------------------------------------------------------------
 //
 // A breeder number is a club part of at most three letters or digits ("A12", "N07", "151"),
@@ -104,7 +114,7 @@ inline std::string KLEURCODEGROEP(const App& app, std::string_view group) { retu
 
 // INCBETAALREGELGOED(): with FIN (work area 13) on a fee record and INZ (work area 1) on its
 // member (sought when it is not), true when the item can be collected: an amount above 0,
-// a mandate "D" or "E" with its identifier and date, a valid IBAN and a BIC.
+// a mandate "D" or "E" with its identifier and date, a valid IBAN and a BIC of the right form.
 bool INCBETAALREGELGOED(App& app);
 // INCINFOOPDRACHTGEVERGOED(): true when the show's creditor data are complete (name, a valid
 // IBAN, BIC and creditor identifier); otherwise says so with MEDEDELING.

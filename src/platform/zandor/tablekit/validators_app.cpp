@@ -22,6 +22,12 @@ bool GoedBankNummer(App& app, std::string_view account) {
     return !fault;
 }
 
+bool GoedBic(App& app, std::string_view bic) {
+    const bool right = Empty(bic) || bicFormRight(bic);
+    if (!right) MEDEDELING(app, bicFaultText(), kTitle);
+    return right;
+}
+
 bool GoedFokkersNummer(App& app, std::string_view number, int kind) {
     const auto fault = breederNumberFault(number, kind);
     if (fault) MEDEDELING(app, breederFaultText(*fault, kind), kTitle);

@@ -24,7 +24,7 @@ bool INCBETAALREGELGOED(App& app) {
     auto member = [&](const char* field) { return relatedFieldText(app, kInzArea, 1, "INZCD", code, field); };
     const std::string mandate = AllTrim(member("INCMACHT"));
     if (mandate != "D" && mandate != "E") return false;
-    if (Empty(member("MANDAAT")) || Empty(member("BIC"))) return false;
+    if (Empty(member("MANDAAT")) || !bicFormRight(member("BIC"))) return false;
     if (app.db.area(kInzArea).date("INCDATUM").empty()) return false;
     return isIban(member("BGNR"));
 }
