@@ -4,6 +4,7 @@
 // form, Alt+W the member screen, Insert adds a member. Order 4 puts the members of one club
 // first through a temporary index, removed again after the browse.
 #include "basedata/basedata.hpp"
+#include "finance/contributions/contribruns.hpp"
 #include "finance/contributions/contribscreens.hpp"
 #include "finance/fees/fees.hpp"
 #include "members/members.hpp"
@@ -40,12 +41,6 @@ std::string ibanShown(const std::string& iban) {
     return AllTrim(iban).size() <= 18 ? Transform(iban, "@R XXXX XXXX XXXX XXXX XX") : PADRIGHT(iban, 22);
 }
 
-// A breeder-number kind's name as a column heading: trimmed, without dots, filled to 10.
-std::string breederHeading(int kind) {
-    std::string name = AllTrim(FKNRNAAM(kind));
-    std::erase(name, '.');
-    return PADRIGHT(name, 10);
-}
 
 void layoutType1(App& app, Browser& browser) {
     const auto column = [](std::function<std::string(const WorkArea&)> part) {
@@ -79,7 +74,7 @@ void layoutType1(App& app, Browser& browser) {
         start + Space(24) + "Machtiging     Totaal Contributie   Diversen",
         start + Space(28) + PADRIGHT("Bank", 23) + "BIC",
         start + Space(23) + "Inschrijfgeld Contribu. Betaald    Saldo",
-        start + Space(27) + breederHeading(1) + breederHeading(2) + "Jeugd Dieren",
+        start + Space(27) + PADRIGHT(breederHeading(1), 10) + PADRIGHT(breederHeading(2), 10) + "Jeugd Dieren",
         start + Space(20) + "Notitie",
     };
 }

@@ -53,7 +53,6 @@ ParagraphFormat totalLineTabs() {
     return format;
 }
 
-std::string breederHeading(int kind) { return AllTrim(CHARREM(".", FKNRNAAM(kind))); }
 
 std::string listAmount(Money amount) { return AllTrim(ESTR(amount, 14, 2)); }
 

@@ -114,4 +114,6 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
     return st.ok();
 }
 
+std::string breederHeading(int kind) { return AllTrim(CHARREM(".", FKNRNAAM(kind))); }
+
 }  // namespace zandor

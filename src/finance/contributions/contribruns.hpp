@@ -48,5 +48,7 @@ Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int
 std::string clubKey(const Field& code);
 // Whether the member carries the club (as stored) in one of its four club fields.
 bool memberOfClub(const WorkArea& inz, const std::string& club);
+// A breeder-number kind's name as a column heading ("KLN", "NBS"): trimmed, without dots.
+std::string breederHeading(int kind);
 
 }  // namespace zandor
