@@ -196,7 +196,6 @@ TEST(FeeCalcDefaults, FollowTheFinancialSettings) {
     for (FeeRow& r : show.aFinancieelGeld) r.senior = r.jeugd = r.knagers = Money();
     show.aFinancieelGeld[5].senior = m("2.50");
     show.aFinancieelGeld[3].knagers = m("0.85");
-    show.aFinancieelGeld[20].knagers = m("0.01");  // column 4... row 21: fee column 4
     show.aFinancieelGeld[22].knagers = m("0.01");  // row 23: fee column 6, the pass card
     show.aFinancieelGeld[18].senior = m("150.00");  // row 19: column 2, administration
     show.mm_ParenInschrijfgeldBerekenen = "J";
