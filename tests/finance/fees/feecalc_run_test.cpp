@@ -8,6 +8,7 @@
 #include "finance/finance.hpp"
 #include "finance/finance_fixture.hpp"
 #include "platform/tables/locks.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "support/recording_console.hpp"
 #include "support/scratch.hpp"
 #include "support/workstation.hpp"
