@@ -71,7 +71,9 @@ TEST_F(Personal, RefusalsKeepTheFormOnScreenOneAndStoreNothing) {
         std::function<void(Station&)> keys;
         const char* shown;  // "" when the refusal shows nothing
     };
-    const std::string docs = folder + "docs";
+    // A file with a short name, whatever the length of the checkout's path: the folder fields
+    // hold 120 characters.
+    const std::string docs = (fs::temp_directory_path() / ("zandor-docs-" + std::to_string(::getpid()))).string();
     const Case cases[] = {
         {"groups without two digits",
          [&](Station& s) { down(6); s.type("1,2,3"); s.keys({Key::PgDn, Key::Enter}); },  // the message
@@ -105,6 +107,7 @@ TEST_F(Personal, RefusalsKeepTheFormOnScreenOneAndStoreNothing) {
         EXPECT_EQ(app().user, before);
         EXPECT_FALSE(fs::exists(SYSTEMFILE(app(), 19)));
     }
+    fs::remove(docs + ".txt");
 }
 
 TEST_F(Personal, BackupFolderOnTheProgramDiskIsWarnedAboutAndStored) {
