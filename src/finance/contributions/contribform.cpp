@@ -67,8 +67,10 @@ std::vector<std::string> mandateTexts(const WorkArea& area) {
     return texts;
 }
 
-bool notNegative(Field& f) {
-    return f.money() >= Money() || f.refuse("Een bedrag van 0.00 tot en met 9 999.99 s.v.p.");
+// The member's amounts are stored in fields that hold 999.99 at most.
+bool storableAmount(Field& f) {
+    return (f.money() >= Money() && f.money() <= Money::cents(99'999)) ||
+           f.refuse("Een bedrag van 0.00 tot en met 999.99 s.v.p.");
 }
 
 void ContributionForm::layout() {
@@ -88,8 +90,8 @@ void ContributionForm::layout() {
         return Empty(iban_->text()) || !Empty(f.text()) ||
                f.refuse("Het mandaat (eigen nummer machtiging) is nodig bij een bankrekening.");
     }));
-    contribution_ = &form_.add(17, kValueCol, Money(), kAmountPicture, Check(notNegative));
-    other_ = &form_.add(18, kValueCol, Money(), kAmountPicture, Check(notNegative));
+    contribution_ = &form_.add(17, kValueCol, Money(), kAmountPicture, Check(storableAmount));
+    other_ = &form_.add(18, kValueCol, Money(), kAmountPicture, Check(storableAmount));
 
     form_.label(11, 0, "Incassomachtiging: (N)ee, (D)oorlopend of (E)enmalig", 55);
     form_.label(13, 0, "Datum van de machtiging", 35);
