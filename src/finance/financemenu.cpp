@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "finance/contributions/contributions.hpp"
+#include "finance/debits/debits.hpp"
 #include "finance/fees/fees.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -75,7 +76,7 @@ void GRBa(App& app) {
         m.add("Inschrijfgelden", "Invoeren, bladeren, berekenen en overzichten van inschrijfgelden + open posten",
               item(GRBaa));
         m.add("Contributies", "Invoeren, bladeren, berekenen en overzichten van contributies", item(GRBab));
-        m.add("Incasso", "Aanmaken en doorboeken incassobestanden", item(later), 2);
+        m.add("Incasso", "Aanmaken en doorboeken incassobestanden", item(GRBac), 2);
         m.add("Overzichten betalingen/openstaand saldo",
               "Lijsten inschrijfgelden met openstaande posten, lijsten per dagboek", item(later), 13);
         m.add("Aanmaningen", "Acceptgirokaarten, aanmaningen op blanco papier, etiketten", item(later));
