@@ -50,8 +50,10 @@ void GRBac(App& app) {
     // An item that runs only when its gate allows, and leaves FIN selected as the menu needs it.
     const auto gated = [&](bool (DebitMenuGates::*allowed)() const, std::string_view refusal, void (*run)(App&)) {
         return [&, allowed, refusal, run] {
-            if (!readable) return;  // the read failure has been told
-            if (allowed != nullptr && !(gates.*allowed)()) return refuse(refusal);
+            if (allowed != nullptr) {
+                if (!readable) return;  // the statuses are not known: the read failure has been told
+                if (!(gates.*allowed)()) return refuse(refusal);
+            }
             run(app);
             backOnFees(app);
         };
