@@ -51,10 +51,10 @@ bool memberOfClub(const WorkArea& inz, const std::string& club) {
 
 namespace {
 
-// Walks INZ and hands every member to `each`; the first failure ends the walk.
+// Walks the table and hands every record to `each`; the first failure ends the walk.
 Status walkMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea&)>& each,
                    const std::function<void()>& paint) {
-    WorkArea& inz = app.db.area(kInzArea);
+    WorkArea& inz = app.db.area(run.walked);
     std::optional<ShowDeleted> showDeleted;
     if (run.deletedToo) showDeleted.emplace(app.db);
     Status st = inz.setOrder(run.order);
@@ -73,7 +73,7 @@ Status walkMembers(App& app, const MemberRun& run, const std::function<Status(Wo
 
 }  // namespace
 
-bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& inz)>& each,
+bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
                     const std::function<void()>& paint) {
     const auto notStored = [&](const Status& why) {
         reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +

@@ -10,6 +10,7 @@
 
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 
@@ -19,19 +20,21 @@ struct MemberRun {
     std::string title;        // the run as the journal names it ("Doorboeken contributie")
     std::string work;         // the question after Esc ("Wilt u stoppen met <work>")
     std::string notStored;    // "de contributies zijn niet doorgeboekt"
-    int order = 1;            // the order of INZ the run walks
+    int walked = kInzArea;    // the work area the run walks (the members, or the fee records)
+    int order = 1;            // the order it walks in
     bool deletedToo = false;  // records marked as deleted are visited as well
     std::vector<int> tables;  // the work areas locked as a whole, in this order; INZ first
     int changed = 0;          // the work area whose records the run changes (journaled at once)
 };
 
 // Locks the tables (a refusal is told by the lock, naming the table; nothing changes), walks
-// INZ from its first record and calls `each` for every member, showing the member on row 24
+// the walked table from its first record and calls `each` for every record, showing its code
+// and name on row 24
 // and `paint` with it; Esc asks whether to stop, keeping what was done. A failure of `each`,
 // of a read or of the commit puts every record back and is told: "<title> is afgebroken;
 // <notStored> in het bestand <table>: <why>". True when the run was committed (also after a
 // break-off); the locks are released either way.
-bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& inz)>& each,
+bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
                     const std::function<void()>& paint = {});
 
 // The change stamp written with every changed record.

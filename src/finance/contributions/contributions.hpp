@@ -1,7 +1,10 @@
 #pragma once
 // The membership contributions: the contributions menu with its calculation submenu, the
 // member browse, the contribution and mandate form, the list, the purge of old data and the
-// transfer into the fee column; and the member search window that the debit browses share.
+// transfer into the fee column; and what the debit runs share: the member search window of the
+// debit browses, and the journaled run with its club code field (contribruns.hpp).
+#include "finance/contributions/contribruns.hpp"
+
 namespace zandor {
 
 class App;

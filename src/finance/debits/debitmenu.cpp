@@ -1,9 +1,120 @@
+// The debit menu and the preparation menu. The debit menu reads the status of every fee record
+// each time it shows itself and refuses preparation while a processed item exists, and the
+// storno corrections and the booking while none does.
 #include "finance/debits/debitscreens.hpp"
+#include "finance/debits/debitstate.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBac(App& app) { notYetAvailable(app); }
-void GRBaca(App& app) { notYetAvailable(app); }
+namespace {
+
+// Selects FIN in its first order, without relations on the area the item left selected.
+void backOnFees(App& app) {
+    app.db.current().clearRelations();
+    const Status selected = app.db.select(kFinArea);
+    if (!selected.ok()) return reportReadFailure(app, selected);
+    (void)app.db.current().setOrder(1);  // an order FIN always has
+}
+
+// The gates from a walk over all fee records, without locks, while a box tells the user.
+Status readDebitStatuses(App& app, DebitMenuGates& gates) {
+    BEELDSCHERM(app, "Submenu", "Incasso", true);
+    Screen& screen = app.con.screen();
+    KLEUR(app, 2);
+    screen.box(11, 20, 14, 60, Session::cFrames);
+    screen.say(12, 22, "Status incasso wordt gecontroleerd.");
+    screen.say(13, 22, "Een ogenblik geduld s.v.p.");
+    KLEUR(app, 1);
+    WorkArea& fin = app.db.area(kFinArea);
+    Status st = fin.setOrder(1);
+    if (st.ok()) st = fin.goTop();
+    while (st.ok() && !fin.eof()) {
+        gates.see(fin.text("INCSTATUS"));
+        st = fin.skip();
+    }
+    return st;
+}
+
+}  // namespace
+
+void GRBac(App& app) {
+    backOnFees(app);
+    (void)INCINFOOPDRACHTGEVERGOED(app);  // tells the user when the creditor data are incomplete; the menu opens anyway
+    DebitMenuGates gates;
+    bool readable = true;
+    const auto refuse = [&app](std::string_view message) { MEDEDELING(app, message, "Waarschuwing"); };
+    // An item that runs only when its gate allows, and leaves FIN selected as the menu needs it.
+    const auto gated = [&](bool (DebitMenuGates::*allowed)() const, std::string_view refusal, void (*run)(App&)) {
+        return [&, allowed, refusal, run] {
+            if (!readable) return;  // the read failure has been told
+            if (allowed != nullptr && !(gates.*allowed)()) return refuse(refusal);
+            run(app);
+            backOnFees(app);
+        };
+    };
+    const auto later = [](App& a) { notYetAvailable(a); };
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    runMenu(app, "Submenu", "Incasso", [&] {
+        gates = DebitMenuGates();
+        const Status read = readDebitStatuses(app, gates);
+        readable = read.ok();
+        if (!readable) reportReadFailure(app, read);
+        Menu m;
+        m.add("Voorbereiden en selecteren voor incasso", "Bladeren / wijzigen incasso-opdrachten / automatisch vullen BIC",
+              gated(&DebitMenuGates::preparationAllowed, kDebitProcessedRefusal, GRBaca));
+        m.add("Incasso aanmaken", "Incassobestanden voor internetbankieren", gated(nullptr, {}, later));
+        m.add("Stornoposten corrigeren", "Stornoposten handmatig op niet verwerkt zetten",
+              gated(&DebitMenuGates::correctionsAllowed, kDebitNoneProcessedRefusal, later));
+        m.add("Doorboeken incasso-opdracht in fin. administratie", "Het zgn. afboeken van de openstaande post.",
+              gated(&DebitMenuGates::correctionsAllowed, kDebitNoneProcessedRefusal, later));
+        m.add("Beheerfuncties", "Het aanpassen van de status van de opdrachten/eenmalige omzetting SEPA",
+              gated(nullptr, {}, later));
+        m.add("Einde", "Terug naar vorig menu");
+        return m;
+    }, options);
+}
+
+void GRBaca(App& app) {
+    WorkArea& fin = app.db.area(kFinArea);
+    const auto onFeesWithMembers = [&app, &fin] {
+        const Status selected = app.db.select(kFinArea);
+        if (!selected.ok()) return reportReadFailure(app, selected);
+        fin.clearRelations();
+        const Status related =
+            fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
+        if (!related.ok()) reportReadFailure(app, related);
+    };
+    onFeesWithMembers();
+    const auto item = [&](void (*run)(App&)) {
+        return [&, run] {
+            onFeesWithMembers();  // an item may have left another area selected
+            run(app);
+            (void)app.db.current().setOrder(1);  // an order every table of the branch has
+        };
+    };
+    const auto later = [](App& a) { notYetAvailable(a); };
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    runMenu(app, "Voorbereiding", "Incasso", [&] {
+        Menu m;
+        m.add("Automatisch selecteren voor incasso",
+              "Alle posten automatisch beschikbaar stellen van een of meerdere verenigingen", item(GRBacaa));
+        m.add("Handmatig bijwerken selectie en bedragen", "Bladeren en wijzigen", item(GRBacab));
+        m.add("Controlelijst", "Overzichten van de selectie of foute posten maken", item(later));
+        m.add("Brief aankondiging incasso", "Brief met specificatie van de vordering", item(later));
+        m.add("Mailadressen voor aankondiging per mail", "Om per mail de inzenders te informeren over de incasso",
+              item(later));
+        m.add("BIC invullen bij de inzender", "BIC invullen bij Nederlandse SEPA nummers", item(later));
+        m.add("Einde", "Terug naar vorig menu");
+        return m;
+    }, options);
+    fin.clearRelations();
+    app.db.current().clearRelations();
+}
 
 }  // namespace zandor
