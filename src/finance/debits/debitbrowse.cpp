@@ -111,10 +111,9 @@ void onFee(App& app, Browser& browser, const std::function<void()>& routine) {
 }
 
 // Takes the item out of the run: status empty, amount 0, stamped. The record lock is held.
-void deselect(App& app, WorkArea& fin) {
-    Status st = fin.putText("INCSTATUS", "");
-    if (st.ok()) st = fin.putMoney("INCBEDRAG", Money());
-    (void)stampAndCommit(app, fin, st, "De incassostatus van " + AllTrim(fin.text("INZCD")));
+void deselect(App& app, WorkArea& fin, DebitOperation operation) {
+    const std::string what = "De incassostatus van " + AllTrim(fin.text("INZCD"));
+    (void)stampAndCommit(app, fin, writeDebitItem(fin, operation), what);  // a failure is told
 }
 
 // The J/N key: N deselects, J opens the item form, both under the lock of the fee record; a
@@ -126,7 +125,8 @@ void GRBacabSelectie(App& app, Browser& browser) {
     if (const Status locked = fin.lockRecord(recno, 3); !locked.ok()) {
         reportNotStored(app, fin, "De incassostatus van " + AllTrim(fin.text("INZCD")), locked);
     } else {
-        if (key == 'N' || key == 'n' || (key == Key::Enter && selected(fin))) deselect(app, fin);
+        if (key == 'N' || key == 'n') deselect(app, fin, DebitOperation::BrowseDeselect);
+        else if (key == Key::Enter && selected(fin)) deselect(app, fin, DebitOperation::BrowseEnter);
         else if (key == 'J' || key == 'j' || key == Key::Enter) onFee(app, browser, [&app] { GRBacaContributie(app); });
         if (const Status released = fin.unlock(); !released.ok()) reportReadFailure(app, released);
     }

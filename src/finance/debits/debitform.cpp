@@ -183,14 +183,8 @@ bool DebitItemForm::complete() {
 }
 
 Status DebitItemForm::writeValues(Placed) {
-    if (!collecting()) {
-        Status st = area_.putMoney("INCBEDRAG", Money());
-        if (st.ok()) st = area_.putText("INCSTATUS", "");
-        return st;
-    }
-    Status st = area_.putMoney("INCBEDRAG", amount_->money());
-    if (st.ok()) st = area_.putText("INCSTATUS", "S");
-    return st;
+    return writeDebitItem(area_, collecting() ? DebitOperation::FormCollect : DebitOperation::FormDrop,
+                          amount_->money());
 }
 
 // Under the lock of the whole fee table, with the fee record still as it was loaded: for a
@@ -223,6 +217,16 @@ bool DebitItemForm::save() {
 }
 
 }  // namespace
+
+Status writeDebitItem(WorkArea& fin, DebitOperation operation, Money entered) {
+    const std::string from = fin.text("INCSTATUS");
+    const std::optional<DebitTransition> to = debitTransition(operation, from);
+    if (!to) return {};  // the operation does not apply to an item in this status
+    Status st = fin.putText("INCSTATUS", debitStatusAfter(*to, from));
+    if (st.ok() && to->amount != DebitAmount::Kept)
+        st = fin.putMoney("INCBEDRAG", to->amount == DebitAmount::Entered ? entered : Money());
+    return st;
+}
 
 void GRBacaContributie(App& app) {
     DebitItemForm form(app);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "finance/debits/debits.hpp"
+#include "finance/debits/debitstate.hpp"
+#include "platform/tables/tables.hpp"
 
 namespace zandor {
 
@@ -19,5 +21,9 @@ std::string GRBacabRegelInBrowse(const WorkArea& fin, int mode);
 // The detail pane of the current fee record (screen type 2) and the deletion mark.
 void GRBacabScreen2(App& app, Browser& browser);
 void GRBacaContributie(App& app);  // the debit item form, on the fee record FIN stands on
+// Writes the status and amount that `operation` of the selection browse or the item form
+// gives the current fee record (locked); `entered` is the amount of a selection. The stamp is
+// the caller's, with the commit.
+Status writeDebitItem(WorkArea& fin, DebitOperation operation, Money entered = Money());
 
 }  // namespace zandor
