@@ -239,7 +239,7 @@ void GRBacabScreen2(App& app, Browser& browser) {
         money(11, "Betaald", a.betaald + a.onverwerk);
         money(13, "Openstaand bedrag", a.open());
         money(15, "Te incasseren", fin.money("INCBEDRAG"));
-        text(16, "Machtiging", kindText(fin, "Doorlopend", "Eenmalig", "Nee", 0));
+        text(16, "Machtiging", kindText(fin, "Doorlopend", "Eenmalig", "Nee", 10));
         const Date date = inz.date("INCDATUM");
         text(17, "Datum", date.empty() ? std::string() : DTOC(date));
         text(18, "Banknummer", Transform(inz.text("BGNR"), "@R XXXX XXXX XXXX XXXX XXXX XXX"));

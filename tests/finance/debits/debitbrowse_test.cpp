@@ -72,5 +72,21 @@ TEST_F(DebitBrowse, RowTextsInEachMode) {
               "-  13    de Vries, A.         Eenmalig 01-03-26 DE89370400440532013000 COBADEFFX");
 }
 
+// Screen type 2: the list and the pane of the item under the cursor, cut at 34 characters.
+TEST_F(DebitBrowse, DetailPaneShowsTheItem) {
+    con().keys({'1', Key::Enter, Key::F10});
+    try {
+        GRBacab(app());
+        ADD_FAILURE() << "the browse ended before its keys ran out";
+    } catch (const ScriptExhausted&) {
+    }
+    for (const char* line : {"Ja 12    Jansen, J.", "Inschrijfgeld.....:     15.00", "Openstaand bedrag.:     30.00",
+                             "Te incasseren.....:      5.00", "Machtiging........: Doorlopend",
+                             "Datum.............: 01-01-26", "Banknummer........: NL91 ABNA 0417"}) {
+        EXPECT_TRUE(con().showed(line)) << line;
+    }
+    EXPECT_FALSE(con().showed("Banknummer........: NL91 ABNA 0417 1"));
+}
+
 }  // namespace debit_browse
 }  // namespace zandor::testing
