@@ -9,6 +9,7 @@
 #include "finance/debits/debitscreens.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/screenkit/recordform.hpp"
@@ -150,7 +151,7 @@ bool DebitItemForm::backTo(const Field& field, const std::string& message) {
 
 bool DebitItemForm::complete() {
     if (!collecting()) return true;
-    if (!hasMember()) return backTo(*collect_, "Bij deze vordering hoort geen lid: er kan niet worden geïncasseerd.");
+    if (!hasMember()) return backTo(*collect_, "Bij deze vordering hoort geen lid: er kan niet worden geïncasseerd."_cp);
     if (amount_->money() <= Money()) return backTo(*amount_, "Een bedrag groter dan 0.00 s.v.p.");
     if (kind() != "D" && kind() != "E")
         return backTo(*kind_, "Om te incasseren is een machtiging D (doorlopend) of E (eenmalig) nodig.");
