@@ -152,14 +152,7 @@ void GRBabaBrowse(App& app, Browser& browser) {
     browser.detailBoxes = {{"Inzender", 8}, {"Fokkersnummer", 11}, {"Contributie", 14}, {"Machtiging", 16}, {"Mutatie-dd", 18}};
     browser.layoutType1 = [&app, &browser] { layoutType1(app, browser); };
     browser.layoutType2 = [&browser] { layoutType2(browser); };
-    browser.search = [&app, &browser] {
-        (void)OHcKopBalk(app, false);
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10 switched: the same member
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-            return true;
-        }
-        return GRBabaZoekGet(app);
-    };
+    browser.search = [&app, &browser] { return memberBrowseSearch(app, browser); };
     browser.paintHints = [&app, &browser] {
         statusLine(app, Session::cTekstAfbreken + "/zoeken " + PADRIGHT("ENTER=Wijzigen/invoeren", 42) + "F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));

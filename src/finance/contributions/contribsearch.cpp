@@ -2,8 +2,10 @@
 // current work area (member code, first letters of the name, country and postcode, or club
 // membership and name), proposed from the current record and sought; the pointer is left on
 // the record found, or one before the place where the key would be.
+#include "basedata/basedata.hpp"
 #include "finance/contributions/contributions.hpp"
 #include "platform/console/console.hpp"
+#include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -88,6 +90,15 @@ bool GRBabaZoekGet(App& app) {
     }
     if (!found.value()) reportReadFailure(app, area.skip(-1));
     return true;
+}
+
+bool memberBrowseSearch(App& app, Browser& browser) {
+    (void)OHcKopBalk(app, false);
+    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
+        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
+        return true;
+    }
+    return GRBabaZoekGet(app);
 }
 
 }  // namespace zandor

@@ -8,11 +8,15 @@
 namespace zandor {
 
 class App;
+class Browser;
 
 void GRBab(App& app);  // the contributions menu "Contributies"
 
 // The member search window, shown before browsing and whenever the user leaves the table
 // browser: true when INZ stands on the member to browse from, false when left with Esc.
 bool GRBabaZoekGet(App& app);
+// The search step of a browse that starts from that window: after F10 switched the screen type
+// the browse goes on at the same row, else the window is shown again.
+bool memberBrowseSearch(App& app, Browser& browser);
 
 }  // namespace zandor

@@ -154,14 +154,7 @@ void GRBacabBrowse(App& app, Browser& browser) {
     browser.detailBoxes = {{"Lid/inzender", 7}, {"Vordering", 12}, {"Saldo", 14}, {"Incasso", 19}, {"Mutatie-dd", 21}};
     browser.layoutType1 = [&browser] { layoutType1(browser); };
     browser.layoutType2 = [&browser] { layoutType2(browser); };
-    browser.search = [&app, &browser] {
-        (void)OHcKopBalk(app, false);
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10 switched: the same item
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-            return true;
-        }
-        return GRBabaZoekGet(app);
-    };
+    browser.search = [&app, &browser] { return memberBrowseSearch(app, browser); };
     browser.paintHints = [&app, &browser] {
         statusLine(app, Session::cTekstAfbreken + "/zoeken   ENTER=Wijzigen incassogegevens" + Space(10) +
                             "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
