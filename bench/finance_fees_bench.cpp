@@ -69,10 +69,10 @@ void runList(benchmark::State& state, std::initializer_list<int> keys, void (*li
 }
 
 // Name order, zero amounts as "-": form, question, file name, where it went, the tip.
-void BM_SpecificationOf5000FeeRecords(benchmark::State& state) {
+void BM_BreakdownOf5000FeeRecords(benchmark::State& state) {
     runList(state, {Key::PgDn, 'J', Key::Enter, Key::Enter, Key::Enter}, GRBaaca);
 }
-BENCHMARK(BM_SpecificationOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
+BENCHMARK(BM_BreakdownOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 // The question, file name, where it went, "Klaar!".
 void BM_ColumnTotalsOf5000FeeRecords(benchmark::State& state) {

@@ -35,15 +35,15 @@ TEST_F(FeeListDocuments, OpenOnTheirPaperWithTheirText) {
                                                   path("FIN Totaallijst inschrijfgeld"),
                                                   path("FIN overzicht specifieke kolom Ereprijzen")});
     for (const auto& doc : docs) ASSERT_TRUE(doc.opened) << doc.problem;
-    const auto& [specification, totals, column] = std::tie(docs[0], docs[1], docs[2]);
-    EXPECT_TRUE(specification.pageSizes[0].is(PageSize::A4Landscape())) << specification.pageSizes[0];
-    EXPECT_THAT(specification.text, HasSubstr("Inschrijfgelden (uitgesplitst)"));
-    EXPECT_THAT(specification.text, HasSubstr("Kleindiershow 2026"));
-    EXPECT_THAT(specification.text, HasSubstr("Vriës, J. de"));
-    EXPECT_THAT(specification.text, HasSubstr("0,00"));
+    const auto& [breakdown, totals, column] = std::tie(docs[0], docs[1], docs[2]);
+    EXPECT_TRUE(breakdown.pageSizes[0].is(PageSize::A4Landscape())) << breakdown.pageSizes[0];
+    EXPECT_THAT(breakdown.text, HasSubstr("Inschrijfgelden (uitgesplitst)"));
+    EXPECT_THAT(breakdown.text, HasSubstr("Kleindiershow 2026"));
+    EXPECT_THAT(breakdown.text, HasSubstr("Vriës, J. de"));
+    EXPECT_THAT(breakdown.text, HasSubstr("0,00"));
     // The grand total stands under the records' totals, right-aligned with them.
-    const auto rightOf = [&specification](const std::string& text) {
-        for (const auto& line : specification.lines[0])
+    const auto rightOf = [&breakdown](const std::string& text) {
+        for (const auto& line : breakdown.lines[0])
             if (line.text == text) return line.area.right();
         ADD_FAILURE() << text << " is not on the page";
         return 0.0;

@@ -1,4 +1,4 @@
-// The three fee overviews on a small fee table: the specification, the column totals with
+// The three fee overviews on a small fee table: the breakdown per exhibitor, the column totals with
 // their check and the list of one column, with their exact amounts; a run broken off leaves
 // no document, a refused lock is told, and the one-column form refuses what it cannot take.
 #include "feelists_fixture.hpp"
@@ -24,8 +24,8 @@ protected:
         fee("3", "Bakker", {"7.50", "0", "0", "0", "0", "0", "0", "0", "0", "15.00"}, "22.50");
         fee("1", "Zwart", {}, "0");
     }
-    // The specification in `order` with zero mark `zero`.
-    void specification(const std::string& order, const std::string& zero) {
+    // The breakdown in `order` with zero mark `zero`.
+    void breakdown(const std::string& order, const std::string& zero) {
         enter(order);
         enter(zero);
         acceptAndFinish();
@@ -42,15 +42,15 @@ protected:
         acceptAndFinish();
         GRBaace(app());
     }
-    static constexpr const char* kSpecification = "FIN Specificatie inschrijfgelden";
+    static constexpr const char* kBreakdown = "FIN Specificatie inschrijfgelden";
     static constexpr const char* kTotals = "FIN Totaallijst inschrijfgeld";  // no blank at the end
 };
 
-TEST_F(FeeLists, SpecificationListsEveryRecordWithItsColumnsAndTheTotals) {
+TEST_F(FeeLists, BreakdownListsEveryRecordWithItsColumnsAndTheTotals) {
     threeRecords();
-    specification("N", "2");
-    ASSERT_TRUE(documentMade(kSpecification));
-    const std::string doc = document(kSpecification);
+    breakdown("N", "2");
+    ASSERT_TRUE(documentMade(kBreakdown));
+    const std::string doc = document(kBreakdown);
     // In name order, every column of 0 as "-", the discount with its sign.
     const auto bakker = doc.find(tabs({"3", "Bakker, A.", "22.50", "7.50", "-", "-", "-", "-", "-", "-", "-", "-",
                                        "15.00", "-\\par}"}));
@@ -74,7 +74,7 @@ TEST_F(FeeLists, SpecificationListsEveryRecordWithItsColumnsAndTheTotals) {
     EXPECT_TRUE(con().showed("U kunt in Word alles selecteren"));
 }
 
-TEST_F(FeeLists, SpecificationPrintsAZeroColumnAsChosenAndListsInTheChosenOrder) {
+TEST_F(FeeLists, BreakdownPrintsAZeroColumnAsChosenAndListsInTheChosenOrder) {
     threeRecords();
     const struct {
         const char* order;
@@ -82,8 +82,8 @@ TEST_F(FeeLists, SpecificationPrintsAZeroColumnAsChosenAndListsInTheChosenOrder)
         const char* mark;
     } cases[] = {{"N", "1", "0,00"}, {"I", "2", "-"}, {"I", "3", " "}};
     for (const auto& c : cases) {
-        specification(c.order, c.zero);
-        const std::string doc = document(kSpecification);
+        breakdown(c.order, c.zero);
+        const std::string doc = document(kBreakdown);
         std::string zwart = tabs({"1", "Zwart, K.", "0.00"});
         for (int i = 0; i < 11; ++i) zwart += "\\tab " + std::string(c.mark);
         EXPECT_THAT(doc, HasSubstr(zwart + "\\par}")) << c.zero;
@@ -101,7 +101,7 @@ TEST_F(FeeLists, EscInTheFormMakesNoDocument) {
     con().keys({Key::Esc});
     GRBaace(app());
     EXPECT_EQ(con().pendingKeys(), 0u);
-    EXPECT_FALSE(documentMade(kSpecification));
+    EXPECT_FALSE(documentMade(kBreakdown));
     EXPECT_FALSE(documentMade("FIN overzicht specifieke kolom Ereprijzen"));
 }
 
@@ -266,7 +266,7 @@ TEST_F(FeeLists, ABrokenOffRunLeavesNoDocument) {
     breakOff();
     GRBaace(app());
     EXPECT_EQ(con().pendingKeys(), 0u);
-    EXPECT_FALSE(documentMade(kSpecification));
+    EXPECT_FALSE(documentMade(kBreakdown));
     EXPECT_FALSE(documentMade(kTotals));
     EXPECT_FALSE(documentMade("FIN overzicht specifieke kolom Ereprijzen"));
     EXPECT_EQ(app().db.area(kFinArea).fileLocked(), false);
@@ -291,7 +291,7 @@ TEST_F(FeeLists, AFailedWriteIsToldAndLeavesNoDocument) {
     EXPECT_TRUE(full.con.showedTogether("Het bestand", "inschrijfgelden.rtf"));
     EXPECT_FALSE(full.con.showed("U kunt in Word alles selecteren"));
     EXPECT_EQ(full.con.pendingKeys(), 0u);
-    EXPECT_FALSE(documentMade(kSpecification));
+    EXPECT_FALSE(documentMade(kBreakdown));
 }
 
 // Another workstation holds FIN: with the setting to lock, the list is not made and the user

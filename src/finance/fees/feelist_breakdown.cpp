@@ -13,11 +13,11 @@ namespace zandor {
 namespace {
 
 // The twelve sums of the list: [0] the records' totals, [i] fee column i.
-using SpecificationTotals = std::array<Money, kFeeColumns + 1>;
+using BreakdownTotals = std::array<Money, kFeeColumns + 1>;
 
 // The tab stops of the lines (twips from the left margin): the name after a left stop, then
 // each amount right-aligned on its own stop.
-ParagraphFormat specificationTabs(std::initializer_list<int> rightStops) {
+ParagraphFormat breakdownTabs(std::initializer_list<int> rightStops) {
     ParagraphFormat format;
     format.tabs.push_back(leftTab(567));
     for (int at : rightStops) format.tabs.push_back(rightTab(at));
@@ -25,15 +25,15 @@ ParagraphFormat specificationTabs(std::initializer_list<int> rightStops) {
 }
 // The headings and totals of the total and the even columns (line 1), of the odd columns
 // (line 2), and the fee lines with every column.
-ParagraphFormat specificationTabsEven() {
-    return specificationTabs({5950, 7537, 9123, 10710, 12297, 13883, 15470});
+ParagraphFormat breakdownTabsEven() {
+    return breakdownTabs({5950, 7537, 9123, 10710, 12297, 13883, 15470});
 }
-ParagraphFormat specificationTabsOdd() { return specificationTabs({6743, 8330, 9917, 11503, 13090, 14676}); }
-ParagraphFormat specificationTabsLines() {
-    return specificationTabs({5950, 6743, 7537, 8330, 9123, 9917, 10710, 11503, 12297, 13090, 13883, 14676, 15470});
+ParagraphFormat breakdownTabsOdd() { return breakdownTabs({6743, 8330, 9917, 11503, 13090, 14676}); }
+ParagraphFormat breakdownTabsLines() {
+    return breakdownTabs({5950, 6743, 7537, 8330, 9123, 9917, 10710, 11503, 12297, 13090, 13883, 14676, 15470});
 }
 
-std::string specificationHeader(App& app) {
+std::string breakdownHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     const std::string heading = std::to_string(static_cast<int>(Val(r.r_TekstSmall)) - 1) + "JNNN";
@@ -41,16 +41,16 @@ std::string specificationHeader(App& app) {
     for (int i = 2; i <= kFeeColumns; i += 2) even += p.rtf_tab + RTFCONVERT(feeColumnTitle(app, i));
     std::string odd = p.rtf_begin + RTFOPMAAK(heading) + p.rtf_tab;
     for (int i = 1; i <= kFeeColumns; i += 2) odd += p.rtf_tab + RTFCONVERT(feeColumnTitle(app, i));
-    return pageHeader(paragraphFormat(specificationTabsEven()) +
+    return pageHeader(paragraphFormat(breakdownTabsEven()) +
                       paragraphOf(p, r.r_TekstSmall + "JNNN", "Inschrijfgelden (uitgesplitst)") +
                       paragraphOf(p, r.r_TekstSmall, app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar) +
-                      even + p.rtf_eind + paragraphFormat(specificationTabsOdd()) + odd + p.rtf_eind + p.rtf_regel) +
-           paragraphFormat(specificationTabsLines());
+                      even + p.rtf_eind + paragraphFormat(breakdownTabsOdd()) + odd + p.rtf_eind + p.rtf_regel) +
+           paragraphFormat(breakdownTabsLines());
 }
 
 // The line of the current fee record; its amounts are added to the totals. A column of 0
 // prints as `zero`.
-std::string specificationLine(App& app, const std::string& zero, SpecificationTotals& totals) {
+std::string breakdownLine(App& app, const std::string& zero, BreakdownTotals& totals) {
     const RtfPieces& p = app.rtf;
     const WorkArea& fin = app.db.area(kFinArea);
     const FeeAmounts amounts = FeeAmounts::read(fin);
@@ -69,15 +69,15 @@ std::string specificationLine(App& app, const std::string& zero, SpecificationTo
 // The two total lines: the records' total and the even columns, then the odd columns. The
 // label stands in the name's column: at the left margin a label wider than the code's column
 // would push every total one column to the right.
-std::string specificationTotals(App& app, const SpecificationTotals& totals) {
+std::string breakdownTotals(App& app, const BreakdownTotals& totals) {
     const RtfPieces& p = app.rtf;
     const std::string bold = app.user.r.r_TekstSmall + "JNNN";
     std::string even = p.rtf_begin + RTFOPMAAK(bold) + p.rtf_tab + "Totaal";
     for (std::size_t i = 0; i < totals.size(); i += 2) even += p.rtf_tab + feeAmount(totals[i], 11);
     std::string odd = p.rtf_begin + RTFOPMAAK(bold) + p.rtf_tab;
     for (std::size_t i = 1; i < totals.size(); i += 2) odd += p.rtf_tab + feeAmount(totals[i], 11);
-    return paragraphFormat(specificationTabsEven()) + p.rtf_regel + even + p.rtf_eind +
-           paragraphFormat(specificationTabsOdd()) + odd + p.rtf_eind + p.rtf_regel;
+    return paragraphFormat(breakdownTabsEven()) + p.rtf_regel + even + p.rtf_eind +
+           paragraphFormat(breakdownTabsOdd()) + odd + p.rtf_eind + p.rtf_regel;
 }
 
 }  // namespace
@@ -101,11 +101,11 @@ void GRBaaca(App& app) {
     }
     const std::string zero = zeroMark.text() == "1" ? "0,00" : zeroMark.text() == "2" ? "-" : " ";
     const std::string page = pageSetupString({.landscape = true, .footnotes = false});
-    if (!list.write(documentHeader(app.rtf, app.user.r, page, true)) || !list.write(specificationHeader(app))) return;
-    SpecificationTotals totals{};
-    if (!list.walk("specificatie inschrijfgeld", [&] { return list.write(specificationLine(app, zero, totals)); }))
+    if (!list.write(documentHeader(app.rtf, app.user.r, page, true)) || !list.write(breakdownHeader(app))) return;
+    BreakdownTotals totals{};
+    if (!list.walk("specificatie inschrijfgeld", [&] { return list.write(breakdownLine(app, zero, totals)); }))
         return;
-    if (!list.write(specificationTotals(app, totals)) || !list.finish()) return;
+    if (!list.write(breakdownTotals(app, totals)) || !list.finish()) return;
     MEDEDELING(app,
                "U kunt in Word alles selecteren en dan plakken in een leeg Excel plakken om rekenkundige bewerkingen "
                "uit te voeren.",
