@@ -119,24 +119,12 @@ void GRBabaInsert(App& app, Browser& browser) {
     if (VPcaaInsert(app)) browser.nRet = 2;
 }
 
-// Runs `routine` on the member under the cursor and comes back to him (the routine may move
-// INZ or select another area); every row is read again.
-void onMember(App& app, Browser& browser, const std::function<void()>& routine) {
-    const std::uint32_t recno = browser.area().recNo();
-    const int order = browser.area().order();
-    routine();
-    if (const Status selected = app.db.select(kInzArea); !selected.ok()) return reportReadFailure(app, selected);
-    (void)browser.area().setOrder(order);  // the order the browse runs in
-    reportReadFailure(app, browser.area().goTo(recno));
-    browser.nRet = 2;
-}
-
 void GRBabaBrowse(App& app, Browser& browser) {
     WorkArea& inz = browser.area();
     reportReadFailure(app, inz.goTop());
-    browser.cBrowseProcedure = [&app, &browser] { onMember(app, browser, [&app] { GRBabaContributie(app); }); };
+    browser.cBrowseProcedure = [&app, &browser] { onBrowsedRecord(app, browser, [&app] { GRBabaContributie(app); }); };
     browser.cBrowseWijzig = [&app, &browser] {
-        onMember(app, browser, [&app] { (void)VPaEdit(app, ExhibitorFormMode::wijzigen); });
+        onBrowsedRecord(app, browser, [&app] { (void)VPaEdit(app, ExhibitorFormMode::wijzigen); });
     };
     browser.cBrowseInsert = [&app, &browser] { GRBabaInsert(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { GRBabaSreen2(app, browser); };

@@ -98,18 +98,6 @@ void layoutType2(Browser& browser) {
     browser.aVeld = {[](const WorkArea& fin) { return PADRIGHT(front(fin), 39); }};
 }
 
-// Runs `routine` on the fee record under the cursor and comes back to it (the routine may move
-// FIN or select another area); every row is read again.
-void onFee(App& app, Browser& browser, const std::function<void()>& routine) {
-    const std::uint32_t recno = browser.area().recNo();
-    const int order = browser.area().order();
-    routine();
-    if (const Status selectedFin = app.db.select(kFinArea); !selectedFin.ok()) return reportReadFailure(app, selectedFin);
-    (void)browser.area().setOrder(order);  // the order the browse runs in
-    reportReadFailure(app, browser.area().goTo(recno));
-    browser.nRet = 2;
-}
-
 // Takes the item out of the run: status empty, amount 0, stamped. The record lock is held.
 void deselect(App& app, WorkArea& fin, DebitOperation operation) {
     const std::string what = "De incassostatus van " + AllTrim(fin.text("INZCD"));
@@ -127,7 +115,7 @@ void GRBacabSelectie(App& app, Browser& browser) {
     } else {
         if (key == 'N' || key == 'n') deselect(app, fin, DebitOperation::BrowseDeselect);
         else if (key == Key::Enter && selected(fin)) deselect(app, fin, DebitOperation::BrowseEnter);
-        else if (key == 'J' || key == 'j' || key == Key::Enter) onFee(app, browser, [&app] { GRBacaContributie(app); });
+        else if (key == 'J' || key == 'j' || key == Key::Enter) onBrowsedRecord(app, browser, [&app] { GRBacaContributie(app); });
         if (const Status released = fin.unlock(); !released.ok()) reportReadFailure(app, released);
     }
     app.con.keyboard().clearStuffed();
@@ -138,9 +126,9 @@ void GRBacabSelectie(App& app, Browser& browser) {
 void GRBacabBrowse(App& app, Browser& browser) {
     WorkArea& fin = browser.area();
     reportReadFailure(app, fin.goTop());
-    browser.cBrowseProcedure = [&app, &browser] { onFee(app, browser, [&app] { GRBacaContributie(app); }); };
+    browser.cBrowseProcedure = [&app, &browser] { onBrowsedRecord(app, browser, [&app] { GRBacaContributie(app); }); };
     browser.cBrowseJaNee = [&app, &browser] { GRBacabSelectie(app, browser); };
-    browser.cBrowseWijzig = [&app, &browser] { onFee(app, browser, [&app] { GRBaaaEdit(app, FeeInput::wijzigen); }); };
+    browser.cBrowseWijzig = [&app, &browser] { onBrowsedRecord(app, browser, [&app] { GRBaaaEdit(app, FeeInput::wijzigen); }); };
     browser.cBrowseScreen2 = [&app, &browser] { GRBacabScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};

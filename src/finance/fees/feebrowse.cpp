@@ -118,10 +118,7 @@ void GRBaabSubBrowse(App& app, Browser& browser, FeeInput mode) {
     browser.cBrowseProcedure = {};
     if (changing) {
         browser.cBrowseProcedure = [&app, &browser] {
-            const std::uint32_t recno = browser.area().recNo();
-            GRBaaaEdit(app, FeeInput::wijzigen);
-            if (app.db.select(kFinArea).ok()) reportReadFailure(app, browser.area().goTo(recno));  // the record changed
-            browser.nRet = 2;
+            onBrowsedRecord(app, browser, [&app] { GRBaaaEdit(app, FeeInput::wijzigen); });
         };
     }
     browser.cBrowseDelete = [&app, &browser] { GRBaabDelete(app, browser); };

@@ -1,11 +1,24 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 
+#include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
+
+void onBrowsedRecord(App& app, Browser& browser, const std::function<void()>& routine) {
+    WorkArea& browsed = browser.area();
+    const std::uint32_t recno = browsed.recNo();
+    const int order = browsed.order();
+    routine();
+    browser.nRet = 2;
+    if (const Status selected = app.db.select(browsed.number()); !selected.ok()) return reportReadFailure(app, selected);
+    if (const Status ordered = browsed.setOrder(order); !ordered.ok()) return reportReadFailure(app, ordered);
+    reportReadFailure(app, browsed.goTo(recno));
+}
 
 InputScreen::InputScreen(App& app, std::string title, std::string subtitle)
     : app_(app), title_(std::move(title)), subtitle_(std::move(subtitle)), form_(app.con) {
