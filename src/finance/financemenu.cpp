@@ -5,6 +5,7 @@
 #include "finance/contributions/contributions.hpp"
 #include "finance/debits/debits.hpp"
 #include "finance/fees/fees.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -27,7 +28,7 @@ void GRB(App& app) {
         m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", later);
         m.add("Balansen", "Overzichten balans en staat van baten en lasten", later, 2);
         m.add("BTW-overzichten", "Overzichten / controlelijsten btw", later, 3);
-        m.add("Vaste gegevens", "Onderhoud en overzichten van de stambestanden", later, 4);
+        m.add("Vaste gegevens", "Onderhoud en overzichten van de stambestanden", [&app] { GRBf(app); }, 4);
         m.add("Einde", "Terug naar opstartmenu");
         return m;
     }, options);

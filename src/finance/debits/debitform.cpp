@@ -219,16 +219,6 @@ bool DebitItemForm::save() {
 
 }  // namespace
 
-Status writeDebitItem(WorkArea& fin, DebitOperation operation, Money entered) {
-    const std::string from = fin.text("INCSTATUS");
-    const std::optional<DebitTransition> to = debitTransition(operation, from);
-    if (!to) return {};  // the operation does not apply to an item in this status
-    Status st = fin.putText("INCSTATUS", debitStatusAfter(*to, from));
-    if (st.ok() && to->amount != DebitAmount::Kept)
-        st = fin.putMoney("INCBEDRAG", to->amount == DebitAmount::Entered ? entered : Money());
-    return st;
-}
-
 void GRBacaContributie(App& app) {
     DebitItemForm form(app);
     (void)form.run();

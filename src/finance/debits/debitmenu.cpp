@@ -2,7 +2,8 @@
 // each time it shows itself and refuses preparation while a processed item exists, and the
 // storno corrections and the booking while none does.
 #include "finance/debits/debitscreens.hpp"
-#include "finance/debits/debitstate.hpp"
+#include "finance/sepa/sepa.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -58,7 +59,6 @@ void GRBac(App& app) {
             backOnFees(app);
         };
     };
-    const auto later = [](App& a) { notYetAvailable(a); };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Submenu", "Incasso", [&] {
@@ -69,13 +69,13 @@ void GRBac(App& app) {
         Menu m;
         m.add("Voorbereiden en selecteren voor incasso", "Bladeren / wijzigen incasso-opdrachten / automatisch vullen BIC",
               gated(&DebitMenuGates::preparationAllowed, kDebitProcessedRefusal, GRBaca));
-        m.add("Incasso aanmaken", "Incassobestanden voor internetbankieren", gated(nullptr, {}, later));
+        m.add("Incasso aanmaken", "Incassobestanden voor internetbankieren", gated(nullptr, {}, GRBaci));
         m.add("Stornoposten corrigeren", "Stornoposten handmatig op niet verwerkt zetten",
-              gated(&DebitMenuGates::correctionsAllowed, kDebitNoneProcessedRefusal, later));
+              gated(&DebitMenuGates::correctionsAllowed, kDebitNoneProcessedRefusal, GRBacg));
         m.add("Doorboeken incasso-opdracht in fin. administratie", "Het zgn. afboeken van de openstaande post.",
-              gated(&DebitMenuGates::correctionsAllowed, kDebitNoneProcessedRefusal, later));
+              gated(&DebitMenuGates::correctionsAllowed, kDebitNoneProcessedRefusal, GRBacc));
         m.add("Beheerfuncties", "Het aanpassen van de status van de opdrachten/eenmalige omzetting SEPA",
-              gated(nullptr, {}, later));
+              gated(nullptr, {}, GRBacd));
         m.add("Einde", "Terug naar vorig menu");
         return m;
     }, options);
@@ -99,7 +99,7 @@ void GRBaca(App& app) {
             (void)app.db.current().setOrder(1);  // an order every table of the branch has
         };
     };
-    const auto later = [](App& a) { notYetAvailable(a); };
+    const auto announcement = [](App& a) { GRBacidb(a, "voor"); };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Voorbereiding", "Incasso", [&] {
@@ -107,11 +107,11 @@ void GRBaca(App& app) {
         m.add("Automatisch selecteren voor incasso",
               "Alle posten automatisch beschikbaar stellen van een of meerdere verenigingen", item(GRBacaa));
         m.add("Handmatig bijwerken selectie en bedragen", "Bladeren en wijzigen", item(GRBacab));
-        m.add("Controlelijst", "Overzichten van de selectie of foute posten maken", item(later));
-        m.add("Brief aankondiging incasso", "Brief met specificatie van de vordering", item(later));
+        m.add("Controlelijst", "Overzichten van de selectie of foute posten maken", item(GRBacac));
+        m.add("Brief aankondiging incasso", "Brief met specificatie van de vordering", item(announcement));
         m.add("Mailadressen voor aankondiging per mail", "Om per mail de inzenders te informeren over de incasso",
-              item(later));
-        m.add("BIC invullen bij de inzender", "BIC invullen bij Nederlandse SEPA nummers", item(later));
+              item(grbacam));
+        m.add("BIC invullen bij de inzender", "BIC invullen bij Nederlandse SEPA nummers", item(GRBacae));
         m.add("Einde", "Terug naar vorig menu");
         return m;
     }, options);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "finance/debits/debits.hpp"
-#include "finance/debits/debitstate.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/tables/tables.hpp"
 
 namespace zandor {
@@ -21,9 +21,14 @@ std::string GRBacabRegelInBrowse(const WorkArea& fin, int mode);
 // The detail pane of the current fee record (screen type 2) and the deletion mark.
 void GRBacabScreen2(App& app, Browser& browser);
 void GRBacaContributie(App& app);  // the debit item form, on the fee record FIN stands on
-// Writes the status and amount that `operation` of the selection browse or the item form
-// gives the current fee record (locked); `entered` is the amount of a selection. The stamp is
-// the caller's, with the commit.
-Status writeDebitItem(WorkArea& fin, DebitOperation operation, Money entered = Money());
+void GRBacac(App& app);            // the debit control list "INC controlelijst incasso"
+void GRBacae(App& app);            // the BIC fill from Dutch IBANs
+void grbacam(App& app);            // the e-mail addresses for the announcement of the collection
+void GRBacc(App& app);             // booking processed debits into daybook 8
+void GRBacg(App& app);             // the returned-debit (storno) corrections
+void GRBacd(App& app);             // the management menu, with the undo of a selection or a run
+void GRBacdc(App& app);            // the one-off SEPA migration menu
+void GRBacdca(App& app);           // the export of old bank numbers for conversion
+void GRBacdcb(App& app);           // the import of the converted bank numbers
 
 }  // namespace zandor

@@ -5,7 +5,7 @@
 
 #include "finance/contributions/contributions.hpp"
 #include "finance/debits/debitscreens.hpp"
-#include "finance/debits/debitstate.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/cp850.hpp"
@@ -112,9 +112,7 @@ void GRBacaa(App& app) {
             const std::optional<Money> amount = amountToCollect(
                 choice->amounts, fin.money("TOTAAL"), fin.money("BEDRAG10"), fin.money("BETAALD") + fin.money("ONVERWERK"));
             if (amount) {
-                const auto to = debitTransition(DebitOperation::AutoSelect, fin.text("INCSTATUS"));
-                Status st = fin.putMoney("INCBEDRAG", *amount);
-                if (st.ok()) st = fin.putText("INCSTATUS", debitStatusAfter(*to, fin.text("INCSTATUS")));
+                Status st = writeDebitItem(fin, DebitOperation::AutoSelect, *amount);
                 if (st.ok()) st = stampRecord(app, fin);
                 if (!st.ok()) return st;
             }

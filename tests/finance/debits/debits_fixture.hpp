@@ -3,7 +3,7 @@
 // and debit menu opens, the show's creditor data complete.
 #include "../contributions/contribruns_fixture.hpp"
 #include "finance/debits/debitscreens.hpp"
-#include "finance/debits/debitstate.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
 
 namespace zandor::testing {
 

@@ -2,7 +2,7 @@
 // stored codes it applies and what it leaves; and the debit menu's gates from the codes met.
 #include <gtest/gtest.h>
 
-#include "finance/debits/debitstate.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
 
 namespace zandor::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The debit status table.
-#include "finance/debits/debitstate.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
 
 #include <array>
 
@@ -95,6 +95,18 @@ std::string debitStatusAfter(const DebitTransition& transition, std::string_view
         case T::SavedStatus: return AllTrim(savedCode);
     }
     return AllTrim(fromCode);
+}
+
+Status writeDebitItem(WorkArea& fin, DebitOperation operation, Money amount, DebitStatus fileKind) {
+    const std::string from = fin.text("INCSTATUS");
+    const std::optional<DebitTransition> to = debitTransition(operation, from);
+    if (!to) return {};  // the operation does not apply to an item in this status
+    Status st;
+    if (to->saveOldStatus) st = fin.putText("OLDINCSTA", from);
+    if (st.ok()) st = fin.putText("INCSTATUS", debitStatusAfter(*to, from, fileKind, fin.text("OLDINCSTA")));
+    if (st.ok() && to->amount != DebitAmount::Kept)
+        st = fin.putMoney("INCBEDRAG", to->amount == DebitAmount::Zero ? Money() : amount);
+    return st;
 }
 
 void DebitMenuGates::see(std::string_view code) { anyProcessed_ = anyProcessed_ || codeCountsAsProcessed(code); }

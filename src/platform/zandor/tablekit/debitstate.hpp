@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tables/tables.hpp"
+
 namespace zandor {
 
 enum class DebitStatus {
@@ -71,6 +73,15 @@ std::optional<DebitTransition> debitTransition(DebitOperation operation, std::st
 // FileWritten, `savedCode` the item's `oldincsta` for a return to the saved status.
 std::string debitStatusAfter(const DebitTransition& transition, std::string_view fromCode,
                              DebitStatus fileKind = DebitStatus::None, std::string_view savedCode = {});
+
+// Writes what `operation` makes of the current fee record of `fin` (locked by the caller):
+// `incstatus`, `oldincsta` when the transition saves the status before, and `incbedrag` (0, or
+// `amount` for a computed or entered one). `fileKind` is the kind of the SEPA file for
+// FileWritten; a return to the saved status reads `oldincsta`. Nothing is written when the
+// operation does not apply to the item's status. The change stamp is the caller's, with the
+// commit.
+Status writeDebitItem(WorkArea& fin, DebitOperation operation, Money amount = Money(),
+                      DebitStatus fileKind = DebitStatus::None);
 
 // What the debit menu allows, from the statuses met on a walk over all fee records.
 class DebitMenuGates {
