@@ -145,6 +145,7 @@ Result<std::unique_ptr<RunJournal>> RunJournal::create(FileIo& io, const std::st
         return tableError(s.code(), making, s.message());
     }
     journal->end_ = header.size();
+    journal->runningImages_ = true;
     return journal;
 }
 
@@ -346,10 +347,18 @@ Status RunJournal::beforeChange(DbfFile& file, std::uint32_t recno) {
     return {};
 }
 
+namespace {
+// The entries a run that preserves many records holds in memory before they are written.
+constexpr std::size_t kSpillBytes = 1u << 20;
+}  // namespace
+
 void RunJournal::expectImages(DbfFile& file, std::size_t n) {
     Status status;  // a table the journal cannot take refuses its first change, which says why
-    if (Table* table = tableOf(file, status))
-        table->images.reserve(table->images.size() + n * static_cast<std::size_t>(table->recordLength));
+    if (Table* table = tableOf(file, status)) {
+        // Room for what waits until the entries spill (spillEntries), not for all of them.
+        const std::size_t bytes = n * static_cast<std::size_t>(table->recordLength);
+        table->images.reserve(table->images.size() + std::min(bytes, kSpillBytes + table->recordLength));
+    }
 }
 
 Status RunJournal::beforeAppend(DbfFile& file, std::uint32_t recno) {
@@ -382,6 +391,7 @@ Status RunJournal::writeEntries() {
         end_ += waiting_.size();
         waiting_.clear();
         for (Table& table : tables_) table.waiting = false;
+        letWrittenImagesGo();
         unsynced_ = true;
     }
     if (unsynced_) {
@@ -392,7 +402,6 @@ Status RunJournal::writeEntries() {
 }
 
 Status RunJournal::spillEntries() {
-    constexpr std::size_t kSpillBytes = 1u << 20;
     if (waiting_.size() < kSpillBytes) return {};
     if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
     if (Status s = io_.write(handle_, end_, waiting_.data(), waiting_.size()); !s)
@@ -400,7 +409,45 @@ Status RunJournal::spillEntries() {
     end_ += waiting_.size();
     waiting_.clear();
     for (Table& table : tables_) table.waiting = false;  // unsynced_ has every write wait for the sync
+    letWrittenImagesGo();
     unsynced_ = true;
+    return {};
+}
+
+void RunJournal::letWrittenImagesGo() {
+    if (!runningImages_) return;  // a rollback needs every image it holds
+    for (Table& table : tables_) {
+        if (table.imageRecnos.empty()) continue;
+        table.imagesOnFile = true;
+        table.imageRecnos.clear();
+        table.images.clear();  // its room serves the images that come next
+    }
+}
+
+Status RunJournal::recallImages() {
+    runningImages_ = false;
+    if (std::none_of(tables_.begin(), tables_.end(), [](const Table& t) { return t.imagesOnFile; })) return {};
+    if (handle_ < 0) return tableError(TableErrc::handleFailed, path_);
+    std::string bytes(static_cast<std::size_t>(end_), '\0');
+    auto got = io_.read(handle_, 0, bytes.data(), bytes.size());
+    if (!got) return tableError(got.status().code(), path_, got.status().message());
+    bytes.resize(got.value());
+    // A commit that failed after it cleared the header (J6) leaves the entries as they were.
+    if (bytes.size() >= sizeof kMagic) std::memcpy(bytes.data(), kMagic, sizeof kMagic);
+    RunJournal written(io_, path_);
+    if (Status s = written.parse(bytes); !s) return s;
+    for (std::size_t i = 0; i < tables_.size(); ++i) {
+        Table& table = tables_[i];
+        if (!table.imagesOnFile) continue;
+        if (i >= written.tables_.size() || written.tables_[i].recordLength != table.recordLength)
+            return damagedJournal(path_, "de geschreven beelden passen niet bij de tabel");
+        Table& past = written.tables_[i];
+        past.imageRecnos.insert(past.imageRecnos.end(), table.imageRecnos.begin(), table.imageRecnos.end());
+        past.images += table.images;
+        table.imageRecnos = std::move(past.imageRecnos);
+        table.images = std::move(past.images);
+        table.imagesOnFile = false;
+    }
     return {};
 }
 
@@ -768,7 +815,8 @@ Status TableRun::rollback() {
     RunRollback::setRun(db_, nullptr);
     journal.detachAll();
     UndoneRun report{name_, journal.path(), {}};
-    const Status s = RunRollback::rollBack(db_, journal, report, true);
+    Status s = journal.recallImages();
+    if (s) s = RunRollback::rollBack(db_, journal, report, true);
     undone_ = s.ok();
     // J3: what the tables still hold in memory was not journaled: nothing more of it is written.
     if (!s) journal.refuseWrites();

@@ -69,7 +69,8 @@
 //      indexes are synced; then a D entry for the table is written and synced. A run that
 //      fails puts its tables back itself, through its own work areas, every index following
 //      the keys, and the orders it left out of its writes (invariant 13 of locks.hpp) built
-//      anew once the records are back; after a write that failed, a shared table takes the
+//      anew once the records are back (a running run keeps in memory only the images not yet
+//      written to the journal: its rollback reads the others back from it first); after a write that failed, a shared table takes the
 //      rollback's writes all the same (its records back, every index built anew), an
 //      exclusive one is put back when it is next opened. A journal left by a run that is gone
 //      is rolled back in a work area of its own and the indexes of its tables are built anew

@@ -26,9 +26,12 @@ public:
         std::uint16_t recordLength = 0;
         DbfFile* file = nullptr;          // a running run: the open table, while it is open
         // The first image of each record changed, in one block: image i (recordLength bytes
-        // at i * recordLength) is that of record imageRecnos[i].
+        // at i * recordLength) is that of record imageRecnos[i]. A running run keeps here only
+        // the images whose entries wait to be written; once written they are read back from
+        // the journal when the run is rolled back (recallImages).
         std::vector<std::uint32_t> imageRecnos;
         std::string images;
+        bool imagesOnFile = false;        // images of this table were let go once written
         void keepImage(std::uint32_t recno, std::string_view image) {
             imageRecnos.push_back(recno);
             images.append(image);
@@ -101,6 +104,10 @@ public:
     // Writes the waiting entries, without a sync, once they fill kSpillBytes: a run that
     // preserves many records holds no more than that of them in memory.
     Status spillEntries();
+    // Before the rollback of a running run: the images it let go once they were written are
+    // read back from the journal, before the ones still waiting. Errors: those of the door,
+    // damaged.
+    Status recallImages();
     // Marks table i rolled back (a D entry, synced).
     Status markDone(std::size_t i);
     // The run is done or undone: the header is cleared and synced, the file removed (J6).
@@ -112,6 +119,8 @@ private:
     RunJournal(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}
     Table* tableOf(DbfFile& file, Status& status);
     void addEntry(char kind, const std::string& payload);
+    // The waiting entries reached the file: their images need not stay in memory.
+    void letWrittenImagesGo();
     Status parse(const std::string& bytes);
     void close();
 
@@ -126,6 +135,7 @@ private:
     bool unsynced_ = false;      // entries written since the last sync
     std::vector<Table> tables_;
     std::vector<DbfFile*> attached_;  // every open table of the folder, changed or not
+    bool runningImages_ = false;      // a running run: images written are let go (recallImages)
     Status spoiled_;
 };
 

@@ -3,6 +3,9 @@
 #include <sodium.h>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -96,6 +99,18 @@ void UsersFile::setName(int n, std::string_view name) {
     users[n - 1].naam = AllTrim(Left(name, kNameWidth));
 }
 
+namespace {
+
+// The password hash takes its memory (19 MiB) for a moment: memory the program freed before,
+// after a long run, is given back to the system first, so that the two do not add up.
+void freeMemoryBeforeHashing() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 bool UsersFile::setPassword(int n, std::string_view password, const PasswordHashCost& cost) {
     if (!validUser(n)) return false;
     std::string clear = Trim(password);
@@ -105,6 +120,7 @@ bool UsersFile::setPassword(int n, std::string_view password, const PasswordHash
     }
     if (sodium_init() < 0) return false;
     char hash[crypto_pwhash_STRBYTES];
+    freeMemoryBeforeHashing();
     int rc = crypto_pwhash_str(hash, clear.data(), clear.size(), cost.opsLimit, cost.memLimit);
     sodium_memzero(clear.data(), clear.size());
     if (rc != 0) return false;
@@ -116,6 +132,7 @@ bool UsersFile::verify(int n, std::string_view password) const {
     if (!validUser(n) || !users[n - 1].heeftWachtwoord()) return false;
     if (sodium_init() < 0) return false;
     std::string clear = Trim(password);
+    freeMemoryBeforeHashing();
     bool ok = crypto_pwhash_str_verify(users[n - 1].wachtwoordHash.c_str(), clear.data(),
                                        clear.size()) == 0;
     sodium_memzero(clear.data(), clear.size());
