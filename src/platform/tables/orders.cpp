@@ -64,7 +64,7 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     // The keys first: a key function may read other work areas.
     std::vector<std::string>& keys = keysAfter_;
     keys.resize(orders_.size());
-    for (std::size_t i = 0; i < orders_.size(); ++i) keys[i] = keyOf(orders_[i]->def);
+    for (std::size_t i = 0; i < orders_.size(); ++i) keys[i] = orders_[i]->held ? std::string() : keyOf(orders_[i]->def);
     // Invariants 7 and 8: one hold of the table's index latch covers every index, and every
     // index whose key changes is ready for it before the record changes. A shared index
     // carries the "being changed" mark while a changed key of an existing record is written;

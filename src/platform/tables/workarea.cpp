@@ -207,7 +207,8 @@ Status WorkArea::beforeChange() {
     if (Status s = ensureRecord(); !s) return fail(s);  // never a change to a record not read
     if (!dirty_ && !appended_ && !keysKnown_) {
         keysBefore_.clear();
-        for (const auto& order : orders_) keysBefore_.push_back(keyOf(order->def));
+        // A held order's key is not kept in step: it is built anew afterwards.
+        for (const auto& order : orders_) keysBefore_.push_back(order->held ? std::string() : keyOf(order->def));
         keysKnown_ = true;
     }
     return {};

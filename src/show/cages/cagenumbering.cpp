@@ -81,6 +81,9 @@ std::string lateOrder(App& app, const WorkArea& a) {
 
 // CAT's orders whose keys hold the cage number: by cage, and by judge.
 const std::vector<int> kCageOrders = {kCatByCage, kCatByJudge};
+// VRK's orders that the sales records following the entries change: by exhibitor (of a record
+// added) and by cage. The run finds the records by their coupling number.
+const std::vector<int> kSaleOrdersFollowing = {kVrkByExhibitor, kVrkByCage};
 
 std::string nothingWritten(const std::string& why) { return why + Session::cLineFeed + "Er is niets genummerd."; }
 
@@ -162,14 +165,19 @@ private:
     }
 
     // One journaled run: the entries whose number changes and the sales records are noted
-    // in one go first; CAT's orders by cage and by judge are left out of the writes and built
-    // anew afterwards (the whole table is locked), so that each entry whose number changes is
-    // written once. A write that fails puts every entry and sales record back.
+    // in one go first; CAT's orders by cage and by judge, and the orders of VRK that follow
+    // the cages, are left out of the writes and built anew afterwards (both tables are locked
+    // whole), so that each changed record is written once and each index page once. A write
+    // that fails puts every entry and sales record back.
     Status write(CageRun& run) {
+        WorkArea& vrk = app_.db.area(kVrkArea);
         Status outcome = preserveChanging();
         if (outcome.ok()) outcome = cat_.holdOrders(kCageOrders);
+        if (outcome.ok()) outcome = vrk.setOrder(kVrkByCoupling);
+        if (outcome.ok()) outcome = vrk.holdOrders(kSaleOrdersFollowing);
         if (outcome.ok()) outcome = writeEntries(run);
         if (Status rebuilt = cat_.rebuildHeldOrders(); outcome.ok()) outcome = rebuilt;
+        if (Status rebuilt = vrk.rebuildHeldOrders(); outcome.ok()) outcome = rebuilt;
         if (outcome.ok()) outcome = commitWrites(app_);
         outcome = run_.finish(outcome);
         if (!outcome.ok()) run.numbered = 0;

@@ -293,6 +293,14 @@ TEST_F(CageNumbers, SalesRecordsFollowTheNewNumbers) {
     EXPECT_EQ(fieldAt(vrk(), coupled, "KOOI"), cage(firstOfTwo));
     EXPECT_EQ(fieldAt(vrk(), coupled, "SAMEN2"), "   3");
     EXPECT_EQ(fieldAt(vrk(), coupled, "KOOI2"), cage(secondOfTwo));
+    // The sales records' order by cage is built anew with the run; the one by exhibitor holds
+    // the records it added.
+    ASSERT_TRUE(vrk().setOrder(kVrkByCage).ok());
+    ASSERT_TRUE(vrk().trySeek("    1 ").value());
+    EXPECT_EQ(vrk().recNo(), deleted);
+    ASSERT_TRUE(vrk().setOrder(kVrkByExhibitor).ok());
+    ASSERT_TRUE(vrk().trySeek(fieldAt(cat(), firstOfTwo, "INZCD")).value());
+    EXPECT_EQ(vrk().recNo(), coupled);
 
     // A renumbered member keeps its slot; a fourth member of a full coupling gets none.
     ASSERT_TRUE(numberAllEntries(app(), {.groups = GroupList::parse("01"), .first = 11}).ok());
