@@ -8,6 +8,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor::ledger {
@@ -58,6 +59,23 @@ Result<bool> ledgerSeek(App& app, int areaNumber, int order, std::string_view ke
 }
 
 }  // namespace
+
+Status openChartTables(App& app, bool withLines) {
+    constexpr int kWait = 5;
+    if (Status s = openShowTable(app, kRekArea, false, kWait, 3); !s) return s;
+    if (Status s = openShowTable(app, kRubArea, false, kWait, 1); !s) return s;
+    if (!withLines) return {};
+    if (Status s = openShowTable(app, kMutArea, false, kWait, 1); !s) return s;
+    for (int d = 0; d < kDaybooks; ++d) {
+        const int n = daybookTable(d);
+        // The daybooks share one alias; each needs its own while all ten are open.
+        if (Status s = openShowTable(app, n, false, kWait, 0, "DAGBOEK" + std::to_string(d)); !s) return s;
+        if (Status s = setShowOrders(app, n, std::vector<int>{kDaybookAccountIndex}); !s) return s;
+    }
+    if (Status s = app.db.select(kRekArea); !s) return s;
+    return app.db.area(kRekArea).setRelation(kRubArea, [](const WorkArea& rek) { return rek.text("RUBRIEK"); },
+                                             "REK->rubriek");
+}
 
 std::string accountKey(std::string_view typed) { return ledgerZeroFilled(typed, kAccountWidth); }
 std::string groupKey(std::string_view typed) { return ledgerZeroFilled(typed, kGroupWidth); }

@@ -35,6 +35,13 @@ constexpr int kGroupWidth = 3;
 constexpr int kAccountNameWidth = 25;
 constexpr int kGroupNameWidth = 30;
 
+// Opens, shared with the wait of 5, each in its own work area: REK with its three orders
+// (order 1 controlling) and RUB; with `withLines` also MUT (order 1 by account number) and the
+// ten daybooks (their account-number index alone, as order 1), and REK related to RUB on
+// REK->rubriek, as the accounts menu holds them. Status of the first table that failed to
+// open; what opened before it stays open.
+Status openChartTables(App& app, bool withLines);
+
 // A number as typed in its stored form: trimmed, right-justified, leading blanks become zeros
 // ("800" -> "0800", "17" -> "017"). An empty text stays empty; a text that is not 1 to
 // `width` digits is returned trimmed, unchanged, so that it is never mistaken for a key.
