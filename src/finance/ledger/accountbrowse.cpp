@@ -1,9 +1,10 @@
 // The ledger account browser and the deletion of an account.
-#include "finance/ledger/ledgerscreens.hpp"
+#include "finance/ledger/accountscreens.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBfab(App& app) { notYetAvailable(app); }
+void GRBfabBrowse(App& app, AccountBrowse) { notYetAvailable(app); }
+void GRBfab(App& app) { GRBfabBrowse(app, AccountBrowse::change); }
 
 }  // namespace zandor

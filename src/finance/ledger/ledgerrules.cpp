@@ -8,6 +8,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 
@@ -60,21 +61,40 @@ Result<bool> ledgerSeek(App& app, int areaNumber, int order, std::string_view ke
 
 }  // namespace
 
-Status openChartTables(App& app, bool withLines) {
+Status openChartTables(App& app, bool withLines, int& failedTable) {
     constexpr int kWait = 5;
-    if (Status s = openShowTable(app, kRekArea, false, kWait, 3); !s) return s;
-    if (Status s = openShowTable(app, kRubArea, false, kWait, 1); !s) return s;
-    if (!withLines) return {};
-    if (Status s = openShowTable(app, kMutArea, false, kWait, 1); !s) return s;
-    for (int d = 0; d < kDaybooks; ++d) {
-        const int n = daybookTable(d);
-        // The daybooks share one alias; each needs its own while all ten are open.
-        if (Status s = openShowTable(app, n, false, kWait, 0, "DAGBOEK" + std::to_string(d)); !s) return s;
-        if (Status s = setShowOrders(app, n, std::vector<int>{kDaybookAccountIndex}); !s) return s;
+    const auto open = [&app, &failedTable](int n, int indexCount, const std::string& alias = {}) {
+        failedTable = n;
+        return openShowTable(app, n, false, kWait, indexCount, alias);
+    };
+    if (Status s = open(kRekArea, 3); !s) return s;
+    if (Status s = open(kRubArea, 1); !s) return s;
+    if (withLines) {
+        if (Status s = open(kMutArea, 1); !s) return s;
+        for (int d = 0; d < kDaybooks; ++d) {
+            const int n = daybookTable(d);
+            // The daybooks share one alias; each needs its own while all ten are open.
+            if (Status s = open(n, 0, "DAGBOEK" + std::to_string(d)); !s) return s;
+            if (Status s = setShowOrders(app, n, std::vector<int>{kDaybookAccountIndex}); !s) return s;
+        }
     }
+    failedTable = kRekArea;
     if (Status s = app.db.select(kRekArea); !s) return s;
+    if (!withLines) return {};
     return app.db.area(kRekArea).setRelation(kRubArea, [](const WorkArea& rek) { return rek.text("RUBRIEK"); },
                                              "REK->rubriek");
+}
+
+Status openChartTables(App& app, bool withLines) {
+    int failed = 0;
+    return openChartTables(app, withLines, failed);
+}
+
+bool useChartTables(App& app, bool withLines) {
+    int failed = 0;
+    const Status s = openChartTables(app, withLines, failed);
+    if (!s) reportShowTableFailure(app, failed, s);
+    return s.ok();
 }
 
 std::string accountKey(std::string_view typed) { return ledgerZeroFilled(typed, kAccountWidth); }

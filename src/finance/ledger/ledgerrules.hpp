@@ -39,8 +39,11 @@ constexpr int kGroupNameWidth = 30;
 // (order 1 controlling) and RUB; with `withLines` also MUT (order 1 by account number) and the
 // ten daybooks (their account-number index alone, as order 1), and REK related to RUB on
 // REK->rubriek, as the accounts menu holds them. Status of the first table that failed to
-// open; what opened before it stays open.
+// open, its number in `failedTable`; what opened before it stays open.
+Status openChartTables(App& app, bool withLines, int& failedTable);
 Status openChartTables(App& app, bool withLines);
+// The same for the screens: false after telling the user which table did not open and why.
+bool useChartTables(App& app, bool withLines);
 
 // A number as typed in its stored form: trimmed, right-justified, leading blanks become zeros
 // ("800" -> "0800", "17" -> "017"). An empty text stays empty; a text that is not 1 to
