@@ -37,7 +37,7 @@ TEST_F(AccountMenu, AnAccountsTableHeldElsewhereIsToldAndTheMenuNotShown) {
     con().keys({'1', Key::Enter, Key::Esc});
     GRBf(app());
     EXPECT_FALSE(con().showed("Bladeren en wijzigen grootboekrekeningen"));
-    EXPECT_TRUE(con().showed("Vaste gegevens"));
+    EXPECT_TRUE(con().showed("Het bestand Grootboekrekeningen is in gebruik bij een andere gebruiker."));
     EXPECT_EQ(app().show.aJournaalNaam[0], "oud");
 }
 
