@@ -1,6 +1,7 @@
 // The account browser: each deletion guard with its message, deleting and bringing back an
 // account, Insert on an empty table, and the two screen types.
 #include "ledger_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace account_browse {
@@ -121,6 +122,16 @@ TEST_F(AccountBrowse, F10ShowsTheOtherScreenTypeWithoutTheSearch) {
     EXPECT_TRUE(con().showed("F10=Schermtype (1)"));
     EXPECT_TRUE(con().showed("F10=Schermtype (2)"));
     EXPECT_TRUE(con().showed("Balans/Resultaat Debet/Credit"));
+}
+
+TEST_F(AccountBrowse, TheListWithTheDetailsOfAnAccount) {
+    smallChart();
+    openChart();
+    onAccount("4000", {});
+    std::string browsed;
+    for (const std::string& screen : con().shown())
+        if (screen.find("Budget 2027:") != std::string::npos) browsed = screen;
+    EXPECT_TRUE(testsupport::matchesPicture(browsed, "finance/ledger/pictures/account_browse_type2"));
 }
 
 }  // namespace account_browse

@@ -3,6 +3,7 @@
 // with nothing stored.
 #include "finance/ledger/accountscreens.hpp"
 #include "ledger_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace account_form {
@@ -116,6 +117,23 @@ TEST_F(AccountForm, BadInputIsToldWithWhatIsAcceptedAndNothingIsStored) {
         EXPECT_TRUE(con().showed(c.message));
         EXPECT_EQ(accountRows(kShown), before);
     }
+}
+
+TEST_F(AccountForm, TheScreenOfAnAccount) {
+    enter(typed("4000") + kEsc);
+    std::string loaded;
+    for (const std::string& screen : con().shown())
+        if (screen.find("Huur zaal") != std::string::npos) loaded = screen;
+    EXPECT_TRUE(testsupport::matchesPicture(loaded, "finance/ledger/pictures/account_form"));
+}
+
+// F2 while entering: the browser over the form, Enter opening no form, and back on the form.
+TEST_F(AccountForm, F2LooksUpAnAccountWithoutChangingIt) {
+    enter(std::vector<int>{Key::F2, '1', Key::Enter, Key::Enter, Key::Esc, Key::Esc} + typed("4100") + kEsc);
+    EXPECT_TRUE(con().showed("DEL=Verwijderen"));
+    EXPECT_FALSE(con().showed("ENTER=Wijzigen"));
+    EXPECT_FALSE(con().showed("Zijn de"));
+    EXPECT_EQ(con().row(6).substr(37, 8), "Drukwerk");  // the number typed after it loaded 4100
 }
 
 }  // namespace account_form
