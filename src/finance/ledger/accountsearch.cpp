@@ -1,12 +1,81 @@
-// The search form of the ledger account browsers.
+// The search window of the ledger account browsers (GRBfabZoekGet): one value that suits the
+// order of the selected table (account number, first letters of the name, group number),
+// proposed from the current record and sought; the pointer is left on the record found, or one
+// before the place where the value would be. A short number is zero-filled as everywhere
+// else: 800 finds account 0800, 17 group 017.
+#include "finance/ledger/ledgerrules.hpp"
 #include "finance/ledger/ledgerscreens.hpp"
+#include "platform/console/console.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
 bool GRBfabZoekGet(App& app) {
-    notYetAvailable(app);
-    return false;
+    Screen& screen = app.con.screen();
+    WorkArea& area = app.db.current();
+    const int order = area.order();
+    const bool byGroup = order == ledger::kAccountsByGroup;
+    const bool onRecord = !area.eof() && !area.bof();
+    const auto shown = [&](const char* field, int width) {
+        return onRecord ? PADRIGHT(Left(area.text(field), width), width) : Space(width);
+    };
+
+    screen.clearRect(23, 0, 24, 79);
+    statusLine(app, Session::cTekstAfbreken);
+    const ColorSet colours = screen.colors();
+    KLEUR(app, 2);
+    const int window = screen.wopen(10, 12, byGroup ? 14 : 12, 68, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
+    if (byGroup) screen.say(screen.maxRow(), 0, "F4/F6=Zoeken");
+
+    Form form(app.con);
+    const auto input = [&](const std::string& label, const std::string& value, const char* picture) -> Field& {
+        screen.say(0, 0, label + ":");
+        return form.add(0, 28, value, picture).name("aInputGet");
+    };
+    Field* field = nullptr;
+    switch (order) {
+        case ledger::kAccountsByName:
+            field = &input(PADRIGHT("Eerste letters", 25), shown("NAAM", 6), "@K !XXXXX");
+            break;
+        case ledger::kAccountsByGroup:
+            field = &input(PADRIGHT("Rubrieknummer", 25), shown("RUBRIEK", 3), "@K 999");
+            // RUB has the one order of the group codes: F4 and F6 both show it.
+            form.onSearch(1, [&app, field](int) {
+                std::string target = field->text();
+                if (ZOEKOPINDBF(app, kRubArea, "", ledger::kGroupsByCode, target)) field->value() = PADRIGHT(target, 3);
+            });
+            break;
+        default:
+            field = &input(PADRIGHT("Rekeningnummer", 25, '.'), shown("REKNR", 4), "@K 9999");
+            break;
+    }
+    screen.setCursor(CursorShape::Normal);
+    const bool read = form.read();
+    screen.setCursor(CursorShape::Off);
+    screen.wclose(window);
+    screen.setColors(colours);
+    screen.clearRect(24, 0, 24, 79);
+    if (!read) return false;
+
+    std::string key;
+    switch (order) {
+        case ledger::kAccountsByName: key = RTrim(field->text()); break;
+        case ledger::kAccountsByGroup: key = ledger::groupKey(field->text()); break;
+        default: key = ledger::accountKey(field->text()); break;
+    }
+    const Result<bool> found = area.trySeek(key);
+    if (!found.ok()) {
+        reportReadFailure(app, found.status());
+        return true;
+    }
+    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    return true;
 }
 
 }  // namespace zandor

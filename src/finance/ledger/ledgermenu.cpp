@@ -1,10 +1,71 @@
-// The fixed-data menu and the ledger-accounts menu.
+// The fixed-data menu of the bookkeeping and the ledger-accounts menu. Leaving the accounts
+// menu gives the ten daybooks the names of their accounts 1000 to 1090.
+#include "finance/ledger/ledgerrules.hpp"
 #include "finance/ledger/ledgerscreens.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBf(App& app) { notYetAvailable(app); }
-void GRBfa(App& app) { notYetAvailable(app); }
+namespace {
+
+// The daybook names from the accounts 10n0 of REK; a missing account names its daybook
+// "Onbekend". A read that fails is told and leaves that daybook's name as it was.
+void nameDaybooksAfterAccounts(App& app) {
+    WorkArea& rek = app.db.area(kRekArea);
+    if (Status s = rek.setOrder(ledger::kAccountsByNumber); !s) return reportReadFailure(app, s);
+    for (int d = 0; d < ledger::kDaybooks; ++d) {
+        const Result<bool> found = rek.trySeek(ledger::daybookAccount(d));
+        if (!found) {
+            reportReadFailure(app, found.status());
+            continue;
+        }
+        app.show.aJournaalNaam[static_cast<std::size_t>(d)] =
+            found.value() ? rek.text("NAAM") : PADRIGHT("Onbekend", ledger::kAccountNameWidth);
+    }
+}
+
+}  // namespace
+
+void GRBf(App& app) {
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    runMenu(app, "Submenu", "Vaste gegevens", [&app] {
+        Menu m;
+        m.add("Grootboekrekeningen / rekeningschema", "Onderhoud en overzichten van grootboekrekeningen",
+              [&app] { GRBfa(app); });
+        m.add("Rubrieken", "Onderhoud en overzichten van rubrieken", [&app] { GRBfb(app); });
+        m.add("Financiële instellingen"_cp, "Bedragen inschrijfgelden,afkorting dagboek en verplichte rekeningnummers",
+              [&app] { SYSc_be(app); });
+        m.add("Importeren nieuw rekeningschema", "Nieuw rekeningschema inlezen", [&app] { GRBfd(app); });
+        m.add("Einde", "Terug naar het vorig menu");
+        return m;
+    }, options);
+    DBCLOSEALL(app);
+}
+
+void GRBfa(App& app) {
+    if (!ledger::useChartTables(app, true)) return;  // the user was told which table; the fixed-data menu closes what opened
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    runMenu(app, "Grootboekrekeningen", "Vaste gegevens", [&app] {
+        Menu m;
+        m.add("Invoeren grootboekrekeningen", "Invoeren en wijzigen van het rekeningschema", [&app] { GRBfaa(app); });
+        m.add("Bladeren en wijzigen grootboekrekeningen", "Bladeren en wijzigen van het rekeningschema",
+              [&app] { GRBfab(app); });
+        m.add("Afdrukken grootboekrekeningen", "Overzicht van het rekeningschema", [&app] { GRBfad(app); });
+        m.add("Einde", "Terug naar het vorig menu");
+        return m;
+    }, options);
+    app.con.screen().say(24, 0, Session::cTekstMoment);
+    app.db.current().clearRelations();
+    app.db.area(kRekArea).clearRelations();
+    if (Status s = app.db.select(kRekArea); !s) return reportReadFailure(app, s);
+    nameDaybooksAfterAccounts(app);
+    DBCLOSEALL(app);
+}
 
 }  // namespace zandor
