@@ -69,7 +69,8 @@ Result<std::vector<ChartRecord>> readTemplate(App& app, const std::string& path,
     const int area = app.db.freeArea();
     const auto refused = [&path](const std::string& why) {
         return Result<std::vector<ChartRecord>>(
-            Status(tableError(TableErrc::badStructure, path, "Bestand " + path + " is niet bruikbaar: " + why)));
+            Status(tableError(TableErrc::badStructure, path,
+                              "Bestand " + path + Session::cLineFeed + "is niet bruikbaar: " + why)));
     };
     if (area == 0) return refused("geen werkgebied vrij");
     if (const Status opened = app.db.use(area, path, "SJABLOON", {.readOnly = true}); !opened.ok()) {
@@ -179,7 +180,7 @@ void showChoice(App& app, const ChartKind& kind, std::uint32_t bookings) {
     screen.clearRect(23, 0, 23, 79);
     sayInColour(app, 4, 4, 5, "Uw keuze: rekeningschema voor " + kind.chosenText);
     if (bookings > 0) sayInColour(app, 4, 5, 5, "Er zijn financiële mutaties in de huidige administratie aangetroffen."_cp);
-    sayInColour(app, 1, 8, 5, "Het nieuwe bestand staat in de map " + app.folders.cMapImportData);
+    sayInColour(app, 1, 8, 5, Left("Het nieuwe bestand staat in de map " + app.folders.cMapImportData, 75));
     sayInColour(app, 1, 9, 5, "Informatie over het nieuwe rekeningschema:");
     int row = 10;
     std::string info = INLEZENFILE(app.folders.cMapImportData + "data.inf", false);
@@ -198,7 +199,9 @@ void showChoice(App& app, const ChartKind& kind, std::uint32_t bookings) {
 // naming the table, everything closed again) when one does not open.
 bool openChartTables(App& app) {
     for (int n = kKopArea; n <= kLastBookingTable; ++n) {
-        if (!useShowTable(app, n, true, 5)) {
+        // The daybooks share an alias: each is open under one of its own for the run.
+        const std::string alias = n > kMutArea ? "DAGBOEK" + std::to_string(n - kMutArea - 1) : std::string();
+        if (!useShowTable(app, n, true, 5, -1, alias)) {
             DBCLOSEALL(app);
             return false;
         }
@@ -260,12 +263,12 @@ void GRBfdSub(App& app, const ChartKind& kind) {
     }
     const auto accounts = readTemplate(app, accountsFile, "REKNR", 4, {"0800", "0820", "9999"});
     if (!accounts.ok()) {
-        MEDEDELING(app, accounts.status().message() + " Er is niets gewijzigd.", "FOUT");
+        MEDEDELING(app, accounts.status().message() + Session::cLineFeed + "Er is niets gewijzigd.", "FOUT");
         return;
     }
     const auto groups = readTemplate(app, groupsFile, "RUBRIEK", 3, {});
     if (!groups.ok()) {
-        MEDEDELING(app, groups.status().message() + " Er is niets gewijzigd.", "FOUT");
+        MEDEDELING(app, groups.status().message() + Session::cLineFeed + "Er is niets gewijzigd.", "FOUT");
         return;
     }
     if (!openChartTables(app)) return;
