@@ -1,9 +1,323 @@
-// Reading a new chart of accounts.
+// Reading a new chart of accounts: the ledger accounts (REK) and groups (RUB) replaced by one
+// of three charts delivered in the folder DATA, the posted mutations (MUT) and the ten
+// daybooks emptied, and the fourteen account links (KOP) set to their default accounts.
+//
+// The replacement is one journaled run over every table it changes, all opened exclusively
+// before anything changes: it finishes, or leaves the old chart with its mutations, daybooks
+// and links, also when the program is killed. The templates are read and checked before the
+// run begins; a template that is not sound is refused naming the file. The kind of chart is
+// recorded in the show settings only once the run is committed.
+#include <map>
+#include <set>
+#include <vector>
+
 #include "finance/ledger/ledgerscreens.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBfd(App& app) { notYetAvailable(app); }
+namespace {
+
+struct ChartKind {
+    std::string letter;
+    std::string menuText;
+    std::string help;
+    std::string currentLine;
+    std::string chosenText;
+};
+
+const std::vector<ChartKind>& chartKinds() {
+    static const std::vector<ChartKind> kinds = {
+        {"T", "Rekeningschema tentoonstelling (TTO)", "Inlezen schema toegespitst op nationale en open shows",
+         "Het type van uw huidig rekeningschema is: tentoonstelling (TTO)", "tentoonstellingen/TT-organisaties"},
+        {"V", "Rekeningschema verenigingen", "Inlezen schema toegespitst op plaatselijke verenigingen",
+         "Het type van uw huidig rekeningschema is: plaatselijke verenigingen", "verenigingen"},
+        {"Z", "Rekeningschema bedrijven", "Inlezen schema toegespitst op (kleine) bedrijven",
+         "Het type van uw huidig rekeningschema is: (kleine) bedrijven", "bedrijven"},
+    };
+    return kinds;
+}
+
+constexpr int kFirstBookingTable = kMutArea;  // MUT, then the ten daybooks
+constexpr int kLastBookingTable = 27;
+constexpr int kKopLinks = 14;
+
+// The account of each of the fourteen links, in record order.
+std::string defaultLinkAccount(int link) {
+    if (link == 12) return "0800";
+    if (link == 14) return "0820";
+    return "9999";
+}
+
+using ChartRecord = std::map<std::string, Value>;  // field name (capitals) and value
+
+bool chartAllDigits(const std::string& s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return !s.empty();
+}
+
+// Reads every live record of the template at `path`; the numbers in `keyField` must be
+// `width` digits and unique, and `required` must be among them. A message naming the file
+// when not.
+Result<std::vector<ChartRecord>> readTemplate(App& app, const std::string& path, const std::string& keyField,
+                                              std::size_t width, const std::vector<std::string>& required) {
+    const int area = app.db.freeArea();
+    const auto refused = [&path](const std::string& why) {
+        return Result<std::vector<ChartRecord>>(
+            Status(tableError(TableErrc::badStructure, path,
+                              "Bestand " + path + Session::cLineFeed + "is niet bruikbaar: " + why)));
+    };
+    if (area == 0) return refused("geen werkgebied vrij");
+    if (const Status opened = app.db.use(area, path, "SJABLOON", {.readOnly = true}); !opened.ok()) {
+        return Result<std::vector<ChartRecord>>(opened);
+    }
+    WorkArea& t = app.db.area(area);
+    std::vector<ChartRecord> records;
+    std::set<std::string> seen;
+    std::string fault;
+    if (t.fieldPos(keyField) == 0) fault = "het veld " + Lower(keyField) + " ontbreekt.";
+    Status read = t.goTop();
+    while (fault.empty() && read.ok() && !t.eof()) {
+        ChartRecord record;
+        for (const FieldDef& f : t.structure()) record[Upper(f.name)] = t.get(f.name);
+        const std::string key = AllTrim(t.text(keyField));
+        if (key.size() != width || !chartAllDigits(key)) {
+            fault = "nummer \"" + key + "\" is geen nummer van " + std::to_string(width) + " cijfers.";
+        } else if (!seen.insert(key).second) {
+            fault = "nummer " + key + " komt twee keer voor.";
+        }
+        records.push_back(std::move(record));
+        read = t.skip(1);
+    }
+    (void)app.db.closeArea(area);
+    if (!read.ok()) return Result<std::vector<ChartRecord>>(read);
+    for (const std::string& number : required)
+        if (fault.empty() && !seen.contains(number)) fault = "rekening " + number + " ontbreekt.";
+    if (!fault.empty()) return refused(fault);
+    return records;
+}
+
+// Every field of the current record blank, then the template's fields that the table has.
+Status putChartRecord(WorkArea& area, const ChartRecord& record) {
+    for (const FieldDef& f : area.structure()) {
+        Status st;
+        switch (f.type) {
+            case 'N': st = area.putNumber(f.name, 0); break;
+            case 'D': st = area.putDate(f.name, Date()); break;
+            case 'L': st = area.putLogical(f.name, false); break;
+            default: st = area.putText(f.name, ""); break;
+        }
+        if (!st.ok()) return st;
+    }
+    for (const auto& [name, value] : record) {
+        const int pos = area.fieldPos(name);
+        if (pos == 0) continue;
+        const FieldDef& f = area.structure()[static_cast<std::size_t>(pos - 1)];
+        Status st;
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            if (f.type == 'C') st = area.putText(f.name, *text);
+        } else if (const auto* number = std::get_if<double>(&value)) {
+            if (f.type == 'N') st = area.putNumber(f.name, *number);
+        }
+        if (!st.ok()) return st;
+    }
+    return {};
+}
+
+// The table of `area` holds `records` in its first records, the records after them deleted.
+// Records are overwritten in place, so that the live ones stay at the front and removing the
+// deleted ones afterwards only shortens the file.
+Status replaceRecords(App& app, WorkArea& area, const std::vector<ChartRecord>& records) {
+    const std::uint32_t before = area.lastRec();
+    std::uint32_t recno = 0;
+    for (const ChartRecord& record : records) {
+        ++recno;
+        Status st;
+        if (recno <= before) {
+            st = area.goTo(recno);
+            if (st.ok() && area.deleted()) st = area.recall();
+        } else {
+            st = appendRecord(app, area, 0);
+        }
+        if (st.ok()) st = putChartRecord(area, record);
+        if (!st.ok()) return st;
+    }
+    for (std::uint32_t r = recno + 1; r <= before; ++r) {
+        Status st = area.goTo(r);
+        if (st.ok() && !area.deleted()) st = area.deleteRecord();
+        if (!st.ok()) return st;
+    }
+    return area.commit();
+}
+
+std::string tableCaption(int n) {
+    const SchemaTable* t = showTable(n);
+    return t ? t->caption : std::to_string(n);
+}
+
+// The number of records (deleted ones too) in MUT and the daybooks; nothing when one does not
+// open exclusively (told, naming it).
+std::optional<std::uint32_t> countBookings(App& app) {
+    std::uint32_t count = 0;
+    for (int n = kFirstBookingTable; n <= kLastBookingTable; ++n) {
+        if (!useShowTable(app, n, true, 5, 0)) {
+            DBCLOSEALL(app);
+            return std::nullopt;
+        }
+        count += app.db.area(n).lastRec();
+        (void)app.db.closeArea(n);
+    }
+    return count;
+}
+
+void showChoice(App& app, const ChartKind& kind, std::uint32_t bookings) {
+    Screen& screen = app.con.screen();
+    screen.clearRect(23, 0, 23, 79);
+    sayInColour(app, 4, 4, 5, "Uw keuze: rekeningschema voor " + kind.chosenText);
+    if (bookings > 0) sayInColour(app, 4, 5, 5, "Er zijn financiële mutaties in de huidige administratie aangetroffen."_cp);
+    sayInColour(app, 1, 8, 5, Left("Het nieuwe bestand staat in de map " + app.folders.cMapImportData, 75));
+    sayInColour(app, 1, 9, 5, "Informatie over het nieuwe rekeningschema:");
+    int row = 10;
+    std::string info = INLEZENFILE(app.folders.cMapImportData + "data.inf", false);
+    for (std::size_t at = 0; at < info.size() && row <= 20;) {
+        std::size_t end = info.find('\n', at);
+        if (end == std::string::npos) end = info.size();
+        std::string line = info.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        sayInColour(app, 4, row++, 5, Left(line, 74));
+        at = end + 1;
+    }
+    KLEUR(app, 1);
+}
+
+// Opens KOP, REK, RUB, MUT and the daybooks exclusively with their index files; false (told,
+// naming the table, everything closed again) when one does not open.
+bool openChartTables(App& app) {
+    for (int n = kKopArea; n <= kLastBookingTable; ++n) {
+        // The daybooks share an alias: each is open under one of its own for the run.
+        const std::string alias = n > kMutArea ? "DAGBOEK" + std::to_string(n - kMutArea - 1) : std::string();
+        if (!useShowTable(app, n, true, 5, -1, alias)) {
+            DBCLOSEALL(app);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The replacement itself, in one run. Ok when committed.
+Status replaceChart(App& app, const std::vector<ChartRecord>& accounts, const std::vector<ChartRecord>& groups) {
+    ShowRun run(app, "Nieuw rekeningschema inlezen");
+    if (!run.began().ok()) return run.began();
+    Status st;
+    for (int n = kKopArea; st.ok() && n <= kLastBookingTable; ++n) st = run.preserveAll(app.db.area(n));
+    for (int n = kFirstBookingTable; st.ok() && n <= kLastBookingTable; ++n) st = replaceRecords(app, app.db.area(n), {});
+    if (st.ok()) st = replaceRecords(app, app.db.area(kRekArea), accounts);
+    if (st.ok()) st = replaceRecords(app, app.db.area(kRubArea), groups);
+    if (st.ok()) {
+        std::vector<ChartRecord> links;
+        for (int link = 1; link <= kKopLinks; ++link) links.push_back({{"REKNR", defaultLinkAccount(link)}});
+        st = replaceRecords(app, app.db.area(kKopArea), links);
+    }
+    return run.finish(st);
+}
+
+// After the run: the records it marked deleted are removed and the indexes built anew. The
+// chart is complete without this; a failure is told, naming the table.
+void removeReplacedRecords(App& app) {
+    for (int n = kKopArea; n <= kLastBookingTable; ++n) {
+        WorkArea& area = app.db.area(n);
+        const Status st = n >= kFirstBookingTable ? area.zap() : area.pack();
+        if (!st.ok()) {
+            MEDEDELING(app, "Het opnieuw indexeren van " + tableCaption(n) + " is mislukt: " + st.message() +
+                                " Herindexeer dit bestand via het systeemmenu.",
+                       "Fout");
+        }
+    }
+}
+
+void GRBfdSub(App& app, const ChartKind& kind) {
+    BEELDSCHERM(app, "Rekeningschema", "Nieuw rekeningschema");
+    const std::optional<std::uint32_t> bookings = countBookings(app);
+    if (!bookings) return;
+    showChoice(app, kind, *bookings);
+    if (!ANTWOORDJANEE(app, "Wilt u een nieuw rekeningschema inlezen", 2)) return;
+    if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
+    if (!adminGate(app)) return;
+    app.con.screen().clearRect(23, 0, 23, 79);
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met inlezen ***", 80));
+    KLEUR(app, 1);
+
+    const std::string folder = app.folders.cMapImportData;
+    const std::string accountsFile = folder + kind.letter + "grbrek.dat";
+    const std::string groupsFile = folder + (kind.letter == "Z" ? "Z" : "") + "grbrub.dat";
+    for (const std::string& file : {accountsFile, groupsFile}) {
+        if (!FILEEXISTS(file)) {
+            MEDEDELING(app, "Bestand " + file + " is niet gevonden.", "FOUT");
+            return;
+        }
+    }
+    const auto accounts = readTemplate(app, accountsFile, "REKNR", 4, {"0800", "0820", "9999"});
+    if (!accounts.ok()) {
+        MEDEDELING(app, accounts.status().message() + Session::cLineFeed + "Er is niets gewijzigd.", "FOUT");
+        return;
+    }
+    const auto groups = readTemplate(app, groupsFile, "RUBRIEK", 3, {});
+    if (!groups.ok()) {
+        MEDEDELING(app, groups.status().message() + Session::cLineFeed + "Er is niets gewijzigd.", "FOUT");
+        return;
+    }
+    if (!openChartTables(app)) return;
+    const Status replaced = replaceChart(app, accounts.value(), groups.value());
+    if (!replaced.ok()) {
+        DBCLOSEALL(app);
+        MEDEDELING(app, "Het nieuwe rekeningschema is niet ingelezen: " + replaced.message(), "Fout");
+        return;
+    }
+    removeReplacedRecords(app);
+    DBCLOSEALL(app);
+    if (!storeShowSettings(app, [&kind](ShowSettings& s) { s.mm_SoortRekeningschema = kind.letter; })) {
+        // told: "Instellingen zijn niet bewaard." with the reason; the new chart stays
+    }
+    MEDEDELING(app, "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.", "");
+}
+
+bool importFolderPresent(const App& app) {
+    const std::string folder = Upper(app.folders.cMapImportData);
+    return folder.find("/DATA") != std::string::npos || folder.find("\\DATA") != std::string::npos;
+}
+
+}  // namespace
+
+void GRBfd(App& app) {
+    int choice = 1;
+    BEELDSCHERM(app, "Nieuw rekeningschema", "");
+    for (const ChartKind& kind : chartKinds())
+        if (app.show.mm_SoortRekeningschema == kind.letter) sayInColour(app, 4, 3, 5, kind.currentLine);
+    KLEUR(app, 1);
+    sayInColour(app, 1, 6, 5, "Bij een nieuw rekeningschema worden alle boekingen en saldi verwijderd!");
+    sayInColour(app, 1, 7, 5, "Maak daarom eerst een back-up ingeval u zich heeft vergist.");
+    sayInColour(app, 1, 8, 5, "Het kiezen van hetzelfde rekeningschema kan ook worden gebruikt om");
+    sayInColour(app, 1, 9, 5, "proefboekingen te verwijderen en geheel opnieuw, schoon te beginnen.");
+    if (!ANTWOORDJANEE(app, "Dit is akkoord", 2)) return;
+    for (;;) {
+        Menu menu;
+        for (const ChartKind& kind : chartKinds()) menu.add(kind.menuText, kind.help, {}, 16);
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Nieuw rekeningschema", "", true);
+        GETMENU(app, menu, choice);
+        if (!importFolderPresent(app)) {
+            MEDEDELING(app, "Map DATA niet aanwezig en dus ook niet de benodigde bestanden!", "Fout");
+            return;
+        }
+        if (choice < 1 || choice > static_cast<int>(chartKinds().size()) || closeRequested(app)) return;
+        GRBfdSub(app, chartKinds()[static_cast<std::size_t>(choice - 1)]);
+        MENUKEUSHISTMIN1(app);
+    }
+}
 
 }  // namespace zandor

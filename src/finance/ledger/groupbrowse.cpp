@@ -1,9 +1,218 @@
-// The account group browser and the deletion of a group.
+// The account group browser and the deletion of a group. The browser shows the deleted groups
+// too, marked "Verwijderd", so that Del can bring them back.
+//
+// The rules, kept under locks so that two workstations cannot get round them:
+//  1. A group is deleted only while no live ledger account names it: the group's record is
+//     locked and read again, and REK is locked as a whole from the search to the deletion, so
+//     that no account can be given the group in between.
+//  2. A deleted group comes back only while no live group holds its number, checked under
+//     the lock of the whole of RUB, so that a number never becomes live twice.
+#include "finance/ledger/groups.hpp"
 #include "finance/ledger/ledgerscreens.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBfbb(App& app) { notYetAvailable(app); }
+namespace {
+
+constexpr int kRekByGroup = 3;
+
+// Deleted records hidden for the length of a look-up or a form.
+class GroupsHideDeleted {
+public:
+    explicit GroupsHideDeleted(Database& db) : db_(db), hidden_(db.deletedHidden()) { db.setDeletedHidden(true); }
+    ~GroupsHideDeleted() { db_.setDeletedHidden(hidden_); }
+    GroupsHideDeleted(const GroupsHideDeleted&) = delete;
+    GroupsHideDeleted& operator=(const GroupsHideDeleted&) = delete;
+
+private:
+    Database& db_;
+    bool hidden_;
+};
+
+std::string groupStampText(const WorkArea& a) {
+    const std::string check = a.text("CHECK");
+    return isEmptyStamp(check) ? std::string() : AllTrim(STAMPTEKST(check));
+}
+
+void GRBfbbScreen2(App& app, Browser& browser) {
+    WorkArea& rub = browser.area();
+    Screen& screen = app.con.screen();
+    KLEUR(app, 1);
+    if (browser.nBrowseScrType == 2) {
+        KLEUR(app, 4);
+        const bool on = !rub.eof();
+        screen.say(3, 45, PADRIGHT(on ? rub.text("RUBRIEK") : "", 34));
+        screen.say(4, 45, PADRIGHT(on ? rub.text("NAAM") : "", 34));
+        screen.say(6, 45, PADRIGHT(on ? groupStampText(rub) : "", 34));
+        KLEUR(app, 1);
+    }
+    screen.say(24, 69, !rub.eof() && rub.deleted() ? "Verwijderd" : Space(10));
+    browser.lBeeldHerschrijven = false;
+}
+
+// Writes the change of the current group (already made) with its stamp, under its lock.
+bool stampGroup(App& app, WorkArea& rub, Status st, const std::string& what) {
+    if (st.ok()) st = rub.putText("CHECK", STAMP(app));
+    if (st.ok()) st = rub.commit();
+    if (Status released = rub.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
+    if (st.ok()) return true;
+    reportNotStored(app, rub, what, st);
+    return false;
+}
+
+void recallGroup(App& app, Browser& browser, WorkArea& rub) {
+    if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
+    if (!LOCKFILE(app, rub, 3)) return;
+    const std::uint32_t recno = rub.recNo();
+    const std::string number = rub.text("RUBRIEK");
+    bool taken = false;
+    {
+        GroupsHideDeleted hide(app.db);
+        KeepView view(rub);
+        (void)rub.setOrder(1);
+        const Result<bool> found = rub.trySeek(number);
+        if (!found.ok()) {
+            (void)rub.unlock();  // nothing was written
+            reportReadFailure(app, found.status());
+            return;
+        }
+        taken = found.value();
+    }
+    if (const Status back = rub.goTo(recno); !back.ok() || !rub.deleted() || rub.text("RUBRIEK") != number) {
+        (void)rub.unlock();  // nothing was written
+        reportReadFailure(app, back);
+        return;
+    }
+    if (taken) {
+        (void)rub.unlock();  // nothing was written
+        MEDEDELING(app, "Rubriek " + number + " bestaat al. Herstellen is niet mogelijk.", "Attentie");
+        return;
+    }
+    if (stampGroup(app, rub, rub.recall(), "Het herstellen van rubriek " + number)) browser.nRet = 2;
+}
+
+void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
+    if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
+    KeepSelection keep(app);
+    const std::uint32_t recno = rub.recNo();
+    const std::string number = rub.text("RUBRIEK");
+    if (!LOCKRECORD(app, rub, 3)) return;
+    (void)rub.goTo(recno);  // read what the last holder of the lock wrote
+    if (rub.eof() || rub.deleted() || rub.text("RUBRIEK") != number) {
+        (void)rub.unlock();  // nothing was written
+        return;
+    }
+    WorkArea& rek = app.db.area(kRekArea);
+    if (!LOCKFILE(app, rek, 3)) {
+        (void)rub.unlock();  // nothing was written
+        return;
+    }
+    Result<bool> used = false;
+    {
+        GroupsHideDeleted hide(app.db);
+        KeepView view(rek);
+        used = rek.setOrder(kRekByGroup).ok() ? rek.trySeek(number) : Result<bool>(rek.lastError());
+    }
+    if (!used.ok() || used.value()) {
+        (void)rek.unlock();
+        (void)rub.unlock();  // nothing was written
+        if (!used.ok()) reportReadFailure(app, used.status());
+        else MEDEDELING(app, "Deze rubriek is gebruikt. Verwijderen niet toegestaan!", "Niet toegestaan");
+        return;
+    }
+    const bool stored = stampGroup(app, rub, rub.deleteRecord(), "Het verwijderen van rubriek " + number);
+    (void)rek.unlock();  // REK was only read
+    if (stored) browser.nRet = 2;
+}
+
+void GRBfbaDelete(App& app, Browser& browser) {
+    WorkArea& rub = browser.area();
+    if (rub.eof()) return;
+    Screen& screen = app.con.screen();
+    if (!browser.aVeld.empty()) {
+        const std::size_t set = static_cast<std::size_t>(
+            std::min<int>(browser.nBrowseVeldNummer, static_cast<int>(browser.aVeld.size())) - 1);
+        const int row = screen.row();
+        KLEUR(app, 4);
+        if (browser.aVeld[set]) screen.say(row, browser.nBrowseScrType - 1, browser.aVeld[set](rub));
+        KLEUR(app, 1);
+    }
+    if (rub.deleted()) recallGroup(app, browser, rub);
+    else deleteGroup(app, browser, rub);
+}
+
+}  // namespace
+
+void GRBfbbBrowse(App& app, bool lookUp) {
+    Screen& screen = app.con.screen();
+    (void)app.db.select(kRubArea);
+    WorkArea& rub = app.db.area(kRubArea);
+    int window = 0;
+    if (lookUp) {
+        window = screen.wopen(0, 0, 24, 79, true);
+        screen.setCursor(CursorShape::Off);
+    }
+    {
+        ShowDeleted shown(app.db);
+        BEELDSCHERM(app, lookUp ? "Invoeren" : "Bladeren", "Rubrieken", true);
+        (void)rub.setOrder(1);
+        (void)rub.goTop();  // a failed read leaves end of file, and the browser tells it
+        Browser browser(app.con, rub);
+        if (lookUp) {
+            browser.enterMovesDown = true;
+        } else {
+            browser.cBrowseProcedure = [&app, &browser] {
+                onBrowsedRecord(app, browser, [&app] {
+                    GroupsHideDeleted hide(app.db);
+                    (void)GRBfbaEdit(app, GroupFormMode::change);
+                });
+            };
+        }
+        browser.cBrowseDelete = [&app, &browser] { GRBfbaDelete(app, browser); };
+        browser.cBrowseScreen2 = [&app, &browser] { GRBfbbScreen2(app, browser); };
+        browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+        browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+        browser.lBrowseChange = true;
+        browser.nBrowseVeldNummer = 1;
+        browser.title = "Bladerscherm";
+        browser.caption = "Rubrieken";
+        browser.cFrames = Session::cFrames;
+        browser.cFramesb = Session::cFramesb;
+        browser.detailBoxes = {{"Omschrijving", 5}, {"Mutatie-dd", 7}};
+        browser.layoutType2 = [&browser] {
+            browser.aVeld = {[](const WorkArea& a) { return PADRIGHT(a.text("RUBRIEK") + " " + a.text("NAAM"), 39); }};
+        };
+        browser.layoutType1 = [&browser] {
+            browser.aVeld = {[](const WorkArea& a) { return PADRIGHT(a.text("RUBRIEK") + Space(6) + a.text("NAAM"), 80); }};
+            browser.aVeldNaam = {"Rubriek  Naam"};
+        };
+        browser.paintHints = [&app, &browser, lookUp] {
+            app.con.screen().clearRect(23, 0, 23, 79);
+            app.con.screen().say(23, 0, Session::cTekstAfbreken + "/zoeken  " + (lookUp ? "" : "ENTER=Wijzigen  ") +
+                                            "DEL=Verwijderen  F10=Schermtype " +
+                                            (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        };
+        reportReadFailure(app, browser.run());
+    }
+    if (window != 0) {
+        screen.wclose(window);
+        screen.setCursor(CursorShape::Normal);
+    }
+    (void)app.db.select(kRubArea);
+    (void)rub.setOrder(1);  // the number order, RUB's only one
+}
+
+void GRBfbb(App& app) {
+    (void)app.db.select(kRubArea);
+    (void)app.db.area(kRubArea).setOrder(1);
+    GRBfbbBrowse(app, false);
+}
 
 }  // namespace zandor
