@@ -16,6 +16,7 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -158,6 +159,10 @@ std::optional<ControlChoice> askControlChoice(App& app) {
     Field& items = screen.field(12, 70, std::string("G"), "!", oneOf("AG"));
     Field& code = addClubCodeField(app, screen.form(), 15, 70, 16, 50);
     code.readOnlyWhen([&clubs] { return clubs.text() == "E"; });
+    screen.alsoPaint([&app, &clubs, &code] {  // the club's name again when the form is shown again
+        if (clubs.text() != "E" || Empty(code.text())) return;
+        app.con.screen().say(16, 50, PADRIGHT(AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, clubKey(code), 1)), 30));
+    });
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
     ControlChoice choice;

@@ -8,6 +8,7 @@
 #include "debits_fixture.hpp"
 #include "finance/debits/debitcontrol.hpp"
 #include "support/libreoffice.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -229,6 +230,31 @@ TEST_F(DebitLists, ABrokenOffControlListIsAWholeDocument) {
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
 }
 
+// With the setting to lock, a list whose table another workstation holds is not made, and the
+// user is told which table is in use.
+TEST_F(DebitLists, AListWhoseTableIsHeldIsNotMadeAndTheTableIsNamed) {
+    mandate("    1", "Aalbers", {{"EMAIL", "a@example.nl"}});
+    feeRecord({{"INZCD", "    1"}, {"TOTAAL", "30.00"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "30.00"}});
+    app().user.m_LockBestand = Session::ja;
+    struct Case {
+        const char* item;
+        std::initializer_list<std::string_view> values;
+        int held;
+        const char* told;
+        const std::string& title;
+    };
+    const Case cases[] = {
+        {"3", {"N", "A", "G"}, kFinArea, "Het bestand Inschrijfgelden is in gebruik", kControl},
+        {"5", {"J"}, kInzArea, "Het bestand Inzenders is in gebruik", kMail},
+    };
+    for (const Case& c : cases) {
+        const auto other = holding(c.held);
+        prepare(c.item, c.values, {Key::Enter});
+        EXPECT_TRUE(con().showed(c.told)) << c.item;
+        EXPECT_FALSE(made(c.title)) << c.item;
+    }
+}
+
 TEST_F(DebitLists, TheControlListFormRefusesAnEmptyOrUnknownClub) {
     for (const char* typed : {"", "77"}) {
         con().type("3");
@@ -329,6 +355,35 @@ TEST_F(DebitLists, ABrokenOffBicFillSaysNoCount) {
     prepare("6", {"J"}, {Key::Esc, 'J'});
     EXPECT_TRUE(con().showed("Wilt u stoppen met invullen BIC"));
     EXPECT_FALSE(con().showed("inzenders aangepast"));
+}
+
+// The three screens as whole screens: the control list's form with one club chosen (shown
+// again after Esc on the confirmation), the BIC fill's explanation and question, the e-mail
+// list's question and hints.
+TEST_F(DebitLists, TheScreensOfTheListsAndTheBicFill) {
+    std::string shown;
+    con().keyboard().setKey(Key::F12, [&] { shown = con().snapshot(); });
+    struct Case {
+        const char* item;
+        std::vector<std::string_view> typed;
+        std::vector<int> before;  // the picture
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"3", {"P", "E", "A", "12"}, {Key::Esc}, "debit_control_form"},
+        {"6", {}, {}, "debit_bic_fill"},
+        {"5", {}, {}, "debit_mail_list"},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        con().type(c.item);
+        for (std::string_view v : c.typed) fields({v});
+        for (int k : c.before) con().keys({k});
+        con().keys({Key::F12, Key::Esc, Key::Esc});
+        GRBaca(app());
+        EXPECT_TRUE(testsupport::matchesPicture(shown, std::string("finance/debits/pictures/") + c.picture)) << c.picture;
+    }
+    con().keyboard().setKey(Key::F12, {});
 }
 
 }  // namespace
