@@ -34,10 +34,9 @@ bool askBicFill(App& app) {
 
 // The BIC the member gets, or none when the member is left alone.
 std::optional<std::string> bicToFill(const WorkArea& inz) {
-    const std::string account = AllTrim(inz.text("BGNR"));
-    if (account.compare(0, 2, "NL") != 0 || !Empty(inz.text("BIC"))) return std::nullopt;
-    std::string bic = BICCODE(account);
-    if (bic.empty()) return std::nullopt;  // not a Dutch IBAN of a bank the program knows
+    if (!Empty(inz.text("BIC"))) return std::nullopt;
+    std::string bic = BICCODE(AllTrim(inz.text("BGNR")));
+    if (bic.empty()) return std::nullopt;  // no Dutch IBAN, or of a bank the program does not know
     return bic;
 }
 

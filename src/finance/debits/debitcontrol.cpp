@@ -49,14 +49,14 @@ struct ControlTotals {
 };
 
 // True when the account is acceptable (quiet: the list reports, it does not ask).
-bool accountRight(std::string_view account) { return !bankNumberFault(account).has_value(); }
+bool controlAccountRight(std::string_view account) { return !bankNumberFault(account).has_value(); }
 
 // The faults of the account; checks 8 to 13 form one chain.
-std::string accountFaults(const std::string& stored) {
+std::string controlAccountFaults(const std::string& stored) {
     if (Empty(stored)) return "Geen banknummer ingevuld. ";
     const std::size_t length = AllTrim(stored).size();
     const bool dutch = stored.compare(0, 2, "NL") == 0;
-    const bool right = accountRight(stored);
+    const bool right = controlAccountRight(stored);
     if (length == 18 && dutch && !right) return "Fout banknummer. ";
     if (length != 18 && dutch) return "Fout SEPA banknummer. ";
     if (length < 10)
@@ -73,8 +73,8 @@ ParagraphFormat controlLineTabs() {
     return format;
 }
 
-std::string listAmount(Money amount) { return AllTrim(ESTR(amount, 12, 2)); }
-std::string euroAmount(Money amount) { return "\x80 " + listAmount(amount); }
+std::string controlAmount(Money amount) { return AllTrim(ESTR(amount, 12, 2)); }
+std::string controlEuros(Money amount) { return "\x80 " + controlAmount(amount); }
 
 std::string controlPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
@@ -87,26 +87,26 @@ std::string controlPageHeader(App& app) {
            paragraphFormat(controlLineTabs());
 }
 
-std::string mandateText(const WorkArea& inz) {
+std::string controlMandateText(const WorkArea& inz) {
     const std::string kind = AllTrim(inz.text("INCMACHT"));
     if (kind == "D") return inz.number("INCAANTAL") == 0 ? "Doorlopend 1e" : "Doorlopend";
     return kind == "E" ? "Eenmalig" : "Geen";
 }
 
 // The item's line and, for a faulty item, the line of its faults: one piece.
-std::string itemPiece(App& app, const WorkArea& fin, const WorkArea& inz, Money balance, const std::string& faults) {
+std::string controlItemPiece(App& app, const WorkArea& fin, const WorkArea& inz, Money balance, const std::string& faults) {
     const RtfPieces& p = app.rtf;
     const std::string code = AllTrim(fin.text("INZCD")) + (inz.text("JEUGD") == Session::ja ? Session::ja : "");
     std::string piece = p.rtf_begin + RTFOPMAAK("16") +
-                        tabbed(p, {code, AllTrim(inz.text("NAAM")), AllTrim(inz.text("PLAATS")), listAmount(balance),
-                                   listAmount(fin.money("INCBEDRAG")), mandateText(inz)}) +
+                        tabbed(p, {code, AllTrim(inz.text("NAAM")), AllTrim(inz.text("PLAATS")), controlAmount(balance),
+                                   controlAmount(fin.money("INCBEDRAG")), controlMandateText(inz)}) +
                         p.rtf_eind;
     if (!faults.empty()) piece += paragraphOf(p, "16", "*** " + faults);
     return piece;
 }
 
 // The closing block: the creditor, the totals, what is missing, the permit.
-std::string closingBlock(App& app, const ControlTotals& t) {
+std::string controlClosingBlock(App& app, const ControlTotals& t) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
     const auto line = [&p](std::string_view style, std::string_view label, std::string_view value) {
@@ -120,13 +120,13 @@ std::string closingBlock(App& app, const ControlTotals& t) {
     block += line("18JNNN", "Opdrachtgever: ", s.mm_cShowNaam + " te " + s.mm_cShowPlaats);
     block += line("18", "Bank : ", AllTrim(Transform(s.mm_cShowBank, "@R XXXX XXXX XXXX XXXX XXXX")));
     block += line("18", "BIC: ", s.mm_cShowBic);
-    block += line("18", "Totaalbedrag van de goede posten van saldo: ", euroAmount(t.goodBalance));
-    block += line("18JNNN", "Totaalbedrag van de goede posten van incasso: ", euroAmount(t.goodAmount));
+    block += line("18", "Totaalbedrag van de goede posten van saldo: ", controlEuros(t.goodBalance));
+    block += line("18JNNN", "Totaalbedrag van de goede posten van incasso: ", controlEuros(t.goodAmount));
     block += line("18JNNN", "Totaal aantal goede posten: ", AllTrim(ESTR(static_cast<double>(t.good), 12)));
-    block += line("18", "Totaalbedrag van de foute posten van incasso: ", euroAmount(t.faultyAmount));
+    block += line("18", "Totaalbedrag van de foute posten van incasso: ", controlEuros(t.faultyAmount));
     block += line("18", "Totaal aantal foute posten: ", AllTrim(ESTR(static_cast<double>(t.faulty), 12)));
     if (Empty(s.mm_cShowBank)) block += warning("Geen banknummer van de show ingevuld, alsnog doen.");
-    if (!accountRight(s.mm_cShowBank)) block += warning("Ongeldig banknummer van de show ingevuld, alsnog doen.");
+    if (!controlAccountRight(s.mm_cShowBank)) block += warning("Ongeldig banknummer van de show ingevuld, alsnog doen.");
     if (Empty(s.mm_cShowBic)) block += warning("Geen BIC van de show ingevuld, alsnog doen.");
     if (Empty(s.mm_cShowIncVergunning))
         block += warning("Geen incassovergunning ingevuld, alsnog doen.");
@@ -207,7 +207,7 @@ std::string debitControlFaults(const DebitControlItem& item, const Date& today, 
         faults += "Geen machtiging aanwezig. ";
     }
     if (item.amount > maxPerItem) faults += "Incassobedrag is groter dan maximum per post";
-    faults += accountFaults(item.account);
+    faults += controlAccountFaults(item.account);
     if (Empty(item.bic)) faults += "BIC niet ingevuld. ";
     if (Empty(item.mandate)) faults += "Mandaat niet ingevuld. ";
     return faults;
@@ -273,7 +273,7 @@ void GRBacac(App& app) {
                                                        .mandate = inz.text("MANDAAT")},
                                                       today, maxPerItem);
         if (!fin.lastError().ok() || !inz.lastError().ok()) break;
-        if (!write(itemPiece(app, fin, inz, balance, faults))) return done();
+        if (!write(controlItemPiece(app, fin, inz, balance, faults))) return done();
         if (faults.empty()) {
             totals.goodBalance += balance;
             totals.goodAmount += amount;
@@ -287,7 +287,7 @@ void GRBacac(App& app) {
     if (st.ok()) st = inz.lastError();
     if (!st.ok()) return failed(st);
     // A write or a close that fails is told where it happens, and the document is not made.
-    if (write(closingBlock(app, totals))) finishDocument(app, run);
+    if (write(controlClosingBlock(app, totals))) finishDocument(app, run);
     done();
 }
 

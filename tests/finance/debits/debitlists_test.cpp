@@ -137,11 +137,11 @@ protected:
     std::string tekst;
 };
 
-const std::string kControl = "INC controlelijst incasso";
-const std::string kMail = "INC E-mailadressen voor aankondiging incasso";
+const std::string kControlListTitle = "INC controlelijst incasso";
+const std::string kMailListTitle = "INC E-mailadressen voor aankondiging incasso";
 
 // Where `text` stands in `doc`, for the order of the lines.
-std::size_t at(const std::string& doc, std::string_view text) {
+std::size_t placeOf(const std::string& doc, std::string_view text) {
     const std::size_t pos = doc.find(text);
     EXPECT_NE(pos, std::string::npos) << text;
     return pos;
@@ -166,11 +166,13 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     feeRecord({{"INZCD", "    3"}, {"NAAM", "CORNEL"}, {"TOTAAL", "8.00"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "8.00"}});
     feeRecord({{"INZCD", "    4"}, {"NAAM", "DIRKSE"}, {"TOTAAL", "40.00"}, {"ONVERWERK", "10.00"}});
     prepare("3", {"N", "A", "G"}, {Key::Enter, Key::Enter});
-    const std::string selected = keep(kControl, "selected");
+    const std::string selected = keep(kControlListTitle, "selected");
     app().show.mm_cShowBic = "";
     app().show.mm_cShowIncVergunning = "";
+    app().show.mm_cShowBank = "NL00ABNA0417164300";
+    app().show.mm_cShowPlaats = "";
     prepare("3", {"P", "E", "A", "12"}, {Key::Enter, Key::Enter});
-    const std::string club = keep(kControl, "club");
+    const std::string club = keep(kControlListTitle, "club");
     const auto docs = testsupport::readDocuments({selected, club});
     for (const auto& doc : docs) ASSERT_TRUE(doc.opened) << doc.problem;
     const std::string& s = docs[0].text;
@@ -178,14 +180,14 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_THAT(s, HasSubstr("Controle-overzicht incasso"));
     EXPECT_THAT(s, HasSubstr("Kleindiervereniging 2026 te Ede"));
     // The selected items by name; the youth member's code with its J; each fault line under its item.
-    EXPECT_LT(at(s, "1J"), at(s, "Berg"));
-    EXPECT_LT(at(s, "Berg"), at(s, "Cornelis"));
+    EXPECT_LT(placeOf(s, "1J"), placeOf(s, "Berg"));
+    EXPECT_LT(placeOf(s, "Berg"), placeOf(s, "Cornelis"));
     EXPECT_THAT(s, Not(HasSubstr("Dirksen")));
     EXPECT_THAT(s, HasSubstr("25.00"));
     EXPECT_THAT(s, HasSubstr("Doorlopend 1e"));
-    EXPECT_LT(at(s, "Eenmalig"), at(s, "*** BIC niet ingevuld."));
-    EXPECT_LT(at(s, "*** BIC niet ingevuld."), at(s, "Cornelis"));
-    EXPECT_LT(at(s, "Geen\n"), at(s, "*** Geen machtiging aanwezig."));
+    EXPECT_LT(placeOf(s, "Eenmalig"), placeOf(s, "*** BIC niet ingevuld."));
+    EXPECT_LT(placeOf(s, "*** BIC niet ingevuld."), placeOf(s, "Cornelis"));
+    EXPECT_LT(placeOf(s, "Geen\n"), placeOf(s, "*** Geen machtiging aanwezig."));
     // The closing block: one good item, two faulty ones.
     EXPECT_EQ(valueAfter(s, "Opdrachtgever: "), "Kleindiervereniging te Ede");
     EXPECT_EQ(valueAfter(s, "Bank : "), "NL91 ABNA 0417 1643 00");
@@ -202,13 +204,16 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_THAT(s, Not(HasSubstr("alsnog doen")));
     // One club, every item of its members, by their postcodes; what the show lacks is said.
     const std::string& c = docs[1].text;
-    EXPECT_LT(at(c, "Berg"), at(c, "Dirksen"));
-    EXPECT_LT(at(c, "Dirksen"), at(c, "1J"));
+    EXPECT_LT(placeOf(c, "Berg"), placeOf(c, "Dirksen"));
+    EXPECT_LT(placeOf(c, "Dirksen"), placeOf(c, "1J"));
     EXPECT_THAT(c, Not(HasSubstr("Cornelis")));
     EXPECT_THAT(c, HasSubstr("Doorlopend\n"));  // two collections made: not the first
     EXPECT_THAT(c, HasSubstr("*** Geen incassobedrag ingevuld."));
     EXPECT_THAT(c, HasSubstr("Geen BIC van de show ingevuld, alsnog doen."));
     EXPECT_THAT(c, HasSubstr("Geen incassovergunning ingevuld, alsnog doen."));
+    EXPECT_THAT(c, HasSubstr("Ongeldig banknummer van de show ingevuld, alsnog doen."));
+    EXPECT_THAT(c, HasSubstr("Geen plaats van de show ingevuld, alsnog doen."));
+    EXPECT_THAT(c, Not(HasSubstr("Geen banknummer van de show")));
     EXPECT_THAT(c, Not(HasSubstr("Vergunning:")));
     // The fee table in its own orders again, its temporary order gone.
     EXPECT_EQ(app().db.area(kFinArea).orderCount(), 2);
@@ -223,8 +228,8 @@ TEST_F(DebitLists, ABrokenOffControlListIsAWholeDocument) {
     con().keysOnlyForWaits(false);
     prepare("3", {"N", "A", "G"}, {Key::Enter, Key::Esc, 'J'});
     EXPECT_TRUE(con().showed("Wilt u stoppen met afdrukken controlelijst"));
-    ASSERT_TRUE(made(kControl));
-    const auto docs = testsupport::readDocuments({tekst + "A_" + kControl + ".rtf"});
+    ASSERT_TRUE(made(kControlListTitle));
+    const auto docs = testsupport::readDocuments({tekst + "A_" + kControlListTitle + ".rtf"});
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;
     EXPECT_THAT(docs[0].text, Not(HasSubstr("Opdrachtgever")));
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
@@ -244,8 +249,8 @@ TEST_F(DebitLists, AListWhoseTableIsHeldIsNotMadeAndTheTableIsNamed) {
         const std::string& title;
     };
     const Case cases[] = {
-        {"3", {"N", "A", "G"}, kFinArea, "Het bestand Inschrijfgelden is in gebruik", kControl},
-        {"5", {"J"}, kInzArea, "Het bestand Inzenders is in gebruik", kMail},
+        {"3", {"N", "A", "G"}, kFinArea, "Het bestand Inschrijfgelden is in gebruik", kControlListTitle},
+        {"5", {"J"}, kInzArea, "Het bestand Inzenders is in gebruik", kMailListTitle},
     };
     for (const Case& c : cases) {
         const auto other = holding(c.held);
@@ -264,7 +269,7 @@ TEST_F(DebitLists, TheControlListFormRefusesAnEmptyOrUnknownClub) {
     }
     EXPECT_TRUE(con().showed("Vul de code van de vereniging in"));
     EXPECT_TRUE(con().showed("77"));
-    EXPECT_FALSE(made(kControl));
+    EXPECT_FALSE(made(kControlListTitle));
 }
 
 TEST_F(DebitLists, TheMailListHoldsTheAddressesOfTheSelectedCompleteItemsByName) {
@@ -280,17 +285,17 @@ TEST_F(DebitLists, TheMailListHoldsTheAddressesOfTheSelectedCompleteItemsByName)
     withFee("    6", "Ree", "", {{"EMAIL", "ree@example.nl"}});
     withFee("    7", "Vos", "XX", {{"EMAIL", "vos@example.nl"}});
     prepare("5", {"J"}, {Key::Enter, Key::Enter});
-    const std::string list = keep(kMail, "list");
+    const std::string list = keep(kMailListTitle, "list");
     // Nothing selected: a document without addresses.
     WorkArea& fin = app().db.area(kFinArea);
     ASSERT_TRUE(fin.goTo(1).ok() && fin.lockRecord(1).ok() && fin.putText("INCSTATUS", "").ok());
     ASSERT_TRUE(fin.goTo(2).ok() && fin.lockRecord(2).ok() && fin.putText("INCSTATUS", "").ok());
     ASSERT_TRUE(fin.commit().ok() && fin.unlock().ok());
     prepare("5", {"J"}, {Key::Enter, Key::Enter});
-    const std::string empty = keep(kMail, "empty");
+    const std::string empty = keep(kMailListTitle, "empty");
     // "N": no document.
     prepare("5", {"N"}, {});
-    EXPECT_FALSE(made(kMail));
+    EXPECT_FALSE(made(kMailListTitle));
     const auto docs = testsupport::readDocuments({list, empty});
     for (const auto& doc : docs) ASSERT_TRUE(doc.opened) << doc.problem;
     EXPECT_TRUE(docs[0].pageSizes[0].is(testsupport::PageSize::A4Landscape())) << docs[0].pageSizes[0];
