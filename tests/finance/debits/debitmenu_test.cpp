@@ -53,9 +53,9 @@ TEST_F(DebitMenu, ThePreparationMenuRelatesTheFeesToTheMembersAndLeavesWithoutTh
     }
     // An item that returns finds the menu again, no lock held.
     con().type("3");
-    con().keys({Key::Enter, Key::Esc});
+    con().keys({Key::Esc, Key::Esc});  // the control list's form left at once, then the menu
     GRBaca(app());
-    EXPECT_TRUE(con().showed("nog niet beschikbaar"));
+    EXPECT_TRUE(con().showed("Foutlijsten"));
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
     EXPECT_EQ(con().pendingKeys(), 0u);
 }

@@ -169,6 +169,9 @@ const std::vector<TempType>& tempTypes() {
         {58, {"EPCD", "SUBSHOWCD", "KOOI", "TOEKEN"}, "SUBSHOWCD+KOOI", 8, KEY(f(a, "SUBSHOWCD") + f(a, "KOOI"))},
         {60, {"EPCD", "EPSOORT", "GELD"}, "EPSOORT+EPCD+GROEPCD+GELD", 11,
          KEY(f(a, "EPSOORT") + f(a, "EPCD") + f(a, "GROEPCD") + f(a, "GELD"))},
+        // FIN
+        {61, {"INZCD", "INCSTATUS", "INCBEDRAG"}, "INZ->POSTCD+INZCD", 13,
+         KEY(exhibitorField(app, a, "POSTCD", 8) + f(a, "INZCD"))},
         // MUT, REK, VRK
         {29, {"JOURNAAL", "VERWNR", "STUKNR"}, "JOURNAAL+VERWNR+STUKNR", 9,
          KEY(f(a, "JOURNAAL") + f(a, "VERWNR") + f(a, "STUKNR"))},

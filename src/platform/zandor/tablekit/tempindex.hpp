@@ -1,7 +1,7 @@
 #pragma once
 // Temporary indexes: INDEXTIJDELIJK and its numbered types.
 //
-// Each type is a row order that some list, browse or run needs on one table (CAT, INZ, EPI,
+// Each type is a row order that some list, browse or run needs on one table (CAT, INZ, FIN, EPI,
 // VRK, MUT, REK, or a table of the Animal Office delivery). The key reads the current record
 // and, where the order is by exhibitor name, postcode, class sequence or cage size, the
 // related record of INZ, KLAS, RAS or CAT (work areas 1, 5, 3, 2), which it seeks in their code
