@@ -128,5 +128,70 @@ TEST_F(DebitBooking, TheDocumentNumberFollowsTheHighestOfDaybook8PostedOrNot) {
     }
 }
 
+TEST_F(DebitBooking, AMissingAccount1120IsMadeAndTheBookingGoesOn) {
+    ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
+    accounts({{"1100", "Inzenders/leden", "B"}});
+    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "2.00"}});
+    book();
+    EXPECT_EQ(fee(f), "0.00||2.00");
+    ASSERT_TRUE(openShowTable(app(), kRekArea, false, 0).ok());
+    EXPECT_EQ(record(kRekArea, 2, {"REKNR", "NAAM", "BR", "DC", "RUBRIEK"}), "1120|Incassoposten|B|D|");
+    EXPECT_NE(record(kRekArea, 2, {"CHECK"}), "");
+    EXPECT_TRUE(app().db.closeArea(kRekArea).ok());
+}
+
+TEST_F(DebitBooking, WhatStopsTheBookingIsToldAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<Station>()> before;  // another workstation, when one takes part
+        const char* told;                                   // with the title "Attentie", when given
+        const char* alsoTold;
+    };
+    const auto onlyAccount = [this](const char* account) {
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
+        accounts({{account, "Rekening", "B"}});
+    };
+    const Case cases[] = {
+        {"1100 missing", [&]() -> std::unique_ptr<Station> { onlyAccount("1120"); return nullptr; },
+         "Bij vaste gegevens eerst rekening 1100 Inzenders/leden aanmaken!", nullptr},
+        {"1120 missing, the accounts held elsewhere",
+         [&] {
+             onlyAccount("1100");
+             auto other = another();
+             EXPECT_TRUE(openShowTable(other->app, kRekArea, false, 0).ok());
+             EXPECT_TRUE(other->app.db.area(kRekArea).lockFile().ok());
+             return other;
+         },
+         "Bij vaste gegevens eerst rekening 1120 Incasso aanmaken!", nullptr},
+        {"the fee records held elsewhere", [&] { return holding(kFinArea); }, nullptr, "Inschrijfgelden"},
+        {"the members held elsewhere", [&] { return holding(kInzArea); }, nullptr, "Inzenders"},
+    };
+    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "2.00"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto other = c.before();
+        con().forget();
+        book();
+        if (c.told) {
+            EXPECT_TRUE(con().showedTogether(c.told, "Attentie"));
+        }
+        if (c.alsoTold) {
+            EXPECT_TRUE(con().showed(c.alsoTold));
+        }
+        EXPECT_FALSE(con().showed("Klaar!"));
+        EXPECT_EQ(daybook().size(), 0u);
+        EXPECT_EQ(fee(f), "2.00|V1|0.00");
+        EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
+        other.reset();
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
+        accounts({{"1100", "Inzenders/leden", "B"}, {"1120", "Incassoposten", "B"}});
+    }
+    // Esc on the date: nothing more.
+    con().keys({Key::Esc});
+    GRBacc(app());
+    EXPECT_EQ(daybook().size(), 0u);
+    EXPECT_EQ(fee(f), "2.00|V1|0.00");
+}
+
 }  // namespace
 }  // namespace zandor::testing
