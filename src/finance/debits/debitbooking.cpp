@@ -1,9 +1,274 @@
-// The booking of processed debits into daybook 8.
+// "Doorboeken incasso-opdracht in fin. administratie": every processed debit item (written to a
+// SEPA file and not marked as returned) is booked into daybook 8, the memorial daybook, under one
+// new document number and one date: the amount leaves account 1100 (the receivables, the line
+// carrying the member) and enters account 1120 (the debit items). The fee record then counts the
+// amount as received but not yet posted and leaves the run; a collection under a recurring
+// mandate is counted on the member, so that the next file collects it as a following one.
+//
+// One journaled run: it books every processed item or, when anything fails (or the workstation
+// dies), none. The two lines of an item are appended before its fee record changes. A document
+// number is never given twice: when 999 has been used the booking refuses.
+#include <algorithm>
+#include <optional>
+
+#include "finance/contributions/contributions.hpp"
 #include "finance/debits/debitscreens.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBacc(App& app) { notYetAvailable(app); }
+namespace {
+
+constexpr int kDaybook8 = 26;  // the table (and its work area) of daybook 8
+constexpr int kLastDocumentNumber = 999;
+constexpr int kMostCollections = 9999;  // what `incaantal` holds
+const std::string kReceivablesAccount = "1100";
+const std::string kDebitItemsAccount = "1120";
+
+const std::string kNoDocumentNumberLeft =
+    "Boekstuknummer 999 van dagboek 8 is al gebruikt: er is geen nieuw boekstuknummer vrij. "
+    "Er is niets doorgeboekt.";
+
+// The booking date, asked until the user confirms it; none after Esc.
+std::optional<Date> askBookingDate(App& app) {
+    InputScreen screen(app, "Doorboeken FA", "Incasso");
+    screen.explain(5, {{2, "Alle verwerkte incassoposten worden doorgeboekt in de financiële"_cp},
+                       {3, "administratie. Zij worden van 1100 Inschrijfgeld/leden ovegeboekt"},
+                       {4, "naar de tussenrekening 1120 incassoposten. Het totaalbedrag van de"},
+                       {5, "incassorun kunt u dan vanuit de bank afboeken op 1120. Hierna is"},
+                       {6, "het saldo van deze tussenrekening 0,00."}});
+    screen.prompt(12, 5, "Datum van de boeking", 60);
+    screen.status(Session::cTekstZoek);
+    Field& date = screen.field(12, 68, app.clock.today(), "@D", notEmpty());
+    while (screen.read()) {
+        if (confirmed(app, "Zijn deze gegevens juist", 1)) return date.date();
+        if (closeRequested(app)) break;
+    }
+    return std::nullopt;
+}
+
+// Makes account 1120 ("Incassoposten", balance sheet, debit) under a lock of the accounts table
+// taken at once; false when that fails (the user has been told).
+bool addDebitItemsAccount(App& app, WorkArea& rek) {
+    const std::string missing = "Bij vaste gegevens eerst rekening 1120 Incasso aanmaken!";
+    if (!rek.lockFile(0).ok()) {
+        MEDEDELING(app, missing, "Attentie");
+        return false;
+    }
+    Status st = appendRecord(app, rek, 5);
+    if (!st.ok()) {
+        (void)rek.unlock();  // nothing was written
+        MEDEDELING(app, missing, "Attentie");
+        return false;
+    }
+    st = rek.putText("REKNR", kDebitItemsAccount);
+    if (st.ok()) st = rek.putText("NAAM", "Incassoposten");
+    if (st.ok()) st = rek.putText("BR", "B");
+    if (st.ok()) st = rek.putText("DC", "D");
+    return stampAndCommit(app, rek, st, "De rekening 1120 Incassoposten");
+}
+
+// Accounts 1100 and 1120 in the chart of accounts; 1120 is made when it is missing. False when
+// the run cannot book (the user has been told). The accounts table is closed afterwards.
+bool ledgerAccountsReady(App& app) {
+    if (!useShowTable(app, kRekArea, false, 5, 1)) return false;
+    WorkArea& rek = app.db.area(kRekArea);
+    const bool ready = [&] {
+        const Result<bool> receivables = rek.trySeek(kReceivablesAccount);
+        if (!receivables) return reportShowTableFailure(app, kRekArea, receivables.status()), false;
+        if (!receivables.value()) {
+            MEDEDELING(app, "Bij vaste gegevens eerst rekening 1100 Inzenders/leden aanmaken!", "Attentie");
+            return false;
+        }
+        const Result<bool> items = rek.trySeek(kDebitItemsAccount);
+        if (!items) return reportShowTableFailure(app, kRekArea, items.status()), false;
+        return items.value() || addDebitItemsAccount(app, rek);
+    }();
+    if (const Status closed = app.db.closeArea(kRekArea); !closed.ok()) {
+        reportShowTableFailure(app, kRekArea, closed);
+        return false;
+    }
+    return ready;
+}
+
+// The highest document number among the lines of `area` that `counts`. The area's order,
+// filter and record are kept.
+Status highestDocumentIn(WorkArea& area, bool (*counts)(const WorkArea&), int& highest) {
+    KeepView keep(area);
+    area.clearFilter();
+    Status st = area.setOrder(0);
+    for (st = st.ok() ? area.goTop() : st; st.ok() && !area.eof(); st = area.skip())
+        if (counts(area)) highest = std::max(highest, static_cast<int>(Val(area.text("STUKNR"))));
+    return st;
+}
+
+bool postedInDaybook8(const WorkArea& mut) { return mut.text("JOURNAAL") == "8"; }
+bool anyLine(const WorkArea&) { return true; }
+
+// The document number after the highest one of daybook 8, posted (MUT) or not (the daybook).
+Result<int> nextDocumentNumber(App& app, WorkArea& daybook) {
+    int highest = 0;
+    Status st = highestDocumentIn(app.db.area(kMutArea), postedInDaybook8, highest);
+    if (st.ok()) st = highestDocumentIn(daybook, anyLine, highest);
+    if (!st.ok()) return st;
+    return highest + 1;
+}
+
+std::string documentText(int number) { return StrZero(number, 3); }
+
+// One line of the memorial document.
+struct DaybookLine {
+    std::string account;
+    std::string description;
+    std::string member;
+    Money amount;
+};
+
+// Appends `line` to daybook 8 under `document` on `date`, stamped.
+Status appendDaybookLine(App& app, WorkArea& daybook, const Date& date, const std::string& document,
+                         const DaybookLine& line) {
+    Status st = appendRecord(app, daybook, 3);
+    if (st.ok()) st = daybook.putDate("DATUM", date);
+    if (st.ok()) st = daybook.putText("REKNR", line.account);
+    if (st.ok()) st = daybook.putText("OMSCHR", line.description);
+    if (st.ok()) st = daybook.putText("INZCD", line.member);
+    if (st.ok()) st = daybook.putText("JOURNAAL", "8");
+    if (st.ok()) st = daybook.putText("STUKNR", document);
+    if (st.ok()) st = daybook.putMoney("BEDRAG", line.amount);
+    if (st.ok()) st = stampRecord(app, daybook);
+    return st;
+}
+
+// Books the processed items of FIN (with INZ related) into the open daybook 8.
+class DebitBooking {
+public:
+    DebitBooking(App& app, WorkArea& daybook, Date date)
+        : app_(app), daybook_(daybook), inz_(app.db.area(kInzArea)), date_(date) {}
+
+    // The run over the fee records; true when committed (the failure was told otherwise).
+    bool run() {
+        const MemberRun run{.title = "Doorboeken incasso",
+                            .work = "doorboeken incasso",
+                            .notStored = "de incassoposten zijn niet doorgeboekt",
+                            .walked = kFinArea,
+                            .order = 1,
+                            .tables = {kFinArea, kInzArea},
+                            .changed = kFinArea};
+        return runOverMembers(app_, run, [this](WorkArea& fin) { return book(fin); });
+    }
+
+private:
+    Status book(WorkArea& fin) {
+        if (!inz_.lastError().ok()) return inz_.lastError();  // the member could not be read or written
+        const std::string status = fin.text("INCSTATUS");
+        if (CHARREM(" ", status).find('V') == std::string::npos) return {};  // not processed
+        if (document_.empty()) {
+            // Under the locks of the run: no other booking takes a number meanwhile.
+            const Result<int> next = nextDocumentNumber(app_, daybook_);
+            if (!next) return next.status();
+            if (next.value() > kLastDocumentNumber) return Status(TableErrc::tooWide, kNoDocumentNumberLeft);
+            document_ = documentText(next.value());
+        }
+        const Money amount = fin.money("INCBEDRAG");
+        const std::string description =
+            PADRIGHT("Inc" + status + " " + (inz_.eof() ? std::string() : inz_.text("NAAM")), 25);
+        Status st = appendDaybookLine(app_, daybook_, date_, document_,
+                                      {kReceivablesAccount, description, fin.text("INZCD"), Money() - amount});
+        if (st.ok()) st = appendDaybookLine(app_, daybook_, date_, document_, {kDebitItemsAccount, description, {}, amount});
+        if (st.ok()) st = fin.putMoney("ONVERWERK", fin.money("ONVERWERK") + amount);
+        if (st.ok()) st = writeDebitItem(fin, DebitOperation::Booked);
+        if (st.ok()) st = stampRecord(app_, fin);
+        if (st.ok() && collectedOnRecurringMandate(status)) {
+            const double count = std::min<double>(kMostCollections, inz_.number("INCAANTAL") + 1);
+            st = inz_.putNumber("INCAANTAL", count);
+            if (st.ok()) st = stampRecord(app_, inz_);
+            // Written now: a write the relation makes when the fee records move on would fail
+            // unseen.
+            if (st.ok()) st = inz_.goTo(inz_.recNo());
+        }
+        return st;
+    }
+
+    // A first or following collection of a member who still holds the recurring mandate.
+    bool collectedOnRecurringMandate(const std::string& status) const {
+        const DebitStatus kind = debitStatusOf(status);
+        return (kind == DebitStatus::First || kind == DebitStatus::Recurring) && !inz_.eof() &&
+               AllTrim(inz_.text("INCMACHT")) == "D";
+    }
+
+    App& app_;
+    WorkArea& daybook_;
+    WorkArea& inz_;
+    Date date_;
+    std::string document_;  // given at the first item booked
+};
+
+// Daybook 8 open in its own area, closed (its locks with it) when it goes.
+class OpenDaybook8 {
+public:
+    explicit OpenDaybook8(App& app) : app_(app), open_(useShowTable(app, kDaybook8, false, 5)) {}
+    ~OpenDaybook8() {
+        if (!open_) return;
+        // Committed by the run, or put back by it: a close that fails is told all the same.
+        if (const Status closed = app_.db.closeArea(kDaybook8); !closed.ok())
+            reportShowTableFailure(app_, kDaybook8, closed);
+    }
+    OpenDaybook8(const OpenDaybook8&) = delete;
+    OpenDaybook8& operator=(const OpenDaybook8&) = delete;
+    bool open() const { return open_; }
+    WorkArea& area() { return app_.db.area(kDaybook8); }
+
+private:
+    App& app_;
+    bool open_;
+};
+
+// Books under the date given; FIN is selected and related to INZ.
+bool bookProcessedItems(App& app, const Date& date) {
+    OpenDaybook8 daybook(app);
+    if (!daybook.open()) return false;  // told by the opening
+    // The number is looked at before the run, so that a daybook without numbers left is told as
+    // such; the run takes it again under its locks.
+    const Result<int> next = nextDocumentNumber(app, daybook.area());
+    if (!next) {
+        reportReadFailure(app, next.status());
+        return false;
+    }
+    if (next.value() > kLastDocumentNumber) {
+        MEDEDELING(app, kNoDocumentNumberLeft, "Attentie");
+        return false;
+    }
+    if (const Status natural = daybook.area().setOrder(0); !natural.ok()) {
+        reportReadFailure(app, natural);
+        return false;
+    }
+    DebitBooking booking(app, daybook.area(), date);
+    return booking.run();
+}
+
+}  // namespace
+
+void GRBacc(App& app) {
+    const std::optional<Date> date = askBookingDate(app);
+    if (!date || !ledgerAccountsReady(app)) return (void)app.db.select(kFinArea);
+    WorkArea& fin = app.db.area(kFinArea);
+    if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
+    Status st = fin.setOrder(1);
+    if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
+    if (!st.ok()) return reportReadFailure(app, st);
+    const bool booked = bookProcessedItems(app, *date);
+    DBUNLOCKALL(app);
+    (void)app.db.select(kFinArea);
+    fin.clearRelations();
+    if (booked) MEDEDELING(app, "Klaar!");
+}
 
 }  // namespace zandor

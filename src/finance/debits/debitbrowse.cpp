@@ -129,17 +129,11 @@ void GRBacabBrowse(App& app, Browser& browser) {
     browser.cBrowseProcedure = [&app, &browser] { onBrowsedRecord(app, browser, [&app] { GRBacaContributie(app); }); };
     browser.cBrowseJaNee = [&app, &browser] { GRBacabSelectie(app, browser); };
     browser.cBrowseWijzig = [&app, &browser] { onBrowsedRecord(app, browser, [&app] { GRBaaaEdit(app, FeeInput::wijzigen); }); };
-    browser.cBrowseScreen2 = [&app, &browser] { GRBacabScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseDelete = {};
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
-    browser.title = "Bladerscherm";
-    browser.caption = "Leden/inzenders";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
-    browser.detailBoxes = {{"Lid/inzender", 7}, {"Vordering", 12}, {"Saldo", 14}, {"Incasso", 19}, {"Mutatie-dd", 21}};
+    debitBrowseFrame(app, browser);
     browser.layoutType1 = [&browser] { layoutType1(browser); };
     browser.layoutType2 = [&browser] { layoutType2(browser); };
     browser.search = [&app, &browser] { return memberBrowseSearch(app, browser); };
@@ -155,17 +149,27 @@ void GRBacabBrowse(App& app, Browser& browser) {
     (void)OHcKopBalk(app, false);
 }
 
-Menu orderMenu() {
+}  // namespace
+
+void debitBrowseFrame(App& app, Browser& browser) {
+    browser.title = "Bladerscherm";
+    browser.caption = "Leden/inzenders";
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    browser.detailBoxes = {{"Lid/inzender", 7}, {"Vordering", 12}, {"Saldo", 14}, {"Incasso", 19}, {"Mutatie-dd", 21}};
+    browser.cBrowseScreen2 = [&app, &browser] { GRBacabScreen2(app, browser); };
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+}
+
+Menu debitOrderMenu(const std::string& who) {
     Menu menu;
     const std::string inOrder = "In volgorde van ";
     const std::string help = "Bladeren leden op volgorde van ";
-    menu.add(inOrder + "code van het lid/inzender", help + "code", {}, 17);
-    menu.add(inOrder + "naam van het lid/inzender", help + "naam", {}, 17);
+    menu.add(inOrder + "code van het " + who, help + "code", {}, 17);
+    menu.add(inOrder + "naam van het " + who, help + "naam", {}, 17);
     menu.add("Einde", "Terug naar vorig menu");
     return menu;
 }
-
-}  // namespace
 
 std::string GRBacabRegelInBrowse(const WorkArea& fin, int mode) {
     const WorkArea& inz = memberOf(fin);
@@ -239,7 +243,7 @@ void GRBacab(App& app) {
     (void)fin.setOrder(1);  // an order the table always has
     Browser browser(app.con, fin);
     browser.nBrowseVeldNummer = 1;  // the column set chosen stays while the user stays here
-    const Menu menu = orderMenu();
+    const Menu menu = debitOrderMenu("lid/inzender");
     int choice = 1;
     while (!closeRequested(app)) {
         BEELDSCHERM(app, "Bladeren", "Incasso", true);

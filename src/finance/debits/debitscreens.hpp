@@ -9,6 +9,7 @@
 namespace zandor {
 
 class Browser;
+struct Menu;
 class WorkArea;
 
 void GRBaca(App& app);             // the preparation menu "Voorbereiding"
@@ -20,6 +21,11 @@ void GRBacab(App& app);            // the debit selection browse
 std::string GRBacabRegelInBrowse(const WorkArea& fin, int mode);
 // The detail pane of the current fee record (screen type 2) and the deletion mark.
 void GRBacabScreen2(App& app, Browser& browser);
+// The frame of the debit browses: the list box and the detail boxes of screen type 2, the detail
+// pane GRBacabScreen2 and F10 switching the screen type.
+void debitBrowseFrame(App& app, Browser& browser);
+// The menu of the debit browses' two orders, by code and by name "van het <who>", and "Einde".
+Menu debitOrderMenu(const std::string& who);
 void GRBacaContributie(App& app);  // the debit item form, on the fee record FIN stands on
 void GRBacac(App& app);            // the debit control list "INC controlelijst incasso"
 void GRBacae(App& app);            // the BIC fill from Dutch IBANs

@@ -9,7 +9,6 @@ using DebitMenu = DebitTest;
 
 TEST_F(DebitMenu, PreparationOnlyWithoutProcessedItemsCorrectionsAndBookingOnlyWithThem) {
     const std::string preparation = "Automatisch selecteren voor incasso";  // the preparation menu's item 1
-    const std::string notYet = "nog niet beschikbaar";
     struct Case {
         std::vector<const char*> statuses;
         bool processed;
@@ -30,14 +29,15 @@ TEST_F(DebitMenu, PreparationOnlyWithoutProcessedItemsCorrectionsAndBookingOnlyW
         con().type("1");
         con().keys({c.processed ? Key::Enter : Key::Esc});
         con().type("3");
-        con().keys({Key::Enter});
+        con().keys({c.processed ? Key::Esc : Key::Enter});  // the storno screen's explanation, or the refusal
         con().type("4");
-        con().keys({Key::Enter, Key::Esc});
+        con().keys({c.processed ? Key::Esc : Key::Enter, Key::Esc});  // the booking date, or the refusal
         GRBac(app());
         EXPECT_EQ(con().showed(preparation), !c.processed);
         EXPECT_EQ(con().showedTogether("Er zijn verwerkte xml-betaalbestand incassoposten", "Waarschuwing"), c.processed);
         EXPECT_EQ(con().showedTogether("Er zijn geen verwerkte incassoposten aanwezig.", "Waarschuwing"), !c.processed);
-        EXPECT_EQ(con().showed(notYet), c.processed);
+        EXPECT_EQ(con().showed("Storneringen"), c.processed);
+        EXPECT_EQ(con().showed("Doorboeken FA"), c.processed);
         EXPECT_EQ(con().pendingKeys(), 0u);
         EXPECT_EQ(app().db.selected(), kFinArea);
         EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);

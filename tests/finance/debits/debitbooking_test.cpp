@@ -1,0 +1,197 @@
+// The booking of processed debit items into daybook 8: the pair of lines per item under one new
+// document number, what becomes of the fee record and the member, the items passed over, and
+// what refuses the booking with nothing written.
+#include "debits_fixture.hpp"
+
+namespace zandor::testing {
+namespace {
+
+constexpr int kDaybook8 = 26;
+
+class DebitBooking : public DebitTest {
+protected:
+    void SetUp() override {
+        DebitTest::SetUp();
+        accounts({{"1100", "Inzenders/leden", "B"}, {"1120", "Incassoposten", "B"}});
+    }
+    // Daybook 8's lines: date, account, description, member, daybook, document, amount.
+    std::vector<std::string> daybook() {
+        EXPECT_TRUE(openShowTable(app(), kDaybook8, false, 0).ok());
+        std::vector<std::string> lines;
+        for (std::uint32_t r = 1; r <= app().db.area(kDaybook8).lastRec(); ++r)
+            lines.push_back(record(kDaybook8, r, {"DATUM", "REKNR", "OMSCHR", "INZCD", "JOURNAAL", "STUKNR", "BEDRAG"}));
+        EXPECT_TRUE(app().db.closeArea(kDaybook8).ok());
+        (void)app().db.select(kFinArea);
+        return lines;
+    }
+    // Through the screen: the date (today's when empty), confirmed, the closing message.
+    void book(std::string_view date = {}) {
+        con().type(date);
+        con().keys({Key::Enter});
+        con().type("J");
+        con().keys({Key::Enter});
+        GRBacc(app());
+    }
+    // Amount to collect, status, received not yet posted.
+    std::string fee(std::uint32_t r) { return record(kFinArea, r, {"INCBEDRAG", "INCSTATUS", "ONVERWERK"}); }
+};
+
+TEST_F(DebitBooking, EachProcessedItemBecomesAPairOfLinesUnderOneNewDocument) {
+    const std::string longName = "Vriesendorp-Hoogeveen, J.A.B.";
+    const std::uint32_t m123 = member({{"INZCD", "  123"}, {"NAAM", longName}, {"INCMACHT", "D"}, {"INCAANTAL", "2"}});
+    const std::uint32_t m7 = member({{"INZCD", "    7"}, {"NAAM", "Bos, P."}, {"INCMACHT", "D"}});
+    const std::uint32_t m8 = member({{"INZCD", "    8"}, {"NAAM", "Smit, K."}, {"INCMACHT", "E"}});
+    const std::uint32_t m9 = member({{"INZCD", "    9"}, {"NAAM", "Wit, L."}, {"INCMACHT", "N"}});
+    const std::uint32_t f123 = feeRecord({{"INZCD", "  123"}, {"TOTAAL", "40.00"}, {"ONVERWERK", "5.00"},
+                                          {"INCSTATUS", "Vd"}, {"INCBEDRAG", "12.50"}});
+    const std::uint32_t fS = feeRecord({{"INZCD", "    2"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "3.00"}});
+    const std::uint32_t fXX = feeRecord({{"INZCD", "    3"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Ve"}, {"INCBEDRAG", "4.00"}});
+    const std::uint32_t f7 = feeRecord({{"INZCD", "    7"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "20.00"}});
+    const std::uint32_t f8 = feeRecord({{"INZCD", "    8"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "7.25"}});
+    const std::uint32_t f9 = feeRecord({{"INZCD", "    9"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "1.00"}});  // mandate withdrawn since
+    book("010227");
+    EXPECT_TRUE(con().showed("Doorboeken FA"));
+    EXPECT_TRUE(con().showed("Klaar!"));
+    const std::string text123 = "IncVd " + longName.substr(0, 19);
+    // In the order of the member codes, which stand right-aligned.
+    EXPECT_EQ(daybook(), (std::vector<std::string>{
+                             "20270201|1100|IncV1 Bos, P.|7|8|001|-20.00",
+                             "20270201|1120|IncV1 Bos, P.||8|001|20.00",
+                             "20270201|1100|IncVe Smit, K.|8|8|001|-7.25",
+                             "20270201|1120|IncVe Smit, K.||8|001|7.25",
+                             "20270201|1100|IncVd Wit, L.|9|8|001|-1.00",
+                             "20270201|1120|IncVd Wit, L.||8|001|1.00",
+                             "20270201|1100|" + text123 + "|123|8|001|-12.50",
+                             "20270201|1120|" + text123 + "||8|001|12.50",
+                         }));
+    EXPECT_EQ(fee(f123), "0.00||17.50");
+    EXPECT_EQ(fee(f7), "0.00||20.00");
+    EXPECT_EQ(fee(f8), "0.00||7.25");
+    EXPECT_EQ(fee(fS), "3.00|S|0.00");
+    EXPECT_EQ(fee(fXX), "4.00|XX|0.00");
+    EXPECT_NE(record(kFinArea, f123, {"CHECK"}), "");
+    EXPECT_EQ(record(kFinArea, fS, {"CHECK"}), "");
+    // A collection on a recurring mandate is counted: the next one follows the first.
+    EXPECT_EQ(record(kInzArea, m123, {"INCAANTAL"}), "3.00");
+    EXPECT_EQ(record(kInzArea, m7, {"INCAANTAL"}), "1.00");
+    EXPECT_EQ(record(kInzArea, m8, {"INCAANTAL"}), "0.00");
+    EXPECT_EQ(record(kInzArea, m9, {"INCAANTAL"}), "0.00");
+    EXPECT_EQ(fee(f9), "0.00||1.00");
+    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
+    EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
+    EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
+
+    // Nothing processed is left: a second booking writes no line.
+    book();
+    EXPECT_EQ(daybook().size(), 8u);
+}
+
+TEST_F(DebitBooking, TheDocumentNumberFollowsTheHighestOfDaybook8PostedOrNot) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> posted;  // daybook, document
+        std::vector<const char*> unposted;
+        const char* document;  // none: refused
+    };
+    const Case cases[] = {
+        {{}, {}, "001"},
+        {{{"8", "041"}, {"3", "300"}}, {"057", " 12"}, "058"},
+        {{{"8", "120"}}, {"057"}, "121"},
+        {{}, {"998"}, "999"},
+        {{{"8", "999"}}, {}, nullptr},
+        {{}, {"999", "004"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document ? c.document : "refused");
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kDaybook8, true, app().folders.cMapDataShow).ok());
+        std::vector<testsupport::FieldValues> lines;
+        for (const char* d : c.unposted) lines.push_back({{"JOURNAAL", "8"}, {"STUKNR", d}, {"REKNR", "1000"}});
+        fill(kDaybook8, lines);
+        std::vector<std::uint32_t> posted;
+        for (const auto& [daybook, document] : c.posted)
+            posted.push_back(testsupport::appendRecord(app(), kMutArea, {{"JOURNAAL", daybook}, {"STUKNR", document}}));
+        const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "2.00"}});
+        con().forget();
+        book();
+        if (c.document != nullptr) {
+            const auto now = daybook();
+            ASSERT_EQ(now.size(), c.unposted.size() + 2);
+            EXPECT_EQ(now.back(), std::string("20261216|1120|IncVe||8|") + c.document + "|2.00");
+            EXPECT_EQ(fee(f), "0.00||2.00");
+        } else {
+            EXPECT_TRUE(con().showedTogether("Boekstuknummer 999 van dagboek 8 is al gebruikt", "Attentie"));
+            EXPECT_EQ(daybook().size(), c.unposted.size());
+            EXPECT_EQ(fee(f), "2.00|Ve|0.00");
+            markDeleted(kFinArea, f);
+        }
+        for (std::uint32_t r : posted) markDeleted(kMutArea, r);
+    }
+}
+
+TEST_F(DebitBooking, AMissingAccount1120IsMadeAndTheBookingGoesOn) {
+    ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
+    accounts({{"1100", "Inzenders/leden", "B"}});
+    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "2.00"}});
+    book();
+    EXPECT_EQ(fee(f), "0.00||2.00");
+    ASSERT_TRUE(openShowTable(app(), kRekArea, false, 0).ok());
+    EXPECT_EQ(record(kRekArea, 2, {"REKNR", "NAAM", "BR", "DC", "RUBRIEK"}), "1120|Incassoposten|B|D|");
+    EXPECT_NE(record(kRekArea, 2, {"CHECK"}), "");
+    EXPECT_TRUE(app().db.closeArea(kRekArea).ok());
+}
+
+TEST_F(DebitBooking, WhatStopsTheBookingIsToldAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<Station>()> before;  // another workstation, when one takes part
+        const char* told;                                   // with the title "Attentie", when given
+        const char* alsoTold;
+    };
+    const auto onlyAccount = [this](const char* account) {
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
+        accounts({{account, "Rekening", "B"}});
+    };
+    const Case cases[] = {
+        {"1100 missing", [&]() -> std::unique_ptr<Station> { onlyAccount("1120"); return nullptr; },
+         "Bij vaste gegevens eerst rekening 1100 Inzenders/leden aanmaken!", nullptr},
+        {"1120 missing, the accounts held elsewhere",
+         [&] {
+             onlyAccount("1100");
+             auto other = another();
+             EXPECT_TRUE(openShowTable(other->app, kRekArea, false, 0).ok());
+             EXPECT_TRUE(other->app.db.area(kRekArea).lockFile().ok());
+             return other;
+         },
+         "Bij vaste gegevens eerst rekening 1120 Incasso aanmaken!", nullptr},
+        {"the fee records held elsewhere", [&] { return holding(kFinArea); }, nullptr, "Inschrijfgelden"},
+        {"the members held elsewhere", [&] { return holding(kInzArea); }, nullptr, "Inzenders"},
+    };
+    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "2.00"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto other = c.before();
+        con().forget();
+        book();
+        if (c.told) {
+            EXPECT_TRUE(con().showedTogether(c.told, "Attentie"));
+        }
+        if (c.alsoTold) {
+            EXPECT_TRUE(con().showed(c.alsoTold));
+        }
+        EXPECT_FALSE(con().showed("Klaar!"));
+        EXPECT_EQ(daybook().size(), 0u);
+        EXPECT_EQ(fee(f), "2.00|V1|0.00");
+        EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
+        other.reset();
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
+        accounts({{"1100", "Inzenders/leden", "B"}, {"1120", "Incassoposten", "B"}});
+    }
+    // Esc on the date: nothing more.
+    con().keys({Key::Esc});
+    GRBacc(app());
+    EXPECT_EQ(daybook().size(), 0u);
+    EXPECT_EQ(fee(f), "2.00|V1|0.00");
+}
+
+}  // namespace
+}  // namespace zandor::testing
