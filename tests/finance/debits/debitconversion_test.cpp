@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "debits_fixture.hpp"
+#include "support/runtrial.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::testing {
@@ -147,6 +148,50 @@ TEST_F(DebitConversion, TheImportReadsNoFileOnceEveryNumberIsAnIban) {
     GRBacdcb(app());
     EXPECT_TRUE(con().showedTogether("Alle banknummers zijn al SEPA-nummers (18 tekens)", "Attentie"));
 }
+
+}  // namespace
+}  // namespace zandor::testing
+
+namespace zandor::testing {
+namespace {
+
+using testsupport::RecordingConsole;
+using testsupport::RunCase;
+
+const RunCase kConversionRunCases[] = {
+    {"ConversionImport", {kInzArea},
+     [](App& app) {
+         ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+         ASSERT_TRUE(openShowTable(app, kInzArea, false, 0).ok());
+         for (const char* code : {"    1", "    2", "    3"})
+             testsupport::appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}, {"BGNR", "12345"}});
+     },
+     [](App& app) {
+         ASSERT_TRUE(GRBaOpenDbf(app));
+         app.user.m_map_tekst = app.folders.cMapMain + "tekst/";
+         std::filesystem::create_directories(app.user.m_map_tekst);
+         testsupport::writeFile(app.user.m_map_tekst + "Import.csv",
+                                "1;12345;" + kIngIban + ";INGBNL2A\n3;12345;" + kGoodIban + ";ABNANL2A\n");
+     },
+     [](App& app, RecordingConsole& con) {
+         con.keysOnlyForWaits();
+         con.keys({Key::Enter});
+         con.type("JJgeheim");
+         con.keys({Key::Enter});
+         con.type("J");
+         con.keys({Key::Enter});
+         GRBacdcb(app);
+     },
+     "Import SEPA banknummers is afgebroken; de banknummers zijn niet ingelezen in het bestand Inzenders"},
+};
+
+class DebitConversionRuns : public testsupport::RunTrial {};
+
+TEST_P(DebitConversionRuns, KilledAtAnyCallTheMembersHoldTheirNumbersFromBeforeOrAfter) { killedAtEveryCall(); }
+TEST_P(DebitConversionRuns, AFailedWritePutsEveryMemberBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Runs, DebitConversionRuns, ::testing::ValuesIn(kConversionRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::testing

@@ -2,6 +2,7 @@
 // and of a run (which items change and which stay), the purge of the members' mandate data,
 // the gate (users 8 and 9, always with the administrator's password) and a refused lock.
 #include "debits_fixture.hpp"
+#include "support/runtrial.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -151,6 +152,56 @@ TEST_F(DebitManage, ThePurgeWipesTheMandatesOfLiveMembersAndKeepsAccountsAndFees
     EXPECT_EQ(record(kFinArea, fee, {"INCSTATUS", "INCBEDRAG", "TOTAAL"}), "V1|12.00|12.00");
     EXPECT_TRUE(con().showed("Klaar!"));
 }
+
+}  // namespace
+}  // namespace zandor::testing
+
+namespace zandor::testing {
+namespace {
+
+using testsupport::RecordingConsole;
+using testsupport::RunCase;
+
+void fillItemsAndMandates(App& app) {
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+    for (int n : {kInzArea, kFinArea}) ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
+    for (const char* code : {"    1", "    2", "    3"})
+        testsupport::appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}, {"INCMACHT", "D"}, {"MANDAAT", "M"}});
+    for (const char* status : {"S", "Vd", "S"})
+        testsupport::appendRecord(app, kFinArea, {{"INZCD", "    1"}, {"INCSTATUS", status}, {"INCBEDRAG", "8.00"}});
+}
+
+void openFeesAndMembers(App& app) {
+    ASSERT_TRUE(GRBaOpenDbf(app));
+    ASSERT_TRUE(app.db.select(kFinArea).ok());
+}
+
+const RunCase kDebitManageRunCases[] = {
+    {"UndoSelection", {kFinArea}, fillItemsAndMandates, openFeesAndMembers,
+     [](App& app, RecordingConsole& con) {
+         con.keysOnlyForWaits();
+         con.type("1JJgeheim");
+         con.keys({Key::Enter, Key::Enter, Key::Esc});
+         GRBacd(app);
+     },
+     "Selectie verwijderen is afgebroken; de selectie is niet teruggedraaid in het bestand Inschrijfgelden"},
+    {"PurgeMandates", {kInzArea}, fillItemsAndMandates, openFeesAndMembers,
+     [](App& app, RecordingConsole& con) {
+         con.keysOnlyForWaits();
+         con.type("33JJJgeheim");
+         con.keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc});
+         GRBacd(app);
+     },
+     "Oude incassoinfo verwijderen is afgebroken; de oude incassogegevens zijn niet verwijderd in het bestand Inzenders"},
+};
+
+class DebitManageRuns : public testsupport::RunTrial {};
+
+TEST_P(DebitManageRuns, KilledAtAnyCallTheTableHoldsTheRecordsFromBeforeOrAfter) { killedAtEveryCall(); }
+TEST_P(DebitManageRuns, AFailedWritePutsEveryRecordBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Runs, DebitManageRuns, ::testing::ValuesIn(kDebitManageRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::testing
