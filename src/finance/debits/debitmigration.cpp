@@ -1,9 +1,72 @@
-// The one-off SEPA migration menu and the purge of old debit data.
+// The one-off SEPA migration menu "Omzetting SEPA" (the exchange of old bank numbers with an
+// IBAN conversion service, and the purge of old mandate data). The purge takes the mandate
+// kind, date, count and identifier from every member in one journaled run under a lock of the
+// whole members table; bank account, BIC and the fee records stay as they are.
+#include "finance/contributions/contributions.hpp"
+#include "finance/debits/debitmanage_gate.hpp"
 #include "finance/debits/debitscreens.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBacdc(App& app) { notYetAvailable(app); }
+namespace {
+
+void debitPurgeMandates(App& app) {
+    BEELDSCHERM(app, "Oude incassoinfo verwijderen", "Incasso");
+    Screen& screen = app.con.screen();
+    screen.say(8, 5, "In het verleden zijn bij veel shows eenmalige incasso's");
+    screen.say(9, 5, "ingevoerd als normale incasso met (J)a i.p.v. (E)enmalig.");
+    screen.say(10, 5, "Alle incasso-info voor de normale en eenmalige incasso wordt hier ");
+    screen.say(11, 5, "bij de inzender verwijderd. Ook overbodige info bij geen");
+    screen.say(12, 5, "incassomachtiging wordt verwijderd.");
+    screen.say(13, 5, "Maak voor alle zekerheid eerst een backup.");
+    KLEUR(app, 4);
+    screen.say(15, 5, "Dit mag alleen bij update naar Zuzediv 2016.1 worden gedaan!");
+    KLEUR(app, 1);
+    for (const char* question : {"Wilt u doorgaan", "Zeker weten", "Heeft u een backup gemaakt"})
+        if (!ANTWOORDJANEE(app, question, 2)) return;
+    if (!debitManagementGate(app)) return;
+    const MemberRun run{.title = "Oude incassoinfo verwijderen",
+                        .work = "verwijderen",
+                        .notStored = "de oude incassogegevens zijn niet verwijderd",
+                        .walked = kInzArea,
+                        .order = kInzByCode,
+                        .tables = {kInzArea},
+                        .changed = kInzArea};
+    const bool done = runOverMembers(app, run, [&app](WorkArea& inz) {
+        Status st = inz.putText("INCMACHT", Session::nee);
+        if (st.ok()) st = inz.putDate("INCDATUM", Date());
+        if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
+        if (st.ok()) st = inz.putText("MANDAAT", "");
+        if (st.ok()) st = stampRecord(app, inz);
+        return st;
+    });
+    if (done) MEDEDELING(app, "Klaar!");
+}
+
+}  // namespace
+
+void GRBacdc(App& app) {
+    const auto item = [&app](void (*run)(App&)) {
+        return [&app, run] {
+            run(app);
+            (void)app.db.current().setOrder(1);  // an order every table of the branch has
+        };
+    };
+    MenuLoopOptions options;
+    options.unlockAfterItem = true;
+    runMenu(app, "Omzetting SEPA", "Incasso", [&] {
+        Menu m;
+        m.add("Export banknummers voor conversie naar SEPA",
+              "CSV-exportbestand voor " + std::string(kIbanConversionService), item(GRBacdca), 2);
+        m.add("Import geconverteerde banknummers", "De geconverteerde SEPA-nummers weer importeren", item(GRBacdcb));
+        m.add("Verwijderen oude incassogegevens", "Alle als normale incasso ingevoerde eenmalige incasso verwijderen",
+              item(debitPurgeMandates));
+        m.add("Einde", "Terug naar vorig menu");
+        return m;
+    }, options);
+}
 
 }  // namespace zandor

@@ -122,6 +122,13 @@ bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
                 return false;
             }
             break;
+        case Gate::Management:
+            if (user != "8" && user != "9") {
+                MEDEDELING(app, texts.refusal, texts.title);
+                return false;
+            }
+            asked = 9;
+            break;
         case Gate::OwnPassword:
             break;
     }

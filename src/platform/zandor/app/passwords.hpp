@@ -24,6 +24,7 @@ enum class Gate {
     Short,        // user 9 only; always the administrator's password
     Financial,    // users 8 and 9; the current user's own password
     OwnPassword,  // any user; the current user's own password
+    Management,   // users 8 and 9; always the administrator's password
 };
 
 // The texts a screen's gate shows; each screen passes its own wording where it differs.

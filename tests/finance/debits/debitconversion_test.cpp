@@ -1,0 +1,197 @@
+// The exchange of old bank numbers with the IBAN conversion service: the CSV export, and the
+// import of the answer: which members get the IBAN and BIC, which rows are passed over, the
+// refusal of a file with a row that would write a bad IBAN or BIC, and the file name.
+#include <filesystem>
+#include <fstream>
+
+#include "debits_fixture.hpp"
+#include "support/runtrial.hpp"
+#include "support/scratch.hpp"
+
+namespace zandor::testing {
+namespace {
+
+const std::string kIngIban = "NL20INGB0001234567";
+
+class DebitConversion : public DebitTest {
+protected:
+    void SetUp() override {
+        DebitTest::SetUp();
+        tekst = folder + "/tekst/";
+        std::filesystem::create_directories(tekst);
+        app().user.m_map_tekst = tekst;
+    }
+    void answer(const std::string& text, const std::string& name = "Import.csv") {
+        std::ofstream(tekst + name, std::ios::binary) << text;
+    }
+    // The import with the proposed file name, every question answered yes.
+    void import() {
+        con().keys({Key::Enter});  // the proposed name
+        con().type("JJ");           // "Is dit juist ingevoerd", "Wilt u doorgaan"
+        password();
+        con().type("J");  // the number of members to change
+        con().keys({Key::Enter});
+        GRBacdcb(app());
+    }
+    std::string account(std::uint32_t recno) { return record(kInzArea, recno, {"BGNR", "BIC"}); }
+    std::string tekst;
+};
+
+TEST_F(DebitConversion, TheExportListsEveryLiveMemberWithABankNumber) {
+    member({{"INZCD", "   12"}, {"NAAM", "B"}, {"BGNR", " 3456789"}});
+    member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", kGoodIban}});
+    member({{"INZCD", "    2"}, {"NAAM", "Zonder"}});
+    markDeleted(kInzArea, member({{"INZCD", "    3"}, {"NAAM", "Weg"}, {"BGNR", "123456789"}}));
+    std::filesystem::create_directories(app().folders.cMapIncasso);
+    con().type("J");
+    password();
+    con().keys({Key::Enter, Key::Enter});  // the file name as proposed, "Klaar!"
+    GRBacdca(app());
+    EXPECT_EQ(testsupport::readFile(app().folders.cMapIncasso + "A_INC lijst voor conversie SEPA-incasso.csv"),
+              "1;" + kGoodIban + "\r\n12;3456789\r\n");
+    EXPECT_TRUE(con().showed("Klaar!"));
+    EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
+}
+
+TEST_F(DebitConversion, TheImportPutsIbanAndBicOnMembersWhoseNumberIsStillTheOldOne) {
+    const auto matching = member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", "123456789"}, {"BIC", "OUD"}});
+    const auto changed = member({{"INZCD", "    2"}, {"NAAM", "B"}, {"BGNR", "555"}});
+    const auto none = member({{"INZCD", "    3"}, {"NAAM", "C"}});
+    const auto already = member({{"INZCD", "    4"}, {"NAAM", "D"}, {"BGNR", kGoodIban}});
+    const auto zeros = member({{"INZCD", "    5"}, {"NAAM", "E"}, {"BGNR", "777"}});
+    const auto twice = member({{"INZCD", "    6"}, {"NAAM", "F"}, {"BGNR", "888"}});
+    const auto gone = member({{"INZCD", "    7"}, {"NAAM", "G"}, {"BGNR", "999"}});
+    markDeleted(kInzArea, gone);
+    answer("inzcd;bgnroud;bgnr;bic\r\n"
+           "1;123456789;" + kIngIban + ";ingbnl2a\r\n"
+           "2;444;" + kIngIban + ";INGBNL2A\r\n"
+           "3;;" + kIngIban + ";INGBNL2A\r\n"
+           "\r\n"
+           "4;" + kGoodIban + ";" + kGoodIban + ";ABNANL2A\r\n"
+           "00005;777;" + kIngIban + ";INGBNL2A\r\n"
+           "\"6\",\"888\",\"" + kGoodIban + "\",\"ABNANL2A\"\r\n"
+           "6;888;" + kIngIban + ";INGBNL2A\r\n"
+           "7;999;" + kIngIban + ";INGBNL2A\n");
+    import();
+    EXPECT_EQ(account(matching), kIngIban + "|INGBNL2A");
+    EXPECT_EQ(account(changed), "555|");
+    EXPECT_EQ(account(none), "");
+    EXPECT_EQ(account(already), kGoodIban + "|ABNANL2A");
+    EXPECT_EQ(account(zeros), "777|");
+    EXPECT_EQ(account(twice), kGoodIban + "|ABNANL2A");
+    EXPECT_EQ(record(kInzArea, gone, {"BGNR"}), "*999");
+    EXPECT_NE(record(kInzArea, matching, {"CHECK"}), "");
+    EXPECT_TRUE(con().showed("Bij 3 inzender(s) worden IBAN en BIC vervangen"));
+    EXPECT_TRUE(con().showedTogether("Bij 3 inzender(s) zijn IBAN en BIC ingelezen; 1 regel(s) niet", "Klaar"));
+    EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
+}
+
+TEST_F(DebitConversion, ARowThatWouldWriteABadIbanOrBicRefusesTheWholeFile) {
+    struct Case {
+        std::string row;    // the answer row of member 2
+        const char* fault;  // what the refusal says about it
+    };
+    const Case cases[] = {
+        {"2;222;NL00INGB0001234567;INGBNL2A", "controlegetal klopt niet"},
+        {"2;222;123456789;INGBNL2A", "is geen IBAN-nummer"},
+        {"2;222;;INGBNL2A", "is geen IBAN-nummer"},
+        {"2;222;" + kIngIban + ";ING-NL", "De BIC is onjuist"},
+    };
+    const auto first = member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", "111"}});
+    const auto second = member({{"INZCD", "    2"}, {"NAAM", "B"}, {"BGNR", "222"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        con().forget();
+        answer("1;111;" + kGoodIban + ";ABNANL2A\n" + c.row + "\n");
+        con().keys({Key::Enter});
+        con().type("JJ");
+        password();
+        con().keys({Key::Enter});  // the refusal
+        GRBacdcb(app());
+        EXPECT_TRUE(con().showedTogether("Regel 2 (inzender 2)", "Fout"));
+        EXPECT_TRUE(con().showed(c.fault));
+        EXPECT_TRUE(con().showed("Er is niets ingelezen."));
+        EXPECT_EQ(account(first), "111|");
+        EXPECT_EQ(account(second), "222|");
+    }
+}
+
+TEST_F(DebitConversion, TheFileNameIsAPlainNameOfAFileInTheDocumentFolder) {
+    member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", "111"}});
+    std::filesystem::create_directories(folder + "/elders");
+    std::ofstream(folder + "/elders/x.csv") << "1;111;" + kGoodIban + ";ABNANL2A\n";
+    struct Case {
+        const char* typed;  // twelve characters: over the whole proposed name
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"../elders/x.", "zonder map"},
+        {"..Import.csv", "zonder map en zonder \"..\""},
+        {"Geenbestand1", "Bestand is niet aanwezig."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        con().forget();
+        con().type(c.typed);
+        con().keys({Key::Enter, Key::Esc});
+        GRBacdcb(app());
+        EXPECT_TRUE(con().showed(c.refusal));
+        EXPECT_EQ(account(1), "111|");
+    }
+}
+
+TEST_F(DebitConversion, TheImportReadsNoFileOnceEveryNumberIsAnIban) {
+    member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", kGoodIban}});
+    member({{"INZCD", "    2"}, {"NAAM", "B"}});
+    markDeleted(kInzArea, member({{"INZCD", "    3"}, {"NAAM", "Weg"}, {"BGNR", "123"}}));
+    con().keys({Key::Enter});
+    GRBacdcb(app());
+    EXPECT_TRUE(con().showedTogether("Alle banknummers zijn al SEPA-nummers (18 tekens)", "Attentie"));
+}
+
+}  // namespace
+}  // namespace zandor::testing
+
+namespace zandor::testing {
+namespace {
+
+using testsupport::RecordingConsole;
+using testsupport::RunCase;
+
+const RunCase kConversionRunCases[] = {
+    {"ConversionImport", {kInzArea},
+     [](App& app) {
+         ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+         ASSERT_TRUE(openShowTable(app, kInzArea, false, 0).ok());
+         for (const char* code : {"    1", "    2", "    3"})
+             testsupport::appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}, {"BGNR", "12345"}});
+     },
+     [](App& app) {
+         ASSERT_TRUE(GRBaOpenDbf(app));
+         app.user.m_map_tekst = app.folders.cMapMain + "tekst/";
+         std::filesystem::create_directories(app.user.m_map_tekst);
+         testsupport::writeFile(app.user.m_map_tekst + "Import.csv",
+                                "1;12345;" + kIngIban + ";INGBNL2A\n3;12345;" + kGoodIban + ";ABNANL2A\n");
+     },
+     [](App& app, RecordingConsole& con) {
+         con.keysOnlyForWaits();
+         con.keys({Key::Enter});
+         con.type("JJgeheim");
+         con.keys({Key::Enter});
+         con.type("J");
+         con.keys({Key::Enter});
+         GRBacdcb(app);
+     },
+     "Import SEPA banknummers is afgebroken; de banknummers zijn niet ingelezen in het bestand Inzenders"},
+};
+
+class DebitConversionRuns : public testsupport::RunTrial {};
+
+TEST_P(DebitConversionRuns, KilledAtAnyCallTheMembersHoldTheirNumbersFromBeforeOrAfter) { killedAtEveryCall(); }
+TEST_P(DebitConversionRuns, AFailedWritePutsEveryMemberBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Runs, DebitConversionRuns, ::testing::ValuesIn(kConversionRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zandor::testing
