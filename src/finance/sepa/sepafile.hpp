@@ -48,6 +48,11 @@ std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& fil
 std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, const WorkArea& inz);
 std::string closingPiece();
 
+// A collection file left finished under its temporary name by a workstation that died after
+// its items were marked is named; one whose items were put back is removed. Done only while no
+// writer holds FIN.
+void settleLeftCollectionFiles(App& app);
+
 // The batch report of the file just written: the summary and a line per FIN item of the file's
 // kind. Told and false when it could not be made; the file stays as written either way.
 bool printBatchReport(App& app, const CollectionFile& file);

@@ -59,6 +59,7 @@ void backOnFeesInOrder(App& app) {
 
 void GRBaci(App& app) {
     backOnFeesInOrder(app);
+    settleLeftCollectionFiles(app);
     SepaStatuses statuses;
     bool readable = true;
     const auto warn = [&app](std::string_view message) { MEDEDELING(app, message, "Waarschuwing"); };

@@ -30,6 +30,12 @@ constexpr int kSepaLastFileNumber = 999;
 const char* const kSepaRunTitle = "Incassobestand aanmaken";
 const char* const kSepaWork = "aanmaken xml incassobestand";
 
+// What the user is told when the run stops after it began: nothing was changed, or it was put back.
+void tellNotStored(App& app, const Status& why) {
+    reportFault(app, std::string(kSepaRunTitle) + " is afgebroken; de incassoposten zijn niet gewijzigd in het bestand " +
+                         DBFBESTANDNAAM(app, true, true, kFinArea) + ": " + why.message());
+}
+
 std::string limitText(long n) { return AllTrim(ESTR(static_cast<double>(n), 6, 0)); }
 
 std::string kindSentence(DebitStatus kind) {
@@ -142,8 +148,9 @@ void paintWritten(App& app, Money total, std::size_t count) {
     screen.say(18, 5, std::string(15, ' ') + "Aantal opdrachten : " + ESTR(static_cast<double>(count), 13, 0));
 }
 
-// Writes the whole file under its temporary name; false (told) when it was not made.
-bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutputSet& placed) {
+// Writes the whole file under its temporary name; false when it was not made (a failed write in
+// `failure`, for the run's message; other causes told here).
+bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutputSet& placed, Status& failure) {
     WorkArea& fin = app.db.area(kFinArea);
     const WorkArea& inz = app.db.area(kInzArea);
     RtfRun out;
@@ -172,7 +179,7 @@ bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutp
     paintWritten(app, total, count);
     if (ok) ok = out.RTFWRITE(closingPiece());
     if (!ok || !out.FCLOSE(placed)) {
-        tellNotMade(app, out);
+        failure = Status(TableErrc::ioFailed, out.lastError().message());
         return false;
     }
     return true;
@@ -192,15 +199,14 @@ bool markItems(App& app, ShowRun& journal, const CollectionFile& file, DebitOper
     if (st.ok()) st = fin.commit();
     if (st.ok()) st = commitWrites(app);
     st = journal.finish(st);
-    if (!st.ok())
-        reportFault(app, std::string(kSepaRunTitle) + " is afgebroken; de incassoposten zijn niet gewijzigd in het bestand " +
-                             DBFBESTANDNAAM(app, true, true, kFinArea) + ": " + st.message());
+    if (!st.ok()) tellNotStored(app, st);
     return st.ok();
 }
 
 // The run under the lock of FIN: true when the file was made and its items marked. `finished`
-// tells whether the journal was finished here.
-bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished) {
+// tells whether the journal was finished here; otherwise `failure` holds why the file was not
+// made, when the user has not been told yet.
+bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, Status& fileFailure) {
     RunProgress progress(app, kSepaWork);
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
     Status failure;
@@ -225,7 +231,7 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished) 
     file.startSeconds = app.clock.secondsSinceMidnight();
     file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);
     AtomicOutputSet placed;
-    if (!writeFile(app, file, progress, placed)) return false;
+    if (!writeFile(app, file, progress, placed, fileFailure)) return false;
     finished = true;
     if (!markItems(app, journal, file, DebitOperation::FileWritten)) return false;  // the file goes with `placed`
     if (const DocStatus put = placed.commit(); !put.ok()) {
@@ -271,17 +277,18 @@ void GRBacia(App& app, DebitStatus kind) {
     if (!st.ok()) return reportReadFailure(app, st);
 
     ShowRun journal(app, kSepaRunTitle);
-    if (!journal.began().ok()) {
-        reportFault(app, std::string(kSepaRunTitle) + " is niet begonnen: " + journal.began().message());
-        return;
-    }
+    if (!journal.began().ok()) return tellNotStored(app, journal.began());
     if (!LOCKFILE(app, fin, 3)) {  // told by the lock, naming the table
         (void)journal.finish(Status());
         return;
     }
     bool finished = false;
-    const bool made = makeFile(app, journal, file, finished);
-    if (!finished) (void)journal.finish(Status());  // nothing was changed
+    Status fileFailure;
+    const bool made = makeFile(app, journal, file, finished, fileFailure);
+    if (!finished) {  // nothing was changed
+        const Status st = journal.finish(fileFailure);
+        if (!fileFailure.ok()) tellNotStored(app, st);
+    }
     if (made && printBatchReport(app, file)) {
         (void)fin.unlock();
         MEDEDELING(app, "Klaar!");
