@@ -1,9 +1,300 @@
-// The collection file of one debit kind.
+// The collection file of one debit kind: the selected items whose member has a mandate of that
+// kind, up to the bank's limits, written whole into the folder of collection files. The items
+// take the file's kind as their status in one journaled run, and only then does the file take
+// its name: a break-off, a failure or a workstation that dies leaves no file and every item
+// selected, or the file and its items processed.
+#include <optional>
+
+#include "finance/sepa/sepadata.hpp"
+#include "finance/sepa/sepafile.hpp"
 #include "finance/sepa/sepascreens.hpp"
+#include "platform/docs/atomic_output.hpp"
+#include "platform/docs/sepatext.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBacia(App& app, DebitStatus) { notYetAvailable(app); }
+namespace {
+
+constexpr int kSepaMaxSetting = 99999;  // the greatest value the limit settings take
+constexpr int kSepaLastFileNumber = 999;
+const char* const kSepaRunTitle = "Incassobestand aanmaken";
+const char* const kSepaWork = "aanmaken xml incassobestand";
+
+// What the user is told when the run stops after it began: nothing was changed, or it was put back.
+void tellNotStored(App& app, const Status& why) {
+    reportFault(app, std::string(kSepaRunTitle) + " is afgebroken; de incassoposten zijn niet gewijzigd in het bestand " +
+                         DBFBESTANDNAAM(app, true, true, kFinArea) + ": " + why.message());
+}
+
+std::string limitText(long n) { return AllTrim(ESTR(static_cast<double>(n), 6, 0)); }
+
+std::string kindSentence(DebitStatus kind) {
+    switch (kind) {
+        case DebitStatus::First: return "U gaat nu een doorlopende incasso / 1e keer aanmaken.";
+        case DebitStatus::Recurring: return "U gaat nu een doorlopende incasso aanmaken.";
+        default: return "U gaat nu een eenmalige incasso aanmaken.";
+    }
+}
+
+// The description and the processing date; nothing after Esc.
+struct SepaRequest {
+    std::string description;  // cleaned
+    Date processingDate;
+};
+
+std::optional<SepaRequest> askRequest(App& app, DebitStatus kind, const Date& today) {
+    const ShowSettings& show = app.show;
+    Form form(app.con);
+    form.paintScreen = [&app, &show, kind](int) {
+        BEELDSCHERM(app, "Incassobestand aanmaken", "Incasso");
+        Screen& screen = app.con.screen();
+        screen.say(2, 5, "Maximum bedrag en aantal incasso's is vermeld in de incasso-");
+        screen.say(3, 5, "vergunning van uw bank. Als dit niet juist is, dit aanpassen");
+        screen.say(4, 5, "bij overige instellingen van de show.");
+        screen.say(5, 5, "Maximum bedrag : " + ESTR(static_cast<double>(show.mm_nShowIncMaxBedrag), 6, 0));
+        screen.say(6, 5, "Maximum posten : " + ESTR(static_cast<double>(show.mm_nShowIncMaxPosten), 6, 0));
+        screen.say(8, 5, kindSentence(kind));
+    };
+    form.text(10, 5, "Omschrijving incasso (wordt automatisch ");
+    form.label(11, 5, "aangevuld met de inzenderscode", 30);
+    form.label(12, 5, "-  tekst na controle", 30);
+    form.text(13, 5, "Toegestane karakters");
+    form.label(15, 5, "Gewenste verwerkingsdatum", 30);
+    Field& description = form.add(12, 38, PADRIGHT(show.mm_cShowNaamKort + "-inschrijfgeld", 38),
+                                  "@K " + std::string(38, 'X'), Check([](Field& f) {
+                                      return !AllTrim(sepaCharacters(f.text())).empty() ||
+                                             f.refuse("Een omschrijving met letters, cijfers of / - ? : ( ) . , ' + s.v.p.");
+                                  }));
+    Field& processing = form.add(15, 38, today + 2, "@D", Check([today](Field& f) {
+                                     return (!f.date().empty() && f.date() >= today) ||
+                                            f.refuse("Een verwerkingsdatum op of na " + DTOC(today, true) + " s.v.p.");
+                                 }));
+    processing.century();
+    const auto showCleaned = [&app, &description] {
+        KLEUR(app, 4);
+        app.con.screen().say(13, 38, PADRIGHT(sepaCharacters(description.text()), 38));
+        KLEUR(app, 1);
+    };
+    form.fieldLeft = [&](Field&) { showCleaned(); };
+    form.prepareField = [&](Field&) { showCleaned(); };
+    form.confirm = [&app] {
+        return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Incassobestand aanmaken", 1);
+    };
+    if (!form.run()) return std::nullopt;
+    return SepaRequest{AllTrim(sepaCharacters(description.text())), processing.date()};
+}
+
+// How the walk over the selected items ended.
+enum class SepaWalkEnd { Done, LimitReached, Stopped, Failed };
+
+// Walks FIN in order 1 and takes every item the file's kind takes, as long as the file stays
+// within the bank's limits (the maximum count and amount admitted); at the first item that would
+// pass a limit the walk ends.
+SepaWalkEnd takeItems(App& app, CollectionFile& file, RunProgress& progress, Status& failure) {
+    WorkArea& fin = app.db.area(kFinArea);
+    const WorkArea& inz = app.db.area(kInzArea);
+    const long maxCount = app.show.mm_nShowIncMaxPosten;
+    const Money maxAmount = Money::euros(app.show.mm_nShowIncMaxBedrag);
+    for (failure = fin.goTop(); failure.ok() && !fin.eof(); failure = fin.skip()) {
+        if (progress.stopRequested()) return SepaWalkEnd::Stopped;
+        progress.line([&] { return JUSTLEFT(fin.text("INZCD")) + " " + inz.text("NAAM"); });
+        if (!(failure = inz.lastError()).ok()) return SepaWalkEnd::Failed;
+        if (!itemForFile(app, file.kind)) continue;
+        const Money amount = fin.money("INCBEDRAG");
+        if (static_cast<long>(file.items.size()) + 1 > maxCount || file.total + amount > maxAmount)
+            return SepaWalkEnd::LimitReached;
+        file.items.push_back(fin.recNo());
+        file.total += amount;
+    }
+    return failure.ok() ? SepaWalkEnd::Done : SepaWalkEnd::Failed;
+}
+
+void tellLimit(App& app, const CollectionFile& file) {
+    const std::string& lf = Session::cLineFeed;
+    MEDEDELING(app,
+               "Limiet van de bank is bereikt." + lf + "Maximum bedrag is " + limitText(app.show.mm_nShowIncMaxBedrag) +
+                   " Geteld: " + AllTrim(ESTR(file.total, 6, 0)) + lf + "Maximum posten is " +
+                   limitText(app.show.mm_nShowIncMaxPosten) + " Geteld " +
+                   limitText(static_cast<long>(file.items.size())) + lf +
+                   "Voor de resterende posten moet u een aparte incassobestand maken.",
+               "Klaar");
+}
+
+// The first free name of the day's files; nothing when all numbers are taken.
+std::optional<std::string> freeFilePath(App& app, const Date& runDate) {
+    for (int n = 1; n <= kSepaLastFileNumber; ++n) {
+        const std::string path = app.folders.cMapIncasso + collectionFileName(app.show, runDate, n);
+        if (!FILEEXISTS(path)) return path;
+    }
+    return std::nullopt;
+}
+
+void paintWritten(App& app, Money total, std::size_t count) {
+    Screen& screen = app.con.screen();
+    KLEUR(app, 4);
+    screen.say(17, 5, "Incassobestand ");
+    KLEUR(app, 1);
+    screen.say(17, 20, "Bedrag            : " + ESTR(total, 13, 2));
+    screen.say(18, 5, std::string(15, ' ') + "Aantal opdrachten : " + ESTR(static_cast<double>(count), 13, 0));
+}
+
+// Writes the whole file under its temporary name; false when it was not made (a failed write in
+// `failure`, for the run's message; other causes told here).
+bool writeFile(App& app, CollectionFile& file, RunProgress& progress, AtomicOutputSet& placed, Status& failure) {
+    WorkArea& fin = app.db.area(kFinArea);
+    const WorkArea& inz = app.db.area(kInzArea);
+    RtfRun out;
+    out.cBestand = file.path;
+    if (!PREPAIRXMLBESTAND(app, out)) return false;
+    bool ok = out.RTFWRITE(groupHeaderPiece(app.show, file, app.clock.time())) &&
+              out.RTFWRITE(paymentInfoPiece(app.show, file));
+    Money total;
+    std::size_t count = 0;
+    for (std::uint32_t recno : file.items) {
+        if (!ok) break;
+        if (progress.stopRequested()) {
+            out.abandon();
+            return false;
+        }
+        if (Status st = fin.goTo(recno); !st.ok() || !(st = inz.lastError()).ok()) {
+            out.abandon();
+            reportReadFailure(app, st);
+            return false;
+        }
+        ok = out.RTFWRITE(transactionPiece(file, fin, inz));
+        total += fin.money("INCBEDRAG");
+        ++count;
+        progress.show([&] { paintWritten(app, total, count); });
+    }
+    paintWritten(app, total, count);
+    if (ok) ok = out.RTFWRITE(closingPiece());
+    if (!ok || !out.FCLOSE(placed)) {
+        failure = Status(TableErrc::ioFailed, out.lastError().message());
+        return false;
+    }
+    return true;
+}
+
+// Gives every item of the file the status `operation` makes of it, stamped, in one journaled
+// run; what was not stored is told, naming the table.
+bool markItems(App& app, ShowRun& journal, const CollectionFile& file, DebitOperation operation) {
+    WorkArea& fin = app.db.area(kFinArea);
+    Status st = journal.preserve(fin, file.items);
+    for (std::uint32_t recno : file.items) {
+        if (!st.ok()) break;
+        st = fin.goTo(recno);
+        if (st.ok()) st = writeDebitItem(fin, operation, Money(), file.kind);
+        if (st.ok()) st = fin.putText("CHECK", STAMP(app));
+    }
+    if (st.ok()) st = fin.commit();
+    if (st.ok()) st = commitWrites(app);
+    st = journal.finish(st);
+    if (!st.ok()) tellNotStored(app, st);
+    return st.ok();
+}
+
+// The run under the lock of FIN: true when the file was made and its items marked. `finished`
+// tells whether the journal was finished here; otherwise `failure` holds why the file was not
+// made, when the user has not been told yet.
+bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, Status& fileFailure) {
+    RunProgress progress(app, kSepaWork);
+    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    Status failure;
+    const SepaWalkEnd end = takeItems(app, file, progress, failure);
+    if (end == SepaWalkEnd::Failed) {
+        reportReadFailure(app, failure);
+        return false;
+    }
+    if (end == SepaWalkEnd::Stopped) return false;
+    if (end == SepaWalkEnd::LimitReached) tellLimit(app, file);
+    if (file.total <= Money()) {
+        MEDEDELING(app, "Geen incasso's aangetroffen.");
+        return false;
+    }
+    const std::optional<std::string> path = freeFilePath(app, file.runDate);
+    if (!path) {
+        MEDEDELING(app, "Er zijn vandaag al " + std::to_string(kSepaLastFileNumber) +
+                            " incassobestanden gemaakt; verwijder oude bestanden uit " + app.folders.cMapIncasso + ".");
+        return false;
+    }
+    file.path = *path;
+    file.startSeconds = app.clock.secondsSinceMidnight();
+    file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);
+    AtomicOutputSet placed;
+    if (!writeFile(app, file, progress, placed, fileFailure)) return false;
+    finished = true;
+    if (!markItems(app, journal, file, DebitOperation::FileWritten)) return false;  // the file goes with `placed`
+    if (const DocStatus put = placed.commit(); !put.ok()) {
+        // The items were marked for a file that is not there: they are selected again.
+        ShowRun undo(app, kSepaRunTitle);
+        const bool back = undo.began().ok() && markItems(app, undo, file, DebitOperation::UndoRun);
+        MEDEDELING(app, put.message() + Session::cLineFeed +
+                            (back ? "De posten zijn nog steeds geselecteerd." : "Zet de posten terug via de beheerfuncties."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GRBacia(App& app, DebitStatus kind) {
+    BEELDSCHERM(app, "Incassobestand aanmaken", "Incasso");
+    if (!creditorDataComplete(app)) return;
+    const ShowSettings& show = app.show;
+    if (show.mm_nShowIncMaxBedrag == kSepaMaxSetting || show.mm_nShowIncMaxPosten == kSepaMaxSetting) {
+        const std::string& lf = Session::cLineFeed;
+        if (!MEDEDELINGMETESC(app,
+                              "Zijn deze gegevens wel juist?" + lf + "Maximum bedrag is " +
+                                  ESTR(static_cast<double>(show.mm_nShowIncMaxBedrag), 6, 0) + lf + "Maximum posten is " +
+                                  ESTR(static_cast<double>(show.mm_nShowIncMaxPosten), 6, 0) + lf +
+                                  "Zie overige instellingen van de show",
+                              "Let op"))
+            return;
+    }
+    CollectionFile file;
+    file.kind = kind;
+    file.runDate = app.clock.today();
+    const std::optional<SepaRequest> request = askRequest(app, kind, file.runDate);
+    if (!request) return;
+    file.description = request->description;
+    file.processingDate = request->processingDate;
+
+    if (Status st = app.db.select(kFinArea); !st.ok()) return reportReadFailure(app, st);
+    WorkArea& fin = app.db.area(kFinArea);
+    fin.clearRelations();
+    Status st = fin.setOrder(1);
+    if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
+    if (!st.ok()) return reportReadFailure(app, st);
+
+    ShowRun journal(app, kSepaRunTitle);
+    if (!journal.began().ok()) return tellNotStored(app, journal.began());
+    if (!LOCKFILE(app, fin, 3)) {  // told by the lock, naming the table
+        (void)journal.finish(Status());
+        return;
+    }
+    bool finished = false;
+    Status fileFailure;
+    const bool made = makeFile(app, journal, file, finished, fileFailure);
+    if (!finished) {  // nothing was changed
+        const Status st = journal.finish(fileFailure);
+        if (!fileFailure.ok()) tellNotStored(app, st);
+    }
+    if (made && printBatchReport(app, file)) {
+        (void)fin.unlock();
+        MEDEDELING(app, "Klaar!");
+        return;
+    }
+    (void)fin.unlock();
+}
 
 }  // namespace zandor

@@ -12,6 +12,7 @@
 //   zip.hpp              TLtZip, TLtUnZip, ZIPENTRY, Tl_ZipCreate, Tl_UnzipFile
 //   mail.hpp             MIME messages, sendmail or the outbox, mailto: addresses
 //   launcher.hpp         starting programs without a shell; opening a file for the user
+//   sepatext.hpp         the characters and XML texts of the SEPA files
 //   atomic_output.hpp    output files that appear whole or not at all
 //   file_names.hpp       document names from titles and from typed names
 //   docstatus.hpp        the errors of these services
@@ -25,5 +26,6 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/docs/rtf_picture.hpp"
 #include "platform/docs/rtf_run.hpp"
+#include "platform/docs/sepatext.hpp"
 #include "platform/docs/workbook.hpp"
 #include "platform/docs/zip.hpp"

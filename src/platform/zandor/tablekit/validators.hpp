@@ -112,6 +112,8 @@ inline std::string KLEURCODEGROEP(const App& app, std::string_view group) { retu
 
 // ---- Direct debits ----------------------------------------------------------------------
 
+// An account that is an IBAN (group blanks ignored) with a right check.
+bool isIban(std::string_view account);
 // INCBETAALREGELGOED(): with FIN (work area 13) on a fee record and INZ (work area 1) on its
 // member (sought when it is not), true when the item can be collected: an amount above 0,
 // a mandate "D" or "E" with its identifier and date, a valid IBAN and a BIC of the right form.

@@ -9,13 +9,10 @@
 
 namespace zandor {
 
-namespace {
-
 bool isIban(std::string_view account) {
     const std::string compact = bankNumberCompact(account);
     return compact.size() > 4 && IsAlpha(compact[0]) && !bankNumberFault(compact);
 }
-}  // namespace
 
 bool INCBETAALREGELGOED(App& app) {
     const WorkArea& fin = app.db.area(kFinArea);

@@ -1,0 +1,60 @@
+#pragma once
+// The collection file of one debit kind (pain.008.001.02) and its batch report: what the
+// writer, the file's pieces and the report share.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/tables/tables.hpp"
+#include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
+#include "platform/zandor/tablekit/debitstate.hpp"
+
+namespace zandor {
+
+class App;
+struct ShowSettings;
+
+// One collection file as the run makes it.
+struct CollectionFile {
+    DebitStatus kind = DebitStatus::OneOff;
+    Date runDate;              // today when the run started
+    int startSeconds = 0;      // the clock when the file was begun
+    Date processingDate;       // the requested collection date
+    std::string description;   // as the file holds it: the bank's characters only, trimmed
+    std::string path;          // folder and name
+    std::string pmtInfId;      // the payment-information identifier ("Batchkenmerk")
+    std::vector<std::uint32_t> items;  // the FIN records written, in FIN order
+    Money total;
+};
+
+// "Ve", "V1" or "Vd"; "OOFF", "FRST" or "RCUR".
+std::string kindCode(DebitStatus kind);
+std::string sequenceType(DebitStatus kind);
+
+// "yyyy-mm-dd".
+std::string isoDate(const Date& day);
+// "Incasso " + characters 5 to 8 of the creditor's IBAN + " " + yyyy-mm-dd + " " + the
+// three-digit number + ".xml".
+std::string collectionFileName(const ShowSettings& show, const Date& runDate, int number);
+// The first 18 characters of the creditor's IBAN, "-", the run date as yyyymmdd and the start
+// time as hhmmss, the bank's characters only.
+std::string paymentInfoId(const ShowSettings& show, const Date& runDate, int startSeconds);
+
+// The pieces of the file, each ending in a line end: the group header, the payment
+// information, one transaction (FIN on the item, INZ on its member), the closing lines.
+std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file, const std::string& createdTime);
+std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& file);
+std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, const WorkArea& inz);
+std::string closingPiece();
+
+// A collection file left finished under its temporary name by a workstation that died after
+// its items were marked is named; one whose items were put back is removed. Done only while no
+// writer holds FIN.
+void settleLeftCollectionFiles(App& app);
+
+// The batch report of the file just written: the summary and a line per FIN item of the file's
+// kind. Told and false when it could not be made; the file stays as written either way.
+bool printBatchReport(App& app, const CollectionFile& file);
+
+}  // namespace zandor

@@ -1,0 +1,53 @@
+// The creditor data a collection file needs, and the items a file of each debit kind takes.
+#include "finance/sepa/sepadata.hpp"
+#include "platform/docs/sepatext.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+std::optional<std::string> missingCreditorField(const ShowSettings& show) {
+    if (AllTrim(sepaCharacters(show.mm_cShowNaam)).empty()) return "Naam van de tentoonstelling";
+    if (Empty(show.mm_cShowPlaats)) return "Plaats van de tentoonstelling";
+    if (!isIban(show.mm_cShowBank)) return "Banknummer (IBAN)";
+    if (!bicFormRight(show.mm_cShowBic)) return "BIC van uw bank";
+    if (Empty(show.mm_cShowIncVergunning)) return "Nummer Sepa incassovergunning";
+    return std::nullopt;
+}
+
+bool creditorDataComplete(App& app) {
+    const std::optional<std::string> missing = missingCreditorField(app.show);
+    if (!missing) return true;
+    MEDEDELING(app,
+               "Gegevens van de opdrachtgever (uw organisatie) zijn niet volledig ingevuld! Zie instellingen show "
+               "en dan overig." + Session::cLineFeed + "Niet (juist) ingevuld: " + *missing,
+               "Melding");
+    return false;
+}
+
+bool itemForFile(App& app, DebitStatus kind) {
+    const WorkArea& fin = app.db.area(kFinArea);
+    const WorkArea& inz = app.db.area(kInzArea);
+    if (debitStatusOf(fin.text("INCSTATUS")) != DebitStatus::Selected) return false;
+    const std::string mandate = AllTrim(inz.text("INCMACHT"));
+    const bool collectedBefore = inz.number("INCAANTAL") > 0;
+    switch (kind) {
+        case DebitStatus::OneOff:
+            if (mandate != "E") return false;
+            break;
+        case DebitStatus::First:
+            if (mandate != "D" || collectedBefore) return false;
+            break;
+        case DebitStatus::Recurring:
+            if (mandate != "D" || !collectedBefore) return false;
+            break;
+        default: return false;
+    }
+    if (!INCBETAALREGELGOED(app)) return false;
+    return !AllTrim(sepaCharacters(NAAMNORMAAL(inz.text("NAAM")))).empty();
+}
+
+}  // namespace zandor

@@ -1,0 +1,137 @@
+// The lines of the collection file: every element on a line of its own, names and descriptions
+// in the bank's characters, every other value escaped for XML.
+#include <cstdio>
+
+#include "finance/sepa/sepafile.hpp"
+#include "platform/docs/sepatext.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/app/showsettings.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Builds the lines of a piece.
+class XmlLines {
+public:
+    XmlLines& open(std::string_view tag) { return line("<" + std::string(tag) + ">"); }
+    XmlLines& close(std::string_view tag) { return line("</" + std::string(tag) + ">"); }
+    // An element with its value, already fit for XML.
+    XmlLines& element(std::string_view tag, std::string_view value) {
+        return line("<" + std::string(tag) + ">" + std::string(value) + "</" + std::string(tag) + ">");
+    }
+    XmlLines& line(const std::string& text) {
+        text_ += text;
+        text_ += Session::cLineFeed;
+        return *this;
+    }
+    std::string text() && { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+}  // namespace
+
+std::string kindCode(DebitStatus kind) { return std::string(debitStatusCode(kind)); }
+
+std::string sequenceType(DebitStatus kind) {
+    switch (kind) {
+        case DebitStatus::First: return "FRST";
+        case DebitStatus::Recurring: return "RCUR";
+        default: return "OOFF";
+    }
+}
+
+std::string isoDate(const Date& day) {
+    return std::to_string(day.year()) + "-" + twoDigits(day.month()) + "-" + twoDigits(day.day());
+}
+
+std::string collectionFileName(const ShowSettings& show, const Date& runDate, int number) {
+    char seq[8];
+    std::snprintf(seq, sizeof seq, "%03d", number);
+    return "Incasso " + SubStr(show.mm_cShowBank, 5, 4) + " " + isoDate(runDate) + " " + seq + ".xml";
+}
+
+std::string paymentInfoId(const ShowSettings& show, const Date& runDate, int startSeconds) {
+    const int h = startSeconds / 3600, m = startSeconds / 60 % 60, s = startSeconds % 60;
+    return sepaCharacters(Left(show.mm_cShowBank, 18) + "-" + DTOS(runDate) + twoDigits(h) + twoDigits(m) +
+                          twoDigits(s));
+}
+
+std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file, const std::string& createdTime) {
+    const std::string name = file.path.substr(file.path.find_last_of("/\\") + 1);
+    XmlLines x;
+    x.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+        .line("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\" "
+              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">")
+        .open("CstmrDrctDbtInitn")
+        .open("GrpHdr")
+        .element("MsgId", sepaXmlText(name))
+        .element("CreDtTm", isoDate(file.runDate) + "T" + createdTime)
+        .element("NbOfTxs", std::to_string(file.items.size()))
+        .element("CtrlSum", file.total.toString(2))
+        .open("InitgPty")
+        .element("Nm", sepaCharacters(show.mm_cShowNaam))
+        .close("InitgPty")
+        .close("GrpHdr");
+    return std::move(x).text();
+}
+
+std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& file) {
+    XmlLines x;
+    x.open("PmtInf")
+        .element("PmtInfId", file.pmtInfId)
+        .element("PmtMtd", "DD")
+        .open("PmtTpInf")
+        .open("SvcLvl").element("Cd", "SEPA").close("SvcLvl")
+        .open("LclInstrm").element("Cd", "CORE").close("LclInstrm")
+        .element("SeqTp", sequenceType(file.kind))
+        .close("PmtTpInf")
+        .element("ReqdColltnDt", isoDate(file.processingDate))
+        .open("Cdtr").element("Nm", sepaCharacters(show.mm_cShowNaam)).close("Cdtr")
+        .open("CdtrAcct").open("Id").element("IBAN", sepaXmlText(AllTrim(show.mm_cShowBank))).close("Id").close("CdtrAcct")
+        .open("CdtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(show.mm_cShowBic))))
+        .close("FinInstnId").close("CdtrAgt")
+        .open("CdtrSchmeId").open("Id").open("PrvtId").open("Othr")
+        .element("Id", sepaXmlText(AllTrim(show.mm_cShowIncVergunning)))
+        .open("SchmeNm").element("Prtry", "SEPA").close("SchmeNm")
+        .close("Othr").close("PrvtId").close("Id").close("CdtrSchmeId");
+    return std::move(x).text();
+}
+
+std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, const WorkArea& inz) {
+    const std::string code = AllTrim(inz.text("INZCD"));
+    XmlLines x;
+    x.open("DrctDbtTxInf")
+        .open("PmtId").element("EndToEndId", sepaCharacters("Incasso " + fin.text("INZCD"))).close("PmtId")
+        .line("<InstdAmt Ccy=\"EUR\">" + fin.money("INCBEDRAG").toString(2) + "</InstdAmt>")
+        .element("ChrgBr", "SLEV")
+        .open("DrctDbtTx").open("MndtRltdInf")
+        .element("MndtId", sepaXmlText(AllTrim(inz.text("MANDAAT"))))
+        .element("DtOfSgntr", isoDate(inz.date("INCDATUM")))
+        .close("MndtRltdInf").close("DrctDbtTx")
+        .open("DbtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(inz.text("BIC")))))
+        .close("FinInstnId").close("DbtrAgt")
+        .open("Dbtr").element("Nm", AllTrim(sepaCharacters(AllTrim(NAAMNORMAAL(inz.text("NAAM")))))).close("Dbtr")
+        .open("DbtrAcct").open("Id").element("IBAN", sepaXmlText(AllTrim(inz.text("BGNR")))).close("Id").close("DbtrAcct")
+        .open("RmtInf").element("Ustrd", sepaCharacters(file.description + " " + code)).close("RmtInf")
+        .close("DrctDbtTxInf");
+    return std::move(x).text();
+}
+
+std::string closingPiece() {
+    XmlLines x;
+    x.close("PmtInf").close("CstmrDrctDbtInitn").close("Document");
+    return std::move(x).text();
+}
+
+}  // namespace zandor

@@ -1,0 +1,214 @@
+// The collection file of each debit kind: which items it takes, the file as a bank reads it,
+// the bank's limits, and the runs that end without a file leaving every item as it was.
+#include "sepafile_fixture.hpp"
+#include "platform/text/cp850.hpp"
+
+namespace zandor::testing {
+namespace {
+
+using SepaWriter = SepaFileTest;
+
+Money sumOf(const std::vector<std::string>& amounts) {
+    Money sum;
+    for (const std::string& a : amounts) sum += *Money::parse(a);
+    return sum;
+}
+
+TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgreeWith) {
+    const std::uint32_t oneOff = selected("12", "E", 0, "12.50", {{"JEUGD", "J"}});
+    const std::uint32_t oneOffNoReference = selected("13", "E", 0, "7.00", {{"MANDAAT", ""}});
+    const std::uint32_t first = selected("21", "D", 0, "5", {{"NAAM", "M\xc3\xbcller & Zn, K."_cp}});
+    const std::uint32_t firstAmp = selected("22", "D", 0, "1234.5", {{"MANDAAT", "A&B<1>"}});
+    const std::uint32_t recurring = selected("31", "D", 2, "20.00");
+    const std::uint32_t none = selected("41", "N", 0, "9.00");
+    const std::uint32_t notSelected = feeRecord({{"INZCD", "   12"}, {"TOTAAL", "3.00"}, {"INCBEDRAG", "3.00"}});
+    struct Case {
+        DebitStatus kind;
+        const char* code;
+        const char* sequence;
+        std::vector<std::uint32_t> items;
+        const char* total;
+    };
+    const Case cases[] = {
+        {DebitStatus::OneOff, "Ve", "OOFF", {oneOff}, "12.50"},
+        {DebitStatus::First, "V1", "FRST", {first, firstAmp}, "1239.50"},
+        {DebitStatus::Recurring, "Vd", "RCUR", {recurring}, "20.00"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        acceptForm();
+        acceptReport();
+        GRBacia(app(), c.kind);
+        EXPECT_TRUE(con().showed("Klaar!"));
+        const std::string name = "Incasso ABNA 2026-12-16 00" + std::to_string(++number) + ".xml";
+        ASSERT_EQ(files().size(), static_cast<std::size_t>(number));
+        ASSERT_EQ(files().back(), name);
+        const std::string path = app().folders.cMapIncasso + name;
+        EXPECT_EQ(schemaProblems(path), "");
+        const std::string xml = read(name);
+        EXPECT_EQ(elements(xml, "MsgId"), std::vector<std::string>{name});
+        EXPECT_EQ(elements(xml, "SeqTp"), std::vector<std::string>{c.sequence});
+        EXPECT_EQ(elements(xml, "NbOfTxs"), std::vector<std::string>{std::to_string(c.items.size())});
+        EXPECT_EQ(elements(xml, "DrctDbtTxInf").size(), c.items.size());
+        EXPECT_EQ(elements(xml, "CtrlSum"), std::vector<std::string>{c.total});
+        EXPECT_EQ(sumOf(elements(xml, "InstdAmt Ccy=\"EUR\"")).toString(), c.total);
+        for (std::uint32_t r : c.items) EXPECT_EQ(status(r), c.code) << r;
+    }
+    // Passed over by every file: no mandate reference, no mandate, not selected.
+    EXPECT_EQ(status(oneOffNoReference), "S");
+    EXPECT_EQ(status(none), "S");
+    EXPECT_EQ(status(notSelected), "");
+
+    const std::string firstFile = read("Incasso ABNA 2026-12-16 001.xml");
+    EXPECT_EQ(elements(firstFile, "CreDtTm"), std::vector<std::string>{"2026-12-16T10:00:00"});
+    EXPECT_EQ(elements(firstFile, "PmtInfId"), std::vector<std::string>{"NL91ABNA0417164300-20261216100000"});
+    EXPECT_EQ(elements(firstFile, "ReqdColltnDt"), std::vector<std::string>{"2026-12-18"});
+    EXPECT_EQ(elements(firstFile, "EndToEndId"), std::vector<std::string>{"Incasso    12"});
+    EXPECT_EQ(elements(firstFile, "MndtId"), std::vector<std::string>{"M-12"});
+    EXPECT_EQ(elements(firstFile, "DtOfSgntr"), std::vector<std::string>{"2024-03-01"});
+    EXPECT_EQ(elements(firstFile, "Ustrd"), std::vector<std::string>{"KV Zandvoort-inschrijfgeld 12"});
+    const std::string secondFile = read("Incasso ABNA 2026-12-16 002.xml");
+    EXPECT_EQ(elements(secondFile, "Nm"),
+              (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "K. Mller  Zn", "A. Lid22"}));
+    EXPECT_EQ(elements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A&amp;B&lt;1&gt;"}));
+    EXPECT_EQ(elements(secondFile, "InstdAmt Ccy=\"EUR\""), (std::vector<std::string>{"5.00", "1234.50"}));
+}
+
+TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
+    struct Case {
+        int maxCount;
+        int maxAmount;
+        std::vector<const char*> amounts;
+        std::size_t taken;
+    };
+    const Case cases[] = {
+        {3, 5000, {"10", "10", "10", "10", "10"}, 3},
+        {100, 100, {"60", "40", "1"}, 2},
+        {100, 100, {"60", "41", "1"}, 1},  // the walk ends at the first item that does not fit
+        {100, 50, {"60", "10"}, 0},
+        {0, 5000, {"10"}, 0},
+    };
+    int code = 100;
+    std::vector<std::uint32_t> earlier;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxCount * 1000 + c.maxAmount);
+        for (std::uint32_t r : earlier) markDeleted(kFinArea, r);
+        earlier.clear();
+        for (const std::string& f : files()) std::filesystem::remove(app().folders.cMapIncasso + f);
+        app().show.mm_nShowIncMaxPosten = c.maxCount;
+        app().show.mm_nShowIncMaxBedrag = c.maxAmount;
+        for (const char* a : c.amounts) earlier.push_back(selected(std::to_string(++code), "E", 0, a));
+        con().forget();
+        acceptForm();
+        con().keys({Key::Enter});  // the limit
+        if (c.taken > 0) {
+            acceptReport();
+        } else {
+            con().keys({Key::Enter});  // no items
+        }
+        GRBacia(app(), DebitStatus::OneOff);
+        EXPECT_TRUE(con().showedTogether("Limiet van de bank is bereikt.", "Klaar"));
+        EXPECT_TRUE(con().showed("Maximum posten is " + std::to_string(c.maxCount) + " Geteld " + std::to_string(c.taken)));
+        for (std::size_t i = 0; i < earlier.size(); ++i) EXPECT_EQ(status(earlier[i]), i < c.taken ? "Ve" : "S") << i;
+        if (c.taken == 0) {
+            EXPECT_TRUE(con().showed("Geen incasso's aangetroffen."));
+            EXPECT_TRUE(files().empty());
+        } else {
+            ASSERT_EQ(files().size(), 1u);
+            const std::string xml = read(files()[0]);
+            EXPECT_EQ(elements(xml, "NbOfTxs"), std::vector<std::string>{std::to_string(c.taken)});
+        }
+    }
+}
+
+TEST_F(SepaWriter, ABreakOffOrRefusedInputLeavesNoFileAndEveryItemSelected) {
+    const std::uint32_t item = selected("12", "E", 0, "10.00");
+    for (int i = 0; i < 40; ++i) selected(std::to_string(200 + i), "E", 0, "1.00");
+    struct Case {
+        const char* name;
+        std::function<void()> keys;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Esc in the form", [&] { con().keys({Key::Esc}); }, nullptr},
+        {"no to the second question", [&] { con().keys({Key::PgDn}); con().type("JN"); con().keys({Key::Esc}); }, nullptr},
+        {"a date before today",
+         [&] {
+             con().keys({Key::Enter});
+             con().type("15122026");
+             con().keys({Key::Enter, Key::Enter, Key::Esc});
+         },
+         "Een verwerkingsdatum op of na 16-12-2026 s.v.p."},
+        {"a description without a usable character",
+         [&] {
+             con().type(std::string(38, '&'));
+             con().keys({Key::Enter, Key::Enter, Key::Esc});
+         },
+         "Een omschrijving met letters, cijfers"},
+        {"Esc during the walk, stop answered yes",
+         [&] {
+             acceptForm();
+             con().keysOnlyForWaits(false);
+             con().keys({Key::Esc});
+             con().type("J");
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        con().forget();
+        c.keys();
+        GRBacia(app(), DebitStatus::OneOff);
+        con().keysOnlyForWaits();
+        if (c.told) {
+            EXPECT_TRUE(con().showed(c.told));
+        }
+        EXPECT_FALSE(con().showed("Klaar!"));
+        EXPECT_TRUE(files().empty());
+        EXPECT_EQ(status(item), "S");
+        EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
+    }
+}
+
+TEST_F(SepaWriter, IncompleteCreditorDataStopTheRunNamingTheSetting) {
+    const std::uint32_t item = selected("12", "E", 0, "10.00");
+    struct Case {
+        std::string ShowSettings::*setting;
+        const char* value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {&ShowSettings::mm_cShowNaam, "", "Naam van de tentoonstelling"},
+        {&ShowSettings::mm_cShowPlaats, "", "Plaats van de tentoonstelling"},
+        {&ShowSettings::mm_cShowBank, "NL91ABNA0417164301", "Banknummer (IBAN)"},
+        {&ShowSettings::mm_cShowBic, "", "BIC van uw bank"},
+        {&ShowSettings::mm_cShowIncVergunning, "", "Nummer Sepa incassovergunning"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const std::string kept = app().show.*c.setting;
+        app().show.*c.setting = c.value;
+        con().forget();
+        con().keys({Key::Enter});
+        GRBacia(app(), DebitStatus::OneOff);
+        app().show.*c.setting = kept;
+        EXPECT_TRUE(con().showedTogether("Niet (juist) ingevuld: " + std::string(c.named), "Melding"));
+        EXPECT_TRUE(files().empty());
+        EXPECT_EQ(status(item), "S");
+    }
+}
+
+TEST_F(SepaWriter, AFeeTableLockedElsewhereIsToldAndNothingIsWritten) {
+    const std::uint32_t item = selected("12", "E", 0, "10.00");
+    auto other = holding(kFinArea);
+    acceptForm();
+    con().keys({Key::Enter});
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_TRUE(con().showed("Inschrijfgelden"));
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(status(item), "S");
+}
+
+}  // namespace
+}  // namespace zandor::testing
