@@ -1,33 +1,17 @@
 #pragma once
-// A workstation on show "T" in the overviews menu's state: INZ and FIN open shared, FIN
-// selected in exhibitor-code order and related to INZ, the text folder ready. Debtors with
-// their mandates and fee records with debit items in every status. Keys typed are only for the
-// reads that wait, so a run looking for a break-off key does not see them.
-#include <filesystem>
-#include <memory>
+// The workstation of the fee overviews (INZ and FIN open, FIN related to INZ in exhibitor-code
+// order, the text folder ready), with debtors with their mandates and fee records with debit
+// items in every status.
 #include <string>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "../fees/feelists_fixture.hpp"
 #include "finance/sepa/sepadocs.hpp"
 #include "finance/sepa/sepascreens.hpp"
-#include "platform/text/xbase.hpp"
-#include "platform/zandor/app/app.hpp"
-#include "platform/zandor/tablekit/schema.hpp"
-#include "platform/zandor/tablekit/tableareas.hpp"
-#include "platform/zandor/tablekit/tableservices.hpp"
-#include "support/recording_console.hpp"
-#include "support/records.hpp"
-#include "support/rtf_text.hpp"
-#include "support/scratch.hpp"
-#include "support/workstation.hpp"
 
 namespace zandor::sepadocstest {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using Station = testsupport::BasicStation<testsupport::RecordingConsole>;
 
 // Texts joined by the tab of the documents.
 inline std::string tabs(std::initializer_list<std::string> texts) {
@@ -51,39 +35,21 @@ struct Debtor {
     std::string reference;  // INZ mandaat; "M-" and the code when empty
 };
 
-class SepaDocsTest : public ::testing::Test {
+class SepaDocsTest : public feeliststest::FeeListTest {
 protected:
     void SetUp() override {
-        folder = testsupport::uniqueFolder("sepadocs");
-        station = std::make_unique<Station>(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
-        testsupport::workOnShowT(app());
-        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        App& a = app();
-        a.user.m_map_tekst = tekst;
-        a.user.m_LockBestand = "N";
-        a.show.mm_cShowNaam = "Kleindiershow";
-        a.show.mm_cShowJaar = "2026";
-        a.show.mm_cShowPlaats = "Putten";
-        ASSERT_TRUE(openShowTable(a, kInzArea, false, 0, 3).ok());
-        ASSERT_TRUE(openShowTable(a, kFinArea, false, 0, 2).ok());
-        WorkArea& fin = a.db.area(kFinArea);
-        ASSERT_TRUE(fin.setRelation(kInzArea, [](const WorkArea& w) { return w.text("INZCD"); }, "FIN->INZCD").ok());
-        ASSERT_TRUE(a.db.select(kFinArea).ok());
-        ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok());
-        con().keysOnlyForWaits();
+        FeeListTest::SetUp();
+        app().show.mm_cShowPlaats = "Putten";
     }
-
-    App& app() { return station->app; }
-    testsupport::RecordingConsole& con() { return station->con; }
 
     void debtor(const Debtor& d) {
         testsupport::appendRecord(app(), kInzArea,
                                   {{"INZCD", PadL(d.code, 5)}, {"NAAM", d.name}, {"PLAATS", d.place},
                                    {"ADRES", "Dorpsstraat 1"}, {"POSTCD", "6711 AA"}, {"BGNR", d.iban},
                                    {"BIC", "ABNANL2A"}, {"INCMACHT", d.mandate}, {"INCAANTAL", d.collections},
-                                   {"INCDATUM", "20250301"}, {"MANDAAT", d.reference.empty() ? "M-" + d.code : d.reference}, {"JEUGD", d.youth}});
+                                   {"INCDATUM", "20250301"},
+                                   {"MANDAAT", d.reference.empty() ? "M-" + d.code : d.reference},
+                                   {"JEUGD", d.youth}});
         testsupport::appendRecord(app(), kFinArea,
                                   {{"INZCD", PadL(d.code, 5)}, {"NAAM", Upper(d.name)}, {"BEDRAG1", d.total},
                                    {"TOTAAL", d.total}, {"BETAALD", d.paid}, {"INCSTATUS", d.status},
@@ -100,23 +66,6 @@ protected:
         debtor({.code = "12", .name = "Kok, T.", .status = "XX", .amount = "9.00"});
         debtor({.code = "15", .name = "Mol, R.", .status = "", .amount = "0"});
     }
-
-    // Types a value and leaves the field with Enter.
-    void enter(const std::string& text) {
-        con().type(text);
-        con().keys({Key::Enter});
-    }
-    // "Ja" to the question, the file name as offered, and the message that says where the
-    // document went.
-    void acceptAndFinish() { con().keys({'J', Key::Enter, Key::Enter}); }
-
-    std::string path(const std::string& title) { return tekst + "T_" + title + ".rtf"; }
-    std::string document(const std::string& title) { return testsupport::fileText(path(title)); }
-    bool documentMade(const std::string& title) { return std::filesystem::exists(path(title)); }
-
-    std::string folder;
-    std::string tekst;
-    std::unique_ptr<Station> station;
 };
 
 }  // namespace zandor::sepadocstest

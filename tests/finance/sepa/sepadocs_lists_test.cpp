@@ -186,5 +186,19 @@ TEST_F(SepaOverviews, MenuRunsItsItemsOnFeesInCodeOrderAndLeavesNoRelation) {
     EXPECT_EQ(fin.relationCount(), 0);
 }
 
+TEST_F(SepaOverviews, TheLetterTakesTheItemsInAFileAndLeavesFeesUnlocked) {
+    everyStatus();
+    app().user.m_LockBestand = Session::ja;
+    app().show.mm_cShowSecretaris = "Jong, A. de";
+    WorkArea& fin = app().db.area(kFinArea);
+    con().keys({'2', Key::PgDn, 'J', Key::Enter, Key::Enter, Key::Esc});
+    GRBacid(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_FALSE(fin.fileLocked());
+    const std::string doc = document("INC Brief aankondiging incasso");
+    EXPECT_EQ(testsupport::occurrences(doc, "\\page "), 3);  // the three items in a file
+    EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
+}
+
 }  // namespace
 }  // namespace zandor::sepadocstest
