@@ -2,6 +2,7 @@
 // the specification of the claim, the collection sentence of each purpose, the layout choices,
 // and the collection date the form refuses.
 #include "sepadocs_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::sepadocstest {
 namespace {
@@ -95,6 +96,17 @@ TEST_F(SepaLetter, RefusesACollectionDateBeforeTodayAndMakesNothingOnEsc) {
     EXPECT_TRUE(con().showed("Een verwerkingsdatum vanaf 16-12-2026 s.v.p."));
     EXPECT_FALSE(documentMade(kLetters));
     EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// The fourteen fields of the form with their proposals, as a whole screen.
+TEST_F(SepaLetter, FormShowsItsProposals) {
+    app().show.mm_cShowJaar = "2026";
+    std::string shown;
+    con().keyboard().setKey(Key::F12, [&] { shown = con().snapshot(); });
+    con().keys({Key::F12, Key::Esc});
+    GRBacidb(app(), "voor");
+    con().keyboard().setKey(Key::F12, {});
+    EXPECT_TRUE(testsupport::matchesPicture(shown, "finance/sepa/pictures/letter_form"));
 }
 
 TEST_F(SepaLetter, DataTextsAreEscaped) {
