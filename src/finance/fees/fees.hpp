@@ -2,7 +2,9 @@
 // The entry fees: the fee table FIN kept by hand (the form, the browse with deletion and
 // search), its three overviews and the calculation of every exhibitor's fee, reached through
 // the entry-fee menu; and the fee record as the other parts of the finances read and write it
-// (feerecord.hpp).
+// (feerecord.hpp), and the document run of the fee overviews, which the debit lists share
+// (feelist_run.hpp).
+#include "finance/fees/feelist_run.hpp"
 #include "finance/fees/feerecord.hpp"
 
 namespace zandor {

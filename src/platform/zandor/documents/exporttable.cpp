@@ -87,9 +87,10 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
             brokenOff = true;
             break;
         }
+        progress.line([&] { return rowText(source); });
+        if (run.takes && !run.takes(source)) continue;
         if (!out.appendBlank().ok()) break;  // the rows made so far still become the workbook
         st = fillRow(out, run, source);
-        progress.line([&] { return rowText(source); });
     }
     if (brokenOff) {
         (void)app.db.closeArea(kExportArea);

@@ -35,6 +35,8 @@ struct ExportRun {
     std::string breakOff;  // what the break-off question names ("export ereprijzen")
     std::vector<ExportColumn> columns;
     ExportLayout layout;
+    // The records that become rows; empty: every record.
+    std::function<bool(const WorkArea&)> takes;
 
     void column(FieldDef field, std::string title, std::function<Value(const WorkArea&)> value) {
         columns.push_back({std::move(field), std::move(title), std::move(value)});
@@ -58,8 +60,8 @@ std::optional<ExportTable> openExportTable(App& app, std::string_view title, con
 // is then dropped.
 bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_view title);
 
-// Runs an export over every record `source` shows from its top, in its controlling order,
-// `rowText` on row 24 for each. The workbook's path, or nothing when the user cancelled or
+// Runs an export over every record `source` shows from its top, in its controlling order (those
+// `run.takes` takes), `rowText` on row 24 for each record read. The workbook's path, or nothing when the user cancelled or
 // broke off, or a step failed (each failure is told, naming the step; no export table appears
 // then). A row that cannot be appended ends the filling; the rows made so far still become
 // the workbook.

@@ -1,6 +1,7 @@
 // What the layouts of the record edit window are made of, and a layout completed for its table.
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
+#include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
