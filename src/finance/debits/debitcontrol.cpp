@@ -139,8 +139,8 @@ std::string controlClosingBlock(App& app, const ControlTotals& t) {
     if (Empty(s.mm_cShowPlaats)) block += warning("Geen plaats van de show ingevuld, alsnog doen.");
     block += p.rtf_regel;
     block += warning(
-        "De foute posten worden niet geïncasseerd en worden overgeslagen bij de brief/mail voor aankondiging van de "
-        "incasso."_cp);
+        "De foute posten worden niet geïncasseerd en worden overgeslagen bij de brief/mail voor aankondiging van de "_cp
+        "incasso.");
     return block + p.rtf_enddoc;
 }
 
