@@ -119,6 +119,13 @@ TEST_F(AccountForm, BadInputIsToldWithWhatIsAcceptedAndNothingIsStored) {
     }
 }
 
+TEST_F(AccountForm, AltRAddsAGroupAndTheGroupFieldIsReadAgain) {
+    enter(typed("4200") + typed("Porti") + typed("R") + std::vector<int>{Key::AltR} + typed("500") +
+          typed("Opbrengsten") + kYes + typed("500") + typed("D") + kEnter + kEnter + kEnter + kEnter + kYes + kEsc);
+    EXPECT_EQ(testsupport::rows(app(), kRubArea, {"RUBRIEK", "NAAM"}).back(), "500|Opbrengsten                   ");
+    EXPECT_EQ(account("4200"), "4200|Porti                    |R|500|D| |        0|        0|         0.00|             ");
+}
+
 TEST_F(AccountForm, TheScreenOfAnAccount) {
     enter(typed("4000") + kEsc);
     std::string loaded;
