@@ -126,6 +126,18 @@ TEST_F(AccountForm, AltRAddsAGroupAndTheGroupFieldIsReadAgain) {
     EXPECT_EQ(account("4200"), "4200|Porti                    |R|500|D| |        0|        0|         0.00|             ");
 }
 
+// The number is sought again under the lock: stored meanwhile (here through F2 and Insert in
+// the browser over the form), the form's account is not stored beside it.
+TEST_F(AccountForm, ANumberStoredMeanwhileIsToldAndNotStoredTwice) {
+    const std::vector<int> rest = typed("R") + typed("400") + typed("D") + kEnter + kEnter + kEnter + kEnter + kYes;
+    enter(typed("4200") + typed("Porti") + typed("R") + typed("400") + std::vector<int>{Key::F2, '1', Key::Enter, Key::Ins} +
+          typed("4200") + typed("Porto") + rest + std::vector<int>{Key::Esc, Key::Esc} + typed("D") + kEnter + kEnter +
+          kEnter + kEnter + kYes + kEnter + kEsc);
+    EXPECT_TRUE(con().showed("Grootboekrekening 4200 is zojuist door een ander ingevoerd."));
+    EXPECT_EQ(account("4200"), "4200|Porto                    |R|400|D| |        0|        0|         0.00|             ");
+    EXPECT_EQ(accountRows({"REKNR"}).size(), 5u);
+}
+
 TEST_F(AccountForm, TheScreenOfAnAccount) {
     enter(typed("4000") + kEsc);
     std::string loaded;
