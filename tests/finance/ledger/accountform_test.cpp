@@ -138,6 +138,18 @@ TEST_F(AccountForm, ANumberStoredMeanwhileIsToldAndNotStoredTwice) {
     EXPECT_EQ(accountRows({"REKNR"}).size(), 5u);
 }
 
+// The group is looked up again under the lock: an account whose group is gone (deleted by
+// another workstation after the account was loaded) is not stored until a group is given.
+TEST_F(AccountForm, AGroupThatIsGoneAtTheSaveIsToldAndNothingStored) {
+    ledgerAccounts({{{"REKNR", "4300"}, {"NAAM", "Bankkosten"}, {"BR", "R"}, {"RUBRIEK", "999"}, {"DC", "D"}}});
+    openChart();
+    const auto before = accountRows({"REKNR", "NAAM", "RUBRIEK", "CHECK"});
+    enter(typed("4300") + std::vector<int>{Key::PgDn} + kYes + kEnter + kEsc);
+    EXPECT_TRUE(con().showed("Rubriek 999 staat niet in de tabel"));
+    EXPECT_TRUE(con().showed("Er is niets bewaard."));
+    EXPECT_EQ(accountRows({"REKNR", "NAAM", "RUBRIEK", "CHECK"}), before);
+}
+
 TEST_F(AccountForm, TheScreenOfAnAccount) {
     enter(typed("4000") + kEsc);
     std::string loaded;
