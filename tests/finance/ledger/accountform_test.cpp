@@ -68,10 +68,7 @@ TEST_F(AccountForm, ABalanceSheetAccountIsStoredWithoutBudgets) {
 }
 
 TEST_F(AccountForm, TheAmountOfTheCurrentYearIsNeverWritten) {
-    WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(rek.goTo(4).ok() && rek.lockRecord(4, 0).ok());
-    ASSERT_TRUE(rek.putMoney("BEDRAGLJ", Money::cents(98765)).ok());
-    ASSERT_TRUE(rek.unlock().ok());
+    changeAccount(4, [](WorkArea& rek) { return rek.putMoney("BEDRAGLJ", Money::cents(98765)); });
     enter(typed("4100") + typed("Drukwerk en porti") + kEnter + kEnter + kEnter + kEnter + kEnter + kEnter + kEnter +
           kYes + kEsc);
     EXPECT_EQ(account("4100"), "4100|Drukwerk en porti        |R|400|D| |        0|        0|         0.00|       987.65");
@@ -80,13 +77,10 @@ TEST_F(AccountForm, TheAmountOfTheCurrentYearIsNeverWritten) {
 TEST_F(AccountForm, ADeletedAccountWithTheNumberIsTakenOverAndTheFileDoesNotGrow) {
     ledgerAccounts({{{"REKNR", "4500"}, {"NAAM", "Oud"}, {"BR", "R"}, {"RUBRIEK", "400"}, {"DC", "D"}}});
     openChart();
-    WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(rek.goTo(5).ok() && rek.lockRecord(5, 0).ok());
-    ASSERT_TRUE(rek.deleteRecord().ok());
-    ASSERT_TRUE(rek.unlock().ok());
+    deleteAccount(5);
     enter(typed("4500") + typed("Nieuw") + typed("R") + typed("400") + typed("D") + kEnter + kEnter + kEnter + kEnter +
           kYes + kEsc);
-    EXPECT_EQ(rek.lastRec(), 5u);
+    EXPECT_EQ(app().db.area(kRekArea).lastRec(), 5u);
     EXPECT_EQ(account("4500"), "4500|Nieuw                    |R|400|D| |        0|        0|         0.00|             ");
 }
 
