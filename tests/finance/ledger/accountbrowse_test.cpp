@@ -79,6 +79,17 @@ TEST_F(AccountBrowse, AnUnusedAccountIsDeletedOnJaAndBroughtBackAgain) {
     EXPECT_FALSE(deleted(4));
 }
 
+TEST_F(AccountBrowse, ALockHeldElsewhereIsToldAndTheAccountStays) {
+    smallChart();
+    openChart();
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kRekArea, false, 0).ok());
+    ASSERT_TRUE(other->app.db.area(kRekArea).lockRecord(4, 0).ok());
+    onAccount("4100", {Key::Del, 'J', Key::Enter});
+    EXPECT_TRUE(con().showedTogether("De verwijdering van grootboekrekening 4100 is niet opgeslagen", "bestand Grootboekrekeningen"));
+    EXPECT_FALSE(deleted(4));
+}
+
 TEST_F(AccountBrowse, ADeletedAccountIsNotBroughtBackBesideALiveOneWithItsNumber) {
     smallChart();
     ledgerAccounts({{{"REKNR", "4100"}, {"NAAM", "Drukwerk nieuw"}, {"BR", "R"}, {"RUBRIEK", "400"}, {"DC", "D"}}});
