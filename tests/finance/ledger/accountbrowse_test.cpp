@@ -86,7 +86,8 @@ TEST_F(AccountBrowse, ALockHeldElsewhereIsToldAndTheAccountStays) {
     ASSERT_TRUE(openShowTable(other->app, kRekArea, false, 0).ok());
     ASSERT_TRUE(other->app.db.area(kRekArea).lockRecord(4, 0).ok());
     onAccount("4100", {Key::Del, 'J', Key::Enter});
-    EXPECT_TRUE(con().showedTogether("De verwijdering van grootboekrekening 4100 is niet opgeslagen", "bestand Grootboekrekeningen"));
+    EXPECT_TRUE(con().showedTogether("De verwijdering van grootboekrekening 4100 is niet opgeslagen",
+                                     "bestand Grootboekrekeningen"));
     EXPECT_FALSE(deleted(4));
 }
 
