@@ -37,12 +37,9 @@ TEST_F(AccountBrowse, EachGuardRefusesTheDeletionWithItsMessage) {
     lineOn(ledger::daybookTable(9), "4100");
     lineOn(kMutArea, "4100");
     lineOn(kMutArea, "4200");
-    WorkArea& rek = app().db.area(kRekArea);
     openChart();
     // 1940 carries an amount too: the system guard comes first.
-    ASSERT_TRUE(rek.goTo(2).ok() && rek.lockRecord(2, 0).ok());
-    ASSERT_TRUE(rek.putMoney("BEDRAGLJ", Money::euros(5)).ok());
-    ASSERT_TRUE(rek.unlock().ok());
+    changeAccount(2, [](WorkArea& rek) { return rek.putMoney("BEDRAGLJ", Money::euros(5)); });
     struct Case {
         const char* number;
         std::uint32_t recno;
@@ -82,14 +79,23 @@ TEST_F(AccountBrowse, AnUnusedAccountIsDeletedOnJaAndBroughtBackAgain) {
     EXPECT_FALSE(deleted(4));
 }
 
+TEST_F(AccountBrowse, ALockHeldElsewhereIsToldAndTheAccountStays) {
+    smallChart();
+    openChart();
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kRekArea, false, 0).ok());
+    ASSERT_TRUE(other->app.db.area(kRekArea).lockRecord(4, 0).ok());
+    onAccount("4100", {Key::Del, 'J', Key::Enter});
+    EXPECT_TRUE(con().showedTogether("De verwijdering van grootboekrekening 4100 is niet opgeslagen",
+                                     "bestand Grootboekrekeningen"));
+    EXPECT_FALSE(deleted(4));
+}
+
 TEST_F(AccountBrowse, ADeletedAccountIsNotBroughtBackBesideALiveOneWithItsNumber) {
     smallChart();
     ledgerAccounts({{{"REKNR", "4100"}, {"NAAM", "Drukwerk nieuw"}, {"BR", "R"}, {"RUBRIEK", "400"}, {"DC", "D"}}});
     openChart();
-    WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(rek.goTo(4).ok() && rek.lockRecord(4, 0).ok());
-    ASSERT_TRUE(rek.deleteRecord().ok());
-    ASSERT_TRUE(rek.unlock().ok());
+    deleteAccount(4);
     app().db.setDeletedHidden(false);
     // In name order the deleted "Drukwerk" comes before "Drukwerk nieuw".
     con().keys({'2'});

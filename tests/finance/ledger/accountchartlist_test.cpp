@@ -76,5 +76,15 @@ TEST_F(ChartList, NoDocumentAfterNeeEscOrARefusedLock) {
     EXPECT_TRUE(con().showed("Het bestand Grootboekrekeningen is in gebruik bij een andere gebruiker."));
 }
 
+// Esc during the run and "Ja" to the question: no document at all, not a part of one.
+TEST_F(ChartList, ABrokenOffRunLeavesNoDocument) {
+    smallChart();
+    openChart();
+    con().keysOnlyForWaits(false);
+    list({Key::Enter, 'J', Key::Enter, Key::Esc, 'J'});
+    EXPECT_TRUE(con().showed("Wilt u stoppen met afdrukken rekeningschema"));
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
 }  // namespace account_chart_list
 }  // namespace zandor::testing

@@ -68,10 +68,7 @@ TEST_F(AccountForm, ABalanceSheetAccountIsStoredWithoutBudgets) {
 }
 
 TEST_F(AccountForm, TheAmountOfTheCurrentYearIsNeverWritten) {
-    WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(rek.goTo(4).ok() && rek.lockRecord(4, 0).ok());
-    ASSERT_TRUE(rek.putMoney("BEDRAGLJ", Money::cents(98765)).ok());
-    ASSERT_TRUE(rek.unlock().ok());
+    changeAccount(4, [](WorkArea& rek) { return rek.putMoney("BEDRAGLJ", Money::cents(98765)); });
     enter(typed("4100") + typed("Drukwerk en porti") + kEnter + kEnter + kEnter + kEnter + kEnter + kEnter + kEnter +
           kYes + kEsc);
     EXPECT_EQ(account("4100"), "4100|Drukwerk en porti        |R|400|D| |        0|        0|         0.00|       987.65");
@@ -80,13 +77,10 @@ TEST_F(AccountForm, TheAmountOfTheCurrentYearIsNeverWritten) {
 TEST_F(AccountForm, ADeletedAccountWithTheNumberIsTakenOverAndTheFileDoesNotGrow) {
     ledgerAccounts({{{"REKNR", "4500"}, {"NAAM", "Oud"}, {"BR", "R"}, {"RUBRIEK", "400"}, {"DC", "D"}}});
     openChart();
-    WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(rek.goTo(5).ok() && rek.lockRecord(5, 0).ok());
-    ASSERT_TRUE(rek.deleteRecord().ok());
-    ASSERT_TRUE(rek.unlock().ok());
+    deleteAccount(5);
     enter(typed("4500") + typed("Nieuw") + typed("R") + typed("400") + typed("D") + kEnter + kEnter + kEnter + kEnter +
           kYes + kEsc);
-    EXPECT_EQ(rek.lastRec(), 5u);
+    EXPECT_EQ(app().db.area(kRekArea).lastRec(), 5u);
     EXPECT_EQ(account("4500"), "4500|Nieuw                    |R|400|D| |        0|        0|         0.00|             ");
 }
 
@@ -117,6 +111,37 @@ TEST_F(AccountForm, BadInputIsToldWithWhatIsAcceptedAndNothingIsStored) {
         EXPECT_TRUE(con().showed(c.message));
         EXPECT_EQ(accountRows(kShown), before);
     }
+}
+
+TEST_F(AccountForm, AltRAddsAGroupAndTheGroupFieldIsReadAgain) {
+    enter(typed("4200") + typed("Porti") + typed("R") + std::vector<int>{Key::AltR} + typed("500") +
+          typed("Opbrengsten") + kYes + typed("500") + typed("D") + kEnter + kEnter + kEnter + kEnter + kYes + kEsc);
+    EXPECT_EQ(testsupport::rows(app(), kRubArea, {"RUBRIEK", "NAAM"}).back(), "500|Opbrengsten                   ");
+    EXPECT_EQ(account("4200"), "4200|Porti                    |R|500|D| |        0|        0|         0.00|             ");
+}
+
+// The number is sought again under the lock: stored meanwhile (here through F2 and Insert in
+// the browser over the form), the form's account is not stored beside it.
+TEST_F(AccountForm, ANumberStoredMeanwhileIsToldAndNotStoredTwice) {
+    const std::vector<int> rest = typed("R") + typed("400") + typed("D") + kEnter + kEnter + kEnter + kEnter + kYes;
+    enter(typed("4200") + typed("Porti") + typed("R") + typed("400") + std::vector<int>{Key::F2, '1', Key::Enter, Key::Ins} +
+          typed("4200") + typed("Porto") + rest + std::vector<int>{Key::Esc, Key::Esc} + typed("D") + kEnter + kEnter +
+          kEnter + kEnter + kYes + kEnter + kEsc);
+    EXPECT_TRUE(con().showed("Grootboekrekening 4200 is zojuist door een ander ingevoerd."));
+    EXPECT_EQ(account("4200"), "4200|Porto                    |R|400|D| |        0|        0|         0.00|             ");
+    EXPECT_EQ(accountRows({"REKNR"}).size(), 5u);
+}
+
+// The group is looked up again under the lock: an account whose group is gone (deleted by
+// another workstation after the account was loaded) is not stored until a group is given.
+TEST_F(AccountForm, AGroupThatIsGoneAtTheSaveIsToldAndNothingStored) {
+    ledgerAccounts({{{"REKNR", "4300"}, {"NAAM", "Bankkosten"}, {"BR", "R"}, {"RUBRIEK", "999"}, {"DC", "D"}}});
+    openChart();
+    const auto before = accountRows({"REKNR", "NAAM", "RUBRIEK", "CHECK"});
+    enter(typed("4300") + std::vector<int>{Key::PgDn} + kYes + kEnter + kEsc);
+    EXPECT_TRUE(con().showed("Rubriek 999 staat niet in de tabel"));
+    EXPECT_TRUE(con().showed("Er is niets bewaard."));
+    EXPECT_EQ(accountRows({"REKNR", "NAAM", "RUBRIEK", "CHECK"}), before);
 }
 
 TEST_F(AccountForm, TheScreenOfAnAccount) {

@@ -12,8 +12,11 @@ protected:
         // Accounts of daybooks 0 to 9 but 5; daybook 5 was named before.
         std::vector<testsupport::FieldValues> daybooks;
         for (int d = 0; d <= 9; ++d)
-            if (d != 5) daybooks.push_back({{"REKNR", ledger::daybookAccount(d)}, {"NAAM", "Dagboek " + std::to_string(d)}});
+            if (d != 5)
+                daybooks.push_back({{"REKNR", ledger::daybookAccount(d)}, {"NAAM", "Dagboek " + std::to_string(d)},
+                                    {"BR", "B"}, {"RUBRIEK", "010"}, {"DC", "D"}});
         ledgerAccounts(daybooks);
+        groups({{"010", "Liquide middelen"}});
         for (auto& name : app().show.aJournaalNaam) name = "oud";
     }
 };
@@ -29,6 +32,17 @@ TEST_F(AccountMenu, LeavingTheAccountsMenuNamesTheDaybooksAfterTheirAccounts) {
         EXPECT_EQ(app().show.aJournaalNaam[5], PADRIGHT("Onbekend", 25));
         EXPECT_FALSE(app().db.area(kRekArea).used());  // every table closed
     }
+}
+
+TEST_F(AccountMenu, AnAccountRenamedInTheBrowserRenamesItsDaybook) {
+    con().keys({'1', '2', '1'});
+    con().type("1000");
+    con().keys({Key::Enter, Key::Enter});  // found; Enter changes it, from its name on
+    con().type("Kas vereniging");
+    con().keys({Key::Enter, Key::PgDn, 'J', Key::Esc, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
+    GRBf(app());
+    EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_EQ(app().show.aJournaalNaam[0], PADRIGHT("Kas vereniging", 25));
 }
 
 TEST_F(AccountMenu, AnAccountsTableHeldElsewhereIsToldAndTheMenuNotShown) {

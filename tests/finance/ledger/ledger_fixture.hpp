@@ -1,6 +1,7 @@
 #pragma once
 // A show with a small chart of accounts for the ledger screens: groups, accounts, lines in
 // MUT and the daybooks, and the tables open as the accounts menu holds them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,17 @@ protected:
         ASSERT_TRUE(s.ok()) << s.message();
     }
     void openChart() { openChart(app()); }
+    // Changes account record `recno` of the open REK as another screen would: locked, changed,
+    // released.
+    void changeAccount(std::uint32_t recno, const std::function<Status(WorkArea&)>& change) {
+        WorkArea& rek = app().db.area(kRekArea);
+        ASSERT_TRUE(rek.goTo(recno).ok() && rek.lockRecord(recno, 0).ok());
+        ASSERT_TRUE(change(rek).ok());
+        ASSERT_TRUE(rek.unlock().ok());
+    }
+    void deleteAccount(std::uint32_t recno) {
+        changeAccount(recno, [](WorkArea& rek) { return rek.deleteRecord(); });
+    }
     // The live accounts in record order, the fields joined by '|'.
     std::vector<std::string> accountRows(std::initializer_list<const char*> fields) {
         return testsupport::rows(app(), kRekArea, fields);
