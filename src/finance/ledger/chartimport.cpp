@@ -155,11 +155,6 @@ Status replaceRecords(App& app, WorkArea& area, const std::vector<ChartRecord>& 
     return area.commit();
 }
 
-std::string tableCaption(int n) {
-    const SchemaTable* t = showTable(n);
-    return t ? t->caption : std::to_string(n);
-}
-
 // The number of records (deleted ones too) in MUT and the daybooks; nothing when one does not
 // open exclusively (told, naming it).
 std::optional<std::uint32_t> countBookings(App& app) {
@@ -209,12 +204,14 @@ bool openChartTables(App& app) {
     return true;
 }
 
-// The replacement itself, in one run. Ok when committed.
+// The replacement itself, in one run. Ok when committed. The records it replaces are marked
+// deleted, not removed: a table is emptied only outside a run, and a crash while its records
+// are removed and its index files rebuilt could leave an index that points past its end.
 Status replaceChart(App& app, const std::vector<ChartRecord>& accounts, const std::vector<ChartRecord>& groups) {
     ShowRun run(app, "Nieuw rekeningschema inlezen");
     if (!run.began().ok()) return run.began();
     Status st;
-    for (int n = kKopArea; st.ok() && n <= kLastBookingTable; ++n) st = run.preserveAll(app.db.area(n));
+    for (int n = kFirstBookingTable; st.ok() && n <= kLastBookingTable; ++n) st = run.preserveAll(app.db.area(n));
     for (int n = kFirstBookingTable; st.ok() && n <= kLastBookingTable; ++n) st = replaceRecords(app, app.db.area(n), {});
     if (st.ok()) st = replaceRecords(app, app.db.area(kRekArea), accounts);
     if (st.ok()) st = replaceRecords(app, app.db.area(kRubArea), groups);
@@ -224,20 +221,6 @@ Status replaceChart(App& app, const std::vector<ChartRecord>& accounts, const st
         st = replaceRecords(app, app.db.area(kKopArea), links);
     }
     return run.finish(st);
-}
-
-// After the run: the records it marked deleted are removed and the indexes built anew. The
-// chart is complete without this; a failure is told, naming the table.
-void removeReplacedRecords(App& app) {
-    for (int n = kKopArea; n <= kLastBookingTable; ++n) {
-        WorkArea& area = app.db.area(n);
-        const Status st = n >= kFirstBookingTable ? area.zap() : area.pack();
-        if (!st.ok()) {
-            MEDEDELING(app, "Het opnieuw indexeren van " + tableCaption(n) + " is mislukt: " + st.message() +
-                                " Herindexeer dit bestand via het systeemmenu.",
-                       "Fout");
-        }
-    }
 }
 
 void GRBfdSub(App& app, const ChartKind& kind) {
@@ -278,7 +261,6 @@ void GRBfdSub(App& app, const ChartKind& kind) {
         MEDEDELING(app, "Het nieuwe rekeningschema is niet ingelezen: " + replaced.message(), "Fout");
         return;
     }
-    removeReplacedRecords(app);
     DBCLOSEALL(app);
     if (!storeShowSettings(app, [&kind](ShowSettings& s) { s.mm_SoortRekeningschema = kind.letter; })) {
         // told: "Instellingen zijn niet bewaard." with the reason; the new chart stays
