@@ -304,6 +304,29 @@ TEST_F(DebitLists, TheMailListHoldsTheAddressesOfTheSelectedCompleteItemsByName)
     EXPECT_THAT(docs[1].text, Not(HasSubstr("@")));
 }
 
+// The disk refuses the document's writes: the user is told it was not made, and no part of it
+// is left.
+TEST_F(DebitLists, AMailListWhoseWriteFailsIsToldAndLeavesNoDocument) {
+    mandate("    1", "Aalbers", {{"EMAIL", "a@example.nl"}});
+    feeRecord({{"INZCD", "    1"}, {"TOTAAL", "30.00"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "30.00"}});
+    testsupport::DoorStation<testsupport::RecordingConsole> full(folder);
+    activateShow(full.app, 'A');
+    ASSERT_TRUE(GRBaOpenDbf(full.app));
+    full.app.user.m_map_tekst = tekst;
+    full.io.onCall([&full](std::string_view call, const std::string& path) {
+        if (call == "write" && path.find("E-mailadressen") != std::string::npos) full.io.failAt(full.io.calls() + 1);
+        else full.io.disarm();  // the tables are read as ever
+    });
+    full.con.keysOnlyForWaits();
+    full.con.type("5J");
+    full.con.keys({Key::Enter, 'J', Key::Enter, Key::Enter, Key::Esc});  // the form, the name, the message
+    GRBaca(full.app);
+    EXPECT_TRUE(full.con.showed("niet gemaakt")) << full.con.snapshot();
+    EXPECT_EQ(full.con.pendingKeys(), 0u);
+    EXPECT_FALSE(made(kMailListTitle));
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+}
+
 TEST_F(DebitLists, TheBicFillFillsOnlyEmptyBicsOfDutchIbansOfKnownBanks) {
     struct Case {
         const char* account;
