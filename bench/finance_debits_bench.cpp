@@ -2,6 +2,9 @@
 // with a valid account, on shared tables as the debit menu finds them. Each pass goes through
 // the preparation menu, the form, the confirmation, the password and "Klaar!". Goal: under 2
 // seconds.
+//
+// The booking of 2,000 processed items into daybook 8 (4,000 lines), through the date, the
+// confirmation and "Klaar!". Goal: under 2 seconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -42,6 +45,10 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)fin.commit();
             DBUNLOCKALL(*app);
         }
+        (void)openShowTable(*app, kRekArea, false, 0);
+        add(kRekArea, {{"REKNR", "1100"}, {"NAAM", "Inzenders/leden"}});
+        add(kRekArea, {{"REKNR", "1120"}, {"NAAM", "Incassoposten"}});
+        (void)app->db.closeArea(kRekArea);
         (void)app->db.select(kFinArea);
     }
 };
@@ -67,5 +74,44 @@ void BM_SelectionOf2000Items(benchmark::State& state) {
     state.counters["items"] = kItems;
 }
 BENCHMARK(BM_SelectionOf2000Items)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
+
+// Every item processed again (written to a file of its member's kind) and daybook 8 empty.
+bool processedItems(Show& s) {
+    App& app = *s.app;
+    if (!SHOWCREATEDBF(app, 26, true, app.folders.showFolder('T')).ok()) return false;
+    WorkArea& fin = app.db.area(kFinArea);
+    WorkArea& inz = app.db.area(kInzArea);
+    if (!fin.lockFile().ok() || !inz.lockFile().ok()) return false;
+    Status st = fin.goTop();
+    for (; st.ok() && !fin.eof(); st = fin.skip()) {
+        (void)inz.seek(fin.text("INZCD"));
+        if (st.ok()) st = fin.putText("INCSTATUS", inz.text("INCMACHT") == "D" ? "Vd" : "Ve");
+        if (st.ok()) st = fin.putMoney("INCBEDRAG", Money::euros(35));
+        if (st.ok()) st = fin.putMoney("ONVERWERK", Money());
+        if (!st.ok()) break;
+    }
+    if (st.ok()) st = fin.commit();
+    DBUNLOCKALL(app);
+    (void)app.db.select(kFinArea);
+    return st.ok();
+}
+
+// The date, "Ja", "Klaar!".
+void BM_BookingOf2000Items(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!processedItems(s)) state.SkipWithError("the items could not be made processed");
+        state.ResumeTiming();
+        s.con.keys({E, 'J', E});
+        GRBacc(*s.app);
+        if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");
+        WorkArea& fin = s.app->db.area(kFinArea);
+        (void)fin.goTo(fin.lastRec());
+        if (fin.money("ONVERWERK") != Money::euros(35)) state.SkipWithError("the run did not book");
+    }
+    state.counters["items"] = kItems;
+}
+BENCHMARK(BM_BookingOf2000Items)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 }  // namespace

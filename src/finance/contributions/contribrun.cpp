@@ -104,7 +104,11 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
     }
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
     Status st = journal.preserveAll(app.db.area(run.changed));
+    for (int n : run.alsoChanged)
+        if (st.ok()) st = journal.preserveAll(app.db.area(n));
+    if (st.ok() && run.before) st = run.before();
     if (st.ok()) st = walkMembers(app, run, each, paint);
+    if (st.ok() && run.after) st = run.after();
     for (WorkArea* area : locked)
         if (st.ok()) st = area->commit();
     if (st.ok()) st = commitWrites(app);

@@ -25,6 +25,11 @@ struct MemberRun {
     bool deletedToo = false;  // records marked as deleted are visited as well
     std::vector<int> tables;  // the work areas locked as a whole, in this order; INZ first
     int changed = 0;          // the work area whose records the run changes (journaled at once)
+    std::vector<int> alsoChanged;  // further work areas whose records it changes, journaled at once too
+    // Steps of the run under its locks: before the walk, and after it before the commit. A
+    // failure ends the run as a failure of `each` does.
+    std::function<Status()> before;
+    std::function<Status()> after;
 };
 
 // Locks the tables (a refusal is told by the lock, naming the table; nothing changes), walks

@@ -9,6 +9,8 @@
 // dies), none. The two lines of an item are appended before its fee record changes. A document
 // number is never given twice: when 999 has been used the booking refuses.
 #include <algorithm>
+#include <numeric>
+#include <vector>
 #include <optional>
 
 #include "finance/contributions/contributions.hpp"
@@ -154,29 +156,49 @@ public:
         : app_(app), daybook_(daybook), inz_(app.db.area(kInzArea)), date_(date) {}
 
     // The run over the fee records; true when committed (the failure was told otherwise).
+    // Daybook 8 is locked whole too, so that its lines are written in blocks; its orders are
+    // built anew once the lines are in.
     bool run() {
         const MemberRun run{.title = "Doorboeken incasso",
                             .work = "doorboeken incasso",
                             .notStored = "de incassoposten zijn niet doorgeboekt",
                             .walked = kFinArea,
                             .order = 1,
-                            .tables = {kFinArea, kInzArea},
-                            .changed = kFinArea};
+                            .tables = {kFinArea, kInzArea, kDaybook8},
+                            .changed = kFinArea,
+                            .alsoChanged = {kInzArea},
+                            .before = [this] { return begin(); },
+                            .after = [this] { return end(); }};
         return runOverMembers(app_, run, [this](WorkArea& fin) { return book(fin); });
     }
 
 private:
+    // Under the locks of the run: the document number (no other booking takes one meanwhile),
+    // and daybook 8 in record order with its orders left out of the appends.
+    Status begin() {
+        const Result<int> next = nextDocumentNumber(app_, daybook_);
+        if (!next) return next.status();
+        if (next.value() > kLastDocumentNumber) return Status(TableErrc::tooWide, kNoDocumentNumberLeft);
+        document_ = documentText(next.value());
+        std::vector<int> orders(static_cast<std::size_t>(daybook_.orderCount()));
+        std::iota(orders.begin(), orders.end(), 1);
+        Status st = daybook_.setOrder(0);
+        if (st.ok()) st = daybook_.holdOrders(orders);
+        return st;
+    }
+
+    // The lines on the disk first, then the orders built from them: an order never names a
+    // line the table does not hold.
+    Status end() {
+        Status st = daybook_.commit();
+        if (st.ok()) st = daybook_.rebuildHeldOrders();
+        return st;
+    }
+
     Status book(WorkArea& fin) {
         if (!inz_.lastError().ok()) return inz_.lastError();  // the member could not be read or written
         const std::string status = fin.text("INCSTATUS");
         if (CHARREM(" ", status).find('V') == std::string::npos) return {};  // not processed
-        if (document_.empty()) {
-            // Under the locks of the run: no other booking takes a number meanwhile.
-            const Result<int> next = nextDocumentNumber(app_, daybook_);
-            if (!next) return next.status();
-            if (next.value() > kLastDocumentNumber) return Status(TableErrc::tooWide, kNoDocumentNumberLeft);
-            document_ = documentText(next.value());
-        }
         const Money amount = fin.money("INCBEDRAG");
         const std::string description =
             PADRIGHT("Inc" + status + " " + (inz_.eof() ? std::string() : inz_.text("NAAM")), 25);
@@ -208,7 +230,7 @@ private:
     WorkArea& daybook_;
     WorkArea& inz_;
     Date date_;
-    std::string document_;  // given at the first item booked
+    std::string document_;  // given when the run begins
 };
 
 // Daybook 8 open in its own area, closed (its locks with it) when it goes.
@@ -244,10 +266,6 @@ bool bookProcessedItems(App& app, const Date& date) {
     }
     if (next.value() > kLastDocumentNumber) {
         MEDEDELING(app, kNoDocumentNumberLeft, "Attentie");
-        return false;
-    }
-    if (const Status natural = daybook.area().setOrder(0); !natural.ok()) {
-        reportReadFailure(app, natural);
         return false;
     }
     DebitBooking booking(app, daybook.area(), date);

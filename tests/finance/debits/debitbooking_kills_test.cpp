@@ -1,7 +1,7 @@
-// The booking of processed debits against a disk that dies or fails: killed at any call, daybook
-// 8, the fee records and the members hold all as before the booking or all as booked (never a
-// line without its pair, never a fee record booked without its lines); a write that fails puts
-// everything back at once and says so, naming the table.
+// The booking of processed debits and the marks of returned debits put back, against a disk that
+// dies or fails: killed at any call, daybook 8, the fee records and the members hold all as before or
+// all as afterwards (never a line without its pair, never a fee record booked without its
+// lines); a write that fails puts everything back at once and says so, naming the table.
 #include "finance/debits/debitscreens.hpp"
 #include "finance/finance.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -29,14 +29,25 @@ void fillProcessedItems(App& app) {
     appendRecord(app, kFinArea, {{"INZCD", "    3"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "8.00"}, {"ONVERWERK", "1.00"}});
 }
 
+// Marks a visit of the returned-debit screen left behind.
+void fillLeftMarks(App& app) {
+    for (int n : {int(kInzArea), int(kFinArea)}) ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
+    for (const char* code : {"    1", "    2", "    3"}) appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    1"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Ve"}, {"INCBEDRAG", "20.00"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    2"}, {"INCSTATUS", "Vd"}, {"OLDINCSTA", "V1"}, {"INCBEDRAG", "8.00"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    3"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Vd"}, {"INCBEDRAG", "5.00"}});
+}
+
+void openAsDebitMenu(App& app) {
+    ASSERT_TRUE(GRBaOpenDbf(app));
+    ASSERT_TRUE(app.db.select(kFinArea).ok());
+}
+
 const RunCase kBookingCases[] = {
     {"Booking",
      {kFinArea, kInzArea, kDaybook8Table},
      fillProcessedItems,
-     [](App& app) {
-         ASSERT_TRUE(GRBaOpenDbf(app));
-         ASSERT_TRUE(app.db.select(kFinArea).ok());
-     },
+     openAsDebitMenu,
      [](App& app, RecordingConsole& con) {
          con.keysOnlyForWaits();
          con.keys({Key::Enter});
@@ -45,14 +56,24 @@ const RunCase kBookingCases[] = {
          GRBacc(app);
      },
      "Doorboeken incasso is afgebroken; de incassoposten zijn niet doorgeboekt in het bestand Inschrijfgelden"},
+    {"ReturnedMarksPutBack",
+     {kFinArea},
+     fillLeftMarks,
+     openAsDebitMenu,
+     [](App& app, RecordingConsole& con) {
+         con.keysOnlyForWaits();
+         con.keys({Key::Esc, Key::Enter, Key::Enter, Key::Enter});  // Esc on the explanation
+         GRBacg(app);
+     },
+     "Storneringen herstellen is afgebroken; de stornomarkeringen zijn niet hersteld in het bestand Inschrijfgelden"},
 };
 
-class DebitBookingRuns : public testsupport::RunTrial {};
+class DebitClosingRuns : public testsupport::RunTrial {};
 
-TEST_P(DebitBookingRuns, KilledAtAnyCallTheDaybookAndTheFeesAreBothAsBeforeOrBothBooked) { killedAtEveryCall(); }
-TEST_P(DebitBookingRuns, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(DebitClosingRuns, KilledAtAnyCallTheTablesHoldAllFromBeforeOrAllFromAfter) { killedAtEveryCall(); }
+TEST_P(DebitClosingRuns, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
-INSTANTIATE_TEST_SUITE_P(Runs, DebitBookingRuns, ::testing::ValuesIn(kBookingCases),
+INSTANTIATE_TEST_SUITE_P(Runs, DebitClosingRuns, ::testing::ValuesIn(kBookingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
