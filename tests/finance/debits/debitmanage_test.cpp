@@ -6,6 +6,7 @@
 
 #include "debits_fixture.hpp"
 #include "support/runtrial.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -79,6 +80,22 @@ TEST_F(DebitManage, UndoingARunPutsTheTickedKindsBackToSelectedWithTheirAmounts)
         EXPECT_TRUE(con().showed("Klaar!"));
         for (std::uint32_t r : recnos) markDeleted(kFinArea, r);
     }
+}
+
+// The form of the undo of a run, and the import's screen with its file name, as whole screens.
+TEST_F(DebitManage, TheUndoFormAndTheImportScreenAsWholeScreens) {
+    member({{"INZCD", "    1"}, {"NAAM", "Lid"}, {"BGNR", "12345"}});
+    app().user.m_map_tekst = "/gedeeld/tekst/";
+    std::string shown;
+    con().keyboard().setKey(Key::F12, [&] { shown = con().snapshot(); });
+    con().type("2");
+    con().keys({Key::F12, Key::Esc, Key::Esc});
+    GRBacd(app());
+    EXPECT_TRUE(testsupport::matchesPicture(shown, "finance/debits/pictures/undo_run_form"));
+    con().keys({Key::F12, Key::Esc});
+    GRBacdcb(app());
+    con().keyboard().setKey(Key::F12, {});
+    EXPECT_TRUE(testsupport::matchesPicture(shown, "finance/debits/pictures/bank_number_import"));
 }
 
 TEST_F(DebitManage, OnlyUsers8And9WithTheAdministratorsPasswordMayUndoOrPurge) {
