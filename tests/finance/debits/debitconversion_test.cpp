@@ -139,6 +139,28 @@ TEST_F(DebitConversion, TheFileNameIsAPlainNameOfAFileInTheDocumentFolder) {
     }
 }
 
+TEST_F(DebitConversion, ARefusedLockOnTheMembersIsToldByNameAndNothingIsWrittenOrChanged) {
+    member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", "111"}});
+    std::filesystem::create_directories(app().folders.cMapIncasso);
+    answer("1;111;" + kGoodIban + ";ABNANL2A\n");
+    auto other = holding(kInzArea);
+    con().type("J");
+    password();
+    con().keys({Key::Enter});  // the refusal
+    GRBacdca(app());
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapIncasso));
+    con().keys({Key::Enter});
+    con().type("JJ");
+    password();
+    con().type("J");
+    con().keys({Key::Enter});  // the refusal
+    GRBacdcb(app());
+    EXPECT_TRUE(con().showedTogether("Het bestand Inzenders is in gebruik", "Attentie"));
+    EXPECT_FALSE(con().showed("Klaar!"));
+    EXPECT_EQ(account(1), "111|");
+    EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
+}
+
 TEST_F(DebitConversion, TheImportReadsNoFileOnceEveryNumberIsAnIban) {
     member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", kGoodIban}});
     member({{"INZCD", "    2"}, {"NAAM", "B"}});
