@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "finance/contributions/contributions.hpp"
-#include "finance/debits/debitmanage_gate.hpp"
+#include "finance/debits/debitmanage_shared.hpp"
 #include "finance/debits/debitscreens.hpp"
 #include "platform/docs/file_names.hpp"
 #include "platform/forms/form.hpp"

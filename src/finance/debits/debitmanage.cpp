@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "finance/contributions/contributions.hpp"
-#include "finance/debits/debitmanage_gate.hpp"
+#include "finance/debits/debitmanage_shared.hpp"
 #include "finance/debits/debitscreens.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
@@ -93,12 +93,7 @@ void debitUndoRun(App& app) {
 }  // namespace
 
 void GRBacd(App& app) {
-    const auto item = [&app](void (*run)(App&)) {
-        return [&app, run] {
-            run(app);
-            (void)app.db.current().setOrder(1);  // an order every table of the branch has
-        };
-    };
+    const auto item = [&app](void (*run)(App&)) { return managementItem(app, run); };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Beheerfuncties", "Incasso", [&] {

@@ -3,7 +3,7 @@
 // kind, date, count and identifier from every member in one journaled run under a lock of the
 // whole members table; bank account, BIC and the fee records stay as they are.
 #include "finance/contributions/contributions.hpp"
-#include "finance/debits/debitmanage_gate.hpp"
+#include "finance/debits/debitmanage_shared.hpp"
 #include "finance/debits/debitscreens.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -49,12 +49,7 @@ void debitPurgeMandates(App& app) {
 }  // namespace
 
 void GRBacdc(App& app) {
-    const auto item = [&app](void (*run)(App&)) {
-        return [&app, run] {
-            run(app);
-            (void)app.db.current().setOrder(1);  // an order every table of the branch has
-        };
-    };
+    const auto item = [&app](void (*run)(App&)) { return managementItem(app, run); };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Omzetting SEPA", "Incasso", [&] {

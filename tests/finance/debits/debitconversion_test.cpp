@@ -5,13 +5,12 @@
 #include <fstream>
 
 #include "debits_fixture.hpp"
-#include "support/runtrial.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::testing {
 namespace {
 
-const std::string kIngIban = "NL20INGB0001234567";
+const std::string kConversionIban = "NL20INGB0001234567";
 
 class DebitConversion : public DebitTest {
 protected:
@@ -63,17 +62,17 @@ TEST_F(DebitConversion, TheImportPutsIbanAndBicOnMembersWhoseNumberIsStillTheOld
     const auto gone = member({{"INZCD", "    7"}, {"NAAM", "G"}, {"BGNR", "999"}});
     markDeleted(kInzArea, gone);
     answer("inzcd;bgnroud;bgnr;bic\r\n"
-           "1;123456789;" + kIngIban + ";ingbnl2a\r\n"
-           "2;444;" + kIngIban + ";INGBNL2A\r\n"
-           "3;;" + kIngIban + ";INGBNL2A\r\n"
+           "1;123456789;" + kConversionIban + ";ingbnl2a\r\n"
+           "2;444;" + kConversionIban + ";INGBNL2A\r\n"
+           "3;;" + kConversionIban + ";INGBNL2A\r\n"
            "\r\n"
            "4;" + kGoodIban + ";" + kGoodIban + ";ABNANL2A\r\n"
-           "00005;777;" + kIngIban + ";INGBNL2A\r\n"
+           "00005;777;" + kConversionIban + ";INGBNL2A\r\n"
            "\"6\",\"888\",\"" + kGoodIban + "\",\"ABNANL2A\"\r\n"
-           "6;888;" + kIngIban + ";INGBNL2A\r\n"
-           "7;999;" + kIngIban + ";INGBNL2A\n");
+           "6;888;" + kConversionIban + ";INGBNL2A\r\n"
+           "7;999;" + kConversionIban + ";INGBNL2A\n");
     import();
-    EXPECT_EQ(account(matching), kIngIban + "|INGBNL2A");
+    EXPECT_EQ(account(matching), kConversionIban + "|INGBNL2A");
     EXPECT_EQ(account(changed), "555|");
     EXPECT_EQ(account(none), "");
     EXPECT_EQ(account(already), kGoodIban + "|ABNANL2A");
@@ -95,7 +94,7 @@ TEST_F(DebitConversion, ARowThatWouldWriteABadIbanOrBicRefusesTheWholeFile) {
         {"2;222;NL00INGB0001234567;INGBNL2A", "controlegetal klopt niet"},
         {"2;222;123456789;INGBNL2A", "is geen IBAN-nummer"},
         {"2;222;;INGBNL2A", "is geen IBAN-nummer"},
-        {"2;222;" + kIngIban + ";ING-NL", "De BIC is onjuist"},
+        {"2;222;" + kConversionIban + ";ING-NL", "De BIC is onjuist"},
     };
     const auto first = member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", "111"}});
     const auto second = member({{"INZCD", "    2"}, {"NAAM", "B"}, {"BGNR", "222"}});
@@ -140,6 +139,28 @@ TEST_F(DebitConversion, TheFileNameIsAPlainNameOfAFileInTheDocumentFolder) {
     }
 }
 
+TEST_F(DebitConversion, ARefusedLockOnTheMembersIsToldByNameAndNothingIsWrittenOrChanged) {
+    member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", "111"}});
+    std::filesystem::create_directories(app().folders.cMapIncasso);
+    answer("1;111;" + kGoodIban + ";ABNANL2A\n");
+    auto other = holding(kInzArea);
+    con().type("J");
+    password();
+    con().keys({Key::Enter});  // the refusal
+    GRBacdca(app());
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapIncasso));
+    con().keys({Key::Enter});
+    con().type("JJ");
+    password();
+    con().type("J");
+    con().keys({Key::Enter});  // the refusal
+    GRBacdcb(app());
+    EXPECT_TRUE(con().showedTogether("Het bestand Inzenders is in gebruik", "Attentie"));
+    EXPECT_FALSE(con().showed("Klaar!"));
+    EXPECT_EQ(account(1), "111|");
+    EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
+}
+
 TEST_F(DebitConversion, TheImportReadsNoFileOnceEveryNumberIsAnIban) {
     member({{"INZCD", "    1"}, {"NAAM", "A"}, {"BGNR", kGoodIban}});
     member({{"INZCD", "    2"}, {"NAAM", "B"}});
@@ -148,50 +169,6 @@ TEST_F(DebitConversion, TheImportReadsNoFileOnceEveryNumberIsAnIban) {
     GRBacdcb(app());
     EXPECT_TRUE(con().showedTogether("Alle banknummers zijn al SEPA-nummers (18 tekens)", "Attentie"));
 }
-
-}  // namespace
-}  // namespace zandor::testing
-
-namespace zandor::testing {
-namespace {
-
-using testsupport::RecordingConsole;
-using testsupport::RunCase;
-
-const RunCase kConversionRunCases[] = {
-    {"ConversionImport", {kInzArea},
-     [](App& app) {
-         ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
-         ASSERT_TRUE(openShowTable(app, kInzArea, false, 0).ok());
-         for (const char* code : {"    1", "    2", "    3"})
-             testsupport::appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}, {"BGNR", "12345"}});
-     },
-     [](App& app) {
-         ASSERT_TRUE(GRBaOpenDbf(app));
-         app.user.m_map_tekst = app.folders.cMapMain + "tekst/";
-         std::filesystem::create_directories(app.user.m_map_tekst);
-         testsupport::writeFile(app.user.m_map_tekst + "Import.csv",
-                                "1;12345;" + kIngIban + ";INGBNL2A\n3;12345;" + kGoodIban + ";ABNANL2A\n");
-     },
-     [](App& app, RecordingConsole& con) {
-         con.keysOnlyForWaits();
-         con.keys({Key::Enter});
-         con.type("JJgeheim");
-         con.keys({Key::Enter});
-         con.type("J");
-         con.keys({Key::Enter});
-         GRBacdcb(app);
-     },
-     "Import SEPA banknummers is afgebroken; de banknummers zijn niet ingelezen in het bestand Inzenders"},
-};
-
-class DebitConversionRuns : public testsupport::RunTrial {};
-
-TEST_P(DebitConversionRuns, KilledAtAnyCallTheMembersHoldTheirNumbersFromBeforeOrAfter) { killedAtEveryCall(); }
-TEST_P(DebitConversionRuns, AFailedWritePutsEveryMemberBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
-
-INSTANTIATE_TEST_SUITE_P(Runs, DebitConversionRuns, ::testing::ValuesIn(kConversionRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::testing

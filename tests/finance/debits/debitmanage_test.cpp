@@ -1,8 +1,12 @@
 // The management menu of the debit runs and the one-off SEPA purge: the undo of the selection
 // and of a run (which items change and which stay), the purge of the members' mandate data,
-// the gate (users 8 and 9, always with the administrator's password) and a refused lock.
+// the gate (users 8 and 9, always with the administrator's password), a refused lock, and
+// these runs and the bank-number import against a disk that dies or fails.
+#include <filesystem>
+
 #include "debits_fixture.hpp"
 #include "support/runtrial.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -76,6 +80,22 @@ TEST_F(DebitManage, UndoingARunPutsTheTickedKindsBackToSelectedWithTheirAmounts)
         EXPECT_TRUE(con().showed("Klaar!"));
         for (std::uint32_t r : recnos) markDeleted(kFinArea, r);
     }
+}
+
+// The form of the undo of a run, and the import's screen with its file name, as whole screens.
+TEST_F(DebitManage, TheUndoFormAndTheImportScreenAsWholeScreens) {
+    member({{"INZCD", "    1"}, {"NAAM", "Lid"}, {"BGNR", "12345"}});
+    app().user.m_map_tekst = "/gedeeld/tekst/";
+    std::string shown;
+    con().keyboard().setKey(Key::F12, [&] { shown = con().snapshot(); });
+    con().type("2");
+    con().keys({Key::F12, Key::Esc, Key::Esc});
+    GRBacd(app());
+    EXPECT_TRUE(testsupport::matchesPicture(shown, "finance/debits/pictures/undo_run_form"));
+    con().keys({Key::F12, Key::Esc});
+    GRBacdcb(app());
+    con().keyboard().setKey(Key::F12, {});
+    EXPECT_TRUE(testsupport::matchesPicture(shown, "finance/debits/pictures/bank_number_import"));
 }
 
 TEST_F(DebitManage, OnlyUsers8And9WithTheAdministratorsPasswordMayUndoOrPurge) {
@@ -193,6 +213,30 @@ const RunCase kDebitManageRunCases[] = {
          GRBacd(app);
      },
      "Oude incassoinfo verwijderen is afgebroken; de oude incassogegevens zijn niet verwijderd in het bestand Inzenders"},
+    {"ConversionImport", {kInzArea},
+     [](App& app) {
+         ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+         ASSERT_TRUE(openShowTable(app, kInzArea, false, 0).ok());
+         for (const char* code : {"    1", "    2", "    3"})
+             testsupport::appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}, {"BGNR", "12345"}});
+     },
+     [](App& app) {
+         ASSERT_TRUE(GRBaOpenDbf(app));
+         app.user.m_map_tekst = app.folders.cMapMain + "tekst/";
+         std::filesystem::create_directories(app.user.m_map_tekst);
+         testsupport::writeFile(app.user.m_map_tekst + "Import.csv",
+                                "1;12345;" + kGoodIban + ";ABNANL2A\n3;12345;" + kGoodIban + ";ABNANL2A\n");
+     },
+     [](App& app, RecordingConsole& con) {
+         con.keysOnlyForWaits();
+         con.keys({Key::Enter});
+         con.type("JJgeheim");
+         con.keys({Key::Enter});
+         con.type("J");
+         con.keys({Key::Enter});
+         GRBacdcb(app);
+     },
+     "Import SEPA banknummers is afgebroken; de banknummers zijn niet ingelezen in het bestand Inzenders"},
 };
 
 class DebitManageRuns : public testsupport::RunTrial {};
