@@ -2,6 +2,7 @@
 // the bank's limits, and the runs that end without a file leaving every item as it was.
 #include "sepafile_fixture.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -207,6 +208,34 @@ TEST_F(SepaWriter, AFeeTableLockedElsewhereIsToldAndNothingIsWritten) {
     GRBacia(app(), DebitStatus::OneOff);
     EXPECT_TRUE(con().showed("Inschrijfgelden"));
     EXPECT_TRUE(files().empty());
+    EXPECT_EQ(status(item), "S");
+}
+
+TEST_F(SepaWriter, TheFormShowsTheLimitsTheKindAndTheDescriptionAsTheFileWillHoldIt) {
+    selected("12", "D", 0, "10.00");
+    con().type("Contributie 2027 \xc3\xa9\xc3\xa9n & meer");
+    con().keys({Key::Enter});
+    con().keys({Key::Enter});
+    con().type("N");  // the form again, the values as typed
+    con().keys({Key::Esc});
+    GRBacia(app(), DebitStatus::First);
+    const std::string form = testsupport::firstScreenWith(con().shown(), "Zijn deze gegevens juist", 1);
+    EXPECT_TRUE(testsupport::matchesPicture(form, "finance/sepa/pictures/writer_form"));
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(SepaWriter, LimitsLeftAtTheirGreatestValueAreQuestionedAndEscEndsTheRun) {
+    const std::uint32_t item = selected("12", "E", 0, "10.00");
+    app().show.mm_nShowIncMaxPosten = 99999;
+    con().keys({Key::Esc});
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_TRUE(con().showedTogether("Zijn deze gegevens wel juist?", "Let op"));
+    EXPECT_TRUE(con().showed("Maximum posten is  99999"));
+    EXPECT_FALSE(con().showed("U gaat nu een eenmalige incasso aanmaken."));
+    // Any other key goes on to the form.
+    con().keys({Key::Enter, Key::Esc});
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_TRUE(con().showed("U gaat nu een eenmalige incasso aanmaken."));
     EXPECT_EQ(status(item), "S");
 }
 
