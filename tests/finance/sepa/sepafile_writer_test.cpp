@@ -18,7 +18,10 @@ Money sumOf(const std::vector<std::string>& amounts) {
 TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgreeWith) {
     const std::uint32_t oneOff = selected("12", "E", 0, "12.50", {{"JEUGD", "J"}});
     const std::uint32_t oneOffNoReference = selected("13", "E", 0, "7.00", {{"MANDAAT", ""}});
-    const std::uint32_t first = selected("21", "D", 0, "5", {{"NAAM", "M\xc3\xbcller & Zn, K."_cp}});
+    const std::uint32_t first = selected("21", "D", 0, "5",
+                                         {{"NAAM", "M\xc3\xbcller & Zn, K."_cp},
+                                          {"BGNR", "nl91 abna 0417 1643 00"},  // as a bank reads it: compact, capitals
+                                          {"BIC", "abnanl2a"}});
     const std::uint32_t firstAmp = selected("22", "D", 0, "1234.5", {{"MANDAAT", "A&B<1>"}});
     const std::uint32_t recurring = selected("31", "D", 2, "20.00");
     const std::uint32_t none = selected("41", "N", 0, "9.00");
@@ -73,6 +76,8 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     EXPECT_EQ(elements(secondFile, "Nm"),
               (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "K. Mller  Zn", "A. Lid22"}));
     EXPECT_EQ(elements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A&amp;B&lt;1&gt;"}));
+    EXPECT_EQ(elements(secondFile, "IBAN"), std::vector<std::string>(3, kGoodIban));
+    EXPECT_EQ(elements(secondFile, "BIC"), std::vector<std::string>(3, "ABNANL2A"));
     EXPECT_EQ(elements(secondFile, "InstdAmt Ccy=\"EUR\""), (std::vector<std::string>{"5.00", "1234.50"}));
 }
 
