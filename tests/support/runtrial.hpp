@@ -165,6 +165,7 @@ protected:
             SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(e.calls) + ", death " +
                          std::to_string(death));
             restoreShow();
+            beforeEachRun();
             {
                 CrashIo io;
                 (void)runOn(io, [&io, n] { io.failAt(io.calls() + n); });
@@ -176,10 +177,17 @@ protected:
             if (actual != e.after) {
                 EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
             }
+            afterDeath(actual == e.after);
             EXPECT_FALSE(journalLeft());
             if (::testing::Test::HasFailure()) return;
         }
     }
+
+    // For a run that also makes files outside the show's tables: called before each run that
+    // dies (to clear what an earlier run made), and once the tables were opened again after
+    // it, with whether they hold the records after the run (to check the files go with them).
+    virtual void beforeEachRun() {}
+    virtual void afterDeath(bool /*recordsAfter*/) {}
 
     void failedWriteIsUndoneAndTold() {
         const Ends e = ends();

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "finance/sepa/sepafile.hpp"
 #include "platform/text/xbase.hpp"
@@ -36,8 +39,9 @@ std::vector<std::string> valuesOf(const std::string& xml, const std::string& tag
     return out;
 }
 
-// Whether the whole file is there and every item of it carries the file's kind in FIN.
-bool itemsProcessedFor(WorkArea& fin, const std::string& xml) {
+// Whether the whole file is there and every item of it carries the file's kind in FIN; nothing
+// when FIN could not be read (the file then waits for the next time).
+std::optional<bool> itemsProcessedFor(WorkArea& fin, const std::string& xml) {
     if (xml.find("</Document>") == std::string::npos) return false;
     const std::vector<std::string> sequence = valuesOf(xml, "SeqTp");
     if (sequence.size() != 1) return false;
@@ -47,8 +51,10 @@ bool itemsProcessedFor(WorkArea& fin, const std::string& xml) {
     const std::vector<std::string> items = valuesOf(xml, "EndToEndId");
     if (items.empty()) return false;
     for (const std::string& id : items) {
-        if (!id.starts_with("Incasso ") || !fin.seek(id.substr(8))) return false;
-        if (debitStatusOf(fin.text("INCSTATUS")) != kind) return false;
+        if (!id.starts_with("Incasso ")) return false;
+        const Result<bool> found = fin.trySeek(id.substr(8));
+        if (!found.ok()) return std::nullopt;
+        if (!found.value() || debitStatusOf(fin.text("INCSTATUS")) != kind) return false;
     }
     return true;
 }
@@ -71,8 +77,12 @@ void settleLeftCollectionFiles(App& app) {
             for (const std::string& name : left) {
                 const std::string temp = app.folders.cMapIncasso + name;
                 const std::string target = app.folders.cMapIncasso + settledName(name);
-                const bool keep = itemsProcessedFor(fin, INLEZENFILE(temp)) && !FILEEXISTS(target);
-                const Status done = keep ? io.rename(temp, target) : io.remove(temp);
+                std::ifstream in(temp, std::ios::binary);
+                const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                if (in.bad() || !in.is_open()) continue;  // not readable now: it waits
+                const std::optional<bool> processed = itemsProcessedFor(fin, xml);
+                if (!processed) continue;
+                const Status done = *processed && !FILEEXISTS(target) ? io.rename(temp, target) : io.remove(temp);
                 if (!done.ok()) (void)logError(app, "Incassobestand " + target + ": " + done.message());
             }
         }

@@ -8,6 +8,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/showsettings.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
 
@@ -98,7 +99,7 @@ std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& fil
         .close("PmtTpInf")
         .element("ReqdColltnDt", isoDate(file.processingDate))
         .open("Cdtr").element("Nm", sepaCharacters(show.mm_cShowNaam)).close("Cdtr")
-        .open("CdtrAcct").open("Id").element("IBAN", sepaXmlText(AllTrim(show.mm_cShowBank))).close("Id").close("CdtrAcct")
+        .open("CdtrAcct").open("Id").element("IBAN", sepaXmlText(bankNumberCompact(show.mm_cShowBank))).close("Id").close("CdtrAcct")
         .open("CdtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(show.mm_cShowBic))))
         .close("FinInstnId").close("CdtrAgt")
         .open("CdtrSchmeId").open("Id").open("PrvtId").open("Othr")
@@ -122,7 +123,7 @@ std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, co
         .open("DbtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(inz.text("BIC")))))
         .close("FinInstnId").close("DbtrAgt")
         .open("Dbtr").element("Nm", AllTrim(sepaCharacters(AllTrim(NAAMNORMAAL(inz.text("NAAM")))))).close("Dbtr")
-        .open("DbtrAcct").open("Id").element("IBAN", sepaXmlText(AllTrim(inz.text("BGNR")))).close("Id").close("DbtrAcct")
+        .open("DbtrAcct").open("Id").element("IBAN", sepaXmlText(bankNumberCompact(inz.text("BGNR")))).close("Id").close("DbtrAcct")
         .open("RmtInf").element("Ustrd", sepaCharacters(file.description + " " + code)).close("RmtInf")
         .close("DrctDbtTxInf");
     return std::move(x).text();

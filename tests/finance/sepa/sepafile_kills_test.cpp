@@ -14,7 +14,6 @@ namespace zandor::testing {
 namespace {
 
 using testsupport::appendRecord;
-using testsupport::CrashIo;
 using testsupport::RecordingConsole;
 using testsupport::RunCase;
 
@@ -58,59 +57,34 @@ const RunCase kSepaRunCases[] = {
 
 class SepaFileRuns : public testsupport::RunTrial {
 protected:
+    void SetUp() override {
+        RunTrial::SetUp();
+        Station ws(folder, disk);
+        incasso = ws.app.folders.cMapIncasso;
+    }
+    void beforeEachRun() override { std::filesystem::remove_all(incasso); }
+    // The treasurer back in the menu finds the file exactly when the items are processed.
+    void afterDeath(bool processed) override {
+        {
+            Station ws(folder, disk);
+            openForTheFile(ws.app);
+            ws.con.keys({Key::Esc});
+            GRBaci(ws.app);
+        }
+        EXPECT_EQ(collectionFiles(), processed ? 1 : 0);
+    }
     // The collection files of the folder under their own names (a temporary file left by a
     // run that died begins with ".").
-    static int collectionFiles(const std::string& incasso) {
+    int collectionFiles() const {
         int n = 0;
         for (const auto& f : std::filesystem::directory_iterator(incasso))
             n += f.path().extension() == ".xml" && !f.path().filename().string().starts_with(".");
         return n;
     }
-
-    void killedAtEveryCallTheFileGoesWithTheStatuses() {
-        std::string incasso;
-        const auto where = [&incasso](Station& ws) { incasso = ws.app.folders.cMapIncasso; };
-        FaultyIo probe;
-        probe.skipSyncs();
-        (void)runOn(probe, {}, where);  // only to learn the folder; the show is put back below
-        restoreShow();
-        std::filesystem::remove_all(incasso);
-        const Ends e = ends();
-        ASSERT_EQ(collectionFiles(incasso), 1);
-        for (std::uint64_t n = 1; n <= e.calls; ++n) {
-            const int death = static_cast<int>(n % 3);
-            SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(e.calls) + ", death " +
-                         std::to_string(death));
-            restoreShow();
-            std::filesystem::remove_all(incasso);
-            {
-                CrashIo io;
-                (void)runOn(io, [&io, n] { io.failAt(io.calls() + n); });
-                if (death == 0) io.survive();
-                if (death == 1) io.crash();
-                if (death == 2) io.crash(0, [](const std::string& path) { return path.ends_with(".jnl"); });
-            }
-            const Image actual = reopened();
-            {
-                Station ws(folder, disk);  // the treasurer back in the menu
-                openForTheFile(ws.app);
-                ws.con.keys({Key::Esc});
-                GRBaci(ws.app);
-            }
-            const bool processed = actual == e.after;
-            if (!processed) {
-                EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
-            }
-            EXPECT_EQ(collectionFiles(incasso), processed ? 1 : 0);
-            EXPECT_FALSE(journalLeft());
-            if (::testing::Test::HasFailure()) return;
-        }
-    }
+    std::string incasso;
 };
 
-TEST_P(SepaFileRuns, KilledAtAnyCallTheFileIsThereExactlyWhenTheItemsAreProcessed) {
-    killedAtEveryCallTheFileGoesWithTheStatuses();
-}
+TEST_P(SepaFileRuns, KilledAtAnyCallTheFileIsThereExactlyWhenTheItemsAreProcessed) { killedAtEveryCall(); }
 TEST_P(SepaFileRuns, AFailedWriteLeavesEveryItemSelectedAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SepaFileRuns, ::testing::ValuesIn(kSepaRunCases),

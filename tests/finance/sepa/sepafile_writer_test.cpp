@@ -2,6 +2,7 @@
 // the bank's limits, and the runs that end without a file leaving every item as it was.
 #include "sepafile_fixture.hpp"
 #include "platform/text/cp850.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -17,7 +18,10 @@ Money sumOf(const std::vector<std::string>& amounts) {
 TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgreeWith) {
     const std::uint32_t oneOff = selected("12", "E", 0, "12.50", {{"JEUGD", "J"}});
     const std::uint32_t oneOffNoReference = selected("13", "E", 0, "7.00", {{"MANDAAT", ""}});
-    const std::uint32_t first = selected("21", "D", 0, "5", {{"NAAM", "M\xc3\xbcller & Zn, K."_cp}});
+    const std::uint32_t first = selected("21", "D", 0, "5",
+                                         {{"NAAM", "M\xc3\xbcller & Zn, K."_cp},
+                                          {"BGNR", "nl91 abna 0417 1643 00"},  // as a bank reads it: compact, capitals
+                                          {"BIC", "abnanl2a"}});
     const std::uint32_t firstAmp = selected("22", "D", 0, "1234.5", {{"MANDAAT", "A&B<1>"}});
     const std::uint32_t recurring = selected("31", "D", 2, "20.00");
     const std::uint32_t none = selected("41", "N", 0, "9.00");
@@ -72,6 +76,8 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     EXPECT_EQ(elements(secondFile, "Nm"),
               (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "K. Mller  Zn", "A. Lid22"}));
     EXPECT_EQ(elements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A&amp;B&lt;1&gt;"}));
+    EXPECT_EQ(elements(secondFile, "IBAN"), std::vector<std::string>(3, kGoodIban));
+    EXPECT_EQ(elements(secondFile, "BIC"), std::vector<std::string>(3, "ABNANL2A"));
     EXPECT_EQ(elements(secondFile, "InstdAmt Ccy=\"EUR\""), (std::vector<std::string>{"5.00", "1234.50"}));
 }
 
@@ -207,6 +213,34 @@ TEST_F(SepaWriter, AFeeTableLockedElsewhereIsToldAndNothingIsWritten) {
     GRBacia(app(), DebitStatus::OneOff);
     EXPECT_TRUE(con().showed("Inschrijfgelden"));
     EXPECT_TRUE(files().empty());
+    EXPECT_EQ(status(item), "S");
+}
+
+TEST_F(SepaWriter, TheFormShowsTheLimitsTheKindAndTheDescriptionAsTheFileWillHoldIt) {
+    selected("12", "D", 0, "10.00");
+    con().type("Contributie 2027 \xc3\xa9\xc3\xa9n & meer");
+    con().keys({Key::Enter});
+    con().keys({Key::Enter});
+    con().type("N");  // the form again, the values as typed
+    con().keys({Key::Esc});
+    GRBacia(app(), DebitStatus::First);
+    const std::string form = testsupport::firstScreenWith(con().shown(), "Zijn deze gegevens juist", 1);
+    EXPECT_TRUE(testsupport::matchesPicture(form, "finance/sepa/pictures/writer_form"));
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(SepaWriter, LimitsLeftAtTheirGreatestValueAreQuestionedAndEscEndsTheRun) {
+    const std::uint32_t item = selected("12", "E", 0, "10.00");
+    app().show.mm_nShowIncMaxPosten = 99999;
+    con().keys({Key::Esc});
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_TRUE(con().showedTogether("Zijn deze gegevens wel juist?", "Let op"));
+    EXPECT_TRUE(con().showed("Maximum posten is  99999"));
+    EXPECT_FALSE(con().showed("U gaat nu een eenmalige incasso aanmaken."));
+    // Any other key goes on to the form.
+    con().keys({Key::Enter, Key::Esc});
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_TRUE(con().showed("U gaat nu een eenmalige incasso aanmaken."));
     EXPECT_EQ(status(item), "S");
 }
 
