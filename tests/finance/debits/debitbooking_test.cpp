@@ -165,6 +165,14 @@ TEST_F(DebitBooking, WhatStopsTheBookingIsToldAndNothingIsWritten) {
          "Bij vaste gegevens eerst rekening 1120 Incasso aanmaken!", nullptr},
         {"the fee records held elsewhere", [&] { return holding(kFinArea); }, nullptr, "Inschrijfgelden"},
         {"the members held elsewhere", [&] { return holding(kInzArea); }, nullptr, "Inzenders"},
+        {"daybook 8 held elsewhere",
+         [&] {
+             auto other = another();
+             EXPECT_TRUE(openShowTable(other->app, kDaybook8, false, 0).ok());
+             EXPECT_TRUE(other->app.db.area(kDaybook8).lockFile().ok());
+             return other;
+         },
+         nullptr, "Dagboek 8"},
     };
     const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "2.00"}});
     for (const Case& c : cases) {

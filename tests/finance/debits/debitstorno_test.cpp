@@ -50,6 +50,7 @@ TEST_F(DebitStorno, MarkedItemsMadeFinalLeaveTheRunAndAreCountedAndTotalled) {
     EXPECT_TRUE(con().showed("U kunt hier de storneringen (teruggeboekte incasso's) verwerken."));
     EXPECT_TRUE(con().showed("J=Verwerkt  N=Niet verwerkt (storno)"));
     EXPECT_TRUE(con().showed("Verwerkt 4     Duif, D."));
+    EXPECT_TRUE(con().showed("STORNO-- 1     Aap, A."));
     EXPECT_FALSE(con().showed("Ezel"));  // selected, not processed
     EXPECT_FALSE(con().showed("Fret"));  // in no run
     EXPECT_TRUE(con().showedTogether("Aantal verwerkte storno's: 3", "Gecorrigeerd"));
