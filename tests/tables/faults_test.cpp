@@ -192,5 +192,37 @@ TEST_F(TableTest, AWalkThatCannotReadOnEndsAtEndOfFile) {
     EXPECT_FALSE(a.lastError().ok());
 }
 
+// A related record changed and not yet written is written when its parent moves on: a failed
+// write fails the parent's move, rather than going by unseen.
+TEST_F(TableTest, AFailedWriteOfARelatedRecordFailsTheParentsMove) {
+    {
+        Database db;
+        for (const char* name : {"parent.dat", "child.dat"}) {
+            ASSERT_TRUE(db.create(file(name), showFields()).ok());
+            ASSERT_TRUE(db.use(1, file(name), "", {.exclusive = true}).ok());
+            for (const Row& r : startRows()) {
+                ASSERT_TRUE(db.area(1).appendBlank().ok());
+                ASSERT_TRUE(db.area(1).putText("CODE", r.code).ok());
+            }
+            ASSERT_TRUE(db.area(1).close().ok());
+        }
+    }
+    for (const bool toEnd : {false, true}) {
+        SCOPED_TRACE(toEnd ? "to the end" : "one step");
+        FaultyIo io;
+        Database db(io);
+        ASSERT_TRUE(db.use(1, file("parent.dat"), "PARENT", {.exclusive = true}).ok());
+        ASSERT_TRUE(db.use(2, file("child.dat"), "CHILD", {.exclusive = true}).ok());
+        WorkArea& parent = db.area(1);
+        WorkArea& child = db.area(2);
+        ASSERT_TRUE(parent.setRelation(2, [](const WorkArea& p) { return std::to_string(p.recNo()); }, "recno()").ok());
+        ASSERT_TRUE(toEnd ? parent.goBottom().ok() : parent.goTop().ok());
+        ASSERT_TRUE(child.putText("CODE", "ZZ").ok());
+        io.failAt(io.calls() + 1);
+        EXPECT_FALSE(parent.skip(1).ok());
+        EXPECT_FALSE(parent.lastError().ok());
+    }
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -26,8 +26,10 @@ struct JournalRow {
 };
 using JournalRows = std::vector<JournalRow>;
 
+// The last two are alike: a rollback must put back each record, also one whose image equals
+// the record put back before it.
 JournalRows rowsBeforeTheRun() {
-    return {{"A1", "Jan"}, {"A2", "Els"}, {"A3", "Tom"}, {"A4", "Ria"}, {"A5", "Wim"}, {"A6", "Bep"}};
+    return {{"A1", "Jan"}, {"A2", "Els"}, {"A3", "Tom"}, {"A4", "Ria"}, {"A5", "Wim"}, {"A5", "Wim"}};
 }
 
 // What the run makes of them: every code renumbered backwards (so every key moves), the third

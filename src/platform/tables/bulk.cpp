@@ -71,11 +71,7 @@ Status WorkArea::copyTo(const std::string& path, CopyScope scope) {
         if (auto appended = out.append(record_); !appended) outcome = appended.status();
         if (outcome) outcome = skip(1);
     }
-    if (savedEof) {
-        positionAtEof();
-    } else if (Status back = moveTo(savedRecno); outcome && !back) {
-        outcome = back;
-    }
+    if (Status back = savedEof ? positionAtEof() : moveTo(savedRecno); outcome && !back) outcome = back;
     if (outcome) outcome = out.flushWrites();
     if (!outcome) return fail(outcome);
     return {};

@@ -623,6 +623,8 @@ Status WorkArea::restoreRecord(std::uint32_t recno, const std::string& image, bo
     if (!table_) return fail(tableError(TableErrc::notOpen, {}));
     if (Status s = moveTo(recno); !s) return s;
     if (eof_) return fail(tableError(TableErrc::noRecord, table_->path(), "record " + std::to_string(recno)));
+    // Compared with the record as the disk holds it: a move reads no record.
+    if (Status s = ensureRecord(); !s) return s;
     if (record_ == image) return {};
     if (Status s = beforeChange(); !s) return s;
     record_ = image;
@@ -635,7 +637,7 @@ void WorkArea::discardChanges() {
     if (!table_) return;
     const bool lostAppend = appended_;
     dirty_ = appended_ = keysPending_ = keysKnown_ = false;
-    if (lostAppend) positionAtEof();
+    if (lostAppend) (void)positionAtEof();  // the changes are given up: nothing is written
 }
 
 Result<bool> WorkArea::cutTo(std::uint32_t count) {
@@ -647,7 +649,7 @@ Result<bool> WorkArea::cutTo(std::uint32_t count) {
     if (s) s = reindex();
     table_->releaseAlone();
     if (!s) return fail(s);
-    positionAtEof();
+    if (Status atEnd = positionAtEof(); !atEnd) return atEnd;
     return true;
 }
 

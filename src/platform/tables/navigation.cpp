@@ -58,24 +58,25 @@ Status WorkArea::moveTo(std::uint32_t recno) {
     // The record itself is read when a field of it is asked for.
     auto past = pastEnd(recno);
     if (!past || past.value()) {
-        positionAtEof();
-        return past ? Status() : fail(past.status());
+        Status atEnd = positionAtEof();
+        return past ? atEnd : fail(past.status());
     }
     recno_ = recno;
     eof_ = false;
     recordLoaded_ = false;
     posKeyKnown_ = false;
-    if (!relations_.empty()) followRelations();
+    if (Status s = followRelations(); !s) return fail(s);
     return {};
 }
 
-void WorkArea::positionAtEof() {
+Status WorkArea::positionAtEof() {
     record_ = table_->blankRecord();
     recordLoaded_ = true;
     recno_ = table_->count() + 1;
     eof_ = true;
     posKeyKnown_ = false;
-    followRelations();
+    if (Status s = followRelations(); !s) return fail(s);
+    return {};
 }
 
 Result<bool> WorkArea::deletedMark() const {
@@ -153,7 +154,9 @@ Status WorkArea::toEnd(int direction) {
     }
     bool landed = false;
     Status s = land(entry, direction > 0 ? 1 : table_->count(), direction, landed);
-    if (!landed) positionAtEof();
+    if (!landed) {
+        if (Status atEnd = positionAtEof(); s.ok()) s = atEnd;
+    }
     bof_ = eof_;
     return s;
 }
@@ -197,7 +200,7 @@ Status WorkArea::skip(long n) {
                 if (eof_) break;
                 if (Status s = step(+1, landed); !s) return s;
                 if (!landed) {
-                    positionAtEof();
+                    if (Status s = positionAtEof(); !s) return s;
                     break;
                 }
             } else {
@@ -221,7 +224,7 @@ Status WorkArea::skip(long n) {
     // even where it does not look at the result; lastError() keeps the cause.
     Status s = walk();
     if (!s && table_) {
-        positionAtEof();
+        (void)positionAtEof();  // the walk's own failure is the one reported
         lastError_ = s;
     }
     return s;
@@ -243,8 +246,8 @@ bool WorkArea::seek(std::string_view key) {
     const std::string_view prefix = key.substr(0, static_cast<std::size_t>(order->def.keyLength));
     auto entry = order->index->lowerBound(prefix);
     if (!entry) {
+        (void)positionAtEof();  // the failed read is the one reported
         lastError_ = entry.status();
-        positionAtEof();
         return false;
     }
     std::optional<IndexEntry> candidate = std::move(entry.value());
@@ -253,7 +256,9 @@ bool WorkArea::seek(std::string_view key) {
     // The matching keys lie together: the first shown record from the first match decides.
     if (candidate && matches(candidate->key) && land(candidate, 0, +1, landed))
         found_ = landed && matches(posKey_);
-    if (!found_) positionAtEof();
+    if (!found_) {
+        if (Status s = positionAtEof(); !s) lastError_ = s;
+    }
     return found_;
 }
 

@@ -136,11 +136,7 @@ Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
         if (outcome) outcome = sorter.add(def.key ? def.key(*this) : std::string(), r);
         if (!outcome) break;
     }
-    if (savedEof) {
-        positionAtEof();
-    } else if (Status s = moveTo(savedRecno); outcome.ok()) {
-        outcome = s;
-    }
+    if (Status s = savedEof ? positionAtEof() : moveTo(savedRecno); outcome.ok()) outcome = s;
     bof_ = savedBof;
     posKeyKnown_ = false;
     return outcome;
@@ -195,7 +191,7 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
     const bool savedEof = eof_;
     std::uint32_t covered = count;
     auto difference = foreignDifference(def, *index, covered);
-    if (savedEof) positionAtEof(); else (void)moveTo(savedRecno);  // difference tells of read trouble
+    (void)(savedEof ? positionAtEof() : moveTo(savedRecno));  // difference tells of read trouble
     posKeyKnown_ = false;
     if (!difference) return difference.status();
     if (difference.value().empty()) {

@@ -8,15 +8,23 @@
 
 namespace zandor {
 
-void WorkArea::followRelations() {
-    if (relations_.empty() || followingRelations_) return;
+Status WorkArea::followRelations() {
+    if (relations_.empty() || followingRelations_) return {};
     followingRelations_ = true;
-    for (const Relation& relation : relations_) relation.child->positionAsChild(relation.key(*this));
+    Status firstFailure;
+    for (const Relation& relation : relations_) {
+        Status s = relation.child->positionAsChild(relation.key(*this));
+        if (firstFailure.ok() && !s.ok()) firstFailure = s;
+    }
     followingRelations_ = false;
+    return firstFailure;
 }
 
-void WorkArea::positionAsChild(const std::string& key) {
-    if (!table_) return;
+Status WorkArea::positionAsChild(const std::string& key) {
+    if (!table_) return {};
+    // The child's own change is written before it moves, so that a failure reaches the caller
+    // rather than only the child's lastError().
+    const Status written = flush();
     // A child that cannot be read stands at end of file with the cause in lastError().
     if (controlling()) {
         seek(key);
@@ -24,6 +32,8 @@ void WorkArea::positionAsChild(const std::string& key) {
         const double recno = Val(key);
         if (Status s = goTo(recno >= 1 && recno <= 4e9 ? static_cast<std::uint32_t>(recno) : 0); !s) lastError_ = s;
     }
+    if (!written.ok()) lastError_ = written;
+    return written;
 }
 
 bool WorkArea::reaches(const WorkArea* area) const {
@@ -48,7 +58,9 @@ Status WorkArea::setRelation(int childArea, KeyFunction key, std::string keyText
         }
     }
     if (!replaced) relations_.push_back(relation);
-    if (recno_ != 0) child.positionAsChild(relation.key(*this));
+    if (recno_ != 0) {
+        if (Status s = child.positionAsChild(relation.key(*this)); !s) return s;
+    }
     return {};
 }
 

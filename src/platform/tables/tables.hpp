@@ -304,7 +304,9 @@ private:
     Status refreshCount();
     Result<bool> pastEnd(std::uint32_t recno);
     Status moveTo(std::uint32_t recno);
-    void positionAtEof();
+    // Stands after the last record; the children follow (a failure is a failed write of a
+    // child's change, see followRelations).
+    Status positionAtEof();
     Result<bool> deletedMark() const;
     Result<bool> visible() const;
     // Moves to `entry` (or `recno` without an order), stepping on past hidden records;
@@ -315,8 +317,10 @@ private:
     IndexEntry currentEntry() const;
     Status search(bool fromNext);
     // relations.cpp
-    void followRelations();
-    void positionAsChild(const std::string& key);
+    // Moves every child to this area's record; a child's change not yet written is written
+    // first, and a failed write of it is returned (the move that caused it reports it).
+    Status followRelations();
+    Status positionAsChild(const std::string& key);
     bool reaches(const WorkArea* area) const;
     // orders.cpp
     Order* controlling() const {  // here, for the walk asks at every step

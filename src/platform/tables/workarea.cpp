@@ -46,7 +46,7 @@ Status WorkArea::open(const std::string& path, std::string alias, const OpenOpti
     if (RunJournal* run = db_.runJournal(); run && run->covers(path)) run->attach(*table_);
     alias_ = std::move(alias);
     lastError_ = {};
-    positionAtEof();
+    (void)positionAtEof();  // a table just opened has no relations
     bof_ = true;
     return goTop();
 }
@@ -305,7 +305,7 @@ Status WorkArea::appendBlank() {
         auto recno = table_->append(record_);
         table_->unlockAppend();
         if (!recno) {
-            positionAtEof();
+            (void)positionAtEof();  // the failed append is the one reported
             return fail(recno.status());
         }
         recno_ = recno.value();
@@ -314,7 +314,7 @@ Status WorkArea::appendBlank() {
     }
     eof_ = bof_ = false;
     posKeyKnown_ = false;
-    followRelations();
+    if (Status s = followRelations(); !s) return fail(s);
     return {};
 }
 
@@ -334,7 +334,7 @@ Status WorkArea::flush() {
     const bool lostAppend = appended_ && !outcome;
     dirty_ = appended_ = keysPending_ = keysKnown_ = false;
     if (!outcome) {
-        if (lostAppend) positionAtEof();  // the new record is not part of the table
+        if (lostAppend) (void)positionAtEof();  // the new record is not part of the table; outcome is reported
         return fail(outcome);
     }
     return {};
@@ -366,12 +366,12 @@ Status WorkArea::refreshCurrent() {
     // Invariant 11: from the disk, as the last holder of the lock wrote it.
     if (eof_ || dirty_) return {};
     if (Status s = table_->read(recno_, record_, !table_->exclusive()); !s) {
-        positionAtEof();
+        (void)positionAtEof();  // the failed read is the one reported
         return fail(s);
     }
     recordLoaded_ = true;
     posKeyKnown_ = false;
-    if (!relations_.empty()) followRelations();
+    if (Status s = followRelations(); !s) return fail(s);
     return {};
 }
 
