@@ -12,6 +12,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -21,19 +22,6 @@ namespace zandor {
 namespace {
 
 constexpr int kRekByGroup = 3;
-
-// Deleted records hidden for the length of a look-up or a form.
-class GroupsHideDeleted {
-public:
-    explicit GroupsHideDeleted(Database& db) : db_(db), hidden_(db.deletedHidden()) { db.setDeletedHidden(true); }
-    ~GroupsHideDeleted() { db_.setDeletedHidden(hidden_); }
-    GroupsHideDeleted(const GroupsHideDeleted&) = delete;
-    GroupsHideDeleted& operator=(const GroupsHideDeleted&) = delete;
-
-private:
-    Database& db_;
-    bool hidden_;
-};
 
 std::string groupStampText(const WorkArea& a) {
     const std::string check = a.text("CHECK");
@@ -56,17 +44,6 @@ void GRBfbbScreen2(App& app, Browser& browser) {
     browser.lBeeldHerschrijven = false;
 }
 
-// Writes the change of the current group (already made) with its stamp, under its lock.
-bool stampGroup(App& app, WorkArea& rub, Status st, const std::string& what) {
-    if (st.ok()) st = rub.putText("CHECK", STAMP(app));
-    if (st.ok()) st = rub.commit();
-    if (Status released = rub.unlock(); st.ok()) st = released;
-    if (st.ok()) st = commitWrites(app);
-    if (st.ok()) return true;
-    reportNotStored(app, rub, what, st);
-    return false;
-}
-
 void recallGroup(App& app, Browser& browser, WorkArea& rub) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return;
     if (!LOCKFILE(app, rub, 3)) return;
@@ -74,7 +51,7 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
     const std::string number = rub.text("RUBRIEK");
     bool taken = false;
     {
-        GroupsHideDeleted hide(app.db);
+        ShowDeleted hidden(app.db, false);
         KeepView view(rub);
         (void)rub.setOrder(1);
         const Result<bool> found = rub.trySeek(number);
@@ -95,7 +72,7 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
         MEDEDELING(app, "Rubriek " + number + " bestaat al. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
-    if (stampGroup(app, rub, rub.recall(), "Het herstellen van rubriek " + number)) browser.nRet = 2;
+    if (stampAndCommit(app, rub, rub.recall(), "Het herstellen van rubriek " + number)) browser.nRet = 2;
 }
 
 void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
@@ -116,7 +93,7 @@ void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
     }
     Result<bool> used = false;
     {
-        GroupsHideDeleted hide(app.db);
+        ShowDeleted hidden(app.db, false);
         KeepView view(rek);
         used = rek.setOrder(kRekByGroup).ok() ? rek.trySeek(number) : Result<bool>(rek.lastError());
     }
@@ -127,7 +104,7 @@ void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
         else MEDEDELING(app, "Deze rubriek is gebruikt. Verwijderen niet toegestaan!", "Niet toegestaan");
         return;
     }
-    const bool stored = stampGroup(app, rub, rub.deleteRecord(), "Het verwijderen van rubriek " + number);
+    const bool stored = stampAndCommit(app, rub, rub.deleteRecord(), "Het verwijderen van rubriek " + number);
     (void)rek.unlock();  // REK was only read
     if (stored) browser.nRet = 2;
 }
@@ -170,7 +147,7 @@ void GRBfbbBrowse(App& app, bool lookUp) {
         } else {
             browser.cBrowseProcedure = [&app, &browser] {
                 onBrowsedRecord(app, browser, [&app] {
-                    GroupsHideDeleted hide(app.db);
+                    ShowDeleted hidden(app.db, false);
                     (void)GRBfbaEdit(app, GroupFormMode::change);
                 });
             };

@@ -1,10 +1,5 @@
 // Reading a new chart against a disk that dies: killed at any call, the show holds the old
-// chart with its mutations and daybooks, or the new chart complete, never a mix.
-//
-// With the links (KOP) among the compared tables the check fails: killed during the run, KOP's
-// first record is put back but the records after it keep their new links (a rollback of the
-// run journal that loses the images of that table after its first). That case is kept, not
-// run, until the journal puts KOP back whole.
+// chart with its mutations, daybooks and links, or the new chart complete, never a mix.
 #include <set>
 
 #include "chartimport_fixture.hpp"
@@ -30,11 +25,7 @@ void startNewChart(App& app, RecordingConsole& con) {
 
 // One daybook of the ten: they share an alias, and are emptied alike.
 const RunCase kChartRunCases[] = {
-    {"NewChart", {kRekArea, kRubArea, kMutArea, kMutArea + 10}, fillChartShow, [](App&) {}, startNewChart, ""},
-};
-const RunCase kChartLinkCases[] = {
-    {"NewChartAndLinks", {kKopArea, kRekArea, kRubArea, kMutArea, kMutArea + 10}, fillChartShow, [](App&) {},
-     startNewChart, ""},
+    {"NewChart", {kKopArea, kRekArea, kRubArea, kMutArea, kMutArea + 10}, fillChartShow, [](App&) {}, startNewChart, ""},
 };
 
 class ChartKills : public testsupport::RunTrial {
@@ -80,8 +71,6 @@ TEST_P(ChartKills, KilledAtAnyCallTheOldOrTheNewChartIsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ChartKills, ::testing::ValuesIn(kChartRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_Links, ChartKills, ::testing::ValuesIn(kChartLinkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -77,5 +77,34 @@ TEST_F(GroupBrowse, F2LooksThroughTheGroupsFromTheForm) {
     EXPECT_EQ(storedGroups().size(), 3u);
 }
 
+// The narrow list with the detail pane: number, name and the date of the last change of the
+// group under the cursor (none for a group never stamped); "(1)" offers the wide list.
+TEST_F(GroupBrowse, TheDetailPaneShowsTheGroupUnderTheCursor) {
+    app().user.m_BladerschermType = 2;
+    browse({Key::Del, 'J'});  // 010 deleted, and so stamped
+    bool numberShown = false, stampShown = false, noStampShown = false;
+    for (const std::string& screen : con().shown()) {
+        std::vector<std::string> rows;
+        for (std::size_t at = 0; at <= screen.size();) {
+            const std::size_t end = std::min(screen.find('\n', at), screen.size());
+            rows.push_back(screen.substr(at, end - at));
+            at = end + 1;
+        }
+        if (rows.size() < 7) continue;
+        // Row 3: the list's first row and, in the pane, the number; row 4: the list's second
+        // row and the name; row 6: the date.
+        const auto pane = [&rows](int row) { return rows[static_cast<std::size_t>(row)]; };
+        numberShown = numberShown || (pane(3).find("010", pane(3).find("010") + 3) != std::string::npos &&
+                                      pane(4).find("Eigen vermogen") != std::string::npos);
+        stampShown = stampShown || pane(6).find("16-12-2026") != std::string::npos;
+        noStampShown = noStampShown || (pane(4).find("Eigen vermogen") != std::string::npos &&
+                                        pane(6).find("-20") == std::string::npos);
+    }
+    EXPECT_TRUE(numberShown);
+    EXPECT_TRUE(noStampShown);
+    EXPECT_TRUE(stampShown);
+    EXPECT_TRUE(con().showed("F10=Schermtype (1)"));
+}
+
 }  // namespace group_browse
 }  // namespace zandor::testing

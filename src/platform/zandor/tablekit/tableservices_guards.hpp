@@ -58,9 +58,12 @@ private:
     KeepView view_;
 };
 
+// Deleted records shown (or, with `shown` false, hidden) until the guard goes.
 class ShowDeleted {
 public:
-    explicit ShowDeleted(Database& db) : db_(db), hidden_(db.deletedHidden()) { db.setDeletedHidden(false); }
+    explicit ShowDeleted(Database& db, bool shown = true) : db_(db), hidden_(db.deletedHidden()) {
+        db.setDeletedHidden(!shown);
+    }
     ~ShowDeleted() { db_.setDeletedHidden(hidden_); }
     ShowDeleted(const ShowDeleted&) = delete;
     ShowDeleted& operator=(const ShowDeleted&) = delete;
