@@ -23,21 +23,7 @@ void backOnFees(App& app) {
 
 // The gates from a walk over all fee records, without locks, while a box tells the user.
 Status readDebitStatuses(App& app, DebitMenuGates& gates) {
-    BEELDSCHERM(app, "Submenu", "Incasso", true);
-    Screen& screen = app.con.screen();
-    KLEUR(app, 2);
-    screen.box(11, 20, 14, 60, Session::cFrames);
-    screen.say(12, 22, "Status incasso wordt gecontroleerd.");
-    screen.say(13, 22, "Een ogenblik geduld s.v.p.");
-    KLEUR(app, 1);
-    WorkArea& fin = app.db.area(kFinArea);
-    Status st = fin.setOrder(1);
-    if (st.ok()) st = fin.goTop();
-    while (st.ok() && !fin.eof()) {
-        gates.see(fin.text("INCSTATUS"));
-        st = fin.skip();
-    }
-    return st;
+    return readDebitStatusCodes(app, [&gates](std::string_view code) { gates.see(code); });
 }
 
 }  // namespace

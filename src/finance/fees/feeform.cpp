@@ -303,24 +303,7 @@ void FeeForm::takeOverRecordMadeMeanwhile() {
 // holds. A record deleted meanwhile is stored anew at the next confirmation.
 bool FeeForm::saveChanges() {
     if (!LOCKFILE(app_, area_, 5)) return false;
-    Status st;
-    {
-        ShowDeleted showDeleted(app_.db);
-        st = area_.goTo(oldRecno());
-    }
-    if (!st.ok()) {
-        (void)area_.unlock();  // nothing was written
-        reportReadFailure(app_, st);
-        return false;
-    }
-    if (area_.eof() || area_.deleted() || area_.text("INZCD") != key()) {
-        const bool reusable = !area_.eof() && area_.deleted() && area_.text("INZCD") == key();
-        (void)area_.unlock();  // nothing was written
-        MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander verwijderd." + Session::cLineFeed +
-                             "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
-        makeNew(reusable ? oldRecno() : 0);
-        return false;
-    }
+    if (!storedStillThere(key(), "Het inschrijfgeld van deze inzender is zojuist door een ander verwijderd.")) return false;
     FeeAmounts result = FeeAmounts::read(area_);
     std::vector<int> changed;
     for (int i = 1; i <= kFeeColumns; ++i) {
@@ -337,6 +320,7 @@ bool FeeForm::saveChanges() {
         return false;
     }
     takeNameFromExhibitor();
+    Status st;
     for (int i : changed)
         if (st.ok()) st = area_.putMoney(feeColumnField(i), result.column(i));
     if (st.ok()) st = area_.putMoney("TOTAAL", result.totaal);

@@ -315,24 +315,7 @@ bool AccountForm::save() {
 // into the record as it is now, so that an amount posted meanwhile stays. An account deleted
 // meanwhile is stored anew at the next confirmation.
 bool AccountForm::saveChanges() {
-    Status st;
-    {
-        ShowDeleted showDeleted(app_.db);
-        st = area_.goTo(oldRecno());
-    }
-    if (!st.ok()) {
-        (void)area_.unlock();  // nothing was written
-        reportReadFailure(app_, st);
-        return false;
-    }
-    if (area_.eof() || area_.deleted() || area_.text("REKNR") != number()) {
-        const bool reusable = !area_.eof() && area_.deleted() && area_.text("REKNR") == number();
-        (void)area_.unlock();  // nothing was written
-        MEDEDELING(app_, "Deze grootboekrekening is zojuist door een ander verwijderd." + Session::cLineFeed +
-                             "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
-        makeNew(reusable ? oldRecno() : 0);
-        return false;
-    }
+    if (!storedStillThere(number(), "Deze grootboekrekening is zojuist door een ander verwijderd.")) return false;
     return stampAndCommit(app_, area_, writeValues(Placed::changed), savedWhat());
 }
 

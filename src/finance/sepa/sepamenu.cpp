@@ -34,17 +34,7 @@ private:
 };
 
 Status readSepaStatuses(App& app, SepaStatuses& statuses) {
-    BEELDSCHERM(app, "Submenu", "Incasso", true);
-    Screen& screen = app.con.screen();
-    KLEUR(app, 2);
-    screen.box(11, 20, 14, 60, Session::cFrames);
-    screen.say(12, 22, "Status incasso wordt gecontroleerd.");
-    screen.say(13, 22, "Een ogenblik geduld s.v.p.");
-    KLEUR(app, 1);
-    WorkArea& fin = app.db.area(kFinArea);
-    Status st = fin.setOrder(1);
-    for (st = st.ok() ? fin.goTop() : st; st.ok() && !fin.eof(); st = fin.skip()) statuses.see(fin.text("INCSTATUS"));
-    return st;
+    return readDebitStatusCodes(app, [&statuses](std::string_view code) { statuses.see(code); });
 }
 
 void backOnFeesInOrder(App& app) {

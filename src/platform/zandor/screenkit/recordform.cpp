@@ -7,6 +7,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -139,6 +140,26 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
     }
     placed = Placed::appended;
     return true;
+}
+
+bool RecordForm::storedStillThere(const std::string& key, const std::string& goneText) {
+    Status st;
+    {
+        ShowDeleted showDeleted(app_.db);
+        st = area_.goTo(oldRecno_);
+    }
+    if (!st.ok()) {
+        (void)area_.unlock();  // nothing was written
+        reportReadFailure(app_, st);
+        return false;
+    }
+    const std::string field = keyField();
+    if (!area_.eof() && !area_.deleted() && area_.text(field) == key) return true;
+    const bool reusable = !area_.eof() && area_.deleted() && area_.text(field) == key;
+    (void)area_.unlock();  // nothing was written
+    MEDEDELING(app_, goneText + Session::cLineFeed + "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
+    makeNew(reusable ? oldRecno_ : 0);
+    return false;
 }
 
 bool RecordForm::stillAsLoaded(const std::string& deletedText) {

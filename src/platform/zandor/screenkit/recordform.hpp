@@ -129,6 +129,11 @@ protected:
     // With the table on the record loaded: still as loaded? Otherwise the user is told, and the
     // form shows it as it is now or makes it a new record. False: nothing is written.
     bool stillAsLoaded(const std::string& deletedText = {});
+    // Under the caller's lock of the table: the record loaded, read again for a change written
+    // into it as it is now. False (the lock released, nothing written) when it cannot be read
+    // (told), or when it no longer holds `key`: `goneText` is told and the record becomes a
+    // new one at the next confirmation (the deleted record reused while it holds `key`).
+    bool storedStillThere(const std::string& key, const std::string& goneText);
     // Opens the window over the caller's screen (the whole screen unless told), closed at the end.
     void openWindow(int top = 0, int left = 0, int bottom = 24, int right = 79);
 

@@ -4,6 +4,10 @@
 #include <array>
 
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/console/console.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
 
@@ -110,5 +114,19 @@ Status writeDebitItem(WorkArea& fin, DebitOperation operation, Money amount, Deb
 }
 
 void DebitMenuGates::see(std::string_view code) { anyProcessed_ = anyProcessed_ || codeCountsAsProcessed(code); }
+
+Status readDebitStatusCodes(App& app, const std::function<void(std::string_view)>& see) {
+    BEELDSCHERM(app, "Submenu", "Incasso", true);
+    Screen& screen = app.con.screen();
+    KLEUR(app, 2);
+    screen.box(11, 20, 14, 60, Session::cFrames);
+    screen.say(12, 22, "Status incasso wordt gecontroleerd.");
+    screen.say(13, 22, "Een ogenblik geduld s.v.p.");
+    KLEUR(app, 1);
+    WorkArea& fin = app.db.area(kFinArea);
+    Status st = fin.setOrder(1);
+    for (st = st.ok() ? fin.goTop() : st; st.ok() && !fin.eof(); st = fin.skip()) see(fin.text("INCSTATUS"));
+    return st;
+}
 
 }  // namespace zandor

@@ -3,6 +3,7 @@
 // table of the operations that change it, and what the debit menu allows while which statuses
 // exist. Every screen of the debit runs writes `incstatus`, `oldincsta` and `incbedrag` only as the
 // transition table says.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -95,6 +96,12 @@ public:
 private:
     bool anyProcessed_ = false;
 };
+
+class App;
+// The walk of the debit menus over every fee record, in FIN's first order, under the box
+// "Status incasso wordt gecontroleerd.": `see` is given each record's `incstatus`. A failed read
+// is returned (for the caller to tell).
+Status readDebitStatusCodes(App& app, const std::function<void(std::string_view)>& see);
 
 inline constexpr std::string_view kDebitProcessedRefusal =
     "Er zijn verwerkte xml-betaalbestand incassoposten aanwezig. U moet deze eerst doorboeken.";
