@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "finance/bookings/bookings.hpp"
 #include "finance/contributions/contributions.hpp"
 #include "finance/debits/debits.hpp"
 #include "finance/fees/fees.hpp"
@@ -21,7 +22,7 @@ void GRB(App& app) {
         Menu m;
         m.add("Inschrijfgelden, contributies en incasso", "Inschrijfgeld, contributie, incasso en openstaande posten",
               [&app] { GRBa(app); });
-        m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, later);
+        m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, [&app] { GRBb(app); });
         m.add("Overzichten na boeken (niet verwerkt)",
               "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", later);
         m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", later);
