@@ -207,7 +207,11 @@ bool saveBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, con
         st = changeOnverwerk(app, fin, effectExhibitor(*stored), -onverwerkEffect(*stored));
     if (st.ok() && !onverwerkEffect(line).isZero())
         st = changeOnverwerk(app, fin, effectExhibitor(line), onverwerkEffect(line));
+    // On the disk now, through the journal: a change still in memory when a later step fails
+    // would be written after the run put the tables back.
+    if (st.ok()) st = fin.commit();
     if (st.ok()) st = recno == 0 ? appendRecord(app, daybook, 3) : daybook.goTo(recno);
+    if (st.ok() && recno != 0 && !daybook.lockRecord(recno, 3).ok()) st = lockRefused(app, daybook.number());
     if (st.ok() && daybook.eof()) st = Status(TableErrc::noRecord, "de boekingsregel is niet meer aanwezig");
     if (st.ok()) st = line.write(daybook);
     if (st.ok()) st = daybook.putText("CHECK", STAMP(app));
@@ -252,6 +256,7 @@ bool markBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, boo
         const Money effect = onverwerkEffect(line);
         if (st.ok()) st = fin.putMoney("ONVERWERK", fin.money("ONVERWERK") + (deleting ? -effect : effect));
         if (st.ok()) st = fin.putText("CHECK", STAMP(app));
+        if (st.ok()) st = fin.commit();  // through the journal before the line changes
     }
     if (st.ok()) st = daybook.goTo(recno);
     if (st.ok()) st = deleting ? daybook.deleteRecord() : daybook.recall();
