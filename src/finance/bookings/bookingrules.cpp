@@ -99,6 +99,12 @@ Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, Work
         if (!found.value()) return std::optional<DaybookCounters>();
         counters.beginBalance = rek.money("BEDRAGLJ");
     }
+    const Status st = readLinesAndVouchers(app, d, daybook, counters.mutations, counters.highestVoucher);
+    if (!st.ok()) return st;
+    return std::optional<DaybookCounters>(counters);
+}
+
+Status readLinesAndVouchers(App& app, int d, WorkArea& daybook, Money& mutations, int& highestVoucher) {
     const std::string journaal = daybookText(d);
     {
         WorkArea& mut = app.db.area(kMutArea);
@@ -108,17 +114,16 @@ Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, Work
         const Result<bool> found = mut.trySeek(journaal);
         if (!found) return found.status();
         for (; st.ok() && !mut.eof() && mut.text("JOURNAAL") == journaal; st = mut.skip())
-            counters.highestVoucher = std::max(counters.highestVoucher, static_cast<int>(Val(mut.text("STUKNR"))));
+            highestVoucher = std::max(highestVoucher, static_cast<int>(Val(mut.text("STUKNR"))));
         if (!st.ok()) return st;
     }
     KeepView keep(daybook);
     Status st = daybook.setOrder(0);
     for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
-        counters.mutations += daybook.money("BEDRAG");
-        counters.highestVoucher = std::max(counters.highestVoucher, static_cast<int>(Val(daybook.text("STUKNR"))));
+        mutations += daybook.money("BEDRAG");
+        highestVoucher = std::max(highestVoucher, static_cast<int>(Val(daybook.text("STUKNR"))));
     }
-    if (!st.ok()) return st;
-    return std::optional<DaybookCounters>(counters);
+    return st;
 }
 
 std::optional<DaybookCounters> daybookCounters(App& app, int d, WorkArea& daybook) {

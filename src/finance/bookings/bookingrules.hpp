@@ -107,6 +107,9 @@ struct DaybookCounters {
 // the contra account is missing (nothing told); a failed read is an error. The areas keep their
 // order and record.
 Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, WorkArea& daybook);
+// The lines of daybook d: adds their amounts to `mutations` and raises `highestVoucher` to the
+// highest voucher number among them and among the posted lines of d in MUT.
+Status readLinesAndVouchers(App& app, int d, WorkArea& daybook, Money& mutations, int& highestVoucher);
 // The same for a screen: tells the missing contra account (missingContraText) or the read
 // failure; nullopt then.
 std::optional<DaybookCounters> daybookCounters(App& app, int d, WorkArea& daybook);
