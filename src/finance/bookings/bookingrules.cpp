@@ -282,14 +282,17 @@ bool undeleteBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters)
     return markBookingLine(app, daybook, counters, false);
 }
 
-std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app) {
+namespace {
+
+// The hot letter of each text: its first letter not yet taken, never the E ("Einde"); position
+// 1 when it has none.
+std::array<DaybookMenuEntry, kDaybooks> withHotLetters(const std::function<std::string(int d)>& text) {
     static const std::string kLetters = "QWERTYUIOPASDFGHJKLZXCVBNM";
     std::array<DaybookMenuEntry, kDaybooks> entries;
     std::string used = "E";
     for (int d = 0; d < kDaybooks; ++d) {
         DaybookMenuEntry& e = entries[static_cast<std::size_t>(d)];
-        e.text = AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]) + " (" +
-                 FINJOURNAAL(app, daybookText(d)) + ")";
+        e.text = text(d);
         for (std::size_t i = 0; i < e.text.size(); ++i) {
             const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(e.text[i])));
             if (kLetters.find(c) == std::string::npos || used.find(c) != std::string::npos) continue;
@@ -301,10 +304,18 @@ std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app) {
     return entries;
 }
 
-Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
+}  // namespace
+
+std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app) {
+    return withHotLetters([&app](int d) {
+        return AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]) + " (" + FINJOURNAAL(app, daybookText(d)) + ")";
+    });
+}
+
+Menu daybookMenu(const std::function<std::string(int d)>& text, const std::function<std::string(int d)>& help,
                  const std::function<void(int d)>& choose) {
     Menu menu;
-    const auto entries = daybookMenuEntries(app);
+    const auto entries = withHotLetters(text);
     for (int d = 0; d < kDaybooks; ++d) {
         std::function<void()> action;
         if (choose) action = [choose, d] { choose(d); };
@@ -313,6 +324,12 @@ Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
     }
     menu.add("Einde", "Terug naar het vorig menu", {}, 1, "E");
     return menu;
+}
+
+Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
+                 const std::function<void(int d)>& choose) {
+    const auto entries = daybookMenuEntries(app);
+    return daybookMenu([&entries](int d) { return entries[static_cast<std::size_t>(d)].text; }, help, choose);
 }
 
 }  // namespace zandor::booking

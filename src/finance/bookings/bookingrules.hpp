@@ -168,6 +168,9 @@ std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app);
 // when given) and "Einde" (digit "E", "Terug naar het vorig menu").
 Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
                  const std::function<void(int d)>& choose = {});
+// The same with texts of the caller's own (`text(d)`), the hot letters found in them the same way.
+Menu daybookMenu(const std::function<std::string(int d)>& text, const std::function<std::string(int d)>& help,
+                 const std::function<void(int d)>& choose = {});
 
 }  // namespace booking
 }  // namespace zandor
