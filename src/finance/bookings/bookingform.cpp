@@ -354,7 +354,7 @@ void BookingEntryForm::paintValuesAndNames() {
     form_.paintValues();
     if (!Empty(line_.inzcd))
         (void)ZOEKINDBF(app_, kInzArea, 2, PADLEFT(AllTrim(line_.inzcd), 5), 1, kNamesRow, kExhibitorNameCol,
-                        kValueColour);
+                        kValueColour, 80 - kExhibitorNameCol);
     else
         (void)ZOEKINARRAY(app_, "aBtw", line_.btwcd, kNamesRow, kExhibitorNameCol, kValueColour);
     if (!Empty(line_.reknr))

@@ -21,5 +21,146 @@ TEST_F(BookingFormTest, BooksALineWithItsVatDerivedToTheCent) {
     EXPECT_EQ(counters_.mutations, Money::euros(121));
 }
 
+TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnpostedAmount) {
+    struct Case {
+        int daybook;
+        const char* amount;  // taken from the open fee of 15.00
+        const char* unposted;
+    } cases[] = {{1, "15.00", "25.00"}, {8, "-15.00", "25.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.daybook);
+        openDaybook(c.daybook);
+        keys({Key::Enter, Key::Enter, Key::Enter});  // voucher, Ja, date
+        type("1100");
+        type("123");                                 // name and open fee come along
+        keys({Key::Enter, Key::Enter, Key::Enter});  // description, amount, Ja
+        keys({Key::Esc});
+        if (c.daybook == 8) {
+            // not balanced: told, and the form goes on; a line on 4100 balances it
+            keys({Key::Enter, Key::Enter});
+            type("4100");
+            type("Tegenboeking");
+            type("15");
+            keys({Key::Enter, Key::Enter, Key::Esc});
+        }
+        enter();
+        const auto stored = lines();
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored[0], std::string("1100|Jansen, Pieter Hendrik Wi|") + c.amount + "| |0.00|123|001|" +
+                                 std::to_string(c.daybook));
+        EXPECT_EQ(unposted("  123"), c.unposted);
+        // back to the fee record as it was for the next case
+        WorkArea& fin = app().db.area(kFinArea);
+        ASSERT_TRUE(fin.lockFile(0).ok());
+        ASSERT_TRUE(fin.putMoney("ONVERWERK", Money::euros(10)).ok());
+        ASSERT_TRUE(fin.unlock().ok());
+        ASSERT_TRUE(app().db.closeAll().ok());
+    }
+}
+
+TEST_F(BookingFormTest, ABookingOnAnExhibitorWithoutFeeRecordMakesOne) {
+    openDaybook(2);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1100");
+    type("456");
+    type("Betaling");
+    type("40");
+    keys({Key::Enter, Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1100|Betaling|40.00| |0.00|456|001|2"}));
+    EXPECT_EQ(unposted("  456"), "40.00");
+}
+
+TEST_F(BookingFormTest, RefusesBadInputWithAMessageAndStoresNothing) {
+    struct Case {
+        const char* what;
+        int daybook;
+        std::vector<std::string> typed;  // after voucher and date; each ends with Enter
+        const char* message;
+        bool told = false;  // in a message of its own, closed with a key
+    } cases[] = {
+        {"an account not in the chart", 1, {"4999"}, "4999"},
+        {"an empty account", 1, {""}, "Een grootboekrekening uit het rekeningschema invullen s.v.p."},
+        {"a contra account in a bank daybook", 2, {"1030"}, "Alleen vanuit het memoriaal kunt u boeken op 1030", true},
+        {"an exhibitor not in the exhibitors", 1, {"1100", "777"}, "777"},
+        {"no exhibitor in a bank daybook", 1, {"1100", ""}, "Geen inzenderscode ingevuld!"},
+        {"an empty description", 1, {"4100", ""}, "De omschrijving van de boeking invullen s.v.p."},
+        {"an amount of 0.00", 1, {"4100", "Drukwerk", "0"}, "Een bedrag anders dan 0.00 invullen s.v.p."},
+        {"a VAT code outside the codes", 8, {"4100", "Drukwerk", "10", "7"}, "1"},
+        {"a fee above 9999.99", 1, {"1100", "123", "", "10000"}, "Het betaalde inschrijfgeld moet liggen tussen",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openDaybook(c.daybook);
+        con().forget();
+        keys({Key::Enter, Key::Enter, Key::Enter});
+        for (const auto& t : c.typed) type(t);
+        if (c.told) keys({Key::Esc});
+        keys({Key::Esc});
+        enter();
+        EXPECT_TRUE(lines().empty());
+        EXPECT_TRUE(con().showed(c.message)) << con().snapshot();
+        ASSERT_TRUE(app().db.closeAll().ok());
+    }
+}
+
+TEST_F(BookingFormTest, RefusesAVatCodeOnAnAccountWithoutVatAndWarnsOnTheVatSign) {
+    openDaybook(8);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1945");
+    type("Btw");
+    type("100");
+    type("4");                        // VAT code on a VAT account
+    keys({Key::Enter});               // VAT amount; told at the end of the line
+    keys({Key::Esc});                 // the message
+    keys({Key::Esc});                 // leave (the daybook still balances)
+    enter();
+    EXPECT_TRUE(con().showed("Bij deze grootboekrekening mag u geen BTW-code gebruiken."));
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(BookingFormTest, StoresTheVoucherNumberZeroFilledAndProposesTheNext) {
+    openDaybook(3);
+    type("7");
+    keys({Key::Enter, Key::Enter});   // Ja, date
+    type("4100");
+    type("Drukwerk");
+    type("-50");
+    keys({Key::Enter});               // no VAT code
+    keys({Key::Enter});               // Ja
+    keys({Key::F8, Key::Enter, Key::Enter});  // the next voucher, 8 proposed
+    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description kept
+    type("-20");
+    keys({Key::Enter, Key::Enter, Key::Esc, Key::Enter});  // left with a negative balance: told
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|-50.00| |0.00||007|3",
+                                                 "4100|Drukwerk|-20.00| |0.00||008|3"}));
+    EXPECT_TRUE(con().showed("U sluit af met een NEGATIEF saldo!"));
+}
+
+TEST_F(BookingFormTest, AChangedExhibitorLineMovesItsAmountInTheFeeRecords) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1100");
+    type("123");
+    keys({Key::Enter});
+    type("40");
+    keys({Key::Enter, Key::Esc});
+    enter();
+    ASSERT_EQ(unposted("  123"), "50.00");
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Enter, Key::Enter});   // date, account
+    type("456");                      // another exhibitor
+    keys({Key::Enter});
+    type("35");
+    keys({Key::Enter, Key::Esc});
+    enter(ExhibitorSearch::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1100|de Vries, A.|35.00| |0.00|456|001|1"}));
+    EXPECT_EQ(unposted("  123"), "10.00");
+    EXPECT_EQ(unposted("  456"), "35.00");
+    EXPECT_EQ(counters_.mutations, Money::euros(35));
+}
+
 }  // namespace booking_form
 }  // namespace zandor::testing
