@@ -11,14 +11,19 @@
 #include "finance/bookings/bookingscreens.hpp"
 #include "finance/finance.hpp"
 #include "finance/ledger/ledgerrules.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "members/members.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
 #include "platform/zandor/screenkit/recordform.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -63,7 +68,12 @@ private:
     void searchExhibitor(int order, bool inFees);
     // The voucher dialog at row 4, column 13: the number confirmed, nullopt after Esc.
     std::optional<std::string> askVoucher(std::string offered, bool escapes);
+    // The voucher is in use in the daybook or among its posted mutations; a failed read is told
+    // and counts as in use.
+    bool voucherInUse(const std::string& stored);
     void newVoucher();
+    Next exhibitorWindow();
+    Next newAccountWindow();
     void changeVoucher();
     void paintValuesAndNames();
     void paintFooter();
@@ -157,6 +167,8 @@ void BookingEntryForm::layout() {
         searchExhibitor(2, true);
         form_.go(Next::stay());
     }, form_.numberOf(*exhibitor_));
+    form_.bindWindowKey(Key::AltI, [this] { return exhibitorWindow(); });
+    form_.bindWindowKey(Key::AltG, [this] { return newAccountWindow(); });
     for (int key : {Key::F8, Key::CtrlN}) {
         form_.bindWindowKey(key, [this] {
             if (how_ == BookingEntry::enter) newVoucher();
@@ -241,8 +253,68 @@ std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, boo
         if (!read && (escapes || closeRequested(app_))) return std::nullopt;
         const auto stored = storedVoucher(number.text());
         if (!stored) continue;
+        if (voucherInUse(*stored))
+            MEDEDELING(app_, "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
+                       "Attentie");
         if (ANTWOORDJANEE(app_, "Is dit boekingstuknummer juist", 1)) return stored;
     }
+}
+
+bool BookingEntryForm::voucherInUse(const std::string& stored) {
+    Result<bool> found = false;
+    {
+        KeepView keep(area_);
+        Status st = area_.setOrder(booking::kDaybookByVoucher);
+        found = st.ok() ? area_.trySeek(stored) : Result<bool>(st);
+    }
+    if (found.ok() && !found.value()) {
+        WorkArea& mut = app_.db.area(kMutArea);
+        KeepView keep(mut);
+        Status st = mut.setOrder(booking::kMutByVoucher);
+        found = st.ok() ? mut.trySeek(line_.journaal + stored) : Result<bool>(st);
+    }
+    if (!found.ok()) {
+        reportReadFailure(app_, found.status());
+        return true;
+    }
+    return found.value();
+}
+
+Next BookingEntryForm::exhibitorWindow() {
+    if (Empty(line_.inzcd)) {
+        MEDEDELING(app_, "Code van de inzender eerst invoeren s.v.p.", "Attentie");
+        return Next::stay();
+    }
+    const std::string code = PADLEFT(AllTrim(line_.inzcd), 5);
+    WorkArea& inz = app_.db.area(kInzArea);
+    if (inz.eof() || inz.text("INZCD") != code) {
+        (void)inz.setOrder(1);  // by code, an order the table always has
+        const Result<bool> found = inz.trySeek(code);
+        if (!found.ok()) {
+            reportReadFailure(app_, found.status());
+            return Next::stay();
+        }
+        if (!found.value()) {
+            MEDEDELING(app_, "Inzender niet gevonden", "Attentie");
+            return Next::stay();
+        }
+    }
+    (void)OHinVenster(app_, inz, editwindow::exhibitorWindow, false);
+    (void)inz.setOrder(1);
+    (void)app_.db.select(area_.number());
+    paintValuesAndNames();
+    return Next::stay();
+}
+
+Next BookingEntryForm::newAccountWindow() {
+    WorkArea& rek = app_.db.area(kRekArea);
+    {
+        KeepView keep(rek);
+        (void)OHinVenster(app_, rek, editwindow::ledgerWindows, true);
+    }
+    (void)rek.setOrder(ledger::kAccountsByNumber);
+    (void)app_.db.select(area_.number());
+    return Next::stay();
 }
 
 void BookingEntryForm::newVoucher() {

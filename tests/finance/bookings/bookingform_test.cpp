@@ -162,5 +162,31 @@ TEST_F(BookingFormTest, AChangedExhibitorLineMovesItsAmountInTheFeeRecords) {
     EXPECT_EQ(counters_.mutations, Money::euros(35));
 }
 
+TEST_F(BookingFormTest, WarnsOfAVoucherNumberInUseAndProposesOneAboveTheHighest) {
+    fill(kMutArea, {{{"JOURNAAL", "3"}, {"STUKNR", "012"}, {"REKNR", "4100"}, {"BEDRAG", "5.00"}}});
+    openDaybook(3);
+    ASSERT_EQ(counters_.highestVoucher, 12);
+    keys({Key::Enter});                        // 13 proposed
+    keys({Key::Enter, Key::Enter});            // Ja, date
+    type("4100");
+    type("Drukwerk");
+    type("5");
+    keys({Key::Enter, Key::Enter});            // no VAT code, Ja
+    keys({Key::F8});
+    type("12");                                // posted already
+    keys({Key::Enter, Key::Enter});            // the warning, Ja
+    keys({Key::F8});
+    type("13");                                // in the daybook
+    keys({Key::Enter, Key::Enter});
+    keys({Key::AltI, Key::Enter});             // no exhibitor on the line: told
+    keys({Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|5.00| |0.00||013|3"}));
+    EXPECT_TRUE(con().showed("Boekstuknummer 012 is al in gebruik in dagboek 3."));
+    EXPECT_TRUE(con().showed("Boekstuknummer 013 is al in gebruik in dagboek 3."));
+    EXPECT_TRUE(con().showed("Code van de inzender eerst invoeren s.v.p."));
+    EXPECT_EQ(con().row(4).substr(13, 3), "013");
+}
+
 }  // namespace booking_form
 }  // namespace zandor::testing
