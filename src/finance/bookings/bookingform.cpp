@@ -209,10 +209,13 @@ bool BookingEntryForm::checkAccount(Field& f) {
 
 bool BookingEntryForm::checkExhibitor(Field& f) {
     if (Empty(f.text())) {
-        if (memorial_) return true;  // told at the confirmation; the line may go without
-        return f.refuse(
+        const std::string missing =
             "Geen inzenderscode ingevuld! Deze code is nodig voor aansluiting van de rekening inzenders met de "
-            "inschrijfgelden!");
+            "inschrijfgelden!";
+        if (!memorial_) return f.refuse(missing);
+        // A memorial line may go without an exhibitor, when the user says so.
+        MEDEDELING(app_, missing, "Pas op");
+        return !ANTWOORDJANEE(app_, "Code alsnog invullen", 1) || f.refuse(missing);
     }
     const std::string code = PADLEFT(AllTrim(f.text()), 5);
     const bool found = ZOEKINDBF(app_, kInzArea, 2, code, 1);
@@ -390,6 +393,7 @@ void BookingEntryForm::paintScreen() {
     if (how_ != BookingEntry::enter) openWindow();
     Screen& screen = app_.con.screen();
     BEELDSCHERM(app_, how_ == BookingEntry::enter ? "Invoeren" : "Wijzigen", "Boekingen");
+    screen.clearRect(1, 15, 1, 79);  // the header bar takes the subtitle's place
     sayInColour(app_, 8, 1, 15, "Inzender Grootboekrekening\xB3Openstaand inschrijfgeld zoeken");
     screen.say(2, 0, "Dagboek    :");
     screen.say(2, 47, "Beginsaldo :");

@@ -2,6 +2,7 @@
 // open fee on account 1100 and his fee record following, the refusals of bad input (nothing
 // stored), and the voucher numbers.
 #include "bookingform_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace booking_form {
@@ -32,6 +33,9 @@ TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnposte
         openDaybook(c.daybook);
         keys({Key::Enter, Key::Enter, Key::Enter});  // voucher, Ja, date
         type("1100");
+        if (c.daybook == 8) {
+            keys({Key::Enter, Key::Enter, Key::Enter});  // no code: told, "Code alsnog invullen" Ja
+        }
         type("123");                                 // name and open fee come along
         keys({Key::Enter, Key::Enter, Key::Enter});  // description, amount, Ja
         keys({Key::Esc});
@@ -186,6 +190,60 @@ TEST_F(BookingFormTest, WarnsOfAVoucherNumberInUseAndProposesOneAboveTheHighest)
     EXPECT_TRUE(con().showed("Boekstuknummer 013 is al in gebruik in dagboek 3."));
     EXPECT_TRUE(con().showed("Code van de inzender eerst invoeren s.v.p."));
     EXPECT_EQ(con().row(4).substr(13, 3), "013");
+}
+
+TEST_F(BookingFormTest, AMemorialLineOnTheExhibitorsAccountMayGoWithoutExhibitorWhenTheUserSaysSo) {
+    openDaybook(9);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1100");
+    keys({Key::Enter, Key::Enter});     // no code: told
+    keys({Key::Right, Key::Enter});     // "Code alsnog invullen": Nee
+    type("Correctie");
+    type("-5");
+    keys({Key::Enter, Key::Enter});     // "Er is geen inzenderscode ingevuld!", Ja
+    keys({Key::Enter, Key::Enter});     // date; account 1100 again, no code: told
+    keys({Key::Right, Key::Enter});     // Nee
+    keys({Key::Enter});                 // description
+    type("5");
+    keys({Key::Enter, Key::Enter});
+    keys({Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1100|Correctie|-5.00| |0.00||001|9",
+                                                 "1100|Correctie|5.00| |0.00||001|9"}));
+    EXPECT_TRUE(con().showed("Er is geen inzenderscode ingevuld!"));
+    EXPECT_EQ(unposted("  123"), "10.00");
+}
+
+TEST_F(BookingFormTest, TheSavedLinesStackAboveTheLineBeingTypedAndScroll) {
+    openDaybook(0);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    for (int n = 1; n <= 12; ++n) {
+        if (n > 1) keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description kept
+        type(std::to_string(n));
+        keys({Key::Enter, Key::Enter});                          // no VAT code, Ja
+    }
+    keys({Key::Esc});
+    enter();
+    EXPECT_EQ(lines().size(), 12u);
+    EXPECT_NE(con().row(17).find("12.00"), std::string::npos) << con().snapshot();
+    EXPECT_EQ(con().cells(18), std::string(80, '\xC4'));
+    EXPECT_NE(con().row(16).find("11.00"), std::string::npos) << con().snapshot();
+}
+
+TEST_F(BookingFormTest, TheEntryScreen) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4000");
+    type("zaalhuur");
+    type("121.00");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});  // VAT code and amount, Ja, date
+    type("1100");
+    type("123");
+    keys({Key::Esc});  // the form leaves the screen as it stood
+    enter();
+    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/bookings/pictures/entry_form"));
 }
 
 }  // namespace booking_form
