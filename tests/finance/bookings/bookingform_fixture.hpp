@@ -78,6 +78,15 @@ protected:
         if (!fin.seek(code)) return "-";
         return fin.money("ONVERWERK").toString();
     }
+    // Exhibitor 123's fee record as the show begins (10.00 of 25.00 booked), the tables closed.
+    void restoreFee() {
+        WorkArea& fin = app().db.area(kFinArea);
+        ASSERT_TRUE(fin.setOrder(1).ok() && fin.seek("  123"));
+        ASSERT_TRUE(fin.lockFile(0).ok());
+        ASSERT_TRUE(fin.putMoney("ONVERWERK", Money::euros(10)).ok());
+        ASSERT_TRUE(fin.unlock().ok());
+        ASSERT_TRUE(app().db.closeAll().ok());
+    }
     int daybook_ = 0;
     booking::DaybookCounters counters_;
 };

@@ -53,12 +53,7 @@ TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnposte
         EXPECT_EQ(stored[0], std::string("1100|Jansen, Pieter Hendrik Wi|") + c.amount + "| |0.00|123|001|" +
                                  std::to_string(c.daybook));
         EXPECT_EQ(unposted("  123"), c.unposted);
-        // back to the fee record as it was for the next case
-        WorkArea& fin = app().db.area(kFinArea);
-        ASSERT_TRUE(fin.lockFile(0).ok());
-        ASSERT_TRUE(fin.putMoney("ONVERWERK", Money::euros(10)).ok());
-        ASSERT_TRUE(fin.unlock().ok());
-        ASSERT_TRUE(app().db.closeAll().ok());
+        restoreFee();
     }
 }
 
@@ -244,6 +239,54 @@ TEST_F(BookingFormTest, TheEntryScreen) {
     keys({Key::Esc});  // the form leaves the screen as it stood
     enter();
     EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/bookings/pictures/entry_form"));
+}
+
+TEST_F(BookingFormTest, TheExhibitorSearchOpensOnceByItselfInTheChosenList) {
+    struct Case {
+        ExhibitorSearch search;
+        const char* list;  // a line the pick list shows
+    } cases[] = {{ExhibitorSearch::exhibitors, "de Vries"}, {ExhibitorSearch::fees, "123"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.search));
+        openDaybook(4);
+        con().forget();
+        keys({Key::Enter, Key::Enter, Key::Enter});
+        type("1100");
+        keys({Key::Esc});    // the list opened by itself: left, the field is read
+        type("123");
+        keys({Key::Enter});  // description
+        keys({Key::Enter, Key::Enter, Key::Esc});  // amount (the open fee), Ja, leave
+        enter(c.search);
+        EXPECT_TRUE(con().showed(c.list));
+        EXPECT_EQ(lines(), (std::vector<std::string>{"1100|Jansen, Pieter Hendrik Wi|15.00| |0.00|123|001|4"}));
+        ASSERT_TRUE(daybook().zap().ok());
+        restoreFee();
+    }
+}
+
+TEST_F(BookingFormTest, AnInsertedLineAsksItsVoucherAndAddsNothingAfterEsc) {
+    openDaybook(5);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    type("30");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter();
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Esc});
+    enter(ExhibitorSearch::none, BookingEntry::insert);
+    EXPECT_EQ(lines().size(), 1u);
+
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    type("4");
+    keys({Key::Enter});                        // Ja
+    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description of the line it stood on
+    type("-10");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter(ExhibitorSearch::none, BookingEntry::insert);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|30.00| |0.00||001|5",
+                                                 "4100|Drukwerk|-10.00| |0.00||004|5"}));
+    EXPECT_EQ(counters_.mutations, Money::euros(20));
 }
 
 }  // namespace booking_form
