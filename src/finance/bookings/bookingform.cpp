@@ -28,8 +28,6 @@
 
 namespace zandor {
 
-void GRBba(App& app) { notYetAvailable(app); }
-
 namespace {
 
 constexpr int kFirstLineRow = 8;
@@ -41,7 +39,7 @@ constexpr int kValueColour = 4;
 
 class BookingEntryForm : public RecordForm {
 public:
-    BookingEntryForm(App& app, WorkArea& daybook, booking::DaybookCounters& counters, ExhibitorSearch search,
+    BookingEntryForm(App& app, WorkArea& daybook, booking::DaybookCounters& counters, booking::SearchMode search,
                      BookingEntry how)
         : RecordForm(app, daybook, Purpose::enter),
           counters_(counters),
@@ -99,7 +97,7 @@ private:
     }
 
     booking::DaybookCounters& counters_;
-    ExhibitorSearch search_;
+    booking::SearchMode search_;
     BookingEntry how_;
     bool memorial_;
     booking::BookingLine line_;
@@ -154,8 +152,8 @@ void BookingEntryForm::layout() {
     form_.prepareField = [this](Field& f) {
         if (&f != exhibitor_ || searched_ || !Empty(line_.inzcd)) return;
         searched_ = true;
-        if (search_ == ExhibitorSearch::exhibitors) searchExhibitor(2, false);
-        if (search_ == ExhibitorSearch::fees) searchExhibitor(2, true);
+        if (search_ == booking::SearchMode::exhibitors) searchExhibitor(2, false);
+        if (search_ == booking::SearchMode::feeRecords) searchExhibitor(2, true);
     };
     form_.onSearch(form_.numberOf(*account_), [this](int order) {
         (void)ZOEKOPINDBF(app_, kRekArea, "", order, line_.reknr);
@@ -545,7 +543,7 @@ void BookingEntryForm::tellNegativeBalance() {
 
 }  // namespace
 
-void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters, ExhibitorSearch search,
+void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters, booking::SearchMode search,
                BookingEntry how) {
     BookingEntryForm form(app, daybook, counters, search, how);
     if (!form.begin()) return;
@@ -555,4 +553,11 @@ void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters, 
     form.tellNegativeBalance();
 }
 
+namespace booking {
+
+void GRBbaEdit(App& app, DaybookSession& session) {
+    zandor::GRBbaEdit(app, *session.area, session.counters, session.searchMode);
+}
+
+}  // namespace booking
 }  // namespace zandor

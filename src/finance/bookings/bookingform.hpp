@@ -12,13 +12,11 @@ class App;
 // the browse starting from the values of the line it stands on.
 enum class BookingEntry { enter, change, insert };
 
-// The search modes of the exhibitor code on account 1100: in the fee records, in the exhibitors,
-// or none until F4, F6 or Alt-O.
-enum class ExhibitorSearch { fees = 1, exhibitors = 2, none = 3 };
-
 // Runs the form on `daybook` (open exclusively, selected, alias DAGBOEK), with the booking
-// menu's tables open. `counters` are kept as lines are saved.
+// menu's tables open. `counters` are kept as lines are saved. `search`: how the exhibitor code
+// on account 1100 is looked up by itself (in the fee records, in the exhibitors, or only on F4,
+// F6 or Alt-O).
 void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters,
-               ExhibitorSearch search = ExhibitorSearch::none, BookingEntry how = BookingEntry::enter);
+               booking::SearchMode search = booking::SearchMode::none, BookingEntry how = BookingEntry::enter);
 
 }  // namespace zandor

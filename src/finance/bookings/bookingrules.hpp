@@ -111,6 +111,28 @@ Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, Work
 // failure; nullopt then.
 std::optional<DaybookCounters> daybookCounters(App& app, int d, WorkArea& daybook);
 
+// How the exhibitor input of the entry form looks an exhibitor up.
+enum class SearchMode { feeRecords = 1, exhibitors = 2, none = 3 };
+
+// A daybook open (exclusively, alias DAGBOEK, its four orders, order 1 active, related to REK,
+// INZ and FIN on `reknr` and `inzcd`) for the entry form or the browse, with its counters.
+struct DaybookSession {
+    int daybook = 0;
+    WorkArea* area = nullptr;
+    DaybookCounters counters;
+    SearchMode searchMode = SearchMode::none;
+};
+
+// Opens daybook d for the entry form or the browse: exclusively (wait 5) with its four index
+// files, its counters read, its relations set, on its last line and selected. False when the
+// daybook is in use, its contra account is missing or a read failed (told; nothing left open).
+bool openDaybookSession(App& app, int d, DaybookSession& session);
+// Closes the daybook of the session (a failure is told).
+void closeDaybookSession(App& app, DaybookSession& session);
+
+// The entry form of booking lines on the daybook the daybook choice opened (with the form).
+void GRBbaEdit(App& app, DaybookSession& session);
+
 // The journaled changes of one line. Each takes FIN (kFinArea, order 1 on `inzcd`, shared) and
 // INZ (kInzArea, order 1) as the booking menu has them open, and the open daybook (exclusive)
 // in `daybook`. Each is one run: the line, the fee records it touches and the counters change

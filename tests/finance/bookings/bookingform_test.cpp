@@ -154,7 +154,7 @@ TEST_F(BookingFormTest, AChangedExhibitorLineMovesItsAmountInTheFeeRecords) {
     keys({Key::Enter});
     type("35");
     keys({Key::Enter, Key::Esc});
-    enter(ExhibitorSearch::none, BookingEntry::change);
+    enter(booking::SearchMode::none, BookingEntry::change);
     EXPECT_EQ(lines(), (std::vector<std::string>{"1100|de Vries, A.|35.00| |0.00|456|001|1"}));
     EXPECT_EQ(unposted("  123"), "10.00");
     EXPECT_EQ(unposted("  456"), "35.00");
@@ -243,9 +243,9 @@ TEST_F(BookingFormTest, TheEntryScreen) {
 
 TEST_F(BookingFormTest, TheExhibitorSearchOpensOnceByItselfInTheChosenList) {
     struct Case {
-        ExhibitorSearch search;
+        booking::SearchMode search;
         const char* list;  // a line the pick list shows
-    } cases[] = {{ExhibitorSearch::exhibitors, "de Vries"}, {ExhibitorSearch::fees, "123"}};
+    } cases[] = {{booking::SearchMode::exhibitors, "de Vries"}, {booking::SearchMode::feeRecords, "123"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.search));
         openDaybook(4);
@@ -274,7 +274,7 @@ TEST_F(BookingFormTest, AnInsertedLineAsksItsVoucherAndAddsNothingAfterEsc) {
     enter();
     ASSERT_TRUE(daybook().goTo(1).ok());
     keys({Key::Esc});
-    enter(ExhibitorSearch::none, BookingEntry::insert);
+    enter(booking::SearchMode::none, BookingEntry::insert);
     EXPECT_EQ(lines().size(), 1u);
 
     ASSERT_TRUE(daybook().goTo(1).ok());
@@ -283,7 +283,7 @@ TEST_F(BookingFormTest, AnInsertedLineAsksItsVoucherAndAddsNothingAfterEsc) {
     keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description of the line it stood on
     type("-10");
     keys({Key::Enter, Key::Enter, Key::Esc});
-    enter(ExhibitorSearch::none, BookingEntry::insert);
+    enter(booking::SearchMode::none, BookingEntry::insert);
     EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|30.00| |0.00||001|5",
                                                  "4100|Drukwerk|-10.00| |0.00||004|5"}));
     EXPECT_EQ(counters_.mutations, Money::euros(20));
