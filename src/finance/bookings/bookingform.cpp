@@ -78,9 +78,6 @@ private:
     void placeRow();
     bool onExhibitors() const { return line_.reknr == booking::kReceivablesAccount; }
     bool backTo(Field& f, const LineNote& note);
-    BookingLineValues values() const {
-        return {line_.datum, line_.reknr, line_.omschr, line_.bedrag, line_.btwcd, line_.btwbedrag, line_.inzcd};
-    }
 
     void paintScreen() override;
     void loadValues() override;
@@ -503,13 +500,13 @@ bool BookingEntryForm::complete() {
     if (line_.btwbedrag.isZero()) line_.btwcd = " ";
     if (Empty(line_.btwcd)) line_.btwbedrag = Money();
     paintValuesAndNames();
-    if (const auto refusal = lineRefusal(values(), memorial_, VALUTA(1))) {
+    if (const auto refusal = lineRefusal(line_, memorial_, VALUTA(1))) {
         Field* fields[] = {date_, account_, description_, amount_, vatCode_, vatAmount_, exhibitor_};
         Field* at = fields[static_cast<int>(refusal->field) - 1];
         return backTo(*at, *refusal);
     }
     if (onExhibitors() && Empty(line_.inzcd)) MEDEDELING(app_, "Er is geen inzenderscode ingevuld!", "Let op!");
-    if (const auto warning = vatSignWarning(values())) MEDEDELING(app_, warning->message, warning->title);
+    if (const auto warning = vatSignWarning(line_)) MEDEDELING(app_, warning->message, warning->title);
     return true;
 }
 

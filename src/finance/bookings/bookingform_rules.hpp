@@ -6,16 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "finance/bookings/bookingrules.hpp"
 #include "platform/text/money.hpp"
-#include "platform/text/date.hpp"
 
 namespace zandor {
-
-constexpr int kHighestVoucher = 999;
-inline const std::string kExhibitorsAccount = "1100";
-
-// A daybook digit "8" or "9" is a memorial daybook, "0" to "7" a cash or bank daybook.
-bool isMemorialDaybook(std::string_view digit);
 
 // The voucher number proposed for a new voucher: one more than the higher of the highest number
 // of the daybook and the current one, three characters right-aligned with blanks; three blanks
@@ -23,20 +17,6 @@ bool isMemorialDaybook(std::string_view digit);
 std::string proposedVoucher(int highest, int current);
 // A typed voucher number as stored: "7" -> "007"; nullopt when it is not 1 to 999.
 std::optional<std::string> storedVoucher(std::string_view typed);
-
-// The account (stored form, four digits) is one on which a line carries no VAT code.
-bool vatCodeForbidden(std::string_view account);
-
-// The values of one line as the form holds them.
-struct BookingLineValues {
-    Date date;
-    std::string account;      // stored form
-    std::string description;
-    Money amount;
-    std::string vatCode;      // "1".."6" or blank
-    Money vatAmount;
-    std::string exhibitor;    // five characters, right-aligned, or blank
-};
 
 // The fields of a line, numbered as the form reads them.
 enum class LineField { date = 1, account, description, amount, vatCode, vatAmount, exhibitor };
@@ -52,9 +32,9 @@ struct LineNote {
 
 // The first refusal of a finished line, in the order the form tests them; nullopt when the line
 // may be confirmed. `currency` is the currency sign of the messages.
-std::optional<LineNote> lineRefusal(const BookingLineValues& line, bool memorial, std::string_view currency);
+std::optional<LineNote> lineRefusal(const booking::BookingLine& line, bool memorial, std::string_view currency);
 // The warning on the sign of the VAT amount, when it has not the sign of the amount.
-std::optional<LineNote> vatSignWarning(const BookingLineValues& line);
+std::optional<LineNote> vatSignWarning(const booking::BookingLine& line);
 
 // The amount a line on the exhibitors' account takes from the exhibitor's open fee: the open fee
 // (received in a cash or bank daybook), negated in a memorial daybook (credited); the current

@@ -24,42 +24,42 @@ TEST(BookingVoucher, StoresTypedNumbersZeroFilledAndRefusesOthers) {
     for (const char* bad : {"", "   ", "0", "000", "1000", "a1", "-1"}) EXPECT_FALSE(storedVoucher(bad)) << bad;
 }
 
-BookingLineValues goodLine() {
-    return {Date::fromYmd(2026, 3, 1), "4000", "Zaalhuur", Money::euros(121), "4", Money::euros(21), "     "};
+booking::BookingLine goodLine() {
+    return {Date::fromYmd(2026, 3, 1), "4000", "Zaalhuur", Money::euros(121), "4", Money::euros(21), "     ", "1", "001"};
 }
 
 TEST(BookingLineCheck, RefusesWhatCannotBeBookedNamingWhatIsAccepted) {
     struct Case {
         const char* what;
-        void (*change)(BookingLineValues&);
+        void (*change)(booking::BookingLine&);
         bool memorial;
         LineField field;
         const char* message;
     } cases[] = {
         {"1100 without exhibitor in a bank daybook",
-         [](BookingLineValues& l) { l.account = "1100"; l.vatCode = " "; l.vatAmount = Money(); }, false,
+         [](booking::BookingLine& l) { l.reknr = "1100"; l.btwcd = " "; l.btwbedrag = Money(); }, false,
          LineField::exhibitor, "Er is geen inzenderscode ingevuld!"},
-        {"no date", [](BookingLineValues& l) { l.date = Date(); }, false, LineField::date,
+        {"no date", [](booking::BookingLine& l) { l.datum = Date(); }, false, LineField::date,
          "De datum van de boeking invullen s.v.p."},
-        {"no account", [](BookingLineValues& l) { l.account = "    "; }, false, LineField::account,
+        {"no account", [](booking::BookingLine& l) { l.reknr = "    "; }, false, LineField::account,
          "Een grootboekrekening uit het rekeningschema invullen s.v.p."},
-        {"no description", [](BookingLineValues& l) { l.description = std::string(25, ' '); }, false,
+        {"no description", [](booking::BookingLine& l) { l.omschr = std::string(25, ' '); }, false,
          LineField::description, "De omschrijving van de boeking invullen s.v.p."},
-        {"amount 0.00", [](BookingLineValues& l) { l.amount = Money(); }, true, LineField::amount,
+        {"amount 0.00", [](booking::BookingLine& l) { l.bedrag = Money(); }, true, LineField::amount,
          "Een bedrag anders dan 0.00 invullen s.v.p."},
         {"fee above 9999.99",
-         [](BookingLineValues& l) { l.account = "1100"; l.vatCode = " "; l.exhibitor = "  123"; l.amount = Money::euros(10000); },
+         [](booking::BookingLine& l) { l.reknr = "1100"; l.btwcd = " "; l.inzcd = "  123"; l.bedrag = Money::euros(10000); },
          false, LineField::amount, "Het betaalde inschrijfgeld moet liggen tussen EUR 9.999,99 en EUR -999.99"},
         {"fee below -999.99",
-         [](BookingLineValues& l) { l.account = "1100"; l.vatCode = " "; l.exhibitor = "  123"; l.amount = Money::euros(-1000); },
+         [](booking::BookingLine& l) { l.reknr = "1100"; l.btwcd = " "; l.inzcd = "  123"; l.bedrag = Money::euros(-1000); },
          true, LineField::amount, "Het betaalde inschrijfgeld moet liggen tussen EUR 9.999,99 en EUR -999.99"},
-        {"VAT code on a VAT account", [](BookingLineValues& l) { l.account = "1945"; l.vatCode = "2"; }, false,
+        {"VAT code on a VAT account", [](booking::BookingLine& l) { l.reknr = "1945"; l.btwcd = "2"; }, false,
          LineField::vatCode, "Bij deze grootboekrekening mag u geen BTW-code gebruiken."},
-        {"VAT code on the equity account", [](BookingLineValues& l) { l.account = "0800"; }, true, LineField::vatCode,
+        {"VAT code on the equity account", [](booking::BookingLine& l) { l.reknr = "0800"; }, true, LineField::vatCode,
          "Bij deze grootboekrekening mag u geen BTW-code gebruiken."},
     };
     for (const auto& c : cases) {
-        BookingLineValues line = goodLine();
+        booking::BookingLine line = goodLine();
         c.change(line);
         const auto note = lineRefusal(line, c.memorial, "EUR");
         ASSERT_TRUE(note) << c.what;
@@ -72,39 +72,39 @@ TEST(BookingLineCheck, RefusesWhatCannotBeBookedNamingWhatIsAccepted) {
 TEST(BookingLineCheck, AcceptsTheLimitsAndWhatNeedsNoExhibitor) {
     struct Case {
         const char* what;
-        void (*change)(BookingLineValues&);
+        void (*change)(booking::BookingLine&);
         bool memorial;
     } cases[] = {
-        {"a plain line", [](BookingLineValues&) {}, false},
+        {"a plain line", [](booking::BookingLine&) {}, false},
         {"fee of 9999.99",
-         [](BookingLineValues& l) { l.account = "1100"; l.vatCode = " "; l.exhibitor = "  123"; l.amount = Money::cents(999999); },
+         [](booking::BookingLine& l) { l.reknr = "1100"; l.btwcd = " "; l.inzcd = "  123"; l.bedrag = Money::cents(999999); },
          false},
         {"fee of -999.99",
-         [](BookingLineValues& l) { l.account = "1100"; l.vatCode = " "; l.exhibitor = "  123"; l.amount = Money::cents(-99999); },
+         [](booking::BookingLine& l) { l.reknr = "1100"; l.btwcd = " "; l.inzcd = "  123"; l.bedrag = Money::cents(-99999); },
          true},
-        {"10000.00 without exhibitor", [](BookingLineValues& l) { l.amount = Money::euros(10000); }, false},
+        {"10000.00 without exhibitor", [](booking::BookingLine& l) { l.bedrag = Money::euros(10000); }, false},
         {"1100 without exhibitor in a memorial daybook",
-         [](BookingLineValues& l) { l.account = "1100"; l.vatCode = " "; l.vatAmount = Money(); }, true},
-        {"a VAT-free account without a code", [](BookingLineValues& l) { l.account = "1940"; l.vatCode = " "; }, false},
+         [](booking::BookingLine& l) { l.reknr = "1100"; l.btwcd = " "; l.btwbedrag = Money(); }, true},
+        {"a VAT-free account without a code", [](booking::BookingLine& l) { l.reknr = "1940"; l.btwcd = " "; }, false},
     };
     for (const auto& c : cases) {
-        BookingLineValues line = goodLine();
+        booking::BookingLine line = goodLine();
         c.change(line);
         EXPECT_FALSE(lineRefusal(line, c.memorial, "EUR")) << c.what;
     }
 }
 
 TEST(BookingLineCheck, WarnsWhenTheVatAmountHasNotTheSignOfTheAmount) {
-    BookingLineValues line = goodLine();
+    booking::BookingLine line = goodLine();
     EXPECT_FALSE(vatSignWarning(line));
-    line.amount = Money::euros(-121);
+    line.bedrag = Money::euros(-121);
     ASSERT_TRUE(vatSignWarning(line));
     EXPECT_EQ(vatSignWarning(line)->message, "Dit BTW-bedrag moet in een normale situatie negatief  zijn!");
     EXPECT_FALSE(vatSignWarning(line)->refused);
-    line.amount = Money::euros(121);
-    line.vatAmount = Money::euros(-21);
+    line.bedrag = Money::euros(121);
+    line.btwbedrag = Money::euros(-21);
     EXPECT_EQ(vatSignWarning(line)->message, "Dit BTW-bedrag moet in een normale situatie positief zijn!");
-    line.vatAmount = Money();
+    line.btwbedrag = Money();
     EXPECT_FALSE(vatSignWarning(line));
 }
 
@@ -114,10 +114,6 @@ TEST(BookingExhibitorAmount, TakesTheOpenFeeWithTheDaybooksSign) {
     EXPECT_EQ(amountFromOpenFee(Money::euros(15), true, typed), Money::euros(-15));
     EXPECT_EQ(amountFromOpenFee(Money(), true, typed), typed);
     EXPECT_EQ(amountFromOpenFee(Money::euros(-5), false, typed), Money::euros(-5));
-    EXPECT_TRUE(isMemorialDaybook("8"));
-    EXPECT_TRUE(isMemorialDaybook("9"));
-    EXPECT_FALSE(isMemorialDaybook("7"));
-    EXPECT_FALSE(isMemorialDaybook("0"));
 }
 
 }  // namespace bookingform_rules
