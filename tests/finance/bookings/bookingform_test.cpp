@@ -289,5 +289,22 @@ TEST_F(BookingFormTest, AnInsertedLineAsksItsVoucherAndAddsNothingAfterEsc) {
     EXPECT_EQ(counters_.mutations, Money::euros(20));
 }
 
+TEST_F(BookingFormTest, AChangedLineKeepsAVatAmountPresentWhereANewLineDerivesIt) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4000");
+    type("Zaalhuur");
+    type("121");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // code 4 and 21.00, Ja
+    enter();
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description
+    type("242");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|242.00|4|21.00||001|1"}));
+    EXPECT_EQ(counters_.mutations, Money::euros(242));
+}
+
 }  // namespace booking_form
 }  // namespace zandor::testing
