@@ -1,10 +1,560 @@
-// The entry of booking lines.
-#include "finance/bookings/bookingrules.hpp"
+// The entry form of booking lines (GRBbaEdit). Lines are typed into the open daybook one after
+// another, each on its own row (the saved ones stack above it), under the current voucher
+// number; F8 starts the next voucher. The account is checked against the chart of accounts and
+// brings its VAT code along in a cash or bank daybook; the VAT amount follows from the VAT
+// code; a line on the exhibitors' account 1100 names its exhibitor and takes his name and open
+// fee. Every save is one journaled change of the line, the exhibitor's fee record and the
+// daybook's counters.
+#include "finance/bookings/bookingform.hpp"
+
+#include "finance/bookings/bookingform_rules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
+#include "finance/finance.hpp"
+#include "finance/ledger/ledgerrules.hpp"
+#include "finance/settings/financesettings.hpp"
+#include "members/members.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "platform/zandor/screenkit/recordform.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
-namespace zandor::booking {
+namespace zandor {
 
-void GRBbaEdit(App& app, DaybookSession&) { notYetAvailable(app); }
+namespace {
 
-}  // namespace zandor::booking
+constexpr int kFirstLineRow = 8;
+constexpr int kLastLineRow = 19;
+constexpr int kNamesRow = 21;
+constexpr int kAccountNameCol = 19;
+constexpr int kExhibitorNameCol = 56;
+constexpr int kValueColour = 4;
+
+class BookingEntryForm : public RecordForm {
+public:
+    BookingEntryForm(App& app, WorkArea& daybook, booking::DaybookCounters& counters, booking::SearchMode search,
+                     BookingEntry how)
+        : RecordForm(app, daybook, Purpose::enter),
+          counters_(counters),
+          search_(search),
+          how_(how),
+          memorial_(booking::isMemorial(counters.daybook)) {
+        line_.journaal = booking::daybookText(counters.daybook);
+        line_.stuknr = booking::highestVoucherText(counters.highestVoucher);
+        layout();
+    }
+
+    // The screen and, to enter lines, the first voucher; false when the user gave up.
+    bool begin();
+    // The daybook may be left (a memorial daybook that does not total zero may not, in entry).
+    bool mayLeave();
+    void tellNegativeBalance();
+
+private:
+    void layout();
+    bool checkAccount(Field& f);
+    bool checkExhibitor(Field& f);
+    void exhibitorTaken();
+    void vatCodeTaken();
+    void searchExhibitor(int order, bool inFees);
+    // The voucher dialog at row 4, column 13: the number confirmed, nullopt after Esc.
+    std::optional<std::string> askVoucher(std::string offered, bool escapes);
+    // The voucher is in use in the daybook or among its posted mutations; a failed read is told
+    // and counts as in use.
+    bool voucherInUse(const std::string& stored);
+    void newVoucher();
+    Next exhibitorWindow();
+    Next newAccountWindow();
+    void changeVoucher();
+    void paintValuesAndNames();
+    void paintFooter();
+    void placeRow();
+    bool onExhibitors() const { return line_.reknr == booking::kReceivablesAccount; }
+    bool backTo(Field& f, const LineNote& note);
+
+    void paintScreen() override;
+    void loadValues() override;
+    void blankValues() override;
+    std::string storedKey() override { return {}; }
+    Status writeValues(Placed) override { return line_.write(area_); }
+    void paintPass() override;
+    bool complete() override;
+    bool save() override;
+    void recordSaved() override;
+    bool restoresOrder() const override { return how_ != BookingEntry::enter; }
+    std::string confirmQuestion() const override {
+        return std::string("Zijn de ") + (isNew() ? "ingevoerde" : "gewijzigde") + " gegevens juist";
+    }
+
+    booking::DaybookCounters& counters_;
+    booking::SearchMode search_;
+    BookingEntry how_;
+    bool memorial_;
+    booking::BookingLine line_;
+    std::optional<booking::BookingLine> stored_;  // the line under change, as stored
+    std::string insertVoucher_;    // the voucher of the line added from the browse
+    bool voucherStarted_ = false;  // the last voucher dialog started a voucher
+    bool painted_ = false;
+    bool opened_ = false;     // the line the form was opened on is loaded
+    bool searched_ = false;   // the automatic search of this line's exhibitor ran
+    bool savedLine_ = false;  // the next line goes on a new row
+    int row_ = kFirstLineRow;
+    Field* date_ = nullptr;
+    Field* account_ = nullptr;
+    Field* exhibitor_ = nullptr;
+    Field* description_ = nullptr;
+    Field* amount_ = nullptr;
+    Field* vatCode_ = nullptr;
+    Field* vatAmount_ = nullptr;
+};
+
+void BookingEntryForm::layout() {
+    useScreenColours(app_, form_);
+    date_ = &form_.add(row_, 0, &line_.datum, "@D", Check([](Field& f) {
+        return !f.date().empty() || f.refuse("De datum van de boeking invullen s.v.p.");
+    }));
+    date_->century();
+    account_ = &form_.add(row_, 11, &line_.reknr, "@K 9999", Check([this](Field& f) { return checkAccount(f); }));
+    account_->normalise([](const std::string& typed) { return ledger::accountKey(typed); });
+    exhibitor_ = &form_.add(row_, 54, &line_.inzcd, "@K 99999", Check([this](Field& f) { return checkExhibitor(f); }));
+    exhibitor_->normalise([](const std::string& typed) { return Empty(typed) ? typed : JUSTRIGHT(typed); });
+    exhibitor_->readOnlyWhen([this] { return onExhibitors(); });
+    description_ = &form_.add(row_, 16, &line_.omschr, "@K !" + std::string(24, 'X'), Check([](Field& f) {
+        return !Empty(f.text()) || f.refuse("De omschrijving van de boeking invullen s.v.p.");
+    }));
+    amount_ = &form_.add(row_, 41, &line_.bedrag, "9 999 999.99", Check([](Field& f) {
+        return !f.money().isZero() || f.refuse("Een bedrag anders dan 0.00 invullen s.v.p.");
+    }));
+    vatCode_ = &form_.add(row_, 63, &line_.btwcd, "9", Check([this](Field& f) {
+        return ZOEKINARRAY(app_, "aBtw", f.text(), kNamesRow, kExhibitorNameCol, kValueColour) ||
+               f.refuse(ledger::vatCodeFaultText(app_));
+    }));
+    vatCode_->readOnlyWhen([this] { return !onExhibitors(); });
+    vatAmount_ = &form_.add(row_, 67, &line_.btwbedrag, "9 999 999.99");
+    vatAmount_->readOnlyWhen([this] { return !onExhibitors() && !Empty(line_.btwcd); });
+
+    form_.fieldLeft = [this](Field& f) {
+        if (&f == exhibitor_) exhibitorTaken();
+        if (&f == vatCode_) vatCodeTaken();
+        if (&f == account_ && !onExhibitors()) line_.inzcd = Space(5);
+        paintValuesAndNames();
+    };
+    form_.prepareField = [this](Field& f) {
+        if (&f != exhibitor_ || searched_ || !Empty(line_.inzcd)) return;
+        searched_ = true;
+        if (search_ == booking::SearchMode::exhibitors) searchExhibitor(2, false);
+        if (search_ == booking::SearchMode::feeRecords) searchExhibitor(2, true);
+    };
+    form_.onSearch(form_.numberOf(*account_), [this](int order) {
+        (void)ZOEKOPINDBF(app_, kRekArea, "", order, line_.reknr);
+    });
+    form_.onSearch(form_.numberOf(*vatCode_), [this](int) { (void)ZOEKOPINARRAY(app_, "aBtw", "", "", line_.btwcd); });
+    form_.onSearch(form_.numberOf(*exhibitor_), [this](int) { searchExhibitor(2, false); });
+    form_.bindKey(Key::AltO, [this] {
+        form_.clearKeys();
+        searchExhibitor(2, true);
+        form_.go(Next::stay());
+    }, form_.numberOf(*exhibitor_));
+    form_.bindWindowKey(Key::AltI, [this] { return exhibitorWindow(); });
+    form_.bindWindowKey(Key::AltG, [this] { return newAccountWindow(); });
+    for (int key : {Key::F8, Key::CtrlN}) {
+        form_.bindWindowKey(key, [this] {
+            if (how_ == BookingEntry::enter) newVoucher();
+            else changeVoucher();
+            return Next::stay();
+        });
+    }
+}
+
+void BookingEntryForm::searchExhibitor(int order, bool inFees) {
+    std::string code = line_.inzcd;
+    if (ZOEKOPINDBF(app_, inFees ? kFinArea : kInzArea, "", order, code)) line_.inzcd = PADLEFT(AllTrim(code), 5);
+    (void)app_.db.select(area_.number());
+    paintValuesAndNames();
+}
+
+bool BookingEntryForm::checkAccount(Field& f) {
+    const std::string typed = AllTrim(f.text());
+    if (typed.empty()) return f.refuse("Een grootboekrekening uit het rekeningschema invullen s.v.p.");
+    if (auto fault = ledger::accountNumberFault(typed)) return f.refuse(*fault);
+    const std::string key = ledger::accountKey(typed);
+    line_.reknr = key;
+    const bool found = ZOEKINDBF(app_, kRekArea, 2, key, 1, kNamesRow, kAccountNameCol, kValueColour);
+    (void)app_.db.select(area_.number());
+    if (!found) return f.refuse(unknownCodeText(app_, kRekArea, "Grootboekrekening", key));
+    if (!memorial_ && booking::isContraAccount(key)) {
+        MEDEDELING(app_, "Alleen vanuit het memoriaal kunt u boeken op " + key, "Attentie");
+        return f.refuse("Alleen vanuit het memoriaal kunt u boeken op " + key);
+    }
+    if (key == booking::kReceivablesAccount) {
+        line_.btwcd = " ";
+        line_.btwbedrag = Money();
+    } else if (!memorial_) {
+        line_.btwcd = PADRIGHT(app_.db.area(kRekArea).text("BTWCD"), 1);
+    }
+    return true;
+}
+
+bool BookingEntryForm::checkExhibitor(Field& f) {
+    if (Empty(f.text())) {
+        const std::string missing =
+            "Geen inzenderscode ingevuld! Deze code is nodig voor aansluiting van de rekening inzenders met de "
+            "inschrijfgelden!";
+        if (!memorial_) return f.refuse(missing);
+        // A memorial line may go without an exhibitor, when the user says so.
+        MEDEDELING(app_, missing, "Pas op");
+        return !ANTWOORDJANEE(app_, "Code alsnog invullen", 1) || f.refuse(missing);
+    }
+    const std::string code = PADLEFT(AllTrim(f.text()), 5);
+    const bool found = ZOEKINDBF(app_, kInzArea, 2, code, 1);
+    (void)app_.db.select(area_.number());
+    return found || f.refuse(unknownCodeText(app_, kInzArea, "Inzender", AllTrim(code)));
+}
+
+// A confirmed exhibitor brings his name and his open fee along.
+void BookingEntryForm::exhibitorTaken() {
+    if (Empty(line_.inzcd)) return;
+    const std::string code = PADLEFT(AllTrim(line_.inzcd), 5);
+    if (ZOEKINDBF(app_, kInzArea, 2, code, 1)) line_.omschr = PADRIGHT(app_.db.area(kInzArea).text("NAAM"), 25);
+    if (ZOEKINDBF(app_, kFinArea, 1, code, 1)) {
+        const WorkArea& fin = app_.db.area(kFinArea);
+        const Money open = fin.money("TOTAAL") - fin.money("BETAALD") - fin.money("ONVERWERK");
+        line_.bedrag = amountFromOpenFee(open, memorial_, line_.bedrag);
+    }
+    (void)app_.db.select(area_.number());
+}
+
+void BookingEntryForm::vatCodeTaken() {
+    if (Empty(line_.btwcd)) {
+        line_.btwbedrag = Money();
+        return;
+    }
+    if (how_ == BookingEntry::enter || line_.btwbedrag.isZero())
+        line_.btwbedrag = BtwBerekenen(app_, line_.btwcd, line_.bedrag);
+}
+
+std::optional<std::string> BookingEntryForm::askVoucher(std::string offered, bool escapes) {
+    Form dialog(app_.con);
+    useScreenColours(app_, dialog);
+    Field& number = dialog.add(4, 13, std::move(offered), "@K 999", Check([](Field& f) {
+        return storedVoucher(f.text()).has_value() || f.refuse("Een boekstuknummer van 1 tot en met 999 invullen s.v.p.");
+    }));
+    for (;;) {
+        const bool read = dialog.read();
+        if (!read && (escapes || closeRequested(app_))) return std::nullopt;
+        const auto stored = storedVoucher(number.text());
+        if (!stored) continue;
+        if (voucherInUse(*stored))
+            MEDEDELING(app_, "Boekstuknummer " + *stored + " is al in gebruik in dagboek " + line_.journaal + ".",
+                       "Attentie");
+        if (ANTWOORDJANEE(app_, "Is dit boekingstuknummer juist", 1)) return stored;
+    }
+}
+
+bool BookingEntryForm::voucherInUse(const std::string& stored) {
+    Result<bool> found = false;
+    {
+        KeepView keep(area_);
+        Status st = area_.setOrder(booking::kDaybookByVoucher);
+        found = st.ok() ? area_.trySeek(stored) : Result<bool>(st);
+    }
+    if (found.ok() && !found.value()) {
+        WorkArea& mut = app_.db.area(kMutArea);
+        KeepView keep(mut);
+        Status st = mut.setOrder(booking::kMutByVoucher);
+        found = st.ok() ? mut.trySeek(line_.journaal + stored) : Result<bool>(st);
+    }
+    if (!found.ok()) {
+        reportReadFailure(app_, found.status());
+        return true;
+    }
+    return found.value();
+}
+
+Next BookingEntryForm::exhibitorWindow() {
+    if (Empty(line_.inzcd)) {
+        MEDEDELING(app_, "Code van de inzender eerst invoeren s.v.p.", "Attentie");
+        return Next::stay();
+    }
+    const std::string code = PADLEFT(AllTrim(line_.inzcd), 5);
+    WorkArea& inz = app_.db.area(kInzArea);
+    if (inz.eof() || inz.text("INZCD") != code) {
+        (void)inz.setOrder(1);  // by code, an order the table always has
+        const Result<bool> found = inz.trySeek(code);
+        if (!found.ok()) {
+            reportReadFailure(app_, found.status());
+            return Next::stay();
+        }
+        if (!found.value()) {
+            MEDEDELING(app_, "Inzender niet gevonden", "Attentie");
+            return Next::stay();
+        }
+    }
+    (void)OHinVenster(app_, inz, editwindow::exhibitorWindow, false);
+    (void)inz.setOrder(1);
+    (void)app_.db.select(area_.number());
+    paintValuesAndNames();
+    return Next::stay();
+}
+
+Next BookingEntryForm::newAccountWindow() {
+    WorkArea& rek = app_.db.area(kRekArea);
+    {
+        KeepView keep(rek);
+        (void)OHinVenster(app_, rek, editwindow::ledgerWindows, true);
+    }
+    (void)rek.setOrder(ledger::kAccountsByNumber);
+    (void)app_.db.select(area_.number());
+    return Next::stay();
+}
+
+void BookingEntryForm::newVoucher() {
+    if (how_ == BookingEntry::enter && !counters_.balanced()) {
+        MEDEDELING(app_, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
+        return;
+    }
+    const int current = std::atoi(line_.stuknr.c_str());
+    const auto number = askVoucher(proposedVoucher(counters_.highestVoucher, current), true);
+    if (!number) {
+        sayInColour(app_, kValueColour, 4, 13, line_.stuknr);
+        return;
+    }
+    // The new voucher's first line: date, account and description of the daybook's last line.
+    const int order = area_.order();
+    (void)area_.setOrder(booking::kDaybookByDate);
+    (void)area_.goBottom();
+    if (!area_.eof() && area_.recNo() <= area_.lastRec()) {
+        const booking::BookingLine last = booking::BookingLine::read(area_);
+        line_.datum = last.datum;
+        line_.reknr = last.reknr;
+        line_.omschr = last.omschr;
+    } else {
+        line_.datum = app_.clock.today();
+        line_.reknr = Space(4);
+        line_.omschr = Space(25);
+    }
+    (void)area_.setOrder(order);
+    line_.bedrag = Money();
+    line_.btwcd = " ";
+    line_.btwbedrag = Money();
+    line_.inzcd = Space(5);
+    line_.stuknr = *number;
+    voucherStarted_ = true;
+    searched_ = false;
+    app_.con.screen().clearRect(kFirstLineRow, 0, kLastLineRow, 79);
+    row_ = kFirstLineRow;
+    placeRow();
+    paintValuesAndNames();
+}
+
+void BookingEntryForm::changeVoucher() {
+    const auto number = askVoucher(PADLEFT(AllTrim(line_.stuknr), 3), false);
+    if (number) line_.stuknr = *number;
+    paintValuesAndNames();
+}
+
+bool BookingEntryForm::begin() {
+    paintScreen();
+    if (how_ == BookingEntry::insert) {
+        // The voucher of the line added, offered as the one of the line the browse stands on.
+        const auto number = askVoucher(PADLEFT(AllTrim(booking::BookingLine::read(area_).stuknr), 3), true);
+        if (!number) return false;
+        insertVoucher_ = *number;
+        return true;
+    }
+    if (how_ == BookingEntry::enter) {
+        voucherStarted_ = false;
+        newVoucher();
+        return voucherStarted_;
+    }
+    return true;
+}
+
+void BookingEntryForm::placeRow() {
+    for (Field* f : {date_, account_, exhibitor_, description_, amount_, vatCode_, vatAmount_})
+        f->setPosition(row_, f->col());
+}
+
+void BookingEntryForm::paintScreen() {
+    if (painted_) return;
+    painted_ = true;
+    if (how_ != BookingEntry::enter) openWindow();
+    Screen& screen = app_.con.screen();
+    BEELDSCHERM(app_, how_ == BookingEntry::enter ? "Invoeren" : "Wijzigen", "Boekingen");
+    screen.clearRect(1, 15, 1, 79);  // the header bar takes the subtitle's place
+    sayInColour(app_, 8, 1, 15, "Inzender Grootboekrekening\xB3Openstaand inschrijfgeld zoeken");
+    screen.say(2, 0, "Dagboek    :");
+    screen.say(2, 47, "Beginsaldo :");
+    screen.say(3, 0, "Afkorting  :");
+    screen.say(3, 47, "Mutaties   :");
+    screen.say(4, 0, "Boekingstuk:");
+    screen.say(4, 47, "Nieuw saldo:");
+    for (int row : {5, 7, 20}) screen.say(row, 0, Session::cStreep);
+    screen.say(6, 0, PADRIGHT("Datum     Reknr Omschrijving", 47) + "Bedrag Inzender BTWcode en bedrag");
+    screen.say(kNamesRow, 0, "Grootboekrekening:");
+    screen.say(kNamesRow, 46, "Inz./Btw:");
+    paintValuesAndNames();
+    paintFooter();
+}
+
+void BookingEntryForm::paintFooter() {
+    const std::string f8 = how_ == BookingEntry::enter ? "F8=Nieuw invoerscherm+boekingstuknummer"
+                                                       : "F8=Boekingstuknummer aanpassen";
+    const std::string signs = "Bedrag: " + booking::signHint(counters_.daybook);
+    app_.con.screen().say(24, 0, PADRIGHT(f8, 80 - static_cast<int>(signs.size())) + signs);
+}
+
+void BookingEntryForm::paintValuesAndNames() {
+    const Money without = isNew() || !stored_ ? Money() : stored_->bedrag;
+    const Money mutations = counters_.mutations - without;
+    const int d = counters_.daybook;
+    sayInColour(app_, kValueColour, 2, 13, line_.journaal + " " + AllTrim(app_.show.aJournaalNaam[d]));
+    sayInColour(app_, kValueColour, 3, 13, FINJOURNAAL(app_, line_.journaal));
+    sayInColour(app_, kValueColour, 4, 13, line_.stuknr);
+    sayInColour(app_, kValueColour, 2, 63, ESTR(counters_.beginBalance, 17, 2));
+    sayInColour(app_, kValueColour, 3, 63, ESTR(mutations, 17, 2));
+    sayInColour(app_, kValueColour, 4, 63, ESTR(counters_.beginBalance + mutations, 17, 2));
+    app_.con.screen().clearRect(row_, 0, row_, 79);
+    form_.paintValues();
+    if (!Empty(line_.inzcd))
+        (void)ZOEKINDBF(app_, kInzArea, 2, PADLEFT(AllTrim(line_.inzcd), 5), 1, kNamesRow, kExhibitorNameCol,
+                        kValueColour, 80 - kExhibitorNameCol);
+    else
+        (void)ZOEKINARRAY(app_, "aBtw", line_.btwcd, kNamesRow, kExhibitorNameCol, kValueColour);
+    if (!Empty(line_.reknr))
+        (void)ZOEKINDBF(app_, kRekArea, 2, line_.reknr, 1, kNamesRow, kAccountNameCol, kValueColour);
+    (void)app_.db.select(area_.number());
+}
+
+void BookingEntryForm::loadValues() {
+    line_ = booking::BookingLine::read(area_);
+    stored_ = line_;
+}
+
+void BookingEntryForm::blankValues() {
+    if (how_ != BookingEntry::enter && !opened_) {
+        opened_ = true;
+        loadRecord();  // the line the browse stands on
+        if (how_ == BookingEntry::insert) {
+            stored_.reset();
+            makeNew();
+            line_.bedrag = Money();
+            line_.btwcd = " ";
+            line_.btwbedrag = Money();
+            line_.inzcd = Space(5);
+            line_.stuknr = insertVoucher_;
+        }
+        return;
+    }
+    // The next line keeps the date, account, description and voucher of the one saved.
+    line_.bedrag = Money();
+    line_.btwcd = " ";
+    line_.btwbedrag = Money();
+    line_.inzcd = Space(5);
+    stored_.reset();
+    searched_ = false;
+}
+
+void BookingEntryForm::paintPass() {
+    if (savedLine_) {
+        savedLine_ = false;
+        Screen& screen = app_.con.screen();
+        ++row_;
+        if (row_ == kFirstLineRow + 1) {
+            screen.say(row_, 0, Session::cStreep);
+            ++row_;
+        } else if (row_ > kFirstLineRow + 1) {
+            if (row_ > kLastLineRow) {
+                screen.scroll(kFirstLineRow, 0, kLastLineRow, 79, 1);
+                row_ = kLastLineRow;
+            }
+            screen.say(row_ - 2, 0, screen.rowText(row_ - 1));
+            screen.say(row_ - 1, 0, Session::cStreep);
+        }
+        placeRow();
+    }
+    statusLine(app_, how_ == BookingEntry::enter ? Session::cTekstZoekPgdn : Session::cTekstZoek);
+    paintValuesAndNames();
+}
+
+bool BookingEntryForm::backTo(Field& f, const LineNote& note) {
+    MEDEDELING(app_, note.message, note.title);
+    readAgainAt(form_.numberOf(f));
+    return false;
+}
+
+bool BookingEntryForm::complete() {
+    if (onExhibitors()) {
+        line_.btwcd = " ";
+        line_.btwbedrag = Money();
+    } else {
+        line_.inzcd = Space(5);
+    }
+    if (line_.btwbedrag.isZero()) line_.btwcd = " ";
+    if (Empty(line_.btwcd)) line_.btwbedrag = Money();
+    paintValuesAndNames();
+    if (const auto refusal = lineRefusal(line_, memorial_, VALUTA(1))) {
+        Field* fields[] = {date_, account_, description_, amount_, vatCode_, vatAmount_, exhibitor_};
+        Field* at = fields[static_cast<int>(refusal->field) - 1];
+        return backTo(*at, *refusal);
+    }
+    if (onExhibitors() && Empty(line_.inzcd)) MEDEDELING(app_, "Er is geen inzenderscode ingevuld!", "Let op!");
+    if (const auto warning = vatSignWarning(line_)) MEDEDELING(app_, warning->message, warning->title);
+    return true;
+}
+
+bool BookingEntryForm::save() {
+    Screen& screen = app_.con.screen();
+    screen.clearRect(23, 0, 24, 79);
+    screen.say(23, 0, Session::cTekstMoment);
+    line_.inzcd = onExhibitors() ? PADLEFT(AllTrim(line_.inzcd), 5) : Space(5);
+    const bool changing = !isNew() && stored_.has_value();
+    const bool saved = booking::saveBookingLine(app_, area_, counters_, line_, changing ? oldRecno() : 0,
+                                                changing ? stored_ : std::nullopt);
+    paintFooter();
+    return saved;
+}
+
+void BookingEntryForm::recordSaved() {
+    paintValuesAndNames();
+    savedLine_ = true;
+}
+
+bool BookingEntryForm::mayLeave() {
+    if (how_ != BookingEntry::enter || counters_.balanced()) return true;
+    MEDEDELING(app_, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
+    return false;
+}
+
+void BookingEntryForm::tellNegativeBalance() {
+    if (!memorial_ && counters_.newBalance() < Money::cents(-1))
+        MEDEDELING(app_, "U sluit af met een NEGATIEF saldo!", "Attentie");
+}
+
+}  // namespace
+
+void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters, booking::SearchMode search,
+               BookingEntry how) {
+    BookingEntryForm form(app, daybook, counters, search, how);
+    if (!form.begin()) return;
+    do {
+        (void)form.run();
+    } while (!closeRequested(app) && !form.mayLeave());
+    form.tellNegativeBalance();
+}
+
+namespace booking {
+
+void GRBbaEdit(App& app, DaybookSession& session) {
+    zandor::GRBbaEdit(app, *session.area, session.counters, session.searchMode);
+}
+
+}  // namespace booking
+}  // namespace zandor

@@ -1,0 +1,310 @@
+// The booking entry form: lines typed into a daybook with their VAT, the exhibitor's name and
+// open fee on account 1100 and his fee record following, the refusals of bad input (nothing
+// stored), and the voucher numbers.
+#include "bookingform_fixture.hpp"
+#include "support/screen_picture.hpp"
+
+namespace zandor::testing {
+namespace booking_form {
+
+TEST_F(BookingFormTest, BooksALineWithItsVatDerivedToTheCent) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter});  // voucher 1 proposed, confirmed
+    keys({Key::Enter});              // today's date
+    type("4000");                    // brings VAT code 4 along
+    type("zaalhuur");
+    type("121.00");
+    keys({Key::Enter, Key::Enter});  // VAT code, VAT amount
+    keys({Key::Enter});              // Ja
+    keys({Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1"}));
+    EXPECT_EQ(counters_.mutations, Money::euros(121));
+}
+
+TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnpostedAmount) {
+    struct Case {
+        int daybook;
+        const char* amount;  // taken from the open fee of 15.00
+        const char* unposted;
+    } cases[] = {{1, "15.00", "25.00"}, {8, "-15.00", "25.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.daybook);
+        openDaybook(c.daybook);
+        keys({Key::Enter, Key::Enter, Key::Enter});  // voucher, Ja, date
+        type("1100");
+        if (c.daybook == 8) {
+            keys({Key::Enter, Key::Enter, Key::Enter});  // no code: told, "Code alsnog invullen" Ja
+        }
+        type("123");                                 // name and open fee come along
+        keys({Key::Enter, Key::Enter, Key::Enter});  // description, amount, Ja
+        keys({Key::Esc});
+        if (c.daybook == 8) {
+            // not balanced: told, and the form goes on; a line on 4100 balances it
+            keys({Key::Enter, Key::Enter});
+            type("4100");
+            type("Tegenboeking");
+            type("15");
+            keys({Key::Enter, Key::Enter, Key::Esc});
+        }
+        enter();
+        const auto stored = lines();
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored[0], std::string("1100|Jansen, Pieter Hendrik Wi|") + c.amount + "| |0.00|123|001|" +
+                                 std::to_string(c.daybook));
+        EXPECT_EQ(unposted("  123"), c.unposted);
+        restoreFee();
+    }
+}
+
+TEST_F(BookingFormTest, ABookingOnAnExhibitorWithoutFeeRecordMakesOne) {
+    openDaybook(2);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1100");
+    type("456");
+    type("Betaling");
+    type("40");
+    keys({Key::Enter, Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1100|Betaling|40.00| |0.00|456|001|2"}));
+    EXPECT_EQ(unposted("  456"), "40.00");
+}
+
+TEST_F(BookingFormTest, RefusesBadInputWithAMessageAndStoresNothing) {
+    struct Case {
+        const char* what;
+        int daybook;
+        std::vector<std::string> typed;  // after voucher and date; each ends with Enter
+        const char* message;
+        bool told = false;  // in a message of its own, closed with a key
+    } cases[] = {
+        {"an account not in the chart", 1, {"4999"}, "4999"},
+        {"an empty account", 1, {""}, "Een grootboekrekening uit het rekeningschema invullen s.v.p."},
+        {"a contra account in a bank daybook", 2, {"1030"}, "Alleen vanuit het memoriaal kunt u boeken op 1030", true},
+        {"an exhibitor not in the exhibitors", 1, {"1100", "777"}, "777"},
+        {"no exhibitor in a bank daybook", 1, {"1100", ""}, "Geen inzenderscode ingevuld!"},
+        {"an empty description", 1, {"4100", ""}, "De omschrijving van de boeking invullen s.v.p."},
+        {"an amount of 0.00", 1, {"4100", "Drukwerk", "0"}, "Een bedrag anders dan 0.00 invullen s.v.p."},
+        {"a VAT code outside the codes", 8, {"4100", "Drukwerk", "10", "7"}, "1"},
+        {"a fee above 9999.99", 1, {"1100", "123", "", "10000"}, "Het betaalde inschrijfgeld moet liggen tussen",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openDaybook(c.daybook);
+        con().forget();
+        keys({Key::Enter, Key::Enter, Key::Enter});
+        for (const auto& t : c.typed) type(t);
+        if (c.told) keys({Key::Esc});
+        keys({Key::Esc});
+        enter();
+        EXPECT_TRUE(lines().empty());
+        EXPECT_TRUE(con().showed(c.message)) << con().snapshot();
+        ASSERT_TRUE(app().db.closeAll().ok());
+    }
+}
+
+TEST_F(BookingFormTest, RefusesAVatCodeOnAnAccountWithoutVatAndWarnsOnTheVatSign) {
+    openDaybook(8);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1945");
+    type("Btw");
+    type("100");
+    type("4");                        // VAT code on a VAT account
+    keys({Key::Enter});               // VAT amount; told at the end of the line
+    keys({Key::Esc});                 // the message
+    keys({Key::Esc});                 // leave (the daybook still balances)
+    enter();
+    EXPECT_TRUE(con().showed("Bij deze grootboekrekening mag u geen BTW-code gebruiken."));
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(BookingFormTest, StoresTheVoucherNumberZeroFilledAndProposesTheNext) {
+    openDaybook(3);
+    type("7");
+    keys({Key::Enter, Key::Enter});   // Ja, date
+    type("4100");
+    type("Drukwerk");
+    type("-50");
+    keys({Key::Enter});               // no VAT code
+    keys({Key::Enter});               // Ja
+    keys({Key::F8, Key::Enter, Key::Enter});  // the next voucher, 8 proposed
+    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description kept
+    type("-20");
+    keys({Key::Enter, Key::Enter, Key::Esc, Key::Enter});  // left with a negative balance: told
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|-50.00| |0.00||007|3",
+                                                 "4100|Drukwerk|-20.00| |0.00||008|3"}));
+    EXPECT_TRUE(con().showed("U sluit af met een NEGATIEF saldo!"));
+}
+
+TEST_F(BookingFormTest, AChangedExhibitorLineMovesItsAmountInTheFeeRecords) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1100");
+    type("123");
+    keys({Key::Enter});
+    type("40");
+    keys({Key::Enter, Key::Esc});
+    enter();
+    ASSERT_EQ(unposted("  123"), "50.00");
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Enter, Key::Enter});   // date, account
+    type("456");                      // another exhibitor
+    keys({Key::Enter});
+    type("35");
+    keys({Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1100|de Vries, A.|35.00| |0.00|456|001|1"}));
+    EXPECT_EQ(unposted("  123"), "10.00");
+    EXPECT_EQ(unposted("  456"), "35.00");
+    EXPECT_EQ(counters_.mutations, Money::euros(35));
+}
+
+TEST_F(BookingFormTest, WarnsOfAVoucherNumberInUseAndProposesOneAboveTheHighest) {
+    fill(kMutArea, {{{"JOURNAAL", "3"}, {"STUKNR", "012"}, {"REKNR", "4100"}, {"BEDRAG", "5.00"}}});
+    openDaybook(3);
+    ASSERT_EQ(counters_.highestVoucher, 12);
+    keys({Key::Enter});                        // 13 proposed
+    keys({Key::Enter, Key::Enter});            // Ja, date
+    type("4100");
+    type("Drukwerk");
+    type("5");
+    keys({Key::Enter, Key::Enter});            // no VAT code, Ja
+    keys({Key::F8});
+    type("12");                                // posted already
+    keys({Key::Enter, Key::Enter});            // the warning, Ja
+    keys({Key::F8});
+    type("13");                                // in the daybook
+    keys({Key::Enter, Key::Enter});
+    keys({Key::AltI, Key::Enter});             // no exhibitor on the line: told
+    keys({Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|5.00| |0.00||013|3"}));
+    EXPECT_TRUE(con().showed("Boekstuknummer 012 is al in gebruik in dagboek 3."));
+    EXPECT_TRUE(con().showed("Boekstuknummer 013 is al in gebruik in dagboek 3."));
+    EXPECT_TRUE(con().showed("Code van de inzender eerst invoeren s.v.p."));
+    EXPECT_EQ(con().row(4).substr(13, 3), "013");
+}
+
+TEST_F(BookingFormTest, AMemorialLineOnTheExhibitorsAccountMayGoWithoutExhibitorWhenTheUserSaysSo) {
+    openDaybook(9);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("1100");
+    keys({Key::Enter, Key::Enter});     // no code: told
+    keys({Key::Right, Key::Enter});     // "Code alsnog invullen": Nee
+    type("Correctie");
+    type("-5");
+    keys({Key::Enter, Key::Enter});     // "Er is geen inzenderscode ingevuld!", Ja
+    keys({Key::Enter, Key::Enter});     // date; account 1100 again, no code: told
+    keys({Key::Right, Key::Enter});     // Nee
+    keys({Key::Enter});                 // description
+    type("5");
+    keys({Key::Enter, Key::Enter});
+    keys({Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1100|Correctie|-5.00| |0.00||001|9",
+                                                 "1100|Correctie|5.00| |0.00||001|9"}));
+    EXPECT_TRUE(con().showed("Er is geen inzenderscode ingevuld!"));
+    EXPECT_EQ(unposted("  123"), "10.00");
+}
+
+TEST_F(BookingFormTest, TheSavedLinesStackAboveTheLineBeingTypedAndScroll) {
+    openDaybook(0);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    for (int n = 1; n <= 12; ++n) {
+        if (n > 1) keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description kept
+        type(std::to_string(n));
+        keys({Key::Enter, Key::Enter});                          // no VAT code, Ja
+    }
+    keys({Key::Esc});
+    enter();
+    EXPECT_EQ(lines().size(), 12u);
+    EXPECT_NE(con().row(17).find("12.00"), std::string::npos) << con().snapshot();
+    EXPECT_EQ(con().cells(18), std::string(80, '\xC4'));
+    EXPECT_NE(con().row(16).find("11.00"), std::string::npos) << con().snapshot();
+}
+
+TEST_F(BookingFormTest, TheEntryScreen) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4000");
+    type("zaalhuur");
+    type("121.00");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});  // VAT code and amount, Ja, date
+    type("1100");
+    type("123");
+    keys({Key::Esc});  // the form leaves the screen as it stood
+    enter();
+    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/bookings/pictures/entry_form"));
+}
+
+TEST_F(BookingFormTest, TheExhibitorSearchOpensOnceByItselfInTheChosenList) {
+    struct Case {
+        booking::SearchMode search;
+        const char* list;  // a line the pick list shows
+    } cases[] = {{booking::SearchMode::exhibitors, "de Vries"}, {booking::SearchMode::feeRecords, "123"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.search));
+        openDaybook(4);
+        con().forget();
+        keys({Key::Enter, Key::Enter, Key::Enter});
+        type("1100");
+        keys({Key::Esc});    // the list opened by itself: left, the field is read
+        type("123");
+        keys({Key::Enter});  // description
+        keys({Key::Enter, Key::Enter, Key::Esc});  // amount (the open fee), Ja, leave
+        enter(c.search);
+        EXPECT_TRUE(con().showed(c.list));
+        EXPECT_EQ(lines(), (std::vector<std::string>{"1100|Jansen, Pieter Hendrik Wi|15.00| |0.00|123|001|4"}));
+        ASSERT_TRUE(daybook().zap().ok());
+        restoreFee();
+    }
+}
+
+TEST_F(BookingFormTest, AnInsertedLineAsksItsVoucherAndAddsNothingAfterEsc) {
+    openDaybook(5);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    type("30");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter();
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::insert);
+    EXPECT_EQ(lines().size(), 1u);
+
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    type("4");
+    keys({Key::Enter});                        // Ja
+    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description of the line it stood on
+    type("-10");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::insert);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|30.00| |0.00||001|5",
+                                                 "4100|Drukwerk|-10.00| |0.00||004|5"}));
+    EXPECT_EQ(counters_.mutations, Money::euros(20));
+}
+
+TEST_F(BookingFormTest, AChangedLineKeepsAVatAmountPresentWhereANewLineDerivesIt) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4000");
+    type("Zaalhuur");
+    type("121");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // code 4 and 21.00, Ja
+    enter();
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, description
+    type("242");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|242.00|4|21.00||001|1"}));
+    EXPECT_EQ(counters_.mutations, Money::euros(242));
+}
+
+}  // namespace booking_form
+}  // namespace zandor::testing
