@@ -1,0 +1,56 @@
+#pragma once
+// The browse of a daybook's booking lines not yet posted, for the entry form that opens it over
+// itself (F2) and for the tests: the figures of the open daybook, the browse in its two modes,
+// the search window, the detail pane and Del.
+#include <functional>
+#include <string>
+
+#include "platform/text/money.hpp"
+
+namespace zandor {
+
+class App;
+class Browser;
+class WorkArea;
+
+// The daybook open in the work area 18 + `daybook` under the alias DAGBOEK, with its figures.
+struct BrowsedDaybook {
+    int daybook = 0;         // 0..9
+    Money beginBalance;      // `bedraglj` of the contra account 10d0
+    Money mutations;         // the sum of `bedrag` over the live lines
+    int highestVoucher = 0;  // the highest `stuknr` among the live lines
+    bool memorial() const { return daybook > 7; }
+};
+
+enum class BookingBrowseMode {
+    wijzigen,  // from the booking menu: Enter changes a line, Ins adds one
+    invoeren,  // over the entry form: looking lines up, Enter moves down, no Ins
+};
+
+// What Enter and Ins run in "wijzigen" mode (the entry form on the current line, a new line);
+// either may be empty.
+struct BookingBrowseHooks {
+    std::function<void()> edit;
+    std::function<void()> insert;
+};
+
+// The order menu and the browses of the open daybook; afterwards the daybook is in order 1.
+void GRBbbBrowse(App& app, BrowsedDaybook& daybook, BookingBrowseMode mode, const BookingBrowseHooks& hooks = {});
+
+// The search window of the browse, by the current order of the daybook; false on Esc.
+bool GRBbbZoekGet(App& app);
+
+// Del on the current line: deletes it, or undoes its deletion, with its effect on the
+// exhibitor's `onverwerk` in FIN and on `daybook.mutations`; true when something changed.
+bool GRBbbDelete(App& app, BrowsedDaybook& daybook);
+
+// The detail pane of the current line of the browsed table (a daybook or MUT).
+void GRBbbScreen2(App& app, Browser& browser);
+
+// The texts of the browse for the current line: screen type 2's list line and the four column
+// sets of screen type 1, with their headings.
+std::string bookingListLine(const WorkArea& line);
+std::string bookingColumnSet(App& app, const WorkArea& line, int set);
+std::string bookingColumnHeading(int set);
+
+}  // namespace zandor
