@@ -1,9 +1,10 @@
 // The entry of booking lines.
+#include "finance/bookings/bookingrules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
 #include "platform/zandor/zandor.hpp"
 
-namespace zandor {
+namespace zandor::booking {
 
-void GRBba(App& app) { notYetAvailable(app); }
+void GRBbaEdit(App& app, DaybookSession&) { notYetAvailable(app); }
 
-}  // namespace zandor
+}  // namespace zandor::booking
