@@ -21,8 +21,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kBrowseFirstDaybookArea = 18;  // daybook d is table and work area 18 + d
-
 const WorkArea& browseRekOf(const WorkArea& line) { return line.database().area(kRekArea); }
 const WorkArea& browseInzOf(const WorkArea& line) { return line.database().area(kInzArea); }
 
@@ -32,32 +30,6 @@ std::string browseDate(const WorkArea& line) { return DTOC(line.date("DATUM")); 
 std::string browseFront(const WorkArea& line, int descriptionWidth) {
     return line.text("STUKNR") + " " + browseDate(line) + " " + line.text("REKNR") + " " +
            PADRIGHT(line.text("OMSCHR"), descriptionWidth);
-}
-
-// The daybook menu: the names with their abbreviations, the digits, a hot letter each that no
-// other daybook (nor "Einde") has, and "Einde".
-Menu browseDaybookMenu(App& app) {
-    Menu menu;
-    std::string used = "E";
-    const std::string letters = "QWERTYUIOPASDFGHJKLZXCVBNM";
-    for (int d = 0; d <= 9; ++d) {
-        const std::string digit = std::to_string(d);
-        const std::string text = AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]) + " (" +
-                                 FINJOURNAAL(app, digit) + ")";
-        int hot = 1;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = Upper(std::string(1, text[i]))[0];
-            if (letters.find(c) != std::string::npos && used.find(c) == std::string::npos) {
-                used += c;
-                hot = static_cast<int>(i) + 1;
-                break;
-            }
-        }
-        menu.add(text, std::string("Bladeren in boekingen / type ") + (d < 8 ? " / Kas en bank" : " / Memoriaal"), {},
-                 hot, digit);
-    }
-    menu.add("Einde", "Terug naar het vorig menu", {}, 1, "E");
-    return menu;
 }
 
 Menu browseSearchModeMenu() {
@@ -84,9 +56,6 @@ Menu browseOrderMenu(BookingBrowseMode mode) {
     return menu;
 }
 
-// The memorial rule: begin balance and lines come to zero.
-bool browseBalances(const BrowsedDaybook& daybook) { return (daybook.beginBalance + daybook.mutations).isZero(); }
-
 void browseLayoutType2(Browser& browser) {
     browser.aVeld = {[](const WorkArea& line) { return bookingListLine(line); }};
     browser.aVeldNaam.clear();
@@ -103,8 +72,9 @@ void browseLayoutType1(App& app, Browser& browser) {
 
 // One browse in the current order: search window, table browser, until Esc in the search
 // window (kept back while a memorial daybook does not come to zero, from the booking menu).
-void GRBbbBrowseSub(App& app, BrowsedDaybook& daybook, BookingBrowseMode mode, const BookingBrowseHooks& hooks) {
-    WorkArea& area = app.db.current();
+void GRBbbBrowseSub(App& app, booking::DaybookSession& session, BookingBrowseMode mode,
+                    const BookingBrowseHooks& hooks) {
+    WorkArea& area = *session.area;
     reportReadFailure(app, area.goTop());
     const bool changing = mode == BookingBrowseMode::wijzigen;
     Browser browser(app.con, area);
@@ -119,24 +89,24 @@ void GRBbbBrowseSub(App& app, BrowsedDaybook& daybook, BookingBrowseMode mode, c
     } else {
         browser.enterMovesDown = true;
     }
-    browser.cBrowseDelete = [&app, &browser, &daybook] {
-        if (GRBbbDelete(app, daybook)) browser.nRet = 2;
+    browser.cBrowseDelete = [&app, &browser, &session] {
+        if (GRBbbDelete(app, session)) browser.nRet = 2;
     };
     browser.cBrowseScreen2 = [&app, &browser] { GRBbbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
-    browser.nBrowseVeldNummer = area.order() == 4 ? 2 : 1;
+    browser.nBrowseVeldNummer = area.order() == booking::kDaybookByExhibitor ? 2 : 1;
     browser.layoutType2 = [&browser] { browseLayoutType2(browser); };
     browser.layoutType1 = [&app, &browser] { browseLayoutType1(app, browser); };
-    browser.search = [&app, &browser, &daybook, changing] {
+    browser.search = [&app, &browser, &session, changing] {
         if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10: the same line, the other type
             browser.nBrowseScrTypeOud = browser.nBrowseScrType;
             return true;
         }
         while (!closeRequested(app)) {
             if (GRBbbZoekGet(app)) return true;
-            if (!changing || !daybook.memorial() || browseBalances(daybook)) return false;
+            if (!changing || session.counters.balanced()) return false;
             MEDEDELING(app, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
         }
         return false;
@@ -149,73 +119,31 @@ void GRBbbBrowseSub(App& app, BrowsedDaybook& daybook, BookingBrowseMode mode, c
     reportReadFailure(app, browser.run());
 }
 
-// Opens daybook `d` exclusively in its work area with its four orders and reads its figures;
-// false (told, the area closed) when it cannot be used.
-bool browseOpenDaybook(App& app, BrowsedDaybook& daybook, int d, bool& empty) {
-    const int n = kBrowseFirstDaybookArea + d;
-    empty = false;
-    if (!useShowTable(app, n, true, 5, -1, "DAGBOEK")) return false;  // told by the opening
-    const auto close = [&app, n] {
-        if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
-    };
-    WorkArea& rek = app.db.area(kRekArea);
-    const std::string contra = "10" + std::to_string(d) + "0";
-    Status st = rek.setOrder(1);
-    const Result<bool> found = st.ok() ? rek.trySeek(contra) : Result<bool>(st);
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        close();
-        return false;
-    }
-    if (!found.value()) {
-        MEDEDELING(app, "Grootboekrekening " + contra + " is niet aanwezig. Deze eerst aanmaken!");
-        close();
-        return false;
-    }
-    daybook = BrowsedDaybook{d, rek.money("BEDRAGLJ"), Money(), 0};
-    WorkArea& area = app.db.area(n);
-    long lines = 0;
-    st = area.eval([&](WorkArea& line) {
-        daybook.mutations = daybook.mutations + line.money("BEDRAG");
-        daybook.highestVoucher = std::max(daybook.highestVoucher, static_cast<int>(Val(line.text("STUKNR"))));
-        ++lines;
-        return Status();
-    });
+// Whether the open daybook has a live line; told when it has none.
+bool browseHasLines(App& app, WorkArea& daybook) {
+    const Status st = daybook.goTop();
     if (!st.ok()) {
         reportReadFailure(app, st);
-        close();
         return false;
     }
-    if (lines == 0) {
-        MEDEDELING(app, "Geen mutaties aanwezig!");
-        close();
-        empty = true;
-        return false;
-    }
-    const auto code = [](const WorkArea& line) { return line.text("INZCD"); };
-    st = area.setRelation(kRekArea, [](const WorkArea& line) { return line.text("REKNR"); }, "reknr");
-    if (st.ok()) st = area.setRelation(kInzArea, code, "inzcd");
-    if (st.ok()) st = area.setRelation(kFinArea, code, "inzcd");
-    if (!st.ok()) {
-        reportReadFailure(app, st);
-        close();
-        return false;
-    }
-    return true;
+    if (!daybook.eof()) return true;
+    MEDEDELING(app, "Geen mutaties aanwezig!");
+    return false;
 }
 
 // The search mode; false when the user left the menu.
-bool browseSearchMode(App& app, int& mode) {
+bool browseSearchMode(App& app, booking::SearchMode& searchMode) {
+    int mode = static_cast<int>(searchMode);
     const Menu menu = browseSearchModeMenu();
     while (!closeRequested(app)) {
         BEELDSCHERM(app, "Bladeren", "Boekingen", true);
         GETMENU(app, menu, mode, MenuLayout{9, 52});
         if (mode == 0 || mode == menu.size()) {
-            if (mode == 0) mode = 3;
             MENUKEUSHISTMIN1(app);
             return false;
         }
-        if (mode != 1) return true;
+        searchMode = static_cast<booking::SearchMode>(mode);
+        if (searchMode != booking::SearchMode::feeRecords) return true;
         const std::uint32_t fees = app.db.area(kFinArea).lastRec();
         if (fees == 0) {
             MEDEDELING(app, "Geen inschrijfgelden aanwezig, kies 2!", "Attentie");
@@ -299,16 +227,17 @@ void GRBbbScreen2(App& app, Browser& browser) {
     browser.lBeeldHerschrijven = false;
 }
 
-void GRBbbBrowse(App& app, BrowsedDaybook& daybook, BookingBrowseMode mode, const BookingBrowseHooks& hooks) {
-    const int n = kBrowseFirstDaybookArea + daybook.daybook;
-    WorkArea& area = app.db.area(n);
+void GRBbbBrowse(App& app, booking::DaybookSession& session, BookingBrowseMode mode,
+                 const BookingBrowseHooks& hooks) {
+    WorkArea& area = *session.area;
+    const int n = area.number();
     if (const Status st = app.db.select(n); !st.ok()) return reportReadFailure(app, st);
     const bool entering = mode == BookingBrowseMode::invoeren;
     Screen& screen = app.con.screen();
     const int window = entering ? screen.wopen(0, 0, 24, 79) : -1;
     screen.setCursor(CursorShape::Off);
     const Menu menu = browseOrderMenu(mode);
-    const std::string name = app.show.aJournaalNaam[static_cast<std::size_t>(daybook.daybook)];
+    const std::string name = app.show.aJournaalNaam[static_cast<std::size_t>(session.daybook)];
     const char* title = entering ? "Invoeren" : "Bladeren";
     int choice = 1;
     while (!closeRequested(app)) {
@@ -324,36 +253,38 @@ void GRBbbBrowse(App& app, BrowsedDaybook& daybook, BookingBrowseMode mode, cons
             reportReadFailure(app, st);
             break;
         }
-        GRBbbBrowseSub(app, daybook, mode, hooks);
+        GRBbbBrowseSub(app, session, mode, hooks);
         (void)app.db.select(n);
         if (entering) break;
     }
-    (void)area.setOrder(1);  // an order the daybook always has
+    (void)area.setOrder(booking::kDaybookByDate);  // an order the daybook always has
     if (entering) screen.wclose(window);
 }
 
 void GRBbb(App& app) {
-    const Menu daybooks = browseDaybookMenu(app);
+    const Menu daybooks = booking::daybookMenu(app, [](int d) {
+        return std::string("Bladeren in boekingen / type ") + (booking::isMemorial(d) ? " / Memoriaal" : " / Kas en bank");
+    });
     int choice = 1;
-    int searchMode = 3;
+    booking::DaybookSession session;
     while (!closeRequested(app)) {
         BEELDSCHERM(app, "Boeken", "Bladeren", true);
         GETMENU(app, daybooks, choice);
         if (choice == 0 || choice == daybooks.size()) return;
-        if (!browseSearchMode(app, searchMode)) return;
-        const int d = choice - 1;
-        BrowsedDaybook daybook;
-        bool empty = false;
-        if (!browseOpenDaybook(app, daybook, d, empty)) {
+        if (!browseSearchMode(app, session.searchMode)) return;
+        if (!booking::openDaybookSession(app, choice - 1, session)) {  // told
             MENUKEUSHISTMIN1(app);
-            if (!empty) return;
+            return;
+        }
+        if (!browseHasLines(app, *session.area)) {
+            booking::closeDaybookSession(app, session);
+            MENUKEUSHISTMIN1(app);
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        GRBbbBrowse(app, daybook, BookingBrowseMode::wijzigen);
-        const int n = kBrowseFirstDaybookArea + d;
-        app.db.area(n).clearRelations();
-        if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
+        GRBbbBrowse(app, session, BookingBrowseMode::wijzigen);
+        session.area->clearRelations();
+        booking::closeDaybookSession(app, session);
         MENUKEUSHISTMIN1(app);
     }
 }

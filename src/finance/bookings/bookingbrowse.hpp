@@ -5,22 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "platform/text/money.hpp"
+#include "finance/bookings/bookingrules.hpp"
 
 namespace zandor {
 
 class App;
 class Browser;
 class WorkArea;
-
-// The daybook open in the work area 18 + `daybook` under the alias DAGBOEK, with its figures.
-struct BrowsedDaybook {
-    int daybook = 0;         // 0..9
-    Money beginBalance;      // `bedraglj` of the contra account 10d0
-    Money mutations;         // the sum of `bedrag` over the live lines
-    int highestVoucher = 0;  // the highest `stuknr` among the live lines
-    bool memorial() const { return daybook > 7; }
-};
 
 enum class BookingBrowseMode {
     wijzigen,  // from the booking menu: Enter changes a line, Ins adds one
@@ -35,14 +26,16 @@ struct BookingBrowseHooks {
 };
 
 // The order menu and the browses of the open daybook; afterwards the daybook is in order 1.
-void GRBbbBrowse(App& app, BrowsedDaybook& daybook, BookingBrowseMode mode, const BookingBrowseHooks& hooks = {});
+void GRBbbBrowse(App& app, booking::DaybookSession& session, BookingBrowseMode mode,
+                 const BookingBrowseHooks& hooks = {});
 
 // The search window of the browse, by the current order of the daybook; false on Esc.
 bool GRBbbZoekGet(App& app);
 
-// Del on the current line: deletes it, or undoes its deletion, with its effect on the
-// exhibitor's `onverwerk` in FIN and on `daybook.mutations`; true when something changed.
-bool GRBbbDelete(App& app, BrowsedDaybook& daybook);
+// Del on the current line of the session's daybook: deletes it, or undoes its deletion, after
+// the question, with its effect on the exhibitor's `onverwerk` in FIN and on the counters;
+// true when something changed.
+bool GRBbbDelete(App& app, booking::DaybookSession& session);
 
 // The detail pane of the current line of the browsed table (a daybook or MUT).
 void GRBbbScreen2(App& app, Browser& browser);

@@ -3,6 +3,7 @@
 // the change and is told; the daybook that cannot be browsed is told; the search window finds
 // lines by the key of the order; a memorial daybook that does not come to zero is not left.
 #include "finance/bookings/bookingbrowse.hpp"
+#include "finance/bookings/bookingrules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
 #include "finance/finance_fixture.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -10,8 +11,6 @@
 
 namespace zandor::testing {
 namespace booking_browse {
-
-constexpr int kDaybookArea = 18;
 
 // Show A with its tables, INZ, FIN, REK and MUT open shared as the booking menu opens them,
 // exhibitor 123 with a fee record, and the contra accounts of the daybooks.
@@ -38,7 +37,7 @@ protected:
     // A line in daybook d: account, exhibitor code as stored, amount, voucher, date (yyyymmdd).
     std::uint32_t line(int d, const std::string& account, const std::string& code, const std::string& amount,
                        const std::string& voucher = "001", const std::string& date = "20260310") {
-        const int n = kDaybookArea + d;
+        const int n = booking::daybookArea(d);
         EXPECT_TRUE(openShowTable(app(), n, false, 0, -1, "DAGBOEK").ok());
         const std::uint32_t recno = testsupport::appendRecord(
             app(), n,
@@ -47,21 +46,21 @@ protected:
         EXPECT_TRUE(app().db.closeArea(n).ok());
         return recno;
     }
-    // Daybook d open exclusively and selected, on record `recno`.
+    // Daybook d open for the browse, on record `recno`.
     WorkArea& openDaybook(int d, std::uint32_t recno) {
-        const int n = kDaybookArea + d;
-        EXPECT_TRUE(openShowTable(app(), n, true, 0, -1, "DAGBOEK").ok());
-        EXPECT_TRUE(app().db.select(n).ok());
+        EXPECT_TRUE(booking::openDaybookSession(app(), d, session_));
         ShowDeleted showDeleted(app().db);
-        EXPECT_TRUE(app().db.area(n).goTo(recno).ok());
-        return app().db.area(n);
+        EXPECT_TRUE(session_.area->goTo(recno).ok());
+        return *session_.area;
     }
+    void closeDaybook() { booking::closeDaybookSession(app(), session_); }
     Money onverwerk() {
         WorkArea& fin = app().db.area(kFinArea);
         EXPECT_TRUE(fin.goTo(fee_).ok());
         return fin.money("ONVERWERK");
     }
     std::uint32_t fee_ = 0;
+    booking::DaybookSession session_;
 };
 
 // Delete, then undo: `onverwerk` follows the line, and so does the daybook's mutation total.
@@ -83,31 +82,28 @@ TEST_F(BookingBrowse, DeleteAndUndoKeepOnverwerkWithTheLine) {
         SCOPED_TRACE(std::string(c.account) + " in daybook " + std::to_string(c.daybook));
         const std::uint32_t recno = line(c.daybook, c.account, c.code, c.amount);
         WorkArea& daybook = openDaybook(c.daybook, recno);
-        BrowsedDaybook figures{c.daybook, Money(), Money::cents(static_cast<std::int64_t>(Val(c.amount) * 100)), 1};
-        const Money total = figures.mutations;
+        const Money total = session_.counters.mutations;
         con().type("J");
-        EXPECT_TRUE(GRBbbDelete(app(), figures));
+        EXPECT_TRUE(GRBbbDelete(app(), session_));
         EXPECT_TRUE(daybook.deleted());
         EXPECT_EQ(onverwerk(), c.afterDelete);
-        EXPECT_TRUE(figures.mutations.isZero());
+        EXPECT_EQ(session_.counters.mutations, total - Money::cents(std::llround(Val(c.amount) * 100)));
         EXPECT_NE(daybook.text("CHECK"), std::string(4, '\x01'));
 
-        (void)app().db.select(kDaybookArea + c.daybook);
         con().type("J");
-        EXPECT_TRUE(GRBbbDelete(app(), figures));
+        EXPECT_TRUE(GRBbbDelete(app(), session_));
         EXPECT_FALSE(daybook.deleted());
         EXPECT_EQ(onverwerk(), Money::euros(25));
-        EXPECT_EQ(figures.mutations, total);
-        EXPECT_TRUE(app().db.closeArea(kDaybookArea + c.daybook).ok());
+        EXPECT_EQ(session_.counters.mutations, total);
+        closeDaybook();
     }
 }
 
 TEST_F(BookingBrowse, NoToTheQuestionChangesNothing) {
     const std::uint32_t recno = line(2, "1100", "  123", "25.00");
     WorkArea& daybook = openDaybook(2, recno);
-    BrowsedDaybook figures{2, Money(), Money::euros(25), 1};
     con().type("N");
-    EXPECT_FALSE(GRBbbDelete(app(), figures));
+    EXPECT_FALSE(GRBbbDelete(app(), session_));
     EXPECT_FALSE(daybook.deleted());
     EXPECT_EQ(onverwerk(), Money::euros(25));
 }
@@ -115,13 +111,12 @@ TEST_F(BookingBrowse, NoToTheQuestionChangesNothing) {
 TEST_F(BookingBrowse, ExhibitorWithoutFeeRecordKeepsTheLine) {
     const std::uint32_t recno = line(2, "1100", "  456", "10.00");
     WorkArea& daybook = openDaybook(2, recno);
-    BrowsedDaybook figures{2, Money(), Money::euros(10), 1};
     con().type("J");
     con().keys({Key::Enter});
-    EXPECT_FALSE(GRBbbDelete(app(), figures));
+    EXPECT_FALSE(GRBbbDelete(app(), session_));
     EXPECT_TRUE(con().showed("Inzender   456 niet gevonden in inschrijfgelden!"));
     EXPECT_FALSE(daybook.deleted());
-    EXPECT_EQ(figures.mutations, Money::euros(10));
+    EXPECT_EQ(session_.counters.mutations, Money::euros(10));
 }
 
 // The fee record held by another workstation: told, naming the table; neither record changes.
@@ -132,10 +127,9 @@ TEST_F(BookingBrowse, FeeRecordHeldElsewhereIsToldAndNothingChanges) {
     WorkArea& theirs = other->app.db.area(kFinArea);
     ASSERT_TRUE(theirs.goTo(fee_).ok() && theirs.lockRecord(fee_, 0).ok());
     WorkArea& daybook = openDaybook(2, recno);
-    BrowsedDaybook figures{2, Money(), Money::euros(25), 1};
     con().type("J");
     con().keys({Key::Enter});
-    EXPECT_FALSE(GRBbbDelete(app(), figures));
+    EXPECT_FALSE(GRBbbDelete(app(), session_));
     EXPECT_TRUE(con().showedTogether("is niet opgeslagen in het", "bestand Inschrijfgelden"));
     EXPECT_FALSE(daybook.deleted());
     ASSERT_TRUE(theirs.unlock().ok());
@@ -149,7 +143,7 @@ TEST_F(BookingBrowse, DaybookThatCannotBeBrowsedIsTold) {
     {
         WorkArea& daybook = openDaybook(2, gone);
         ASSERT_TRUE(daybook.lockRecord(gone).ok() && daybook.deleteRecord().ok() && daybook.unlock().ok());
-        ASSERT_TRUE(app().db.closeArea(kDaybookArea + 2).ok());
+        closeDaybook();
     }
     con().keys({'2', '3'});  // daybook 2, without automatic search
     con().keys({Key::Enter, 'E'});
@@ -205,9 +199,6 @@ TEST_F(BookingBrowse, SearchWindowFindsByTheKeyOfTheOrder) {
 TEST_F(BookingBrowse, RowTexts) {
     line(2, "1100", "  123", "1234.50", "007", "20260301");
     WorkArea& daybook = openDaybook(2, 1);
-    ASSERT_TRUE(daybook.setRelation(kRekArea, [](const WorkArea& a) { return a.text("REKNR"); }, "reknr").ok());
-    ASSERT_TRUE(daybook.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "inzcd").ok());
-    ASSERT_TRUE(daybook.goTo(1).ok());
     EXPECT_EQ(bookingListLine(daybook), "01-03-26 1100      1235 Regel 007" + Space(6));
     EXPECT_EQ(RTrim(bookingColumnSet(app(), daybook, 1)),
               "007 01-03-26 1100 Regel 007" + Space(16) + "       1234.50 Debiteuren");
