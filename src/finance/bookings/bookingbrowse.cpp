@@ -114,7 +114,7 @@ void GRBbbBrowseSub(App& app, booking::DaybookSession& session, BookingBrowseMod
     browser.paintHints = [&app, &browser, changing] {
         statusLine(app, Session::cTekstAfbreken + "/zoeken  " + (changing ? "ENTER=Wijzigen  " : "") +
                             "DEL=Verwijderen  F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
-        if (changing) app.con.screen().say(24, 0, "Insert=Toevoegen nieuwe boeking");
+        app.con.screen().say(24, 0, PADRIGHT(changing ? "Insert=Toevoegen nieuwe boeking" : "", 69));
     };
     reportReadFailure(app, browser.run());
 }
@@ -215,7 +215,7 @@ void GRBbbScreen2(App& app, Browser& browser) {
                              : VALUTA(1) + " " + AllTrim(ESTR(vat, 14, 2)) + "/" + line.text("BTWCD") + " " +
                                    BTWCODETEKST(app, line.text("BTWCD")));
         say(13, JUSTLEFT(inz.text("INZCD")));
-        say(14, inz.text("NAAM") + (!inz.eof() && inz.text("JEUGD") == Session::ja ? " Jeugd" : ""));
+        say(14, Trim(inz.text("NAAM")) + (!inz.eof() && inz.text("JEUGD") == Session::ja ? " Jeugd" : ""));
         say(15, inz.text("ADRES"));
         say(16, AllTrim(inz.text("POSTCD") + " " + inz.text("PLAATS")));
         const std::string stamp = line.text("CHECK");

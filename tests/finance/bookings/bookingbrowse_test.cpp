@@ -8,6 +8,7 @@
 #include "finance/finance_fixture.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace booking_browse {
@@ -22,7 +23,7 @@ protected:
         accounts({{"1020", "Bank", "B"}, {"1080", "Memoriaal", "B"}, {"1100", "Debiteuren", "B"},
                   {"0800", "Kapitaal", "B"}});
         fill(kInzArea, {{{"INZCD", "  123"}, {"NAAM", "Jansen, J."}, {"ADRES", "Dorpsstraat 1"},
-                         {"POSTCD", "1234 AB"}, {"PLAATS", "Ede"}, {"JEUGD", "ja"}}});
+                         {"POSTCD", "1234 AB"}, {"PLAATS", "Ede"}, {"JEUGD", "J"}}});
         openTables(app());
         fee_ = testsupport::appendRecord(app(), kFinArea, {{"INZCD", "  123"}, {"NAAM", "Jansen"}, {"ONVERWERK", "25.00"}});
         app().user.m_BladerschermType = 1;
@@ -217,6 +218,55 @@ TEST_F(BookingBrowse, UnbalancedMemorialIsNotLeft) {
     con().keys({Key::Esc, Key::Esc, '0', 'E'});          // leaves: the daybook comes to zero
     GRBbb(app());
     EXPECT_TRUE(con().showed("In een memoriaal moet het totaal van de boekingen eerst op nul lopen!"));
+}
+
+// Screen type 2: the list beside the detail pane of the line under the cursor (the search
+// window's date finds no line, so the browse starts on the last line of the date order).
+TEST_F(BookingBrowse, ListAndDetailPane) {
+    app().user.m_BladerschermType = 2;
+    line(2, "0800", "", "-5.00", "003", "20260301");
+    const std::uint32_t recno = line(2, "1100", "  123", "121.00", "004", "20260302");
+    {
+        WorkArea& daybook = openDaybook(2, recno);
+        ASSERT_TRUE(daybook.lockRecord(recno).ok());
+        ASSERT_TRUE(daybook.putText("BTWCD", "1").ok() && daybook.putNumber("BTWBEDRAG", 21).ok() &&
+                    daybook.putText("CHECK", STAMP(app())).ok());
+        ASSERT_TRUE(daybook.unlock().ok());
+        closeDaybook();
+    }
+    con().keys({'2', '3', '1', Key::Enter});
+    try {
+        GRBbb(app());
+        ADD_FAILURE() << "the browse ended before its keys ran out";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/bookings/pictures/booking_browse_pane"));
+}
+
+// The hints of the two modes: from the booking menu Enter changes and Ins adds; over the entry
+// form neither, while Del still deletes.
+TEST_F(BookingBrowse, HintsOfTheTwoModes) {
+    const std::uint32_t recno = line(2, "0800", "", "-5.00");
+    openDaybook(2, recno);
+    con().keys({'1', Key::Enter, Key::Esc, Key::Esc, '0'});
+    GRBbbBrowse(app(), session_, BookingBrowseMode::wijzigen);
+    EXPECT_TRUE(con().showed("ENTER=Wijzigen  DEL=Verwijderen  F10=Schermtype (2)"));
+    EXPECT_TRUE(con().showed("Insert=Toevoegen nieuwe boeking"));
+
+    con().forget();
+    con().keys({'1', Key::Enter, Key::Del});
+    con().type("J");
+    con().keys({Key::Esc, Key::Esc});
+    GRBbbBrowse(app(), session_, BookingBrowseMode::invoeren);
+    EXPECT_TRUE(con().showed("/zoeken  DEL=Verwijderen  F10=Schermtype (2)"));
+    EXPECT_FALSE(con().showed("Insert=Toevoegen"));
+    {
+        ShowDeleted showDeleted(app().db);
+        ASSERT_TRUE(session_.area->goTo(recno).ok());
+        EXPECT_TRUE(session_.area->deleted());
+    }
+    EXPECT_EQ(session_.area->order(), booking::kDaybookByDate);
+    closeDaybook();
 }
 
 }  // namespace booking_browse
