@@ -269,5 +269,23 @@ TEST_F(BookingBrowse, HintsOfTheTwoModes) {
     closeDaybook();
 }
 
+// Screen type 1: the exhibitor order starts with the column set of the exhibitor, the other
+// orders with the set of the account.
+TEST_F(BookingBrowse, StartColumnSetByOrder) {
+    const std::uint32_t recno = line(2, "1100", "  123", "25.00");
+    openDaybook(2, recno);
+    const std::pair<int, const char*> cases[] = {{'1', "Bedrag Grootboekrekening"}, {'2', "Bedrag Grootboekrekening"},
+                                                 {'3', "Bedrag Grootboekrekening"}, {'4', "Bedrag Inzender"}};
+    for (const auto& [key, heading] : cases) {
+        SCOPED_TRACE(heading);
+        con().forget();
+        con().keys({key, Key::Enter, Key::Esc, Key::Esc, '0'});
+        GRBbbBrowse(app(), session_, BookingBrowseMode::wijzigen);
+        EXPECT_TRUE(con().showedTogether(heading, "Jansen, J.") || con().showedTogether(heading, "Debiteuren"));
+        EXPECT_FALSE(con().showed(key == '4' ? "Bedrag Grootboekrekening" : "Bedrag Inzender"));
+    }
+    closeDaybook();
+}
+
 }  // namespace booking_browse
 }  // namespace zandor::testing
