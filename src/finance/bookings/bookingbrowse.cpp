@@ -72,9 +72,8 @@ void browseLayoutType1(App& app, Browser& browser) {
 
 // One browse in the current order: search window, table browser, until Esc in the search
 // window (kept back while a memorial daybook does not come to zero, from the booking menu).
-void GRBbbBrowseSub(App& app, booking::DaybookSession& session, BookingBrowseMode mode,
+void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters, BookingBrowseMode mode,
                     const BookingBrowseHooks& hooks) {
-    WorkArea& area = *session.area;
     reportReadFailure(app, area.goTop());
     const bool changing = mode == BookingBrowseMode::wijzigen;
     Browser browser(app.con, area);
@@ -89,8 +88,8 @@ void GRBbbBrowseSub(App& app, booking::DaybookSession& session, BookingBrowseMod
     } else {
         browser.enterMovesDown = true;
     }
-    browser.cBrowseDelete = [&app, &browser, &session] {
-        if (GRBbbDelete(app, session)) browser.nRet = 2;
+    browser.cBrowseDelete = [&app, &browser, &area, &counters] {
+        if (GRBbbDelete(app, area, counters)) browser.nRet = 2;
     };
     browser.cBrowseScreen2 = [&app, &browser] { GRBbbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
@@ -99,14 +98,14 @@ void GRBbbBrowseSub(App& app, booking::DaybookSession& session, BookingBrowseMod
     browser.nBrowseVeldNummer = area.order() == booking::kDaybookByExhibitor ? 2 : 1;
     browser.layoutType2 = [&browser] { browseLayoutType2(browser); };
     browser.layoutType1 = [&app, &browser] { browseLayoutType1(app, browser); };
-    browser.search = [&app, &browser, &session, changing] {
+    browser.search = [&app, &browser, &counters, changing] {
         if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10: the same line, the other type
             browser.nBrowseScrTypeOud = browser.nBrowseScrType;
             return true;
         }
         while (!closeRequested(app)) {
             if (GRBbbZoekGet(app)) return true;
-            if (!changing || session.counters.balanced()) return false;
+            if (!changing || counters.balanced()) return false;
             MEDEDELING(app, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
         }
         return false;
@@ -227,9 +226,8 @@ void GRBbbScreen2(App& app, Browser& browser) {
     browser.lBeeldHerschrijven = false;
 }
 
-void GRBbbBrowse(App& app, booking::DaybookSession& session, BookingBrowseMode mode,
+void GRBbbBrowse(App& app, WorkArea& area, booking::DaybookCounters& counters, BookingBrowseMode mode,
                  const BookingBrowseHooks& hooks) {
-    WorkArea& area = *session.area;
     const int n = area.number();
     if (const Status st = app.db.select(n); !st.ok()) return reportReadFailure(app, st);
     const bool entering = mode == BookingBrowseMode::invoeren;
@@ -237,7 +235,7 @@ void GRBbbBrowse(App& app, booking::DaybookSession& session, BookingBrowseMode m
     const int window = entering ? screen.wopen(0, 0, 24, 79) : -1;
     screen.setCursor(CursorShape::Off);
     const Menu menu = browseOrderMenu(mode);
-    const std::string name = app.show.aJournaalNaam[static_cast<std::size_t>(session.daybook)];
+    const std::string name = app.show.aJournaalNaam[static_cast<std::size_t>(counters.daybook)];
     const char* title = entering ? "Invoeren" : "Bladeren";
     int choice = 1;
     while (!closeRequested(app)) {
@@ -253,7 +251,7 @@ void GRBbbBrowse(App& app, booking::DaybookSession& session, BookingBrowseMode m
             reportReadFailure(app, st);
             break;
         }
-        GRBbbBrowseSub(app, session, mode, hooks);
+        GRBbbBrowseSub(app, area, counters, mode, hooks);
         (void)app.db.select(n);
         if (entering) break;
     }
@@ -282,7 +280,7 @@ void GRBbb(App& app) {
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        GRBbbBrowse(app, session, BookingBrowseMode::wijzigen);
+        GRBbbBrowse(app, *session.area, session.counters, BookingBrowseMode::wijzigen);
         session.area->clearRelations();
         booking::closeDaybookSession(app, session);
         MENUKEUSHISTMIN1(app);

@@ -1,7 +1,7 @@
 #pragma once
 // The browse of a daybook's booking lines not yet posted, for the entry form that opens it over
-// itself (F2) and for the tests: the figures of the open daybook, the browse in its two modes,
-// the search window, the detail pane and Del.
+// itself (F2) and for the tests: the browse in its two modes, the search window, the detail
+// pane and Del.
 #include <functional>
 #include <string>
 
@@ -25,17 +25,20 @@ struct BookingBrowseHooks {
     std::function<void()> insert;
 };
 
-// The order menu and the browses of the open daybook; afterwards the daybook is in order 1.
-void GRBbbBrowse(App& app, booking::DaybookSession& session, BookingBrowseMode mode,
+// The order menu and the browses of the open daybook `daybook` (selected, alias DAGBOEK, its
+// four orders, related to REK, INZ and FIN) whose counters are `counters`; afterwards the
+// daybook is selected in order 1. Over the entry form ("invoeren") it runs in a window of its
+// own and returns after one browse.
+void GRBbbBrowse(App& app, WorkArea& daybook, booking::DaybookCounters& counters, BookingBrowseMode mode,
                  const BookingBrowseHooks& hooks = {});
 
 // The search window of the browse, by the current order of the daybook; false on Esc.
 bool GRBbbZoekGet(App& app);
 
-// Del on the current line of the session's daybook: deletes it, or undoes its deletion, after
-// the question, with its effect on the exhibitor's `onverwerk` in FIN and on the counters;
-// true when something changed.
-bool GRBbbDelete(App& app, booking::DaybookSession& session);
+// Del on the current line of the open daybook: deletes it, or undoes its deletion, after the
+// question, with its effect on the exhibitor's `onverwerk` in FIN and on `counters`; true when
+// something changed.
+bool GRBbbDelete(App& app, WorkArea& daybook, booking::DaybookCounters& counters);
 
 // The detail pane of the current line of the browsed table (a daybook or MUT).
 void GRBbbScreen2(App& app, Browser& browser);

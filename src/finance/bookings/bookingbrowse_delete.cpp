@@ -79,15 +79,14 @@ bool GRBbbZoekGet(App& app) {
     return true;
 }
 
-bool GRBbbDelete(App& app, booking::DaybookSession& session) {
-    WorkArea& line = *session.area;
+bool GRBbbDelete(App& app, WorkArea& line, booking::DaybookCounters& counters) {
     if (line.eof() || line.bof()) return false;
     if (!line.deleted()) {
         return ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2) &&
-               booking::deleteBookingLine(app, line, session.counters);
+               booking::deleteBookingLine(app, line, counters);
     }
     return ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1) &&
-           booking::undeleteBookingLine(app, line, session.counters);
+           booking::undeleteBookingLine(app, line, counters);
 }
 
 }  // namespace zandor

@@ -85,14 +85,14 @@ TEST_F(BookingBrowse, DeleteAndUndoKeepOnverwerkWithTheLine) {
         WorkArea& daybook = openDaybook(c.daybook, recno);
         const Money total = session_.counters.mutations;
         con().type("J");
-        EXPECT_TRUE(GRBbbDelete(app(), session_));
+        EXPECT_TRUE(GRBbbDelete(app(), *session_.area, session_.counters));
         EXPECT_TRUE(daybook.deleted());
         EXPECT_EQ(onverwerk(), c.afterDelete);
         EXPECT_EQ(session_.counters.mutations, total - Money::cents(std::llround(Val(c.amount) * 100)));
         EXPECT_NE(daybook.text("CHECK"), std::string(4, '\x01'));
 
         con().type("J");
-        EXPECT_TRUE(GRBbbDelete(app(), session_));
+        EXPECT_TRUE(GRBbbDelete(app(), *session_.area, session_.counters));
         EXPECT_FALSE(daybook.deleted());
         EXPECT_EQ(onverwerk(), Money::euros(25));
         EXPECT_EQ(session_.counters.mutations, total);
@@ -104,7 +104,7 @@ TEST_F(BookingBrowse, NoToTheQuestionChangesNothing) {
     const std::uint32_t recno = line(2, "1100", "  123", "25.00");
     WorkArea& daybook = openDaybook(2, recno);
     con().type("N");
-    EXPECT_FALSE(GRBbbDelete(app(), session_));
+    EXPECT_FALSE(GRBbbDelete(app(), *session_.area, session_.counters));
     EXPECT_FALSE(daybook.deleted());
     EXPECT_EQ(onverwerk(), Money::euros(25));
 }
@@ -114,7 +114,7 @@ TEST_F(BookingBrowse, ExhibitorWithoutFeeRecordKeepsTheLine) {
     WorkArea& daybook = openDaybook(2, recno);
     con().type("J");
     con().keys({Key::Enter});
-    EXPECT_FALSE(GRBbbDelete(app(), session_));
+    EXPECT_FALSE(GRBbbDelete(app(), *session_.area, session_.counters));
     EXPECT_TRUE(con().showed("Inzender   456 niet gevonden in inschrijfgelden!"));
     EXPECT_FALSE(daybook.deleted());
     EXPECT_EQ(session_.counters.mutations, Money::euros(10));
@@ -130,7 +130,7 @@ TEST_F(BookingBrowse, FeeRecordHeldElsewhereIsToldAndNothingChanges) {
     WorkArea& daybook = openDaybook(2, recno);
     con().type("J");
     con().keys({Key::Enter});
-    EXPECT_FALSE(GRBbbDelete(app(), session_));
+    EXPECT_FALSE(GRBbbDelete(app(), *session_.area, session_.counters));
     EXPECT_TRUE(con().showedTogether("is niet opgeslagen in het", "bestand Inschrijfgelden"));
     EXPECT_FALSE(daybook.deleted());
     ASSERT_TRUE(theirs.unlock().ok());
@@ -249,7 +249,7 @@ TEST_F(BookingBrowse, HintsOfTheTwoModes) {
     const std::uint32_t recno = line(2, "0800", "", "-5.00");
     openDaybook(2, recno);
     con().keys({'1', Key::Enter, Key::Esc, Key::Esc, '0'});
-    GRBbbBrowse(app(), session_, BookingBrowseMode::wijzigen);
+    GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::wijzigen);
     EXPECT_TRUE(con().showed("ENTER=Wijzigen  DEL=Verwijderen  F10=Schermtype (2)"));
     EXPECT_TRUE(con().showed("Insert=Toevoegen nieuwe boeking"));
 
@@ -257,7 +257,7 @@ TEST_F(BookingBrowse, HintsOfTheTwoModes) {
     con().keys({'1', Key::Enter, Key::Del});
     con().type("J");
     con().keys({Key::Esc, Key::Esc});
-    GRBbbBrowse(app(), session_, BookingBrowseMode::invoeren);
+    GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::invoeren);
     EXPECT_TRUE(con().showed("/zoeken  DEL=Verwijderen  F10=Schermtype (2)"));
     EXPECT_FALSE(con().showed("Insert=Toevoegen"));
     {
@@ -280,7 +280,7 @@ TEST_F(BookingBrowse, StartColumnSetByOrder) {
         SCOPED_TRACE(heading);
         con().forget();
         con().keys({key, Key::Enter, Key::Esc, Key::Esc, '0'});
-        GRBbbBrowse(app(), session_, BookingBrowseMode::wijzigen);
+        GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::wijzigen);
         EXPECT_TRUE(con().showedTogether(heading, "Jansen, J.") || con().showedTogether(heading, "Debiteuren"));
         EXPECT_FALSE(con().showed(key == '4' ? "Bedrag Grootboekrekening" : "Bedrag Inzender"));
     }
