@@ -9,8 +9,8 @@
 
 #include "finance/bookings/bookingform_rules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
-#include "finance/finance.hpp"
-#include "finance/ledger/ledgerrules.hpp"
+#include "finance/fees/fees.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "finance/settings/financesettings.hpp"
 #include "members/members.hpp"
 #include "platform/forms/form.hpp"
