@@ -325,5 +325,25 @@ TEST_F(BookingFormTest, AMemorialDaybookThatDoesNotBalanceIsNotLeftAndTheLineTyp
                                                  "4100|Tegenboeking|-10.00| |0.00||001|8"}));
 }
 
+TEST_F(BookingFormTest, F8ChangesTheVoucherNumberOfALineUnderChange) {
+    openDaybook(6);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    type("12");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter();
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    con().forget();
+    keys({Key::F8});
+    type("5");
+    keys({Key::Enter});               // Ja
+    keys({Key::PgDn, Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|12.00| |0.00||005|6"}));
+    EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_EQ(counters_.mutations, Money::euros(12));
+}
+
 }  // namespace booking_form
 }  // namespace zandor::testing
