@@ -9,7 +9,7 @@
 
 #include "finance/bookings/bookingform_rules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "finance/fees/fees.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/settings/financesettings.hpp"
 #include "members/members.hpp"
@@ -101,6 +101,7 @@ private:
     std::optional<booking::BookingLine> stored_;  // the line under change, as stored
     std::string insertVoucher_;    // the voucher of the line added from the browse
     bool voucherStarted_ = false;  // the last voucher dialog started a voucher
+    bool keepLine_ = false;        // the form goes on with the line as it was typed
     bool painted_ = false;
     bool opened_ = false;     // the line the form was opened on is loaded
     bool searched_ = false;   // the automatic search of this line's exhibitor ran
@@ -453,6 +454,10 @@ void BookingEntryForm::blankValues() {
         }
         return;
     }
+    if (keepLine_) {  // the line being typed when leaving was refused
+        keepLine_ = false;
+        return;
+    }
     // The next line keeps the date, account, description and voucher of the one saved.
     line_.bedrag = Money();
     line_.btwcd = " ";
@@ -530,6 +535,7 @@ void BookingEntryForm::recordSaved() {
 bool BookingEntryForm::mayLeave() {
     if (how_ != BookingEntry::enter || counters_.balanced()) return true;
     MEDEDELING(app_, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
+    keepLine_ = true;
     return false;
 }
 

@@ -306,5 +306,44 @@ TEST_F(BookingFormTest, AChangedLineKeepsAVatAmountPresentWhereANewLineDerivesIt
     EXPECT_EQ(counters_.mutations, Money::euros(242));
 }
 
+TEST_F(BookingFormTest, AMemorialDaybookThatDoesNotBalanceIsNotLeftAndTheLineTypedStays) {
+    openDaybook(8);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    type("10");
+    keys({Key::Enter, Key::Enter});   // no VAT code, Ja
+    keys({Key::Enter, Key::Enter});   // date, account
+    type("Tegenboeking");
+    keys({Key::Esc, Key::Enter});     // refused: told
+    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, the description typed
+    type("-10");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter();
+    EXPECT_TRUE(con().showed("In een memoriaal moet het totaal van de boekingen eerst op nul lopen!"));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|10.00| |0.00||001|8",
+                                                 "4100|Tegenboeking|-10.00| |0.00||001|8"}));
+}
+
+TEST_F(BookingFormTest, F8ChangesTheVoucherNumberOfALineUnderChange) {
+    openDaybook(6);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    type("12");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter();
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    con().forget();
+    keys({Key::F8});
+    type("5");
+    keys({Key::Enter});               // Ja
+    keys({Key::PgDn, Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|12.00| |0.00||005|6"}));
+    EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
+    EXPECT_EQ(counters_.mutations, Money::euros(12));
+}
+
 }  // namespace booking_form
 }  // namespace zandor::testing
