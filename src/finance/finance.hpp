@@ -3,6 +3,7 @@
 // the fee, contribution and debit menu, and the VAT share of an amount.
 #include <string_view>
 
+#include "finance/settings/financesettings.hpp"  // BtwBerekenen, the VAT share of an amount
 #include "platform/text/money.hpp"
 
 namespace zandor {
@@ -20,10 +21,5 @@ void GRBa(App& app);
 // work area of its number. False, with every table closed and the user told why, as soon as
 // one cannot be opened.
 bool GRBaOpenDbf(App& app);
-
-// The VAT contained in the VAT-inclusive `amount` for VAT code "1" to "6" (1 and 4 at mm_btw1,
-// 2 and 5 at mm_btw2, 3 and 6 at mm_btw3): amount * r / (100 + r), rounded half away from
-// zero to the cent. Zero for a blank or other code, a zero amount or a zero rate.
-Money BtwBerekenen(const App& app, std::string_view code, Money amount);
 
 }  // namespace zandor

@@ -99,6 +99,12 @@ Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, Work
         if (!found.value()) return std::optional<DaybookCounters>();
         counters.beginBalance = rek.money("BEDRAGLJ");
     }
+    const Status st = readLinesAndVouchers(app, d, daybook, counters.mutations, counters.highestVoucher);
+    if (!st.ok()) return st;
+    return std::optional<DaybookCounters>(counters);
+}
+
+Status readLinesAndVouchers(App& app, int d, WorkArea& daybook, Money& mutations, int& highestVoucher) {
     const std::string journaal = daybookText(d);
     {
         WorkArea& mut = app.db.area(kMutArea);
@@ -108,17 +114,16 @@ Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, Work
         const Result<bool> found = mut.trySeek(journaal);
         if (!found) return found.status();
         for (; st.ok() && !mut.eof() && mut.text("JOURNAAL") == journaal; st = mut.skip())
-            counters.highestVoucher = std::max(counters.highestVoucher, static_cast<int>(Val(mut.text("STUKNR"))));
+            highestVoucher = std::max(highestVoucher, static_cast<int>(Val(mut.text("STUKNR"))));
         if (!st.ok()) return st;
     }
     KeepView keep(daybook);
     Status st = daybook.setOrder(0);
     for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
-        counters.mutations += daybook.money("BEDRAG");
-        counters.highestVoucher = std::max(counters.highestVoucher, static_cast<int>(Val(daybook.text("STUKNR"))));
+        mutations += daybook.money("BEDRAG");
+        highestVoucher = std::max(highestVoucher, static_cast<int>(Val(daybook.text("STUKNR"))));
     }
-    if (!st.ok()) return st;
-    return std::optional<DaybookCounters>(counters);
+    return st;
 }
 
 std::optional<DaybookCounters> daybookCounters(App& app, int d, WorkArea& daybook) {
@@ -207,7 +212,11 @@ bool saveBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, con
         st = changeOnverwerk(app, fin, effectExhibitor(*stored), -onverwerkEffect(*stored));
     if (st.ok() && !onverwerkEffect(line).isZero())
         st = changeOnverwerk(app, fin, effectExhibitor(line), onverwerkEffect(line));
+    // On the disk now, through the journal: a change still in memory when a later step fails
+    // would be written after the run put the tables back.
+    if (st.ok()) st = fin.commit();
     if (st.ok()) st = recno == 0 ? appendRecord(app, daybook, 3) : daybook.goTo(recno);
+    if (st.ok() && recno != 0 && !daybook.lockRecord(recno, 3).ok()) st = lockRefused(app, daybook.number());
     if (st.ok() && daybook.eof()) st = Status(TableErrc::noRecord, "de boekingsregel is niet meer aanwezig");
     if (st.ok()) st = line.write(daybook);
     if (st.ok()) st = daybook.putText("CHECK", STAMP(app));
@@ -252,6 +261,7 @@ bool markBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, boo
         const Money effect = onverwerkEffect(line);
         if (st.ok()) st = fin.putMoney("ONVERWERK", fin.money("ONVERWERK") + (deleting ? -effect : effect));
         if (st.ok()) st = fin.putText("CHECK", STAMP(app));
+        if (st.ok()) st = fin.commit();  // through the journal before the line changes
     }
     if (st.ok()) st = daybook.goTo(recno);
     if (st.ok()) st = deleting ? daybook.deleteRecord() : daybook.recall();
@@ -272,14 +282,17 @@ bool undeleteBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters)
     return markBookingLine(app, daybook, counters, false);
 }
 
-std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app) {
+namespace {
+
+// The hot letter of each text: its first letter not yet taken, never the E ("Einde"); position
+// 1 when it has none.
+std::array<DaybookMenuEntry, kDaybooks> withHotLetters(const std::function<std::string(int d)>& text) {
     static const std::string kLetters = "QWERTYUIOPASDFGHJKLZXCVBNM";
     std::array<DaybookMenuEntry, kDaybooks> entries;
     std::string used = "E";
     for (int d = 0; d < kDaybooks; ++d) {
         DaybookMenuEntry& e = entries[static_cast<std::size_t>(d)];
-        e.text = AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]) + " (" +
-                 FINJOURNAAL(app, daybookText(d)) + ")";
+        e.text = text(d);
         for (std::size_t i = 0; i < e.text.size(); ++i) {
             const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(e.text[i])));
             if (kLetters.find(c) == std::string::npos || used.find(c) != std::string::npos) continue;
@@ -291,10 +304,18 @@ std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app) {
     return entries;
 }
 
-Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
+}  // namespace
+
+std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app) {
+    return withHotLetters([&app](int d) {
+        return AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]) + " (" + FINJOURNAAL(app, daybookText(d)) + ")";
+    });
+}
+
+Menu daybookMenu(const std::function<std::string(int d)>& text, const std::function<std::string(int d)>& help,
                  const std::function<void(int d)>& choose) {
     Menu menu;
-    const auto entries = daybookMenuEntries(app);
+    const auto entries = withHotLetters(text);
     for (int d = 0; d < kDaybooks; ++d) {
         std::function<void()> action;
         if (choose) action = [choose, d] { choose(d); };
@@ -303,6 +324,12 @@ Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
     }
     menu.add("Einde", "Terug naar het vorig menu", {}, 1, "E");
     return menu;
+}
+
+Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
+                 const std::function<void(int d)>& choose) {
+    const auto entries = daybookMenuEntries(app);
+    return daybookMenu([&entries](int d) { return entries[static_cast<std::size_t>(d)].text; }, help, choose);
 }
 
 }  // namespace zandor::booking

@@ -107,6 +107,9 @@ struct DaybookCounters {
 // the contra account is missing (nothing told); a failed read is an error. The areas keep their
 // order and record.
 Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, WorkArea& daybook);
+// The lines of daybook d: adds their amounts to `mutations` and raises `highestVoucher` to the
+// highest voucher number among them and among the posted lines of d in MUT.
+Status readLinesAndVouchers(App& app, int d, WorkArea& daybook, Money& mutations, int& highestVoucher);
 // The same for a screen: tells the missing contra account (missingContraText) or the read
 // failure; nullopt then.
 std::optional<DaybookCounters> daybookCounters(App& app, int d, WorkArea& daybook);
@@ -164,6 +167,9 @@ std::array<DaybookMenuEntry, kDaybooks> daybookMenuEntries(const App& app);
 // The daybook menu: the ten entries (digit "0".."9", help text `help(d)`, action `choose(d)`
 // when given) and "Einde" (digit "E", "Terug naar het vorig menu").
 Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
+                 const std::function<void(int d)>& choose = {});
+// The same with texts of the caller's own (`text(d)`), the hot letters found in them the same way.
+Menu daybookMenu(const std::function<std::string(int d)>& text, const std::function<std::string(int d)>& help,
                  const std::function<void(int d)>& choose = {});
 
 }  // namespace booking

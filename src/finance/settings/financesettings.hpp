@@ -26,4 +26,9 @@ namespace editwindow {
 std::optional<Layout> ledgerWindows(App& app, int area);
 }  // namespace editwindow
 
+// The VAT contained in the VAT-inclusive `amount` for VAT code "1" to "6" (1 and 4 at mm_btw1,
+// 2 and 5 at mm_btw2, 3 and 6 at mm_btw3): amount * r / (100 + r), rounded half away from
+// zero to the cent. Zero for a blank or other code, a zero amount or a zero rate.
+Money BtwBerekenen(const App& app, std::string_view code, Money amount);
+
 }  // namespace zandor

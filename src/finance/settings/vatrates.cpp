@@ -38,4 +38,14 @@ void SYSc_bed(App& app) {
     });
 }
 
+Money BtwBerekenen(const App& app, std::string_view code, Money amount) {
+    const Rate* rate = nullptr;
+    if (code == "1" || code == "4") rate = &app.show.mm_btw1;
+    if (code == "2" || code == "5") rate = &app.show.mm_btw2;
+    if (code == "3" || code == "6") rate = &app.show.mm_btw3;
+    if (rate == nullptr || amount.isZero() || rate->numerator == 0) return Money();
+    // amount * r / (100 + r) with r = numerator / denominator, exact until the one rounding
+    return amount.mulDivHalfAway(rate->numerator, 100 * rate->denominator + rate->numerator);
+}
+
 }  // namespace zandor

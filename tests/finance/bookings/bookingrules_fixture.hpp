@@ -7,6 +7,7 @@
 #include "finance/bookings/bookingrules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
 #include "finance/finance_fixture.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor::testing {
 

@@ -2,7 +2,6 @@
 // the memorial rule, voucher texts, the daybook counters read on opening, and the save, deletion
 // and undeletion of one line keeping FIN `onverwerk` and the counters with the lines.
 #include "bookingrules_fixture.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -66,8 +65,8 @@ TEST_F(BookingRules, OpeningReadsBeginBalanceMutationTotalAndHighestVoucherFromM
     fill(kMutArea, {{{"JOURNAAL", "3"}, {"STUKNR", "045"}},
                     {{"JOURNAAL", "4"}, {"STUKNR", "090"}},
                     {{"JOURNAAL", "2"}, {"STUKNR", "099"}}});
-    fill(booking::daybookArea(3), {{{"BEDRAG", "10.50"}, {"STUKNR", "047"}, {"JOURNAAL", "3"}},
-                                   {{"BEDRAG", "-2.25"}, {"STUKNR", "012"}, {"JOURNAAL", "3"}}});
+    fill(booking::daybookArea(3), {{{"DATUM", "20261105"}, {"BEDRAG", "10.50"}, {"STUKNR", "047"}, {"JOURNAAL", "3"}},
+                                   {{"DATUM", "20261101"}, {"BEDRAG", "-2.25"}, {"STUKNR", "012"}, {"JOURNAAL", "3"}}});
     ASSERT_TRUE(openShowTable(app(), kRekArea, false, 0).ok());
     WorkArea& rek = app().db.area(kRekArea);
     ASSERT_TRUE(rek.seek("1030"));
@@ -81,7 +80,7 @@ TEST_F(BookingRules, OpeningReadsBeginBalanceMutationTotalAndHighestVoucherFromM
     EXPECT_EQ(session.counters.highestVoucher, 47);
     EXPECT_EQ(session.counters.newBalance(), Money::cents(10825));
     EXPECT_EQ(app().db.selected(), booking::daybookArea(3));
-    EXPECT_EQ(session.area->recNo(), 1u);  // the last line by date (both undated): record order
+    EXPECT_EQ(session.area->recNo(), 1u);  // on the last line by date
     booking::closeDaybookSession(app(), session);
     // A daybook without lines: its highest voucher from MUT alone.
     ASSERT_TRUE(booking::openDaybookSession(app(), 4, session));
@@ -109,7 +108,7 @@ TEST_F(BookingRules, ADaybookInUseElsewhereIsNotOpened) {
     ASSERT_TRUE(openShowTable(other->app, booking::daybookArea(2), true, 0).ok());
     ASSERT_TRUE(OpenGRBb(app()));
     con().keysOnlyForWaits();
-    con().keys({Key::Enter, Key::Enter});
+    con().keys({Key::Enter});
     EXPECT_FALSE(booking::openDaybookSession(app(), 2, session));
     EXPECT_EQ(session.area, nullptr);
 }
@@ -195,7 +194,7 @@ TEST_F(BookingRules, AFeeTableHeldElsewhereStoresNothingAndIsTold) {
     ASSERT_TRUE(openShowTable(other->app, kFinArea, false, 0).ok());
     ASSERT_TRUE(other->app.db.area(kFinArea).lockFile().ok());
     con().keysOnlyForWaits();
-    con().keys({Key::Enter, Key::Enter, Key::Enter});
+    con().keys({Key::Enter});
     EXPECT_FALSE(booking::saveBookingLine(app(), *session.area, session.counters, line(1, "1100", "  123", 4000)));
     EXPECT_TRUE(con().showed("Inschrijfgelden"));
     ASSERT_TRUE(other->app.db.area(kFinArea).unlock().ok());
@@ -213,7 +212,7 @@ TEST_F(BookingRules, AFeeRecordLockedElsewhereKeepsTheLineAndIsTold) {
     ASSERT_TRUE(other->app.db.area(kFinArea).lockRecord(f).ok());
     ASSERT_TRUE(session.area->goTo(1).ok());
     con().keysOnlyForWaits();
-    con().keys({Key::Enter, Key::Enter, Key::Enter});
+    con().keys({Key::Enter});
     EXPECT_FALSE(booking::deleteBookingLine(app(), *session.area, session.counters));
     EXPECT_TRUE(con().showed("Inschrijfgelden"));
     ASSERT_TRUE(other->app.db.area(kFinArea).unlock().ok());

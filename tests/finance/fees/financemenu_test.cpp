@@ -29,7 +29,7 @@ TEST_F(FinanceMenu, EveryChoicePassesTheGate) {
         for (int choice = 0; choice < (c.refused ? 1 : 2); ++choice) {
             con().type("2");
             if (c.password) password(c.password);
-            con().keys({Key::Enter});  // the refusal, or "nog niet beschikbaar"
+            con().keys({c.refused ? Key::Enter : Key::Esc});  // the refusal, or out of the booking menu
         }
         if (!c.refused) con().keys({Key::Esc});
         GRB(app());
