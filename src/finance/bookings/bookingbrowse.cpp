@@ -95,9 +95,18 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
     browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {{"Dagboek", 4},  {"Grootboekrekening", 6}, {"Boeking", 10},
                            {"Btwinfo", 12}, {"Inzender", 17},         {"Mutatie-dd", 19}};
+    // The entry form changes or adds a line: every row is read again afterwards.
+    const auto formHook = [&app, &browser, &area](const std::function<void()>& hook) -> Browser::Routine {
+        if (!hook) return {};
+        return [&app, &browser, &area, hook] {
+            hook();
+            (void)app.db.select(area.number());
+            browser.nRet = 2;
+        };
+    };
     if (changing) {
-        browser.cBrowseProcedure = hooks.edit;
-        browser.cBrowseInsert = hooks.insert;
+        browser.cBrowseProcedure = formHook(hooks.edit);
+        browser.cBrowseInsert = formHook(hooks.insert);
     } else {
         browser.enterMovesDown = true;
     }
