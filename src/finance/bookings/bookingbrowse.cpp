@@ -70,6 +70,19 @@ void browseLayoutType1(App& app, Browser& browser) {
     }
 }
 
+// The row under the cursor in the highlight colour while Del asks its question.
+void browseHighlightRow(App& app, Browser& browser) {
+    const WorkArea& area = browser.area();
+    if (browser.aVeld.empty() || area.eof()) return;
+    const int shown = browser.nBrowseScrType == 2
+                          ? 1
+                          : std::clamp(browser.nBrowseVeldNummer, 1, static_cast<int>(browser.aVeld.size()));
+    Screen& screen = app.con.screen();
+    KLEUR(app, 4);
+    screen.say(screen.row(), browser.nBrowseScrType == 2 ? 1 : 0, browser.aVeld[static_cast<std::size_t>(shown - 1)](area));
+    KLEUR(app, 1);
+}
+
 // One browse in the current order: search window, table browser, until Esc in the search
 // window (kept back while a memorial daybook does not come to zero, from the booking menu).
 void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters, BookingBrowseMode mode,
@@ -82,13 +95,23 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
     browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {{"Dagboek", 4},  {"Grootboekrekening", 6}, {"Boeking", 10},
                            {"Btwinfo", 12}, {"Inzender", 17},         {"Mutatie-dd", 19}};
+    // The entry form changes or adds a line: every row is read again afterwards.
+    const auto formHook = [&app, &browser, &area](const std::function<void()>& hook) -> Browser::Routine {
+        if (!hook) return {};
+        return [&app, &browser, &area, hook] {
+            hook();
+            (void)app.db.select(area.number());
+            browser.nRet = 2;
+        };
+    };
     if (changing) {
-        browser.cBrowseProcedure = hooks.edit;
-        browser.cBrowseInsert = hooks.insert;
+        browser.cBrowseProcedure = formHook(hooks.edit);
+        browser.cBrowseInsert = formHook(hooks.insert);
     } else {
         browser.enterMovesDown = true;
     }
     browser.cBrowseDelete = [&app, &browser, &area, &counters] {
+        browseHighlightRow(app, browser);
         if (GRBbbDelete(app, area, counters)) browser.nRet = 2;
     };
     browser.cBrowseScreen2 = [&app, &browser] { GRBbbScreen2(app, browser); };

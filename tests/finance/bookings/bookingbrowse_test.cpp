@@ -287,5 +287,23 @@ TEST_F(BookingBrowse, StartColumnSetByOrder) {
     closeDaybook();
 }
 
+// Enter and Ins run the entry form's hooks from the booking menu only; over the entry form Enter
+// moves down and Ins does nothing.
+TEST_F(BookingBrowse, EnterAndInsRunTheFormOnlyFromTheBookingMenu) {
+    const std::uint32_t recno = line(2, "0800", "", "-5.00");
+    openDaybook(2, recno);
+    std::string ran;
+    const BookingBrowseHooks hooks{[&ran] { ran += "edit "; }, [&ran] { ran += "insert "; }};
+    con().keys({'1', Key::Enter, Key::Enter, Key::Ins, Key::Esc, Key::Esc, '0'});
+    GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::wijzigen, hooks);
+    EXPECT_EQ(ran, "edit insert ");
+
+    ran.clear();
+    con().keys({'1', Key::Enter, Key::Enter, Key::Ins, Key::Esc, Key::Esc});
+    GRBbbBrowse(app(), *session_.area, session_.counters, BookingBrowseMode::invoeren, hooks);
+    EXPECT_EQ(ran, "");
+    closeDaybook();
+}
+
 }  // namespace booking_browse
 }  // namespace zandor::testing
