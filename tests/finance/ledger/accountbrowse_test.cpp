@@ -1,6 +1,7 @@
 // The account browser: each deletion guard with its message, deleting and bringing back an
 // account, Insert on an empty table, and the two screen types.
 #include "ledger_fixture.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
