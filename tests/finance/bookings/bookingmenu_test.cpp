@@ -48,7 +48,7 @@ TEST_F(BookingMenu, TheSearchModeStartsByTheNumberOfFeeRecordsAndModeOneNeedsSom
         else con().type(c.typed);
         if (c.told) con().keys({Key::Enter});
         if (!c.entered) con().keys({Key::Esc});  // out of the search-mode menu: back to the booking menu
-        if (c.entered) con().keys({Key::Enter, Key::Esc});  // the entry form's stand-in, then the daybook menu left
+        if (c.entered) con().keys({Key::Esc, Key::Esc});  // out of the entry form, then the daybook menu left
         try {
             GRBba(app());
         } catch (const std::exception& e) {
