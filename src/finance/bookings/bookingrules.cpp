@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "finance/fees/feerecord.hpp"
+#include "finance/fees/fees.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"

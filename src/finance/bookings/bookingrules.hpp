@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "finance/ledger/ledgerrules.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/text/money.hpp"

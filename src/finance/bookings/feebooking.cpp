@@ -10,7 +10,7 @@
 
 #include "finance/bookings/bookingrules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
-#include "finance/fees/feerecord.hpp"
+#include "finance/fees/fees.hpp"
 #include "finance/settings/financesettings.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"

@@ -1,7 +1,10 @@
 #pragma once
 // The chart of accounts: the ledger accounts (REK) and their groups (RUB), their forms,
 // browsers and lists, the reading of a new chart, and the search form that positions every
-// browser of ledger accounts.
+// browser of ledger accounts. The rules of the chart (ledgerrules.hpp) serve the screens that
+// book on its accounts too.
+#include "finance/ledger/ledgerrules.hpp"
+
 namespace zandor {
 
 class App;

@@ -3,7 +3,7 @@
 // totals, what refuses a run with nothing written, and a run killed at any call leaving the
 // lines and KOP's totals together or neither.
 #include "bookingrules_fixture.hpp"
-#include "finance/fees/feerecord.hpp"
+#include "finance/fees/fees.hpp"
 #include "support/runtrial.hpp"
 
 namespace zandor::testing {
