@@ -7,6 +7,7 @@
 // daybook's counters.
 #include "finance/bookings/bookingform.hpp"
 
+#include "finance/bookings/bookingbrowse.hpp"
 #include "finance/bookings/bookingform_rules.hpp"
 #include "finance/bookings/bookingscreens.hpp"
 #include "finance/fees/fees.hpp"
@@ -165,6 +166,14 @@ void BookingEntryForm::layout() {
     }, form_.numberOf(*exhibitor_));
     form_.bindWindowKey(Key::AltI, [this] { return exhibitorWindow(); });
     form_.bindWindowKey(Key::AltG, [this] { return newAccountWindow(); });
+    if (how_ == BookingEntry::enter) {
+        form_.bindWindowKey(Key::F2, [this] {  // the daybook's lines, looked up over the form
+            GRBbbBrowse(app_, area_, counters_, BookingBrowseMode::invoeren);
+            (void)app_.db.select(area_.number());  // the daybook, selected in every case
+            paintValuesAndNames();
+            return Next::stay();
+        });
+    }
     for (int key : {Key::F8, Key::CtrlN}) {
         form_.bindWindowKey(key, [this] {
             if (how_ == BookingEntry::enter) newVoucher();

@@ -347,3 +347,25 @@ TEST_F(BookingFormTest, F8ChangesTheVoucherNumberOfALineUnderChange) {
 
 }  // namespace booking_form
 }  // namespace zandor::testing
+
+namespace zandor::testing {
+namespace booking_form {
+
+// F2 looks the daybook's lines up over the form, and the form goes on where it was.
+TEST_F(BookingFormTest, F2ShowsTheDaybooksLinesOverTheForm) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter});  // voucher 1 proposed, confirmed
+    keys({Key::Enter});              // today's date
+    type("4000");
+    type("zaalhuur");
+    type("121.00");
+    keys({Key::Enter, Key::Enter});  // VAT code, VAT amount
+    keys({Key::Enter});              // Ja
+    keys({Key::F2, Key::Esc, Key::Esc});
+    enter();
+    EXPECT_TRUE(con().showed("Bladeren boekingen in volgorde van"));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1"}));
+}
+
+}  // namespace booking_form
+}  // namespace zandor::testing
