@@ -3,7 +3,11 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/screenkit/editwindow.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor::editwindow {
 
@@ -60,3 +64,26 @@ std::optional<Layout> exhibitorWindow(App& app, int area) {
 }
 
 }  // namespace zandor::editwindow
+
+namespace zandor {
+
+bool editExhibitorInWindow(App& app, const std::string& code) {
+    WorkArea& inz = app.db.area(kInzArea);
+    if (inz.eof() || inz.text("INZCD") != code) {
+        (void)inz.setOrder(kInzByCode);  // an order the table always has
+        const Result<bool> found = inz.trySeek(code);
+        if (!found.ok()) {
+            reportReadFailure(app, found.status());
+            return false;
+        }
+        if (!found.value()) {
+            MEDEDELING(app, "Inzender niet gevonden", "Attentie");
+            return false;
+        }
+    }
+    (void)OHinVenster(app, inz, editwindow::exhibitorWindow, false);
+    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    return true;
+}
+
+}  // namespace zandor

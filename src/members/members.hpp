@@ -66,4 +66,9 @@ namespace editwindow {
 std::optional<Layout> exhibitorWindow(App& app, int area);
 }  // namespace editwindow
 
+// The exhibitor with the code `code` (as stored) in the record edit window, INZ sought by code
+// unless it stands on him; false when he is not found ("Inzender niet gevonden") or INZ cannot
+// be read (both told). INZ is in order 1 afterwards; the caller selects its own table again.
+bool editExhibitorInWindow(App& app, const std::string& code);
+
 }  // namespace zandor

@@ -293,24 +293,9 @@ Next BookingEntryForm::exhibitorWindow() {
         MEDEDELING(app_, "Code van de inzender eerst invoeren s.v.p.", "Attentie");
         return Next::stay();
     }
-    const std::string code = PADLEFT(AllTrim(line_.inzcd), 5);
-    WorkArea& inz = app_.db.area(kInzArea);
-    if (inz.eof() || inz.text("INZCD") != code) {
-        (void)inz.setOrder(1);  // by code, an order the table always has
-        const Result<bool> found = inz.trySeek(code);
-        if (!found.ok()) {
-            reportReadFailure(app_, found.status());
-            return Next::stay();
-        }
-        if (!found.value()) {
-            MEDEDELING(app_, "Inzender niet gevonden", "Attentie");
-            return Next::stay();
-        }
-    }
-    (void)OHinVenster(app_, inz, editwindow::exhibitorWindow, false);
-    (void)inz.setOrder(1);
+    const bool shown = editExhibitorInWindow(app_, PADLEFT(AllTrim(line_.inzcd), 5));
     (void)app_.db.select(area_.number());
-    paintValuesAndNames();
+    if (shown) paintValuesAndNames();
     return Next::stay();
 }
 

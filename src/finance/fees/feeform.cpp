@@ -154,21 +154,7 @@ Next FeeForm::GRBaaaMutInzender() {
         return Next::stay();
     }
     GRBaaaKopBalk(false);
-    WorkArea& inz = app_.db.area(kInzArea);
-    if (inz.eof() || inz.text("INZCD") != code) {
-        (void)inz.setOrder(kInzByCode);  // an order the table always has
-        const Result<bool> found = inz.trySeek(code);
-        if (!found.ok()) {
-            reportReadFailure(app_, found.status());
-            return Next::stay();
-        }
-        if (!found.value()) {
-            MEDEDELING(app_, "Inzender niet gevonden", "Attentie");
-            return Next::stay();
-        }
-    }
-    (void)OHinVenster(app_, inz, editwindow::exhibitorWindow, false);
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    if (!editExhibitorInWindow(app_, code)) return Next::stay();
     (void)app_.db.select(kFinArea);
     GRBaaaExhibitor(app_, code);
     return Next::stay();

@@ -93,13 +93,8 @@ void EntryScreen::changeExhibitor() {
 }
 
 void EntryScreen::exhibitorRecord() {
+    if (!editExhibitorInWindow(app, row.exhibitor)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    if (inz.text("INZCD") != row.exhibitor && !inz.seek(row.exhibitor)) {
-        MEDEDELING(app, "Inzender niet gevonden", "Attentie");
-        return;
-    }
-    (void)OHinVenster(app, inz, editwindow::exhibitorWindow, false);
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
     display(91);
     Screen& screen = app.con.screen();
     const bool entering = mode == EntryMode::invoeren;
