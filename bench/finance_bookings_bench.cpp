@@ -3,6 +3,9 @@
 //
 // The automatic booking of the entry fees over 5,000 fee records, through the preparation, the
 // form and both questions; each pass books a change of column 1. Goal: under 1 second.
+//
+// The browse of daybook 1, holding 20,000 lines, opened in the order of the voucher numbers and
+// a line sought through the search window, then left. Goal: at once.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -54,14 +57,13 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)fin.putMoney("BEDRAG1", Money::euros(10));
             (void)fin.putMoney("BEDRAG3", Money::cents(250));
         });
-        for (int d = 0; d < booking::kDaybooks; ++d)
-            addMany(*app, booking::daybookArea(d), kLines / booking::kDaybooks, [d](WorkArea& day, int i) {
-                (void)day.putDate("DATUM", Date::fromYmd(2026, 1 + i % 12, 1 + i % 28));
-                (void)day.putText("REKNR", "8010");
-                (void)day.putMoney("BEDRAG", Money::cents(i));
-                (void)day.putText("JOURNAAL", booking::daybookText(d));
-                (void)day.putText("STUKNR", StrZero(1 + i % 999, 3));
-            });
+        addMany(*app, booking::daybookArea(1), kLines, [](WorkArea& day, int i) {  // all in daybook 1
+            (void)day.putDate("DATUM", Date::fromYmd(2026, 1 + i % 12, 1 + i % 28));
+            (void)day.putText("REKNR", "8010");
+            (void)day.putMoney("BEDRAG", Money::cents(i));
+            (void)day.putText("JOURNAAL", booking::daybookText(1));
+            (void)day.putText("STUKNR", StrZero(1 + i % 999, 3));
+        });
         openAsBookings(*app);
     }
 };
@@ -107,5 +109,18 @@ void BM_FeeBookingOver5000Records(benchmark::State& state) {
     state.counters["records"] = kFeeRecords;
 }
 BENCHMARK(BM_FeeBookingOver5000Records)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
+
+void BM_BrowseOf20000Lines(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        // Daybook 1, no automatic search, by voucher number; voucher 500 sought; Esc leaves the
+        // browse for the search window and that for the order menu; both menus left.
+        s.con.keys({'1', '3', '3', '5', '0', '0', E, Key::Esc, Key::Esc, '0', 'E'});
+        GRBbb(*s.app);
+        if (!s.con.script().keys.empty()) state.SkipWithError("the browse did not take every key");
+    }
+    state.counters["lines"] = kLines;
+}
+BENCHMARK(BM_BrowseOf20000Lines)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 }  // namespace
