@@ -271,7 +271,7 @@ void GRBbd(App& app) {
         !MEDEDELINGMETESC(app, "Verschil in telling met totaalbedrag. Doorgaan?"))
         return;
     feeBookingProgress(app, "*** Bezig met aanmaken boeking ***");
-    (void)writeFeeBooking(app, *totals, *head, amounts);
+    (void)writeFeeBooking(app, *totals, *head, amounts);  // a failure is told there
 }
 
 }  // namespace zandor

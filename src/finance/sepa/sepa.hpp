@@ -9,7 +9,7 @@ namespace zandor {
 class App;
 
 void GRBaci(App& app);  // the menu "Incasso aanmaken"
-// The letter announcing the collection, with the specification of the claim, one per debtor:
+// The letter announcing the collection, with the breakdown of the claim, one per debtor:
 // `moment` "voor" takes the selected items (before the file is made), "na" the items in a file.
 void GRBacidb(App& app, std::string_view moment);
 

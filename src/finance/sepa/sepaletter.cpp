@@ -1,4 +1,4 @@
-// The letter announcing a collection, with the specification of the claim: one letter per
+// The letter announcing a collection, with the breakdown of the claim: one letter per
 // debtor whose item qualifies, all in one document, one letter a page. Before a collection
 // file is made ("voor") the selected items that can be collected get one; after ("na") the
 // items that went into a file.
@@ -42,7 +42,7 @@ public:
 
     // The first part: letterhead, address, date, subject, salutation and opening.
     std::string head() const;
-    // The second part: the specification of the claim, the collection sentence, the closing
+    // The second part: the breakdown of the claim, the collection sentence, the closing
     // and the signature, and the page break.
     std::string tail() const;
 

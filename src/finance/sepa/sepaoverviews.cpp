@@ -1,4 +1,4 @@
-// The overviews menu of the collection file: the extra specification, the announcement letter
+// The overviews menu of the collection file: the extra item list, the announcement letter
 // and the spreadsheet export of the items that went into a collection file. While the menu is
 // open, FIN is selected and related to its exhibitor in INZ.
 #include "finance/sepa/sepascreens.hpp"

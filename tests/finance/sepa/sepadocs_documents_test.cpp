@@ -29,13 +29,13 @@ TEST_F(SepaDocuments, OpenOnTheirPaperWithTheirText) {
     const auto docs = testsupport::readDocuments(
         {path("INC Incasso specificatie"), path("INC Overzicht restant"), path("INC Brief aankondiging incasso")});
     for (const auto& doc : docs) ASSERT_TRUE(doc.opened) << doc.problem;
-    const auto& [specification, leftover, letters] = std::tie(docs[0], docs[1], docs[2]);
-    EXPECT_TRUE(specification.pageSizes[0].is(PageSize::A4Landscape())) << specification.pageSizes[0];
-    EXPECT_THAT(specification.text, HasSubstr("Specificatie incasso-opdrachten"));
-    EXPECT_THAT(specification.text, HasSubstr("Vriës & Zn, J. de"));
-    EXPECT_THAT(specification.text, HasSubstr("M<7>{x}"));
-    EXPECT_THAT(specification.text, HasSubstr("Totaal 2 opdrachten, totaalbedrag € 19.75"));
-    EXPECT_THAT(specification.text, Not(HasSubstr("Müller")));
+    const auto& [itemList, leftover, letters] = std::tie(docs[0], docs[1], docs[2]);
+    EXPECT_TRUE(itemList.pageSizes[0].is(PageSize::A4Landscape())) << itemList.pageSizes[0];
+    EXPECT_THAT(itemList.text, HasSubstr("Specificatie incasso-opdrachten"));
+    EXPECT_THAT(itemList.text, HasSubstr("Vriës & Zn, J. de"));
+    EXPECT_THAT(itemList.text, HasSubstr("M<7>{x}"));
+    EXPECT_THAT(itemList.text, HasSubstr("Totaal 2 opdrachten, totaalbedrag € 19.75"));
+    EXPECT_THAT(itemList.text, Not(HasSubstr("Müller")));
     EXPECT_TRUE(leftover.pageSizes[0].is(PageSize::A4Landscape())) << leftover.pageSizes[0];
     EXPECT_THAT(leftover.text, HasSubstr("Restant niet-geïncasseerd"));
     EXPECT_THAT(leftover.text, HasSubstr("Müller, P."));

@@ -1,5 +1,5 @@
 // The letter announcing a collection: which debtors get one before and after the file is made,
-// the specification of the claim, the collection sentence of each purpose, the layout choices,
+// the breakdown of the claim, the collection sentence of each purpose, the layout choices,
 // and the collection date the form refuses.
 #include "sepadocs_fixture.hpp"
 #include "support/screen_picture.hpp"

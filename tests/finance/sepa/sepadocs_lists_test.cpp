@@ -1,4 +1,4 @@
-// The extra specification of the items in a collection file and the list of the items left
+// The extra item list of the items in a collection file and the list of the items left
 // over: which items each prints, their cells and totals, and the forms' answers.
 #include "sepadocs_fixture.hpp"
 
@@ -7,8 +7,8 @@ namespace {
 
 class SepaLists : public SepaDocsTest {
 protected:
-    // The specification with the four answers typed, confirmed; "Klaar!" acknowledged.
-    void specification(const std::string& oneOff, const std::string& first, const std::string& recurring,
+    // The item list with the four answers typed, confirmed; "Klaar!" acknowledged.
+    void itemList(const std::string& oneOff, const std::string& first, const std::string& recurring,
                        const std::string& mandate) {
         enter(oneOff);
         enter(first);
@@ -18,7 +18,7 @@ protected:
         con().keys({Key::Enter});
         GRBacida(app());
     }
-    static constexpr const char* kSpecification = "INC Incasso specificatie";
+    static constexpr const char* kItemList = "INC Incasso specificatie";
     static constexpr const char* kLeftover = "INC Overzicht restant";
 };
 
@@ -43,11 +43,11 @@ TEST(SepaDocsPieces, AccountsOnPaperAndTheKindsTaken) {
     }
 }
 
-TEST_F(SepaLists, SpecificationPrintsTheChosenKindsWithMandatesAndTheirTotal) {
+TEST_F(SepaLists, ItemListPrintsTheChosenKindsWithMandatesAndTheirTotal) {
     everyStatus();
-    specification("J", "N", "J", "J");
-    ASSERT_TRUE(documentMade(kSpecification));
-    const std::string doc = document(kSpecification);
+    itemList("J", "N", "J", "J");
+    ASSERT_TRUE(documentMade(kItemList));
+    const std::string doc = document(kItemList);
     EXPECT_EQ(testsupport::openGroups(doc), 0);
     EXPECT_THAT(doc, HasSubstr("Specificatie incasso-opdrachten"));
     EXPECT_THAT(doc, HasSubstr("Kleindiershow 2026 te Putten / selectie:  - eenmalig - (vervolg) doorlopende incasso"));
@@ -67,7 +67,7 @@ TEST_F(SepaLists, SpecificationPrintsTheChosenKindsWithMandatesAndTheirTotal) {
     EXPECT_THAT(doc, HasSubstr("Totaal 2 opdrachten, totaalbedrag \\'80 19.75"));
 }
 
-TEST_F(SepaLists, SpecificationAnswers) {
+TEST_F(SepaLists, ItemListAnswers) {
     everyStatus();
     debtor({.code = "30", .name = "Groot, B.", .status = "V1", .amount = "1.00", .youth = "J"});
     const struct {
@@ -86,30 +86,30 @@ TEST_F(SepaLists, SpecificationAnswers) {
         {"NNNN", false, {}, {}},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(path(kSpecification));
+        std::filesystem::remove(path(kItemList));
         const std::string a = c.answers;
         if (c.made) {
-            specification(a.substr(0, 1), a.substr(1, 1), a.substr(2, 1), a.substr(3, 1));
+            itemList(a.substr(0, 1), a.substr(1, 1), a.substr(2, 1), a.substr(3, 1));
         } else {
             for (char ch : a) enter(std::string(1, ch));
             con().keys({'J'});
             GRBacida(app());
         }
         EXPECT_EQ(con().pendingKeys(), 0u) << c.answers;
-        ASSERT_EQ(documentMade(kSpecification), c.made) << c.answers;
-        const std::string doc = c.made ? document(kSpecification) : "";
+        ASSERT_EQ(documentMade(kItemList), c.made) << c.answers;
+        const std::string doc = c.made ? document(kItemList) : "";
         for (const auto& p : c.present) EXPECT_THAT(doc, HasSubstr(p)) << c.answers;
         for (const auto& p : c.absent) EXPECT_THAT(doc, Not(HasSubstr(p))) << c.answers;
     }
 }
 
-TEST_F(SepaLists, SpecificationFormRefusesOtherAnswersAndEscMakesNothing) {
+TEST_F(SepaLists, ItemListFormRefusesOtherAnswersAndEscMakesNothing) {
     everyStatus();
     enter("X");  // refused: the field is read again
     con().keys({Key::Esc});
     GRBacida(app());
     EXPECT_TRUE(con().showed("J of N"));
-    EXPECT_FALSE(documentMade(kSpecification));
+    EXPECT_FALSE(documentMade(kItemList));
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
@@ -174,7 +174,7 @@ TEST_F(SepaOverviews, MenuRunsItsItemsOnFeesInCodeOrderAndLeavesNoRelation) {
     everyStatus();
     WorkArea& fin = app().db.area(kFinArea);
     ASSERT_TRUE(fin.setOrder(kFinByName).ok());
-    // The hot letter "s" opens the specification; Esc in its form; "x" the export, Esc in its
+    // The hot letter "s" opens the item list; Esc in its form; "x" the export, Esc in its
     // form; the menu shows the export highlighted; Esc leaves as "Einde" does.
     con().keys({'s', Key::Esc, 'x', Key::Esc, Key::Esc});
     GRBacid(app());

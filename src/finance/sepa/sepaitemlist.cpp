@@ -1,4 +1,4 @@
-// The extra specification of the debit items that went into a collection file: one line per
+// The extra list of the debit items that went into a collection file: one line per
 // item of the kinds asked for, on request the mandate under it, and the count and total.
 #include "finance/fees/fees.hpp"
 #include "finance/sepa/sepadocs.hpp"
@@ -13,7 +13,7 @@ namespace zandor {
 namespace {
 
 // The debit kind of a written item in words.
-std::string specificationKindWords(std::string_view incstatus) {
+std::string itemListKindWords(std::string_view incstatus) {
     switch (debitStatusOf(incstatus)) {
     case DebitStatus::OneOff: return "Eenmalig";
     case DebitStatus::First: return "1e incasso";
@@ -22,9 +22,9 @@ std::string specificationKindWords(std::string_view incstatus) {
     }
 }
 
-ParagraphFormat specificationTabs() { return debitListTabs({11049, 12892, 14167}); }
+ParagraphFormat itemListTabs() { return debitListTabs({11049, 12892, 14167}); }
 
-std::string specificationSelection(const DebitKindChoice& kinds) {
+std::string itemListSelection(const DebitKindChoice& kinds) {
     std::string words = " / selectie: ";
     if (kinds.oneOff) words += " - eenmalig";
     if (kinds.first) words += " - 1e incasso";
@@ -33,12 +33,12 @@ std::string specificationSelection(const DebitKindChoice& kinds) {
 }
 
 // The item line of FIN's current row, with the mandate line under it when asked.
-std::string specificationLine(const App& app, bool mandate) {
+std::string itemListLine(const App& app, bool mandate) {
     const RtfPieces& p = app.rtf;
     const WorkArea& inz = app.db.area(kInzArea);
     const std::string style = app.user.r.r_TekstVerrySmall;
     std::vector<std::string> cells = debitListCells(app);
-    cells.push_back(specificationKindWords(app.db.area(kFinArea).text("INCSTATUS")));
+    cells.push_back(itemListKindWords(app.db.area(kFinArea).text("INCSTATUS")));
     cells.push_back(DTOC(inz.date("INCDATUM"), true));
     std::string line = p.rtf_begin + RTFOPMAAK(style) + tabbed(p, cells) + p.rtf_eind;
     if (mandate) {
@@ -68,8 +68,8 @@ void GRBacida(App& app) {
     if (!list.open(5)) return;
     if (!list.write(debitListSetup(app))) return;
     const std::string heads = mandate ? "Machtiging/Mandaat" : "Machtiging";
-    if (!list.write(debitListHeader(app, specificationTabs(), "Specificatie incasso-opdrachten",
-                                    specificationSelection(kinds), "18JJNN",
+    if (!list.write(debitListHeader(app, itemListTabs(), "Specificatie incasso-opdrachten",
+                                    itemListSelection(kinds), "18JJNN",
                                     {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", heads, "Datum"})))
         return;
     int count = 0;
@@ -81,7 +81,7 @@ void GRBacida(App& app) {
             if (!kinds.takes(fin.text("INCSTATUS"))) return true;
             ++count;
             sum += fin.money("INCBEDRAG");
-            return list.write(specificationLine(app, mandate));
+            return list.write(itemListLine(app, mandate));
         }, runningTotal))
         return;
     if (!list.write(debitListTotal(app, "Totaal ", count, sum)) || !list.finish()) return;
