@@ -7,6 +7,7 @@
 #include "finance/debits/debits.hpp"
 #include "finance/fees/fees.hpp"
 #include "finance/ledger/ledger.hpp"
+#include "finance/posting/posting.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -24,8 +25,8 @@ void GRB(App& app) {
               [&app] { GRBa(app); });
         m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, [&app] { GRBb(app); });
         m.add("Overzichten na boeken (niet verwerkt)",
-              "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", later);
-        m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", later);
+              "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", [&app] { GRBv(app); });
+        m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", [&app] { GRBc(app); });
         m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", later);
         m.add("Balansen", "Overzichten balans en staat van baten en lasten", later, 2);
         m.add("BTW-overzichten", "Overzichten / controlelijsten btw", later, 3);

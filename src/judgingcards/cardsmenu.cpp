@@ -1,8 +1,11 @@
 // The cards menu of the show ("Kaarten/labels/bonnen") and the judging-card menu of the seven
 // card kinds ("Beoordelingskaarten").
+#include "cratelabels/cratelabels.hpp"
 #include "judgingcards/cardrun.hpp"
 #include "judgingcards/judgingcards.hpp"
 #include "judgingcards/kindmenus.hpp"
+#include "members/members.hpp"
+#include "pickupcards/pickupcards.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -61,16 +64,16 @@ void TTd(App& app) {
     }
     runMenu(app, "Submenu", "Kaarten/labels/bonnen", [&app] {
         Menu menu;
-        menu.add("Afhaalkaarten", "Afhaalkaarten voor in- en uitkooien etc.", [&app] { notYetAvailable(app); });
-        menu.add("Kistlabels", "Labels voor op de verzendkist inclusief catalogusbon", [&app] { notYetAvailable(app); });
+        menu.add("Afhaalkaarten", "Afhaalkaarten voor in- en uitkooien etc.", [&app] { TTda(app); });
+        menu.add("Kistlabels", "Labels voor op de verzendkist inclusief catalogusbon", [&app] { TTdb(app); });
         menu.add("Beoordelingskaarten", "Aanmaken beoordelingskaarten op (geperforeerd) blanco papier",
                  [&app] { TTdc(app); });
         menu.add("Gezamenlijk vervoer", "Lijsten en duplikaatafhaalkaarten voor vervoerders",
-                 [&app] { notYetAvailable(app); });
-        menu.add("Catalogusbonnen", "Selecteren voor catalogusbon", [&app] { notYetAvailable(app); });
+                 [&app] { TTde(app); });
+        menu.add("Catalogusbonnen", "Selecteren voor catalogusbon", [&app] { TTdd(app); });
         menu.add("Selecteren doorloopkaart/principieel/mailen afhaalkaart",
                  "Selecteren voor doorloopkaart/principiële inzender/mailen afhaalkaart"_cp,
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTdf(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.layout = {.col = 5, .width = 60}, .unlockAfterItem = true});

@@ -43,6 +43,11 @@ void restorePermanentOrders(App& app);
 // saved. True when one was saved.
 bool VPcaaInsert(App& app);
 
+// The selections of the cards menu: the catalogue vouchers (TTdd) and the pass cards,
+// principal exhibitors and mailing of the pick-up cards (TTdf).
+void TTdd(App& app);
+void TTdf(App& app);
+
 // The selection kinds of the selection browse and the flag each one marks.
 enum class SelectionKind : int {
     vraagprogramma = 1,   // selectvp

@@ -45,11 +45,10 @@ void selectionOrderMenu(App& app, const std::string& title, const std::string& h
 bool setWholeTable(App& app, const char* field, const std::string& value);
 
 // The selection menus of the other selections: the special print selection (Vpcb), the
-// youth status (VPcc), the catalogue vouchers (TTdd) and the pick-up card selections (TTdf).
+// youth status (VPcc); the catalogue vouchers (TTdd) and the pick-up card selections (TTdf) are
+// in the face.
 void Vpcb(App& app);
 void VPcc(App& app);
-void TTdd(App& app);
-void TTdf(App& app);
 
 // "Ja" when the field equals the yes value, else "- ".
 std::string jaMark(const std::string& value);

@@ -3,9 +3,11 @@
 // "Einde" and Esc offer the choice of another show; choosing none ends the program.
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "backup/backup.hpp"
 #include "basedata/basedata.hpp"
 #include "finance/finance.hpp"
 #include "honourprizes/honourprizes.hpp"
+#include "import/import.hpp"
 #include "members/members.hpp"
 #include "show/show.hpp"
 #include "startup/startup.hpp"
@@ -14,7 +16,8 @@ namespace zandor {
 
 MainBranches MainBranches::standard() {
     MainBranches b;
-    b.IMPortAO = b.backup = notYetAvailable;
+    b.IMPortAO = zandor::IMPortAO;
+    b.backup = zandor::backup;
     b.GRB = zandor::GRB;
     b.Ep = zandor::Ep;
     b.Vp = zandor::Vp;

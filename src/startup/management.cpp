@@ -49,7 +49,7 @@ void SYSa(App& app) {
                  [&] { SYSab(app); });
         menu.add("Extra backup van bestanden van alle shows",
                  "Een extra veiligheidscopie van alle shows maken voor noodgevallen",
-                 [&] { notYetAvailable(app); }, 7);
+                 [&] { Backupa(app); }, 7);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
