@@ -54,11 +54,11 @@ public:
 
     // The screen and, to enter lines, the first voucher; false when the user gave up.
     bool begin();
-    // The daybook may be left (a memorial daybook that does not total zero may not, in entry).
-    bool mayLeave();
     void tellNegativeBalance();
 
 private:
+    // The daybook may be left (a memorial daybook that does not total zero may not, in entry).
+    bool mayLeave();
     void layout();
     bool checkAccount(Field& f);
     bool checkExhibitor(Field& f);
@@ -102,7 +102,6 @@ private:
     std::optional<booking::BookingLine> stored_;  // the line under change, as stored
     std::string insertVoucher_;    // the voucher of the line added from the browse
     bool voucherStarted_ = false;  // the last voucher dialog started a voucher
-    bool keepLine_ = false;        // the form goes on with the line as it was typed
     bool painted_ = false;
     bool opened_ = false;     // the line the form was opened on is loaded
     bool searched_ = false;   // the automatic search of this line's exhibitor ran
@@ -142,6 +141,7 @@ void BookingEntryForm::layout() {
     vatAmount_ = &form_.add(row_, 67, &line_.btwbedrag, "9 999 999.99");
     vatAmount_->readOnlyWhen([this] { return !onExhibitors() && !Empty(line_.btwcd); });
 
+    form_.mayLeave = [this] { return mayLeave(); };
     form_.fieldLeft = [this](Field& f) {
         if (&f == exhibitor_) exhibitorTaken();
         if (&f == vatCode_) vatCodeTaken();
@@ -448,10 +448,6 @@ void BookingEntryForm::blankValues() {
         }
         return;
     }
-    if (keepLine_) {  // the line being typed when leaving was refused
-        keepLine_ = false;
-        return;
-    }
     // The next line keeps the date, account, description and voucher of the one saved.
     line_.bedrag = Money();
     line_.btwcd = " ";
@@ -529,7 +525,6 @@ void BookingEntryForm::recordSaved() {
 bool BookingEntryForm::mayLeave() {
     if (how_ != BookingEntry::enter || counters_.balanced()) return true;
     MEDEDELING(app_, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
-    keepLine_ = true;
     return false;
 }
 
@@ -544,9 +539,7 @@ void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters, 
                BookingEntry how) {
     BookingEntryForm form(app, daybook, counters, search, how);
     if (!form.begin()) return;
-    do {
-        (void)form.run();
-    } while (!closeRequested(app) && !form.mayLeave());
+    (void)form.run();
     form.tellNegativeBalance();
 }
 

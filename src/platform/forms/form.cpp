@@ -240,6 +240,11 @@ bool Form::fieldLoop(int first, int last) {
             const int current = nInvoer;
             from = current;
             const int key = readField(current);
+            if (key == Key::Esc && !lGetLoop && !leaving_ && mayLeave && !con_.keyboard().closeRequested() &&
+                !mayLeave()) {
+                if (current >= last) nInvoer = first - 1;  // on with the next field
+                break;
+            }
             // The close request (17) leaves the form even from inside a handler's screen.
             if ((key == Key::Esc && !lGetLoop) || std::exchange(leaving_, false) || key == Key::CtrlQ || con_.keyboard().closeRequested()) {
                 left = true;

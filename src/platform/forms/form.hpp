@@ -135,6 +135,9 @@ public:
     std::function<void(Field&)> fieldLeft;      // after each read of the field (not after Esc)
     std::function<bool(int page)> checkScreen;  // end-of-screen checks; false: read again
     std::function<bool()> confirm;              // the confirmation; false ("Nee"): read again
+    // Esc in a field: false (the hook told why) keeps the form going with the next field, from
+    // the last field with the first. Not asked on the close request.
+    std::function<bool()> mayLeave;
 
     // --- the protocol ----------------------------------------------------------------------
     void paint(int page = 1);        // background, labels, values, hint

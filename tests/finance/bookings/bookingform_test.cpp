@@ -40,8 +40,9 @@ TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnposte
         keys({Key::Enter, Key::Enter, Key::Enter});  // description, amount, Ja
         keys({Key::Esc});
         if (c.daybook == 8) {
-            // not balanced: told, and the form goes on; a line on 4100 balances it
-            keys({Key::Enter, Key::Enter});
+            // not balanced: told, and the form goes on with the account; a line on 4100
+            // balances it
+            keys({Key::Enter});
             type("4100");
             type("Tegenboeking");
             type("15");
@@ -306,7 +307,7 @@ TEST_F(BookingFormTest, AChangedLineKeepsAVatAmountPresentWhereANewLineDerivesIt
     EXPECT_EQ(counters_.mutations, Money::euros(242));
 }
 
-TEST_F(BookingFormTest, AMemorialDaybookThatDoesNotBalanceIsNotLeftAndTheLineTypedStays) {
+TEST_F(BookingFormTest, AMemorialDaybookThatDoesNotBalanceIsNotLeftTheFormGoesOnWithTheNextField) {
     openDaybook(8);
     keys({Key::Enter, Key::Enter, Key::Enter});
     type("4100");
@@ -315,14 +316,32 @@ TEST_F(BookingFormTest, AMemorialDaybookThatDoesNotBalanceIsNotLeftAndTheLineTyp
     keys({Key::Enter, Key::Enter});   // no VAT code, Ja
     keys({Key::Enter, Key::Enter});   // date, account
     type("Tegenboeking");
-    keys({Key::Esc, Key::Enter});     // refused: told
-    keys({Key::Enter, Key::Enter, Key::Enter});  // date, account, the description typed
+    keys({Key::Esc, Key::Enter});     // in the amount: refused, told
+    keys({Key::Up});                  // from the VAT code, the next field, back to the amount
     type("-10");
     keys({Key::Enter, Key::Enter, Key::Esc});
     enter();
     EXPECT_TRUE(con().showed("In een memoriaal moet het totaal van de boekingen eerst op nul lopen!"));
     EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|10.00| |0.00||001|8",
                                                  "4100|Tegenboeking|-10.00| |0.00||001|8"}));
+}
+
+TEST_F(BookingFormTest, EscInTheVoucherDialogOfALineUnderChangeAsksAboutTheNumberItHeld) {
+    openDaybook(6);
+    keys({Key::Enter, Key::Enter, Key::Enter});
+    type("4100");
+    type("Drukwerk");
+    type("12");
+    keys({Key::Enter, Key::Enter, Key::Esc});
+    enter();
+    ASSERT_TRUE(daybook().goTo(1).ok());
+    con().forget();
+    keys({Key::F8, Key::Esc});        // not an exit: the number held goes to the question
+    keys({Key::Enter});               // Ja
+    keys({Key::PgDn, Key::Enter, Key::Esc});
+    enter(booking::SearchMode::none, BookingEntry::change);
+    EXPECT_TRUE(con().showed("Is dit boekingstuknummer juist"));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4100|Drukwerk|12.00| |0.00||001|6"}));
 }
 
 TEST_F(BookingFormTest, F8ChangesTheVoucherNumberOfALineUnderChange) {
