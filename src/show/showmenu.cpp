@@ -5,6 +5,7 @@
 #include "sales/sales.hpp"
 #include "show/cages/cagenumbering.hpp"
 #include "show/catalogue/catalogue.hpp"
+#include "show/countlists/countlists.hpp"
 #include "show/counts/counts.hpp"
 #include "show/entries/entries.hpp"
 #include "show/judges/judges.hpp"
@@ -55,7 +56,7 @@ void TTb(App& app) {
                  "Overzichten van aantallen per ras, ras/kleur, inzender en kooienlijst", [&app] { TTbd(app); });
         menu.add("Overzichten van aantallen, kooienlijst etc.",
                  "Aantallen per ras, ras/kleur, inzender, kooienlijsten en statistieken",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTbe(app); });
         menu.add("Vervangen van coderingen in het catalogusbestand",
                  "Code van ras of kleur vervangen (i.v.m. verplaatsing van een ras)", [&app] { TTbi(app); });
         menu.add("Ongedaan maken van verwijderingen",
