@@ -2,6 +2,8 @@
 // breed's points group where it names them, and the group, hair and fur lines of rabbits.
 #include "judgingcards/sevenpos.hpp"
 
+#include <array>
+
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -111,6 +113,26 @@ void sevenPosEuropeanTexts(FixedTexts& t, const SevenPosCard& card) {
     t[7] = sevenPosPosition(g, 7, "Pflegezustand (5Pt)");
 }
 
+// The positions of the free-class cards (nullptr: a position the kind has not).
+using FreeClassTexts = std::array<const char*, 9>;
+const FreeClassTexts* sevenPosFreeClassTexts(const std::string& kind) {
+    static const FreeClassTexts kRabbits{"Originaliteit", "Gewicht (kg of gram)", "Gewicht in verhouding met type",
+                                         "Bouw, benen en stelling", "Pels en pelsconditie", "Kleur en kleurverdeling",
+                                         " ", "Gezondheid en verzorging", nullptr};
+    static const FreeClassTexts kFowl{"Originaliteit", "Type, bouw",
+                                      "Kop, kam, snavel, oren en oogkleur, evt. kuif en baard",
+                                      "Bevedering, hals, zadel, vleugels, borst", "Staart en vleugels",
+                                      "Benen, evt. voetbevedering", "Kleur, tekening", "Gezondheid en verzorging",
+                                      nullptr};
+    static const FreeClassTexts kDucks{"Originaliteit",      "Type, bouw", "Kop, snavel, ogen",
+                                       "Hals, rug, borst en buik", "Staart en vleugels", "Poten",
+                                       "Bevedering",         "Kleur, tekening", "Gezondheid en verzorging"};
+    if (kind == "VK1") return &kRabbits;
+    if (kind == "VK2") return &kFowl;
+    if (kind == "VK3") return &kDucks;
+    return nullptr;
+}
+
 }  // namespace
 
 void TTdcbPrepTeksten(FixedTexts& t, const SevenPosCard& card) {
@@ -129,34 +151,10 @@ void TTdcbPrepTeksten(FixedTexts& t, const SevenPosCard& card) {
         t[7] = "Uitsluitingsfouten (zo ja, totaal=0pt)";
         t[9] = card.seramasName;
         t[11] = "Gewicht";
-    } else if (kind == "VK1") {
-        t[1] = "Originaliteit";
-        t[2] = "Gewicht (kg of gram)";
-        t[3] = "Gewicht in verhouding met type";
-        t[4] = "Bouw, benen en stelling";
-        t[5] = "Pels en pelsconditie";
-        t[6] = "Kleur en kleurverdeling";
-        t[7] = " ";
-        t[8] = "Gezondheid en verzorging";
-    } else if (kind == "VK2") {
-        t[1] = "Originaliteit";
-        t[2] = "Type, bouw";
-        t[3] = "Kop, kam, snavel, oren en oogkleur, evt. kuif en baard";
-        t[4] = "Bevedering, hals, zadel, vleugels, borst";
-        t[5] = "Staart en vleugels";
-        t[6] = "Benen, evt. voetbevedering";
-        t[7] = "Kleur, tekening";
-        t[8] = "Gezondheid en verzorging";
-    } else if (kind == "VK3") {
-        t[1] = "Originaliteit";
-        t[2] = "Type, bouw";
-        t[3] = "Kop, snavel, ogen";
-        t[4] = "Hals, rug, borst en buik";
-        t[5] = "Staart en vleugels";
-        t[6] = "Poten";
-        t[7] = "Bevedering";
-        t[8] = "Kleur, tekening";
-        t[9] = "Gezondheid en verzorging";
+    } else if (const FreeClassTexts* free = sevenPosFreeClassTexts(kind)) {
+        for (std::size_t n = 0; n < free->size(); ++n) {
+            if ((*free)[n] != nullptr) t[n + 1] = (*free)[n];
+        }
     }
     // "VKLEEG": no texts.
 }
