@@ -157,7 +157,8 @@ private:
             if (kind == "konijn") {
                 s += animal("Soort:", value(e.group)) + animal("Ras:", value(e.breed));
             } else {
-                s += p_.rtf_begin + RTFOPMAAK("17NNNN") + "Rasbenaming:" + p_.rtf_normal + RTFOPMAAK("17JNNN") +
+                // The breed right after the label, which is too wide for the tab stop.
+                s += p_.rtf_begin + RTFOPMAAK("17NNNN") + "Rasbenaming:" + p_.rtf_normal + RTFOPMAAK("17JNNN") + " " +
                      value(e.breed) + p_.rtf_eind;
             }
             if (card_.hasVariety) s += animal(variety, value(e.variety));

@@ -24,14 +24,16 @@ int cardColumnsUsed(const std::vector<testsupport::TextLine>& lines, const CardP
     return static_cast<int>(std::count(used.begin(), used.end(), true));
 }
 
-// One rabbit run two across, one European-class run and one serama run three across, with a
-// judge whose name has a diaeresis: every card ends on the page it starts on, in its own column.
+// One rabbit run two across, one European-class run and one serama run three across, and the
+// free-class cards, with a judge whose name has a diaeresis: every card ends on the page it
+// starts on, in its own column.
 TEST_F(SevenPosPrint, RabbitEuropeanAndSeramaCardsOnLandscapeA4) {
     one().append(kKeurmArea, {{"KEURMCD", "  20"}, {"NAAM", "Vri\x89s, Jo\x89l"}});  // "Vriës, Joël"
     for (int cage = 1; cage <= 5; ++cage) animal(std::to_string(cage), "20", "01   2");
     animal("6", "20", "01   3");
     for (int cage = 11; cage <= 13; ++cage) animal(std::to_string(cage), "20", "02   1");
     for (int cage = 21; cage <= 23; ++cage) animal(std::to_string(cage), "20", "13   1");
+    animal("31", "20", "14   1");
     struct Case {
         const char* kind;
         const char* groups;
@@ -42,6 +44,10 @@ TEST_F(SevenPosPrint, RabbitEuropeanAndSeramaCardsOnLandscapeA4) {
         {"konijn", "01", "2", "T", 6},
         {"eekonijn", "02", "3", "E", 3},
         {"serama", "13", "3", "T", 3},
+        {"VK1", "14", "2", "T", 1},
+        {"VK2", "14", "3", "O", 1},
+        {"VK3", "14", "3", "T", 1},
+        {"VKLEEG", "14", "3", "T", 1},
     };
     std::vector<std::string> paths;
     std::vector<CardPageSetup> setups;
