@@ -77,6 +77,7 @@ void CardRun::finish() {
         MEDEDELING(app, placed.message(), "Attentie");
         return;
     }
+    finished_ = true;
     // The parts of an earlier run beyond this run's last would be printed as if they belonged
     // to it.
     if (const std::vector<std::string> kept = eraseCardParts(folder, stem, made + 1); !kept.empty()) {

@@ -155,9 +155,12 @@ public:
     // The end after a failure: no part of this run appears, the parts of an earlier run stay
     // as they were; a failed write is told (once).
     void abandon();
+    // finish() put the parts in place.
+    bool finished() const { return finished_; }
 
 private:
     bool abandoned_ = false;
+    bool finished_ = false;
 };
 
 // Resets the run state: texts empty, counters 0.
@@ -170,8 +173,10 @@ void TTdcVullenVariabelen(CardRun& run);
 // The selection and settings of a run: the two settings screens, then the answers normalised,
 // the entries table locked when the personal setting asks it, the logo checked, the filter on
 // the entries set, the counters set and part 001 opened. The parameters, each "~" when not
-// given: `cType7Pos` "7pos" for the seven-position cards, `cTypeBreedte` "smal" for their blank
-// cards, `cTypeLegeKaart` "leeg" for blank cards without entry data. False when the user left
+// given: `cType7Pos` "7pos" for the seven-position cards (one card per entry, the labels and
+// defaults follow their card kind); `cTypeBreedte` "breed" for cards two across only, "smal"
+// (or anything else) for two or three; `cTypeLegeKaart` "leeg" for blank cards without entry
+// data (all judges, no pairs, no exhibitor code). False when the user left
 // with Esc, the lock was refused, a show's logo is missing or part 001 was not opened; then
 // nothing is written and no part is open.
 [[nodiscard]] bool TTdcMenu(CardRun& run, std::string_view cType7Pos = "~",

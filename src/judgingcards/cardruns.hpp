@@ -1,6 +1,7 @@
 #pragma once
 // The runs of the judging cards of the standard family (standard, ornamental pigeons, the
-// fanciers' class) and the sticker labels. The kind menus (kindmenus.hpp: TTdca, TtDcd,
+// fanciers' class), the sticker labels, and the run the seven-position cards share
+// (sevenpos.hpp). The kind menus (kindmenus.hpp: TTdca, TtDcd,
 // TtDch) start the runs, one per menu item, in landscape or portrait.
 //
 // A run writes, in this order: the instruction card; per judge (in the entries' judge order)
@@ -28,9 +29,13 @@ struct RunRules {
     bool pairsTwice;                 // a pair of waterfowl may get two cards
     bool countFromZero;              // part 001 counts from 0 after the instruction card
     std::string_view breakOffWork;   // the work named when Esc asks whether to stop
+    std::string_view reminder = {};  // told when every card was written
 };
 inline constexpr RunRules kStandardRules{true, false, "printen beoordelingskaarten"};
 inline constexpr RunRules kPigeonRules{false, true, "aanmaken beoordelingskaarten"};
+inline constexpr RunRules kSevenPositionRules{
+    false, true, "aanmaken beoordelingskaarten",
+    "Vergeet niet van elke diergroep een extra set blanco kaarten uit te draaien en mee te nemen."};
 
 // The body of the runs, for a run whose settings are made and whose part 001 is open (after
 // TTdcMenu); each ends the run: the document finished, or abandoned after a failure.

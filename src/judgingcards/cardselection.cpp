@@ -94,9 +94,11 @@ bool logoReady(CardRun& run) {
 
 }  // namespace
 
-bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view cTypeLegeKaart) {
+bool TTdcMenu(CardRun& run, std::string_view cType7Pos, std::string_view cTypeBreedte,
+              std::string_view cTypeLegeKaart) {
     App& app = run.app;
     const bool blankCards = cTypeLegeKaart == "leeg";
+    const bool twoAcross = cTypeBreedte == "breed";
     const auto& history = app.session.aMkHistorieOmschrijving;
     BEELDSCHERM(app, history.empty() ? std::string() : history.back(), "Beoordelingskaarten");
     if (blankCards) {
@@ -105,7 +107,7 @@ bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view
                    "grafisch bestand in te vullen. De overige vragen zijn voor blanco kaarten niet van belang",
                    "Belangrijk");
     }
-    if (!readCardSettings(run, blankCards)) {
+    if (!readCardSettings(run, blankCards, twoAcross && !run.menu.lPortrait)) {
         DBUNLOCKALL(app);
         return false;
     }
@@ -119,6 +121,8 @@ bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view
         s.pairsTwice = false;
         s.exhibitorCode = false;
     }
+    if (cType7Pos == "7pos") s.pairsTwice = false;  // a seven-position card is one per entry
+    if (twoAcross && !run.menu.lPortrait) s.columns = "2";
     statusLine(app, Session::cTekstMoment);
     WorkArea& cat = app.db.area(kCatArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;  // told by LOCKFILE
@@ -134,7 +138,7 @@ bool TTdcMenu(CardRun& run, std::string_view, std::string_view, std::string_view
     run.cKeurmCd = "~";
     run.nTellerDocumenten = 0;
     run.nTellerKaarten = 0;
-    run.nKaartAantalNaastElkaar = run.menu.lPortrait ? 2 : static_cast<int>(Val(s.columns));
+    run.nKaartAantalNaastElkaar = run.menu.lPortrait || twoAcross ? 2 : static_cast<int>(Val(s.columns));
     run.nKaartMaxInBestand = s.pagesPerPart * run.nKaartAantalNaastElkaar;
     run.nKaartGestapeld = 0;
     run.nKaartTellerKoppel = 0;

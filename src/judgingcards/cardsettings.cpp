@@ -3,6 +3,7 @@
 // and their keys.
 #include "judgingcards/cardsettings.hpp"
 
+#include "judgingcards/sevenpos.hpp"
 #include "platform/docs/file_names.hpp"
 #include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
@@ -29,11 +30,6 @@ bool isOneOf(const std::string& kind, std::initializer_list<const char*> kinds) 
     return false;
 }
 
-// The kinds of the seven-position cards, asked for the same kinds of show.
-bool sevenPositionKind(const std::string& kind) {
-    return isOneOf(kind, {"konijn", "serama", "VK1", "VK2", "VK3", "VKLEEG"});
-}
-
 std::string defaultGroups(const std::string& kind) {
     if (kind == "konijn") return "01";
     if (kind == "eekonijn") return "02";
@@ -49,9 +45,9 @@ struct ShowKindQuestion {
 };
 ShowKindQuestion showKindQuestion(const std::string& kind) {
     if (kind == "liefhebbers") return {"", "(O)pen klasse (liefhebbers)", "K", "K"};
-    if (sevenPositionKind(kind))
-        return {"(T)entoonstelling, (J)ongedierendag, (W)edstrijd", "of (O)pen keuring", "TJWO", "T"};
     if (kind == "eekonijn") return {"", "Rasgebonden Europa(S)how of (E)uropese klasse", "SE", "E"};
+    if (sevenPositionKind(kind))  // the other seven-position cards
+        return {"(T)entoonstelling, (J)ongedierendag, (W)edstrijd", "of (O)pen keuring", "TJWO", "T"};
     return {"(T)entoonstelling, (J)ongedierendag, (W)edstrijd, (O)pen",
             "keuring, rasgebonden Europa(S)how of (E)uropese keuring", "TJWOSE", "T"};
 }
@@ -85,7 +81,7 @@ std::string cardCode(const std::string& typed, int width) {
     return PADLEFT(AllTrim(REPLLEFT(AllTrim(typed), ' ', '0')), width);
 }
 
-bool readCardSettings(CardRun& run, bool blankCards) {
+bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
     App& app = run.app;
     const std::string& kind = run.menu.cKaartTypeKaart;
     const bool portrait = run.menu.lPortrait;
@@ -143,7 +139,11 @@ bool readCardSettings(CardRun& run, bool blankCards) {
     label(6, show.row6, 60, kScreen2);
     form.text(8, kLabelCol, "Naam van het jpg-bestand (naam en pad aub volledig / leeg", kScreen2);
     form.text(9, kLabelCol, "is geen afbeelding afdrukken:", kScreen2);
-    label(11, portrait ? "Extra regels (bij regelafstand 1)" : "Aantal kolommen (2 of 3)", 60, kScreen2);
+    label(11,
+          portrait        ? "Extra regels (bij regelafstand 1)"
+          : twoAcrossOnly ? "Aantal kolommen (hier alleen 2)"
+                          : "Aantal kolommen (2 of 3)",
+          60, kScreen2);
     form.text(13, kLabelCol,
               kind == "konijn" ? "Regelafstand (wordt hier niet gebruikt)"
                                : "Regelafstand beoordeling (A)=1 (B)=1,13 (C)=1,25",
@@ -173,8 +173,9 @@ bool readCardSettings(CardRun& run, bool blankCards) {
                  return f.refuse("bij een tentoonstelling het logo " + Lower(logo.showLogos.front()) + ".jpg");
              }},
              kScreen2);
-    Field& columns = portrait ? form.add(11, kAnswerCol, std::string("9 "), "@K 99", between(0, 15), kScreen2)
-                              : form.add(11, kAnswerCol, std::string("3"), "9", oneOf("23"), kScreen2);
+    Field& columns = portrait        ? form.add(11, kAnswerCol, std::string("9 "), "@K 99", between(0, 15), kScreen2)
+                     : twoAcrossOnly ? form.add(11, kAnswerCol, std::string("2"), "9", oneOf("2"), kScreen2)
+                                     : form.add(11, kAnswerCol, std::string("3"), "9", oneOf("23"), kScreen2);
     Field& spacing = form.add(14, kAnswerCol, spacingStart(kind), "@K! X", oneOf("ABCDE"), kScreen2);
     Field& pagesPerPart = form.add(16, kAnswerCol, 150.0, "@K 999", between(25, 150), kScreen2);
     Field& widerForLaser = form.add(17, kAnswerCol, Session::ja, "@K! X", yesNo(), kScreen2);

@@ -90,22 +90,23 @@ void TTdc(App& app) {
             afterCardItem(app);
         };
     };
-    const auto notYet = [&app] { notYetAvailable(app); };
     runMenu(app, "Beoordelingskaarten", "Kaarten/labels/bonnen", [&] {
         state.lPortrait = true;
         Menu menu;
         menu.add("Kaarten voor konijnen Nederlandse klasse",
-                 "7-positiekaart alleen voor konijnen incl. jongdierendagen etc.", item("konijn", notYet), 14);
+                 "7-positiekaart alleen voor konijnen incl. jongdierendagen etc.",
+                 item("konijn", [&app, &state] { TTdcb(app, state); }), 14);
         menu.add("Europese versie voor EE klasse konijnen", "7-positiekaart Europese versie.",
-                 item("eekonijn", notYet), 2);
+                 item("eekonijn", [&app, &state] { TTdcg(app, state); }), 2);
         menu.add("Kaarten voor cavia's/kk/hoenders/sier+watervogels",
                  "Normale kaart incl. Europese shows/jongdierendagen etc.",
                  item("normaal", [&app, &state] { TTdca(app, state); }), 14);
         menu.add("Kaarten voor sierduiven", "Kaart alleen voor sierduiven incl. Europese shows/jongdierendagen etc.",
                  item("sierduif", [&app, &state] { TtDcd(app, state); }), 18);
-        menu.add("Kaarten voor serama's", "7-positiekaart alleen voor serama's", item("serama", notYet), 14);
+        menu.add("Kaarten voor serama's", "7-positiekaart alleen voor serama's",
+                 item("serama", [&app, &state] { TTdcc(app, state); }), 14);
         menu.add("Kaarten voor Spiegel der Fokkerij",
-                 "Zonder voorbedrukte tekst   : gebruik de kaart voor hoenders etc. (keuze 3)", item(nullptr, notYet), 26);
+                 "Zonder voorbedrukte tekst   : gebruik de kaart voor hoenders etc. (keuze 3)", item(nullptr, [&app, &state] { TtDcf(app, state); }), 26);
         menu.add("Kaarten voor liefhebbers", "Speciale kaarten voor liefhebbers",
                  item("liefhebbers", [&app, &state] { TtDch(app, state); }), 17);
         menu.add("Einde", "Terug naar vorig menu");

@@ -2,6 +2,7 @@
 #include "judgingcards/headercards.hpp"
 
 #include "judgingcards/cardrun.hpp"
+#include "judgingcards/sevenpos.hpp"
 #include "judgingcards/standardcard.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -17,9 +18,11 @@ std::string piece(const RtfPieces& p, const char* style, std::string_view text) 
 
 PageBox logoPlace(const CardFace& face, const RtfPicture& logo) {
     // Beside the head, whose lines begin at 1416 (two cards across) or 1134 twips, with 1 mm
-    // to spare, and above the entry data: the head of a blank card is some 1170 twips high.
-    if (face.twoAcross()) return fittedBox(logo, {1, 11, 1358, 1080});
-    return fittedBox(logo, {-50, 11, 1127, 1080});
+    // to spare, and above the entry data: the head of a blank card is some 1170 twips high,
+    // that of a seven-position card some 860.
+    const int height = sevenPositionKind(face.kind) ? 830 : 1080;
+    if (face.twoAcross()) return fittedBox(logo, {1, 11, 1358, height});
+    return fittedBox(logo, {-50, 11, 1127, height});
 }
 
 std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup) {

@@ -12,4 +12,11 @@ void TTdca(App& app, CardMenuState& menu);  // "Kaarten Ca/KK/hoenders etc": the
 void TtDcd(App& app, CardMenuState& menu);  // "Kaarten sierduiven"
 void TtDch(App& app, CardMenuState& menu);  // "Kaarten liefhebbersklasse"
 
+// The seven-position cards (sevenpos.hpp): each menu offers the cards of the selected entries
+// and blank cards, always on landscape A4.
+void TTdcb(App& app, CardMenuState& menu);  // "Positiekaart konijn": rabbits, Dutch class
+void TTdcg(App& app, CardMenuState& menu);  // "Positiekaart konijn": rabbits, European class
+void TTdcc(App& app, CardMenuState& menu);  // "Positiekaart Serama"
+void TtDcf(App& app, CardMenuState& menu);  // "Vrije klasse": the free class
+
 }  // namespace zandor

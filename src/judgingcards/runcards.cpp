@@ -4,6 +4,7 @@
 #include <string>
 
 #include "judgingcards/headercards.hpp"
+#include "judgingcards/sevenpos.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -33,21 +34,28 @@ std::string belowLogo(const CardRun& run) {
     return run.logo ? logoClearance(cardFaceOf(run), *run.logo) : std::string();
 }
 
-}  // namespace
-
-bool TTdcaHelp(CardRun& run) {
-    return run.write(belowLogo(run) + instructionCard(run.app.rtf)) && run.write(run.app.rtf.rtf_kolom);
+// The column break that ends a card, and a second one for a card two columns wide.
+bool cardEnded(CardRun& run, std::string_view cWidth) {
+    if (!run.write(run.app.rtf.rtf_kolom)) return false;
+    return cWidth != "breed" || run.write(run.app.rtf.rtf_kolom);
 }
 
-bool TTdcaKeurmeester(CardRun& run) {
+}  // namespace
+
+bool TTdcaHelp(CardRun& run, std::string_view cWidth) {
+    return run.write(belowLogo(run) + instructionCard(run.app.rtf)) && cardEnded(run, cWidth);
+}
+
+bool TTdcaKeurmeester(CardRun& run, std::string_view cWidth) {
     const WorkArea& judges = run.app.db.area(kKeurmArea);
     const std::string naam = judges.eof() ? std::string() : judges.text("NAAM");
-    if (!run.write(belowLogo(run) + judgeCard(run.app.rtf, naam)) || !run.write(run.app.rtf.rtf_kolom)) return false;
+    if (!run.write(belowLogo(run) + judgeCard(run.app.rtf, naam)) || !cardEnded(run, cWidth)) return false;
     ++run.nTellerKaarten;
     return true;
 }
 
 bool TTdcaBeoordelingsKaart(CardRun& run) {
+    if (sevenPositionKind(run.menu.cKaartTypeKaart)) return TTdc7PosKaart(run);
     const CardFace face = cardFaceOf(run);
     const CardEntry entry = face.blank ? CardEntry{} : cardEntryOfCurrent(run.app);
     for (const std::string& piece : standardCardPieces(run.app.rtf, face, entry)) {

@@ -3,6 +3,8 @@
 // header card and the judging card of the run's kind, for the entry the entries table (CAT)
 // stands on or blank. Each returns false as soon as a write fails; what was written stays
 // and the run ends with abandon().
+#include <string_view>
+
 #include "judgingcards/cardrun.hpp"
 #include "judgingcards/standardcard.hpp"
 
@@ -13,12 +15,14 @@ namespace zandor {
 CardFace cardFaceOf(const CardRun& run);
 
 // The instruction card and its column break; nTellerKaarten is not changed. Under the logo
-// of the column when the run has one, as the judge header card.
-[[nodiscard]] bool TTdcaHelp(CardRun& run);
-// The judge header card of the current entry's judge and its column break; adds 1 to
-// nTellerKaarten.
-[[nodiscard]] bool TTdcaKeurmeester(CardRun& run);
-// The judging card of the current entry, or a blank card while menu.lLegeKaart is true.
+// of the column when the run has one, as the judge header card. With "breed" (`cWidth`) a
+// second column break: the card fills a layout two cards wide.
+[[nodiscard]] bool TTdcaHelp(CardRun& run, std::string_view cWidth = {});
+// The judge header card of the current entry's judge and its column break (two with
+// "breed"); adds 1 to nTellerKaarten.
+[[nodiscard]] bool TTdcaKeurmeester(CardRun& run, std::string_view cWidth = {});
+// The judging card of the current entry, or a blank card while menu.lLegeKaart is true: the
+// seven-position card for the seven-position kinds (sevenpos.hpp), else the standard card.
 [[nodiscard]] bool TTdcaBeoordelingsKaart(CardRun& run);
 // A blank card, whatever the entry.
 [[nodiscard]] bool writeBlankCard(CardRun& run);

@@ -65,6 +65,7 @@ void writeCardsInRunOrder(CardRun& run, const RunRules& rules) {
         }
     }
     run.finish();
+    if (!rules.reminder.empty() && run.finished()) MEDEDELING(app, std::string(rules.reminder), "Attentie");
 }
 
 void writeBlankCards(CardRun& run) {

@@ -11,13 +11,14 @@ namespace {
 
 TEST_F(CardsTest, TheShowMenuLeadsToTheJudgingCardMenu) {
     DBCLOSEALL(app());
-    // "A" the cards menu, "3" the judging cards, "1" the rabbit cards (not built yet).
-    con().keys({'A', '3', '1', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    // "A" the cards menu, "3" the judging cards, "1" the rabbit cards.
+    con().keys({'A', '3', '1', Key::Esc, Key::Esc, Key::Esc, Key::Esc});
     TT(app());
     EXPECT_TRUE(con().showed("Kaarten/labels/bonnen"));
     EXPECT_TRUE(con().showed("Kaarten voor cavia's/kk/hoenders/sier+watervogels"));
     EXPECT_TRUE(con().showed("Kaarten voor Spiegel der Fokkerij"));
-    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+    EXPECT_TRUE(con().showed("Positiekaart konijn"));
+    EXPECT_TRUE(con().showed("Lege kaart 7 pos bijzondere haarstructuur"));
     EXPECT_FALSE(cat().used());
 }
 
