@@ -22,19 +22,7 @@ using namespace zandor;
 constexpr int kExhibitors = 1'000;
 constexpr int kEntriesEach = 10;
 
-// A user who answers every question with Enter and never breaks off a run.
-class EnterBackend final : public Backend {
-public:
-    void present(const Screen&) override {}
-    int readKey(double waitSeconds) override { return waitSeconds == 0 ? 0 : 13; }
-    void sleep(double) override {}
-};
-
-struct EnterConsole : Console {
-    EnterConsole() : Console(std::make_unique<EnterBackend>()) {}
-};
-
-struct Show : bench::BasicBenchShow<EnterConsole> {
+struct Show : bench::BasicBenchShow<bench::EnterConsole> {
     PickupMessages messages;
 
     Show() : BasicBenchShow("zandor_pickupcards_bench") {
