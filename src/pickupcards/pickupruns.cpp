@@ -233,10 +233,7 @@ void markProcessed(App& app, std::uint32_t recno, const std::string& code) {
     if (const Status released = inz.unlock(); s.ok()) s = released;
     if (s.ok()) s = commitWrites(app);
     if (!s.ok()) {
-        reportNotStored(app, inz,
-                        "Inzender " + AllTrim(code) + " is gemaild, maar dat is niet vastgelegd; zijn afhaalkaart komt "
-                        "ook in het Wordbestand voor de post",
-                        s);
+        reportNotStored(app, inz, "Dat inzender " + AllTrim(code) + " zijn afhaalkaart gemaild heeft gekregen", s);
     }
 }
 

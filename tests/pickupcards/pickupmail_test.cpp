@@ -72,5 +72,30 @@ TEST_F(PickupMail, UsableAddressesAreMailedTheOtherCardsGoToThePost) {
     EXPECT_THAT(docs[0].text, Not(HasSubstr("Mail Goed")));
 }
 
+
+TEST_F(PickupMail, AMailedExhibitorWhoseRecordIsHeldIsToldAndGetsHisCardOnPaper) {
+    const std::uint32_t held = exhibitor("1", "Goed, Mail", {{"EMAIL", "goed@club.nl"}});
+    add("1", "101");
+    const std::string bin = fakeSendmail();
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kInzArea, false, 5).ok());
+    ASSERT_TRUE(other->app.db.area(kInzArea).lockRecord(held).ok());
+    PickupMailHooks hooks;
+    hooks.sendmail = bin + "sendmail";
+    hooks.sleep = [](double) {};
+
+    con().keys({Key::Enter, Key::PgDn});
+    con().type("J");
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter});  // the pause
+    con().keys({Key::Enter});  // the flag not stored
+    con().keys({Key::Enter});  // where the post document went
+    TTdam(app(), messages, hooks);
+    EXPECT_TRUE(con().showed("Dat inzender 1 zijn afhaalkaart gemaild heeft gekregen"));
+    EXPECT_NE(flagOf(held), "J");
+    EXPECT_THAT(contentOf(postDocument(1)), HasSubstr("(Code 1)"));
+}
+
 }  // namespace
 }  // namespace zandor::pickuptest
