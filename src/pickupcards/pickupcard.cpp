@@ -21,32 +21,32 @@ namespace {
 
 // The fixed texts of a card in one language.
 struct PickupTexts {
-    const char* breederLabel;
-    const char* messagesHeading;
-    const char* title;
-    const char* codeWord;
-    const char* entriesLabel;
-    const char* phoneLabel;
-    const char* transporterLabel;
-    const char* youthLabel;
-    const char* youthYes;
-    const char* youthNo;
-    const char* cageHeading;
-    const char* descriptionHeading;
-    const char* forSale;
-    const char* with;
-    const char* catalogueLabel;
-    const char* no;
-    const char* noteLabel;
-    const char* collection;
-    const char* judgeLabel;
-    const char* total;
-    const char* passCardLabel;
-    const char* principalLabel;
-    const char* principalYes;
-    const char* principalNo;
-    const char* commission;
-    const char* dataHeading;
+    std::string breederLabel;
+    std::string messagesHeading;
+    std::string title;
+    std::string codeWord;
+    std::string entriesLabel;
+    std::string phoneLabel;
+    std::string transporterLabel;
+    std::string youthLabel;
+    std::string youthYes;
+    std::string youthNo;
+    std::string cageHeading;
+    std::string descriptionHeading;
+    std::string forSale;
+    std::string with;
+    std::string catalogueLabel;
+    std::string no;
+    std::string noteLabel;
+    std::string collection;
+    std::string judgeLabel;
+    std::string total;
+    std::string passCardLabel;
+    std::string principalLabel;
+    std::string principalYes;
+    std::string principalNo;
+    std::string commission;
+    std::string dataHeading;
 };
 
 const PickupTexts& pickupTexts(const std::string& language) {
@@ -54,7 +54,7 @@ const PickupTexts& pickupTexts(const std::string& language) {
         "Fokkersnummer:", "Mededelingen:", "Afhaalkaart ", "Code ", "Aantal: ", "Telefoon: ", "Vervoerder:",
         "Jeugd:", "Ja", "Nee", "Kooi", "Ras, kleur , klasse, merk/ring", "(Te koop ", " met ", "Catalogus:",
         "Nee", "Notitie:", " Gemarkeerd voor collectie ", "Keurmeester: ", " (totaal)", "Doorloopkaart:",
-        "Principiële inzender:", "Ja", "Nee", "De vermelde verkoopprijzen zijn inclusief provisie!", "Gegevens:"};
+        "Principiële inzender:"_cp, "Ja", "Nee", "De vermelde verkoopprijzen zijn inclusief provisie!", "Gegevens:"};
     static const PickupTexts english{
         "Fancier number:", "Notes:", "Pick-up card ", "Code ", "Total entries: ", "Phone: ", "Transporter:",
         "Junior", " Yes", "No", "Pen", "Breed, color, class, ring/ear number", "(For sale ", " with ", "Catalog: ",
@@ -62,7 +62,7 @@ const PickupTexts& pickupTexts(const std::string& language) {
         "The sale prices are inclusive sales commission!", "Data:"};
     static const PickupTexts german{
         "Registriernummer:", "Mitteilungen:", "Abholschein ", "Kode ", "Anzahl: ", "Telefon: ", "Gesamttransport:",
-        "Jugend:", " Ja", "Nein", "Käfig", "Rasse, Farbe, Klasse, Täto/Ring", "(Verkauf ", " mit ", "Katalog: ",
+        "Jugend:", " Ja", "Nein", "Käfig"_cp, "Rasse, Farbe, Klasse, Täto/Ring"_cp, "(Verkauf ", " mit ", "Katalog: ",
         "Nein", "Notiz", " Sammlung ", "Preisrichter: ", " (Gesamtheit)", "Eintritskarte:", "Auslieferung:",
         "Nicht auf Sonntag", "Auf Sonntag", "Die abgedruckte Verfkaufspreisen sind inklusive Verkaufsprovision!",
         "Daten:"};
@@ -71,9 +71,8 @@ const PickupTexts& pickupTexts(const std::string& language) {
     return dutch;
 }
 
-// A source text (UTF-8) as the program holds it, and as the document shows it.
-std::string cp(const char* utf8) { return operator""_cp(utf8, std::char_traits<char>::length(utf8)); }
-std::string rtfText(const char* utf8) { return RTFCONVERT(cp(utf8)); }
+// A text of the card as the document shows it.
+std::string rtfText(const std::string& text) { return RTFCONVERT(text); }
 
 const std::string kSpacer = "{\\plain \\fs10 \\par}";
 
@@ -149,7 +148,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     // Section and page header: the card's title on every page of the card.
     std::string head = std::string(lEindeSectie_ && !settings_.mailed ? "\\sect " : "") +
                        "\\ltrsect\\linex0\\headery567\\endnhere ";
-    const std::string title = cp(t.title) +
+    const std::string title = t.title +
                               AllTrim(app_.show.mm_cShowNaam) + " " + AllTrim(app_.show.mm_cShowJaar) + " (" +
                               t.codeWord + AllTrim(code_) + ")";
     head += pageHeader(paragraphFormat({.tabs = leftTabs({0, 1135, 4310, 7315, 10080})}) + p.rtf_begin +
@@ -257,7 +256,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
             judge = cat.text("KEURMCD");
             const std::string judgeName = app_.db.area(kKeurmArea).eof() ? "" : app_.db.area(kKeurmArea).text("NAAM");
             e += p.rtf_begin + p.rtf_tab + RTFOPMAAK(r.r_TekstVerrySmall + "NJJN") +
-                 RTFCONVERT(cp(t.judgeLabel) +
+                 RTFCONVERT(t.judgeLabel +
                             AllTrim(NAAMNORMAAL(judgeName)) + KEURBEVOEGDHEID(app_)) +
                  p.rtf_eind;
         }
