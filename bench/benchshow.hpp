@@ -88,6 +88,18 @@ struct QueuedKeysConsole : Console {
     void keys(std::initializer_list<int> codes) { script().keys.insert(script().keys.end(), codes); }
 };
 
+// A user who answers every question with Enter and never breaks off a run.
+class EnterBackend final : public Backend {
+public:
+    void present(const Screen&) override {}
+    int readKey(double waitSeconds) override { return waitSeconds == 0 ? 0 : 13; }
+    void sleep(double) override {}
+};
+
+struct EnterConsole : Console {
+    EnterConsole() : Console(std::make_unique<EnterBackend>()) {}
+};
+
 // The console is the benchmark's choice: a scripted one, or one that answers by itself.
 template <class ConsoleType = ScriptedConsole>
 struct BasicBenchShow {

@@ -51,19 +51,7 @@ constexpr int kGroups = 25;
 constexpr int kJudges = 500;
 constexpr int kCards = kEntries / kGroups;  // the entries of group 06
 
-// A user who answers every question with Enter and never breaks off a run.
-class EnterBackend final : public Backend {
-public:
-    void present(const Screen&) override {}
-    int readKey(double waitSeconds) override { return waitSeconds == 0 ? 0 : 13; }
-    void sleep(double) override {}
-};
-
-struct EnterConsole : Console {
-    EnterConsole() : Console(std::make_unique<EnterBackend>()) {}
-};
-
-struct Show : bench::BasicBenchShow<EnterConsole> {
+struct Show : bench::BasicBenchShow<bench::EnterConsole> {
     CardMenuState menu;
 
     Show() : BasicBenchShow("zandor_judgingcards_bench") {

@@ -62,9 +62,15 @@ void TTd(App& app) {
         DBCLOSEALL(app);
         return;
     }
-    runMenu(app, "Submenu", "Kaarten/labels/bonnen", [&app] {
+    // The messages of the pick-up cards last as long as the visit; the processed flags are
+    // reset at every visit of the pick-up card menu, and a reset that fails ends this menu.
+    PickupMessages pickupMessages;
+    runMenu(app, "Submenu", "Kaarten/labels/bonnen", [&app, &pickupMessages] {
         Menu menu;
-        menu.add("Afhaalkaarten", "Afhaalkaarten voor in- en uitkooien etc.", [&app] { TTda(app); });
+        menu.add("Afhaalkaarten", "Afhaalkaarten voor in- en uitkooien etc.", [&app, &pickupMessages] {
+            if (resetProcessedFlags(app)) return TTda(app, pickupMessages);
+            app.con.keyboard().stuff(Key::Esc);  // the menu ends at once
+        });
         menu.add("Kistlabels", "Labels voor op de verzendkist inclusief catalogusbon", [&app] { TTdb(app); });
         menu.add("Beoordelingskaarten", "Aanmaken beoordelingskaarten op (geperforeerd) blanco papier",
                  [&app] { TTdc(app); });

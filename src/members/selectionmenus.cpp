@@ -4,6 +4,7 @@
 #include "members/exhibitorrecord.hpp"
 #include "members/screens.hpp"
 #include "platform/text/cp850.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -19,10 +20,60 @@ void toInz(App& app) {
     (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
 }
 
-// "Gehele selectie ... op ..." of the pick-up card menu: administrator only.
-void resetForAll(App& app, const char* field, const std::string& value) {
-    if (!administratorGate(app, Gate::Short)) return;
-    if (setWholeTable(app, field, value)) MEDEDELING(app, "Klaar!");
+// "Gehele selectie ... op ..." of the pick-up card selections: what it says, asks and writes.
+struct WholeReset {
+    std::string subtitle;
+    int rows[3];
+    std::string lines[3];
+    std::string questions[2];
+    std::string progress;
+    const char* field;
+    std::string value;
+    bool done;  // "Klaar." at the end
+};
+
+// The reset of one field of every exhibitor: explained, asked twice, for the administrator
+// only; answering "Nee" changes nothing.
+void resetForAll(App& app, const WholeReset& reset) {
+    BEELDSCHERM(app, "Selectie Nee", reset.subtitle);
+    Screen& screen = app.con.screen();
+    for (int i = 0; i < 3; ++i) screen.say(reset.rows[i], 5, reset.lines[i]);
+    if (!ANTWOORDJANEE(app, reset.questions[0], 2) || !ANTWOORDJANEE(app, reset.questions[1], 2)) return;
+    if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"})) {
+        return;
+    }
+    KLEUR(app, 7);
+    screen.say(21, 0, CENTREER(reset.progress, 80));
+    KLEUR(app, 1);
+    screen.clearRect(23, 0, 23, 79);
+    if (!setWholeTable(app, reset.field, reset.value) || !reset.done) return;
+    screen.clearRect(21, 0, 21, 79);
+    MEDEDELING(app, "Klaar.");
+}
+
+WholeReset passCardsReset() {
+    return {"DoorLoopkaart", {8, 10, 12},
+            {"U kunt de aantallen van alle inzenders voor de doorLoopkaart", "op 0 kaarten laten zetten.",
+             "Wees attent, herstel is niet mogelijk!"},
+            {"Wilt U alle doorLoopkaarten op 0 kaarten zetten", "Wilt werkelijk alles op 0 kaarten zetten"},
+            "*** Bezig met selectie voor doorLoopkaart op nee te zetten ***", "DOORLOOP", " 0", true};
+}
+
+WholeReset principalReset() {
+    return {"Principiële inzenders"_cp, {8, 10, 12},
+            {"U kunt de selectie van alle principiële inzenders"_cp, "op Nee laten zetten.",
+             "Wees attent, herstel is niet mogelijk!"},
+            {"Wilt u alles op NIET principieel zetten", "Wilt werkelijk alles op NEE zetten"},
+            "*** Bezig met selectie voor principiële inzenders op nee te zetten ***"_cp, "PRININZ", Session::nee,
+            false};
+}
+
+WholeReset mailReset() {
+    return {"Mailen afhaalkaart", {8, 9, 11},
+            {"U kunt voor alle inzenders de keuze voor mailen afhaalkaart ", "op Nee laten zetten.",
+             "Wees attent, herstel is niet mogelijk!"},
+            {"Wilt u alles op Nee zetten", "Wilt werkelijk alles op NEE zetten"},
+            "*** Bezig met selectie voor keuze mailen afhaalkaart op nee te zetten ***", "MAILJN", Session::nee, false};
 }
 
 }  // namespace
@@ -78,22 +129,34 @@ void TTdf(App& app) {
     runMenu(app, "Selecties", "Kaarten/labels/bonnen", [&app] {
         toInz(app);
         Menu menu;
-        menu.add("Handmatig selecteren doorloopkaart", "Handmatig het aantal doorloopkaarten invullen", [&app] {
-            selectionOrderMenu(app, "Selecties", "Handmatig selecteren doorloopkaart", SelectionKind::doorloop, false);
+        menu.add("Handmatig selecteren doorloopkaart", "Inzenders handmatig selecteren voor de doorloopkaart", [&app] {
+            selectionOrderMenu(app, "Selectie doorLoopkaart", "Inzenders selecteren voor de doorLoopkaart",
+                               SelectionKind::doorloop, false);
         });
-        menu.add("Gehele selectie doorloopkaart aantal op 0 kaarten zetten", "Alleen voor de beheerder",
-                 [&app] { resetForAll(app, "DOORLOOP", " 0"); });
-        menu.add("Handmatig selecteren principiële inzender"_cp, "Handmatig selecteren principiële inzender"_cp,
-                 [&app] { selectionOrderMenu(app, "Selecties", "Principiële inzender"_cp, SelectionKind::prininz, false); });
-        menu.add("Gehele selectie principiële inzender op Nee zetten"_cp, "Alleen voor de beheerder",
-                 [&app] { resetForAll(app, "PRININZ", Session::nee); });
-        menu.add("Handmatig selecteren mailen afhaalkaart", "Handmatig selecteren mailen afhaalkaart",
-                 [&app] { selectionOrderMenu(app, "Selecties", "Mailen afhaalkaart", SelectionKind::mailjn, false); });
-        menu.add("Gehele selectie EP mailen afhaalkaart op Nee zetten", "Alleen voor de beheerder",
-                 [&app] { resetForAll(app, "MAILJN", Session::nee); });
+        menu.add("Gehele selectie doorloopkaart aantal op 0 kaarten zetten",
+                 "Alles op 0 kaarten zetten / eerdere selectie ongedaan maken",
+                 [&app] { resetForAll(app, passCardsReset()); });
+        menu.add("Handmatig selecteren principiële inzender"_cp,
+                 "Inzenders handmatig selecteren voor principiële inzenders"_cp,
+                 [&app] {
+                     selectionOrderMenu(app, "Selectie princ.inzenders", "Principiële inzenders selecteren"_cp,
+                                        SelectionKind::prininz, false);
+                 },
+                 2);
+        menu.add("Gehele selectie principiële inzender op Nee zetten"_cp,
+                 "Alles op \"Nee\" zetten / eerdere selectie ongedaan maken", [&app] { resetForAll(app, principalReset()); },
+                 17);
+        menu.add("Handmatig selecteren mailen afhaalkaart", "Inzenders handmatig selecteren voor mailen afhaalkaart",
+                 [&app] {
+                     selectionOrderMenu(app, "Selectie mailen afhaalkaart",
+                                        "Inzenders selecteren voor keuze mailen afhaalkaart", SelectionKind::mailjn, false);
+                 },
+                 22);
+        menu.add("Gehele selectie EP mailen afhaalkaart op Nee zetten",
+                 "Alles op \"Nee\" zetten / eerdere selectie ongedaan maken", [&app] { resetForAll(app, mailReset()); }, 8);
         menu.add("Einde", "Terug vorig menu");
         return menu;
-    });
+    }, {.layout = {.col = 5, .width = 60}});
     toInz(app);
 }
 

@@ -1,10 +1,74 @@
-// The pick-up card menu.
+// The pick-up card menu, and the processed flags that tell which cards were mailed while the
+// user stays in it.
 #include "pickupcards/pickupcards.hpp"
-
+#include "pickupcards/pickupruns.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void TTda(App& app) { notYetAvailable(app); }
+bool resetProcessedFlags(App& app) {
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)app.db.select(kInzArea);
+    // One journaled run, begun before the lock: every flag is reset, or none.
+    ShowRun run(app, "Afhaalkaarten: verwerkt op nee");
+    if (!run.began().ok()) {
+        reportNotStored(app, inz, "Het kenmerk 'verwerkt' van de inzenders", run.began());
+        return false;
+    }
+    if (!LOCKFILE(app, inz, 5)) return false;
+    const int order = inz.order();
+    Status st = run.preserveAll(inz);
+    if (st.ok()) st = inz.setOrder(kRecordOrder);
+    Status walk = st.ok() ? inz.goTop() : st;
+    for (; st.ok() && walk.ok() && !inz.eof(); walk = inz.skip(1)) st = inz.putText("VERWERKT", Session::nee);
+    if (st.ok()) st = walk;
+    if (st.ok()) st = inz.commit();
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    (void)inz.unlock();
+    if (const Status back = inz.setOrder(order); st.ok()) st = back;
+    if (!st.ok()) reportNotStored(app, inz, "Het kenmerk 'verwerkt' van de inzenders", st);
+    (void)app.db.select(kCatArea);
+    return st.ok();
+}
+
+void TTda(App& app, PickupMessages& messages) {
+    int choice = 1;
+    while (!closeRequested(app)) {
+        Menu menu;
+        menu.add("Afhaalkaarten voor verzenden per post", "Afhaalkaarten voor in- en uitkooien etc.");
+        menu.add("Mailen afhaalkaarten", "Mailen en aanmaken Wordbestand met niet-gemailde afhaalkaarten");
+        menu.add("Opnieuw aanmaken niet-gemailde afhaalkaarten",
+                 "Nog een keer aanmaken voor het geval iets mis is gegaan met Wordbestand");
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Menu", "Afhaalkaarten", true);
+        const int chosen = GETMENU(app, menu, choice);
+        if (chosen == 0 || chosen == menu.size()) {
+            if (closeRequested(app) ||
+                ANTWOORDJANEE(app,
+                              "Let op!! Wanneer u dit menu verlaat, kunt u NIET meer de niet-gemailde afhaalkaarten "
+                              "opnieuw aanmaken om te versturen." +
+                                  Session::cLineFeed + Session::cLineFeed +
+                                  "U weet zeker dat u dit menu wilt verlaten",
+                              2)) {
+                return;
+            }
+            choice = menu.size();
+        } else {
+            if (chosen == 1) TTdaa(app, messages);
+            if (chosen == 2) {
+                MEDEDELING(app, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.", "Let op");
+                TTdam(app, messages);
+            }
+            if (chosen == 3) TTdab(app, messages);
+            MENUKEUSHISTMIN1(app);
+        }
+        DBUNLOCKALL(app);
+        app.db.current().clearFilter();
+    }
+}
 
 }  // namespace zandor

@@ -74,8 +74,8 @@ void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath) {
                   AllTrim(app.show.mm_cShowNaam) + ":", "", searchPath);
 }
 
-MailRun::MailRun(App& app, int waitHundredths, Sleep sleep)
-    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(mailSettings(app)) {
+MailRun::MailRun(App& app, int waitHundredths, Sleep sleep, const std::string& sendmail)
+    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(mailSettings(app, sendmail)) {
     if (!sleep_) sleep_ = [&app](double seconds) { app.con.keyboard().sleep(seconds); };
 }
 

@@ -64,8 +64,8 @@ public:
 
     using Sleep = std::function<void(double seconds)>;
     // `waitHundredths` is the pause after every mail; `sleep` waits (the console's SLEEP when
-    // not given).
-    MailRun(App& app, int waitHundredths, Sleep sleep = {});
+    // not given); `sendmail` is the mail program looked for.
+    MailRun(App& app, int waitHundredths, Sleep sleep = {}, const std::string& sendmail = kSystemSendmail);
 
     // Before the next mail: the long pause with its message on row 23 when it is due, then
     // the break-off text on row 23.
