@@ -135,5 +135,16 @@ TEST_F(SemiPostingFaults, AFailedCallIsToldAndNoCopyOutlivesTheRun) {
     }
 }
 
+TEST_F(SemiPostingFaults, ADaybookInUseElsewhereStopsThePreparationNamingIt) {
+    auto elsewhere = station();
+    ASSERT_TRUE(openShowTable(elsewhere->app, ledger::daybookTable(4), false, 0).ok());
+    auto ws = station();
+    run(*ws);
+    EXPECT_TRUE(ws->con.showed("Het bestand Dagboek 4 is in gebruik bij een andere gebruiker."));
+    EXPECT_FALSE(ws->con.showed("Druk op OK om door te gaan."));
+    EXPECT_TRUE(tempFolderEmpty(ws->app));
+    EXPECT_EQ(showFiles(ws->app), before);
+}
+
 }  // namespace
 }  // namespace zandor::testing
