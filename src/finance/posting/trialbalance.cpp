@@ -104,7 +104,7 @@ void paintTrialPane(App& app, Browser& browser, const TrialTotals& totals) {
 
 // Enter and F9: the ledger card or the VAT card of the account under the cursor, over the
 // MUT copy. The cards belong to the ledger reports; until those are built an account with
-// mutations gets the message that this part is not yet available.
+// mutations gets the message that the card is not yet available.
 void trialCard(App& app, Browser& browser) {
     WorkArea& rek = browser.area();
     if (rek.eof()) return;
