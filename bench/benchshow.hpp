@@ -135,6 +135,23 @@ struct BasicBenchShow {
         DBUNLOCKALL(*app);
     }
 
+    // Appends `count` records to show table n, each filled by `fill(area, i)` for i = 1 to
+    // `count`, under one file lock and one commit; the table is closed afterwards (results
+    // unchecked, as `add`).
+    template <typename Fill>
+    void addMany(int n, int count, Fill fill) {
+        (void)openShowTable(*app, n, false, 0);
+        WorkArea& area = app->db.area(n);
+        (void)area.lockFile();
+        for (int i = 1; i <= count; ++i) {
+            (void)area.appendBlank();
+            fill(area, i);
+        }
+        (void)area.commit();
+        (void)area.unlock();
+        (void)app->db.closeArea(n);
+    }
+
     // The documents go to the folder "tekst" of the program folder and are not opened in a
     // word processor (none is found): the program says where they are.
     void documentsInTextFolder() {

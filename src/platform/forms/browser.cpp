@@ -46,9 +46,9 @@ void Browser::rebuildLayout() {
     aVeld.clear();
     aVeldNaam.clear();
     if (nBrowseScrType == 2) {
-        screen.box(2, 0, 21, 40, cFrames);
+        screen.box(2, 0, type2BoxBottom, 40, cFrames);
         screen.say(2, 2, EXPAND(title, 1, Line));
-        if (!caption.empty()) screen.say(21, 2, borderLabel(caption, 38));
+        if (!caption.empty()) screen.say(type2BoxBottom, 2, borderLabel(caption, 38));
         if (layoutType2) layoutType2();
         int top = 2;
         for (std::size_t i = 0; i < detailBoxes.size(); ++i) {

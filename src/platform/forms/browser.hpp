@@ -53,9 +53,10 @@ public:
     std::function<bool()> search;
     std::function<void()> paintHints;  // the hint line(s) at rows 23 and 24
 
-    // Type 2 frame: the list box (rows 2..21, columns 0..40) with `title` on its top border
-    // and `caption` under it, the detail boxes between columns 44 and 79, each from the row
-    // where the previous one ends, down to its `bottom` row, its label on its top border.
+    // Type 2 frame: the list box (rows 2..type2BoxBottom, columns 0..40) with `title` on its
+    // top border and `caption` on its bottom border, the detail boxes between columns 44 and
+    // 79, each from the row where the previous one ends, down to its `bottom` row, its label
+    // on its top border.
     struct DetailBox {
         std::string label;
         int bottom;
@@ -69,6 +70,9 @@ public:
     int type1Top = 2, type1Bottom = 20;
     int type2Top = 3, type2Bottom = 20;
     int type2Width = 39;
+    // The bottom border of the type 2 list box, where `caption` stands (rows below it are the
+    // caller's: a browser with totals under the list ends the box higher).
+    int type2BoxBottom = 21;
 
     // --- state, open to the routines -------------------------------------------------------
     int nBrowseScrType = 1;

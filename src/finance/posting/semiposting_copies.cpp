@@ -1,0 +1,132 @@
+// The copies of FIN, REK and MUT that "Na boeken" semi-posts into: made under temporary names,
+// held while they are used, opened in the show tables' own work areas, removed at the end.
+#include "finance/posting/semiposting.hpp"
+
+#include "platform/tables/heldfile.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor::semipost {
+
+namespace {
+
+// The extension of each file, in the order of CopyFile.
+// MUT's index files that the copy gets: by account and date, by exhibitor.
+constexpr int kMutCopyByAccount = 1;
+constexpr int kMutCopyByExhibitor = 4;
+
+constexpr std::array<const char*, kCopyFiles> kCopyExtensions = {"dat", "i", "i", "dat", "i", "dat", "i", "i"};
+
+std::string copyCaption(int n) {
+    const SchemaTable* table = showTable(n);
+    return table ? table->caption : "tabel " + std::to_string(n);
+}
+
+// The index `indexFile` (1..) of show table n, built into `file` of the copy.
+IndexDef copyIndex(const App& app, int n, int indexFile, const std::string& file) {
+    IndexDef def = schemaIndexDefs(app, n, "")[static_cast<std::size_t>(indexFile - 1)];
+    def.fileName = file;
+    return def;
+}
+
+void copyFault(App& app, int n, const std::string& what, const Status& cause) {
+    const std::string& lf = Session::cLineFeed;
+    reportFault(app, "Het duplikaat van het bestand " + copyCaption(n) + " kan niet worden " + what + "." + lf +
+                         cause.message() + lf + "Er is niets gewijzigd in de bestanden van de show.");
+}
+
+}  // namespace
+
+LedgerCopies::LedgerCopies(App& app) : app_(app) {}
+
+LedgerCopies::~LedgerCopies() { close(); }
+
+void LedgerCopies::close() {
+    // Nothing of the show is written here: the copies are thrown away, whatever they hold.
+    (void)app_.db.closeAll();
+    FileIo& io = app_.db.io();
+    for (std::string& file : files_) {
+        // Removed while still held, so that no clean-up elsewhere meets a half-removed set.
+        if (!file.empty() && io.exists(file)) (void)io.remove(file);
+        file.clear();
+    }
+    for (FileHandle h : held_) io.close(h);
+    held_.clear();
+    DBUNLOCKALL(app_);
+}
+
+bool LedgerCopies::takeNames() {
+    FileIo& io = app_.db.io();
+    for (int f = 0; f < kCopyFiles; ++f) {
+        std::string name = TEMPFILE(app_.folders.cMapTemp, kCopyExtensions[static_cast<std::size_t>(f)]);
+        Result<FileHandle> held = name.empty() ? Result<FileHandle>(tableError(TableErrc::ioFailed, app_.folders.cMapTemp))
+                                               : createHeldFile(io, name);
+        if (!held.ok()) {
+            if (!name.empty()) (void)io.remove(name);
+            const std::string& lf = Session::cLineFeed;
+            reportFault(app_, "In de map voor tijdelijke bestanden " + app_.folders.cMapTemp +
+                                  " kunnen de kopiebestanden niet worden aangemaakt." + lf + held.status().message() +
+                                  lf + "Er is niets gewijzigd in de bestanden van de show.");
+            return false;
+        }
+        files_[static_cast<std::size_t>(f)] = std::move(name);
+        held_.push_back(held.value());
+    }
+    return true;
+}
+
+bool LedgerCopies::copyTable(int n, CopyFile to, int row, const char* done) {
+    RunProgress progress(app_, "semiverwerking");
+    if (progress.stopRequested()) return false;
+    if (!useShowTable(app_, n, false, 5, 1)) return false;  // told, naming the table
+    WorkArea& source = app_.db.area(n);
+    // The copy is made whether or not the lock can be had: it is a snapshot for reports.
+    (void)source.lockFile(0);
+    Status copied;
+    {
+        ShowDeleted hidden(app_.db, false);
+        copied = source.copyTo(file(to), CopyScope::visibleInOrder);
+    }
+    (void)source.unlock();
+    (void)app_.db.closeArea(n);  // only read
+    if (!copied.ok()) {
+        copyFault(app_, n, "aangemaakt", copied);
+        return false;
+    }
+    app_.con.screen().say(row, 3, PADRIGHT(done, 77));
+    return true;
+}
+
+bool LedgerCopies::openCopies() {
+    // The copies: exclusively, under the show tables' aliases, with their indexes built anew.
+    const auto openCopy = [&](int n, CopyFile table, const std::vector<IndexDef>& orders) {
+        Status st = app_.db.use(n, file(table), showTable(n)->alias, {.exclusive = true, .waitSeconds = 5});
+        if (st.ok()) st = app_.db.area(n).setOrderList(orders);
+        if (!st.ok()) copyFault(app_, n, "geopend", st);
+        return st.ok();
+    };
+    if (!useShowTable(app_, kInzArea, false, 5, 1)) return false;
+    if (!openCopy(kFinArea, finCopy,
+                  {copyIndex(app_, kFinArea, zandor::kFinByExhibitor, file(finCodeIndex)),
+                   copyIndex(app_, kFinArea, zandor::kFinByName, file(finNameIndex))}))
+        return false;
+    if (!useShowTable(app_, kRubArea, false, 5, 1)) return false;
+    if (!openCopy(kMutArea, mutCopy,
+                  {copyIndex(app_, kMutArea, kMutCopyByAccount, file(mutAccountIndex)),
+                   copyIndex(app_, kMutArea, kMutCopyByExhibitor, file(mutExhibitorIndex))}))
+        return false;
+    return openCopy(kRekArea, rekCopy, {copyIndex(app_, kRekArea, 1, file(rekNumberIndex))});
+}
+
+bool LedgerCopies::make() {
+    close();  // a second make starts from nothing
+    if (!takeNames()) return false;
+    if (!copyTable(kFinArea, finCopy, 5, "Bestand duplikaat inschrijfgeld aangemaakt")) return false;
+    if (!copyTable(kRekArea, rekCopy, 6, "Bestand duplikaat rekeningschema aangemaakt")) return false;
+    if (!copyTable(kMutArea, mutCopy, 7, "Bestand duplikaat grootboekmutaties aangemaakt")) return false;
+    return openCopies();
+}
+
+}  // namespace zandor::semipost

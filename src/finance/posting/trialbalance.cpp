@@ -1,0 +1,203 @@
+// "Bladeren saldibalans" (GRBvBladerenBalans): the trial balance of the semi-posted ledger. A
+// browse over the accounts of the REK copy in account order, with their budgets and amounts,
+// and under it the totals of the balance accounts and of the income and expense accounts,
+// gathered once when the screen opens (the copies do not change while it is open). Enter
+// opens the ledger card and F9 the VAT card of the account under the cursor, on the MUT copy;
+// F10 switches between the two screen types. Nothing is written.
+#include <array>
+
+#include "finance/ledger/ledger.hpp"
+#include "finance/posting/semiposting.hpp"
+#include "platform/console/console.hpp"
+#include "platform/forms/browser.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor::semipost {
+
+namespace {
+
+// The totals: budget next year, budget this year, amount this year, amount last year; of the
+// balance accounts (br "B") and of all other accounts.
+struct TrialTotals {
+    std::array<Money, 4> balance;
+    std::array<Money, 4> result;
+};
+
+constexpr std::array<const char*, 4> kTrialAmountFields = {"BUDGETKJ", "BUDGETLJ", "BEDRAGLJ", "BEDRAGVJ"};
+
+// The show year + offset as four digits.
+std::string trialYear(const App& app, int offset) {
+    return PADLEFT(std::to_string(static_cast<int>(Val(app.show.mm_cShowJaar)) + offset), 4, '0');
+}
+
+Result<TrialTotals> gatherTrialTotals(WorkArea& rek) {
+    TrialTotals totals;
+    const Status walked = rek.eval([&totals](WorkArea& a) {
+        std::array<Money, 4>& into = a.text("BR") == "B" ? totals.balance : totals.result;
+        for (std::size_t i = 0; i < kTrialAmountFields.size(); ++i) into[i] += a.money(kTrialAmountFields[i]);
+        return Status{};
+    });
+    if (!walked.ok()) return walked;
+    return totals;
+}
+
+// Rows 19 to 21: the headings of the four amount fields and the two totals rows.
+void paintTrialTotals(App& app, const TrialTotals& totals) {
+    Screen& screen = app.con.screen();
+    KLEUR(app, 1);
+    screen.say(20, 16, Space(13) + "nvt" + Space(13) + "nvt" + ESTR(totals.balance[2], 16, 2) +
+                           ESTR(totals.balance[3], 16, 2));
+    std::string result;
+    for (const Money& m : totals.result) result += ESTR(-m, 16, 2);
+    screen.say(21, 16, result);
+}
+
+void paintTrialFooter(App& app, const TrialTotals& totals) {
+    Screen& screen = app.con.screen();
+    KLEUR(app, 1);
+    screen.say(19, 0, "--Resultaat----- --Budget " + trialYear(app, 1) + "-- --Budget " + trialYear(app, 0) +
+                          "-- --Bedrag " + trialYear(app, 0) + "-- --Bedrag " + trialYear(app, -1) + "--");
+    screen.say(20, 0, PADRIGHT("Balans", 16));
+    screen.say(21, 0, PADRIGHT("Baten/lasten", 16));
+    paintTrialTotals(app, totals);
+}
+
+std::string trialGroupName(const App& app, const WorkArea& rek) {
+    return relatedFieldText(app, kRubArea, ledger::kGroupsByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
+}
+
+// The detail pane of the account under the cursor (screen type 2) and the totals (both types).
+void paintTrialPane(App& app, Browser& browser, const TrialTotals& totals) {
+    Screen& screen = app.con.screen();
+    const WorkArea& rek = browser.area();
+    if (browser.nBrowseScrType == 2) {
+        KLEUR(app, 4);
+        const bool on = !rek.eof();
+        const auto line = [&](int row, const std::string& text) { screen.say(row, 45, PADRIGHT(on ? text : "", 34)); };
+        line(3, rek.text("REKNR"));
+        line(4, rek.text("NAAM"));
+        line(6, std::string(rek.text("BR") == "B" ? "Balans" : "Resultaat") + "rekening");
+        line(7, rek.text("RUBRIEK") + " " + trialGroupName(app, rek));
+        line(8, std::string(rek.text("DC") == "D" ? "Debet" : "Credit") + "rekening");
+        line(10, "Budget " + trialYear(app, 1) + ": " + ESTR(rek.money("BUDGETKJ"), 10, 0));
+        line(11, "Budget " + trialYear(app, 0) + ": " + ESTR(rek.money("BUDGETLJ"), 10, 0));
+        line(13, "Bedrag " + trialYear(app, 0) + ": " + ESTR(rek.money("BEDRAGLJ"), 13, 2));
+        line(14, "Bedrag " + trialYear(app, -1) + ": " + ESTR(rek.money("BEDRAGVJ"), 13, 2));
+        const std::string stamp = rek.text("CHECK");
+        line(16, isEmptyStamp(stamp) ? std::string() : DTOC(CODETODATUM(stamp), true) + " " + Left(CODETOTIJD(stamp), 5));
+    }
+    paintTrialTotals(app, totals);
+    KLEUR(app, 1);
+    std::string state;
+    if (rek.lastRec() == 0) {
+        state = Space(8) + "Leeg bestand";
+    } else {
+        state = std::string(!rek.eof() && rek.deleted() ? "Verwijderd" : Space(10)) + (rek.eof() ? " Einde" : Space(6));
+    }
+    screen.say(24, 59, state);
+    browser.lBeeldHerschrijven = false;
+}
+
+// Enter and F9: the ledger card or the VAT card of the account under the cursor, over the
+// MUT copy. The cards belong to the ledger reports; until those are built an account with
+// mutations gets the message that the card is not yet available.
+void trialCard(App& app, Browser& browser) {
+    WorkArea& rek = browser.area();
+    if (rek.eof()) return;
+    const std::string account = rek.text("REKNR");
+    const std::uint32_t recno = rek.recNo();
+    Result<bool> found = false;
+    {
+        KeepView keep(app.db.area(kMutArea));
+        WorkArea& mut = app.db.area(kMutArea);
+        Status st = mut.setOrder(1);  // account and date
+        found = st.ok() ? mut.trySeek(account) : Result<bool>(st);
+    }
+    if (!found.ok()) reportReadFailure(app, found.status());
+    else if (!found.value()) MEDEDELING(app, "Geen mutaties gevonden.");
+    else notYetAvailable(app);
+    // MUT's relation to REK moved the browse: back to the account it stood on.
+    (void)app.db.select(kRekArea);
+    reportReadFailure(app, rek.goTo(recno));
+}
+
+void trialLayoutType1(App& app, Browser& browser) {
+    app.con.screen().say(18, 0, Session::cStreep);
+    const App* a = &app;
+    browser.aVeld = {
+        [](const WorkArea& rek) {
+            return PADRIGHT(rek.text("REKNR") + Space(1) + rek.text("NAAM") + ESTR(rek.money("BUDGETKJ"), 12, 0) +
+                                ESTR(rek.money("BUDGETLJ"), 12, 0) + ESTR(rek.money("BEDRAGLJ"), 12, 0) +
+                                ESTR(rek.money("BEDRAGVJ"), 12, 0),
+                            80);
+        },
+        [a](const WorkArea& rek) {
+            return PADRIGHT(rek.text("REKNR") + Space(1) + rek.text("NAAM") + JUSTLEFT(rek.text("RUBRIEK")) + Space(1) +
+                                trialGroupName(*a, rek) + Space(1) + rek.text("BR") + Space(12) + rek.text("DC"),
+                            80);
+        },
+    };
+    browser.aVeldNaam = {
+        PADRIGHT("Rek  Naam", 31) + "Budget " + trialYear(app, 1) + " Budget " + trialYear(app, 0) + " Bedrag " +
+            trialYear(app, 0) + " Bedrag " + trialYear(app, -1),
+        PADRIGHT("Rek  Naam", 30) + PADRIGHT("Rubriek", 20) + "Balans/Resultaat Debet/Credit",
+    };
+}
+
+}  // namespace
+
+void GRBvBladerenBalans(App& app) {
+    if (const Status selected = app.db.select(kRekArea); !selected.ok()) return reportReadFailure(app, selected);
+    WorkArea& rek = app.db.area(kRekArea);
+    if (const Status st = rek.setOrder(1); !st.ok()) return reportReadFailure(app, st);
+    BEELDSCHERM(app, "Bladeren na boeken", "Saldibalans");
+    statusLine(app, Session::cTekstMoment);
+    const Result<TrialTotals> gathered = gatherTrialTotals(rek);
+    if (!gathered.ok()) return reportReadFailure(app, gathered.status());
+    const TrialTotals totals = gathered.value();
+    statusLine(app, "");
+
+    Browser browser(app.con, rek);
+    browser.cBrowseProcedure = [&app, &browser] { trialCard(app, browser); };
+    browser.cBrowseInsert = [&app, &browser] { trialCard(app, browser); };
+    browser.cBrowseScreen2 = [&app, &browser, &totals] { paintTrialPane(app, browser, totals); };
+    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
+    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    browser.lBrowseChange = true;
+    browser.nBrowseVeldNummer = 1;
+    browser.title = "Bladerscherm";
+    browser.caption = "Grootboekrekening";
+    browser.cFrames = Session::cFrames;
+    browser.cFramesb = Session::cFramesb;
+    browser.detailBoxes = {{"Omschrijving", 5}, {"Rubriek-en-type", 9}, {"Budget", 12}, {"Saldo", 15}, {"Mutatie-dd", 17}};
+    browser.type1Top = 2;
+    browser.type1Bottom = 17;
+    browser.type2Top = 3;
+    browser.type2Bottom = 16;
+    browser.type2BoxBottom = 17;
+    browser.layoutType1 = [&app, &browser] { trialLayoutType1(app, browser); };
+    browser.layoutType2 = [&browser] {
+        browser.aVeld = {[](const WorkArea& r) { return PADRIGHT(r.text("REKNR") + " " + r.text("NAAM"), 39); }};
+    };
+    browser.search = [&app, &browser, &totals] {
+        paintTrialFooter(app, totals);
+        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
+            browser.nBrowseScrTypeOud = browser.nBrowseScrType;  // just switched: no search
+            return true;
+        }
+        return GRBfabZoekGet(app);
+    };
+    browser.paintHints = [&app, &browser] {
+        statusLine(app, Session::cTekstAfbreken + "/zoeken    ENTER=Grootboekkaart    F9=Btwkaart    F10=Schermtype " +
+                            (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        app.con.screen().say(24, 0, Space(80));
+    };
+    reportReadFailure(app, browser.run());
+    (void)rek.setOrder(1);
+}
+
+}  // namespace zandor::semipost
