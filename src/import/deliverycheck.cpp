@@ -1,0 +1,10 @@
+// The check of an Animal Office delivery.
+#include "import/deliverycheck.hpp"
+
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+void IMPortAOb(App& app) { notYetAvailable(app); }
+
+}  // namespace zandor

@@ -1,0 +1,50 @@
+// The Animal Office menu, its explanation and the one-time menu: the items reach their work,
+// the switch item shows the setting as it is after the switch screen, Esc leaves.
+#include "check_fixture.hpp"
+#include "import/import.hpp"
+
+namespace zandor::testing {
+namespace {
+
+class AnimalOfficeMenu : public ImportTest {};
+
+TEST_F(AnimalOfficeMenu, TheExplanationStandsFromRowFourAndAnyKeyLeaves) {
+    con().type("1");
+    con().keys({Key::Esc});  // leaves the explanation
+    con().keys({Key::Esc});  // leaves the menu
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Korte uitleg - zie ook de handleiding"));
+    EXPECT_TRUE(con().showed("in Zandor. Deze plaatst u in de map C:\\Zandor\\ImportAO."));
+    EXPECT_TRUE(con().showed("Summiere uitleg"));
+    EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+}
+
+TEST_F(AnimalOfficeMenu, TheOneTimeMenuShowsTheSwitchAsItIsNow) {
+    app().show.mm_cAnimalOffice = "N";
+    // "4" the one-time menu (hot letter z of "zaken" as well), "2" the switch: J, confirmed.
+    con().type("z2");
+    password();
+    fields({"J"});
+    con().type("J");
+    con().keys({Key::Esc, Key::Esc});
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Gebruikt u Animal Office (nu Nee)"));
+    EXPECT_TRUE(con().showed("Gebruikt u Animal Office (nu Ja)"));
+    EXPECT_EQ(stored().mm_cAnimalOffice, "J");
+    EXPECT_TRUE(con().showed("Annimal Office"));
+    EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+}
+
+TEST_F(AnimalOfficeMenu, RenumberingAndTheImportItselfAreNotYetThere) {
+    con().type("41");
+    con().keys({Key::Enter});  // the message
+    con().keys({Key::Esc});
+    con().type("3");
+    con().keys({Key::Enter});
+    con().keys({Key::Esc});
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+}
+
+}  // namespace
+}  // namespace zandor::testing
