@@ -35,15 +35,22 @@ TEST_F(AnimalOfficeMenu, TheOneTimeMenuShowsTheSwitchAsItIsNow) {
     EXPECT_EQ(app().session.nMKHistorieAantal, 0);
 }
 
-TEST_F(AnimalOfficeMenu, RenumberingAndTheImportItselfAreNotYetThere) {
+TEST_F(AnimalOfficeMenu, RenumberingIsNotYetThere) {
     con().type("41");
     con().keys({Key::Enter});  // the message
     con().keys({Key::Esc});
-    con().type("3");
-    con().keys({Key::Enter});
     con().keys({Key::Esc});
     IMPortAO(app());
     EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+}
+
+// Without a delivery the import names each file it misses and stops.
+TEST_F(AnimalOfficeMenu, TheImportItselfRunsFromItemThree) {
+    con().type("3");
+    for (int message = 0; message < 13; ++message) con().keys({Key::Enter});
+    con().keys({Key::Esc});
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Er ontbreken vereiste bestanden, import wordt afgebroken"));
 }
 
 }  // namespace
