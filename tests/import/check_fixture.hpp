@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../settings/settings_fixture.hpp"
+#include "../finance/finance_fixture.hpp"
 #include "import/checkrun.hpp"
 #include "import_fixture.hpp"
 #include "platform/docs/rtf.hpp"
@@ -15,10 +15,10 @@
 
 namespace zandor::testing {
 
-class ImportTest : public SettingsTest {
+class ImportTest : public FinanceTest {
 protected:
     void SetUp() override {
-        SettingsTest::SetUp();
+        FinanceTest::SetUp();
         makeShowTables();
         becomeUser(9);
         std::filesystem::create_directories(app().user.m_map_tekst);
