@@ -1,6 +1,10 @@
 // The check of the delivered entries and breeds: every entry's exhibitor, codes, rabbit's ear
 // mark and sale data tested against the delivered files, the sale data corrected, each entry
 // marked for the import; then the breeds that lack a cage size or a points-card group.
+//
+// An entry is refused when its exhibitor code is empty, not among the delivered exhibitors,
+// or that of an exhibitor the check refused (of equal codes the first is accepted, and the
+// entries go to it); every other fault is only reported.
 #include <string>
 
 #include "import/checkrun.hpp"
@@ -60,6 +64,13 @@ public:
             if (!known.ok()) return known.status();
             if (!known.value()) {
                 add("Inzender code " + code + " is niet gevonden bij inzenders. Deze wordt NIET geïmporteerd."_cp);
+                tab("Verbeteren in Animal Office");
+                exhibitorFault = true;
+            } else if (!markAccepts(check_.area(Delivered::inz).text(kExhibitorMark))) {
+                // The exhibitor itself is refused (a code that is not a number): its entries
+                // would stand in the show without an exhibitor.
+                add("Inzender code " + code + " is geweigerd wegens een ongeldige inzenderscode. Deze wordt NIET "
+                    "geïmporteerd."_cp);
                 tab("Verbeteren in Animal Office");
                 exhibitorFault = true;
             }
