@@ -1,34 +1,16 @@
 // The check run as a whole: the files it needs, the show free, nothing written when it is
 // refused, and a report that opens as its reader sees it.
-#include "check_fixture.hpp"
+#include "importrun_fixture.hpp"
 #include "support/libreoffice.hpp"
-
-#include <sstream>
 
 namespace zandor::testing {
 namespace {
 
-class CheckRun : public ImportTest {
+class CheckRun : public ImportRunTest {  // its told(): the text of the message boxes
 protected:
     // The bytes of the delivered exhibitors and entries, to see that nothing was written.
     std::string deliveredBytes() {
         return testsupport::fileText(path(Delivered::inz)) + testsupport::fileText(path(Delivered::cat));
-    }
-    // Whether a message box showed `text`, its lines joined as one text (blanks not compared,
-    // as a long path is broken over lines).
-    bool toldInBox(const std::string& text) {
-        for (const std::string& screen : con().shown()) {
-            std::string joined;
-            std::istringstream lines(screen);
-            for (std::string line; std::getline(lines, line);) {
-                const auto open = line.find("\u2551 ");
-                const auto close = line.rfind(" \u2551");
-                if (open == std::string::npos || close == std::string::npos || close <= open) continue;
-                joined += CHARREM(" ", line.substr(open + 4, close - open - 4));
-            }
-            if (joined.find(CHARREM(" ", text)) != std::string::npos) return true;
-        }
-        return false;
     }
     static importtest::Delivery leftAligned() {
         importtest::Delivery d = importtest::smallDelivery();
@@ -54,7 +36,7 @@ TEST_F(CheckRun, EveryMissingFileIsNamedAndNothingIsWritten) {
     con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
     checkDelivery(app(), "");
     for (Delivered which : {Delivered::ras, Delivered::land, Delivered::groep})
-        EXPECT_TRUE(toldInBox("Dit bestand is niet aanwezig: " + path(which))) << path(which);
+        EXPECT_TRUE(told("Dit bestand is niet aanwezig: " + path(which))) << path(which);
     EXPECT_TRUE(con().showed("Er ontbreken vereiste bestanden, controle wordt afgebroken"));
     EXPECT_EQ(deliveredBytes(), before);
     EXPECT_FALSE(std::filesystem::exists(reportPath()));
@@ -81,7 +63,7 @@ TEST_F(CheckRun, AFileLackingAFieldOrNoTableIsRefusedNamingIt) {
         con().forget();
         con().keys({Key::Enter});
         checkDelivery(app(), "");
-        EXPECT_TRUE(toldInBox(c.shown));
+        EXPECT_TRUE(told(c.shown));
         EXPECT_TRUE(con().showed("Controleren wordt afgebroken; er is niets gewijzigd."));
         EXPECT_EQ(deliveredBytes(), before);
         EXPECT_FALSE(std::filesystem::exists(reportPath()));
@@ -91,7 +73,7 @@ TEST_F(CheckRun, AFileLackingAFieldOrNoTableIsRefusedNamingIt) {
     con().forget();
     con().keys({Key::Enter});
     checkDelivery(app(), "");
-    EXPECT_TRUE(toldInBox("subras.dat is geen leesbare tabel."));
+    EXPECT_TRUE(told("subras.dat is geen leesbare tabel."));
     EXPECT_FALSE(std::filesystem::exists(reportPath()));
 }
 
