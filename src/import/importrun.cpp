@@ -1,0 +1,191 @@
+// The import run of a checked Animal Office delivery: the delivered files present and
+// readable, the show's tables free, the answers and the administrator; then every step in one
+// journaled run, so that the show holds the whole delivery or stays as it was, also when the
+// program is killed; at last, when asked, the delivered files removed.
+#include "import/importrun.hpp"
+
+#include <filesystem>
+
+#include "import/importsteps.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr const char* kImportRunTitle = "Import uit Animal Office";
+
+// Every file the import reads is there; otherwise each missing one is told.
+bool deliveryPresent(App& app) {
+    bool missing = false;
+    for (const DeliveredFile& file : deliveredFiles()) {
+        if (!file.requiredByImport) continue;
+        const std::string path = deliveredPath(app, file.which);
+        if (FILEEXISTS(path)) continue;
+        MEDEDELING(app, "Dit bestand is niet aanwezig: " + path);
+        missing = true;
+    }
+    if (missing) MEDEDELING(app, "Er ontbreken vereiste bestanden, import wordt afgebroken");
+    return !missing;
+}
+
+// No table of the show is in use on another workstation.
+bool showTablesFree(App& app) {
+    for (int n = kFirstShowTable; n <= kLastShowTable; ++n) {
+        const Status opened = openShowTable(app, n, true, 5, 0);
+        if (opened.code() == TableErrc::inUse || opened.code() == TableErrc::locked) {
+            DBCLOSEALL(app);
+            MEDEDELING(app, "Importeren wordt afgebroken omdat bestanden in gebruik zijn.", "Attentie");
+            return false;
+        }
+        if (!opened.ok()) {
+            DBCLOSEALL(app);
+            reportShowTableFailure(app, n, opened);
+            return false;
+        }
+        (void)app.db.closeArea(n);
+    }
+    app.con.screen().clearRect(23, 0, 23, 79);
+    return true;
+}
+
+// The failure of the import: every table closed, the table of the selected work area named,
+// and why.
+void FoutImpAO(App& app, const Status& why) {
+    const int failed = app.db.selected();
+    DBCLOSEALL(app);
+    (void)app.db.select(failed);
+    reportFault(app, "Importeren van uit Animal Office " + DBFBESTANDNAAM(app) + "is mislukt wordt afgebroken." +
+                         Session::cLineFeed + why.message());
+}
+
+// The tables the steps change, each once.
+std::vector<int> changedTables(const std::vector<ImportStep>& plan) {
+    std::vector<int> tables;
+    const auto add = [&tables](int n) {
+        if (std::find(tables.begin(), tables.end(), n) == tables.end()) tables.push_back(n);
+    };
+    for (ImportStep step : plan) {
+        add(stepTable(step));
+        if (step == ImportStep::entries) {
+            for (int n : {kVrkArea, kCatCodeArea, kInzArea, kKleurArea}) add(n);
+        }
+    }
+    return tables;
+}
+
+void stepStatus(App& app, int table) {
+    (void)app.db.select(table);
+    statusLine(app, PADRIGHT("Bezig met " + DBFBESTANDNAAM(app), 80));
+    app.con.refresh();
+}
+
+// Every step in one run: true when the show holds the delivery.
+bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& options) {
+    const std::vector<ImportStep> plan = importPlan(options);
+    const std::vector<int> tables = changedTables(plan);
+    for (int n : tables) {
+        (void)app.db.select(n);
+        const Status opened = openShowTable(app, n, true, 5);
+        if (!opened.ok()) {
+            FoutImpAO(app, Status(opened.code(), opened.message() + Session::cLineFeed + "Er is niets gewijzigd."));
+            return false;
+        }
+    }
+    ShowRun run(app, kImportRunTitle);
+    if (!run.began().ok()) {
+        FoutImpAO(app, run.began());
+        return false;
+    }
+    Status st;
+    for (int n : tables)
+        if (st.ok()) st = run.preserveAll(app.db.area(n));
+    for (ImportStep step : plan) {
+        if (!st.ok()) break;
+        stepStatus(app, stepTable(step));
+        st = runImportStep(app, step, delivery, options);
+    }
+    if (st.ok()) st = commitWrites(app);
+    const Status done = run.finish(st);
+    if (!done.ok()) {
+        FoutImpAO(app, done);
+        return false;
+    }
+    DBCLOSEALL(app);
+    return true;
+}
+
+// The delivered files of the Animal Office folder removed; the code files stay.
+void removeDelivered(App& app) {
+    statusLine(app, PADRIGHT("Bezig met verwijderen importbestanden AO", 80));
+    app.con.refresh();
+    for (const DeliveredFile& file : deliveredFiles()) {
+        if (!file.requiredByImport || !file.removedAfterImport) continue;
+        const std::string path = deliveredPath(app, file.which);
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        if (error) MEDEDELING(app, "Het bestand " + path + " kan niet worden verwijderd: " + error.message(), "Fout");
+    }
+}
+
+}  // namespace
+
+std::vector<ImportStep> importPlan(const ImportOptions& options) {
+    std::vector<ImportStep> plan = {ImportStep::showGroups, ImportStep::varieties, ImportStep::cardGroups,
+                                    ImportStep::classes,    ImportStep::countries, ImportStep::colours,
+                                    ImportStep::breeds,     ImportStep::exhibitors, ImportStep::fees,
+                                    ImportStep::entries};
+    if (options.codeFiles) plan.insert(plan.end(), {ImportStep::judges, ImportStep::honourPrizes, ImportStep::clubs});
+    return plan;
+}
+
+int stepTable(ImportStep step) {
+    switch (step) {
+        case ImportStep::showGroups: return kSubshowArea;
+        case ImportStep::varieties: return kVarieteitArea;
+        case ImportStep::cardGroups: return kGroepArea;
+        case ImportStep::classes: return kKlasArea;
+        case ImportStep::countries: return kLandArea;
+        case ImportStep::colours: return kKleurArea;
+        case ImportStep::breeds: return kRasArea;
+        case ImportStep::exhibitors: return kInzArea;
+        case ImportStep::fees: return kFinArea;
+        case ImportStep::entries: return kCatArea;
+        case ImportStep::judges: return kKeurmArea;
+        case ImportStep::honourPrizes: return kEpvArea;
+        case ImportStep::clubs: return kSpcArea;
+    }
+    return 0;
+}
+
+void IMPortAOc(App& app) {
+    BEELDSCHERM(app, "Import gegevens", "Animal Office");
+    statusLine(app, PADRIGHT(Session::cTekstMoment, 80));
+    if (!deliveryPresent(app) || !showTablesFree(app)) return;
+    const Result<Delivery> delivery = readDelivery(app);
+    if (!delivery.ok()) {
+        MEDEDELING(app, delivery.status().message() + Session::cLineFeed + "Er is niets geïmporteerd."_cp, "Attentie");
+        return;
+    }
+    if (!deliveryChecked(delivery.value())) {
+        MEDEDELING(app,
+                   "Geen enkele inzender of inschrijving in de bestanden van Animal Office is goedgekeurd." +
+                       Session::cLineFeed + "Voer eerst de controle van de bestanden uit (keuze 2); er is niets "
+                       "geïmporteerd."_cp,
+                   "Attentie");
+        return;
+    }
+    ImportOptions options;
+    if (!askImportOptions(app, options)) return;
+    if (!administratorGate(app, Gate::Short, {"U bent niet bevoegd!", kWrongPasswordB, "Attentie"})) return;
+    if (!importDelivery(app, delivery.value(), options)) return;
+    if (options.deleteDelivered) removeDelivered(app);
+    app.con.screen().clearRect(23, 0, 23, 79);
+    MEDEDELING(app, "Klaar met importeren");
+}
+
+}  // namespace zandor

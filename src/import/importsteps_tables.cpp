@@ -1,0 +1,111 @@
+// Records of the delivered files and of the show's tables, read whole and written whole.
+#include "import/importsteps.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+Value importFieldValue(const WorkArea& area, const FieldDef& f, int pos) {
+    switch (f.type) {
+        case 'N':
+            if (f.decimals <= 2) return area.money(pos);
+            return area.number(pos);
+        case 'D': return area.date(pos);
+        case 'L': return area.logical(pos);
+        default: return area.text(pos);
+    }
+}
+
+Value blankOf(const FieldDef& f) {
+    switch (f.type) {
+        case 'N': return Money();
+        case 'D': return Date();
+        case 'L': return false;
+        default: return std::string();
+    }
+}
+
+// Whether `value` may go into a field of this kind, as an append matches fields.
+bool importKindFits(const FieldDef& f, const Value& value) {
+    switch (f.type) {
+        case 'N': return std::holds_alternative<Money>(value) || std::holds_alternative<double>(value);
+        case 'D': return std::holds_alternative<Date>(value);
+        case 'L': return std::holds_alternative<bool>(value);
+        case 'C': return std::holds_alternative<std::string>(value);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+std::string recordText(const ImportRecord& record, std::string_view field) {
+    const auto at = record.find(field);
+    if (at == record.end()) return {};
+    if (const auto* text = std::get_if<std::string>(&at->second)) return *text;
+    return {};
+}
+
+ImportRecord readRecord(const WorkArea& area) {
+    ImportRecord record;
+    int pos = 0;
+    for (const FieldDef& f : area.structure()) {
+        ++pos;
+        if (f.type != 'M') record.emplace(f.name, importFieldValue(area, f, pos));
+    }
+    return record;
+}
+
+Result<std::vector<ImportRecord>> readAllRecords(WorkArea& area) {
+    std::vector<ImportRecord> records;
+    Status st = area.setOrder(kRecordOrder);
+    for (st = st.ok() ? area.goTop() : st; st.ok() && !area.eof(); st = area.skip(1)) {
+        records.push_back(readRecord(area));
+        if (!area.lastError().ok()) return Result<std::vector<ImportRecord>>(area.lastError());
+    }
+    if (!st.ok()) return Result<std::vector<ImportRecord>>(st);
+    return records;
+}
+
+Status writeRecord(WorkArea& area, const ImportRecord& record) {
+    int pos = 0;
+    for (const FieldDef& f : area.structure()) {
+        ++pos;
+        if (f.type == 'M') continue;
+        const auto at = record.find(f.name);
+        const bool fits = at != record.end() && importKindFits(f, at->second);
+        if (Status st = area.put(pos, fits ? at->second : blankOf(f)); !st.ok()) return st;
+    }
+    return {};
+}
+
+Status replaceRecords(App& app, WorkArea& area, const std::vector<ImportRecord>& records) {
+    const std::uint32_t before = area.lastRec();
+    std::uint32_t recno = 0;
+    for (const ImportRecord& record : records) {
+        ++recno;
+        Status st;
+        if (recno <= before) {
+            st = area.goTo(recno);
+            if (st.ok() && area.deleted()) st = area.recall();
+        } else {
+            st = appendRecord(app, area, 3);
+        }
+        if (st.ok()) st = writeRecord(area, record);
+        if (!st.ok()) return st;
+    }
+    for (std::uint32_t r = recno + 1; r <= before; ++r) {
+        Status st = area.goTo(r);
+        if (st.ok() && !area.deleted()) st = area.deleteRecord();
+        if (!st.ok()) return st;
+    }
+    return area.commit();
+}
+
+const std::vector<ImportRecord>& Delivery::of(Delivered which) const {
+    static const std::vector<ImportRecord> none;
+    const auto at = files.find(which);
+    return at == files.end() ? none : at->second;
+}
+
+}  // namespace zandor

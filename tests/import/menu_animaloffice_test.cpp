@@ -1,0 +1,71 @@
+// The Animal Office menu, its explanation and the one-time menu: the items reach their work,
+// the switch item shows the setting as it is after the switch screen, Esc leaves.
+#include "check_fixture.hpp"
+#include "import/import.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+namespace zandor::testing {
+namespace {
+
+class AnimalOfficeMenu : public ImportTest {};
+
+TEST_F(AnimalOfficeMenu, TheExplanationStandsFromRowFourAndAnyKeyLeaves) {
+    con().type("1");
+    con().keys({Key::Esc});  // leaves the explanation
+    con().keys({Key::Esc});  // leaves the menu
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Korte uitleg - zie ook de handleiding"));
+    EXPECT_TRUE(con().showed("in Zandor. Deze plaatst u in de map C:\\Zandor\\ImportAO."));
+    EXPECT_TRUE(con().showed("Summiere uitleg"));
+    EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+    // The explanation's screen: its first line on row 4, its last on row 17, the key on 23.
+    const auto screen = std::find_if(con().shown().begin(), con().shown().end(),
+                                     [](const std::string& s) { return s.find("Summiere uitleg") != std::string::npos; });
+    ASSERT_NE(screen, con().shown().end());
+    std::vector<std::string> rows;
+    std::istringstream lines(*screen);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[4].rfind("U krijgt een aantal bestanden van Animal Office (AO) voor het importeren", 0), 0u);
+    EXPECT_EQ(rows[17].rfind("Graag ook de handleiding lezen!", 0), 0u);
+    EXPECT_EQ(rows[23].rfind("Druk op een toets", 0), 0u);
+}
+
+TEST_F(AnimalOfficeMenu, TheOneTimeMenuShowsTheSwitchAsItIsNow) {
+    app().show.mm_cAnimalOffice = "N";
+    // "4" the one-time menu (hot letter z of "zaken" as well), "2" the switch: J, confirmed.
+    con().type("z2");
+    password();
+    fields({"J"});
+    con().type("J");
+    con().keys({Key::Esc, Key::Esc});
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Gebruikt u Animal Office (nu Nee)"));
+    EXPECT_TRUE(con().showed("Gebruikt u Animal Office (nu Ja)"));
+    EXPECT_EQ(stored().mm_cAnimalOffice, "J");
+    EXPECT_TRUE(con().showed("Annimal Office"));
+    EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+}
+
+TEST_F(AnimalOfficeMenu, RenumberingIsNotYetThere) {
+    con().type("41");
+    con().keys({Key::Enter});  // the message
+    con().keys({Key::Esc});
+    con().keys({Key::Esc});
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+}
+
+// Without a delivery the import names each file it misses and stops.
+TEST_F(AnimalOfficeMenu, TheImportItselfRunsFromItemThree) {
+    con().type("3");
+    for (int message = 0; message < 13; ++message) con().keys({Key::Enter});
+    con().keys({Key::Esc});
+    IMPortAO(app());
+    EXPECT_TRUE(con().showed("Er ontbreken vereiste bestanden, import wordt afgebroken"));
+}
+
+}  // namespace
+}  // namespace zandor::testing
