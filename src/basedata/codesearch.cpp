@@ -27,11 +27,7 @@ bool OHbZoekGet(App& app, Browser& browser) {
 
     screen.clearRect(23, 0, 24, 79);
     screen.say(23, 0, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 22, split ? 14 : 13, 58, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
+    SearchWindow window(app, 11, 22, split ? 14 : 13, 58, {}, 1);
 
     // A label of 23 columns: "Code" or "Naam" with the table's name where that fits whole.
     auto padded = [](const std::string& label) {
@@ -62,8 +58,7 @@ bool OHbZoekGet(App& app, Browser& browser) {
         first = &form.add(0, 25, code, "@K! 9999");
     }
     const bool read = form.read();
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     const std::string typed1 = first->text();

@@ -33,11 +33,7 @@ bool searchPerson(App& app, Browser& browser, int choice) {
     const int order = inz.order();
     screen.clearRect(23, 0, 24, 79);
     screen.say(23, 0, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 24, order > 2 ? 14 : 13, 55, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
+    SearchWindow window(app, 11, 24, order > 2 ? 14 : 13, 55, {}, 1);
 
     Form form(app.con);
     auto ask = [&](int row, const std::string& label, Value value, const std::string& picture, Check check = {}) {
@@ -79,8 +75,7 @@ bool searchPerson(App& app, Browser& browser, int choice) {
         read = form.read();
         screen.setCursor(CursorShape::Off);
     }
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     auto text = [&form](int n) { return form.fieldCount() >= n ? form.field(n).text() : std::string(); };

@@ -46,17 +46,8 @@ std::string SaleRow::date(const char* field) const {
 std::string SaleRow::coupled(const char* separator) const { return ZOEKSAMENVANUITVERKOOP(app, separator); }
 
 bool readInSearchWindow(App& app, Form& form, const char* hint) {
-    Screen& screen = app.con.screen();
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 22, 14, 58, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    screen.say(screen.maxRow(), 0, hint);
-    const bool read = form.read();
-    screen.wclose(window);
-    screen.setColors(colours);
-    return read;
+    SearchWindow window(app, 11, 22, 14, 58, hint);
+    return form.read();
 }
 
 bool TThvcbZoekGet(App& app) {

@@ -37,12 +37,7 @@ bool GRBbbZoekGet(App& app) {
     const int order = area.order();
     const bool onLine = !area.eof() && !area.bof();
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(10, 12, order == 2 ? 14 : 12, 68, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    if (order == 2) screen.say(screen.maxRow(), 0, "F4/F6=Zoeken");
+    SearchWindow window(app, 10, 12, order == 2 ? 14 : 12, 68, order == 2 ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
     const auto input = [&](const char* label, Value value, const char* picture) -> Field& {
@@ -66,8 +61,7 @@ bool GRBbbZoekGet(App& app) {
     screen.setCursor(CursorShape::Normal);
     const bool read = form.read();
     screen.setCursor(CursorShape::Off);
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     const Result<bool> found = area.trySeek(browseSearchKey(order, *field));

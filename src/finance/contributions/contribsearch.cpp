@@ -39,11 +39,7 @@ bool GRBabaZoekGet(App& app) {
 
     screen.clearRect(23, 0, 24, 79);
     statusLine(app, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 24, twoInputs ? 14 : 13, 55, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
+    SearchWindow window(app, 11, 24, twoInputs ? 14 : 13, 55);
 
     Form form(app.con);
     const auto input = [&](int row, const std::string& label, Value value, const char* picture, Check check = {}) -> Field& {
@@ -72,8 +68,7 @@ bool GRBabaZoekGet(App& app) {
     screen.setCursor(CursorShape::Normal);
     const bool read = form.read();
     screen.setCursor(CursorShape::Off);
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     std::string key;

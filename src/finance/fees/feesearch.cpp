@@ -55,12 +55,7 @@ bool GRBaabZoekGet(App& app, Browser& browser) {
     const bool byName = fin.order() == kFinByName;
 
     statusLine(app, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(10, 12, 13, 68, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    screen.say(1, 0, "F4/F6=Zoeken");
+    SearchWindow window(app, 10, 12, 13, 68, "F4/F6=Zoeken");
     screen.say(0, 0, PADRIGHT(byName ? "Eerste letters van de naam" : "Code van de inzender", 30, '.') + ":");
     Form form(app.con);
     Field& wanted = byName ? form.add(0, 33, fin.eof() ? Space(6) : nameKey(fin.text("NAAM")), "@K! XXXXXX")
@@ -69,8 +64,7 @@ bool GRBaabZoekGet(App& app, Browser& browser) {
     screen.setCursor(CursorShape::Normal);
     const bool read = form.read();
     screen.setCursor(CursorShape::Off);
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     const std::string typed = wanted.trimmed();

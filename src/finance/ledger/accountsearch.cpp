@@ -26,12 +26,7 @@ bool GRBfabZoekGet(App& app) {
 
     screen.clearRect(23, 0, 24, 79);
     statusLine(app, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(10, 12, byGroup ? 14 : 12, 68, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    if (byGroup) screen.say(screen.maxRow(), 0, "F4/F6=Zoeken");
+    SearchWindow window(app, 10, 12, byGroup ? 14 : 12, 68, byGroup ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
     const auto input = [&](const std::string& label, const std::string& value, const char* picture) -> Field& {
@@ -58,8 +53,7 @@ bool GRBfabZoekGet(App& app) {
     screen.setCursor(CursorShape::Normal);
     const bool read = form.read();
     screen.setCursor(CursorShape::Off);
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     screen.clearRect(24, 0, 24, 79);
     if (!read) return false;
 

@@ -175,12 +175,7 @@ bool EPabZoekGet(App& app, Browser& browser) {
     const std::string epcd = area.eof() ? Space(6) : area.text("EPCD");
 
     statusLine(app, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(10, 12, byCode ? 14 : 15, 68, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    if (!byCode) screen.say(3, 0, "F4/F6=Zoeken");
+    SearchWindow window(app, 10, 12, byCode ? 14 : 15, 68, byCode ? "" : "F4/F6=Zoeken");
 
     const auto dotted = [](const std::string& label) { return PADRIGHT(label, 25, '.') + ":"; };
     const auto blank = [](const std::string& label) { return PADRIGHT(label, 25) + ":"; };
@@ -204,8 +199,7 @@ bool EPabZoekGet(App& app, Browser& browser) {
     screen.say(row + 1, 0, dotted("A-nummer"));
     Field& letter = form.add(row + 1, 28, Right(epcd, 1), "@!");
     const bool read = form.read();
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     std::string wanted = prizeCode(number.text(), letter.text());

@@ -47,11 +47,7 @@ bool EPbbZoekGet(App& app) {
     const int count = static_cast<int>(asked.size());
     Screen& screen = app.con.screen();
     statusLine(app, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
-    const int window = screen.wopen(11, 22, 13 + count, 58, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 1, EXPAND("Zoeken", 1, '\xC4'));
+    SearchWindow window(app, 11, 22, 13 + count, 58, {}, 1);
     screen.say(2, 0, "F4/F6=Zoeken");
 
     Form form(app.con);
@@ -86,8 +82,7 @@ bool EPbbZoekGet(App& app) {
     });
     form.paint();
     const bool read = form.readFields(1, count);
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     const std::string key = letter != nullptr ? prizeCode(number.text(), letter->text())

@@ -25,15 +25,9 @@ bool TTgaZoekGet(App& app) {
     const std::string rascd = cat.text("RASCD");
     const std::string kooi = Left(cat.text("KOOI"), 5);
 
-    Screen& screen = app.con.screen();
     statusLine(app, Session::cTekstAfbreken);
-    const ColorSet colours = screen.colors();
-    KLEUR(app, 2);
     const int bottom = order == 2 ? 16 : order == 3 ? 13 : order == 5 ? 15 : 14;
-    const int window = screen.wopen(11, 22, bottom, 58, true);
-    screen.wbox(Session::cFrames);
-    screen.say(-1, 0, EXPAND("Zoeken", 1, '\xC4'));
-    if (order != 3) screen.say(screen.maxRow(), 0, "F4/F6=Zoeken");
+    SearchWindow window(app, 11, 22, bottom, 58, order == 3 ? "" : "F4/F6=Zoeken");
 
     Form form(app.con);
     const auto add = [&form](int row, std::string_view prompt, const std::string& value, std::string_view picture) -> Field& {
@@ -72,8 +66,7 @@ bool TTgaZoekGet(App& app) {
         first->normalise(twoDigitAnimalGroup);  // two digits once it is left: 5 becomes 05
     }
     const bool read = form.read();
-    screen.wclose(window);
-    screen.setColors(colours);
+    window.close();
     if (!read) return false;
 
     std::string wanted;

@@ -1,6 +1,10 @@
 #include "platform/zandor/screenkit/frame.hpp"
 
+#include <exception>
+#include <utility>
+
 #include "platform/console/console.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 
@@ -67,6 +71,27 @@ void KOPBALK(App& app, bool lit) {
             if (at > 0) screen.say(1, static_cast<int>(at - 1), k, standardOf(app, 3));
         }
     }
+}
+
+SearchWindow::SearchWindow(App& app, int top, int left, int bottom, int right, std::string_view hint, int titleCol)
+    : app_(app), colours_(app.con.screen().colors()) {
+    Screen& screen = app.con.screen();
+    KLEUR(app, 2);
+    window_ = screen.wopen(top, left, bottom, right, true);
+    screen.wbox(Session::cFrames);
+    screen.say(-1, titleCol, EXPAND("Zoeken", 1, '\xC4'));
+    if (!hint.empty()) screen.say(screen.maxRow(), 0, hint);
+}
+
+SearchWindow::~SearchWindow() {
+    if (std::uncaught_exceptions() == 0) close();
+}
+
+void SearchWindow::close() {
+    if (!std::exchange(open_, false)) return;
+    Screen& screen = app_.con.screen();
+    screen.wclose(window_);
+    screen.setColors(colours_);
 }
 
 }  // namespace zandor

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console/color.hpp"
+
 namespace zandor {
 
 class App;
@@ -27,5 +29,24 @@ std::string CENTREER(std::string_view text, int width = 80);
 
 // The header bar of a pick list over row 1 (the entry screen's header bar).
 void KOPBALK(App& app, bool lit = true);
+
+// The window "Zoeken" in which a browse asks what to look for: colour 2, a framed window with
+// "Zoeken" in its top line (from column `titleCol` of the window) and, when given, a hint on
+// its last row. It closes at close() or at the end of its scope, the colours as before; an
+// exception on its way out leaves it standing, so the screen shows where the program stopped.
+class SearchWindow {
+public:
+    SearchWindow(App& app, int top, int left, int bottom, int right, std::string_view hint = {}, int titleCol = 0);
+    SearchWindow(const SearchWindow&) = delete;
+    SearchWindow& operator=(const SearchWindow&) = delete;
+    ~SearchWindow();
+    void close();
+
+private:
+    App& app_;
+    ColorSet colours_;
+    int window_;
+    bool open_ = true;
+};
 
 }  // namespace zandor
