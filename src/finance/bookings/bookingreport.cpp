@@ -1,5 +1,5 @@
 // The test report of a daybook's lines not yet posted (its daybook menu and checks; the report
-// itself comes with posting), and the information on the lines not yet posted of every daybook.
+// itself is posting's, handed over by the finance menu), and the information on the lines not yet posted of every daybook.
 #include <array>
 
 #include "finance/bookings/bookingrules.hpp"
@@ -33,7 +33,7 @@ void closeReportDaybook(App& app, int n) {
 
 }  // namespace
 
-void GRBbc(App& app) {
+void GRBbc(App& app, const DaybookTestReport& testReport) {
     int choice = 1;
     for (;;) {
         const auto counts = daybookLineCounts(app);
@@ -77,7 +77,7 @@ void GRBbc(App& app) {
             const Status top = daybook.goTop();
             if (!top.ok()) reportReadFailure(app, top);
             else if (daybook.eof()) MEDEDELING(app, "Dit dagboek bevat geen boekingen!", "Attentie");
-            else notYetAvailable(app);  // the report is made by posting's report
+            else testReport(app, d);
         }
         closeReportDaybook(app, n);
     }

@@ -1,10 +1,392 @@
-// "Verwerken": one daybook's approved lines posted into the mutations.
+// "Verwerken": one daybook's lines posted into the mutations, with the processing report, and
+// the test report of a daybook's lines that the booking menu shows before anything is posted.
+//
+// The posting of a daybook is one journaled run: the mutations, the balances in REK, the
+// exhibitors' payments in FIN and the lines taken out of the daybook are stored together or not
+// at all, also when the program dies half-way. A line that cannot be posted stays in the
+// daybook, marked, and is named with the reason, in the report and in the closing message.
 #include "finance/posting/posting.hpp"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "finance/bookings/bookings.hpp"
+#include "finance/ledger/ledger.hpp"
+#include "finance/posting/postingcore.hpp"
+#include "finance/posting/postingreport.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBc(App& app) { notYetAvailable(app); }
+namespace {
+
+constexpr int kMutOrders = 4;
+constexpr std::size_t kRejectedShown = 8;  // lines named in a message; the rest counted
+const std::string kNothingPosted = "Het verwerken is afgebroken. Er is NIETS verwerkt!";
+
+// The lines that cannot be posted, one a line ("stuk 001 Contributie: <reason>"), the first few
+// of many, and how many more.
+std::string rejectedLinesText(const posting::DaybookCheck& check) {
+    std::string text;
+    for (std::size_t i = 0; i < check.rejected.size() && i < kRejectedShown; ++i) {
+        const posting::RejectedLine& r = check.rejected[i];
+        text += Session::cLineFeed + "stuk " + AllTrim(r.line.stuknr) + " " + AllTrim(r.line.omschr) + ": " + r.reason;
+    }
+    if (check.rejected.size() > kRejectedShown)
+        text += Session::cLineFeed + "en nog " + std::to_string(check.rejected.size() - kRejectedShown) + " regel(s)";
+    return text;
+}
+
+// The record copied field by field from `from` into `to` of the same area (mark included).
+Status copyDaybookRecord(WorkArea& daybook, std::uint32_t from, std::uint32_t to) {
+    Status st = daybook.goTo(from);
+    std::vector<Value> values;
+    for (int pos = 1; st.ok() && pos <= daybook.fieldCount(); ++pos) values.push_back(daybook.get(pos));
+    if (st.ok()) st = daybook.goTo(to);
+    if (st.ok() && daybook.deleted()) st = daybook.recall();
+    for (int pos = 1; st.ok() && pos <= daybook.fieldCount(); ++pos)
+        st = daybook.put(pos, values[static_cast<std::size_t>(pos - 1)]);
+    return st;
+}
+
+// The run over one daybook: every line marked (posted or rejected), the VAT accounts made, the
+// valid lines posted and taken out, and the lines that stay moved to the front of the table so
+// that taking the rest away afterwards moves no line. Returns the outcome for ShowRun::finish;
+// `stopped` when the user broke it off.
+class DaybookPosting {
+public:
+    DaybookPosting(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, std::string verwnr)
+        : app_(app), d_(d), daybook_(daybook), check_(check), verwnr_(std::move(verwnr)) {}
+
+    Status run(bool& stopped) {
+        WorkArea& mut = app_.db.area(kMutArea);
+        WorkArea& rek = app_.db.area(kRekArea);
+        Status st = daybook_.setOrder(0);
+        if (st.ok()) st = posting::ensureVatAccounts(app_, rek);
+        // MUT takes the mutations in record order; its orders are built anew at the end.
+        if (st.ok()) st = mut.setOrder(0);
+        if (st.ok()) st = mut.holdOrders(allOrders(mut));
+        if (st.ok()) st = markRejected();
+        if (st.ok()) st = postValid(stopped);
+        if (st.ok() && !stopped) st = keepRejectedInFront();
+        if (st.ok() && !stopped) st = mut.commit();
+        if (st.ok() && !stopped) st = mut.rebuildHeldOrders();
+        if (st.ok() && !stopped) st = commitWrites(app_);
+        return st;
+    }
+
+private:
+    static std::vector<int> allOrders(const WorkArea& area) {
+        std::vector<int> orders;
+        for (int i = 1; i <= area.orderCount(); ++i) orders.push_back(i);
+        return orders;
+    }
+
+    Status markRejected() {
+        Status st;
+        for (const posting::RejectedLine& r : check_.rejected) {
+            st = daybook_.goTo(r.recno);
+            if (st.ok()) st = daybook_.putText("SYSSELECT", Session::nee);
+            if (!st.ok()) break;
+        }
+        return st;
+    }
+
+    Status postValid(bool& stopped) {
+        RunProgress progress(app_, "verwerken");
+        const std::string of = " van " + std::to_string(check_.valid.size());
+        std::size_t count = 0;
+        for (std::uint32_t recno : check_.valid) {
+            ++count;
+            progress.line([&] { return "Bezig met regel " + std::to_string(count) + of; });
+            if (progress.stopRequested()) {
+                stopped = true;
+                return {};
+            }
+            Status st = daybook_.goTo(recno);
+            if (!st.ok()) return st;
+            const booking::BookingLine line = booking::BookingLine::read(daybook_);
+            st = posting::applyLineMutations(app_, posting::lineMutations(line, d_, verwnr_, false));
+            if (st.ok()) st = daybook_.putText("SYSSELECT", Session::ja);
+            if (st.ok()) st = daybook_.deleteRecord();
+            if (!st.ok()) return st;
+        }
+        return {};
+    }
+
+    // The rejected lines into the first records, in their order; every other record marked.
+    Status keepRejectedInFront() {
+        std::vector<std::uint32_t> keep;
+        for (const posting::RejectedLine& r : check_.rejected) keep.push_back(r.recno);
+        std::sort(keep.begin(), keep.end());
+        ShowDeleted shown(app_.db);
+        Status st;
+        for (std::size_t i = 0; st.ok() && i < keep.size(); ++i) {
+            const auto slot = static_cast<std::uint32_t>(i + 1);
+            if (keep[i] == slot) continue;
+            st = copyDaybookRecord(daybook_, keep[i], slot);
+            if (st.ok()) st = daybook_.goTo(keep[i]);
+            if (st.ok()) st = daybook_.deleteRecord();
+        }
+        for (std::uint32_t r = static_cast<std::uint32_t>(keep.size()) + 1; st.ok() && r <= daybook_.lastRec(); ++r) {
+            st = daybook_.goTo(r);
+            if (st.ok() && !daybook_.deleted()) st = daybook_.deleteRecord();
+        }
+        return st;
+    }
+
+    App& app_;
+    int d_;
+    WorkArea& daybook_;
+    const posting::DaybookCheck& check_;
+    std::string verwnr_;
+};
+
+// Posts the checked lines of daybook d, open in `daybook`, as one run; then takes the posted
+// lines out of the table. True when posted; otherwise the user was told that nothing was.
+bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr) {
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden van de verwerking ***", 80));
+    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
+    if (!run.began().ok()) {
+        reportNotStored(app, daybook, "Het dagboek", run.began());
+        MEDEDELING(app, kNothingPosted);
+        return false;
+    }
+    Status st = run.preserveAll(daybook);
+    bool stopped = false;
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verwerken ***", 80));
+    if (st.ok()) st = DaybookPosting(app, d, daybook, check, verwnr).run(stopped);
+    if (stopped && st.ok()) st = Status(TableErrc::noRecord, "Het verwerken is afgebroken");
+    st = run.finish(st);
+    if (!st.ok()) {
+        if (!stopped) reportNotStored(app, daybook, "Het verwerken van het dagboek", st);
+        MEDEDELING(app, kNothingPosted);
+        return false;
+    }
+    // The lines that stay are at the front: taking the posted ones away moves no line.
+    if (const Status packed = daybook.pack(); !packed.ok())
+        reportNotStored(app, daybook, "Het opruimen van de verwerkte regels", packed);
+    return true;
+}
+
+// The daybook's begin balance plus its lines, and their number; nullopt (told) when its contra
+// account is missing or a read failed.
+struct DaybookTotal {
+    Money total;
+    long lines = 0;
+};
+std::optional<DaybookTotal> daybookTotal(App& app, int d, WorkArea& daybook) {
+    WorkArea& rek = app.db.area(kRekArea);
+    DaybookTotal t;
+    {
+        KeepView keep(rek);
+        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        const Result<bool> found = st.ok() ? rek.trySeek(ledger::daybookAccount(d)) : Result<bool>(st);
+        if (!found) {
+            reportReadFailure(app, found.status());
+            return std::nullopt;
+        }
+        if (!found.value()) {
+            MEDEDELING(app, booking::missingContraText(d));
+            return std::nullopt;
+        }
+        t.total = rek.money("BEDRAGLJ");
+    }
+    KeepView keep(daybook);
+    Status st = daybook.setOrder(0);
+    for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
+        t.total += daybook.money("BEDRAG");
+        ++t.lines;
+    }
+    if (!st.ok()) {
+        reportReadFailure(app, st);
+        return std::nullopt;
+    }
+    return t;
+}
+
+// The record count of each daybook's table (deleted lines included); 0 for one that does not
+// open.
+std::array<std::uint32_t, booking::kDaybooks> postingLineCounts(App& app) {
+    std::array<std::uint32_t, booking::kDaybooks> counts{};
+    for (int d = 0; d < booking::kDaybooks; ++d) {
+        const int n = booking::daybookArea(d);
+        if (!openShowTable(app, n, true, 5, 0).ok()) continue;
+        counts[static_cast<std::size_t>(d)] = app.db.area(n).lastRec();
+        if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
+    }
+    return counts;
+}
+
+void closePostingDaybook(App& app, int n) {
+    if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
+}
+
+// INZ, FIN, REK and MUT exclusively, every index of each (MUT's orders are left out of the
+// appends while a daybook is posted); false (told, all closed) when one does not open.
+bool openPostingTables(App& app) {
+    struct Opening {
+        int area;
+        int indexes;
+    };
+    static const Opening kTables[] = {{kInzArea, 1}, {kFinArea, 2}, {kRekArea, -1}, {kMutArea, kMutOrders}};
+    for (const Opening& t : kTables) {
+        if (!useShowTable(app, t.area, true, 5, t.indexes)) {  // told, naming the table
+            DBCLOSEALL(app);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Asks whether the report is to be made; nullopt after Esc.
+std::optional<bool> askReport(App& app, int d, bool post) {
+    const std::string name = AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]);
+    for (;;) {
+        InputScreen screen(app, post ? "Verwerken" : "Boekingsverslag", name);
+        screen.prompt(8, 5, std::string(post ? "Verwer" : "Boe") + "kingsverslag afdrukken naar Word(j/n)", 60);
+        if (post)
+            screen.explain(5, {{12, "Elk verwerkingsverslag krijgt per dagboek een uniek volgnummer."},
+                               {13, "Een vorig verslag wordt niet overschreven."},
+                               {15, "Met een historisch verwerkingsverslag (zie grootboekrekeningen)"},
+                               {16, "kunt u per dagboek achteraf nog een verwerkingsverslag aanmaken"},
+                               {17, "van alle of bepaalde verwerkingsnummers."}});
+        Field& answer = screen.field(8, 70, Session::ja, "!", yesNo());
+        if (!screen.read()) return std::nullopt;
+        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        return answer.text() == Session::ja;
+    }
+}
+
+}  // namespace
+
+bool GRBcSub(App& app, int d, bool lVerwerken) {
+    const int n = booking::daybookArea(d);
+    WorkArea& daybook = app.db.area(n);
+    std::string verwnr;
+    if (lVerwerken) {
+        const Result<long> highest = posting::highestProcessingNumber(app.db.area(kMutArea));
+        if (!highest) {
+            reportReadFailure(app, highest.status());
+            return false;
+        }
+        const std::optional<std::string> next = posting::nextProcessingNumber(highest.value());
+        if (!next) {
+            MEDEDELING(app, "Het hoogste verwerkingsnummer (" + posting::processingNumberText(posting::kLastProcessingNumber) +
+                                ") is al gebruikt. Er kan niet meer worden verwerkt.",
+                       "Attentie");
+            return false;
+        }
+        verwnr = *next;
+    }
+    const std::optional<bool> report = askReport(app, d, lVerwerken);
+    if (!report) return !lVerwerken;
+    const Result<posting::DaybookCheck> checked = posting::checkDaybookLines(app, daybook);
+    if (!checked) {
+        reportReadFailure(app, checked.status());
+        return false;
+    }
+    const posting::DaybookCheck& check = checked.value();
+    const std::string rejected = rejectedLinesText(check);
+    if (lVerwerken && !check.rejected.empty()) {
+        if (booking::isMemorial(d)) {
+            // Its other lines alone would not come to zero on the daybook's account.
+            MEDEDELING(app,
+                       std::to_string(check.rejected.size()) +
+                           " regel(s) kunnen wegens fouten niet worden verwerkt. Een memoriaal dagboek wordt "
+                           "alleen in zijn geheel verwerkt; er is NIETS verwerkt." + rejected,
+                       "Fout");
+            return false;
+        }
+        MEDEDELING(app,
+                   std::to_string(check.rejected.size()) +
+                       " regel(s) kunnen wegens fouten niet worden verwerkt. Deze blijven in het boekingsbestand staan." +
+                       rejected,
+                   "Fout");
+    }
+    AtomicOutputSet documents;
+    RtfRun out;
+    if (*report) {
+        const posting::ReportResult made = posting::GRBcVerwerkingsverslag(app, d, lVerwerken, verwnr, check, out);
+        if (made == posting::ReportResult::notMade) {
+            if (lVerwerken) MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
+            return false;
+        }
+        if (!lVerwerken) {
+            (void)finishDocument(app, out);  // a failure is told there
+            return true;
+        }
+        if (!out.FCLOSE(documents)) {
+            tellNotMade(app, out);
+            MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
+            return false;
+        }
+    }
+    if (!lVerwerken) return true;
+    if (!postDaybook(app, d, daybook, check, verwnr)) return false;
+    if (*report) {
+        if (const DocStatus put = documents.commit(); !put.ok())
+            MEDEDELING(app, put.message() + Session::cLineFeed + "Het dagboek is wel verwerkt.", "Fout");
+        else showFinishedFile(app, out.path());
+    }
+    if (!check.rejected.empty()) MEDEDELING(app, "Niet alle boekingen zijn verwerkt!" + rejected, "Attentie");
+    return true;
+}
+
+void GRBc(App& app) {
+    if (!openPostingTables(app)) return;
+    if (!MEDEDELINGMETESC(app, "Heeft u al een backup gemaakt?")) return DBCLOSEALL(app);
+    int choice = 1;
+    for (;;) {
+        const auto counts = postingLineCounts(app);
+        const Menu menu = booking::daybookMenu(
+            [&](int d) {
+                std::string text = FINJOURNAAL(app, booking::daybookText(d)) + " - " +
+                                   AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]);
+                if (counts[static_cast<std::size_t>(d)] > 0)
+                    text += " - " + std::to_string(counts[static_cast<std::size_t>(d)]) + " regels ";
+                return text;
+            },
+            [&app](int d) {
+                return "Doorboeken van alle ingevoerde mutaties van het dagboek " + FINJOURNAAL(app, booking::daybookText(d));
+            });
+        BEELDSCHERM(app, "Submenu", "Verwerken", true);
+        const int chosen = GETMENU(app, menu, choice);
+        if (chosen < 1 || chosen > booking::kDaybooks) break;
+        MENUKEUSHISTMIN1(app);
+        const int d = chosen - 1;
+        const int n = booking::daybookArea(d);
+        if (!useShowTable(app, n, true, 5, booking::kDaybookIndexes, booking::kDaybookAlias)) break;  // told
+        const std::optional<DaybookTotal> total = daybookTotal(app, d, app.db.area(n));
+        if (!total) {
+            closePostingDaybook(app, n);
+            break;
+        }
+        if (booking::isMemorial(d) && !booking::memorialBalanced(total->total, Money())) {
+            MEDEDELING(app,
+                       "Dit dagboek (type memoriaal) Loopt niet op nul. Eerst met aanvullende boeking op nul stellen. "
+                       "Het saldo bedraagt " + VALUTA(1) + " " + AllTrim(ESTR(total->total, 13, 2)),
+                       "Attentie");
+        } else if (total->lines < 1) {
+            MEDEDELING(app, "Dit dagboek bevat geen boekingen!", "Attentie");
+        } else {
+            (void)GRBcSub(app, d, true);
+        }
+        closePostingDaybook(app, n);
+    }
+    DBCLOSEALL(app);
+}
 
 }  // namespace zandor

@@ -21,6 +21,7 @@
 //
 // They always sum to zero. The exhibitor of a line on 1100 has -g moved from `onverwerk` to
 // `betaald`: exactly what the line added to `onverwerk` when it was booked.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,21 @@ struct LedgerAreas {
 // Checks `line` against REK, INZ and FIN (each sought on its order 1, the code; their views are
 // put back). A failed read is an error, never a fault of the line.
 Result<LineFault> checkLine(App& app, const booking::BookingLine& line, const LedgerAreas& areas = {});
+
+// The live lines of a daybook checked, in record order: the ones that can be posted and the
+// ones that cannot, with the reason (lineFaultText).
+struct RejectedLine {
+    std::uint32_t recno = 0;
+    booking::BookingLine line;
+    std::string reason;
+};
+struct DaybookCheck {
+    std::vector<std::uint32_t> valid;  // record numbers
+    std::vector<RejectedLine> rejected;
+};
+// Checks every live line of `daybook` (checkLine); its view is put back. A failed read is an
+// error.
+Result<DaybookCheck> checkDaybookLines(App& app, WorkArea& daybook, const LedgerAreas& areas = {});
 
 // One posted mutation: the nine fields it shares with a booking line, and its processing number.
 struct Mutation {
