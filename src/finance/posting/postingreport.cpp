@@ -134,7 +134,7 @@ private:
         std::string text = paragraphFormat({.tabs = {leftTab(1700)}}) +
                            paragraphOf(p_, app_.user.r.r_kop,
                                        std::string(processing_ ? "Verwer" : "Boe") + "kingsverslag: " + daybookName_ +
-                                           " (" + FINJOURNAAL(app_, booking::daybookText(d_)) + ")");
+                                           " (" + AllTrim(FINJOURNAAL(app_, booking::daybookText(d_))) + ")");
         if (processing_) {
             text += p_.rtf_begin + RTFOPMAAK(kRowStyle) + tabbed(p_, {"Van: ", from}) + p_.rtf_eind;
             text += p_.rtf_begin + RTFOPMAAK(kRowStyle) + tabbed(p_, {"Verwerkingsnummer:", AllTrim(verwnr_)}) + p_.rtf_eind;
