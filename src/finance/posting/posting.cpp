@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kMutOrders = 4;
 constexpr std::size_t kRejectedShown = 8;  // lines named in a message; the rest counted
+const std::string kPostingWhat = "De verwerking van het dagboek";
 const std::string kNothingPosted = "Het verwerken is afgebroken. Er is NIETS verwerkt!";
 
 // The lines that cannot be posted, one a line ("stuk 001 Contributie: <reason>"), the first few
@@ -71,9 +72,7 @@ public:
 
     Status run(bool& stopped) {
         WorkArea& mut = app_.db.area(kMutArea);
-        WorkArea& rek = app_.db.area(kRekArea);
         Status st = daybook_.setOrder(0);
-        if (st.ok()) st = posting::ensureVatAccounts(app_, rek);
         // MUT takes the mutations in record order; its orders are built anew at the end.
         if (st.ok()) st = mut.setOrder(0);
         if (st.ok()) st = mut.holdOrders(allOrders(mut));
@@ -153,31 +152,88 @@ private:
     std::string verwnr_;
 };
 
+// Takes the posted lines out of daybook d's table: opened again exclusively, its orders marked
+// for a rebuild while the table is cut, so that a crash half-way leaves them to be built anew.
+// The lines that stay are at the front, so no line moves. Left open (the menu closes it). When
+// another workstation has the daybook open meanwhile, the posted lines stay hidden until the
+// next posting takes them away.
+void removePostedLines(App& app, int d) {
+    const int n = booking::daybookArea(d);
+    if (const Status closed = app.db.closeArea(n); !closed.ok()) return reportShowTableFailure(app, n, closed);
+    if (!openShowTable(app, n, true, 5, booking::kDaybookIndexes, booking::kDaybookAlias).ok()) return;
+    WorkArea& daybook = app.db.area(n);
+    Status st = daybook.setOrder(0);
+    if (st.ok()) st = daybook.holdOrders({1, 2, 3, 4});
+    if (st.ok()) st = daybook.pack();
+    if (st.ok()) st = daybook.rebuildHeldOrders();
+    if (st.ok()) return;
+    reportNotStored(app, daybook, "Het opruimen van de verwerkte regels", st);
+    // The posting stands; the indexes of the daybook are built anew from what the table holds.
+    (void)HERINDEXEREN(app, n);  // a failure is told there
+}
+
+// The VAT accounts that are missing, made as a run of their own before the lines are posted:
+// they belong to the chart whether or not the posting goes through. False (told) when they
+// could not be made.
+bool makeVatAccounts(App& app) {
+    WorkArea& rek = app.db.area(kRekArea);
+    bool missing = false;
+    {
+        KeepView keep(rek);
+        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        for (int code = 0; st.ok() && !missing && code <= 6; ++code) {
+            const Result<bool> found = rek.trySeek("194" + std::to_string(code));
+            if (!found) st = found.status();
+            else missing = !found.value();
+        }
+        if (!st.ok()) {
+            reportReadFailure(app, st);
+            return false;
+        }
+    }
+    if (!missing) return true;
+    ShowRun run(app, "Btw-rekeningen aanmaken");
+    Status st = run.began();
+    if (st.ok()) st = rek.lockFile(5);
+    if (st.ok()) st = posting::ensureVatAccounts(app, rek);
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    (void)rek.unlock();
+    if (!st.ok()) reportNotStored(app, rek, kPostingWhat, st);
+    return st.ok();
+}
+
 // Posts the checked lines of daybook d, open in `daybook`, as one run; then takes the posted
 // lines out of the table. True when posted; otherwise the user was told that nothing was.
 bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr) {
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden van de verwerking ***", 80));
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
-    ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
-    if (!run.began().ok()) {
-        reportNotStored(app, daybook, "Het dagboek", run.began());
+    if (!makeVatAccounts(app)) {
         MEDEDELING(app, kNothingPosted);
         return false;
     }
-    Status st = run.preserveAll(daybook);
+    ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
+    if (!run.began().ok()) {
+        reportNotStored(app, daybook, kPostingWhat, run.began());
+        MEDEDELING(app, kNothingPosted);
+        return false;
+    }
+    Status st;
+    for (WorkArea* area : {&app.db.area(kFinArea), &app.db.area(kRekArea), &app.db.area(kMutArea), &daybook})
+        if (st.ok()) st = area->lockFile(5);
+    if (st.ok()) st = run.preserveAll(daybook);
     bool stopped = false;
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verwerken ***", 80));
     if (st.ok()) st = DaybookPosting(app, d, daybook, check, verwnr).run(stopped);
     if (stopped && st.ok()) st = Status(TableErrc::noRecord, "Het verwerken is afgebroken");
     st = run.finish(st);
+    DBUNLOCKALL(app);
     if (!st.ok()) {
-        if (!stopped) reportNotStored(app, daybook, "Het verwerken van het dagboek", st);
+        if (!stopped) reportNotStored(app, daybook, kPostingWhat, st);
         MEDEDELING(app, kNothingPosted);
         return false;
     }
-    // The lines that stay are at the front: taking the posted ones away moves no line.
-    if (const Status packed = daybook.pack(); !packed.ok())
-        reportNotStored(app, daybook, "Het opruimen van de verwerkte regels", packed);
+    removePostedLines(app, d);
     return true;
 }
 
@@ -234,8 +290,22 @@ void closePostingDaybook(App& app, int n) {
     if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
 }
 
-// INZ, FIN, REK and MUT exclusively, every index of each (MUT's orders are left out of the
-// appends while a daybook is posted); false (told, all closed) when one does not open.
+// Opens show table n for posting: exclusively, as the test that no other workstation has it,
+// then shared without letting go of it, with its first `indexes` index files (all when
+// negative). While a daybook is posted the run holds the file locks, so that a failed write is
+// put back by the run itself. False (told, the area closed) when it did not open.
+bool openPostingTable(App& app, int n, int indexes, const std::string& alias = {}) {
+    Status st = openShowTable(app, n, true, 5, 0, alias);
+    if (st.ok()) st = app.db.area(n).share();
+    if (st.ok()) st = setShowOrders(app, n, indexes);
+    if (st.ok()) return true;
+    reportShowTableFailure(app, n, st);
+    if (app.db.area(n).used()) (void)app.db.closeArea(n);  // told; nothing more to keep
+    return false;
+}
+
+// INZ, FIN, REK and MUT, every index of each (MUT's orders are left out of the appends while a
+// daybook is posted); false (told, all closed) when one does not open.
 bool openPostingTables(App& app) {
     struct Opening {
         int area;
@@ -243,7 +313,7 @@ bool openPostingTables(App& app) {
     };
     static const Opening kTables[] = {{kInzArea, 1}, {kFinArea, 2}, {kRekArea, -1}, {kMutArea, kMutOrders}};
     for (const Opening& t : kTables) {
-        if (!useShowTable(app, t.area, true, 5, t.indexes)) {  // told, naming the table
+        if (!openPostingTable(app, t.area, t.indexes)) {
             DBCLOSEALL(app);
             return false;
         }
@@ -368,7 +438,7 @@ void GRBc(App& app) {
         MENUKEUSHISTMIN1(app);
         const int d = chosen - 1;
         const int n = booking::daybookArea(d);
-        if (!useShowTable(app, n, true, 5, booking::kDaybookIndexes, booking::kDaybookAlias)) break;  // told
+        if (!openPostingTable(app, n, booking::kDaybookIndexes, booking::kDaybookAlias)) break;  // told
         const std::optional<DaybookTotal> total = daybookTotal(app, d, app.db.area(n));
         if (!total) {
             closePostingDaybook(app, n);

@@ -103,8 +103,9 @@ LineMutations lineMutations(const booking::BookingLine& line, int d, std::string
 // Writes `m`: first every mutation is appended to MUT (wait 3), stamped; only then are the
 // balances `bedraglj` in REK raised by each mutation's amount and the exhibitor's fee record
 // changed (both stamped). Every account named must be in REK (checkLine, ensureVatAccounts and
-// the daybook's contra account see to that); one that is missing is an error naming it. On an
-// error the caller's run undoes what was written. REK and FIN are left on their order 1.
+// the daybook's contra account see to that); one that is missing is an error naming it. Every
+// record is written before it returns, so that the caller's run, on an error, has every change
+// to undo. REK and FIN are left on their order 1.
 Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& areas = {});
 
 // The VAT accounts "1940" ("Btw afdracht") and "1941".."1946" (named after the text of their
