@@ -221,7 +221,10 @@ bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck
     Status st;
     for (WorkArea* area : {&app.db.area(kFinArea), &app.db.area(kRekArea), &app.db.area(kMutArea), &daybook})
         if (st.ok()) st = area->lockFile(5);
+    // Every record the run may change journaled at once: no journal write for each first change.
     if (st.ok()) st = run.preserveAll(daybook);
+    if (st.ok()) st = run.preserveAll(app.db.area(kRekArea));
+    if (st.ok()) st = run.preserveAll(app.db.area(kFinArea));
     bool stopped = false;
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verwerken ***", 80));
     if (st.ok()) st = DaybookPosting(app, d, daybook, check, verwnr).run(stopped);

@@ -148,16 +148,11 @@ Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& a
         if (st.ok()) st = rek.putText("CHECK", stamp);
         if (!st.ok()) return st;
     }
-    // Written now, not when the areas next move: a change still waiting when a later step
-    // fails would otherwise reach the table after the caller's run had put everything back.
-    st = mut.goTo(mut.recNo());
-    if (st.ok()) st = rek.goTo(rek.recNo());
-    if (!st.ok() || m.exhibitor.empty()) return st;
+    if (m.exhibitor.empty()) return {};
     st = postingSeekRecord(app, fin, m.exhibitor, "Het inschrijfgeld van inzender");
     if (st.ok()) st = fin.putMoney("ONVERWERK", fin.money("ONVERWERK") - m.paid);
     if (st.ok()) st = fin.putMoney("BETAALD", fin.money("BETAALD") + m.paid);
     if (st.ok()) st = fin.putText("CHECK", stamp);
-    if (st.ok()) st = fin.goTo(fin.recNo());
     return st;
 }
 

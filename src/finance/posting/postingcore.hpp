@@ -103,9 +103,10 @@ LineMutations lineMutations(const booking::BookingLine& line, int d, std::string
 // Writes `m`: first every mutation is appended to MUT (wait 3), stamped; only then are the
 // balances `bedraglj` in REK raised by each mutation's amount and the exhibitor's fee record
 // changed (both stamped). Every account named must be in REK (checkLine, ensureVatAccounts and
-// the daybook's contra account see to that); one that is missing is an error naming it. Every
-// record is written before it returns, so that the caller's run, on an error, has every change
-// to undo. REK and FIN are left on their order 1.
+// the daybook's contra account see to that); one that is missing is an error naming it. A
+// journaled caller preserves REK and FIN before the first line (ShowRun::preserveAll), so that
+// on an error its run also drops a change still waiting in their work areas. REK and FIN are
+// left on their order 1.
 Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& areas = {});
 
 // The VAT accounts "1940" ("Btw afdracht") and "1941".."1946" (named after the text of their
