@@ -88,6 +88,22 @@ struct QueuedKeysConsole : Console {
     void keys(std::initializer_list<int> codes) { script().keys.insert(script().keys.end(), codes); }
 };
 
+// Appends `count` records to show table n (opened shared for the moment), filled by `fill`
+// (the area and the record's number from 1), under one file lock and one commit.
+template <typename Fill>
+void appendRecords(App& app, int n, int count, Fill fill) {
+    (void)openShowTable(app, n, false, 0);
+    WorkArea& area = app.db.area(n);
+    (void)area.lockFile();
+    for (int i = 1; i <= count; ++i) {
+        (void)area.appendBlank();
+        fill(area, i);
+    }
+    (void)area.commit();
+    (void)area.unlock();
+    (void)app.db.closeArea(n);
+}
+
 // The console is the benchmark's choice: a scripted one, or one that answers by itself.
 template <class ConsoleType = ScriptedConsole>
 struct BasicBenchShow {

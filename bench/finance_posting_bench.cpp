@@ -21,21 +21,6 @@ constexpr int kPayingExhibitors = 5'000;
 
 void openNothing(App&) {}
 
-// Appends `count` records to table n, filled by `fill`, under one lock and one commit.
-template <typename Fill>
-void addPostingRecords(App& app, int n, int count, Fill fill) {
-    (void)openShowTable(app, n, false, 0);
-    WorkArea& area = app.db.area(n);
-    (void)area.lockFile();
-    for (int i = 1; i <= count; ++i) {
-        (void)area.appendBlank();
-        fill(area, i);
-    }
-    (void)area.commit();
-    (void)area.unlock();
-    (void)app.db.closeArea(n);
-}
-
 std::string exhibitorCode(int i) { return PADLEFT(std::to_string(1 + i % kPayingExhibitors), 5); }
 
 struct PostingShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
@@ -43,20 +28,20 @@ struct PostingShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
 
     PostingShow() : BasicBenchShow("zandor_posting_bench", openNothing) {
         documentsInTextFolder();
-        addPostingRecords(*app, kRekArea, 13, [](WorkArea& rek, int i) {
+        bench::appendRecords(*app, kRekArea, 13, [](WorkArea& rek, int i) {
             const std::string account = i <= 10 ? ledger::daybookAccount(i - 1) : i == 11 ? "1100" : "80" + StrZero(i, 2);
             (void)rek.putText("REKNR", account);
             (void)rek.putText("NAAM", "Rekening " + account);
         });
-        addPostingRecords(*app, kInzArea, kPayingExhibitors, [](WorkArea& inz, int i) {
+        bench::appendRecords(*app, kInzArea, kPayingExhibitors, [](WorkArea& inz, int i) {
             (void)inz.putText("INZCD", exhibitorCode(i));
             (void)inz.putText("NAAM", "Inzender " + std::to_string(i));
         });
-        addPostingRecords(*app, kFinArea, kPayingExhibitors, [](WorkArea& fin, int i) {
+        bench::appendRecords(*app, kFinArea, kPayingExhibitors, [](WorkArea& fin, int i) {
             (void)fin.putText("INZCD", exhibitorCode(i));
             (void)fin.putMoney("ONVERWERK", Money::euros(40));
         });
-        addPostingRecords(*app, booking::daybookArea(1), kPostedLines, [](WorkArea& day, int i) {
+        bench::appendRecords(*app, booking::daybookArea(1), kPostedLines, [](WorkArea& day, int i) {
             (void)day.putDate("DATUM", Date::fromYmd(2026, 1 + i % 12, 1 + i % 28));
             (void)day.putText("OMSCHR", "Regel " + std::to_string(i));
             (void)day.putMoney("BEDRAG", Money::cents(100 + i));

@@ -276,19 +276,6 @@ std::optional<DaybookTotal> daybookTotal(App& app, int d, WorkArea& daybook) {
     return t;
 }
 
-// The record count of each daybook's table (deleted lines included); 0 for one that does not
-// open.
-std::array<std::uint32_t, booking::kDaybooks> postingLineCounts(App& app) {
-    std::array<std::uint32_t, booking::kDaybooks> counts{};
-    for (int d = 0; d < booking::kDaybooks; ++d) {
-        const int n = booking::daybookArea(d);
-        if (!openShowTable(app, n, true, 5, 0).ok()) continue;
-        counts[static_cast<std::size_t>(d)] = app.db.area(n).lastRec();
-        if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
-    }
-    return counts;
-}
-
 void closePostingDaybook(App& app, int n) {
     if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
 }
@@ -423,18 +410,9 @@ void GRBc(App& app) {
     if (!MEDEDELINGMETESC(app, "Heeft u al een backup gemaakt?")) return DBCLOSEALL(app);
     int choice = 1;
     for (;;) {
-        const auto counts = postingLineCounts(app);
-        const Menu menu = booking::daybookMenu(
-            [&](int d) {
-                std::string text = FINJOURNAAL(app, booking::daybookText(d)) + " - " +
-                                   AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]);
-                if (counts[static_cast<std::size_t>(d)] > 0)
-                    text += " - " + std::to_string(counts[static_cast<std::size_t>(d)]) + " regels ";
-                return text;
-            },
-            [&app](int d) {
-                return "Doorboeken van alle ingevoerde mutaties van het dagboek " + FINJOURNAAL(app, booking::daybookText(d));
-            });
+        const Menu menu = booking::daybookCountMenu(app, [&app](int d) {
+            return "Doorboeken van alle ingevoerde mutaties van het dagboek " + FINJOURNAAL(app, booking::daybookText(d));
+        });
         BEELDSCHERM(app, "Submenu", "Verwerken", true);
         const int chosen = GETMENU(app, menu, choice);
         if (chosen < 1 || chosen > booking::kDaybooks) break;
