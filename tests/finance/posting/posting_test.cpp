@@ -166,5 +166,18 @@ TEST_F(Posting, EscOnTheBackupQuestionOrTheFormPostsNothing) {
     EXPECT_EQ(daybook(1).size(), 1u);
 }
 
+TEST_F(Posting, TheReportQuestionTakesJOrNAndSaysSo) {
+    daybookLines(1, {line(1, "8000", 700)});
+    startPosting();
+    con().type("1");
+    con().type("X");
+    con().keys({Key::Enter});
+    con().keys({Key::Esc});
+    leave();
+    GRBc(app());
+    EXPECT_TRUE(con().showed("J of N"));
+    EXPECT_TRUE(mutations().empty());
+}
+
 }  // namespace
 }  // namespace zandor::testing
