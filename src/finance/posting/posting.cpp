@@ -124,23 +124,22 @@ private:
         return {};
     }
 
-    // The rejected lines into the first records, in their order; every other record marked.
+    // The lines that stay (rejected, or added by another workstation since the check) moved into
+    // the first records, in their order, their old records marked.
     Status keepRejectedInFront() {
-        std::vector<std::uint32_t> keep;
-        for (const posting::RejectedLine& r : check_.rejected) keep.push_back(r.recno);
-        std::sort(keep.begin(), keep.end());
         ShowDeleted shown(app_.db);
+        std::vector<std::uint32_t> keep;
         Status st;
+        for (std::uint32_t r = 1; st.ok() && r <= daybook_.lastRec(); ++r) {
+            st = daybook_.goTo(r);
+            if (st.ok() && !daybook_.deleted()) keep.push_back(r);
+        }
         for (std::size_t i = 0; st.ok() && i < keep.size(); ++i) {
             const auto slot = static_cast<std::uint32_t>(i + 1);
             if (keep[i] == slot) continue;
             st = copyDaybookRecord(daybook_, keep[i], slot);
             if (st.ok()) st = daybook_.goTo(keep[i]);
             if (st.ok()) st = daybook_.deleteRecord();
-        }
-        for (std::uint32_t r = static_cast<std::uint32_t>(keep.size()) + 1; st.ok() && r <= daybook_.lastRec(); ++r) {
-            st = daybook_.goTo(r);
-            if (st.ok() && !daybook_.deleted()) st = daybook_.deleteRecord();
         }
         return st;
     }
