@@ -100,6 +100,22 @@ struct EnterConsole : Console {
     EnterConsole() : Console(std::make_unique<EnterBackend>()) {}
 };
 
+// Appends `count` records to show table n (opened shared for the moment), filled by `fill`
+// (the area and the record's number from 1), under one file lock and one commit.
+template <typename Fill>
+void appendRecords(App& app, int n, int count, Fill fill) {
+    (void)openShowTable(app, n, false, 0);
+    WorkArea& area = app.db.area(n);
+    (void)area.lockFile();
+    for (int i = 1; i <= count; ++i) {
+        (void)area.appendBlank();
+        fill(area, i);
+    }
+    (void)area.commit();
+    (void)area.unlock();
+    (void)app.db.closeArea(n);
+}
+
 // The console is the benchmark's choice: a scripted one, or one that answers by itself.
 template <class ConsoleType = ScriptedConsole>
 struct BasicBenchShow {
@@ -140,16 +156,7 @@ struct BasicBenchShow {
     // unchecked, as `add`).
     template <typename Fill>
     void addMany(int n, int count, Fill fill) {
-        (void)openShowTable(*app, n, false, 0);
-        WorkArea& area = app->db.area(n);
-        (void)area.lockFile();
-        for (int i = 1; i <= count; ++i) {
-            (void)area.appendBlank();
-            fill(area, i);
-        }
-        (void)area.commit();
-        (void)area.unlock();
-        (void)app->db.closeArea(n);
+        appendRecords(*app, n, count, fill);
     }
 
     // The documents go to the folder "tekst" of the program folder and are not opened in a

@@ -23,7 +23,7 @@ void GRB(App& app) {
         Menu m;
         m.add("Inschrijfgelden, contributies en incasso", "Inschrijfgeld, contributie, incasso en openstaande posten",
               [&app] { GRBa(app); });
-        m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, [&app] { GRBb(app); });
+        m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, [&app] { GRBb(app, [](App& a, int d) { (void)GRBcSub(a, d, false); }); });
         m.add("Overzichten na boeken (niet verwerkt)",
               "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", [&app] { GRBv(app); });
         m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", [&app] { GRBc(app); });

@@ -120,7 +120,7 @@ protected:
             const Status opened = openShowTable(ws.app, n, false, 5);
             EXPECT_TRUE(opened.ok()) << opened.message();
             WorkArea& area = ws.app.db.area(n);
-            image[n] = tableImage(area);
+            image[n] = recordsOf(area);
             EXPECT_EQ(indexDisagreement(area), "");
         }
         if (told) *told = ws.con.showed("is niet afgemaakt en is teruggedraaid");
@@ -182,6 +182,11 @@ protected:
             if (::testing::Test::HasFailure()) return;
         }
     }
+
+    // The records of a table as the outcome of a run is judged: every record, deleted ones with
+    // their mark. A run that removes the records it marked once it has finished (a pack after
+    // its commit) is judged on the live records.
+    virtual std::vector<std::string> recordsOf(WorkArea& area) { return tableImage(area); }
 
     // For a run that also makes files outside the show's tables: called before each run that
     // dies (to clear what an earlier run made), and once the tables were opened again after

@@ -92,14 +92,14 @@ bool OpenGRBb(App& app) {
     return true;
 }
 
-void GRBb(App& app) {
+void GRBb(App& app, const DaybookTestReport& testReport) {
     if (!OpenGRBb(app)) return;
     Menu menu;
     menu.add("Invoeren boekingen", "Invoeren van kas-, bank- en memoriaalboekingen", [&app] { GRBba(app); });
     menu.add("Bladeren en wijzigen boekingen", "Bladeren in mutaties van een dagboek op het scherm",
              [&app] { GRBbb(app); });
     menu.add("Boekingsverslag", "Testverslag voor controle op ingevoerde - niet verwerkte - boekingen",
-             [&app] { GRBbc(app); }, 8);
+             [&app, &testReport] { GRBbc(app, testReport); }, 8);
     menu.add("Inboeken te ontvangen inschrijfgeld",
              "Boeking aanmaken van te ontvangen inschrijfgeld of aanvulling hierop", {}, 3);
     menu.add("Informatie onverwerkte boekingen", "Informatie over aantal regels, bedrag van de mutaties en saldi",

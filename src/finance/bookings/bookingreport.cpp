@@ -1,5 +1,5 @@
 // The test report of a daybook's lines not yet posted (its daybook menu and checks; the report
-// itself comes with posting), and the information on the lines not yet posted of every daybook.
+// itself is posting's, handed over by the finance menu), and the information on the lines not yet posted of every daybook.
 #include <array>
 
 #include "finance/bookings/bookingrules.hpp"
@@ -14,40 +14,18 @@ namespace zandor {
 
 namespace {
 
-// The record count of each daybook's table (deleted lines included); 0 for one that does not
-// open.
-std::array<std::uint32_t, booking::kDaybooks> daybookLineCounts(App& app) {
-    std::array<std::uint32_t, booking::kDaybooks> counts{};
-    for (int d = 0; d < booking::kDaybooks; ++d) {
-        const int n = booking::daybookArea(d);
-        if (!openShowTable(app, n, true, 5, 0).ok()) continue;
-        counts[static_cast<std::size_t>(d)] = app.db.area(n).lastRec();
-        if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
-    }
-    return counts;
-}
-
 void closeReportDaybook(App& app, int n) {
     if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
 }
 
 }  // namespace
 
-void GRBbc(App& app) {
+void GRBbc(App& app, const DaybookTestReport& testReport) {
     int choice = 1;
     for (;;) {
-        const auto counts = daybookLineCounts(app);
-        const Menu menu = booking::daybookMenu(
-            [&](int d) {
-                const std::string digit = booking::daybookText(d);
-                std::string text = FINJOURNAAL(app, digit) + " - " + AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]);
-                if (counts[static_cast<std::size_t>(d)] > 0)
-                    text += " - " + std::to_string(counts[static_cast<std::size_t>(d)]) + " regels ";
-                return text;
-            },
-            [&app](int d) {
-                return "Verslag van alle ingevoerde mutaties van het dagboek " + FINJOURNAAL(app, booking::daybookText(d));
-            });
+        const Menu menu = booking::daybookCountMenu(app, [&app](int d) {
+            return "Verslag van alle ingevoerde mutaties van het dagboek " + FINJOURNAAL(app, booking::daybookText(d));
+        });
         BEELDSCHERM(app, "Boekingsverslag", "Boeken", true);
         const int chosen = GETMENU(app, menu, choice);
         if (chosen == 0 || chosen == menu.size()) return;
@@ -77,7 +55,7 @@ void GRBbc(App& app) {
             const Status top = daybook.goTop();
             if (!top.ok()) reportReadFailure(app, top);
             else if (daybook.eof()) MEDEDELING(app, "Dit dagboek bevat geen boekingen!", "Attentie");
-            else notYetAvailable(app);  // the report is made by posting's report
+            else testReport(app, d);
         }
         closeReportDaybook(app, n);
     }

@@ -7,6 +7,7 @@
 
 #include "finance/fees/fees.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -330,6 +331,24 @@ Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
                  const std::function<void(int d)>& choose) {
     const auto entries = daybookMenuEntries(app);
     return daybookMenu([&entries](int d) { return entries[static_cast<std::size_t>(d)].text; }, help, choose);
+}
+
+Menu daybookCountMenu(App& app, const std::function<std::string(int d)>& help) {
+    std::array<std::uint32_t, kDaybooks> counts{};
+    for (int d = 0; d < kDaybooks; ++d) {
+        const int n = daybookArea(d);
+        if (!openShowTable(app, n, true, 5, 0).ok()) continue;
+        counts[static_cast<std::size_t>(d)] = app.db.area(n).lastRec();
+        if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
+    }
+    return daybookMenu(
+        [&](int d) {
+            std::string text = FINJOURNAAL(app, daybookText(d)) + " - " + AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]);
+            if (counts[static_cast<std::size_t>(d)] > 0)
+                text += " - " + std::to_string(counts[static_cast<std::size_t>(d)]) + " regels ";
+            return text;
+        },
+        help);
 }
 
 }  // namespace zandor::booking

@@ -171,6 +171,10 @@ Menu daybookMenu(const App& app, const std::function<std::string(int d)>& help,
 // The same with texts of the caller's own (`text(d)`), the hot letters found in them the same way.
 Menu daybookMenu(const std::function<std::string(int d)>& text, const std::function<std::string(int d)>& help,
                  const std::function<void(int d)>& choose = {});
+// The daybook menu of the test report and of posting: each entry the daybook's abbreviation,
+// " - ", its name and, for a table holding records, " - " + their number + " regels " (deleted
+// lines included, taken from the table's record count; none for a table that does not open).
+Menu daybookCountMenu(App& app, const std::function<std::string(int d)>& help);
 
 }  // namespace booking
 }  // namespace zandor

@@ -3,12 +3,20 @@
 // the entry of lines, their browse, the test report, the automatic booking of entry fees and the
 // information on the lines not yet posted; the rules of the daybooks and their lines
 // (bookingrules.hpp) that posting shares.
+#include <functional>
+
 #include "finance/bookings/bookingrules.hpp"
 
 namespace zandor {
 
 class App;
 
-void GRBb(App& app);  // the booking menu "Boeken"
+// The test report of daybook d (0..9) that item 3 of the booking menu runs once the daybook
+// passed its checks: the daybook open exclusively as DAGBOEK in its work area with its four
+// orders, REK, INZ and FIN open as the booking menu has them. Posting makes it; the finance
+// menu hands it over.
+using DaybookTestReport = std::function<void(App& app, int d)>;
+
+void GRBb(App& app, const DaybookTestReport& testReport);  // the booking menu "Boeken"
 
 }  // namespace zandor

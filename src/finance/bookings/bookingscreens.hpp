@@ -9,7 +9,7 @@ namespace zandor {
 bool OpenGRBb(App& app);
 void GRBba(App& app);  // the daybook and search-mode choice, then the entry of booking lines
 void GRBbb(App& app);  // the browse of a daybook's lines not yet posted
-void GRBbc(App& app);  // the test report of a daybook's lines not yet posted
+void GRBbc(App& app, const DaybookTestReport& testReport);  // the test report of a daybook's lines not yet posted
 void GRBbd(App& app);  // the automatic booking of the entry fees to be received, into daybook 9
 void GRBbe(App& app);  // the information on the lines not yet posted
 

@@ -1,10 +1,442 @@
-// "Verwerken": one daybook's approved lines posted into the mutations.
+// "Verwerken": one daybook's lines posted into the mutations, with the processing report, and
+// the test report of a daybook's lines that the booking menu shows before anything is posted.
+//
+// The posting of a daybook is one journaled run: the mutations, the balances in REK, the
+// exhibitors' payments in FIN and the lines taken out of the daybook are stored together or not
+// at all, also when the program dies half-way. A line that cannot be posted stays in the
+// daybook, marked, and is named with the reason, in the report and in the closing message.
 #include "finance/posting/posting.hpp"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "finance/bookings/bookings.hpp"
+#include "finance/ledger/ledger.hpp"
+#include "finance/posting/postingcore.hpp"
+#include "finance/posting/postingreport.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-void GRBc(App& app) { notYetAvailable(app); }
+namespace {
+
+constexpr int kMutOrders = 4;
+constexpr std::size_t kRejectedShown = 8;  // lines named in a message; the rest counted
+const std::string kPostingWhat = "De verwerking van het dagboek";
+const std::string kNothingPosted = "Het verwerken is afgebroken. Er is NIETS verwerkt!";
+
+// The lines that cannot be posted, one a line ("stuk 001 Contributie: <reason>"), the first few
+// of many, and how many more.
+std::string rejectedLinesText(const posting::DaybookCheck& check) {
+    std::string text;
+    for (std::size_t i = 0; i < check.rejected.size() && i < kRejectedShown; ++i) {
+        const posting::RejectedLine& r = check.rejected[i];
+        text += Session::cLineFeed + "stuk " + AllTrim(r.line.stuknr) + " " + AllTrim(r.line.omschr) + ": " + r.reason;
+    }
+    if (check.rejected.size() > kRejectedShown)
+        text += Session::cLineFeed + "en nog " + std::to_string(check.rejected.size() - kRejectedShown) + " regel(s)";
+    return text;
+}
+
+// The record copied field by field from `from` into `to` of the same area (mark included).
+Status copyDaybookRecord(WorkArea& daybook, std::uint32_t from, std::uint32_t to) {
+    Status st = daybook.goTo(from);
+    std::vector<Value> values;
+    for (int pos = 1; st.ok() && pos <= daybook.fieldCount(); ++pos) values.push_back(daybook.get(pos));
+    if (st.ok()) st = daybook.goTo(to);
+    if (st.ok() && daybook.deleted()) st = daybook.recall();
+    for (int pos = 1; st.ok() && pos <= daybook.fieldCount(); ++pos)
+        st = daybook.put(pos, values[static_cast<std::size_t>(pos - 1)]);
+    return st;
+}
+
+// The run over one daybook: every line marked (posted or rejected), the VAT accounts made, the
+// valid lines posted and taken out, and the lines that stay moved to the front of the table so
+// that taking the rest away afterwards moves no line. Returns the outcome for ShowRun::finish;
+// `stopped` when the user broke it off.
+class DaybookPosting {
+public:
+    DaybookPosting(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, std::string verwnr)
+        : app_(app), d_(d), daybook_(daybook), check_(check), verwnr_(std::move(verwnr)) {}
+
+    Status run(bool& stopped) {
+        WorkArea& mut = app_.db.area(kMutArea);
+        Status st = daybook_.setOrder(0);
+        // MUT takes the mutations in record order; its orders are built anew at the end.
+        if (st.ok()) st = mut.setOrder(0);
+        if (st.ok()) st = mut.holdOrders(allOrders(mut));
+        if (st.ok()) st = markRejected();
+        if (st.ok()) st = postValid(stopped);
+        if (st.ok() && !stopped) st = keepRejectedInFront();
+        if (st.ok() && !stopped) st = mut.commit();
+        if (st.ok() && !stopped) st = mut.rebuildHeldOrders();
+        if (st.ok() && !stopped) st = commitWrites(app_);
+        return st;
+    }
+
+private:
+    static std::vector<int> allOrders(const WorkArea& area) {
+        std::vector<int> orders;
+        for (int i = 1; i <= area.orderCount(); ++i) orders.push_back(i);
+        return orders;
+    }
+
+    Status markRejected() {
+        Status st;
+        for (const posting::RejectedLine& r : check_.rejected) {
+            st = daybook_.goTo(r.recno);
+            if (st.ok()) st = daybook_.putText("SYSSELECT", Session::nee);
+            if (!st.ok()) break;
+        }
+        return st;
+    }
+
+    Status postValid(bool& stopped) {
+        RunProgress progress(app_, "verwerken");
+        const std::string of = " van " + std::to_string(check_.valid.size());
+        std::size_t count = 0;
+        for (std::uint32_t recno : check_.valid) {
+            ++count;
+            progress.line([&] { return "Bezig met regel " + std::to_string(count) + of; });
+            if (progress.stopRequested()) {
+                stopped = true;
+                return {};
+            }
+            Status st = daybook_.goTo(recno);
+            if (!st.ok()) return st;
+            const booking::BookingLine line = booking::BookingLine::read(daybook_);
+            st = posting::applyLineMutations(app_, posting::lineMutations(line, d_, verwnr_, false));
+            if (st.ok()) st = daybook_.putText("SYSSELECT", Session::ja);
+            if (st.ok()) st = daybook_.deleteRecord();
+            if (!st.ok()) return st;
+        }
+        return {};
+    }
+
+    // The lines that stay (rejected, or added by another workstation since the check) moved into
+    // the first records, in their order, their old records marked.
+    Status keepRejectedInFront() {
+        ShowDeleted shown(app_.db);
+        std::vector<std::uint32_t> keep;
+        Status st;
+        for (std::uint32_t r = 1; st.ok() && r <= daybook_.lastRec(); ++r) {
+            st = daybook_.goTo(r);
+            if (st.ok() && !daybook_.deleted()) keep.push_back(r);
+        }
+        for (std::size_t i = 0; st.ok() && i < keep.size(); ++i) {
+            const auto slot = static_cast<std::uint32_t>(i + 1);
+            if (keep[i] == slot) continue;
+            st = copyDaybookRecord(daybook_, keep[i], slot);
+            if (st.ok()) st = daybook_.goTo(keep[i]);
+            if (st.ok()) st = daybook_.deleteRecord();
+        }
+        return st;
+    }
+
+    App& app_;
+    int d_;
+    WorkArea& daybook_;
+    const posting::DaybookCheck& check_;
+    std::string verwnr_;
+};
+
+// Takes the posted lines out of daybook d's table: opened again exclusively, its orders marked
+// for a rebuild while the table is cut, so that a crash half-way leaves them to be built anew.
+// The lines that stay are at the front, so no line moves. Left open (the menu closes it). When
+// another workstation has the daybook open meanwhile, the posted lines stay hidden until the
+// next posting takes them away.
+void removePostedLines(App& app, int d) {
+    const int n = booking::daybookArea(d);
+    if (const Status closed = app.db.closeArea(n); !closed.ok()) return reportShowTableFailure(app, n, closed);
+    if (!openShowTable(app, n, true, 5, booking::kDaybookIndexes, booking::kDaybookAlias).ok()) return;
+    WorkArea& daybook = app.db.area(n);
+    Status st = daybook.setOrder(0);
+    if (st.ok()) st = daybook.holdOrders({1, 2, 3, 4});
+    if (st.ok()) st = daybook.pack();
+    if (st.ok()) st = daybook.rebuildHeldOrders();
+    if (st.ok()) return;
+    reportNotStored(app, daybook, "Het opruimen van de verwerkte regels", st);
+    // The posting stands; the indexes of the daybook are built anew from what the table holds.
+    (void)HERINDEXEREN(app, n);  // a failure is told there
+}
+
+// The VAT accounts that are missing, made as a run of their own before the lines are posted:
+// they belong to the chart whether or not the posting goes through. False (told) when they
+// could not be made.
+bool makeVatAccounts(App& app) {
+    WorkArea& rek = app.db.area(kRekArea);
+    bool missing = false;
+    {
+        KeepView keep(rek);
+        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        for (int code = 0; st.ok() && !missing && code <= 6; ++code) {
+            const Result<bool> found = rek.trySeek("194" + std::to_string(code));
+            if (!found) st = found.status();
+            else missing = !found.value();
+        }
+        if (!st.ok()) {
+            reportReadFailure(app, st);
+            return false;
+        }
+    }
+    if (!missing) return true;
+    ShowRun run(app, "Btw-rekeningen aanmaken");
+    Status st = run.began();
+    if (st.ok()) st = rek.lockFile(5);
+    if (st.ok()) st = posting::ensureVatAccounts(app, rek);
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    (void)rek.unlock();
+    if (!st.ok()) reportNotStored(app, rek, kPostingWhat, st);
+    return st.ok();
+}
+
+// Posts the checked lines of daybook d, open in `daybook`, as one run; then takes the posted
+// lines out of the table. True when posted; otherwise the user was told that nothing was.
+bool postDaybook(App& app, int d, WorkArea& daybook, const posting::DaybookCheck& check, const std::string& verwnr) {
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden van de verwerking ***", 80));
+    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
+    if (!makeVatAccounts(app)) {
+        MEDEDELING(app, kNothingPosted);
+        return false;
+    }
+    ShowRun run(app, "Verwerken dagboek " + booking::daybookText(d));
+    if (!run.began().ok()) {
+        reportNotStored(app, daybook, kPostingWhat, run.began());
+        MEDEDELING(app, kNothingPosted);
+        return false;
+    }
+    Status st;
+    for (WorkArea* area : {&app.db.area(kFinArea), &app.db.area(kRekArea), &app.db.area(kMutArea), &daybook})
+        if (st.ok()) st = area->lockFile(5);
+    // Every record the run may change journaled at once: no journal write for each first change.
+    if (st.ok()) st = run.preserveAll(daybook);
+    if (st.ok()) st = run.preserveAll(app.db.area(kRekArea));
+    if (st.ok()) st = run.preserveAll(app.db.area(kFinArea));
+    bool stopped = false;
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verwerken ***", 80));
+    if (st.ok()) st = DaybookPosting(app, d, daybook, check, verwnr).run(stopped);
+    if (stopped && st.ok()) st = Status(TableErrc::noRecord, "Het verwerken is afgebroken");
+    st = run.finish(st);
+    DBUNLOCKALL(app);
+    if (!st.ok()) {
+        if (!stopped) reportNotStored(app, daybook, kPostingWhat, st);
+        MEDEDELING(app, kNothingPosted);
+        return false;
+    }
+    removePostedLines(app, d);
+    return true;
+}
+
+// The daybook's begin balance plus its lines, and their number; nullopt (told) when its contra
+// account is missing or a read failed.
+struct DaybookTotal {
+    Money total;
+    long lines = 0;
+};
+std::optional<DaybookTotal> daybookTotal(App& app, int d, WorkArea& daybook) {
+    WorkArea& rek = app.db.area(kRekArea);
+    DaybookTotal t;
+    {
+        KeepView keep(rek);
+        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        const Result<bool> found = st.ok() ? rek.trySeek(ledger::daybookAccount(d)) : Result<bool>(st);
+        if (!found) {
+            reportReadFailure(app, found.status());
+            return std::nullopt;
+        }
+        if (!found.value()) {
+            MEDEDELING(app, booking::missingContraText(d));
+            return std::nullopt;
+        }
+        t.total = rek.money("BEDRAGLJ");
+    }
+    KeepView keep(daybook);
+    Status st = daybook.setOrder(0);
+    for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
+        t.total += daybook.money("BEDRAG");
+        ++t.lines;
+    }
+    if (!st.ok()) {
+        reportReadFailure(app, st);
+        return std::nullopt;
+    }
+    return t;
+}
+
+void closePostingDaybook(App& app, int n) {
+    if (const Status closed = app.db.closeArea(n); !closed.ok()) reportShowTableFailure(app, n, closed);
+}
+
+// Opens show table n for posting: exclusively, as the test that no other workstation has it,
+// then shared without letting go of it, with its first `indexes` index files (all when
+// negative). While a daybook is posted the run holds the file locks, so that a failed write is
+// put back by the run itself. False (told, the area closed) when it did not open.
+bool openPostingTable(App& app, int n, int indexes, const std::string& alias = {}) {
+    Status st = openShowTable(app, n, true, 5, 0, alias);
+    if (st.ok()) st = app.db.area(n).share();
+    if (st.ok()) st = setShowOrders(app, n, indexes);
+    if (st.ok()) return true;
+    reportShowTableFailure(app, n, st);
+    if (app.db.area(n).used()) (void)app.db.closeArea(n);  // told; nothing more to keep
+    return false;
+}
+
+// INZ, FIN, REK and MUT, every index of each (MUT's orders are left out of the appends while a
+// daybook is posted); false (told, all closed) when one does not open.
+bool openPostingTables(App& app) {
+    struct Opening {
+        int area;
+        int indexes;
+    };
+    static const Opening kTables[] = {{kInzArea, 1}, {kFinArea, 2}, {kRekArea, -1}, {kMutArea, kMutOrders}};
+    for (const Opening& t : kTables) {
+        if (!openPostingTable(app, t.area, t.indexes)) {
+            DBCLOSEALL(app);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Asks whether the report is to be made; nullopt after Esc.
+std::optional<bool> askReport(App& app, int d, bool post) {
+    const std::string name = AllTrim(app.show.aJournaalNaam[static_cast<std::size_t>(d)]);
+    for (;;) {
+        InputScreen screen(app, post ? "Verwerken" : "Boekingsverslag", name);
+        screen.prompt(8, 5, std::string(post ? "Verwer" : "Boe") + "kingsverslag afdrukken naar Word(j/n)", 60);
+        if (post)
+            screen.explain(5, {{12, "Elk verwerkingsverslag krijgt per dagboek een uniek volgnummer."},
+                               {13, "Een vorig verslag wordt niet overschreven."},
+                               {15, "Met een historisch verwerkingsverslag (zie grootboekrekeningen)"},
+                               {16, "kunt u per dagboek achteraf nog een verwerkingsverslag aanmaken"},
+                               {17, "van alle of bepaalde verwerkingsnummers."}});
+        Field& answer = screen.field(8, 70, Session::ja, "!", yesNo());
+        if (!screen.read()) return std::nullopt;
+        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        return answer.text() == Session::ja;
+    }
+}
+
+}  // namespace
+
+bool GRBcSub(App& app, int d, bool lVerwerken) {
+    const int n = booking::daybookArea(d);
+    WorkArea& daybook = app.db.area(n);
+    std::string verwnr;
+    if (lVerwerken) {
+        const Result<long> highest = posting::highestProcessingNumber(app.db.area(kMutArea));
+        if (!highest) {
+            reportReadFailure(app, highest.status());
+            return false;
+        }
+        const std::optional<std::string> next = posting::nextProcessingNumber(highest.value());
+        if (!next) {
+            MEDEDELING(app, "Het hoogste verwerkingsnummer (" + posting::processingNumberText(posting::kLastProcessingNumber) +
+                                ") is al gebruikt. Er kan niet meer worden verwerkt.",
+                       "Attentie");
+            return false;
+        }
+        verwnr = *next;
+    }
+    const std::optional<bool> report = askReport(app, d, lVerwerken);
+    if (!report) return !lVerwerken;
+    const Result<posting::DaybookCheck> checked = posting::checkDaybookLines(app, daybook);
+    if (!checked) {
+        reportReadFailure(app, checked.status());
+        return false;
+    }
+    const posting::DaybookCheck& check = checked.value();
+    const std::string rejected = rejectedLinesText(check);
+    if (lVerwerken && !check.rejected.empty()) {
+        if (booking::isMemorial(d)) {
+            // Its other lines alone would not come to zero on the daybook's account.
+            MEDEDELING(app,
+                       std::to_string(check.rejected.size()) +
+                           " regel(s) kunnen wegens fouten niet worden verwerkt. Een memoriaal dagboek wordt "
+                           "alleen in zijn geheel verwerkt; er is NIETS verwerkt." + rejected,
+                       "Fout");
+            return false;
+        }
+        MEDEDELING(app,
+                   std::to_string(check.rejected.size()) +
+                       " regel(s) kunnen wegens fouten niet worden verwerkt. Deze blijven in het boekingsbestand staan." +
+                       rejected,
+                   "Fout");
+    }
+    AtomicOutputSet documents;
+    RtfRun out;
+    if (*report) {
+        const posting::ReportResult made = posting::GRBcVerwerkingsverslag(app, d, lVerwerken, verwnr, check, out);
+        if (made == posting::ReportResult::notMade) {
+            if (lVerwerken) MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
+            return false;
+        }
+        if (!lVerwerken) {
+            (void)finishDocument(app, out);  // a failure is told there
+            return true;
+        }
+        if (!out.FCLOSE(documents)) {
+            tellNotMade(app, out);
+            MEDEDELING(app, "Het afdrukken is afgebroken. Er is NIETS verwerkt!");
+            return false;
+        }
+    }
+    if (!lVerwerken) return true;
+    if (!postDaybook(app, d, daybook, check, verwnr)) return false;
+    if (*report) {
+        if (const DocStatus put = documents.commit(); !put.ok())
+            MEDEDELING(app, put.message() + Session::cLineFeed + "Het dagboek is wel verwerkt.", "Fout");
+        else showFinishedFile(app, out.path());
+    }
+    if (!check.rejected.empty()) MEDEDELING(app, "Niet alle boekingen zijn verwerkt!" + rejected, "Attentie");
+    return true;
+}
+
+void GRBc(App& app) {
+    if (!openPostingTables(app)) return;
+    if (!MEDEDELINGMETESC(app, "Heeft u al een backup gemaakt?")) return DBCLOSEALL(app);
+    int choice = 1;
+    for (;;) {
+        const Menu menu = booking::daybookCountMenu(app, [&app](int d) {
+            return "Doorboeken van alle ingevoerde mutaties van het dagboek " + FINJOURNAAL(app, booking::daybookText(d));
+        });
+        BEELDSCHERM(app, "Submenu", "Verwerken", true);
+        const int chosen = GETMENU(app, menu, choice);
+        if (chosen < 1 || chosen > booking::kDaybooks) break;
+        MENUKEUSHISTMIN1(app);
+        const int d = chosen - 1;
+        const int n = booking::daybookArea(d);
+        if (!openPostingTable(app, n, booking::kDaybookIndexes, booking::kDaybookAlias)) break;  // told
+        const std::optional<DaybookTotal> total = daybookTotal(app, d, app.db.area(n));
+        if (!total) {
+            closePostingDaybook(app, n);
+            break;
+        }
+        if (booking::isMemorial(d) && !booking::memorialBalanced(total->total, Money())) {
+            MEDEDELING(app,
+                       "Dit dagboek (type memoriaal) Loopt niet op nul. Eerst met aanvullende boeking op nul stellen. "
+                       "Het saldo bedraagt " + VALUTA(1) + " " + AllTrim(ESTR(total->total, 13, 2)),
+                       "Attentie");
+        } else if (total->lines < 1) {
+            MEDEDELING(app, "Dit dagboek bevat geen boekingen!", "Attentie");
+        } else {
+            (void)GRBcSub(app, d, true);
+        }
+        closePostingDaybook(app, n);
+    }
+    DBCLOSEALL(app);
+}
 
 }  // namespace zandor

@@ -81,6 +81,21 @@ Result<LineFault> checkLine(App& app, const booking::BookingLine& line, const Le
     return LineFault::none;
 }
 
+Result<DaybookCheck> checkDaybookLines(App& app, WorkArea& daybook, const LedgerAreas& areas) {
+    DaybookCheck check;
+    KeepView keep(daybook);
+    Status st = daybook.setOrder(0);
+    for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
+        const booking::BookingLine line = booking::BookingLine::read(daybook);
+        const Result<LineFault> fault = checkLine(app, line, areas);
+        if (!fault) return fault.status();
+        if (fault.value() == LineFault::none) check.valid.push_back(daybook.recNo());
+        else check.rejected.push_back({daybook.recNo(), line, lineFaultText(fault.value(), line)});
+    }
+    if (!st.ok()) return st;
+    return check;
+}
+
 LineMutations lineMutations(const booking::BookingLine& line, int d, std::string_view verwnr, bool markUnposted) {
     const Money gross = booking::isMemorial(d) ? line.bedrag : -line.bedrag;
     const Money vat = booking::isMemorial(d) ? line.btwbedrag : -line.btwbedrag;

@@ -21,6 +21,7 @@
 //
 // They always sum to zero. The exhibitor of a line on 1100 has -g moved from `onverwerk` to
 // `betaald`: exactly what the line added to `onverwerk` when it was booked.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,21 @@ struct LedgerAreas {
 // put back). A failed read is an error, never a fault of the line.
 Result<LineFault> checkLine(App& app, const booking::BookingLine& line, const LedgerAreas& areas = {});
 
+// The live lines of a daybook checked, in record order: the ones that can be posted and the
+// ones that cannot, with the reason (lineFaultText).
+struct RejectedLine {
+    std::uint32_t recno = 0;
+    booking::BookingLine line;
+    std::string reason;
+};
+struct DaybookCheck {
+    std::vector<std::uint32_t> valid;  // record numbers
+    std::vector<RejectedLine> rejected;
+};
+// Checks every live line of `daybook` (checkLine); its view is put back. A failed read is an
+// error.
+Result<DaybookCheck> checkDaybookLines(App& app, WorkArea& daybook, const LedgerAreas& areas = {});
+
 // One posted mutation: the nine fields it shares with a booking line, and its processing number.
 struct Mutation {
     booking::BookingLine fields;
@@ -87,8 +103,10 @@ LineMutations lineMutations(const booking::BookingLine& line, int d, std::string
 // Writes `m`: first every mutation is appended to MUT (wait 3), stamped; only then are the
 // balances `bedraglj` in REK raised by each mutation's amount and the exhibitor's fee record
 // changed (both stamped). Every account named must be in REK (checkLine, ensureVatAccounts and
-// the daybook's contra account see to that); one that is missing is an error naming it. On an
-// error the caller's run undoes what was written. REK and FIN are left on their order 1.
+// the daybook's contra account see to that); one that is missing is an error naming it. A
+// journaled caller preserves REK and FIN before the first line (ShowRun::preserveAll), so that
+// on an error its run also drops a change still waiting in their work areas. REK and FIN are
+// left on their order 1.
 Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& areas = {});
 
 // The VAT accounts "1940" ("Btw afdracht") and "1941".."1946" (named after the text of their

@@ -65,7 +65,7 @@ TEST_F(BookingMenu, TheSearchModeStartsByTheNumberOfFeeRecordsAndModeOneNeedsSom
 
 TEST_F(BookingMenu, TheBookingMenuOpensItsTablesAndClosesThemWhenLeft) {
     con().keys({Key::Esc});
-    GRBb(app());
+    GRBb(app(), {});
     EXPECT_TRUE(con().showed("Inboeken te ontvangen inschrijfgeld"));
     EXPECT_TRUE(con().showed("Informatie onverwerkte boekingen"));
     for (int n : {int(kInzArea), int(kFinArea), int(kRekArea), int(kMutArea)}) EXPECT_FALSE(app().db.area(n).used()) << n;
@@ -82,7 +82,7 @@ TEST_F(BookingMenu, TheTestReportChecksTheChosenDaybook) {
     const Case cases[] = {
         {"9", "loopt niet op nul"},
         {"2", "Dit dagboek bevat geen boekingen!"},
-        {"3", "nog niet beschikbaar"},
+        {"3", "verslag van dagboek 3"},
     };
     ASSERT_TRUE(OpenGRBb(app()));
     for (const Case& c : cases) {
@@ -90,7 +90,10 @@ TEST_F(BookingMenu, TheTestReportChecksTheChosenDaybook) {
         con().forget();
         con().type(c.digit);
         con().keys({Key::Enter, Key::Esc});
-        GRBbc(app());
+        GRBbc(app(), [](App& a, int d) {
+            EXPECT_TRUE(a.db.area(booking::daybookArea(d)).used());
+            MEDEDELING(a, "verslag van dagboek " + std::to_string(d));
+        });
         EXPECT_TRUE(con().showed(c.told));
         EXPECT_TRUE(con().showed("1 regels"));  // the line counts in the menu
         EXPECT_FALSE(app().db.area(booking::daybookArea(3)).used());
