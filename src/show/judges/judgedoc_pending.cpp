@@ -1,0 +1,15 @@
+// The judge documents still to come.
+#include "platform/zandor/zandor.hpp"
+#include "show/judges/judgedocs.hpp"
+
+namespace zandor {
+
+void TTem(App& app, const std::optional<MailSettings>&) { notYetAvailable(app); }
+void TTedf(App& app) { notYetAvailable(app); }
+void TTedb(App& app) { notYetAvailable(app); }
+void TTedc(App& app) { notYetAvailable(app); }
+void TTedd(App& app) { notYetAvailable(app); }
+void TTede(App& app) { notYetAvailable(app); }
+void TTedw(App& app) { notYetAvailable(app); }
+
+}  // namespace zandor
