@@ -7,6 +7,7 @@
 // Every run is called from the judges menu with the branch's tables open and CAT related to
 // its code tables (TTERelation); it reads CAT through a filter in its judge order, writes one
 // document and ends through TTeClose, which clears the filters and releases the locks.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,7 @@ namespace zandor {
 class App;
 class InputScreen;
 class RtfRun;
+class RunProgress;
 
 // "Keurlijsten, brieven, kwitanties en aantallen": the menu of the judge documents.
 void TTed(App& app);
@@ -67,6 +69,52 @@ struct JudgingListChoice {
 // TTeClose. True when the document was finished.
 bool TTedasub(App& app, const JudgingListChoice& choice);
 
+// The language of a judge's documents, from the language of his country.
+enum class JudgeLanguage { Dutch, German, English };
+JudgeLanguage judgeLanguage(App& app, const std::string& country);
+
+// ---- the letters to the judges ----
+
+// The texts of a judge's letter in his language; the attachment of a mail has a title of its
+// own.
+struct LetterTexts {
+    std::string title;        // before the show's name
+    std::string subject;      // window envelope: the label of the subject line
+    std::string yourMail;     // window envelope: the label of the e-mail line
+    std::string breedCount;   // before the count of a breed
+    std::string messages;     // the heading of the secretary's lines
+    std::string judgeTotal;   // before the judge's total
+    bool secondNames = false; // breed and colour names of the second language where filled
+};
+LetterTexts letterTexts(JudgeLanguage language, bool attachment);
+
+// The animals of the judge on whose entry CAT stands (CAT in its judge order, filtered,
+// related): per animal group a heading, per breed its name, its colours (when asked), its
+// cages in ranges ("301 - 304, 310") and its count. CAT is left on the next judge's first
+// entry or at the end.
+class LetterBody {
+public:
+    enum class Outcome { written, writeFailed, readFailed, stopped };
+    LetterBody(App& app, bool colours, RunProgress& progress) : app_(app), colours_(colours), progress_(progress) {}
+    Outcome write(const std::function<bool(std::string_view)>& write, const LetterTexts& texts);
+    int judgeTotal() const { return judgeTotal_; }
+    const Status& readFailure() const { return read_; }
+
+private:
+    App& app_;
+    bool colours_;
+    RunProgress& progress_;
+    int judgeTotal_ = 0;
+    Status read_;
+};
+
+// The ordinary head of a letter: its title, the judge's name, on request his address and his
+// e-mail address, and the secretary's lines that are not empty under their heading.
+std::string letterHead(App& app, const LetterTexts& texts, bool address, bool email,
+                       const std::vector<std::string>& messages);
+// The judge's total, and the page break that ends every letter.
+std::string letterFoot(App& app, const LetterTexts& texts, int judgeTotal);
+
 // ---- the pieces the screens share ----
 
 // The document of one run, opened through PREPAIRPRINTTOFILE under `title`; every way out
@@ -109,9 +157,6 @@ Field& oneJudgeField(App& app, InputScreen& screen, Field& which, int row, int c
 // The entries of the animal groups of the list, of one judge when given.
 Filter judgeEntriesFilter(const GroupList& groups, const std::optional<std::string>& judge);
 
-// The language of a judge's documents, from the language of his country.
-enum class JudgeLanguage { Dutch, German, English };
-JudgeLanguage judgeLanguage(App& app, const std::string& country);
 
 // True when every entry of the show has a judge; otherwise the user is told to link them all
 // first (also when a read fails, which is told as such).
