@@ -4,7 +4,6 @@
 
 namespace zandor {
 
-void TTem(App& app, const std::optional<MailSettings>&) { notYetAvailable(app); }
 void TTedf(App& app) { notYetAvailable(app); }
 void TTedc(App& app) { notYetAvailable(app); }
 void TTedd(App& app) { notYetAvailable(app); }

@@ -75,7 +75,10 @@ void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath) {
 }
 
 MailRun::MailRun(App& app, int waitHundredths, Sleep sleep)
-    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(mailSettings(app)) {
+    : MailRun(app, waitHundredths, mailSettings(app), std::move(sleep)) {}
+
+MailRun::MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep)
+    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(std::move(settings)) {
     if (!sleep_) sleep_ = [&app](double seconds) { app.con.keyboard().sleep(seconds); };
 }
 

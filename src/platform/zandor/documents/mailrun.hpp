@@ -66,6 +66,8 @@ public:
     // `waitHundredths` is the pause after every mail; `sleep` waits (the console's SLEEP when
     // not given).
     MailRun(App& app, int waitHundredths, Sleep sleep = {});
+    // The same, the mail going where `settings` say (a run that was given its mail program).
+    MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep = {});
 
     // Before the next mail: the long pause with its message on row 23 when it is due, then
     // the break-off text on row 23.
