@@ -1,5 +1,7 @@
 // The pieces the screens of the judge documents share: the animal groups, the one judge,
 // the filter on the entries, the language of a judge and the checks before a run.
+#include <set>
+
 #include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -8,6 +10,7 @@
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -143,6 +146,42 @@ void JudgeDocument::readFailed(const Status& failure) {
     if (ended_) return;
     reportReadFailure(app_, failure);
     end();
+}
+
+bool markJudgesWithEntries(App& app, const GroupList& groups) {
+    WorkArea& keurm = app.db.area(kKeurmArea);
+    WorkArea& cat = app.db.area(kCatArea);
+    const std::string what = "De markering van de keurmeesters";
+    // The judges with entries in the groups: one walk over the entries.
+    std::set<std::string> judged;
+    Status st = cat.setOrder(kCatByJudge);
+    cat.setFilter(judgeEntriesFilter(groups, std::nullopt));
+    for (st = st.ok() ? cat.goTop() : st; st.ok() && !cat.eof(); st = cat.skip(1)) judged.insert(cat.text("KEURMCD"));
+    cat.clearFilter();
+    if (!st.ok()) {
+        reportShowTableFailure(app, kCatArea, st);
+        return false;
+    }
+    ShowRun run(app, "Keurmeesters markeren");
+    if (!run.began().ok()) {
+        reportNotStored(app, keurm, what, run.began());
+        return false;
+    }
+    if (!LOCKFILE(app, keurm, 5)) return false;  // told, naming the table
+    st = run.preserveAll(keurm);
+    const std::uint32_t before = keurm.recNo();
+    Status walk = st.ok() ? keurm.goTop() : st;
+    for (; st.ok() && walk.ok() && !keurm.eof(); walk = keurm.skip(1)) {
+        const std::string mark = judged.count(keurm.text("KEURMCD")) ? Session::ja : Session::nee;
+        if (keurm.text("SYSSELECT") != mark) st = keurm.putText("SYSSELECT", mark);
+    }
+    if (st.ok()) st = walk;
+    if (st.ok()) st = keurm.commit();
+    if (st.ok()) st = commitWrites(app);
+    st = run.finish(st);
+    if (const Status back = keurm.goTo(before); st.ok() && !back.ok()) st = back;
+    if (!st.ok()) reportNotStored(app, keurm, what, st);
+    return st.ok();
 }
 
 bool lockEntriesWhenAsked(App& app) {

@@ -5,9 +5,7 @@
 namespace zandor {
 
 void TTedf(App& app) { notYetAvailable(app); }
-void TTedc(App& app) { notYetAvailable(app); }
 void TTedd(App& app) { notYetAvailable(app); }
 void TTede(App& app) { notYetAvailable(app); }
-void TTedw(App& app) { notYetAvailable(app); }
 
 }  // namespace zandor

@@ -162,6 +162,12 @@ Filter judgeEntriesFilter(const GroupList& groups, const std::optional<std::stri
 // first (also when a read fails, which is told as such).
 bool allEntriesJudged(App& app);
 
+// Locks KEURM whole (the lock stays until TTeClose) and marks in its work flag `sysselect`
+// exactly the judges who have entries in the groups of the list: "J" for them, "N" for all
+// others, in one journaled run (all marks or none). False when the lock or the run failed (the
+// user told, naming the table).
+bool markJudgesWithEntries(App& app, const GroupList& groups);
+
 // Locks CAT when the user's setting asks for it; false (the user told) when refused.
 bool lockEntriesWhenAsked(App& app);
 
