@@ -5,7 +5,5 @@
 namespace zandor {
 
 void TTedf(App& app) { notYetAvailable(app); }
-void TTedd(App& app) { notYetAvailable(app); }
-void TTede(App& app) { notYetAvailable(app); }
 
 }  // namespace zandor

@@ -60,11 +60,16 @@ protected:
     std::string document(const std::string& title) { return tekst + "T_" + title + ".rtf"; }
     std::string rtf(const std::string& title) { return testsupport::fileText(document(title)); }
 
-    // The text with every run of blanks made one blank: the columns of a page as words.
+    // The text with every run of blanks (and every dot leader) made one blank: the columns of a
+    // page as words.
     static std::string words(const std::string& text) {
         std::string out;
-        for (char c : text) {
-            const bool blank = c == ' ' || c == '\t' || c == '\n';
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const bool leader = c == '.' && text.compare(i, 3, "...") == 0;
+            if (leader)
+                while (i + 1 < text.size() && text[i + 1] == '.') ++i;
+            const bool blank = leader || c == ' ' || c == '\t' || c == '\n';
             if (blank && (out.empty() || out.back() == ' ')) continue;
             out += blank ? ' ' : c;
         }
