@@ -15,6 +15,7 @@ struct JudgingLists : JudgeDocsTest {
         TTeda(app(), kind);
     }
     std::string lists() { return document("Keuring Keurmeesters keurlijsten"); }
+    WorkArea& inz() { return app().db.area(kInzArea); }
 };
 
 TEST_F(JudgingLists, SectionPerJudgeAndGroupNumberedFromOneTotalOnceAndSummary) {
@@ -46,6 +47,74 @@ TEST_F(JudgingLists, SectionPerJudgeAndGroupNumberedFromOneTotalOnceAndSummary) 
     const std::string text = rtf("Keuring Keurmeesters keurlijsten");
     EXPECT_EQ(testsupport::openGroups(text), 0);
     EXPECT_EQ(text.find("pgnnStarts"), std::string::npos);
+}
+
+TEST_F(JudgingLists, JointShowMarksTheMembersClubsAndExplainsTheLetters) {
+    one().append(kSpcArea, {{"SPECCD", "  77"}, {"NAAM", "Pluimvee Ede"}});
+    one().append(kSpcArea, {{"SPECCD", "  78"}, {"NAAM", "Kleindier Putten"}});
+    ASSERT_TRUE(inz().goTop().ok());
+    ASSERT_TRUE(inz().lockRecord(inz().recNo()).ok());
+    ASSERT_TRUE(inz().putText("SPC3", "  77").ok());
+    ASSERT_TRUE(inz().unlock().ok());
+    exhibitor("2", "Pieters, A.", {{"JEUGD", "J"}});
+    judged("1", 101);
+    entry("2", "01   1", "  102 ", {{"KEURMCD", "   1"}, {"KLEURCD", "01   1"}, {"KLASCD", "  10"}});
+    con().keys({Key::PgDn});
+    for (const char* typed : {"77", "A", "78", "B"}) {
+        one().type(typed);
+        con().keys({Key::Enter});
+    }
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter, kWhenWaiting, Key::Enter});
+    TTedf(app());
+    EXPECT_TRUE(con().showed("Svp in de gaten houden dat de codering voor VerTT"));
+    const auto docs = testsupport::readDocuments({document("Keuring Keurmeesters keurlijsten GezVerTT")});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const std::string text = words(docs[0].text);
+    EXPECT_NE(text.find("Pred | punten VerTT"), std::string::npos) << text;
+    EXPECT_NE(text.find("101 |______|______|A 101 |______|______|"), std::string::npos) << text;
+    EXPECT_NE(text.find("J102 |______|______| J102 |______|______|"), std::string::npos);  // a youth exhibitor
+    EXPECT_NE(text.find("Verklaring letters VerTT (achter de (1e) predikaat/puntenkolom): A = Pluimvee Ede B = "
+                        "Kleindier Putten"),
+              std::string::npos);
+}
+
+TEST_F(JudgingLists, JointShowRefusesALetterUsedTwice) {
+    one().append(kSpcArea, {{"SPECCD", "  77"}, {"NAAM", "Pluimvee Ede"}});
+    one().append(kSpcArea, {{"SPECCD", "  78"}, {"NAAM", "Kleindier Putten"}});
+    judged("1", 101);
+    con().keys({Key::PgDn});
+    for (const char* typed : {"77", "A", "77"}) {  // the same club twice is refused at once
+        one().type(typed);
+        con().keys({Key::Enter});
+    }
+    one().type("78");
+    con().keys({Key::Enter, 'A', Key::PgDn, Key::Enter, Key::Esc});
+    TTedf(app());
+    EXPECT_TRUE(con().showed("Deze vereniging is al gebruikt!"));
+    EXPECT_TRUE(con().showed("Er zijn letters 2* gebruikt!"));
+    EXPECT_FALSE(std::filesystem::exists(document("Keuring Keurmeesters keurlijsten GezVerTT")));
+}
+
+TEST_F(JudgingLists, ProvincialShowMarksItsAnimalsAndMarksFollowTheChoice) {
+    app().show.mm_MerkAfdrukkenOverig = "X01,";
+    ASSERT_TRUE(inz().goTop().ok());
+    ASSERT_TRUE(inz().lockRecord(inz().recNo()).ok());
+    ASSERT_TRUE(inz().putText("BONDSNR1", "G-1234").ok());
+    ASSERT_TRUE(inz().unlock().ok());
+    entry("1", "01   1", "  101 ", {{"KEURMCD", "   1"}, {"KLEURCD", "01   1"}, {"KLASCD", "  10"}, {"MERK", "k12-3456"}});
+    entry("1", "03   1", "  301 ", {{"KEURMCD", "   1"}, {"KLEURCD", "03   1"}, {"KLASCD", "  10"}, {"MERK", "x9-1"}});
+    // Groups 01,03; all judges; one part; the mark from its "-"; province G for group 01 only.
+    con().keys({Key::Enter, Key::Enter, 'N', Key::Enter, 'N', Key::Enter, 'G', Key::Enter});
+    one().type("01");
+    con().keys({Key::Enter, 'J', Key::Enter, kWhenWaiting, Key::Enter});
+    TTeda(app(), "PT");
+    const auto docs = testsupport::readDocuments({document("Keuring Keurmeesters keurlijsten Prov.TT")});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const std::string text = words(docs[0].text);
+    EXPECT_NE(text.find("OH 3456 101 |______|______| PT"), std::string::npos) << text;
+    EXPECT_NE(text.find("OH 301 |______|______|"), std::string::npos);  // no mark in group 03, not provincial
+    EXPECT_EQ(text.find("301 |______|______| PT"), std::string::npos);
+    EXPECT_NE(text.find("PT achter de invulkolom betekent"), std::string::npos);
 }
 
 }  // namespace
