@@ -49,6 +49,17 @@ TEST_F(JudgingLists, SectionPerJudgeAndGroupNumberedFromOneTotalOnceAndSummary) 
     EXPECT_EQ(text.find("pgnnStarts"), std::string::npos);
 }
 
+TEST_F(JudgingLists, BrokenOffRunLeavesADocumentThatOpens) {
+    for (int cage = 101; cage <= 110; ++cage) judged("1", cage);
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', kWhenWaiting, Key::Enter});
+    TTeda(app(), "GEWOON");
+    EXPECT_TRUE(con().showed("aanmaken keurlijsten"));
+    const std::string text = rtf("Keuring Keurmeesters keurlijsten");
+    EXPECT_EQ(testsupport::openGroups(text), 0);
+    EXPECT_EQ(text.find("Aantal dieren"), std::string::npos);  // no summary: the run was stopped
+    EXPECT_TRUE(cat().filter().text.empty());  // the run ended through the close routine
+}
+
 TEST_F(JudgingLists, JointShowMarksTheMembersClubsAndExplainsTheLetters) {
     one().append(kSpcArea, {{"SPECCD", "  77"}, {"NAAM", "Pluimvee Ede"}});
     one().append(kSpcArea, {{"SPECCD", "  78"}, {"NAAM", "Kleindier Putten"}});
