@@ -51,6 +51,14 @@ Field& animalGroupsField(App& app, InputScreen& screen, int row, int col) {
                         animalGroupsCheck());
 }
 
+std::vector<Field*> secretaryLineFields(InputScreen& screen, int row) {
+    const std::string picture = "@KS73 !" + Replicate("X", 499);
+    std::vector<Field*> lines;
+    for (const char* proposal : {"De keurdag is op ..", "Adres TT: ", ""})
+        lines.push_back(&screen.field(row + static_cast<int>(lines.size()), 5, PADRIGHT(proposal, 500), picture));
+    return lines;
+}
+
 Field& oneJudgeField(App& app, InputScreen& screen, Field& which, int row, int col, int nameRow, int nameCol) {
     const Check known = knownJudge(app);
     Field& judge = screen.field(row, col, Space(4), "@K 9999", {[&app, known, nameRow, nameCol](Field& f) {

@@ -74,6 +74,16 @@ private:
     std::string format(bool dots) const { return paragraphFormat({.tabs = tabs(dots)}); }
     std::string header() const;
     std::string groupHeading() const;
+    // The heading of the animal group of the current entry when it differs from the last one.
+    bool groupHeadingWhenNew() {
+        if (Left(cat_.text("RASCD"), 2) == group_) return true;
+        group_ = Left(cat_.text("RASCD"), 2);
+        return doc_.write(groupHeading());
+    }
+    void startJudge() {
+        judge_ = cat_.text("KEURMCD");
+        group_ = "^";
+    }
     // The body of each report; false when the run ended (told, or broken off).
     bool breeds();
     bool colours();
@@ -144,15 +154,11 @@ bool JudgeCountsDocument::breeds() {
             if (!doc_.write(p_.rtf_begin + RTFOPMAAK(style + "JNJN") + RTFCONVERT("Keurmeester: " + judgeHeading(app_)) +
                             p_.rtf_eindkp))
                 return false;
-            judge_ = cat_.text("KEURMCD");
-            group_ = "^";
+            startJudge();
             first = false;
         }
         while (read_.ok() && sameJudge()) {
-            if (Left(cat_.text("RASCD"), 2) != group_) {
-                group_ = Left(cat_.text("RASCD"), 2);
-                if (!doc_.write(groupHeading())) return false;
-            }
+            if (!groupHeadingWhenNew()) return false;
             while (read_.ok() && sameGroup()) {
                 breed_ = cat_.text("RASCD") + cat_.text("SUBRASCD");
                 std::string line = format(true) + p_.rtf_begin + RTFOPMAAK(style) + RTFCONVERT(RASNAAM(app_)) +
@@ -199,15 +205,11 @@ bool JudgeCountsDocument::colours() {
                        p_.rtf_eindkp;
             if (!doc_.write(pending)) return false;
             pending.clear();
-            judge_ = cat_.text("KEURMCD");
-            group_ = "^";
+            startJudge();
             first = false;
         }
         while (read_.ok() && sameJudge()) {
-            if (Left(cat_.text("RASCD"), 2) != group_) {
-                group_ = Left(cat_.text("RASCD"), 2);
-                if (!doc_.write(groupHeading())) return false;
-            }
+            if (!groupHeadingWhenNew()) return false;
             while (read_.ok() && sameGroup()) {
                 breed_ = cat_.text("RASCD") + cat_.text("SUBRASCD");
                 if (!doc_.write(p_.rtf_begin + RTFOPMAAK(small) + RTFCONVERT(RASNAAM(app_)) + p_.rtf_eindkp)) return false;

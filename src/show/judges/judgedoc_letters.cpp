@@ -64,10 +64,7 @@ std::optional<LetterChoice> askLetters(App& app) {
     Field& address = screen.field(8, 68, std::string(Session::ja), "@!", oneOf("JN"));
     Field& email = screen.field(9, 68, std::string(Session::ja), "@!", oneOf("JN"));
     Field& window = screen.field(11, 68, std::string(Session::nee), "!", oneOf("JN"));
-    const std::string messagePicture = "@KS73 !" + Replicate("X", 499);
-    std::vector<Field*> messages;
-    for (const char* proposal : {"De keurdag is op ..", "Adres TT: ", ""})
-        messages.push_back(&screen.field(14 + static_cast<int>(messages.size()), 5, PADRIGHT(proposal, 500), messagePicture));
+    const std::vector<Field*> messages = secretaryLineFields(screen, 14);
     Field& judge = oneJudgeField(app, screen, which, 18, 68, 19, 50);
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     screen.paint();

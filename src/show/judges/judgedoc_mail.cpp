@@ -54,11 +54,8 @@ std::optional<MailChoice> askMailing(App& app, const std::string& firstJudge) {
     Field& which = screen.field(9, 68, std::string("A"), "@!", oneOf("AE"));
     Field& colours = screen.field(10, 68, std::string(Session::ja), "@!", oneOf("JN"));
     Field& address = screen.field(11, 68, std::string(Session::ja), "@!", oneOf("JN"));
-    const std::string textPicture = "@KS73 !" + Replicate("X", 499);
-    std::vector<Field*> messages;
-    for (const char* proposal : {"De keurdag is op ..", "Adres TT: ", ""})
-        messages.push_back(&screen.field(13 + static_cast<int>(messages.size()), 5, PADRIGHT(proposal, 500), textPicture));
-    Field& extra = screen.field(17, 5, Space(500), textPicture);
+    const std::vector<Field*> messages = secretaryLineFields(screen, 13);
+    Field& extra = screen.field(17, 5, Space(500), "@KS73 !" + Replicate("X", 499));
     // The judge to start with (all judges) and the one judge: each read only when it applies.
     Field& start = oneJudgeField(app, screen, which, 18, 68, 20, 50);
     start.set(PADRIGHT(AllTrim(firstJudge), 4));

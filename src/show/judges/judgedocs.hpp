@@ -150,6 +150,10 @@ private:
 Field& animalGroupsField(App& app, InputScreen& screen, int row, int col);
 Check animalGroupsCheck();
 
+// The secretary's three lines for the judges (500 characters each, 73 shown), from `row` on,
+// proposing "De keurdag is op .." and "Adres TT: ".
+std::vector<Field*> secretaryLineFields(InputScreen& screen, int row);
+
 // The code of one judge, read only while `which` holds "E"; his name is shown at
 // (nameRow, nameCol) once the code is accepted; F4 picks by name, F6 by code.
 Field& oneJudgeField(App& app, InputScreen& screen, Field& which, int row, int col, int nameRow, int nameCol);
