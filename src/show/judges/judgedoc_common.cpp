@@ -143,7 +143,7 @@ bool JudgeDocument::write(std::string_view text) {
 void JudgeDocument::finish() {
     if (ended_) return;
     if (run_->RTFWRITE(app_.rtf.rtf_enddoc)) {
-        finishDocument(app_, *run_);
+        finished_ = finishDocument(app_, *run_);
     } else {
         FCLOSE(app_, *run_);
     }

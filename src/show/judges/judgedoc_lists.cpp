@@ -321,7 +321,7 @@ bool TTedasub(App& app, const JudgingListChoice& choice) {
     statusLine(app, Session::cTekstAfbreken);
     JudgingLists lists(app, choice, doc);
     lists.write();
-    return doc.ended() && !doc.run().failed() && !doc.run().isOpen();
+    return doc.finished();
 }
 
 void TTeda(App& app, const std::string& kind) {

@@ -66,7 +66,7 @@ struct JudgingListChoice {
 
 // Writes the judging lists as one document ("Keuring Keurmeesters keurlijsten"). CAT must be
 // the selected work area in its judge order with its relations set; the run ends through
-// TTeClose. True when the document was finished.
+// TTeClose. True when the document was put in place (also one the user broke off).
 bool TTedasub(App& app, const JudgingListChoice& choice);
 
 // The language of a judge's documents, from the language of his country.
@@ -136,6 +136,7 @@ public:
     // A read failed: told, the document dropped, the run ended.
     void readFailed(const Status& failure);
     bool ended() const { return ended_; }
+    bool finished() const { return finished_; }  // put in place by finish()
     RtfRun& run() { return *run_; }
 
 private:
@@ -143,6 +144,7 @@ private:
     App& app_;
     std::unique_ptr<RtfRun> run_;
     bool ended_ = false;
+    bool finished_ = false;
 };
 
 // The field of the animal groups: two-digit group numbers separated by commas, the user's

@@ -41,6 +41,28 @@ TEST_F(JudgeLetters, CagesInRangesWithTheirCountPerBreedInTheJudgesLanguage) {
     EXPECT_NE(german.find("Gesamt zu bewerten Tiere: 2"), std::string::npos);
 }
 
+TEST_F(JudgeLetters, WindowEnvelopePutsTheAddressWhereTheWindowIs) {
+    judged("1", 101);
+    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter,  // a window envelope
+                Key::Enter, Key::Enter, Key::Enter, 'J'});
+    for (const char* typed : {"1", "2", "1"}) {  // extra top margin, left and right indent in cm
+        one().type(typed);
+        con().keys({Key::Enter});
+    }
+    con().keys({'J', Key::Enter, kWhenWaiting, Key::Enter, Key::Enter});
+    TTedb(app());
+    EXPECT_TRUE(con().showed("Info voor vensterenveloppe"));
+    const std::string text = rtf("Keuring Keurmeesters brieven");
+    EXPECT_NE(text.find("\\margt1134"), std::string::npos);
+    EXPECT_NE(text.find("\\headery1134"), std::string::npos);
+    EXPECT_NE(text.find("\\fi-1134\\li1134\\ri567"), std::string::npos) << text;
+    const auto docs = testsupport::readDocuments({letters()});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    EXPECT_NE(words(docs[0].text).find("J. de Vries Dorpsstraat 1 6711 AB Ede Betreft: Opgave te keuren dieren van Zandshow"),
+              std::string::npos)
+        << docs[0].text;
+}
+
 TEST_F(JudgeLetters, AnEntryWithoutAJudgeStopsTheRunBeforeTheForm) {
     judged("1", 101);
     judged("", 102, "03   1", "03   1");
