@@ -247,7 +247,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& inz = app.db.area(kInzArea);
     const AttachmentRemover attachment{pickupAttachmentPath(app)};
-    MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200), hooks.sleep, hooks.sendmail);
+    MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200), mailSettings(app, hooks.sendmail), hooks.sleep);
     statusLine(app, Session::cTekstAfbreken);
 
     PickupCardSettings card = choice->card;

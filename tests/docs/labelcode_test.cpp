@@ -75,6 +75,20 @@ TEST(LabelCode, RunOfRowsAcrossPages) {
     EXPECT_EQ(occurrences(document, "\\cell "), 16);
 }
 
+// A run that ends its sheet: the last row is ended and no empty row is opened after it.
+TEST(LabelCode, EndOfTheSheetOpensNoRow) {
+    LabelSheet none;
+    EXPECT_EQ(LABELEND(none), "");
+    LabelSheet sheet;
+    std::string document = LABELCODE(sheet, 3, 4) + "A\\cell B\\cell C\\cell ";
+    document += LABELCODE(sheet, 3, 4) + "D\\cell  \\cell \\cell";
+    document += LABELEND(sheet);
+    EXPECT_EQ(occurrences(document, "\\trowd"), 2);
+    EXPECT_EQ(occurrences(document, "\\row "), 2);
+    EXPECT_EQ(sheet.nAantalRijen, 0);
+    EXPECT_EQ(sheet.nAantalNaastElkaar, 0);
+}
+
 // The word processor shows the sheet as nine rows of two labels on two A4 pages, seven rows
 // on the first; the row the last call opened holds nothing and does not appear.
 TEST(LabelCode, LibreOfficeShowsTheLabelRows) {

@@ -39,4 +39,10 @@ std::string LABELCODE(LabelSheet& sheet, int across, int topMarginMm) {
     return out;
 }
 
+std::string LABELEND(LabelSheet& sheet) {
+    const bool begun = sheet.nAantalRijen > 0 || sheet.nAantalNaastElkaar > 0;
+    sheet = LabelSheet{};
+    return begun ? "\\row \\pard " : "";
+}
+
 }  // namespace zandor

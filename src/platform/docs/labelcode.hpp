@@ -2,7 +2,8 @@
 // Label sheets: one RTF table per document, rows of 2 or 3 labels across, 7 rows to an A4
 // page. The run keeps a LabelSheet, counts its cells in nAantalNaastElkaar and asks
 // LABELCODE at three points: before the first label (both counters 0), after each full row,
-// and after the filler cells (" \cell") that complete a last, partial row.
+// and after the filler cells (" \cell") that complete a last, partial row. A run that ends
+// its sheet without an empty row opened calls LABELEND after its last row instead.
 #include <string>
 
 namespace zandor {
@@ -19,5 +20,8 @@ struct LabelSheet {
 // and opens the next; after the seventh row of a page the count starts again at the next
 // page. The page set-up of the run has the top margin `topMarginMm` and the other margins 0.
 std::string LABELCODE(LabelSheet& sheet, int across, int topMarginMm);
+// The end of the sheet, in place of the call after the last row: that row is ended and no
+// new one opened. Nothing when no row was begun. The counters start again at 0.
+std::string LABELEND(LabelSheet& sheet);
 
 }  // namespace zandor

@@ -23,6 +23,7 @@ void TTe(App& app);  // the judges menu
 //   28    GROEP      1            1
 //   29    SUBSHOW    1, 2         1
 //   30    VARIETEIT  1, 2         1
+//   11    LAND       1, 2         1  (the language of a judge's documents)
 // Opens them shared; true with CAT selected. On failure the user is told which table did not
 // open, all tables are closed and false is returned.
 bool TTeOpen(App& app);

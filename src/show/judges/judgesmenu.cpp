@@ -1,6 +1,7 @@
 // The judges menu and the tables of the judges branch.
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "show/judges/judgedocs.hpp"
 #include "show/judges/judges.hpp"
 #include "show/tables/showtables.hpp"
 
@@ -15,12 +16,12 @@ constexpr TableToOpen kBranchTables[] = {
     {kKlasArea, "KLAS", 2, 1},        {kKeurmArea, "KEURM", 2, 1},
     {kSpcArea, "SPC", 2, 1},          {kVrkArea, "VRK", 3, 2},
     {kGroepArea, "GROEP", 1, 1},      {kSubshowArea, "SUBSHOW", 2, 1},
-    {kVarieteitArea, "VARIETEIT", 2, 1},
+    {kVarieteitArea, "VARIETEIT", 2, 1}, {kLandArea, "LAND", 2, 1},  // the judges' languages
 };
 
 void mailingNotice(App& app) {
     MEDEDELING(app, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.", "Let op");
-    notYetAvailable(app);
+    TTem(app);
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void TTe(App& app) {
         menu.add("Aantallen op het scherm", "Overzicht op scherm van aantallen per keurmeester",
                  [&app] { TTec(app); });
         menu.add("Keurlijsten, brieven, kwitanties en aantallen", "Diverse overzichten voor Word",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTed(app); });
         menu.add("Mailen opgave te keuren dieren", "Via Microsoft Outlook de opgave versturen",
                  [&app] { mailingNotice(app); });
         menu.add("Invoeren keurmeesters elke 1 op ... dieren.",

@@ -310,10 +310,10 @@ TEST_F(JudgeCounts, PagesShownAgainDoNotCountTwice) {
 }
 
 TEST_F(ShowTest, JudgesMenuOpensItsTablesAndClosesThemOnLeaving) {
-    con().keys({'K', '4', Key::Enter, Key::Esc, Key::Esc});
+    con().keys({'K', '4', Key::Esc, Key::Esc, Key::Esc});
     TT(app());
     EXPECT_TRUE(con().showed("Invoeren keurmeesters elke 1 op ... dieren."));
-    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+    EXPECT_TRUE(con().showed("Keurlijsten gezamenlijke TT / markeren eigen leden"));  // the judge documents
     EXPECT_FALSE(cat().used());
     EXPECT_FALSE(app().db.area(kKeurmArea).used());
 }

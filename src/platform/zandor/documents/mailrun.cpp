@@ -74,8 +74,11 @@ void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath) {
                   AllTrim(app.show.mm_cShowNaam) + ":", "", searchPath);
 }
 
-MailRun::MailRun(App& app, int waitHundredths, Sleep sleep, const std::string& sendmail)
-    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(mailSettings(app, sendmail)) {
+MailRun::MailRun(App& app, int waitHundredths, Sleep sleep)
+    : MailRun(app, waitHundredths, mailSettings(app), std::move(sleep)) {}
+
+MailRun::MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep)
+    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(std::move(settings)) {
     if (!sleep_) sleep_ = [&app](double seconds) { app.con.keyboard().sleep(seconds); };
 }
 

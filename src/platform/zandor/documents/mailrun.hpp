@@ -64,8 +64,10 @@ public:
 
     using Sleep = std::function<void(double seconds)>;
     // `waitHundredths` is the pause after every mail; `sleep` waits (the console's SLEEP when
-    // not given); `sendmail` is the mail program looked for.
-    MailRun(App& app, int waitHundredths, Sleep sleep = {}, const std::string& sendmail = kSystemSendmail);
+    // not given).
+    MailRun(App& app, int waitHundredths, Sleep sleep = {});
+    // The same, the mail going where `settings` say (a run that was given its mail program).
+    MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep = {});
 
     // Before the next mail: the long pause with its message on row 23 when it is due, then
     // the break-off text on row 23.

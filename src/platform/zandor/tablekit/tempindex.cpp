@@ -133,6 +133,7 @@ const std::vector<TempType>& tempTypes() {
          KEY(f(a, "SUBSHOWCD") + f(a, "RASCD") + f(a, "SUBRASCD") + f(a, "KLEURCD") + f(a, "INZCD"))},
         {53, {"SUBSHOWCD", "RASCD", "INZCD", "PUNTEN", "KOOI", "NUMMER"}, "SUBSHOWCD+LEFT(RASCD,2)+INZCD+PUNTEN(aflopend)", 13,
          KEY(f(a, "SUBSHOWCD") + group(a) + f(a, "INZCD") + pointsDescending(a))},
+        {62, {"KEURMCD", "KOOI", "RASCD", "NUMMER"}, "KEURMCD+KOOI", 10, KEY(f(a, "KEURMCD") + f(a, "KOOI"))},
         {59, {"SUBSHOWCD", "RASCD", "KLASCD", "INZCD", "KOOI", "NUMMER"},
          "SUBSHOWCD+DIERGROEPVOLGORDECAT()+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD+KLAS->AANTAL+RIGHT(KLASCD,2)+INZCD", 26,
          KEY(catalogueOrderKey(app, a) + f(a, "INZCD"))},
