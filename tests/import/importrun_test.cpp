@@ -1,6 +1,8 @@
 // The import run: a checked delivery replaces the show's code tables, entries and sales,
 // merges the exhibitors and rebuilds the fee records; what is missing, unchecked, refused or
 // in use changes nothing.
+#include <fstream>
+
 #include "importrun_fixture.hpp"
 
 namespace zandor::testing {
@@ -65,6 +67,17 @@ TEST_F(ImportRun, ADeliveredFileLackingAFieldIsRefusedNamingFileAndField) {
     EXPECT_TRUE(told("Er is niets ge\u00efmporteerd."));
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
     EXPECT_EQ(table(kRasArea, {"RASCD"}), std::vector<std::string>{"999999"});
+}
+
+TEST_F(ImportRun, ADeliveredFileThatIsNoTableIsRefused) {
+    fillOldShow();
+    deliver(checked(importtest::smallDelivery()));
+    std::filesystem::remove(path(Delivered::kleur));
+    std::ofstream(path(Delivered::kleur)) << "geen tabel";
+    con().keys({Key::Enter});
+    IMPortAOc(app());
+    EXPECT_TRUE(told("Het bestand " + path(Delivered::kleur) + " is geen leesbare tabel."));
+    EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
 }
 
 TEST_F(ImportRun, MissingFilesAreEachNamedAndNothingChanges) {
