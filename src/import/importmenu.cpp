@@ -1,6 +1,6 @@
 // The Animal Office menu, its short explanation and the menu of things done once before the
 // first import.
-#include "import/deliverycheck.hpp"
+#include "import/checkrun.hpp"
 #include "import/import.hpp"
 #include "import/importrun.hpp"
 #include "platform/zandor/zandor.hpp"

@@ -3,6 +3,9 @@
 #include "check_fixture.hpp"
 #include "import/import.hpp"
 
+#include <algorithm>
+#include <sstream>
+
 namespace zandor::testing {
 namespace {
 
@@ -17,6 +20,17 @@ TEST_F(AnimalOfficeMenu, TheExplanationStandsFromRowFourAndAnyKeyLeaves) {
     EXPECT_TRUE(con().showed("in Zandor. Deze plaatst u in de map C:\\Zandor\\ImportAO."));
     EXPECT_TRUE(con().showed("Summiere uitleg"));
     EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+    // The explanation's screen: its first line on row 4, its last on row 17, the key on 23.
+    const auto screen = std::find_if(con().shown().begin(), con().shown().end(),
+                                     [](const std::string& s) { return s.find("Summiere uitleg") != std::string::npos; });
+    ASSERT_NE(screen, con().shown().end());
+    std::vector<std::string> rows;
+    std::istringstream lines(*screen);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[4].rfind("U krijgt een aantal bestanden van Animal Office (AO) voor het importeren", 0), 0u);
+    EXPECT_EQ(rows[17].rfind("Graag ook de handleiding lezen!", 0), 0u);
+    EXPECT_EQ(rows[23].rfind("Druk op een toets", 0), 0u);
 }
 
 TEST_F(AnimalOfficeMenu, TheOneTimeMenuShowsTheSwitchAsItIsNow) {

@@ -97,8 +97,9 @@ TEST_F(MainMenu, EveryTableIsClosedAndUnlockedAfterABranch) {
 }
 
 TEST_F(MainMenu, BranchesNotBuiltYetSaySo) {
-    ws.type("7");
-    ws.keys({Key::Enter, Key::Esc, Key::Esc});
+    // "7" the Animal Office menu, "4" its one-time menu, "1" the renumbering of exhibitors.
+    ws.type("741");
+    ws.keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
     mainMenu(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Dit onderdeel van het programma is nog niet beschikbaar."));
