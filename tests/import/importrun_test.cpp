@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "importrun_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -104,6 +105,13 @@ TEST_F(ImportRun, ATableInUseElsewhereStopsTheRunBeforeTheForm) {
     EXPECT_FALSE(con().showed("Lees eerst de handleiding"));
     DBCLOSEALL(other->app);
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
+}
+
+TEST_F(ImportRun, TheFormAsTheUserConfirmsIt) {
+    deliver(checked(importtest::smallDelivery()));
+    runImport("JNJNJNJ");
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(con().shown(), "Zijn deze gegevens juist"),
+                                            "import/pictures/import_options"));
 }
 
 // Only J and N pass a question; a lower-case letter is taken in capitals.
