@@ -97,6 +97,20 @@ TEST_F(ImportExhibitors, FeeRecordsKeepContributionsAndPayments) {
                                         "  102|        |    9.90|        |      9.90|          |  "}));
 }
 
+// Counters exist for animal groups 1 to 18: an entry of a higher group counts in the total
+// only; one of group 00, of a group in letters or of an exhibitor nobody knows counts nowhere.
+TEST_F(ImportExhibitors, EntriesAreCountedPerAnimalGroupUpToEighteen) {
+    importtest::Delivery d = importtest::smallDelivery();
+    d.rows[Delivered::cat] = {importtest::entryRow("  101", "180001"), importtest::entryRow("  101", "190001"),
+                              importtest::entryRow("  101", "000001"), importtest::entryRow("  101", "AB0001"),
+                              importtest::entryRow("  555", "060001")};
+    deliver(checked(d));
+    runImport();
+    EXPECT_EQ(table(kInzArea, {"INZCD", "AANTAL", "INVOER18", "JAAR0"}),
+              (std::vector<std::string>{"  101|   2|   1|J", "  102|   0|   0| ", "  103|   0|   0| "}));
+    EXPECT_EQ(table(kCatArea, {"INZCD"}).size(), 5u);
+}
+
 // A second import of the same delivery: the same fee columns, entries numbered anew.
 TEST_F(ImportExhibitors, ASecondImportGivesTheSameFeesAndNewEntryNumbers) {
     deliver(checked(importtest::smallDelivery()));
