@@ -4,6 +4,7 @@
 // program is killed; at last, when asked, the delivered files removed.
 #include "import/importrun.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "import/importsteps.hpp"
