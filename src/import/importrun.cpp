@@ -4,6 +4,7 @@
 // program is killed; at last, when asked, the delivered files removed.
 #include "import/importrun.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "import/importsteps.hpp"
@@ -63,6 +64,20 @@ void FoutImpAO(App& app, const Status& why) {
                          Session::cLineFeed + why.message());
 }
 
+// A run whose tables could not be put back while it held them (a write to a table it has to
+// itself failed) is rolled back now that they are closed, so that the show is as it was before
+// the user goes on; otherwise that happens when its tables are next opened, as `done` says.
+Status undoneNow(App& app, const Status& done) {
+    const int failed = app.db.selected();
+    // The tables refuse what they still hold after the failure: closing them writes nothing.
+    (void)app.db.closeAll();
+    const RunRollbacks now = rollBackRuns(app.db, app.folders.cMapDataShow);
+    (void)app.db.select(failed);
+    if (!now.failure.ok() || now.undone.empty()) return done;
+    const std::string& text = done.message();
+    return Status(done.code(), text.substr(0, text.find('\n')) + Session::cLineFeed + "De wijzigingen zijn teruggedraaid.");
+}
+
 // The tables the steps change, each once.
 std::vector<int> changedTables(const std::vector<ImportStep>& plan) {
     std::vector<int> tables;
@@ -112,7 +127,7 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
     if (st.ok()) st = commitWrites(app);
     const Status done = run.finish(st);
     if (!done.ok()) {
-        FoutImpAO(app, done);
+        FoutImpAO(app, run.undone() ? done : undoneNow(app, done));
         return false;
     }
     DBCLOSEALL(app);

@@ -80,26 +80,8 @@ Status writeRecord(WorkArea& area, const ImportRecord& record) {
 }
 
 Status replaceRecords(App& app, WorkArea& area, const std::vector<ImportRecord>& records) {
-    const std::uint32_t before = area.lastRec();
-    std::uint32_t recno = 0;
-    for (const ImportRecord& record : records) {
-        ++recno;
-        Status st;
-        if (recno <= before) {
-            st = area.goTo(recno);
-            if (st.ok() && area.deleted()) st = area.recall();
-        } else {
-            st = appendRecord(app, area, 3);
-        }
-        if (st.ok()) st = writeRecord(area, record);
-        if (!st.ok()) return st;
-    }
-    for (std::uint32_t r = recno + 1; r <= before; ++r) {
-        Status st = area.goTo(r);
-        if (st.ok() && !area.deleted()) st = area.deleteRecord();
-        if (!st.ok()) return st;
-    }
-    return area.commit();
+    return rewriteRecords(app, area, records.size(),
+                          [&records](WorkArea& a, std::size_t i) { return writeRecord(a, records[i]); });
 }
 
 const std::vector<ImportRecord>& Delivery::of(Delivered which) const {

@@ -1,7 +1,10 @@
 // The import run: a checked delivery replaces the show's code tables, entries and sales,
 // merges the exhibitors and rebuilds the fee records; what is missing, unchecked, refused or
 // in use changes nothing.
+#include <fstream>
+
 #include "importrun_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -67,6 +70,17 @@ TEST_F(ImportRun, ADeliveredFileLackingAFieldIsRefusedNamingFileAndField) {
     EXPECT_EQ(table(kRasArea, {"RASCD"}), std::vector<std::string>{"999999"});
 }
 
+TEST_F(ImportRun, ADeliveredFileThatIsNoTableIsRefused) {
+    fillOldShow();
+    deliver(checked(importtest::smallDelivery()));
+    std::filesystem::remove(path(Delivered::kleur));
+    std::ofstream(path(Delivered::kleur)) << "geen tabel";
+    con().keys({Key::Enter});
+    IMPortAOc(app());
+    EXPECT_TRUE(told("Het bestand " + path(Delivered::kleur) + " is geen leesbare tabel."));
+    EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
+}
+
 TEST_F(ImportRun, MissingFilesAreEachNamedAndNothingChanges) {
     fillOldShow();
     importtest::Delivery d = checked(importtest::smallDelivery());
@@ -91,6 +105,13 @@ TEST_F(ImportRun, ATableInUseElsewhereStopsTheRunBeforeTheForm) {
     EXPECT_FALSE(con().showed("Lees eerst de handleiding"));
     DBCLOSEALL(other->app);
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
+}
+
+TEST_F(ImportRun, TheFormAsTheUserConfirmsIt) {
+    deliver(checked(importtest::smallDelivery()));
+    runImport("JNJNJNJ");
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(con().shown(), "Zijn deze gegevens juist"),
+                                            "import/pictures/import_options"));
 }
 
 // Only J and N pass a question; a lower-case letter is taken in capitals.

@@ -130,29 +130,9 @@ Status putChartRecord(WorkArea& area, const ChartRecord& record) {
 }
 
 // The table of `area` holds `records` in its first records, the records after them deleted.
-// Records are overwritten in place, so that the live ones stay at the front and removing the
-// deleted ones afterwards only shortens the file.
 Status replaceRecords(App& app, WorkArea& area, const std::vector<ChartRecord>& records) {
-    const std::uint32_t before = area.lastRec();
-    std::uint32_t recno = 0;
-    for (const ChartRecord& record : records) {
-        ++recno;
-        Status st;
-        if (recno <= before) {
-            st = area.goTo(recno);
-            if (st.ok() && area.deleted()) st = area.recall();
-        } else {
-            st = appendRecord(app, area, 0);
-        }
-        if (st.ok()) st = putChartRecord(area, record);
-        if (!st.ok()) return st;
-    }
-    for (std::uint32_t r = recno + 1; r <= before; ++r) {
-        Status st = area.goTo(r);
-        if (st.ok() && !area.deleted()) st = area.deleteRecord();
-        if (!st.ok()) return st;
-    }
-    return area.commit();
+    return rewriteRecords(app, area, records.size(),
+                          [&records](WorkArea& a, std::size_t i) { return putChartRecord(a, records[i]); });
 }
 
 // The number of records (deleted ones too) in MUT and the daybooks; nothing when one does not

@@ -214,6 +214,30 @@ Status appendRecord(App& app, WorkArea& area, int nWait) {
     return s;
 }
 
+Status rewriteRecords(App& app, WorkArea& area, std::size_t count,
+                      const std::function<Status(WorkArea& area, std::size_t i)>& write) {
+    const std::uint32_t before = area.lastRec();
+    std::uint32_t recno = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        ++recno;
+        Status st;
+        if (recno <= before) {
+            st = area.goTo(recno);
+            if (st.ok() && area.deleted()) st = area.recall();
+        } else {
+            st = appendRecord(app, area);
+        }
+        if (st.ok()) st = write(area, i);
+        if (!st.ok()) return st;
+    }
+    for (std::uint32_t r = recno + 1; r <= before; ++r) {
+        Status st = area.goTo(r);
+        if (st.ok() && !area.deleted()) st = area.deleteRecord();
+        if (!st.ok()) return st;
+    }
+    return area.commit();
+}
+
 bool TOEVOEGENRECORD(App& app, int nWait) { return appendRecord(app, nWait).ok(); }
 
 bool TOEVOEGENRECORD(App& app, WorkArea& area, int nWait) { return appendRecord(app, area, nWait).ok(); }

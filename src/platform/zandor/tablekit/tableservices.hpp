@@ -20,6 +20,8 @@
 //     before the table is let go. On failure before the rename the work file is removed and
 //     the table is as it was; a work file that a crash left behind is removed at the next
 //     reorganise or when the show is opened.
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/tables/tables.hpp"
@@ -76,6 +78,13 @@ bool TOEVOEGENRECORD(App& app, WorkArea& area, int nWait = 0);
 // The same, with why it failed: locked (the wait ran out), ioFailed (a full disk), ...
 Status appendRecord(App& app, int nWait = 0);
 Status appendRecord(App& app, WorkArea& area, int nWait = 0);
+// A run that replaces every record of a table: `write` fills record i (0 .. count - 1) in the
+// table's record i + 1, an existing one (recalled when it was deleted) or one appended; the
+// records after them are marked as deleted and the table is committed. The records keep their
+// places, so that the table keeps its size from one replacement to the next (a run does not
+// pack: platform/tables/journal.hpp, J8). The first failure is returned.
+Status rewriteRecords(App& app, WorkArea& area, std::size_t count,
+                      const std::function<Status(WorkArea& area, std::size_t i)>& write);
 // VEILIG(): commits the writes of every area; with the personal setting m_VeiligAan "J" also
 // has the system put them on the disk (fsync). False when a write failed; commitWrites tells
 // which file and why.

@@ -1,0 +1,68 @@
+// The import against a disk that dies or fails: killed at any call, the show holds its code
+// tables, exhibitors, fee records, entries and sales as before the import or as imported,
+// never a mix, every index agreeing with its table; a write that fails puts everything back
+// at once and says so, naming the table.
+#include "importrun_fixture.hpp"
+#include "support/records.hpp"
+#include "support/runtrial.hpp"
+
+namespace zandor::testing {
+namespace {
+
+using testsupport::RecordingConsole;
+using testsupport::RunCase;
+
+void fillShowAndDelivery(App& app) {
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
+    const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
+        ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
+        for (const auto& r : records) testsupport::appendRecord(app, n, r);
+        ASSERT_TRUE(app.db.closeArea(n).ok());
+    };
+    fill(kInzArea, {{{"INZCD", "   99"}, {"NAAM", "Eigen lid"}, {"AANTAL", "1"}},
+                    {{"INZCD", "  101"}, {"NAAM", "Jansen oud"}, {"INCMACHT", "D"}}});
+    fill(kCatArea, {{{"INZCD", "   99"}, {"RASCD", "060001"}, {"NUMMER", "!!!\""}, {"KOOI", "     1"}},
+                    {{"INZCD", "  101"}, {"RASCD", "060001"}, {"NUMMER", "!!!#"}, {"KOOI", "     2"}}});
+    fill(kVrkArea, {{{"INZCD", "   99"}, {"SAMEN", "!!!\""}}});
+    fill(kFinArea, {{{"INZCD", "   99"}, {"BEDRAG10", "15.00"}, {"BEDRAG3", "4.00"}, {"TOTAAL", "19.00"}},
+                    {{"INZCD", "   98"}, {"BEDRAG1", "4.00"}, {"TOTAAL", "4.00"}}});
+    fill(kSubshowArea, {{{"SUBSHOWCD", "05"}, {"NAAM", "Oude groep"}}});
+    fill(kRasArea, {{{"RASCD", "999999"}, {"RAS", "Oud ras"}}, {{"RASCD", "999998"}, {"RAS", "Ouder ras"}}});
+    fill(kSpcArea, {{{"SPECCD", "1500"}, {"NAAM", "Oude club"}}});
+    fill(kEpvArea, {{{"EPCD", "00500A"}, {"NAAM", "Oude prijs"}}});
+    importtest::Delivery d = checked(importtest::smallDelivery());
+    ASSERT_EQ(importtest::writeDelivery(app, d), "");
+}
+
+void startImport(App& app, RecordingConsole& con) {
+    app.session.cUserNummer = "9";
+    app.session.nUserNummer = 9;
+    for (char c : std::string("JJJJJJN")) {
+        con.type(std::string(1, c));
+        con.keys({Key::Enter});
+    }
+    con.type("JJgeheim");
+    con.keys({Key::Enter, Key::Enter});
+    IMPortAOc(app);
+}
+
+const RunCase kImportRunCases[] = {
+    {"Import",
+     {kSubshowArea, kVarieteitArea, kGroepArea, kKlasArea, kLandArea, kKleurArea, kRasArea, kInzArea, kFinArea,
+      kCatArea, kVrkArea, kCatCodeArea, kKeurmArea, kEpvArea, kSpcArea},
+     fillShowAndDelivery,
+     [](App&) {},
+     startImport,
+     "Importeren van uit Animal Office "},
+};
+
+class ImportKills : public testsupport::RunTrial {};
+
+TEST_P(ImportKills, KilledAtAnyCallTheShowIsAsBeforeOrAsImported) { killedAtEveryCall(); }
+TEST_P(ImportKills, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Runs, ImportKills, ::testing::ValuesIn(kImportRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zandor::testing
