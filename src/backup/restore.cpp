@@ -4,6 +4,7 @@
 
 #include "backup/backupscreens.hpp"
 #include "platform/docs/zip.hpp"
+#include "platform/tables/fileio.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -46,22 +47,39 @@ private:
     bool keep_ = false;
 };
 
-// True when `path` opens as table n of a show, with the fields the program keeps in it.
+// True when `path` holds table n of a show whole: the header lists the fields the program
+// keeps in it, and the file is long enough for every record the header counts.
 bool restoreTableSound(App& app, const std::string& path, int n) {
     const SchemaTable* table = showTable(n);
-    const int area = app.db.freeArea();
-    if (table == nullptr || area == 0 || !FILEEXISTS(path)) return false;
-    KeepSelection keep(app);
-    if (!app.db.use(area, path, "BCKTEST", {.exclusive = true}).ok()) return false;
-    const std::vector<FieldDef>& stored = app.db.area(area).structure();
-    bool sound = stored.size() == table->fields.size();
-    for (std::size_t i = 0; sound && i < stored.size(); ++i) {
+    if (table == nullptr) return false;
+    FileIo& io = app.db.io();
+    auto opened = io.open(path, false, false);
+    if (!opened) return false;
+    const FileHandle h = opened.value();
+    const std::size_t headerSize = 32 + 32 * table->fields.size() + 1;
+    std::string header(headerSize, '\0');
+    auto got = io.read(h, 0, header.data(), header.size());
+    auto size = io.size(h);
+    io.close(h);
+    if (!got || got.value() != header.size() || !size) return false;
+    const auto byte = [&header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    const std::uint32_t records = byte(4) | byte(5) << 8 | byte(6) << 16 | static_cast<std::uint32_t>(byte(7)) << 24;
+    const std::uint32_t headerLength = byte(8) | byte(9) << 8;
+    const std::uint32_t recordLength = byte(10) | byte(11) << 8;
+    if (byte(headerSize - 1) != 0x0D) return false;  // more or fewer fields
+    std::uint32_t width = 1;  // the deletion mark
+    for (std::size_t i = 0; i < table->fields.size(); ++i) {
+        const std::size_t at = 32 + 32 * i;
         const FieldDef& want = table->fields[i];
-        sound = stored[i].name == Upper(want.name) && stored[i].type == want.type && stored[i].length == want.length &&
-                stored[i].decimals == want.decimals;
+        std::string name = header.substr(at, 11);
+        name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
+        const bool numeric = want.type == 'N';
+        if (name != Upper(want.name) || header[at + 11] != want.type || byte(at + 16) != want.length ||
+            (numeric && byte(at + 17) != want.decimals))
+            return false;
+        width += static_cast<std::uint32_t>(want.length);
     }
-    (void)app.db.closeArea(area);
-    return sound;
+    return recordLength == width && size.value() >= std::uint64_t{headerLength} + std::uint64_t{records} * recordLength;
 }
 
 // The files of the backup that every restore needs, and how many of them were unpacked whole.

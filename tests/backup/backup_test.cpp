@@ -145,11 +145,43 @@ std::vector<std::string> namesOf(const std::vector<std::string>& paths) {
     return names;
 }
 
-TEST_F(BackupRestore, AnArchiveMissingATableIsRefusedBeforeAnythingChanges) {
+// A backup whose fees table is missing, cut short or another table: the restore counts it as
+// not read and stops before anything changes.
+struct SpoiledBackup {
+    const char* name;
+    // The fees table as the zip holds it, made from the show's files; "" leaves it out.
+    std::string (*fees)(const std::string& show);
+};
+
+const SpoiledBackup kSpoiledBackups[] = {
+    {"Missing", [](const std::string&) { return std::string(); }},
+    {"CutShort",
+     [](const std::string& show) {
+         const std::string whole = readFile(show + "fin.dat");
+         return whole.substr(0, whole.size() - 20);
+     }},
+    {"AnotherTable", [](const std::string& show) { return readFile(show + "inz.dat"); }},
+};
+
+class SpoiledRestore : public BackupTest, public ::testing::WithParamInterface<SpoiledBackup> {};
+
+TEST_P(SpoiledRestore, IsRefusedBeforeAnythingChanges) {
     fillShow("Jansen");
-    std::vector<std::string> names = namesOf(showDataFiles(show()));
-    std::erase(names, "fin.dat");
-    zipOf(show(), stick, names);
+    {
+        TLtZip zip(backupZipFile(stick, 'A'));
+        for (const std::string& path : showDataFiles(show())) {
+            const std::string name = fs::path(path).filename().string();
+            if (name != "fin.dat") {
+                ASSERT_TRUE(zip.AddFile(name, path));
+            }
+        }
+        const std::string fees = GetParam().fees(show());
+        if (!fees.empty()) {
+            ASSERT_TRUE(zip.AddStr("fin.dat", fees));
+        }
+        zip.Release();
+        writeFile(stick + "Backup_Zandor_info.txt", "01-12-26 09:00:00");
+    }
     fillShow("Pietersen");
     const ShowImage before = image();
     restoreUpToGroups();
@@ -161,6 +193,9 @@ TEST_F(BackupRestore, AnArchiveMissingATableIsRefusedBeforeAnythingChanges) {
     EXPECT_FALSE(app().session.quitRequested);
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backups, SpoiledRestore, ::testing::ValuesIn(kSpoiledBackups),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupRestore, AHostileArchiveIsRefusedAndNothingLeavesTheWorkFolder) {
     fillShow("Jansen");
