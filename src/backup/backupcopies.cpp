@@ -16,14 +16,20 @@ namespace fs = std::filesystem;
 
 const TextLines kCopyWarning = {{3, "Alle andere gebruikers moeten eerst het programma afsluiten."}};
 
-// The drive form of the copies: the folder asked until it is confirmed; false after Esc.
-bool askCopyTarget(App& app, InputScreen& screen, Field& drive) {
+// The drive form of the copies, below their texts: the folder asked until it is confirmed,
+// then what the stick was used for before; false after Esc.
+bool askCopyTarget(App& app, InputScreen& screen) {
+    screen.prompt(8, 5, "Backup naar schijf (extern/USB etc.)", 55);
+    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(),
+                                backupFolderCheck(true));
+    screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
     for (;;) {
         if (!screen.read()) return false;
         if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return false;
     }
     app.user.m_BackupDrive = drive.trimmed();
+    showEarlierUse(app, app.user.m_BackupDrive);
     return true;
 }
 
@@ -75,12 +81,8 @@ void Backupe(App& app) {
                        {15, "scherminstellingen en de logo's (*.jpg)."},
                        {17, "Alleen na overleg met Zandor deze terugzetten!"},
                        {18, "Wanneer ze te oud zijn, kunnen ze bij terugzetten het systeem ontwrichten."}});
-    screen.prompt(8, 5, "Backup naar schijf (extern/USB etc.)", 55);
-    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(true));
-    screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
-    if (!askCopyTarget(app, screen, drive)) return;
+    if (!askCopyTarget(app, screen)) return;
     const std::string folder = app.user.m_BackupDrive;
-    showEarlierUse(app, folder);
     const std::string target = backupFolder(folder) + "ZD-Systeem/";
     std::vector<std::string> failed;
     if (DIRMAKE(target) != 0) {
@@ -121,12 +123,8 @@ void Backupd(App& app) {
                        {18, "de definitieve catalogus etc. in een map in Mijn documenten te plaatsen"},
                        {19, "en dan regelmatig Mijn documenten etc. naar een externe schijf te"},
                        {20, "kopiëren."}});
-    screen.prompt(8, 5, "Backup naar schijf (extern/USB etc.)", 55);
-    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(true));
-    screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
-    if (!askCopyTarget(app, screen, drive)) return;
+    if (!askCopyTarget(app, screen)) return;
     const std::string folder = app.user.m_BackupDrive;
-    showEarlierUse(app, folder);
     statusLine(app, Session::cTekstMoment);
     const std::string target = backupFolder(folder) + "Tekst/";
     const std::vector<std::string> failed = DIRCOPY(app.folders.cMapMain + "tekst/", target);
