@@ -21,33 +21,18 @@ constexpr int kEntries = 10'000;
 
 void leaveClosed(App&) {}
 
-// Appends `count` records to table n, filled by `fill`, under one lock and one commit.
-template <typename Fill>
-void fillTable(App& app, int n, int count, Fill fill) {
-    (void)openShowTable(app, n, false, 0);
-    WorkArea& area = app.db.area(n);
-    (void)area.lockFile();
-    for (int i = 1; i <= count; ++i) {
-        (void)area.appendBlank();
-        fill(area, i);
-    }
-    (void)area.commit();
-    (void)area.unlock();
-    (void)app.db.closeArea(n);
-}
-
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     std::string stick;
 
     Show() : BasicBenchShow("zandor_backup_bench", leaveClosed) {
         (void)UsersFile{}.write(*app);
         (void)saveUsers(*app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); });
-        fillTable(*app, kInzArea, kExhibitors, [](WorkArea& inz, int i) {
+        bench::fillShowTable(*app, kInzArea, kExhibitors, [](WorkArea& inz, int i) {
             (void)inz.putText("INZCD", PADLEFT(std::to_string(i), 5));
             (void)inz.putText("NAAM", "Inzender " + std::to_string(i));
             (void)inz.putText("PLAATS", "Plaats " + std::to_string(i % 300));
         });
-        fillTable(*app, kCatArea, kEntries, [](WorkArea& cat, int i) {
+        bench::fillShowTable(*app, kCatArea, kEntries, [](WorkArea& cat, int i) {
             (void)cat.putText("INZCD", PADLEFT(std::to_string(1 + i % kExhibitors), 5));
             (void)cat.putText("KOOI", PADLEFT(std::to_string(i), 6));
             (void)cat.putText("RASCD", "010" + std::to_string(i % 10));

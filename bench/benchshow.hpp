@@ -132,6 +132,23 @@ struct BasicBenchShow {
     }
 };
 
+// Appends `count` records to show table n, each filled by `fill`(area, i), under one lock and
+// one commit; the table is closed afterwards (results unchecked: a failed set-up shows in the
+// measured work).
+template <typename Fill>
+void fillShowTable(App& app, int n, int count, Fill fill) {
+    (void)openShowTable(app, n, false, 0);
+    WorkArea& area = app.db.area(n);
+    (void)area.lockFile();
+    for (int i = 1; i <= count; ++i) {
+        (void)area.appendBlank();
+        fill(area, i);
+    }
+    (void)area.commit();
+    (void)area.unlock();
+    (void)app.db.closeArea(n);
+}
+
 // A class of its own (not an alias), so that a benchmark's show names it as its base.
 struct BenchShow : BasicBenchShow<> {
     using BasicBenchShow::BasicBenchShow;

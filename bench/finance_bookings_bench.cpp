@@ -25,39 +25,24 @@ constexpr int kFeeRecords = 5'000;
 
 void openAsBookings(App& app) { (void)OpenGRBb(app); }
 
-// Appends `count` records to table n, filled by `fill`, under one lock and one commit.
-template <typename Fill>
-void addMany(App& app, int n, int count, Fill fill) {
-    (void)openShowTable(app, n, false, 0);
-    WorkArea& area = app.db.area(n);
-    (void)area.lockFile();
-    for (int i = 1; i <= count; ++i) {
-        (void)area.appendBlank();
-        fill(area, i);
-    }
-    (void)area.commit();
-    (void)area.unlock();
-    (void)app.db.closeArea(n);
-}
-
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     Show() : BasicBenchShow("zandor_bookings_bench", openAsBookings) {
         DBCLOSEALL(*app);
-        addMany(*app, kRekArea, 23, [](WorkArea& rek, int i) {
+        bench::fillShowTable(*app, kRekArea, 23, [](WorkArea& rek, int i) {
             std::string account = i <= 10 ? ledger::daybookAccount(i - 1) : i <= 21 ? "8" + StrZero(i - 10, 2) + "0" : "1100";
             if (i == 23) account = "9999";
             (void)rek.putText("REKNR", account);
             (void)rek.putText("NAAM", "Rekening " + account);
         });
-        addMany(*app, kKopArea, 14, [](WorkArea& kop, int i) {
+        bench::fillShowTable(*app, kKopArea, 14, [](WorkArea& kop, int i) {
             (void)kop.putText("REKNR", i <= 11 ? "8" + StrZero(i, 2) + "0" : "9999");
         });
-        addMany(*app, kFinArea, kFeeRecords, [](WorkArea& fin, int i) {
+        bench::fillShowTable(*app, kFinArea, kFeeRecords, [](WorkArea& fin, int i) {
             (void)fin.putText("INZCD", PADLEFT(std::to_string(i), 5));
             (void)fin.putMoney("BEDRAG1", Money::euros(10));
             (void)fin.putMoney("BEDRAG3", Money::cents(250));
         });
-        addMany(*app, booking::daybookArea(1), kLines, [](WorkArea& day, int i) {  // all in daybook 1
+        bench::fillShowTable(*app, booking::daybookArea(1), kLines, [](WorkArea& day, int i) {  // all in daybook 1
             (void)day.putDate("DATUM", Date::fromYmd(2026, 1 + i % 12, 1 + i % 28));
             (void)day.putText("REKNR", "8010");
             (void)day.putMoney("BEDRAG", Money::cents(i));
