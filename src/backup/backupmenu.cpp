@@ -1,11 +1,22 @@
 // The menu "Backup/restore".
 #include "backup/backup.hpp"
-
-#include "platform/zandor/zandor.hpp"
+#include "backup/backupscreens.hpp"
 
 namespace zandor {
 
-void backup(App& app) { notYetAvailable(app); }
-void Backupa(App& app) { notYetAvailable(app); }
+void backup(App& app) {
+    runMenu(app, "Submenu", "", [&app] {
+        Menu menu;
+        menu.add("Backup van huidige of alle shows", "Een veiligheidscopie maken", [&app] { Backupa(app); });
+        menu.add("Restore van de huidige show", "Terugzetten van een veiligheidscopie", [&app] { Backupb(app); });
+        menu.add("Kopiëren tekstmap", "Kopiëren inclusief submappen", [&app] { Backupd(app); });
+        menu.add("Kopiëren essentiële bestanden in de hoofdmap", "Kopiëren van gebruikersinstellingen en info shows",
+                 [&app] { Backupe(app); });
+        menu.add("Identificeren stick/externe harde schijf", "Gegevens van de backup op scherm tonen",
+                 [&app] { Backupc(app); });
+        menu.add("Einde", "Terug naar opstartmenu");
+        return menu;
+    });
+}
 
 }  // namespace zandor

@@ -185,11 +185,11 @@ TEST_F(Management, YearEndHelpShowsTheNextYearAndTheShowYear) {
 
 TEST_F(Management, SubmenuHotLetterBChoosesTheExtraBackupAndEscReturnsToNineItems) {
     ws.type("4b");
-    ws.keys({Key::Enter, Key::Esc, Key::Esc});
+    ws.keys({Key::Esc, Key::Esc, Key::Esc});
     SYS(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("HerIndexereneren/reorganiseren"));
-    EXPECT_TRUE(ws.saw("Dit onderdeel van het programma is nog niet beschikbaar."));
+    EXPECT_TRUE(ws.saw("Backup naar schijf (extern/USB etc.)"));
     EXPECT_NE(ws.lastSeen().find("Overig"), std::string::npos);  // back in the menu of nine
     EXPECT_EQ(app().session.nMKHistorieAantal, 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/zandor/app/files.hpp"
@@ -64,6 +65,41 @@ TEST(Files, DeleteByMaskMakeAndCopy) {
     EXPECT_FALSE(FILECOPY(folder + "none.dat", folder + "x.dat"));
     EXPECT_TRUE(DIRREMOVE(folder + "tekst"));
     EXPECT_FALSE(FILEEXISTS(folder + "tekst"));
+}
+
+TEST(Files, FolderCopyCopiesEverythingAndNamesWhatItCouldNot) {
+    const std::string folder = coretest::scratchFolder("files");
+    const std::string from = folder + "Tekst/", to = folder + "stick/Tekst/";
+    ASSERT_EQ(DIRMAKE(from + "brieven/leeg"), 0);
+    ASSERT_TRUE(SCHRIJFFILE(from + "lijst.rtf", "lijst"));
+    ASSERT_TRUE(SCHRIJFFILE(from + "brieven/brief.rtf", "brief"));
+    ASSERT_TRUE(SCHRIJFFILE(from + "brieven/kapot.rtf", "kapot"));
+    fs::create_symlink(from + "weg.rtf", from + "brieven/verloren.rtf");  // cannot be read
+    ASSERT_EQ(DIRMAKE(to + "brieven/kapot.rtf"), 0);  // a folder in the way of this file
+    ASSERT_TRUE(SCHRIJFFILE(to + "oud.rtf", "oud"));
+    ASSERT_TRUE(SCHRIJFFILE(to + "lijst.rtf", "vorige"));
+
+    std::vector<std::string> failed = DIRCOPY(from, to);
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (std::vector<std::string>{"brieven/kapot.rtf", "brieven/verloren.rtf"}));
+    EXPECT_EQ(INLEZENFILE(to + "lijst.rtf"), "lijst");  // replaced
+    EXPECT_EQ(INLEZENFILE(to + "brieven/brief.rtf"), "brief");
+    EXPECT_EQ(INLEZENFILE(to + "oud.rtf"), "oud");  // other files stay
+    EXPECT_TRUE(fs::is_directory(to + "brieven/leeg"));
+    EXPECT_EQ(filesIn(to + "brieven"), 3);  // no temporary file left behind
+    EXPECT_EQ(DIRCOPY(folder + "geen/", to), std::vector<std::string>{""});
+}
+
+TEST(Files, FreeSpaceOfAFolderAndItsTestHook) {
+    const std::string folder = coretest::scratchFolder("files");
+    ASSERT_TRUE(DISKFREE(folder).has_value());
+    EXPECT_GT(*DISKFREE(folder), 0u);
+    EXPECT_FALSE(DISKFREE(folder + "geen/").has_value());
+    {
+        DiskFreeOverride nearlyFull([](const std::string&) { return std::optional<std::uint64_t>(100); });
+        EXPECT_EQ(DISKFREE(folder), std::optional<std::uint64_t>(100));
+    }
+    EXPECT_NE(DISKFREE(folder), std::optional<std::uint64_t>(100));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -128,5 +129,64 @@ bool FILEEXISTS(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
 }
+
+namespace {
+
+// Copies the folder `from` into `to`, adding what failed (as paths below the first folder,
+// `below` being the part of the path so far) to `failed`.
+void copyFolderInto(const fs::path& from, const fs::path& to, const std::string& below,
+                    std::vector<std::string>& failed) {
+    if (DIRMAKE(to.string()) != 0) {
+        failed.push_back(below);
+        return;
+    }
+    std::error_code ec;
+    fs::directory_iterator it(from, ec);
+    if (ec) {
+        failed.push_back(below);
+        return;
+    }
+    for (fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (it->is_symlink(kind) && it->is_directory(kind)) {
+            failed.push_back(below + name + "/");  // a link to a folder could lead in a circle
+        } else if (it->is_directory(kind)) {
+            copyFolderInto(it->path(), to / name, below + name + "/", failed);
+        } else if (!FILECOPY(it->path().string(), (to / name).string())) {
+            failed.push_back(below + name);
+        }
+    }
+    if (ec) failed.push_back(below);  // the listing broke off: not every entry was seen
+}
+
+DiskFreeOverride::Probe& diskFreeProbe() {
+    static DiskFreeOverride::Probe probe;
+    return probe;
+}
+
+}  // namespace
+
+std::vector<std::string> DIRCOPY(const std::string& from, const std::string& to) {
+    std::vector<std::string> failed;
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) return {""};
+    copyFolderInto(from, to, "", failed);
+    return failed;
+}
+
+std::optional<std::uint64_t> DISKFREE(const std::string& folder) {
+    if (diskFreeProbe()) return diskFreeProbe()(folder);
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+}
+
+DiskFreeOverride::DiskFreeOverride(Probe probe) : previous_(std::move(diskFreeProbe())) {
+    diskFreeProbe() = std::move(probe);
+}
+
+DiskFreeOverride::~DiskFreeOverride() { diskFreeProbe() = std::move(previous_); }
 
 }  // namespace zandor

@@ -1,7 +1,11 @@
 #pragma once
 // Whole-file helpers and the character tools for files and folders.
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zandor {
 
@@ -40,5 +44,31 @@ bool FILECOPY(const std::string& from, const std::string& to);
 
 // Whether a file or folder exists.
 bool FILEEXISTS(const std::string& path);
+
+// DIRCOPY(from, to): copies the folder `from` with all its files and subfolders (empty ones
+// included) into `to`, which is made when missing. Every file goes through FILECOPY: written
+// under a temporary name beside its target and renamed into place, so a target holds the old
+// file or the new one whole. Files of the same name are replaced; other files in `to` stay.
+// Returns what could not be copied, as paths below `from` ("brieven/oud.rtf"; a folder that
+// could not be read or made ends in "/"); empty when everything was copied. A missing or
+// unreadable `from` is returned as "".
+std::vector<std::string> DIRCOPY(const std::string& from, const std::string& to);
+
+// DISKFREE(folder): the bytes the program may still write in the file system of `folder`;
+// nothing when that cannot be told (the folder does not exist or cannot be examined).
+std::optional<std::uint64_t> DISKFREE(const std::string& folder);
+
+// For tests: while it lives, DISKFREE answers with `probe` (a stick that is nearly full).
+class DiskFreeOverride {
+public:
+    using Probe = std::function<std::optional<std::uint64_t>(const std::string& folder)>;
+    explicit DiskFreeOverride(Probe probe);
+    ~DiskFreeOverride();
+    DiskFreeOverride(const DiskFreeOverride&) = delete;
+    DiskFreeOverride& operator=(const DiskFreeOverride&) = delete;
+
+private:
+    Probe previous_;
+};
 
 }  // namespace zandor

@@ -7,6 +7,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/filereplace.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {
@@ -39,6 +40,15 @@ IndexCatalogue showIndexCatalogue(const App& app) {
 Status rollBackLeftRuns(App& app, const std::string& table) {
     const std::string& folder = app.folders.cMapDataShow;
     if (folder.empty()) return {};  // no show chosen yet
+    // Files replaced as one (a restore) that a workstation left half done come first: the
+    // journals of runs name records of the tables as they are after it.
+    bool replaced = false;
+    if (Status s = finishLeftReplacement(app, &replaced); !s)
+        return Status(s.code(), "Het vervangen van bestanden van de show (terugzetten van een backup) kon nog niet "
+                                "worden afgemaakt." + Session::cLineFeed + s.message());
+    if (replaced)
+        reportFault(app, "Het vervangen van bestanden van de show (terugzetten van een backup) was niet afgemaakt en is "
+                         "nu afgemaakt.");
     const RunRollbacks left = rollBackRuns(app.db, folder);
     const auto caption = [](const std::string& path) {
         const SchemaTable* shown = tableNamed(fileNameOf(path));

@@ -1,0 +1,117 @@
+// What the screens of the backup menu share: the backup folder, its information file and the
+// data files of a show.
+#include <fnmatch.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "backup/backupscreens.hpp"
+#include "platform/text/date.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+
+namespace zandor {
+
+namespace fs = std::filesystem;
+
+std::string backupFolder(const std::string& drive) {
+    std::string folder = AllTrim(drive);
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string backupInfoFile(const std::string& drive) { return backupFolder(drive) + kBackupInfoName; }
+
+std::string backupZipFile(const std::string& drive, char showLetter) {
+    return backupFolder(drive) + "Backup_Zandor_" + std::string(1, showLetter) + ".zip";
+}
+
+std::string backupInfoLine(const App& app) { return DTOC(app.clock.today()) + " " + app.clock.time(); }
+
+bool stampBackupInfo(App& app, const std::string& drive) {
+    const std::string file = backupInfoFile(drive);
+    if (SCHRIJFFILE(file, backupInfoLine(app))) return true;
+    reportFault(app, "Het controlebestand " + file + " kon niet worden geschreven; het vermeldt deze backup niet.");
+    return false;
+}
+
+std::string backupInfoDate(const std::string& info) {
+    const std::size_t from = info.size() >= 17 ? info.size() - 17 : 0;
+    return info.substr(from, 8);
+}
+
+std::string backupInfoTime(const std::string& info) {
+    return info.size() >= 8 ? info.substr(info.size() - 8) : info;
+}
+
+void showEarlierUse(App& app, const std::string& drive) {
+    const std::string file = backupInfoFile(drive);
+    if (!FILEEXISTS(file)) return;
+    app.con.screen().say(5, 5, "Deze stick is eerder gebruikt voor:");
+    sayInColour(app, 4, 6, 5, INLEZENFILE(file, false));
+}
+
+Check backupFolderCheck(bool writable) {
+    return Check(
+        [writable](Field& f) {
+            const std::string folder = f.trimmed();
+            if (Left(folder, 1) != "/")
+                return f.refuse("Geef de map van de stick op, beginnend met / (bijvoorbeeld /media/stick)");
+            if (!writable) return true;
+            std::error_code ec;
+            if (!fs::is_directory(folder, ec)) return f.refuse("De map " + folder + " bestaat niet; is de stick aangesloten?");
+            if (::access(folder.c_str(), W_OK) != 0)
+                return f.refuse("In de map " + folder + " kan niet worden geschreven; kies een andere map");
+            return true;
+        },
+        "een map, beginnend met /");
+}
+
+std::string backupFolderPicture() { return "@KS15 " + std::string(kBackupFolderWidth, 'X'); }
+
+std::vector<std::string> showDataFiles(const std::string& showFolder) {
+    std::vector<std::string> files;
+    const std::string companion = schemaFileName(kLastShowTable, 9);
+    std::error_code ec;
+    for (fs::directory_iterator it(showFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
+        const std::string name = it->path().filename().string();
+        if (::fnmatch("*.d??", name.c_str(), 0) == 0 || name == companion) files.push_back(showFolder + name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace zandor
+
+namespace zandor {
+
+ShowHold::ShowHold(App& app, const std::string& showFolder) : app_(app) {
+    KeepSelection keep(app);
+    for (const SchemaTable& table : showTables()) {
+        const std::string path = showFolder + schemaFileName(table.number);
+        if (!FILEEXISTS(path)) continue;  // a show without it: nothing to hold
+        const int area = app.db.freeArea();
+        Status s = area == 0 ? tableError(TableErrc::notOpen, path, "geen vrij werkgebied")
+                             : app.db.use(area, path, "BCKHOLD" + std::to_string(table.number),
+                                          {.exclusive = true, .waitSeconds = 5});
+        if (!s.ok()) {
+            refused_ = table.caption + ": " + s.message();
+            inUse_ = s.code() == TableErrc::inUse || s.code() == TableErrc::locked;
+            release();
+            return;
+        }
+        areas_.push_back(area);
+    }
+}
+
+ShowHold::~ShowHold() { release(); }
+
+void ShowHold::release() {
+    for (int area : areas_) (void)app_.db.closeArea(area);
+    areas_.clear();
+}
+
+}  // namespace zandor

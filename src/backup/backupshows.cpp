@@ -1,0 +1,126 @@
+// The backup of the current show or of all shows onto a stick: one zip of the data files per
+// show, then the information file.
+#include <filesystem>
+
+#include "backup/backup.hpp"
+#include "backup/backupscreens.hpp"
+#include "platform/docs/zip.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shows a backup saves: their letters with their folders.
+struct SavedShow {
+    char letter;
+    std::string folder;
+};
+
+std::vector<SavedShow> showsToSave(const App& app, bool all) {
+    std::vector<SavedShow> shows;
+    if (!all) {
+        const std::string& letter = app.session.cActiveShowLetter;
+        if (!letter.empty()) shows.push_back({letter[0], app.folders.cMapDataShow});
+        return shows;
+    }
+    for (char letter : showFolderLetters(app)) shows.push_back({letter, app.folders.showFolder(letter)});
+    return shows;
+}
+
+std::uint64_t bytesOf(const std::vector<std::string>& files) {
+    std::uint64_t total = 0;
+    for (const std::string& file : files) {
+        std::error_code ec;
+        const auto size = fs::file_size(file, ec);
+        if (!ec) total += size;
+    }
+    return total;
+}
+
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) / (1u << 20)) + " MB";
+}
+
+// True when the stick has room for the backups (their files uncompressed, a safe upper
+// bound); otherwise the user is told what is needed.
+bool roomOnStick(App& app, const std::string& drive, const std::vector<SavedShow>& shows) {
+    std::uint64_t needed = 0;
+    for (const SavedShow& show : shows) needed += bytesOf(showDataFiles(show.folder));
+    const auto free = DISKFREE(drive);
+    if (!free) {
+        MEDEDELING(app, "De vrije ruimte in " + drive + " kan niet worden bepaald. Er is niets geschreven.", "Attentie");
+        return false;
+    }
+    if (*free >= needed) return true;
+    MEDEDELING(app, "Er is te weinig ruimte op de stick (" + drive + "): nodig is " + megabytes(needed) + ", vrij is " +
+                        megabytes(*free) + ". Er is niets geschreven.",
+               "Attentie");
+    return false;
+}
+
+// One show zipped while its tables are held; false after telling the user.
+bool saveShow(App& app, const std::string& drive, const SavedShow& show) {
+    app.con.screen().say(24, 0, PADRIGHT("Bezig met backuppen Show" + std::string(1, show.letter), 80));
+    ShowHold hold(app, show.folder);
+    if (!hold.held()) {
+        const std::string why = hold.inUse() ? "Backuppen wordt afgebroken omdat bestanden in gebruik zijn."
+                                              : "Backuppen wordt afgebroken omdat een bestand niet kan worden geopend.";
+        MEDEDELING(app, why + Session::cLineFeed + "Show " + std::string(1, show.letter) + ", " + hold.refused(), "Attentie");
+        return false;
+    }
+    const std::string zip = backupZipFile(drive, show.letter);
+    if (Tl_ZipCreate(zip, showDataFiles(show.folder), false)) return true;
+    reportFault(app, "De backup van show " + std::string(1, show.letter) + " kon niet worden geschreven naar " + zip +
+                         ". Een eerdere backup van die show onder die naam is gebleven zoals hij was." +
+                         Session::cLineFeed + "Het controlebestand van de stick is niet bijgewerkt.");
+    return false;
+}
+
+}  // namespace
+
+void Backupa(App& app) {
+    InputScreen screen(app, "Backup", "Alle bestanden");
+    screen.explain(5, {{3, "Alle andere gebruikers moeten eerst het programma afsluiten."}}, 4);
+    screen.explain(5, {{12, "Attentie:"},
+                       {13, "Maak iedere keer dat u met het programma heeft gewerkt een backup."},
+                       {14, "Soms kan het verstandig zijn om tussendoor ook een backup te maken."},
+                       {15, "Bij de backup wordt een bestand geplaatst met info over deze"},
+                       {16, "backup die bij het restoren aan u zal worden getoond."},
+                       {17, "Alleen de gegevensbestanden van de shows gaan op de backup, niet de"},
+                       {18, "overige centrale gegevens van de shows en niet het programma zelf."},
+                       {19, "Kopieer daarom ook regelmatig de essentiële bestanden in de hoofdmap."}});
+    screen.prompt(8, 5, "Backup naar schijf (extern/USB etc.)", 55);
+    screen.prompt(9, 5, "(H)uidige show of (A)lle shows)", 55);
+    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(true));
+    Field& scope = screen.field(9, 65, std::string("A"), "@! A", oneOf("HA"));
+    screen.status(PADRIGHT(Session::cTekstAfbreken, 160));
+    for (;;) {
+        if (!screen.read()) return;
+        if (scope.trimmed() == "H")
+            MEDEDELING(app, "Aanbevolen wordt om bij stoppen altijd een backup te maken van alle shows.", "Attentie");
+        if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
+        if (closeRequested(app)) return;
+    }
+    const std::string folder = drive.trimmed();
+    app.user.m_BackupDrive = folder;
+    const bool all = scope.trimmed() == "A";
+    // Every show's data leaves the machine: for the administrator only.
+    if (all && !adminGate(app, kWrongPasswordB)) return;
+
+    statusLine(app, Session::cTekstMoment);
+    const std::vector<SavedShow> shows = showsToSave(app, all);
+    DBCLOSEALL(app);
+    if (!roomOnStick(app, folder, shows)) return;
+    statusLine(app, "");
+    showEarlierUse(app, folder);
+    for (const SavedShow& show : shows)
+        if (!saveShow(app, folder, show)) return;
+    if (!stampBackupInfo(app, folder)) return;
+    MEDEDELING(app, "Vergeet niet om ook de essentële bestanden te kopiëren.", "Attentie");
+}
+
+}  // namespace zandor

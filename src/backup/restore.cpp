@@ -1,0 +1,256 @@
+// The restore of the active show from its backup on a stick: the chosen groups of tables are
+// unpacked into the backup working folder, checked, and put in place as one.
+#include <filesystem>
+
+#include "backup/backupscreens.hpp"
+#include "platform/docs/zip.hpp"
+#include "platform/tables/fileio.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+
+namespace zandor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNotepad = "memo.dat";
+
+// The tables of the groups of the form, in the order they are put back.
+const std::vector<int> kGeneralTables = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 28, 29, 30, 31};
+const std::vector<int> kFeeTables = {13};
+const std::vector<int> kFinanceTables = {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+const std::vector<int> kPrizeTables = {7, 8};
+
+// Empties the working folder when the restore is abandoned after the unpacking began.
+class RestoreWorkFolder {
+public:
+    explicit RestoreWorkFolder(std::string folder) : folder_(std::move(folder)) {}
+    ~RestoreWorkFolder() {
+        if (!keep_) empty();
+    }
+    RestoreWorkFolder(const RestoreWorkFolder&) = delete;
+    RestoreWorkFolder& operator=(const RestoreWorkFolder&) = delete;
+
+    void empty() const {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code gone;
+            fs::remove_all(it->path(), gone);
+        }
+    }
+    void keep() { keep_ = true; }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+    bool keep_ = false;
+};
+
+// True when `path` holds table n of a show whole: the header lists the fields the program
+// keeps in it, and the file is long enough for every record the header counts.
+bool restoreTableSound(App& app, const std::string& path, int n) {
+    const SchemaTable* table = showTable(n);
+    if (table == nullptr) return false;
+    FileIo& io = app.db.io();
+    auto opened = io.open(path, false, false);
+    if (!opened) return false;
+    const FileHandle h = opened.value();
+    const std::size_t headerSize = 32 + 32 * table->fields.size() + 1;
+    std::string header(headerSize, '\0');
+    auto got = io.read(h, 0, header.data(), header.size());
+    auto size = io.size(h);
+    io.close(h);
+    if (!got || got.value() != header.size() || !size) return false;
+    const auto byte = [&header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    const std::uint32_t records = byte(4) | byte(5) << 8 | byte(6) << 16 | static_cast<std::uint32_t>(byte(7)) << 24;
+    const std::uint32_t headerLength = byte(8) | byte(9) << 8;
+    const std::uint32_t recordLength = byte(10) | byte(11) << 8;
+    if (byte(headerSize - 1) != 0x0D) return false;  // more or fewer fields
+    std::uint32_t width = 1;  // the deletion mark
+    for (std::size_t i = 0; i < table->fields.size(); ++i) {
+        const std::size_t at = 32 + 32 * i;
+        const FieldDef& want = table->fields[i];
+        std::string name = header.substr(at, 11);
+        name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
+        const bool numeric = want.type == 'N';
+        if (name != Upper(want.name) || header[at + 11] != want.type || byte(at + 16) != want.length ||
+            (numeric && byte(at + 17) != want.decimals))
+            return false;
+        width += static_cast<std::uint32_t>(want.length);
+    }
+    return recordLength == width && size.value() >= std::uint64_t{headerLength} + std::uint64_t{records} * recordLength;
+}
+
+// The files of the backup that every restore needs, and how many of them were unpacked whole.
+struct RestoreCount {
+    int needed = 0;
+    int sound = 0;
+};
+
+RestoreCount countSoundFiles(App& app, const std::string& work) {
+    RestoreCount count;
+    for (const SchemaTable& table : showTables()) {
+        ++count.needed;
+        if (restoreTableSound(app, work + schemaFileName(table.number), table.number)) ++count.sound;
+    }
+    ++count.needed;
+    if (FILEEXISTS(work + schemaFileName(kLastShowTable, 9))) ++count.sound;
+    return count;
+}
+
+void addTables(std::vector<ShowFileSource>& files, const std::string& work, const std::vector<int>& tables) {
+    for (int n : tables) files.push_back({work + schemaFileName(n), schemaFileName(n)});
+}
+
+}  // namespace
+
+void Backupb(App& app) {
+    const std::string& lf = Session::cLineFeed;
+    InputScreen screen(app, "Restore", "");
+    screen.explain(5, {{4, "De huidige show wordt teruggezet!"},
+                       {12, "Attentie:"},
+                       {15, "Bij het terugzetten worden de aanwezige bestanden overschreven."},
+                       {16, "Maak daarom eerst een backup van alle shows op een andere stick!"},
+                       {17, "In een netwerk MOETEN alle andere gebruikers tijdelijk het programma"},
+                       {18, "verlaten omdat anders het terugzetten niet correct zal verlopen."}},
+                   4);
+    screen.prompt(8, 5, "Restore van stick", 55);
+    Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(false));
+    screen.status(PADRIGHT(Session::cTekstZoek, 160));
+    for (;;) {
+        if (!screen.read()) return;
+        if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
+        if (closeRequested(app)) return;
+    }
+    app.user.m_BackupDrive = drive.trimmed();
+    const std::string stick = app.user.m_BackupDrive;
+    if (!confirmed(app, "Heeft U een extra backup gemaakt", 1)) return;
+    if (!confirmed(app, "Wilt U een backup terugzetten", 1)) return;
+    if (!adminGate(app, kWrongPasswordB)) return;
+
+    const std::string work = app.folders.cMapBackup;
+    if (DIRMAKE(work) != 0) {
+        MEDEDELING(app, "Map " + work.substr(0, work.size() - 1) + " kan niet worden aangemaakt. Deze svp handandmatig aanmaken.",
+                   "Fout");
+        return;
+    }
+    BEELDSCHERM(app, "ReStore", "");
+    if (!MEDEDELINGMETESC(app, "Doe de stick in de computer, wacht een tel totdat deze is herkend en druk dan op een toets "
+                               "om verder te gaan.",
+                          "Attentie"))
+        return;
+    const std::string infoFile = backupInfoFile(stick);
+    if (!FILEEXISTS(infoFile)) {
+        MEDEDELING(app, "Dit is NIET de juiste stick! Deze bevat geen controlebestand.", "Waarschuwing");
+        return;
+    }
+    const std::string info = INLEZENFILE(infoFile, false);
+    const auto showInfo = [&app, info] {
+        app.con.screen().say(4, 5, "Info over de laatste backup op deze stick:");
+        sayInColour(app, 4, 5, 5, info);
+    };
+    showInfo();
+    if (!confirmed(app, "Is dit de juiste stick voor deze show", 1)) return;
+    if (!confirmed(app, "Deze backup inlezen", 1)) return;
+    const char letter = app.session.cActiveShowLetter.empty() ? ' ' : app.session.cActiveShowLetter[0];
+    const std::string zip = backupZipFile(stick, letter);
+    if (!FILEEXISTS(zip)) {
+        MEDEDELING(app, "Bestand " + zip + " Niet gevonden. Controleer met de verkenner de inhoud van de stick.", "Waarschuwing");
+        return;
+    }
+
+    // What an earlier restore unpacked never mixes with this backup.
+    RestoreWorkFolder folder(work);
+    folder.empty();
+    statusLine(app, Session::cTekstMoment);
+    DBCLOSEALL(app);
+    if (!Tl_UnzipFile(zip, work, app.folders.cMapTemp)) {
+        MEDEDELING(app, "Het bestand " + zip + " kon niet goed worden uitgepakt. Het is beschadigd of bevat namen buiten " +
+                            "de map. Er is niets teruggezet.",
+                   "Waarschuwing");
+        return;
+    }
+    const RestoreCount count = countSoundFiles(app, work);
+    if (count.sound < count.needed) {
+        MEDEDELING(app, "Niet alle benodigde bestanden zijn goed ingelezen. Van de " + std::to_string(count.needed) +
+                            " zijn er " + Str(count.sound, 2) +
+                            " ingelezen. Check met verkenner het zipbestand op uw stick.",
+                   "Waarschuwing");
+        return;
+    }
+    statusLine(app, "");
+
+    InputScreen groups(app, "ReStore", "");
+    groups.alsoPaint(showInfo);
+    const std::string yes = "J";
+    groups.prompt(9, 5, "Algemene tt-bestanden terugzetten (j/n)", 60);
+    groups.prompt(11, 5, "Inschrijfgelden terugzetten (j/n)", 60);
+    groups.prompt(13, 5, "Financiële administratie terugzetten (j/n)", 60);
+    groups.prompt(15, 5, "Ereprijzen terugzetten (j/n)", 60);
+    groups.prompt(17, 5, "Notitieblok terugzetten (j/n)", 60);
+    Field& general = groups.field(9, 70, yes, "!", oneOf("JN"));
+    Field& fees = groups.field(11, 70, yes, "!", oneOf("JN"));
+    Field& finance = groups.field(13, 70, yes, "!", oneOf("JN"));
+    Field& prizes = groups.field(15, 70, yes, "!", oneOf("JN"));
+    Field& notepad = groups.field(17, 70, yes, "!", oneOf("JN"));
+    groups.status(Session::cTekstAfbreken + "  PgDn=Klaar");
+    groups.form().fieldLeft = [&app, &finance](Field& f) {
+        if (&f == &finance && f.trimmed() == "J")
+            MEDEDELING(app, "U raakt al uw huidige financiële gegevens kwijt! Wilt u dat echt?", "Attentie");
+    };
+    for (;;) {
+        if (!groups.read()) return;
+        if (!confirmed(app, "Zijn deze gegevens juist", 1)) continue;
+        if (!confirmed(app, "Uw huidige gegevens OVERSCHRIJVEN", 2)) continue;
+        if (!confirmed(app, "Beginnen met het terugzetten", 2)) return;
+        break;
+    }
+
+    statusLine(app, "");
+    sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met terugzetten van deze show ***", 80));
+    statusLine(app, Session::cTekstMoment);
+    SettingsLock lock(app);
+    if (!lock) {
+        MEDEDELING(app, "ReStoren wordt niet uitgevoerd omdat een ander werkstation de instellingen (" + SYSTEMFILE(app, 1) +
+                            ") in gebruik heeft.",
+                   "Attentie");
+        return;
+    }
+    {
+        ShowHold hold(app, app.folders.cMapDataShow);
+        if (!hold.held()) {
+            const std::string why = hold.inUse() ? "ReStoren wordt niet uitgevoerd omdat er bestanden in gebruik zijn."
+                                                  : "ReStoren wordt niet uitgevoerd omdat een bestand niet kan worden geopend.";
+            MEDEDELING(app, why + lf + hold.refused(), "Attentie");
+            return;
+        }
+    }
+
+    std::vector<ShowFileSource> files;
+    if (general.trimmed() == "J") addTables(files, work, kGeneralTables);
+    if (fees.trimmed() == "J") addTables(files, work, kFeeTables);
+    if (finance.trimmed() == "J") addTables(files, work, kFinanceTables);
+    if (prizes.trimmed() == "J") addTables(files, work, kPrizeTables);
+    if (notepad.trimmed() == "J" && FILEEXISTS(work + kNotepad)) files.push_back({work + kNotepad, kNotepad});
+    addTables(files, work, {kLastShowTable});
+    files.push_back({work + schemaFileName(kLastShowTable, 9), schemaFileName(kLastShowTable, 9)});
+
+    bool decided = false;
+    const Status replaced = replaceShowFiles(app, files, &decided);
+    if (!replaced.ok()) {
+        reportFault(app, "Het terugzetten van de show is mislukt." + lf + replaced.message());
+        if (!decided) return;  // the show is as it was
+    }
+    folder.keep();
+    lock.release();
+    DBCLOSEALL(app);
+    if (replaced.ok())
+        MEDEDELING(app, "Het programma wordt automatisch afgebroken om een bestandscontrole uit te voeren. Wanneer u het "
+                        "programma met deze show opstart, worden de gegevensbestanden van deze show automatisch "
+                        "geconverteerd.",
+                   "Conversie");
+    QUITPROGRAM(app, 1);
+}
+
+}  // namespace zandor

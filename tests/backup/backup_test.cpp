@@ -1,0 +1,330 @@
+// The backup of shows, the information display, the copies, the restore and the menu.
+#include <filesystem>
+
+#include "backup_fixture.hpp"
+#include "platform/docs/zip.hpp"
+
+namespace zandor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+using BackupShows = BackupTest;
+
+TEST_F(BackupShows, RoundTripPutsBackTheExactTablesAndEndsTheProgram) {
+    fillShow("Jansen");
+    const ShowImage saved = image();
+    backUpCurrentShow();
+    ASSERT_TRUE(fs::exists(stick + "Backup_Zandor_A.zip"));
+    EXPECT_EQ(readFile(stick + "Backup_Zandor_info.txt"), "16-12-26 10:30:00");
+    EXPECT_TRUE(con().showed("Vergeet niet om ook de essent"));
+
+    fillShow("Pietersen");  // work after the backup
+    ASSERT_NE(image(), saved);
+    restoreUpToGroups();
+    groups("JJJJJ");
+    con().keys({Key::Enter});  // "Conversie"
+    Backupb(app());
+    EXPECT_TRUE(con().showed("bestandscontrole"));
+    EXPECT_TRUE(app().session.quitRequested);
+    EXPECT_EQ(image(), saved);
+    EXPECT_FALSE(fs::exists(show() + "vervangen.zrp"));
+    EXPECT_TRUE(fs::exists(app().folders.cMapBackup + "inz.dat"));  // the unpacked files stay
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+TEST_F(BackupShows, GroupsAnsweredNeeKeepTheirTablesAsTheyAre) {
+    fillShow("Jansen");
+    const ShowImage saved = image();
+    backUpCurrentShow();
+    fillShow("Pietersen");
+    const ShowImage later = image();
+    restoreUpToGroups();
+    groups("JNNNN");
+    con().keys({Key::Enter});
+    Backupb(app());
+    const ShowImage now = image();
+    EXPECT_EQ(now.at(kInzArea), saved.at(kInzArea));
+    EXPECT_EQ(now.at(kCatArea), saved.at(kCatArea));
+    EXPECT_EQ(now.at(kFinArea), later.at(kFinArea));
+    EXPECT_EQ(now.at(kMutArea), later.at(kMutArea));
+    EXPECT_FALSE(con().showed("U raakt al uw huidige financi"));
+}
+
+TEST_F(BackupShows, TooLittleSpaceOnTheStickWritesNothing) {
+    fillShow("Jansen");
+    DiskFreeOverride nearlyFull([](const std::string&) { return std::optional<std::uint64_t>(1000); });
+    enter(stick);
+    enter("H");
+    con().keys({Key::Enter});
+    con().type("J");
+    con().keys({Key::Enter});  // the refusal
+    Backupa(app());
+    EXPECT_TRUE(con().showed("Er is te weinig ruimte op de stick"));
+    EXPECT_TRUE(fs::is_empty(stick));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+TEST_F(BackupShows, AStickFolderThatIsMissingOrAFileIsRefusedInTheField) {
+    writeFile(folder + "bestand", "x");
+    for (const std::string& typed : {folder + "geen", folder + "bestand", std::string("stick")}) {
+        con().forget();
+        enter(typed);
+        con().keys({Key::Esc});
+        Backupa(app());
+        EXPECT_TRUE(con().showed("De map ") || con().showed("beginnend met /")) << typed;
+    }
+    EXPECT_TRUE(fs::is_empty(stick));
+}
+
+TEST_F(BackupShows, AllShowsIsForTheAdministratorAndMakesAZipPerShowFolder) {
+    fs::create_directories(app().folders.showFolder('B'));
+    ASSERT_TRUE(SHOWCREATEDBF(app(), kInzArea, false, app().folders.showFolder('B')).ok());
+    app().session.cUserNummer = "3";
+    enter(stick);
+    enter("A");
+    con().type("J");
+    con().keys({Key::Enter});  // "U bent niet bevoegd!"
+    Backupa(app());
+    EXPECT_TRUE(con().showed("U bent niet bevoegd!"));
+    EXPECT_TRUE(fs::is_empty(stick));
+
+    app().session.cUserNummer = "9";
+    enter(stick);
+    enter("A");
+    con().type("J");
+    password();
+    con().keys({Key::Enter});
+    Backupa(app());
+    EXPECT_TRUE(fs::exists(stick + "Backup_Zandor_A.zip"));
+    EXPECT_TRUE(fs::exists(stick + "Backup_Zandor_B.zip"));
+    EXPECT_TRUE(fs::exists(stick + "Backup_Zandor_info.txt"));
+    EXPECT_EQ(app().user.m_BackupDrive, stick);
+    auto reader = TLtUnZip::Open(stick + "Backup_Zandor_A.zip");
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->FindItem("showinf.inf").has_value());  // the last table's further file too
+    EXPECT_TRUE(reader->FindItem("inz.dat").has_value());
+    EXPECT_FALSE(reader->FindItem("inz1.i").has_value());
+}
+
+TEST_F(BackupShows, ATableInUseStopsTheBackupNamingIt) {
+    Station other(folder);
+    activateShow(other.app, 'A');
+    ASSERT_TRUE(openShowTable(other.app, kFinArea, false, 0).ok());
+    enter(stick);
+    enter("H");
+    con().keys({Key::Enter});
+    con().type("J");
+    con().keys({Key::Enter});
+    Backupa(app());
+    EXPECT_TRUE(con().showed("Backuppen wordt afgebroken"));
+    EXPECT_TRUE(con().showed("Inschrijfgelden"));
+    EXPECT_TRUE(fs::is_empty(stick));
+}
+
+using BackupRestore = BackupTest;
+
+// A backup of show A whose zip holds `files` (names in the show folder), and the stick's
+// information file.
+void zipOf(const std::string& show, const std::string& stick, const std::vector<std::string>& names,
+           const std::string& extraName = {}) {
+    TLtZip zip(stick + "Backup_Zandor_A.zip");
+    for (const std::string& name : names) ASSERT_TRUE(zip.AddFile(name, show + name));
+    if (!extraName.empty()) {
+        ASSERT_TRUE(zip.AddStr(extraName, "boos"));
+    }
+    zip.Release();
+    writeFile(stick + "Backup_Zandor_info.txt", "01-12-26 09:00:00");
+}
+
+std::vector<std::string> namesOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> names;
+    for (const std::string& p : paths) names.push_back(fs::path(p).filename().string());
+    return names;
+}
+
+// A backup whose fees table is missing, cut short or another table: the restore counts it as
+// not read and stops before anything changes.
+struct SpoiledBackup {
+    const char* name;
+    // The fees table as the zip holds it, made from the show's files; "" leaves it out.
+    std::string (*fees)(const std::string& show);
+};
+
+const SpoiledBackup kSpoiledBackups[] = {
+    {"Missing", [](const std::string&) { return std::string(); }},
+    {"CutShort",
+     [](const std::string& show) {
+         const std::string whole = readFile(show + "fin.dat");
+         return whole.substr(0, whole.size() - 20);
+     }},
+    {"AnotherTable", [](const std::string& show) { return readFile(show + "inz.dat"); }},
+};
+
+class SpoiledRestore : public BackupTest, public ::testing::WithParamInterface<SpoiledBackup> {};
+
+TEST_P(SpoiledRestore, IsRefusedBeforeAnythingChanges) {
+    fillShow("Jansen");
+    {
+        TLtZip zip(backupZipFile(stick, 'A'));
+        for (const std::string& path : showDataFiles(show())) {
+            const std::string name = fs::path(path).filename().string();
+            if (name != "fin.dat") {
+                ASSERT_TRUE(zip.AddFile(name, path));
+            }
+        }
+        const std::string fees = GetParam().fees(show());
+        if (!fees.empty()) {
+            ASSERT_TRUE(zip.AddStr("fin.dat", fees));
+        }
+        zip.Release();
+        writeFile(stick + "Backup_Zandor_info.txt", "01-12-26 09:00:00");
+    }
+    fillShow("Pietersen");
+    const ShowImage before = image();
+    restoreUpToGroups();
+    con().keys({Key::Enter});  // the refusal
+    Backupb(app());
+    EXPECT_TRUE(saw("Van de 33 zijn er 32 ingelezen"));
+    EXPECT_EQ(image(), before);
+    EXPECT_TRUE(fs::is_empty(app().folders.cMapBackup));
+    EXPECT_FALSE(app().session.quitRequested);
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, SpoiledRestore, ::testing::ValuesIn(kSpoiledBackups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BackupRestore, AHostileArchiveIsRefusedAndNothingLeavesTheWorkFolder) {
+    fillShow("Jansen");
+    zipOf(show(), stick, namesOf(showDataFiles(show())), "../../boos.dat");
+    const ShowImage before = image();
+    restoreUpToGroups();
+    con().keys({Key::Enter});
+    Backupb(app());
+    EXPECT_TRUE(saw("kon niet goed worden uitgepakt"));
+    EXPECT_FALSE(fs::exists(folder + "boos.dat"));
+    EXPECT_EQ(image(), before);
+    EXPECT_TRUE(fs::is_empty(app().folders.cMapBackup));
+}
+
+TEST_F(BackupRestore, WhatAnEarlierRestoreUnpackedIsClearedFirst) {
+    fillShow("Jansen");
+    std::vector<std::string> names = namesOf(showDataFiles(show()));
+    std::erase(names, "fin.dat");
+    zipOf(show(), stick, names);
+    fs::create_directories(app().folders.cMapBackup);
+    fs::copy_file(show() + "fin.dat", app().folders.cMapBackup + "fin.dat");  // an old unpacking
+    restoreUpToGroups();
+    con().keys({Key::Enter});
+    Backupb(app());
+    EXPECT_TRUE(saw("Van de 33 zijn er 32 ingelezen"));
+}
+
+TEST_F(BackupRestore, NoInformationFileOrNoZipEndsWithAWarning) {
+    enter(stick);
+    con().type("JJJ");
+    password();
+    con().keys({Key::Enter, Key::Enter});  // the stick put in; the warning
+    Backupb(app());
+    EXPECT_TRUE(con().showed("Dit is NIET de juiste stick!"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+
+    writeFile(stick + "Backup_Zandor_info.txt", "01-12-26 09:00:00");
+    restoreUpToGroups();
+    con().keys({Key::Enter});
+    Backupb(app());
+    EXPECT_TRUE(saw("Niet gevonden. Controleer met de verkenner"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+TEST_F(BackupRestore, AnotherUserIsNotAllowed) {
+    app().session.cUserNummer = "3";
+    enter(stick);
+    con().type("JJJ");
+    con().keys({Key::Enter});
+    Backupb(app());
+    EXPECT_TRUE(con().showed("U bent niet bevoegd!"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+using BackupCopies = BackupTest;
+
+TEST_F(BackupCopies, TheTextFolderIsCopiedAndAnUnreadableFileIsNamed) {
+    const std::string text = app().folders.cMapMain + "tekst/";
+    fs::create_directories(text + "brieven");
+    writeFile(text + "brieven/brief.rtf", "brief");
+    enter(stick);
+    con().type("J");
+    Backupd(app());
+    EXPECT_EQ(readFile(stick + "Tekst/brieven/brief.rtf"), "brief");
+    EXPECT_EQ(readFile(stick + "Backup_Zandor_info.txt"), "16-12-26 10:30:00");
+
+    fs::create_symlink(text + "weg.rtf", text + "brieven/kwijt.rtf");
+    one.clock = FixedClock(Date::fromYmd(2026, 12, 17), 9 * 3600);
+    enter(stick);
+    con().type("J");
+    con().keys({Key::Enter});  // what was not copied
+    Backupd(app());
+    EXPECT_TRUE(con().showed("tekst/brieven/kwijt.rtf"));
+    EXPECT_EQ(readFile(stick + "Backup_Zandor_info.txt"), "16-12-26 10:30:00");  // not stamped
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+TEST_F(BackupCopies, EssentialFilesGoToZdSysteemAndTheInformationFileIsShownLater) {
+    writeFile(app().folders.cMapMain + "logokln.jpg", "logo");
+    writeFile(app().folders.cMapMain + "oud.dat", "oud");
+    writeFile(app().folders.cMapMain + "los.txt", "los");
+    enter(stick);
+    con().type("J");
+    Backupe(app());
+    EXPECT_EQ(readFile(stick + "ZD-Systeem/logokln.jpg"), "logo");
+    EXPECT_EQ(readFile(stick + "ZD-Systeem/oud.dat"), "oud");
+    EXPECT_TRUE(fs::exists(stick + "ZD-Systeem/Gebruikers.sys"));
+    EXPECT_FALSE(fs::exists(stick + "ZD-Systeem/los.txt"));
+
+    enter(stick);
+    con().type("J");
+    con().keys({Key::Enter, Key::Enter});  // the stick put in; "Klaar"
+    Backupc(app());
+    EXPECT_NE(con().row(10).find("16-12-26"), std::string::npos);
+    EXPECT_NE(con().row(11).find("10:30:00"), std::string::npos);
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+TEST_F(BackupCopies, InformationOfAStickWithoutItsFileWarns) {
+    enter(stick);
+    con().type("J");
+    con().keys({Key::Enter, Key::Enter});
+    Backupc(app());
+    EXPECT_TRUE(con().showed("Dit is NIET de juiste stick!"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+TEST(BackupInfo, DateAndTimeAreTakenFromTheEndOfTheText) {
+    EXPECT_EQ(backupInfoDate("16-12-26 10:30:00"), "16-12-26");
+    EXPECT_EQ(backupInfoTime("16-12-26 10:30:00"), "10:30:00");
+    EXPECT_EQ(backupInfoDate("xx16-12-26 10:30:00"), "16-12-26");
+    EXPECT_EQ(backupInfoDate("kort"), "kort");
+    EXPECT_EQ(backupInfoTime("kort"), "kort");
+}
+
+using BackupMenu = BackupTest;
+
+TEST_F(BackupMenu, ItemFiveShowsTheStickAndEscLeaves) {
+    writeFile(stick + "Backup_Zandor_info.txt", "01-12-26 09:00:00");
+    con().type("5");
+    enter(stick);
+    con().type("J");
+    con().keys({Key::Enter, Key::Enter, Key::Esc});
+    backup(app());
+    EXPECT_TRUE(con().showed("Identificeren stick/externe harde schijf"));
+    EXPECT_TRUE(saw("Doe de stick in de computer"));
+    EXPECT_EQ(app().session.nMKHistorieAantal, 0);
+    EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace zandor::testing
