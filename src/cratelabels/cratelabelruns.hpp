@@ -1,6 +1,7 @@
 #pragma once
 // The runs of the labels menu and the joint-transport menu, and the content of the crate
 // labels (built from plain values, so that the label sheets and their export share it).
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,15 @@ std::string labelName(const LabelExhibitor& ex, std::string_view dutch, std::str
 // The exhibitor and the entry on which CAT stands, read through the relations.
 LabelExhibitor labelExhibitor(App& app);
 LabelEntry labelEntry(App& app);
+
+// The ten lines of a record of the mail-merge export.
+using ExportLines = std::array<std::string, 10>;
+ExportLines exportExhibitorLines(const LabelExhibitor& ex);
+ExportLines exportVoucherLines(const LabelExhibitor& ex, LabelOptions& options);  // takes the next number
+ExportLines exportEntryLines(const LabelExhibitor& ex, const LabelEntry& entry, const LabelOptions& options);
+
+// The two text lines of the catalogue voucher, in their window; false after Esc.
+bool askVoucherTexts(App& app, std::string& line1, std::string& line2);
 
 // The check of a typed list of animal groups: codes of one or two digits separated by
 // commas; `emptyAllowed` for a list that may stay empty.

@@ -28,7 +28,9 @@ struct SheetChoice {
     int marginMm = 4;
 };
 
-// The voucher texts in their window over rows 9 to 14; false after Esc.
+}  // namespace
+
+// The voucher texts in their window over rows 9 to 14.
 bool askVoucherTexts(App& app, std::string& line1, std::string& line2) {
     Form form(app.con);
     useScreenColours(app, form);
@@ -55,6 +57,8 @@ bool askVoucherTexts(App& app, std::string& line1, std::string& line2) {
         return true;
     }
 }
+
+namespace {
 
 std::optional<SheetChoice> askSheet(App& app) {
     (void)app.db.select(kCatArea);
