@@ -123,20 +123,15 @@ std::optional<ExportChoice> askExport(App& app) {
     screen.prompt(12, 5, "Bij onderdrukking naam wel inzenderscode afdrukken", 61);
     screen.prompt(13, 5, "Volgnummer van de eerste catalogusbon", 61);
     screen.status(Session::cTekstAfbreken);
-    Field& showGroup = screen.field(6, 38, std::string("  "), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), 1, 6, 42, 4) ||
-               f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
-    }});
+    Field& showGroup = screen.field(6, 38, std::string("  "), "@K 99", showGroupCheck(app, 6));
     Field& groups = screen.field(8, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-                                 {[](Field& f) { return groupListAccepted(f.text(), false); }, kGroupListAccepts});
+                                 labelGroupsCheck(false));
     Field& order = screen.field(9, 68, std::string("I"), "!", oneOf("NIP"));
     Field& vouchers = screen.field(10, 68, std::string("N"), "!", yesNo());
     Field& withoutName = screen.field(11, 62, PADRIGHT("04", 16), "@K " + std::string(16, 'X'),
-                                      {[](Field& f) { return groupListAccepted(f.text(), true); }, kGroupListAccepts});
+                                      labelGroupsCheck(true));
     Field& codeWithoutName = screen.field(12, 68, Session::nee, "!", yesNo());
-    Field& firstVoucher = screen.field(13, 68, std::string("1   "), "9999", {[](Field& f) {
-        return Val(f.text()) > 0 || f.refuse("een nummer van 1 of hoger");
-    }});
+    Field& firstVoucher = screen.field(13, 68, std::string("1   "), "9999", firstVoucherCheck());
     int start = 0;
     for (;;) {
         screen.paint();
@@ -151,7 +146,7 @@ std::optional<ExportChoice> askExport(App& app) {
         break;
     }
     ExportChoice c;
-    c.selection.showGroup = Empty(showGroup.text()) ? std::string("  ") : showGroupCode(showGroup.text());
+    c.selection.showGroup = Empty(showGroup.text()) ? std::string("  ") : labelShowGroupCode(showGroup.text());
     c.selection.groups = GroupList::parse(groups.text());
     c.selection.order = order.text()[0];
     c.content.withoutName = GroupList::parse(withoutName.text());

@@ -88,21 +88,16 @@ std::optional<SheetChoice> askSheet(App& app) {
     screen.prompt(21, 5, "Naam van de inzender", 41);
     screen.status(Session::cTekstAfbreken);
 
-    Field& showGroup = screen.field(4, 72, std::string("  "), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), 1, 4, 42, 4) ||
-               f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
-    }});
+    Field& showGroup = screen.field(4, 72, std::string("  "), "@K 99", showGroupCheck(app, 4));
     Field& groups = screen.field(6, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-                                 {[](Field& f) { return groupListAccepted(f.text(), false); }, kGroupListAccepts});
+                                 labelGroupsCheck(false));
     Field& order = screen.field(7, 72, std::string("I"), "!", oneOf("NIP"));
     Field& who = screen.field(8, 72, std::string("A"), "!", oneOf("AE"));
     Field& withoutName = screen.field(9, 62, PADRIGHT("04", 16), "@K " + std::string(16, 'X'),
-                                      {[](Field& f) { return groupListAccepted(f.text(), true); }, kGroupListAccepts});
+                                      labelGroupsCheck(true));
     Field& codeWithoutName = screen.field(10, 72, Session::nee, "!", yesNo());
     Field& vouchers = screen.field(11, 72, std::string("N"), "!", yesNo());
-    Field& firstVoucher = screen.field(12, 72, std::string("1   "), "9999", {[](Field& f) {
-        return Val(f.text()) > 0 || f.refuse("een nummer van 1 of hoger");
-    }});
+    Field& firstVoucher = screen.field(12, 72, std::string("1   "), "9999", firstVoucherCheck());
     Field& withoutMail = screen.field(13, 72, Session::nee, "!", yesNo());
     Field& transport = screen.field(15, 72, Session::nee, "!", yesNo());
     Field& across = screen.field(16, 72, std::string("3"), "9", oneOf("23"));
@@ -140,7 +135,7 @@ std::optional<SheetChoice> askSheet(App& app) {
         break;
     }
     SheetChoice c;
-    c.selection.showGroup = Empty(showGroup.text()) ? std::string("  ") : showGroupCode(showGroup.text());
+    c.selection.showGroup = Empty(showGroup.text()) ? std::string("  ") : labelShowGroupCode(showGroup.text());
     c.selection.groups = GroupList::parse(groups.text());
     c.selection.order = order.text()[0];
     if (who.text() == "E") c.selection.oneExhibitor = numberForm(exhibitor.text(), 5);

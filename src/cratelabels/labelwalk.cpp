@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "cratelabels/cratelabelruns.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -12,7 +13,22 @@
 
 namespace zandor {
 
-std::string showGroupCode(const std::string& typed) { return numberForm(typed, 2); }
+std::string labelShowGroupCode(const std::string& typed) { return numberForm(typed, 2); }
+
+Check showGroupCheck(App& app, int row) {
+    return {[&app, row](Field& f) {
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, labelShowGroupCode(f.text()), 1, row, 42, 4) ||
+               f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
+    }};
+}
+
+Check labelGroupsCheck(bool emptyAllowed) {
+    return {[emptyAllowed](Field& f) { return groupListAccepted(f.text(), emptyAllowed); }, kGroupListAccepts};
+}
+
+Check firstVoucherCheck() {
+    return {[](Field& f) { return Val(f.text()) > 0 || f.refuse("een nummer van 1 of hoger"); }};
+}
 
 LabelWalk::~LabelWalk() {
     cat_.clearFilter();

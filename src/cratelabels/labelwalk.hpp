@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/field.hpp"
 #include "platform/text/grouplist.hpp"
 
 namespace zandor {
@@ -39,6 +40,12 @@ private:
 };
 
 // The shared parts of the two forms.
-std::string showGroupCode(const std::string& typed);  // "05" and "5" -> " 5"
+std::string labelShowGroupCode(const std::string& typed);  // "05" and "5" -> " 5"
+// Empty, or a show group that exists (its name shown at `row`, column 42).
+Check showGroupCheck(App& app, int row);
+// A list of whole animal-group codes; `emptyAllowed` for the list of groups without names.
+Check labelGroupsCheck(bool emptyAllowed);
+// The first voucher number: 1 or higher.
+Check firstVoucherCheck();
 
 }  // namespace zandor
