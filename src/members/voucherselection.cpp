@@ -83,12 +83,12 @@ void TTddb(App& app) {
         // One journaled run, begun before the lock: every count is set, or none.
         ShowRun run(app, "Automatisch selecteren voor catalogusbon");
         if (!run.began().ok()) {
-            reportNotStored(app, inz, "De catalogusbonnen", run.began());
+            reportNotStored(app, inz, "Het toekennen van de catalogusbonnen", run.began());
         } else if (LOCKFILE(app, inz, 3)) {
             sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren voor catalogusbon ***", 80));
             const Status st = giveVouchers(app, inz, run, onePerAddress.text() == Session::ja);
             (void)inz.unlock();  // the run is over: committed or put back
-            if (!st.ok()) reportNotStored(app, inz, "De catalogusbonnen", st);
+            if (!st.ok()) reportNotStored(app, inz, "Het toekennen van de catalogusbonnen", st);
         }
         app.con.screen().clearRect(23, 0, 23, 79);
     }

@@ -3,6 +3,8 @@
 #include "members_fixture.hpp"
 
 #include "members/screens.hpp"
+#include "support/records.hpp"
+#include "support/runtrial.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -64,6 +66,45 @@ TEST_F(VoucherSelection, EscOrNeeChangesNothing) {
     TTddb(app());
     EXPECT_EQ(vouchers(), "03  3");
 }
+
+}  // namespace
+}  // namespace zandor::memberstest
+
+namespace zandor::memberstest {
+namespace {
+
+// The voucher run against a disk that dies or fails (testsupport::RunTrial): killed at any
+// call every exhibitor keeps his old count or has his new one, never a mix; a write that
+// fails puts every count back at once and says so, naming the table.
+void fillForVouchers(App& app) {
+    ASSERT_TRUE(VPOpenDbf(app));
+    const char* rows[][3] = {{"    1", "J", "3"}, {"    2", "N", "0"}, {"    3", "N", "1"}};
+    for (const auto& row : rows) {
+        testsupport::appendRecord(app, kInzArea, {{"INZCD", row[0]}, {"NAAM", "Inzender"}, {"JAAR0", row[1]},
+                                                  {"CATBON", row[2]}});
+    }
+}
+
+const testsupport::RunCase kVoucherRun[] = {{
+    "Vouchers",
+    {kInzArea},
+    fillForVouchers,
+    [](App& app) { ASSERT_TRUE(VPOpenDbf(app)); },
+    [](App& app, testsupport::RecordingConsole& con) {
+        con.type("N");
+        con.keys({Key::PgDn, 'J', 'J', Key::Enter, Key::Enter});
+        TTddb(app);
+    },
+    "Het toekennen van de catalogusbonnen is niet opgeslagen in het bestand Inzenders",
+}};
+
+class VoucherRun : public testsupport::RunTrial {};
+
+TEST_P(VoucherRun, KilledAtAnyCallEveryCountIsNewOrOld) { killedAtEveryCall(); }
+TEST_P(VoucherRun, AFailedWritePutsEveryCountBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Members, VoucherRun, ::testing::ValuesIn(kVoucherRun),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandor::memberstest
