@@ -79,6 +79,16 @@ TEST_F(CrateLabelRun, ThreeAcrossWithVouchersNumberedOnPerExhibitor) {
     EXPECT_NEAR(voucher41 - voucher40, 70, 3);
 }
 
+TEST_F(CrateLabelRun, ABreakOffEndsTheDocumentWhole) {
+    con().keysOnlyForWaits(false);  // the run sees the Esc typed ahead
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J'});
+    TTdba(app());
+    const std::string doc = readDocument(kDocument);
+    EXPECT_EQ(shape(doc), "");  // stopped before the first exhibitor
+    EXPECT_TRUE(doc.ends_with("\\sectd }")) << doc.substr(doc.size() - 40);
+    EXPECT_EQ(cat().filterText(), "");
+}
+
 TEST_F(CrateLabelRun, EscInTheFormOrTheVoucherWindowWritesNothing) {
     con().keys({Key::Esc});
     TTdba(app());
