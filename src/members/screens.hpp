@@ -49,6 +49,8 @@ bool setWholeTable(App& app, const char* field, const std::string& value);
 // in the face.
 void Vpcb(App& app);
 void VPcc(App& app);
+// The automatic catalogue-voucher selection of the voucher menu.
+void TTddb(App& app);
 
 // "Ja" when the field equals the yes value, else "- ".
 std::string jaMark(const std::string& value);

@@ -117,7 +117,9 @@ void TTdd(App& app) {
         menu.add("Handmatig selecteren voor catalogusbon", "Handmatig het aantal catalogusbonnen invullen", [&app] {
             selectionOrderMenu(app, "Catalogusbon", "Handmatig selecteren voor catalogusbon", SelectionKind::catbon, false);
         });
-        menu.add("Automatisch selecteren voor catalogusbon", "", [&app] { notYetAvailable(app); });
+        menu.add("Automatisch selecteren voor catalogusbon",
+                 "Alle inzenders van " + app.show.mm_cShowJaar + "een catalogusbon toekennen en andere niet",
+                 [&app] { TTddb(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });

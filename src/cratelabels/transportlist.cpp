@@ -1,0 +1,209 @@
+// The address lists per transporter: the exhibitors who travel with each transporter, each
+// transporter's list on new pages numbered from 1.
+#include "cratelabels/cratelabelruns.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_run.hpp"
+#include "platform/forms/forms.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tempindex.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+bool askTransport(App& app, TransportChoice& choice) {
+    InputScreen screen(app, "Vervoerslijsten", "Afhaalkaarten");
+    Form& form = screen.form();
+    useScreenColours(app, form);
+    screen.prompt(8, 5, "(A)lle vervoerders of (E)én vervoerder"_cp, 60);
+    screen.prompt(9, 5, "Inkooien op:", 42);
+    screen.prompt(11, 5, "De code van de vervoerder", 60);
+    screen.prompt(12, 5, "Naam van de vervoerder", 42);
+    screen.status(Session::cTekstZoek);
+    Field& who = form.add(8, 70, &choice.choice, "!", oneOf("AE"));
+    Field& cagingIn = form.add(9, 50, &choice.cagingIn, "@KS25 " + std::string(50, 'X'), notEmpty());
+    Field& code = form.add(11, 70, &choice.transporter, "@K 9999", {[&app](Field& f) {
+        return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), 1, 12, 50, 4)) ||
+               f.refuse("geen bestaande vervoerder (F4/F6=Zoeken)");
+    }});
+    code.readOnlyWhen([&who] { return who.text() == "E"; });
+    form.onSearch(form.numberOf(code), [&app, &code](int order) {
+        std::string picked = AllTrim(code.text());
+        if (ZOEKOPINDBF(app, kMeewArea, "", order, picked)) code.value() = picked;
+    });
+    int start = 0;
+    for (;;) {
+        screen.paint();
+        if (!form.readFields(1, form.fieldCount(), start)) return false;
+        start = 0;
+        if (AllTrim(cagingIn.text()) == "woensdag") {  // the day still to be completed
+            start = form.numberOf(cagingIn);
+            continue;
+        }
+        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
+    }
+    choice.transporter = numberForm(choice.transporter, 4);
+    return true;
+}
+
+// A line of a block: the style, the text (data escaped by the caller) and the closing piece.
+std::string transportLine(const RtfPieces& p, const std::string& style, const std::string& text,
+                          const std::string& close) {
+    return p.rtf_begin + RTFOPMAAK(style) + text + close;
+}
+
+struct Transporter {
+    std::string code, naam, adres, postcd, plaats, land, telefoon;
+};
+
+Transporter transporterOf(App& app, const std::string& code) {
+    Transporter t{code, "", "", "", "", "", ""};
+    WorkArea& meew = app.db.area(kMeewArea);
+    if (!meew.used()) return t;
+    (void)meew.setOrder(kCodeOrder);
+    if (!meew.seek(code)) return t;
+    t.naam = meew.text("NAAM");
+    t.adres = meew.text("ADRES");
+    t.postcd = meew.text("POSTCD");
+    t.plaats = meew.text("PLAATS");
+    t.land = meew.text("LAND");
+    t.telefoon = meew.text("TELEFOON");
+    return t;
+}
+
+std::string transporterHeader(App& app, const Transporter& t, const TransportChoice& choice) {
+    const RtfPieces& p = app.rtf;
+    const RtfSettings& r = app.user.r;
+    const std::string tab = p.rtf_tab;
+    return paragraphFormat({.tabs = {leftTab(1408)}}) +
+           transportLine(p, r.r_kop, RTFCONVERT("Vervoerderslijst " + app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar),
+                         p.rtf_eind) +
+           p.rtf_regel +
+           transportLine(p, r.r_tekst, RTFCONVERT("Inkooien op: " + AllTrim(choice.cagingIn)), p.rtf_eind) + p.rtf_regel +
+           transportLine(p, r.r_tekst + "JNNN", "Vervoerder:" + tab + RTFCONVERT(AllTrim(t.naam)), p.rtf_eind) +
+           transportLine(p, r.r_tekst, "Adres:" + tab + RTFCONVERT(AllTrim(t.adres)), p.rtf_eind) +
+           transportLine(p, r.r_tekst,
+                         "Plaats:" + tab + RTFCONVERT(AllTrim(AllTrim(t.postcd) + "  " + AllTrim(t.plaats) + " " + t.land)),
+                         p.rtf_eind) +
+           transportLine(p, r.r_tekst, "Tel:" + tab + RTFCONVERT(AllTrim(t.telefoon)), p.rtf_eind) + p.rtf_regel +
+           transportLine(p, r.r_tekst + "NNJN", "Inzenders die zich hebben aangemeld:", p.rtf_eind) +
+           transportLine(p, r.r_tekst + "NJNN", "Code" + tab + "Gegevens", p.rtf_eind) + p.rtf_regel;
+}
+
+std::string exhibitorBlock(App& app, const WorkArea& inz) {
+    const RtfPieces& p = app.rtf;
+    const std::string& style = app.user.r.r_tekst;
+    const std::string tab = p.rtf_tab;
+    std::string name = AllTrim(inz.text("NAAM"));
+    if (inz.text("JEUGD") == Session::ja) name += " (Jeugdlid)";
+    std::string s = transportLine(p, style, RTFCONVERT(AllTrim(inz.text("INZCD"))) + tab + RTFCONVERT(name), p.rtf_eindkp);
+    s += transportLine(p, style,
+                       tab + RTFCONVERT(AllTrim(inz.text("ADRES")) + ", " +
+                                        AllTrim(AllTrim(inz.text("POSTCD")) + "  " + AllTrim(inz.text("PLAATS"))) + " " +
+                                        inz.text("LAND")),
+                       p.rtf_eindkp);
+    const std::string phone = AllTrim(inz.text("TELEFOON"));
+    const std::string mobile = AllTrim(inz.text("MOBIEL"));
+    if (!phone.empty() || !mobile.empty()) {
+        const std::string numbers = phone.empty() ? mobile : (mobile.empty() ? phone : phone + " / " + mobile);
+        s += transportLine(p, style, tab + RTFCONVERT("Telefoon: " + numbers), p.rtf_eindkp);
+    }
+    s += transportLine(p, style, tab + RTFCONVERT("Aantal dieren (nummers): " + AllTrim(Str(inz.number("AANTAL"), 3))),
+                       p.rtf_eindkp);
+    s += transportLine(p, style, tab + RTFCONVERT("Aantal kisten: "), p.rtf_eindkp);
+    return s + p.rtf_regel;
+}
+
+std::string totalBlock(App& app, int counted, const Transporter& t) {
+    const RtfPieces& p = app.rtf;
+    const RtfSettings& r = app.user.r;
+    return transportLine(p, r.r_tekst, p.rtf_regel + "Totaal aantal inzenders " + std::to_string(counted), p.rtf_eindkp) +
+           transportLine(p, r.r_TekstSmall + "NJNN", RTFCONVERT("(" + AllTrim(NAAMNORMAAL(t.naam)) + ")"), p.rtf_eindkp);
+}
+
+// What the list leaves to undo at every end: the exhibitors' own orders with the code order
+// in control, no filter, no lock.
+class TransportListEnd {
+public:
+    TransportListEnd(App& app, WorkArea& inz) : app_(app), inz_(inz) {}
+    ~TransportListEnd() {
+        inz_.clearFilter();
+        if (const Status s = setShowOrders(app_, inz_, kInzArea); !s.ok()) reportReadFailure(app_, s);
+        DBUNLOCKALL(app_);
+        (void)app_.db.select(kCatArea);
+    }
+    TransportListEnd(const TransportListEnd&) = delete;
+    TransportListEnd& operator=(const TransportListEnd&) = delete;
+
+private:
+    App& app_;
+    WorkArea& inz_;
+};
+
+}  // namespace
+
+void TTdea(App& app, TransportChoice& choice) {
+    if (!askTransport(app, choice)) return;
+    WorkArea& inz = app.db.area(kInzArea);
+    TransportListEnd end(app, inz);
+    // The list reads the exhibitors: their table is the one held still while it is written.
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 5)) return;
+    RtfRun out;
+    out.cBestand = "Keuring Vervoerslijst met inzenders";
+    if (!PREPAIRPRINTTOFILE(app, out)) return;
+    const std::string footer = pageFooter(paragraphFormat({.align = Align::right}) + "{\\plain\\fs18\\b Pagina " +
+                                          pageNumberField() + "}\\par ");
+    const std::string setup = pageSetupString({.marginLeft = 849, .marginRight = 902, .marginTop = 567,
+                                               .marginBottom = 567}) + footer;
+    if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) return (void)FCLOSE(app, out);
+    statusLine(app, Session::cTekstMoment);
+    std::string file;
+    const Result<int> added = INDEXTIJDELIJK(app, inz, 12, file);
+    Status moved = added.ok() ? inz.setOrder(added.value()) : added.status();
+    const bool one = choice.choice == "E";
+    const std::string wanted = choice.transporter;
+    if (one) {
+        inz.setFilter({"INZ->relacd=aInputGet[3]", [wanted](const WorkArea& a) { return a.text("RELACD") == wanted; }});
+    } else {
+        inz.setFilter({"!Empty(INZ->relacd)", [](const WorkArea& a) { return !Empty(a.text("RELACD")); }});
+    }
+    if (moved.ok()) moved = inz.goTop();
+    statusLine(app, Session::cTekstAfbreken);
+    RunProgress progress(app, "printen vervoerderslijsten");
+    // A break-off or a failed write still ends the document with its closing piece.
+    const auto stop = [&] {
+        (void)out.RTFWRITE(app.rtf.rtf_enddoc);
+        (void)FCLOSE(app, out);
+    };
+    while (moved.ok() && !inz.eof()) {
+        const Transporter t = transporterOf(app, inz.text("RELACD"));
+        if (!out.RTFWRITE(transporterHeader(app, t, choice))) return stop();
+        progress.line([&t] { return t.naam; });
+        int counted = 0;
+        while (moved.ok() && !inz.eof() && inz.text("RELACD") == t.code) {
+            if (progress.stopRequested()) return stop();
+            if (inz.number("AANTAL") > 0) {
+                if (!out.RTFWRITE(exhibitorBlock(app, inz))) return stop();
+                ++counted;
+            }
+            moved = inz.skip();
+        }
+        if (!out.RTFWRITE(totalBlock(app, counted, t))) return stop();
+        if (moved.ok() && !inz.eof() && !out.RTFWRITE(sectionBreak(true))) return stop();
+    }
+    if (!moved.ok()) {
+        reportReadFailure(app, moved);
+        out.abandon();
+        return;
+    }
+    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) return (void)FCLOSE(app, out);
+    (void)finishDocument(app, out);
+}
+
+}  // namespace zandor

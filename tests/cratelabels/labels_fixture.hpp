@@ -1,0 +1,61 @@
+#pragma once
+// A show with exhibitors, breeds, colours and a class, the tables of the cards menu open and
+// related as that menu relates them, and a text folder for the documents.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cratelabels/cratelabelruns.hpp"
+#include "show/show_fixture.hpp"
+
+namespace zandor::labelstest {
+
+using showtest::FieldValues;
+using showtest::ShowTest;
+
+// The keys after it are typed once the program waits: a run does not take them for a
+// break-off.
+constexpr int kLater = testsupport::RecordingBackend::kWhenWaiting;
+
+class LabelShow : public ShowTest {
+protected:
+    void SetUp() override {
+        ShowTest::SetUp();
+        tekst = folder + "/tekst/";
+        std::filesystem::create_directories(tekst);
+        App& a = app();
+        a.user.m_map_tekst = tekst;
+        a.user.m_DefaultGroepen = "01,03";
+        a.show.mm_cShowNaam = "Kleindierenshow Ede";
+        a.show.mm_cShowJaar = "2027";
+        openTables();
+        ASSERT_TRUE(relateEntries(a).ok());
+        for (const char* group : {"01", "03", "04"}) {
+            one().append(kRasArea, {{"RASCD", std::string(group) + "   1"}, {"RAS", std::string("Ras ") + group}});
+            one().append(kKleurArea, {{"KLEURCD", std::string(group) + "   1"}, {"KLEUR", "Wit"}});
+        }
+        one().append(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude ram"}, {"KLASKORT", "OR"}});
+        (void)a.db.select(kCatArea);
+        con().keysOnlyForWaits();
+    }
+
+    // An entry of exhibitor `code` in group `group` and cage `kooi`.
+    std::uint32_t add(const std::string& code, const std::string& kooi, const std::string& group = "01",
+                      FieldValues more = {}) {
+        more.insert(more.begin(), {{"KLEURCD", group + "   1"}, {"KLASCD", "  10"}, {"SUBSHOWCD", " 1"}});
+        return entry(code, group + "   1", PADLEFT(kooi, 5) + " ", more);
+    }
+
+    std::string readDocument(const std::string& name) {
+        std::ifstream in(tekst + name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool exists(const std::string& name) { return std::filesystem::exists(tekst + name); }
+
+    std::string tekst;
+};
+
+}  // namespace zandor::labelstest

@@ -1,0 +1,83 @@
+// The address lists per transporter: who is listed, the blocks of an exhibitor, and each
+// transporter's pages numbered from 1.
+#include <gmock/gmock.h>
+
+#include "labels_fixture.hpp"
+#include "support/libreoffice.hpp"
+
+namespace zandor::labelstest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::occurrences;
+
+const char* const kTransportDocument = "T_Keuring Vervoerslijst met inzenders.rtf";
+
+struct TransportList : LabelShow {
+    void SetUp() override {
+        LabelShow::SetUp();
+        one().append(kMeewArea, {{"RELACD", "   7"}, {"NAAM", "Vervoer, V."}, {"PLAATS", "Ede"}});
+        one().append(kMeewArea, {{"RELACD", "   8"}, {"NAAM", "Rijder, R."}});
+        exhibitor("1", "Jansen, P.", {{"RELACD", "   7"}, {"AANTAL", "3"}, {"MOBIEL", "06-1234"}, {"JEUGD", "J"}});
+        exhibitor("2", "Bakker, K.", {{"RELACD", "   7"}, {"AANTAL", "0"}});
+        exhibitor("3", "Claes, C. {x}", {{"RELACD", "   8"}, {"AANTAL", "1"}, {"TELEFOON", "0318-1"},
+                                         {"MOBIEL", "06-9"}});
+        exhibitor("4", "Dekker, D.", {{"AANTAL", "5"}});
+    }
+    std::string run(const std::string& choice) {
+        if (choice == "E") {
+            choice_.choice = "E";  // kept from the last run
+            con().keys({Key::Enter});
+            one().type("woensdag 3 jan");
+            con().keys({Key::Enter});
+            one().type("8");
+            con().keys({Key::Enter});
+        } else {
+            con().keys({Key::Enter});
+            one().type("woensdag 3 jan");
+            con().keys({Key::PgDn});
+        }
+        con().keys({'J', kLater, Key::Enter, kLater, Key::Enter});
+        TTdea(app(), choice_);
+        return readDocument(kTransportDocument);
+    }
+    TransportChoice choice_;
+};
+
+TEST_F(TransportList, EveryTransporterOnPagesOfItsOwn) {
+    const std::string doc = run("A");
+    EXPECT_EQ(occurrences(doc, "Vervoerderslijst Kleindierenshow Ede 2027"), 2);
+    EXPECT_EQ(occurrences(doc, "\\pgnrestart"), 1);  // between the two, not after the last
+    EXPECT_THAT(doc, HasSubstr("Jansen, P. (Jeugdlid)"));
+    EXPECT_THAT(doc, HasSubstr("Telefoon: 06-1234"));
+    EXPECT_THAT(doc, HasSubstr("Telefoon: 0318-1 / 06-9"));
+    EXPECT_THAT(doc, HasSubstr("Claes, C. \\{x\\}"));
+    EXPECT_THAT(doc, Not(HasSubstr("Bakker")));  // no entries
+    EXPECT_THAT(doc, Not(HasSubstr("Dekker")));  // no transporter
+    EXPECT_THAT(doc, HasSubstr("Inkooien op: woensdag 3 jan"));
+    EXPECT_EQ(inz().order(), 1);
+    EXPECT_EQ(inz().filterText(), "");
+
+    auto docs = testsupport::readDocuments({tekst + kTransportDocument});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    ASSERT_EQ(docs[0].pages.size(), 2u);
+    for (const std::string& page : docs[0].pages) EXPECT_THAT(page, HasSubstr("Pagina 1"));
+}
+
+TEST_F(TransportList, OneTransporterAndTheBareDayRefused) {
+    const std::string doc = run("E");
+    EXPECT_EQ(occurrences(doc, "Vervoerderslijst"), 1);
+    EXPECT_THAT(doc, HasSubstr("Claes"));
+    EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
+    EXPECT_EQ(choice_.transporter, "   8");
+    // The day left as "woensdag" is asked again: Esc then leaves without a document.
+    std::filesystem::remove(tekst + kTransportDocument);
+    con().keys({Key::PgDn, kLater, Key::Esc});
+    choice_.cagingIn = "woensdag";
+    TTdea(app(), choice_);
+    EXPECT_FALSE(exists(kTransportDocument));
+}
+
+}  // namespace
+}  // namespace zandor::labelstest
