@@ -1,4 +1,6 @@
 // The counts menu and the prompts of the count lists.
+#include <cctype>
+
 #include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/grouplist.hpp"
@@ -9,9 +11,6 @@
 #include "show/tables/showtables.hpp"
 
 namespace zandor {
-
-namespace {
-
 
 // The 18 animal groups as a guide below the prompt, from `firstRow`.
 void showGroupGuide(App& app, int firstRow) {
@@ -27,8 +26,16 @@ void showGroupGuide(App& app, int firstRow) {
 
 Validator groupsTyped(App& app) {
     return [&app](Field& f) {
-        if (!CHARONLY("1234567890", f.text()).empty()) return true;
-        MEDEDELING(app, "Geef een of meer diergroepen, gescheiden door komma's, bijvoorbeeld 01,03.", "Attentie");
+        const GroupList list = GroupList::parse(f.text());
+        bool known = !list.empty();
+        for (const std::string& code : list.codes()) {
+            const bool number = code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
+                                std::isdigit(static_cast<unsigned char>(code[1]));
+            known = known && number && std::stoi(code) >= 1 && std::stoi(code) <= kAnimalGroups;
+        }
+        if (known) return true;
+        MEDEDELING(app, "Geef een of meer diergroepen (01 t/m 18), gescheiden door komma's, bijvoorbeeld 01,03.",
+                   "Attentie");
         return false;
     };
 }
@@ -43,9 +50,7 @@ Validator showGroupKnown(App& app) {
     };
 }
 
-// The questions after the form, the lock and the filter. `groups` as typed; `showGroup` in
-// code form, blank for all.
-bool prepareList(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
+bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
     const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     WorkArea& cat = app.db.area(kCatArea);
@@ -65,7 +70,9 @@ bool prepareList(App& app, const std::string& groups, const std::string& showGro
     return true;
 }
 
-}  // namespace
+std::string showGroupCode(std::string_view typed) {
+    return Empty(typed) ? std::string("  ") : JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(typed), 2), ' ', '0'));
+}
 
 bool TTbdaGet(App& app) {
     Form form(app.con);
@@ -78,7 +85,7 @@ bool TTbdaGet(App& app) {
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    return prepareList(app, groups.trimmed(), "", kCatByCage, kCatByBreed);
+    return prepareCountSelection(app, groups.trimmed(), "", kCatByCage, kCatByBreed);
 }
 
 bool TTbeGetMenuShowGroep(App& app) {
@@ -99,9 +106,7 @@ bool TTbeGetMenuShowGroep(App& app) {
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    const std::string code = Empty(showGroup.trimmed()) ? std::string("  ")
-                                                         : JUSTRIGHT(REPLLEFT(PADRIGHT(showGroup.trimmed(), 2), ' ', '0'));
-    return prepareList(app, groups.trimmed(), code, 6, 5);
+    return prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), 6, 5);
 }
 
 void TTbd(App& app) {

@@ -1,0 +1,52 @@
+#pragma once
+// What the printed count lists share: the walk over CAT in the order and filter the prompt
+// set, with its reads, writes, break-off test and the end of the document.
+#include <string>
+
+#include "platform/docs/rtf.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
+
+namespace zandor {
+
+class App;
+
+// The show line of a page header: show name, year, " te " and place, in italics.
+std::string showLine(App& app);
+
+class CountListWalk {
+public:
+    CountListWalk(App& app, RtfRun& out);
+
+    // CAT on its first selected entry, the break-off text on the status line. False after a
+    // failed read.
+    bool start();
+    // The end of the run: a finished or broken-off document gets its closing piece and is
+    // shown; after a failed write or read the document is not made and the user is told why.
+    void finish(bool complete);
+
+protected:
+    bool more() const { return read_.ok() && !cat.eof(); }
+    bool readOk() const { return read_.ok(); }
+    bool next();
+    std::string field(const char* name) const { return cat.text(name); }
+    // A field of the record a relation put the table on; empty when there is none.
+    std::string related(int area, const char* name) const;
+    bool write(const std::string& text) { return out_.RTFWRITE(text); }
+    // The break-off test before a unit of work; true when the user stops.
+    bool stop();
+
+    App& app;
+    WorkArea& cat;
+    const RtfPieces& p;
+    const RtfSettings& r;
+    RunProgress progress;
+
+private:
+    RtfRun& out_;
+    Status read_;
+    bool brokenOff_ = false;
+};
+
+}  // namespace zandor
