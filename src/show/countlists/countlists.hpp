@@ -21,5 +21,6 @@ bool TTbeGetZonderShowgroep(App& app);
 void TTbeClose(App& app);
 
 void ttbea(App& app);  // "Aantallen per ras": per show group and breed, with or without varieties
+void TTbed(App& app);  // "Aantallen per ras (kooienlijst 1)": the compressed cage list
 
 }  // namespace zandor

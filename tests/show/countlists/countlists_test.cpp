@@ -58,6 +58,14 @@ protected:
         return testsupport::fileText(tekst + (varieties == 'M' ? "T_Inschrijving Aantallen per showgroep per ras.rtf"
                                                                : "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf"));
     }
+    // Item 4 of the menu: all show groups, groups 01 and 03, cages given.
+    std::string cageList1() {
+        con().keys({'4', Key::Enter});
+        one().type("1,3");
+        con().keys({Key::Enter, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+        TTbe(app());
+        return testsupport::fileText(tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf");
+    }
     std::string line(std::initializer_list<std::string> columns) {
         std::string text = p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst);
         bool first = true;
@@ -67,10 +75,10 @@ protected:
         }
         return text;
     }
-    std::string total(const std::string& label, const std::string& flags, int count) {
-        const std::string& t = p().rtf_tab;
-        return p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst + flags) + label + t + t + t + t +
-               std::to_string(count) + p().rtf_eind;
+    std::string total(const std::string& label, const std::string& flags, int count, int tabs = 4) {
+        std::string text = p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst + flags) + label;
+        for (int t = 0; t < tabs; ++t) text += p().rtf_tab;
+        return text + std::to_string(count) + p().rtf_eind;
     }
     const RtfPieces& p() { return app().rtf; }
     std::string tekst;
@@ -128,15 +136,36 @@ TEST_F(CountLists, GroupsTypedWithoutCommasAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf"));
 }
 
-TEST_F(CountLists, LibreOfficeOpensTheBreedCounts) {
+TEST_F(CountLists, CageList1JoinsBreedsOfOneCageSizeWithinAnAnimalGroup) {
+    twoShowGroups(true);
+    const std::string doc = cageList1();
+    const std::string& end = p().rtf_eind;
+    EXPECT_THAT(doc, HasSubstr("Kooienlijst 1 d.d. 16-12-26"));
+    EXPECT_THAT(doc, HasSubstr(line({"1", "Ancona", "3", "Barnevelder", "60x60", "3"}) + end));
+    EXPECT_THAT(doc, HasSubstr(line({"7", "Sebright \\'fc", "7", "Sebright \\'fc", "40x40", "1"}) + end));
+    EXPECT_THAT(doc, HasSubstr(line({"10", "Ancona", "10", "Ancona", "60x60", "1"}) + end));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal grote hoenders", "JJNN", 3)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 1 standaard", "JJNN", 4)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 2 jeugd", "JJNN", 1)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal", "JJNJ", 5, 5) + p().rtf_regel + p().rtf_enddoc));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+}
+
+TEST_F(CountLists, LibreOfficeOpensTheLists) {
     twoShowGroups(true);
     (void)breedList('Z', true);
+    (void)cageList1();
     const auto docs = testsupport::readDocuments(
-        {tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf"});
-    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
-    EXPECT_THAT(docs[0].text, HasSubstr("Sebright \u00fc"));
+        {tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf",
+         tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf"});
+    for (const auto& doc : docs) {
+        ASSERT_TRUE(doc.opened) << doc.problem;
+        EXPECT_THAT(doc.text, HasSubstr("Sebright \u00fc"));
+        EXPECT_THAT(doc.text, HasSubstr("d.d. 16-12-26"));
+    }
     EXPECT_THAT(docs[0].text, HasSubstr("Totaal 1 Standaard"));
-    EXPECT_THAT(docs[0].text, HasSubstr("d.d. 16-12-26"));
+    EXPECT_THAT(docs[1].text, HasSubstr("Totaal 1 standaard"));
 }
 
 }  // namespace
