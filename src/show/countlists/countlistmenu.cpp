@@ -61,6 +61,8 @@ void TTbe(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
         switch (nMenuKeus) {
             case 1: ttbea(app); break;
+            case 2: TTbeb(app); break;
+            case 3: TTbec(app); break;
             case 4: TTbed(app); break;
             default: notYetAvailable(app); break;
         }

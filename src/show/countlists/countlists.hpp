@@ -21,6 +21,8 @@ bool TTbeGetZonderShowgroep(App& app);
 void TTbeClose(App& app);
 
 void ttbea(App& app);  // "Aantallen per ras": per show group and breed, with or without varieties
+void TTbeb(App& app);  // "Aantallen per ras en kleur"
+void TTbec(App& app);  // "Aantallen per ras, kleur en klasse"
 void TTbed(App& app);  // "Aantallen per ras (kooienlijst 1)": the compressed cage list
 
 }  // namespace zandor

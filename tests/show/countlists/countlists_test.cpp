@@ -66,6 +66,29 @@ protected:
         TTbe(app());
         return testsupport::fileText(tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf");
     }
+    // Show group 1 only: Ancona white (two of class "O / M"), black (one "Jong"); Barnevelder
+    // white ("Jong"); Sebright of a colour KLEUR does not hold.
+    void colours() {
+        one().append(kKleurArea, {{"KLEURCD", "01   1"}, {"KLEUR", "Wit"}});
+        one().append(kKleurArea, {{"KLEURCD", "01   2"}, {"KLEUR", "Zwart"}});
+        one().append(kKlasArea, {{"KLASCD", "   1"}, {"KLASKORT", "O / M"}});
+        one().append(kKlasArea, {{"KLASCD", "   2"}, {"KLASKORT", "Jong"}});
+        const struct { const char* rascd; int cage; const char* kleurcd; const char* klascd; } entries[] = {
+            {"01   1", 1, "01   1", "   1"}, {"01   1", 2, "01   1", "   1"}, {"01   1", 3, "01   2", "   2"},
+            {"01   2", 4, "01   1", "   2"}, {"03   1", 7, "03   9", "   1"}};
+        for (const auto& e : entries)
+            entry("1", e.rascd, PADLEFT(std::to_string(e.cage), 5) + " ",
+                  {{"SUBSHOWCD", " 1"}, {"KLEURCD", e.kleurcd}, {"KLASCD", e.klascd}});
+    }
+    // Item 2 or 3 of the menu: all show groups, groups 01 and 03, cages given.
+    std::string colourList(bool withClasses) {
+        con().keys({withClasses ? '3' : '2', Key::Enter});
+        one().type("1,3");
+        con().keys({Key::Enter, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+        TTbe(app());
+        return testsupport::fileText(tekst + (withClasses ? "T_Inschrijving Aantallen per showgroep per ras per kleur en klasse.rtf"
+                                                          : "T_Inschrijving Aantallen per showgroep per ras en kleur.rtf"));
+    }
     std::string line(std::initializer_list<std::string> columns) {
         std::string text = p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst);
         bool first = true;
@@ -152,13 +175,45 @@ TEST_F(CountLists, CageList1JoinsBreedsOfOneCageSizeWithinAnAnimalGroup) {
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
 }
 
+TEST_F(CountLists, ColourCountsGiveABreedOfSeveralColoursItsTotal) {
+    colours();
+    const std::string doc = colourList(false);
+    const std::string& end = p().rtf_eind;
+    const std::string& regel = p().rtf_regel;
+    EXPECT_THAT(doc, HasSubstr(keepWithNextAtStart(line({"Ancona "}) + p().rtf_eindkp) + line({"", "Wit", "2"}) + end +
+                               line({"", "Zwart", "1", "3"}) + end + regel));
+    EXPECT_THAT(doc, HasSubstr(line({"", "Wit", "", "1"}) + end + regel));
+    EXPECT_THAT(doc, HasSubstr(line({"", "<Geen kleur>", "", "1"}) + end + regel));
+    EXPECT_THAT(doc, HasSubstr(regel + total("Totaal Grote hoenders", "JJNJ", 4, 2)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 1 Standaard", "JJNN", 5, 2)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal" + Space(10), "JJNJ", 5, 2) + regel + p().rtf_enddoc));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+}
+
+TEST_F(CountLists, ClassCountsListTheClassesOfAColourOnOneLine) {
+    colours();
+    const std::string doc = colourList(true);
+    const std::string& t = p().rtf_tab;
+    const std::string classes = p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst + "NJNN") + t + t;
+    const std::string counts = p().rtf_enddoc + line({""});
+    EXPECT_THAT(doc, HasSubstr(classes + "om 2" + counts + t + "2" + p().rtf_eind));
+    EXPECT_THAT(doc, HasSubstr(classes + "jong 1" + counts + t + "1" + t + "3" + p().rtf_eind + p().rtf_regel));
+    EXPECT_THAT(doc, HasSubstr(classes + "jong 1" + counts + t + t + "1" + p().rtf_eind + p().rtf_regel));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal showgroep", "JJNN", 5, 2)));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+}
+
 TEST_F(CountLists, LibreOfficeOpensTheLists) {
     twoShowGroups(true);
     (void)breedList('Z', true);
     (void)cageList1();
+    (void)colourList(false);
+    (void)colourList(true);
     const auto docs = testsupport::readDocuments(
         {tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf",
-         tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf"});
+         tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf",
+         tekst + "T_Inschrijving Aantallen per showgroep per ras en kleur.rtf",
+         tekst + "T_Inschrijving Aantallen per showgroep per ras per kleur en klasse.rtf"});
     for (const auto& doc : docs) {
         ASSERT_TRUE(doc.opened) << doc.problem;
         EXPECT_THAT(doc.text, HasSubstr("Sebright \u00fc"));
@@ -166,6 +221,8 @@ TEST_F(CountLists, LibreOfficeOpensTheLists) {
     }
     EXPECT_THAT(docs[0].text, HasSubstr("Totaal 1 Standaard"));
     EXPECT_THAT(docs[1].text, HasSubstr("Totaal 1 standaard"));
+    EXPECT_THAT(docs[2].text, HasSubstr("<Geen kleur>"));
+    EXPECT_THAT(docs[3].text, HasSubstr("Totaal showgroep"));
 }
 
 }  // namespace
