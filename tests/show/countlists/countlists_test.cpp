@@ -149,6 +149,20 @@ TEST_F(CountLists, BeforeCageNumberingTheRangesAreTheDashAlone) {
     EXPECT_THAT(doc, HasSubstr(total("Totaal", "JJNJ", 5)));
 }
 
+TEST_F(CountLists, ABreakOffEndsTheDocumentAfterTheLastPieceWritten) {
+    twoShowGroups(true);
+    // Esc waits when the run starts: asked after the first animal-group heading, and stopped.
+    con().keys({'1', Key::Enter, 'Z', Key::Enter});
+    one().type("1,3");
+    con().keys({Key::Enter, 'J', 'J', Key::Enter, Key::Esc, 'J', kLater, Key::Enter, Key::Esc});
+    TTbe(app());
+    const std::string doc =
+        testsupport::fileText(tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf");
+    EXPECT_THAT(doc, HasSubstr("Diergroep: Grote hoenders" + p().rtf_eind + p().rtf_regel + p().rtf_enddoc));
+    EXPECT_THAT(doc, Not(HasSubstr("Ancona")));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+}
+
 TEST_F(CountLists, GroupsTypedWithoutCommasAreRefused) {
     twoShowGroups(true);
     con().keys({'1', Key::Enter, Key::Enter});
