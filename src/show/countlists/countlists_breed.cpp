@@ -24,15 +24,14 @@ public:
     BreedCounts(App& app, RtfRun& out, bool withVarieties) : CountListWalk(app, out), withVarieties_(withVarieties) {}
 
     bool walk() {
-        while (more()) {
-            if (!showGroup()) return false;
-        }
-        return !any_ || write(total("Totaal", "JJNJ", total_));
+        int count = 0;
+        if (!showGroups(count)) return false;
+        return count == 0 || write(total("Totaal", "JJNJ", count));
     }
 
 private:
     // A heading: keeps with what follows when the varieties are listed, as the list always did.
-    std::string heading(const std::string& text) const {
+    std::string breedHeading(const std::string& text) const {
         return p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT(text) +
                (withVarieties_ ? p.rtf_eindkp + p.rtf_regelkp : p.rtf_eind + p.rtf_regel);
     }
@@ -55,22 +54,17 @@ private:
                std::to_string(count);
     }
 
-    bool showGroup() {
-        const std::string code = field("SUBSHOWCD");
-        const std::string caption = AllTrim(code) + " " + AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, 1));
-        any_ = true;
-        int count = 0;
-        if (!write(p.rtf_regel + heading("Showgroep: " + caption))) return false;
-        while (more() && field("SUBSHOWCD") == code) {
-            if (!animalGroup(code, count)) return false;
-        }
-        return !readOk() ? false : write(total("Totaal " + caption, "JJNN", count));
+    std::string showGroupHeading(const std::string& caption) const override {
+        return p.rtf_regel + breedHeading("Showgroep: " + caption);
+    }
+    std::string showGroupTotal(const std::string& caption, int count) const override {
+        return total("Totaal " + caption, "JJNN", count);
     }
 
-    bool animalGroup(const std::string& showGroup, int& showCount) {
+    bool animalGroup(const std::string& showGroup, int& showCount) override {
         const std::string group = Left(field("RASCD"), 2);
         const std::string name = AllTrim(GROEP(app, group, 3));
-        if (!write(heading("Diergroep: " + name))) return false;
+        if (!write(breedHeading("Diergroep: " + name))) return false;
         if (stop()) return false;
         int count = 0;
         while (more() && field("SUBSHOWCD") == showGroup && Left(field("RASCD"), 2) == group) {
@@ -103,7 +97,6 @@ private:
                 if (!next()) return false;
             }
             groupCount += count;
-            total_ += count;
             std::string text;
             if (!breedLineWritten) {
                 text = p.rtf_begin + RTFOPMAAK(r.r_tekst) + RTFCONVERT(breedName) + p.rtf_tab +
@@ -121,8 +114,6 @@ private:
     }
 
     bool withVarieties_;
-    bool any_ = false;
-    int total_ = 0;
 };
 
 }  // namespace
@@ -138,14 +129,9 @@ void ttbea(App& app) {
         screen.say(10, 5, "Overzicht van de volgende diergroepen:");
         showGroupGuide(app, 13);
     };
-    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
+    Field& showGroup = addShowGroupField(app, form);
     Field& varieties = form.add(8, 63, std::string("Z"), "@K! A", oneOf("MZ"));
-    Field& groups = form.add(11, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-                                groupsTyped(app));
-    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
-        std::string code = showGroup.trimmed();
-        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
-    });
+    Field& groups = addGroupsField(app, form, 11);
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
@@ -157,12 +143,8 @@ void ttbea(App& app) {
     relateEntry(app, {kRasArea, kVarieteitArea});
 
     RtfRun out;
-    out.cBestand = withVarieties ? "Inschrijving Aantallen per showgroep per ras"
-                                 : "Inschrijving Aantallen per showgroep per ras zonder varieteiten";
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!openCountList(app, out, withVarieties ? "Inschrijving Aantallen per showgroep per ras"
+                                 : "Inschrijving Aantallen per showgroep per ras zonder varieteiten")) return;
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     const TabStops header = {leftTab(0), rightTab(5525), leftTab(5667), rightTab(7083), leftTab(7366), rightTab(9067),
@@ -176,11 +158,9 @@ void ttbea(App& app) {
     if (!withVarieties) heading += paragraphOf(p, r.r_TekstSmall, "(Zonder vermelding van de vari\x89teiten)");
     heading += p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") + p.rtf_regel +
                tabbed(p, {"Ras", "Kooi", "t/m Kooi", "Aantal", "Kooimaat", "Groep"}) + p.rtf_eind + p.rtf_regel;
-    const PageSetup page{.marginLeft = 850, .marginRight = 567, .marginTop = 1134, .marginBottom = 1134,
-                         .footnotes = false};
+    const PageSetup page{.marginLeft = 850, .marginRight = 567, .marginTop = 1134, .marginBottom = 1134};
     BreedCounts walk(app, out, withVarieties);
-    const bool started = out.RTFWRITE(documentHeader(p, r, pageSetupString(page), true)) &&
-                         out.RTFWRITE(pageHeader(heading) + paragraphFormat({.tabs = body}));
+    const bool started = startCountList(app, out, page, heading, paragraphFormat({.tabs = body}));
     walk.finish(started && walk.start() && walk.walk());
 }
 

@@ -20,9 +20,7 @@ public:
 
     bool walk() {
         int total = 0;
-        while (more()) {
-            if (!showGroup(total)) return false;
-        }
+        if (!showGroups(total)) return false;
         return total == 0 || write(p.rtf_regel + totalLine("Totaal", "JJNJ", 5, total));
     }
 
@@ -32,26 +30,14 @@ private:
         for (int t = 0; t < tabs; ++t) text += p.rtf_tab;
         return text + std::to_string(count) + p.rtf_eind + p.rtf_regel;
     }
-    std::string heading(const std::string& text) const {
-        return p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT(text) + p.rtf_eindkp + p.rtf_regelkp;
-    }
     // The breed name of the current entry in the width of its column.
     std::string breedName() { return AllTrim(PADRIGHT(RASNAAM(app), 26)); }
 
-    bool showGroup(int& total) {
-        const std::string code = field("SUBSHOWCD");
-        const std::string caption = AllTrim(code) + " " + AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, 1));
-        if (!write(p.rtf_regel + heading("Showgroep: " + caption))) return false;
-        int count = 0;
-        while (more() && field("SUBSHOWCD") == code) {
-            if (!animalGroup(code, count)) return false;
-        }
-        if (!readOk()) return false;
-        total += count;
-        return write(totalLine("Totaal " + Lower(caption), "JJNN", 4, count));
+    std::string showGroupTotal(const std::string& caption, int count) const override {
+        return totalLine("Totaal " + Lower(caption), "JJNN", 4, count);
     }
 
-    bool animalGroup(const std::string& showGroup, int& showCount) {
+    bool animalGroup(const std::string& showGroup, int& showCount) override {
         const std::string group = Left(field("RASCD"), 2);
         const std::string name = AllTrim(GROEP(app, group, 3));
         if (stop()) return false;
@@ -95,11 +81,7 @@ void TTbed(App& app) {
     }
     relateEntry(app, {kRasArea, kVarieteitArea});
     RtfRun out;
-    out.cBestand = "Kooienlijst - Kooienlijst 1 gecomprimeerd";
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!openCountList(app, out, "Kooienlijst - Kooienlijst 1 gecomprimeerd")) return;
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     const std::string tabs =
@@ -108,11 +90,9 @@ void TTbed(App& app) {
         tabs + paragraphOf(p, r.r_kop, "Kooienlijst 1 d.d. " + DTOC(app.clock.today())) + showLine(app) + p.rtf_regel +
         p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
         tabbed(p, {"Kooi", "Vanaf ras", "Kooi", "Tot en met ras", "Kooimaat", "Aantal"}) + p.rtf_eind + p.rtf_regel;
-    const PageSetup page{.marginLeft = 1134, .marginRight = 850, .marginTop = 567, .marginBottom = 567,
-                         .footnotes = false};
+    const PageSetup page{.marginLeft = 1134, .marginRight = 850, .marginTop = 567, .marginBottom = 567};
     CompressedCageList walk(app, out);
-    const bool started = out.RTFWRITE(documentHeader(p, r, pageSetupString(page), true)) &&
-                         out.RTFWRITE(pageHeader(heading) + tabs);
+    const bool started = startCountList(app, out, page, heading, tabs);
     walk.finish(started && walk.start() && walk.walk());
 }
 

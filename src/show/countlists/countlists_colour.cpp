@@ -21,9 +21,7 @@ public:
 
     bool walk() {
         int total = 0;
-        while (more()) {
-            if (!showGroup(total)) return false;
-        }
+        if (!showGroups(total)) return false;
         return total == 0 || write(p.rtf_regel + totalLine("Totaal" + Space(10), "JJNJ", total));
     }
 
@@ -31,9 +29,6 @@ private:
     std::string totalLine(const std::string& label, const std::string& flags, int count) const {
         return p.rtf_begin + RTFOPMAAK(r.r_tekst + flags) + RTFCONVERT(label) + p.rtf_tab + p.rtf_tab +
                std::to_string(count) + p.rtf_eind + p.rtf_regel;
-    }
-    std::string heading(const std::string& text) const {
-        return p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT(text) + p.rtf_eindkp + p.rtf_regelkp;
     }
     std::string breedKey() const { return field("RASCD") + field("SUBRASCD"); }
     std::string colourName() const {
@@ -44,20 +39,11 @@ private:
         return Lower(AllTrim(CHARREM(" /", related(kKlasArea, "KLASKORT")))) + " ";
     }
 
-    bool showGroup(int& total) {
-        const std::string code = field("SUBSHOWCD");
-        const std::string caption = AllTrim(code) + " " + AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, 1));
-        if (!write(p.rtf_regel + heading("Showgroep: " + caption))) return false;
-        int count = 0;
-        while (more() && field("SUBSHOWCD") == code) {
-            if (!animalGroup(code, count)) return false;
-        }
-        if (!readOk()) return false;
-        total += count;
-        return write(totalLine(withClasses_ ? "Totaal showgroep" : "Totaal " + caption, "JJNN", count));
+    std::string showGroupTotal(const std::string& caption, int count) const override {
+        return totalLine(withClasses_ ? "Totaal showgroep" : "Totaal " + caption, "JJNN", count);
     }
 
-    bool animalGroup(const std::string& showGroup, int& showCount) {
+    bool animalGroup(const std::string& showGroup, int& showCount) override {
         const std::string group = Left(field("RASCD"), 2);
         const std::string name = AllTrim(GROEP(app, group, 3));
         if (!withClasses_ && stop()) return false;
@@ -137,12 +123,8 @@ void colourList(App& app, bool withClasses) {
     else
         relateEntry(app, {kRasArea, kKleurArea, kVarieteitArea});
     RtfRun out;
-    out.cBestand = withClasses ? "Inschrijving Aantallen per showgroep per ras per kleur en klasse"
-                               : "Inschrijving Aantallen per showgroep per ras en kleur";
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
+    if (!openCountList(app, out, withClasses ? "Inschrijving Aantallen per showgroep per ras per kleur en klasse"
+                               : "Inschrijving Aantallen per showgroep per ras en kleur")) return;
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     const std::string tabs =
@@ -154,11 +136,9 @@ void colourList(App& app, bool withClasses) {
                                 p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
                                 tabbed(p, {withClasses ? "Ras/Kleur/klasse" : "Ras/kleur", "Aantal", "Totaal"}) +
                                 p.rtf_eind + p.rtf_regel;
-    const PageSetup page{.marginLeft = 1134, .marginRight = 567, .marginTop = 1134, .marginBottom = 1134,
-                         .footnotes = false};
+    const PageSetup page{.marginLeft = 1134, .marginRight = 567, .marginTop = 1134, .marginBottom = 1134};
     ColourCounts walk(app, out, withClasses);
-    const bool started = out.RTFWRITE(documentHeader(p, r, pageSetupString(page), true)) &&
-                         out.RTFWRITE(pageHeader(heading) + tabs);
+    const bool started = startCountList(app, out, page, heading, tabs);
     walk.finish(started && walk.start() && walk.walk());
 }
 

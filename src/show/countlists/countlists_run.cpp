@@ -15,6 +15,21 @@ std::string showLine(App& app) {
            p.rtf_eind;
 }
 
+bool openCountList(App& app, RtfRun& out, const std::string& name) {
+    out.cBestand = name;
+    if (PREPAIRPRINTTOFILE(app, out)) return true;
+    DBUNLOCKALL(app);
+    return false;
+}
+
+bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::string& header,
+                    const std::string& body) {
+    PageSetup portrait = page;
+    portrait.footnotes = false;
+    return out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(portrait), true)) &&
+           out.RTFWRITE(pageHeader(header) + body);
+}
+
 CountListWalk::CountListWalk(App& app, RtfRun& out)
     : app(app), cat(app.db.area(kCatArea)), p(app.rtf), r(app.user.r), progress(app, "afdrukken aantallen"),
       out_(out) {}
@@ -38,6 +53,31 @@ std::string CountListWalk::related(int area, const char* name) const {
 bool CountListWalk::stop() {
     brokenOff_ = brokenOff_ || progress.stopRequested();
     return brokenOff_;
+}
+
+std::string CountListWalk::showGroupCaption() const {
+    const std::string code = field("SUBSHOWCD");
+    return AllTrim(code) + " " + AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, 1));
+}
+
+std::string CountListWalk::heading(const std::string& text) const {
+    return p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT(text) + p.rtf_eindkp + p.rtf_regelkp;
+}
+
+bool CountListWalk::showGroups(int& total) {
+    while (more()) {
+        const std::string code = field("SUBSHOWCD");
+        const std::string caption = showGroupCaption();
+        if (!write(showGroupHeading(caption))) return false;
+        int count = 0;
+        while (more() && field("SUBSHOWCD") == code) {
+            if (!animalGroup(code, count)) return false;
+        }
+        if (!readOk()) return false;
+        total += count;
+        if (!write(showGroupTotal(caption, count))) return false;
+    }
+    return readOk();
 }
 
 void CountListWalk::finish(bool complete) {

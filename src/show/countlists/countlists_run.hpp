@@ -15,9 +15,18 @@ class App;
 // The show line of a page header: show name, year, " te " and place, in italics.
 std::string showLine(App& app);
 
+// Opens the document `name` of a list (the name offered first). False, all locks released,
+// when the user cancelled or it could not be made (told).
+bool openCountList(App& app, RtfRun& out, const std::string& name);
+// The document's start in A4 portrait with `page`'s margins, its page header `header`, and
+// the body's paragraph set-up `body`. False when a write failed.
+bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::string& header,
+                    const std::string& body);
+
 class CountListWalk {
 public:
     CountListWalk(App& app, RtfRun& out);
+    virtual ~CountListWalk() = default;
 
     // CAT on its first selected entry, the break-off text on the status line. False after a
     // failed read.
@@ -36,6 +45,20 @@ protected:
     bool write(const std::string& text) { return out_.RTFWRITE(text); }
     // The break-off test before a unit of work; true when the user stops.
     bool stop();
+    // The code and name of the current entry's show group: " 5" "Jeugd" is "5 Jeugd".
+    std::string showGroupCaption() const;
+    // A heading kept with what follows, and an empty line.
+    std::string heading(const std::string& text) const;
+    // The show groups from the current entry on, each its heading, animal groups and total;
+    // `total` counts their entries. False when the run ended early.
+    bool showGroups(int& total);
+    virtual std::string showGroupHeading(const std::string& caption) const {
+        return p.rtf_regel + heading("Showgroep: " + caption);
+    }
+    // The animal group of the current entry within show group `showGroup`; adds its entries
+    // to `count`.
+    virtual bool animalGroup(const std::string& showGroup, int& count) = 0;
+    virtual std::string showGroupTotal(const std::string& caption, int count) const = 0;
 
     App& app;
     WorkArea& cat;

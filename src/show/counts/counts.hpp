@@ -13,6 +13,7 @@
 namespace zandor {
 
 class App;
+class Form;
 class Screen;
 class WorkArea;
 
@@ -30,11 +31,13 @@ bool TTbeGetMenuShowGroep(App& app);
 // The pieces of these prompts that the printed count lists share.
 // The 18 animal groups (number and name) as a guide in two columns, from `firstRow`.
 void showGroupGuide(App& app, int firstRow);
-// A list of animal groups: each piece between commas a group 01..18 ("1,3" is 01 and 03);
-// anything else is refused with a message that names what is accepted.
-Validator groupsTyped(App& app);
-// A show group typed: empty (all), or a code of SUBSHOW; its name is shown at row 6.
-Validator showGroupKnown(App& app);
+// The show-group field at row 6, column 52: empty (all), or a code of SUBSHOW, whose name is
+// then shown at row 6; F4 and F6 pick one from the show groups.
+Field& addShowGroupField(App& app, Form& form);
+// The field of animal groups at `row`, column 5, the user's default groups proposed: each
+// piece between commas a group 01..18 ("1,3" is 01 and 03); anything else is refused with a
+// message that names what is accepted.
+Field& addGroupsField(App& app, Form& form, int row);
 // A typed show group as the tables hold it: leading zeros as blanks, right-justified ("05",
 // "5" and " 5" are " 5"); two blanks when nothing was typed.
 std::string showGroupCode(std::string_view typed);

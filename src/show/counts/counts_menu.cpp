@@ -12,17 +12,7 @@
 
 namespace zandor {
 
-// The 18 animal groups as a guide below the prompt, from `firstRow`.
-void showGroupGuide(App& app, int firstRow) {
-    Screen& screen = app.con.screen();
-    for (int g = 1; g <= kAnimalGroups; ++g) {
-        const std::string code = PADLEFT(std::to_string(g), 2, '0');
-        const int row = firstRow + (g - 1) % 9;
-        const int col = g <= 9 ? 5 : 45;
-        screen.say(row, col, code);
-        screen.say(row, col + 3, GROEP(app, code, 3));
-    }
-}
+namespace {
 
 Validator groupsTyped(App& app) {
     return [&app](Field& f) {
@@ -50,6 +40,20 @@ Validator showGroupKnown(App& app) {
     };
 }
 
+}  // namespace
+
+// The 18 animal groups as a guide below the prompt, from `firstRow`.
+void showGroupGuide(App& app, int firstRow) {
+    Screen& screen = app.con.screen();
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const std::string code = PADLEFT(std::to_string(g), 2, '0');
+        const int row = firstRow + (g - 1) % 9;
+        const int col = g <= 9 ? 5 : 45;
+        screen.say(row, col, code);
+        screen.say(row, col + 3, GROEP(app, code, 3));
+    }
+}
+
 bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
     const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
@@ -70,6 +74,19 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
     return true;
 }
 
+Field& addShowGroupField(App& app, Form& form) {
+    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+        std::string code = showGroup.trimmed();
+        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
+    });
+    return showGroup;
+}
+
+Field& addGroupsField(App& app, Form& form, int row) {
+    return form.add(row, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'), groupsTyped(app));
+}
+
 std::string showGroupCode(std::string_view typed) {
     return Empty(typed) ? std::string("  ") : JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(typed), 2), ' ', '0'));
 }
@@ -80,8 +97,7 @@ bool TTbdaGet(App& app) {
         app.con.screen().say(7, 5, "Overzicht van de volgende diergroepen:");
         showGroupGuide(app, 12);
     };
-    Field& groups = form.add(8, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-                                groupsTyped(app));
+    Field& groups = addGroupsField(app, form, 8);
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
@@ -96,13 +112,8 @@ bool TTbeGetMenuShowGroep(App& app) {
         screen.say(8, 5, "Overzicht van de volgende diergroepen:");
         showGroupGuide(app, 13);
     };
-    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
-    Field& groups = form.add(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-                                groupsTyped(app));
-    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
-        std::string code = showGroup.trimmed();
-        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
-    });
+    Field& showGroup = addShowGroupField(app, form);
+    Field& groups = addGroupsField(app, form, 9);
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
