@@ -19,8 +19,10 @@ TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
 }
 
 TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
-    con().keys({'I', '5', Key::Enter, Key::Esc, Key::Esc});  // "Overzichten van aantallen, ..."
+    // "Overzichten van aantallen, ..." of the entries menu, then its cage list 2.
+    con().keys({'I', '5', '5', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
     TT(app());
+    EXPECT_TRUE(con().showed("Verkorte lijst aantallen (kooienlijst 2)"));
     EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
 }
 

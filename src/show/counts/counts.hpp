@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/field.hpp"
+
 namespace zandor {
 
 class App;
+class Form;
 class Screen;
 class WorkArea;
 
@@ -24,6 +27,26 @@ bool TTbdaGet(App& app);
 // The prompt of show group and animal groups of the breed and cage list: as TTbdaGet, and a
 // show group (blank for all); cage order is CAT's order 6, the other order 5.
 bool TTbeGetMenuShowGroep(App& app);
+
+// The pieces of these prompts that the printed count lists share.
+// The 18 animal groups (number and name) as a guide in two columns, from `firstRow`.
+void showGroupGuide(App& app, int firstRow);
+// The show-group field at row 6, column 52: empty (all), or a code of SUBSHOW, whose name is
+// then shown at row 6; F4 and F6 pick one from the show groups.
+Field& addShowGroupField(App& app, Form& form);
+// The field of animal groups at `row`, column 5, the user's default groups proposed: each
+// piece between commas a group 01..18 ("1,3" is 01 and 03); anything else is refused with a
+// message that names what is accepted.
+Field& addGroupsField(App& app, Form& form, int row);
+// A typed show group as the tables hold it: leading zeros as blanks, right-justified ("05",
+// "5" and " 5" are " 5"); two blanks when nothing was typed.
+std::string showGroupCode(std::string_view typed);
+// The question whether cage numbers have been given (order `cageOrder` when so, else
+// `otherOrder`), the lock of CAT when the personal setting asks for it, and the filter on the
+// animal groups `groups` (as typed) and the show group `showGroup` (code form, blank for all);
+// CAT on its first selected entry. False after a refused lock or order.
+bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, int cageOrder,
+                           int otherOrder);
 
 void TTbda(App& app);  // "Aantallen per ras"
 void TTbdb(App& app);  // "Aantallen per ras en kleur"

@@ -1,4 +1,6 @@
 // The counts menu and the prompts of the count lists.
+#include <cctype>
+
 #include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/grouplist.hpp"
@@ -12,23 +14,18 @@ namespace zandor {
 
 namespace {
 
-
-// The 18 animal groups as a guide below the prompt, from `firstRow`.
-void showGroupGuide(App& app, int firstRow) {
-    Screen& screen = app.con.screen();
-    for (int g = 1; g <= kAnimalGroups; ++g) {
-        const std::string code = PADLEFT(std::to_string(g), 2, '0');
-        const int row = firstRow + (g - 1) % 9;
-        const int col = g <= 9 ? 5 : 45;
-        screen.say(row, col, code);
-        screen.say(row, col + 3, GROEP(app, code, 3));
-    }
-}
-
 Validator groupsTyped(App& app) {
     return [&app](Field& f) {
-        if (!CHARONLY("1234567890", f.text()).empty()) return true;
-        MEDEDELING(app, "Geef een of meer diergroepen, gescheiden door komma's, bijvoorbeeld 01,03.", "Attentie");
+        const GroupList list = GroupList::parse(f.text());
+        bool known = !list.empty();
+        for (const std::string& code : list.codes()) {
+            const bool number = code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
+                                std::isdigit(static_cast<unsigned char>(code[1]));
+            known = known && number && std::stoi(code) >= 1 && std::stoi(code) <= kAnimalGroups;
+        }
+        if (known) return true;
+        MEDEDELING(app, "Geef een of meer diergroepen (01 t/m 18), gescheiden door komma's, bijvoorbeeld 01,03.",
+                   "Attentie");
         return false;
     };
 }
@@ -43,9 +40,21 @@ Validator showGroupKnown(App& app) {
     };
 }
 
-// The questions after the form, the lock and the filter. `groups` as typed; `showGroup` in
-// code form, blank for all.
-bool prepareList(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
+}  // namespace
+
+// The 18 animal groups as a guide below the prompt, from `firstRow`.
+void showGroupGuide(App& app, int firstRow) {
+    Screen& screen = app.con.screen();
+    for (int g = 1; g <= kAnimalGroups; ++g) {
+        const std::string code = PADLEFT(std::to_string(g), 2, '0');
+        const int row = firstRow + (g - 1) % 9;
+        const int col = g <= 9 ? 5 : 45;
+        screen.say(row, col, code);
+        screen.say(row, col + 3, GROEP(app, code, 3));
+    }
+}
+
+bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, int cageOrder, int otherOrder) {
     const bool given = ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
                                      app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     WorkArea& cat = app.db.area(kCatArea);
@@ -65,7 +74,22 @@ bool prepareList(App& app, const std::string& groups, const std::string& showGro
     return true;
 }
 
-}  // namespace
+Field& addShowGroupField(App& app, Form& form) {
+    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
+    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
+        std::string code = showGroup.trimmed();
+        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
+    });
+    return showGroup;
+}
+
+Field& addGroupsField(App& app, Form& form, int row) {
+    return form.add(row, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'), groupsTyped(app));
+}
+
+std::string showGroupCode(std::string_view typed) {
+    return Empty(typed) ? std::string("  ") : JUSTRIGHT(REPLLEFT(PADRIGHT(AllTrim(typed), 2), ' ', '0'));
+}
 
 bool TTbdaGet(App& app) {
     Form form(app.con);
@@ -73,12 +97,11 @@ bool TTbdaGet(App& app) {
         app.con.screen().say(7, 5, "Overzicht van de volgende diergroepen:");
         showGroupGuide(app, 12);
     };
-    Field& groups = form.add(8, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-                                groupsTyped(app));
+    Field& groups = addGroupsField(app, form, 8);
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    return prepareList(app, groups.trimmed(), "", kCatByCage, kCatByBreed);
+    return prepareCountSelection(app, groups.trimmed(), "", kCatByCage, kCatByBreed);
 }
 
 bool TTbeGetMenuShowGroep(App& app) {
@@ -89,19 +112,12 @@ bool TTbeGetMenuShowGroep(App& app) {
         screen.say(8, 5, "Overzicht van de volgende diergroepen:");
         showGroupGuide(app, 13);
     };
-    Field& showGroup = form.add(6, 52, std::string("  "), "@K 99", showGroupKnown(app));
-    Field& groups = form.add(9, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
-                                groupsTyped(app));
-    form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
-        std::string code = showGroup.trimmed();
-        if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
-    });
+    Field& showGroup = addShowGroupField(app, form);
+    Field& groups = addGroupsField(app, form, 9);
     form.hint(Session::cTekstZoek);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return false;
-    const std::string code = Empty(showGroup.trimmed()) ? std::string("  ")
-                                                         : JUSTRIGHT(REPLLEFT(PADRIGHT(showGroup.trimmed(), 2), ' ', '0'));
-    return prepareList(app, groups.trimmed(), code, 6, 5);
+    return prepareCountSelection(app, groups.trimmed(), showGroupCode(showGroup.trimmed()), 6, 5);
 }
 
 void TTbd(App& app) {

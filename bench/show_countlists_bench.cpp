@@ -1,0 +1,70 @@
+// The counts per show group and breed of a show of 10,000 entries in two show groups, on
+// shared tables as the entries menu opens them: the count-list menu with its two temporary
+// orders, item 1 chosen, the form as proposed, the document, the message where it went, and
+// the menu left. Goal: under 2 seconds.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "benchshow.hpp"
+#include "platform/text/chartools.hpp"
+#include "show/countlists/countlists.hpp"
+
+namespace {
+
+using namespace zandor;
+
+constexpr int kEntries = 10'000;
+constexpr int kBreeds = 40;
+
+struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
+    Show() : BasicBenchShow("zandor_countlists_bench") {
+        documentsInTextFolder();
+        app->user.m_DefaultGroepen = "01,03";
+        add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
+        add(kSubshowArea, {{"SUBSHOWCD", " 2"}, {"NAAM", "Jeugd"}});
+        add(kGroepArea, {{"GROEPCD", "  3"}, {"NAAM", "Middel"}, {"GROEP", "3"}});
+        add(kVarieteitArea, {{"SUBRASCD", "   1"}, {"NAAM", "Kuif"}});
+        for (int b = 0; b < kBreeds; ++b)
+            add(kRasArea, {{"RASCD", breedCode(b)}, {"RAS", "Ras " + std::to_string(b)},
+                           {"KOOIMAAT", b % 3 == 0 ? "80x80" : "60x60"}, {"GROEPCD", b % 2 == 0 ? "  3" : ""}});
+        for (int i = 0; i < kEntries; ++i) {
+            const int breed = i * kBreeds / kEntries;
+            add(kCatArea, {{"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "},
+                           {"SUBSHOWCD", i < kEntries * 4 / 5 ? " 1" : " 2"},
+                           {"RASCD", breedCode(breed)},
+                           {"SUBRASCD", i % 9 == 0 ? "   1" : ""},
+                           {"INZCD", PADLEFT(std::to_string(1 + i / 20), 5)}});
+        }
+        (void)app->db.select(kCatArea);
+    }
+
+    static std::string breedCode(int b) { return std::string(b < kBreeds / 2 ? "01" : "03") + PADLEFT(std::to_string(b + 1), 4); }
+};
+
+Show& show() {
+    static Show s;
+    return s;
+}
+
+void BM_CountsPerShowGroupAndBreedThroughTheScreens(benchmark::State& state) {
+    Show& s = show();
+    const std::filesystem::path document =
+        s.app->user.m_map_tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(document);
+        // Item 1; show group, varieties and groups as proposed; right; cage numbers given; the
+        // file name as offered; the message where the document went; the menu left.
+        s.con.keys({'1', Key::Enter, Key::Enter, Key::Enter, 'J', 'J', Key::Enter, Key::Enter, Key::Esc});
+        state.ResumeTiming();
+        TTbe(*s.app);
+        if (!std::filesystem::exists(document) || !s.con.script().keys.empty())
+            state.SkipWithError("the list was not written as the keys meant");
+    }
+    state.counters["entries"] = kEntries;
+}
+BENCHMARK(BM_CountsPerShowGroupAndBreedThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// What the printed count lists share: the walk over CAT in the order and filter the prompt
+// set, with its reads, writes, break-off test and the end of the document.
+#include <string>
+
+#include "platform/docs/rtf.hpp"
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
+
+namespace zandor {
+
+class App;
+
+// The show line of a page header: show name, year, " te " and place, in italics.
+std::string showLine(App& app);
+
+// Opens the document `name` of a list (the name offered first). False, all locks released,
+// when the user cancelled or it could not be made (told).
+bool openCountList(App& app, RtfRun& out, const std::string& name);
+// The document's start in A4 portrait with `page`'s margins, its page header `header`, and
+// the body's paragraph set-up `body`. False when a write failed.
+bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::string& header,
+                    const std::string& body);
+
+class CountListWalk {
+public:
+    CountListWalk(App& app, RtfRun& out);
+    virtual ~CountListWalk() = default;
+
+    // CAT on its first selected entry, the break-off text on the status line. False after a
+    // failed read.
+    bool start();
+    // The end of the run: a finished or broken-off document gets its closing piece and is
+    // shown; after a failed write or read the document is not made and the user is told why.
+    void finish(bool complete);
+
+protected:
+    bool more() const { return read_.ok() && !cat.eof(); }
+    bool readOk() const { return read_.ok(); }
+    bool next();
+    std::string field(const char* name) const { return cat.text(name); }
+    // A field of the record a relation put the table on; empty when there is none.
+    std::string related(int area, const char* name) const;
+    bool write(const std::string& text) { return out_.RTFWRITE(text); }
+    // The break-off test before a unit of work; true when the user stops.
+    bool stop();
+    // The code and name of the current entry's show group: " 5" "Jeugd" is "5 Jeugd".
+    std::string showGroupCaption() const;
+    // A heading kept with what follows, and an empty line.
+    std::string heading(const std::string& text) const;
+    // The show groups from the current entry on, each its heading, animal groups and total;
+    // `total` counts their entries. False when the run ended early.
+    bool showGroups(int& total);
+    virtual std::string showGroupHeading(const std::string& caption) const {
+        return p.rtf_regel + heading("Showgroep: " + caption);
+    }
+    // The animal group of the current entry within show group `showGroup`; adds its entries
+    // to `count`.
+    virtual bool animalGroup(const std::string& showGroup, int& count) = 0;
+    virtual std::string showGroupTotal(const std::string& caption, int count) const = 0;
+
+    App& app;
+    WorkArea& cat;
+    const RtfPieces& p;
+    const RtfSettings& r;
+    RunProgress progress;
+
+private:
+    RtfRun& out_;
+    Status read_;
+    bool brokenOff_ = false;
+};
+
+}  // namespace zandor

@@ -1,0 +1,243 @@
+// The printed count lists on a show of two show groups: exact counts, cage ranges, animal
+// group, show group and grand totals, with and without varieties, before and after the cage
+// numbering; the menu's orders of CAT before, between and after the lists.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "show/countlists/countlists.hpp"
+#include "show/show_fixture.hpp"
+#include "support/libreoffice.hpp"
+#include "support/scratch.hpp"
+
+namespace zandor::showtest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr int kLater = testsupport::RecordingBackend::kWhenWaiting;
+
+class CountLists : public ShowTest {
+protected:
+    void SetUp() override {
+        ShowTest::SetUp();
+        tekst = folder + "/tekst/";
+        std::filesystem::create_directories(tekst);
+        app().user.m_map_tekst = tekst;
+        app().user.m_DefaultGroepen = "";
+        openTables();
+        exhibitor("1", "Jansen, P.");
+        one().append(kRasArea, {{"RASCD", "01   1"}, {"RAS", "Ancona"}, {"KOOIMAAT", "60x60"}, {"GROEPCD", "  3"}});
+        one().append(kRasArea, {{"RASCD", "01   2"}, {"RAS", "Barnevelder"}, {"KOOIMAAT", "60x60"}});
+        one().append(kRasArea, {{"RASCD", "03   1"}, {"RAS", "Sebright \x81"}, {"KOOIMAAT", "40x40"}});
+        one().append(kVarieteitArea, {{"SUBRASCD", "   1"}, {"NAAM", "Kuif"}});
+        one().append(kGroepArea, {{"GROEPCD", "  3"}, {"NAAM", "Middel"}, {"GROEP", "3"}});
+        one().append(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
+        one().append(kSubshowArea, {{"SUBSHOWCD", " 2"}, {"NAAM", "Jeugd"}});
+    }
+    void add(const std::string& showGroup, const std::string& rascd, int cage, const std::string& variety = "") {
+        entry("1", rascd, cage ? PADLEFT(std::to_string(cage), 5) + " " : std::string(),
+              {{"SUBSHOWCD", showGroup}, {"SUBRASCD", variety}});
+    }
+    // Show group 1: Ancona in cages 1 and 2 (the second with a variety), Barnevelder in 3,
+    // Sebright in 7; show group 2: Ancona in 10.
+    void twoShowGroups(bool numbered) {
+        add(" 1", "01   1", numbered ? 1 : 0);
+        add(" 1", "01   1", numbered ? 2 : 0, "   1");
+        add(" 1", "01   2", numbered ? 3 : 0);
+        add(" 1", "03   1", numbered ? 7 : 0);
+        add(" 2", "01   1", numbered ? 10 : 0);
+    }
+    // Item 1 of the menu: all show groups, "M" or "Z", groups 01 and 03, the cage question.
+    std::string breedList(char varieties, bool cagesGiven) {
+        con().keys({'1', Key::Enter, varieties, Key::Enter});
+        one().type("1,3");
+        con().keys({Key::Enter, 'J', cagesGiven ? 'J' : 'N', Key::Enter, kLater, Key::Enter, Key::Esc});
+        TTbe(app());
+        return testsupport::fileText(tekst + (varieties == 'M' ? "T_Inschrijving Aantallen per showgroep per ras.rtf"
+                                                               : "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf"));
+    }
+    // Item 4 of the menu: all show groups, groups 01 and 03, cages given.
+    std::string cageList1() {
+        con().keys({'4', Key::Enter});
+        one().type("1,3");
+        con().keys({Key::Enter, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+        TTbe(app());
+        return testsupport::fileText(tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf");
+    }
+    // Show group 1 only: Ancona white (two of class "O / M"), black (one "Jong"); Barnevelder
+    // white ("Jong"); Sebright of a colour KLEUR does not hold.
+    void colours() {
+        one().append(kKleurArea, {{"KLEURCD", "01   1"}, {"KLEUR", "Wit"}});
+        one().append(kKleurArea, {{"KLEURCD", "01   2"}, {"KLEUR", "Zwart"}});
+        one().append(kKlasArea, {{"KLASCD", "   1"}, {"KLASKORT", "O / M"}});
+        one().append(kKlasArea, {{"KLASCD", "   2"}, {"KLASKORT", "Jong"}});
+        const struct { const char* rascd; int cage; const char* kleurcd; const char* klascd; } entries[] = {
+            {"01   1", 1, "01   1", "   1"}, {"01   1", 2, "01   1", "   1"}, {"01   1", 3, "01   2", "   2"},
+            {"01   2", 4, "01   1", "   2"}, {"03   1", 7, "03   9", "   1"}};
+        for (const auto& e : entries)
+            entry("1", e.rascd, PADLEFT(std::to_string(e.cage), 5) + " ",
+                  {{"SUBSHOWCD", " 1"}, {"KLEURCD", e.kleurcd}, {"KLASCD", e.klascd}});
+    }
+    // Item 2 or 3 of the menu: all show groups, groups 01 and 03, cages given.
+    std::string colourList(bool withClasses) {
+        con().keys({withClasses ? '3' : '2', Key::Enter});
+        one().type("1,3");
+        con().keys({Key::Enter, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+        TTbe(app());
+        return testsupport::fileText(tekst + (withClasses ? "T_Inschrijving Aantallen per showgroep per ras per kleur en klasse.rtf"
+                                                          : "T_Inschrijving Aantallen per showgroep per ras en kleur.rtf"));
+    }
+    std::string line(std::initializer_list<std::string> columns) {
+        std::string text = p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst);
+        bool first = true;
+        for (const std::string& c : columns) {
+            text += (first ? "" : p().rtf_tab) + c;
+            first = false;
+        }
+        return text;
+    }
+    std::string total(const std::string& label, const std::string& flags, int count, int tabs = 4) {
+        std::string text = p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst + flags) + label;
+        for (int t = 0; t < tabs; ++t) text += p().rtf_tab;
+        return text + std::to_string(count) + p().rtf_eind;
+    }
+    const RtfPieces& p() { return app().rtf; }
+    std::string tekst;
+};
+
+TEST_F(CountLists, BreedCountsWithoutVarietiesPerShowGroupWithTotals) {
+    twoShowGroups(true);
+    const std::string doc = breedList('Z', true);
+    const std::string& end = p().rtf_eind;
+    EXPECT_THAT(doc, HasSubstr("Showgroep: 1 Standaard"));
+    EXPECT_THAT(doc, HasSubstr("Showgroep: 2 Jeugd"));
+    EXPECT_THAT(doc, HasSubstr("(Zonder vermelding van de vari\\'ebteiten)"));
+    EXPECT_THAT(doc, HasSubstr(line({"Ancona", "1", "-", "2", "2", "60x60", "3", "Groep 3"}) + end));
+    EXPECT_THAT(doc, HasSubstr(line({"Barnevelder", "3", "-", "3", "1", "60x60"}) + end));
+    EXPECT_THAT(doc, HasSubstr(line({"Sebright \\'fc", "7", "-", "7", "1", "40x40"}) + end));
+    EXPECT_THAT(doc, HasSubstr(line({"Ancona", "10", "-", "10", "1", "60x60", "3", "Groep 3"}) + end));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal Grote hoenders", "JJNN", 3)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal Dwerghoenders", "JJNN", 1)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 1 Standaard", "JJNN", 4)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal Grote hoenders", "JJNN", 1)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 2 Jeugd", "JJNN", 1)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal", "JJNJ", 5) + p().rtf_regel + p().rtf_enddoc));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+    // The menu leaves CAT as the entries menu gave it, and no temporary file behind.
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
+}
+
+TEST_F(CountLists, BreedCountsWithVarietiesGiveTheVarietyItsOwnLine) {
+    twoShowGroups(true);
+    const std::string doc = breedList('M', true);
+    EXPECT_THAT(doc, HasSubstr(keepWithNextAtStart(
+                         line({"Ancona", "1", "-", "1", "1", "60x60", "3", "Groep 3"}) + p().rtf_eind +
+                         p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst) + "- Kuif" + p().rtf_tab + "2" + p().rtf_tab +
+                         "-" + p().rtf_tab + "2" + p().rtf_tab + "1" + p().rtf_eindkp)));
+    EXPECT_THAT(doc, Not(HasSubstr("Zonder vermelding")));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal", "JJNJ", 5)));
+}
+
+TEST_F(CountLists, BeforeCageNumberingTheRangesAreTheDashAlone) {
+    twoShowGroups(false);
+    const std::string doc = breedList('Z', false);
+    EXPECT_THAT(doc, HasSubstr(line({"Ancona", "", "-", "", "2", "60x60"})));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 1 Standaard", "JJNN", 4)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal", "JJNJ", 5)));
+}
+
+TEST_F(CountLists, ABreakOffEndsTheDocumentAfterTheLastPieceWritten) {
+    twoShowGroups(true);
+    // Esc waits when the run starts: asked after the first animal-group heading, and stopped.
+    con().keys({'1', Key::Enter, 'Z', Key::Enter});
+    one().type("1,3");
+    con().keys({Key::Enter, 'J', 'J', Key::Enter, Key::Esc, 'J', kLater, Key::Enter, Key::Esc});
+    TTbe(app());
+    const std::string doc =
+        testsupport::fileText(tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf");
+    EXPECT_THAT(doc, HasSubstr("Diergroep: Grote hoenders" + p().rtf_eind + p().rtf_regel + p().rtf_enddoc));
+    EXPECT_THAT(doc, Not(HasSubstr("Ancona")));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+}
+
+TEST_F(CountLists, GroupsTypedWithoutCommasAreRefused) {
+    twoShowGroups(true);
+    con().keys({'1', Key::Enter, Key::Enter});
+    one().type("0103");
+    con().keys({Key::Enter, kLater, Key::Enter, Key::Esc, Key::Esc});
+    TTbe(app());
+    EXPECT_TRUE(con().showed("Geef een of meer diergroepen (01 t/m 18)"));
+    EXPECT_FALSE(std::filesystem::exists(tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf"));
+}
+
+TEST_F(CountLists, CageList1JoinsBreedsOfOneCageSizeWithinAnAnimalGroup) {
+    twoShowGroups(true);
+    const std::string doc = cageList1();
+    const std::string& end = p().rtf_eind;
+    EXPECT_THAT(doc, HasSubstr("Kooienlijst 1 d.d. 16-12-26"));
+    EXPECT_THAT(doc, HasSubstr(line({"1", "Ancona", "3", "Barnevelder", "60x60", "3"}) + end));
+    EXPECT_THAT(doc, HasSubstr(line({"7", "Sebright \\'fc", "7", "Sebright \\'fc", "40x40", "1"}) + end));
+    EXPECT_THAT(doc, HasSubstr(line({"10", "Ancona", "10", "Ancona", "60x60", "1"}) + end));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal grote hoenders", "JJNN", 3)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 1 standaard", "JJNN", 4)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 2 jeugd", "JJNN", 1)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal", "JJNJ", 5, 5) + p().rtf_regel + p().rtf_enddoc));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+}
+
+TEST_F(CountLists, ColourCountsGiveABreedOfSeveralColoursItsTotal) {
+    colours();
+    const std::string doc = colourList(false);
+    const std::string& end = p().rtf_eind;
+    const std::string& regel = p().rtf_regel;
+    EXPECT_THAT(doc, HasSubstr(keepWithNextAtStart(line({"Ancona "}) + p().rtf_eindkp) + line({"", "Wit", "2"}) + end +
+                               line({"", "Zwart", "1", "3"}) + end + regel));
+    EXPECT_THAT(doc, HasSubstr(line({"", "Wit", "", "1"}) + end + regel));
+    EXPECT_THAT(doc, HasSubstr(line({"", "<Geen kleur>", "", "1"}) + end + regel));
+    EXPECT_THAT(doc, HasSubstr(regel + total("Totaal Grote hoenders", "JJNJ", 4, 2)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal 1 Standaard", "JJNN", 5, 2)));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal" + Space(10), "JJNJ", 5, 2) + regel + p().rtf_enddoc));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+}
+
+TEST_F(CountLists, ClassCountsListTheClassesOfAColourOnOneLine) {
+    colours();
+    const std::string doc = colourList(true);
+    const std::string& t = p().rtf_tab;
+    const std::string classes = p().rtf_begin + RTFOPMAAK(app().user.r.r_tekst + "NJNN") + t + t;
+    const std::string counts = p().rtf_enddoc + line({""});
+    EXPECT_THAT(doc, HasSubstr(classes + "om 2" + counts + t + "2" + p().rtf_eind));
+    EXPECT_THAT(doc, HasSubstr(classes + "jong 1" + counts + t + "1" + t + "3" + p().rtf_eind + p().rtf_regel));
+    EXPECT_THAT(doc, HasSubstr(classes + "jong 1" + counts + t + t + "1" + p().rtf_eind + p().rtf_regel));
+    EXPECT_THAT(doc, HasSubstr(total("Totaal showgroep", "JJNN", 5, 2)));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+}
+
+TEST_F(CountLists, LibreOfficeOpensTheLists) {
+    twoShowGroups(true);
+    (void)breedList('Z', true);
+    (void)cageList1();
+    (void)colourList(false);
+    (void)colourList(true);
+    const auto docs = testsupport::readDocuments(
+        {tekst + "T_Inschrijving Aantallen per showgroep per ras zonder varieteiten.rtf",
+         tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf",
+         tekst + "T_Inschrijving Aantallen per showgroep per ras en kleur.rtf",
+         tekst + "T_Inschrijving Aantallen per showgroep per ras per kleur en klasse.rtf"});
+    for (const auto& doc : docs) {
+        ASSERT_TRUE(doc.opened) << doc.problem;
+        EXPECT_THAT(doc.text, HasSubstr("Sebright \u00fc"));
+        EXPECT_THAT(doc.text, HasSubstr("d.d. 16-12-26"));
+    }
+    EXPECT_THAT(docs[0].text, HasSubstr("Totaal 1 Standaard"));
+    EXPECT_THAT(docs[1].text, HasSubstr("Totaal 1 standaard"));
+    EXPECT_THAT(docs[2].text, HasSubstr("<Geen kleur>"));
+    EXPECT_THAT(docs[3].text, HasSubstr("Totaal showgroep"));
+}
+
+}  // namespace
+}  // namespace zandor::showtest
