@@ -7,6 +7,7 @@
 
 #include "backup/backupscreens.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 
 namespace zandor {
 
@@ -76,7 +77,7 @@ void Backupe(App& app) {
     InputScreen screen(app, "Backup", "Alle bestanden");
     screen.explain(5, kCopyWarning, 4);
     screen.explain(5, {{12, "Attentie: er wordt niet gecontroleerd of er genoeg ruimte op de stick is."},
-                       {13, "Essentiële bestanden zijn de bestanden die niet bij een update worden"},
+                       {13, "Essentiële bestanden zijn de bestanden die niet bij een update worden"_cp},
                        {14, "vervangen, zoals de gebruikersinstellingen, de info over de shows, de"},
                        {15, "scherminstellingen en de logo's (*.jpg)."},
                        {17, "Alleen na overleg met Zandor deze terugzetten!"},
@@ -118,11 +119,11 @@ void Backupd(App& app) {
     screen.explain(5, {{12, "Attentie: er wordt niet gecontroleerd of er genoeg ruimte op de stick is."},
                        {13, "U kunt met deze functie uw bestanden in de tekstmap veilig stellen."},
                        {14, "Wanneer u iets nodig heeft, kunt u het betreffende bestand handmatig"},
-                       {15, "via de windowsverkenner terug kopiëren."},
-                       {17, "Aangeraden wordt om alle essentiële bestanden zoals vraagprogramma,"},
+                       {15, "via de windowsverkenner terug kopiëren."_cp},
+                       {17, "Aangeraden wordt om alle essentiële bestanden zoals vraagprogramma,"_cp},
                        {18, "de definitieve catalogus etc. in een map in Mijn documenten te plaatsen"},
                        {19, "en dan regelmatig Mijn documenten etc. naar een externe schijf te"},
-                       {20, "kopiëren."}});
+                       {20, "kopiëren."_cp}});
     if (!askCopyTarget(app, screen)) return;
     const std::string folder = app.user.m_BackupDrive;
     statusLine(app, Session::cTekstMoment);

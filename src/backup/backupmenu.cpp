@@ -1,6 +1,7 @@
 // The menu "Backup/restore".
 #include "backup/backup.hpp"
 #include "backup/backupscreens.hpp"
+#include "platform/text/cp850.hpp"
 
 namespace zandor {
 
@@ -9,8 +10,8 @@ void backup(App& app) {
         Menu menu;
         menu.add("Backup van huidige of alle shows", "Een veiligheidscopie maken", [&app] { Backupa(app); });
         menu.add("Restore van de huidige show", "Terugzetten van een veiligheidscopie", [&app] { Backupb(app); });
-        menu.add("Kopiëren tekstmap", "Kopiëren inclusief submappen", [&app] { Backupd(app); });
-        menu.add("Kopiëren essentiële bestanden in de hoofdmap", "Kopiëren van gebruikersinstellingen en info shows",
+        menu.add("Kopiëren tekstmap"_cp, "Kopiëren inclusief submappen"_cp, [&app] { Backupd(app); });
+        menu.add("Kopiëren essentiële bestanden in de hoofdmap"_cp, "Kopiëren van gebruikersinstellingen en info shows"_cp,
                  [&app] { Backupe(app); });
         menu.add("Identificeren stick/externe harde schijf", "Gegevens van de backup op scherm tonen",
                  [&app] { Backupc(app); });

@@ -6,6 +6,7 @@
 #include "backup/backupscreens.hpp"
 #include "platform/docs/zip.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor {
@@ -92,7 +93,7 @@ void Backupa(App& app) {
                        {16, "backup die bij het restoren aan u zal worden getoond."},
                        {17, "Alleen de gegevensbestanden van de shows gaan op de backup, niet de"},
                        {18, "overige centrale gegevens van de shows en niet het programma zelf."},
-                       {19, "Kopieer daarom ook regelmatig de essentiële bestanden in de hoofdmap."}});
+                       {19, "Kopieer daarom ook regelmatig de essentiële bestanden in de hoofdmap."_cp}});
     screen.prompt(8, 5, "Backup naar schijf (extern/USB etc.)", 55);
     screen.prompt(9, 5, "(H)uidige show of (A)lle shows)", 55);
     Field& drive = screen.field(8, 65, PADRIGHT(app.user.m_BackupDrive, kBackupFolderWidth), backupFolderPicture(), backupFolderCheck(true));
@@ -120,7 +121,7 @@ void Backupa(App& app) {
     for (const SavedShow& show : shows)
         if (!saveShow(app, folder, show)) return;
     if (!stampBackupInfo(app, folder)) return;
-    MEDEDELING(app, "Vergeet niet om ook de essentële bestanden te kopiëren.", "Attentie");
+    MEDEDELING(app, "Vergeet niet om ook de essentële bestanden te kopiëren."_cp, "Attentie");
 }
 
 }  // namespace zandor

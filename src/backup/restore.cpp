@@ -6,6 +6,7 @@
 #include "platform/docs/zip.hpp"
 #include "platform/tables/fileio.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 
 namespace zandor {
@@ -186,7 +187,7 @@ void Backupb(App& app) {
     const std::string yes = "J";
     groups.prompt(9, 5, "Algemene tt-bestanden terugzetten (j/n)", 60);
     groups.prompt(11, 5, "Inschrijfgelden terugzetten (j/n)", 60);
-    groups.prompt(13, 5, "Financiële administratie terugzetten (j/n)", 60);
+    groups.prompt(13, 5, "Financiële administratie terugzetten (j/n)"_cp, 60);
     groups.prompt(15, 5, "Ereprijzen terugzetten (j/n)", 60);
     groups.prompt(17, 5, "Notitieblok terugzetten (j/n)", 60);
     Field& general = groups.field(9, 70, yes, "!", oneOf("JN"));
@@ -197,7 +198,7 @@ void Backupb(App& app) {
     groups.status(Session::cTekstAfbreken + "  PgDn=Klaar");
     groups.form().fieldLeft = [&app, &finance](Field& f) {
         if (&f == &finance && f.trimmed() == "J")
-            MEDEDELING(app, "U raakt al uw huidige financiële gegevens kwijt! Wilt u dat echt?", "Attentie");
+            MEDEDELING(app, "U raakt al uw huidige financiële gegevens kwijt! Wilt u dat echt?"_cp, "Attentie");
     };
     for (;;) {
         if (!groups.read()) return;
