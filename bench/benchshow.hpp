@@ -168,11 +168,6 @@ struct BasicBenchShow {
     }
 };
 
-    (void)area.commit();
-    (void)area.unlock();
-    (void)app.db.closeArea(n);
-}
-
 // A class of its own (not an alias), so that a benchmark's show names it as its base.
 struct BenchShow : BasicBenchShow<> {
     using BasicBenchShow::BasicBenchShow;

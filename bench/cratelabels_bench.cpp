@@ -22,19 +22,7 @@ using namespace zandor;
 constexpr int kEntries = 10'000;
 constexpr int kExhibitors = 1'000;
 
-// A user who answers every question with Enter and never breaks off a run.
-class LabelsEnterBackend final : public Backend {
-public:
-    void present(const Screen&) override {}
-    int readKey(double waitSeconds) override { return waitSeconds == 0 ? 0 : 13; }
-    void sleep(double) override {}
-};
-
-struct LabelsEnterConsole : Console {
-    LabelsEnterConsole() : Console(std::make_unique<LabelsEnterBackend>()) {}
-};
-
-struct LabelsShow : bench::BasicBenchShow<LabelsEnterConsole> {
+struct LabelsShow : bench::BasicBenchShow<bench::EnterConsole> {
     LabelsShow() : BasicBenchShow("zandor_cratelabels_bench") {
         documentsInTextFolder();
         app->user.m_DefaultGroepen = "01,03";

@@ -110,7 +110,7 @@ constexpr int kRabbits = 5'000;
 constexpr int kRabbitJudges = 50;
 constexpr int kRabbitBreeds = 20;
 
-struct SevenPosShow : bench::BasicBenchShow<EnterConsole> {
+struct SevenPosShow : bench::BasicBenchShow<bench::EnterConsole> {
     CardMenuState menu;
 
     SevenPosShow() : BasicBenchShow("zandor_sevenpos_bench") {

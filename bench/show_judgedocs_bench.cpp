@@ -24,19 +24,7 @@ constexpr int kEntries = 10'000;
 constexpr int kGroups = 5;
 constexpr int kJudges = 60;
 
-// A user who answers every question with Enter and never breaks off a run.
-class JudgeDocsEnterBackend final : public Backend {
-public:
-    void present(const Screen&) override {}
-    int readKey(double waitSeconds) override { return waitSeconds == 0 ? 0 : 13; }
-    void sleep(double) override {}
-};
-
-struct JudgeDocsEnterConsole : Console {
-    JudgeDocsEnterConsole() : Console(std::make_unique<JudgeDocsEnterBackend>()) {}
-};
-
-struct Show : bench::BasicBenchShow<JudgeDocsEnterConsole> {
+struct Show : bench::BasicBenchShow<bench::EnterConsole> {
     Show() : BasicBenchShow("zandor_judgedocs_bench", [](App& a) { (void)TTeOpen(a); }) {
         documentsInTextFolder();
         for (int j = 1; j <= kJudges; ++j)
