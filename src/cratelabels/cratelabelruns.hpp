@@ -25,6 +25,7 @@ struct TransportChoice {
     std::string transporter = std::string(4, ' ');            // right-aligned code
 };
 void TTdea(App& app, TransportChoice& choice);  // the address lists per transporter
+void TTdeb(App& app, TransportChoice& choice);  // copies of their exhibitors' pick-up cards
 
 // The captions of the crate labels in the exhibitor's language.
 struct LabelCaptions {

@@ -68,7 +68,7 @@ void TTde(App& app) {
         menu.add("Adreslijsten voor vervoerders", "Lijsten van inzenders die van een vervoerder gebruik maken",
                  item([&app, &choice] { TTdea(app, choice); }));
         menu.add("Duplikaat afhaalkaarten voor vervoerders", "Aangepaste afhaalkaarten voor vervoerders",
-                 item([&app] { notYetAvailable(app); }));
+                 item([&app, &choice] { TTdeb(app, choice); }));
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });

@@ -1,6 +1,12 @@
 // The address lists per transporter: the exhibitors who travel with each transporter, each
-// transporter's list on new pages numbered from 1.
+// transporter's list on new pages numbered from 1; and the copies of the pick-up cards of those
+// exhibitors, each transporter's copies in a part of their own.
+#include <optional>
+#include <set>
+
 #include "cratelabels/cratelabelruns.hpp"
+#include "cratelabels/labelwalk.hpp"
+#include "pickupcards/pickupcards.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/forms/forms.hpp"
@@ -201,6 +207,76 @@ void TTdea(App& app, TransportChoice& choice) {
         reportReadFailure(app, moved);
         out.abandon();
         return;
+    }
+    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) return (void)FCLOSE(app, out);
+    (void)finishDocument(app, out);
+}
+
+void TTdeb(App& app, TransportChoice& choice) {
+    WorkArea& cat = app.db.area(kCatArea);
+    (void)app.db.select(kCatArea);
+    (void)cat.setOrder(kCatByExhibitor);
+    if (!askTransport(app, choice)) return;
+    LabelWalk end(app, cat);  // the filter, the temporary order and the locks undone at every end
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
+    RtfRun out;
+    out.cBestand = "Keuring Vervoerslijst met afhaalkaarten";
+    if (!PREPAIRPRINTTOFILE(app, out)) return;
+    if (!out.RTFWRITE(pickupDocumentHead(app, 0))) return (void)FCLOSE(app, out);
+    statusLine(app, Session::cTekstMoment);
+    // By transporter, exhibitor and animal group; only exhibitors with a transporter (or the
+    // one chosen).
+    std::string file;
+    const Result<int> added = INDEXTIJDELIJK(app, cat, 11, file);
+    Status moved = added.ok() ? cat.setOrder(added.value()) : added.status();
+    const bool one = choice.choice == "E";
+    std::set<std::string> travelling;
+    WorkArea& inz = app.db.area(kInzArea);
+    for (Status s = moved.ok() ? inz.goTop() : moved; moved.ok() && !inz.eof(); s = inz.skip()) {
+        if (!s.ok()) {
+            moved = s;
+            break;
+        }
+        const std::string code = inz.text("RELACD");
+        if (one ? code == choice.transporter : !Empty(code)) travelling.insert(inz.text("INZCD"));
+    }
+    cat.setFilter({one ? "INZ->relacd=aInputGet[3]" : "!Empty(INZ->relacd)",
+                   [travelling = std::move(travelling)](const WorkArea& c) { return travelling.contains(c.text("INZCD")); }});
+    if (moved.ok()) moved = cat.goTop();
+    if (!moved.ok()) {
+        reportReadFailure(app, moved);
+        out.abandon();
+        return;
+    }
+    statusLine(app, Session::cTekstAfbreken);
+    PickupCardSettings settings;
+    settings.email = false;
+    settings.messages = {"", "Inkooien op: " + AllTrim(choice.cagingIn), ""};
+    PickupCardWriter writer(app, out, settings);
+    RunProgress progress(app, "printen vervoerderslijsten");
+    // A break-off still ends the document with its closing piece.
+    const auto stop = [&] {
+        (void)out.RTFWRITE(app.rtf.rtf_enddoc);
+        (void)FCLOSE(app, out);
+    };
+    std::optional<std::string> transporter;
+    while (!cat.eof()) {
+        const std::string code = inz.text("RELACD");
+        if (code != transporter) {
+            transporter = code;
+            // Also puts the transporter's record in place for the card's own transporter lines.
+            const Transporter t = transporterOf(app, code);
+            writer.beginCopies("Kopie afhaalkaart vervoerder " + AllTrim(NAAMNORMAAL(t.naam)));
+        }
+        switch (writer.writeCard(progress)) {
+            case PickupCardWriter::Outcome::written:
+                break;
+            case PickupCardWriter::Outcome::stopped:
+                return stop();
+            case PickupCardWriter::Outcome::failed:
+                if (writer.readFailed()) return out.abandon();
+                return (void)FCLOSE(app, out);  // tells what was not written
+        }
     }
     if (!out.RTFWRITE(app.rtf.rtf_enddoc)) return (void)FCLOSE(app, out);
     (void)finishDocument(app, out);

@@ -127,6 +127,11 @@ PickupCardWriter::~PickupCardWriter() {
     if (openedCountries_) (void)app_.db.closeArea(kLandArea);
 }
 
+void PickupCardWriter::beginCopies(std::string title) {
+    copyTitle_ = std::move(title);
+    restartNumbers_ = true;
+}
+
 PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     const RtfPieces& p = app_.rtf;
     const RtfSettings& r = app_.user.r;
@@ -146,11 +151,24 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     const bool principal = inz.text("PRININZ") == Session::ja;
 
     // Section and page header: the card's title on every page of the card.
-    std::string head = std::string(lEindeSectie_ && !settings_.mailed ? "\\sect " : "") +
-                       "\\ltrsect\\linex0\\headery567\\endnhere ";
-    const std::string title = t.title +
-                              AllTrim(app_.show.mm_cShowNaam) + " " + AllTrim(app_.show.mm_cShowJaar) + " (" +
-                              t.codeWord + AllTrim(code_) + ")";
+    std::string head = std::string(lEindeSectie_ && !settings_.mailed ? "\\sect " : "");
+    // Copies: each part numbered from 1; the cards after the first of a part go on counting.
+    if (restartNumbers_) {
+        head += "\\sectd\\pgnstarts1\\pgnrestart ";
+        restartNumbers_ = false;
+        numbersRestarted_ = true;
+    } else if (numbersRestarted_) {
+        head += "\\sectd ";
+    }
+    head += "\\ltrsect\\linex0\\headery567\\endnhere ";
+    const std::string title = !copyTitle_.empty() ? copyTitle_
+                                                  : t.title + AllTrim(app_.show.mm_cShowNaam) + " " +
+                                                        AllTrim(app_.show.mm_cShowJaar) + " (" + t.codeWord +
+                                                        AllTrim(code_) + ")";
+    if (!copyTitle_.empty()) {
+        head += pageFooter(paragraphFormat({.align = Align::right}) + "{\\plain\\fs18\\b Pagina " + pageNumberField() +
+                           "}\\par ");
+    }
     head += pageHeader(paragraphFormat({.tabs = leftTabs({0, 1135, 4310, 7315, 10080})}) + p.rtf_begin +
                        RTFOPMAAK(r.r_kop) + RTFCONVERT(title) + p.rtf_eind);
     if (!out_.RTFWRITE(head)) return Outcome::failed;

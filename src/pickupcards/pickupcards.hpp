@@ -86,6 +86,9 @@ public:
     const std::string& exhibitor() const { return code_; }
     // A read of the entries failed (told to the user); the run ends.
     bool readFailed() const { return readFailed_; }
+    // The cards from the next one on are copies for someone else: each page headed `title` in
+    // place of the card's own title and numbered at its foot, the numbers starting again at 1.
+    void beginCopies(std::string title);
 
 private:
     App& app_;
@@ -96,6 +99,9 @@ private:
     std::string code_;
     bool readFailed_ = false;
     bool openedCountries_ = false;
+    std::string copyTitle_;
+    bool restartNumbers_ = false;
+    bool numbersRestarted_ = false;
 };
 
 }  // namespace zandor
