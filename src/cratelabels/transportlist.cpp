@@ -241,7 +241,9 @@ void TTdeb(App& app, TransportChoice& choice) {
         if (one ? code == choice.transporter : !Empty(code)) travelling.insert(inz.text("INZCD"));
     }
     cat.setFilter({one ? "INZ->relacd=aInputGet[3]" : "!Empty(INZ->relacd)",
-                   [travelling = std::move(travelling)](const WorkArea& c) { return travelling.contains(c.text("INZCD")); }});
+                   [travelling = std::move(travelling)](const WorkArea& c) {
+                       return travelling.contains(c.text("INZCD"));
+                   }});
     if (moved.ok()) moved = cat.goTop();
     if (!moved.ok()) {
         reportReadFailure(app, moved);

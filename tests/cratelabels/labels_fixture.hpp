@@ -49,6 +49,24 @@ protected:
         return entry(code, group + "   1", PADLEFT(kooi, 5) + " ", more);
     }
 
+    // The joint-transport form answered with the caging-in day "woensdag 3 jan" and confirmed:
+    // all transporters, or the one whose `code` is typed at the left of its field.
+    void answerTransportForm(TransportChoice& choice, const std::string& code) {
+        if (!code.empty()) {
+            choice.choice = "E";  // kept from the last run
+            con().keys({Key::Enter});
+            one().type("woensdag 3 jan");
+            con().keys({Key::Enter});
+            one().type(code);
+            con().keys({Key::Enter});
+        } else {
+            con().keys({Key::Enter});
+            one().type("woensdag 3 jan");
+            con().keys({Key::PgDn});
+        }
+        con().keys({'J', kLater, Key::Enter, kLater, Key::Enter});
+    }
+
     std::string readDocument(const std::string& name) {
         std::ifstream in(tekst + name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -44,19 +44,7 @@ struct TransportCopies : LabelShow {
     }
     // The form: all transporters, or transporter `code` typed at the left of its field.
     std::string run(const std::string& code = "") {
-        if (!code.empty()) {
-            choice_.choice = "E";  // kept from the last run
-            con().keys({Key::Enter});
-            one().type("woensdag 3 jan");
-            con().keys({Key::Enter});
-            one().type(code);
-            con().keys({Key::Enter});
-        } else {
-            con().keys({Key::Enter});
-            one().type("woensdag 3 jan");
-            con().keys({Key::PgDn});
-        }
-        con().keys({'J', kLater, Key::Enter, kLater, Key::Enter});
+        answerTransportForm(choice_, code);
         TTdeb(app(), choice_);
         return readDocument(kCopiesDocument);
     }

@@ -26,19 +26,7 @@ struct TransportList : LabelShow {
         exhibitor("4", "Dekker, D.", {{"AANTAL", "5"}});
     }
     std::string run(const std::string& choice) {
-        if (choice == "E") {
-            choice_.choice = "E";  // kept from the last run
-            con().keys({Key::Enter});
-            one().type("woensdag 3 jan");
-            con().keys({Key::Enter});
-            one().type("8");
-            con().keys({Key::Enter});
-        } else {
-            con().keys({Key::Enter});
-            one().type("woensdag 3 jan");
-            con().keys({Key::PgDn});
-        }
-        con().keys({'J', kLater, Key::Enter, kLater, Key::Enter});
+        answerTransportForm(choice_, choice == "E" ? "8" : "");
         TTdea(app(), choice_);
         return readDocument(kTransportDocument);
     }
