@@ -232,14 +232,12 @@ void TTdeb(App& app, TransportChoice& choice) {
     const bool one = choice.choice == "E";
     std::set<std::string> travelling;
     WorkArea& inz = app.db.area(kInzArea);
-    for (Status s = moved.ok() ? inz.goTop() : moved; moved.ok() && !inz.eof(); s = inz.skip()) {
-        if (!s.ok()) {
-            moved = s;
-            break;
-        }
+    Status read = moved.ok() ? inz.goTop() : moved;
+    for (; read.ok() && !inz.eof(); read = inz.skip()) {
         const std::string code = inz.text("RELACD");
         if (one ? code == choice.transporter : !Empty(code)) travelling.insert(inz.text("INZCD"));
     }
+    moved = read;
     cat.setFilter({one ? "INZ->relacd=aInputGet[3]" : "!Empty(INZ->relacd)",
                    [travelling = std::move(travelling)](const WorkArea& c) {
                        return travelling.contains(c.text("INZCD"));
