@@ -402,6 +402,49 @@ TEST_F(JournalShared, ARecordLockedByAnotherUndoesTheRunAndKeepsTheLocksToTheEnd
     EXPECT_FALSE(journalLeft());
 }
 
+// A run that only appends, under the file lock of a shared table: the records wait in memory,
+// the index pages go to the disk at once. A power cut that loses the journal's last writes
+// leaves no key of a record that never reached the table.
+TEST_F(JournalShared, ARunThatOnlyAppendsLeavesNoKeyOfARecordThatNeverReachedTheTable) {
+    const auto appendTwo = [this](FaultyIo& io) {
+        Database db(io);
+        catalogue(db);
+        Status s = db.use(1, table());
+        WorkArea& a = db.area(1);
+        if (s) s = a.setOrderList(indexes());
+        if (!s) return s;
+        TableRun run(db, dir.string(), "Proef toevoegen");
+        if (!run) return run.began();
+        s = a.lockFile();
+        for (const char* code : {"B1", "B2"}) {
+            if (s) s = a.appendBlank();
+            if (s) s = a.putText("CODE", code);
+            if (s) s = a.putText("NAAM", "Nieuw");
+        }
+        return run.finish(s);
+    };
+    prepare();
+    FaultyIo counting;
+    counting.skipSyncs();
+    ASSERT_TRUE(appendTwo(counting).ok());
+    JournalRows after = rowsBeforeTheRun();
+    for (const char* code : {"B1", "B2"}) after.push_back({code, "Nieuw"});
+    for (std::uint64_t n = 1; n <= counting.calls(); ++n) {
+        SCOPED_TRACE("failing call " + std::to_string(n));
+        prepare();
+        CrashIo io;
+        io.failAt(n);
+        (void)appendTwo(io);
+        io.crash(0, [](const std::string& path) { return path.ends_with(".jnl"); });
+        reopen();
+        const JournalRows actual = checkedTable();
+        if (actual != after) {
+            EXPECT_EQ(actual, rowsBeforeTheRun());
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 TEST_F(JournalShared, AJournalOfARunningRunIsLeftAlone) {
     prepare();
     Database db(disk);

@@ -309,8 +309,20 @@ void RunJournal::addEntry(char kind, const std::string& payload) {
 }
 
 RunJournal::Table* RunJournal::tableOf(DbfFile& file, Status& status) {
+    // A table joins the run with its T entry on the disk: its index pages are written as its
+    // keys change, without waiting for the journal, and a rollback builds the indexes of
+    // every table the journal names anew (J3, J7).
+    const auto named = [this, &status](Table& table) -> Table* {
+        if (table.named) return &table;
+        if (Status s = writeEntries(); !s) {
+            status = s;
+            return nullptr;
+        }
+        table.named = true;
+        return &table;
+    };
     for (Table& table : tables_)
-        if (table.file == &file) return &table;
+        if (table.file == &file) return named(table);
     if (tables_.size() >= 65535 || file.recordLength() > 65535 || file.recordLength() + 6 > static_cast<int>(kMaxPayload)) {
         status = tableError(TableErrc::badStructure, file.path(), "te veel tabellen of te lange records voor het journaal");
         return nullptr;
@@ -326,7 +338,7 @@ RunJournal::Table* RunJournal::tableOf(DbfFile& file, Status& status) {
     payload += tables_.back().name;
     addEntry('T', payload);
     tables_.back().waiting = true;
-    return &tables_.back();
+    return named(tables_.back());
 }
 
 Status RunJournal::beforeChange(DbfFile& file, std::uint32_t recno) {

@@ -24,6 +24,7 @@ public:
     struct Table {
         std::string name;                 // file name in the journal's folder
         std::uint16_t recordLength = 0;
+        bool named = false;               // its T entry is on the disk (synced)
         DbfFile* file = nullptr;          // a running run: the open table, while it is open
         // The first image of each record changed, in one block: image i (recordLength bytes
         // at i * recordLength) is that of record imageRecnos[i]. A running run keeps here only
