@@ -36,6 +36,18 @@ protected:
         FinanceTest::TearDown();
     }
     // The booking menu's tables and daybook d, open as the entry form finds them.
+    // One line of 12.00 on 4100 with voucher 001 in daybook 6, the form about to change it.
+    void aLineToChangeInDaybook6() {
+        openDaybook(6);
+        keys({Key::Enter, Key::Enter, Key::Enter});
+        type("4100");
+        type("Drukwerk");
+        type("12");
+        keys({Key::Enter, Key::Enter, Key::Esc});
+        enter();
+        ASSERT_TRUE(daybook().goTo(1).ok());
+        con().forget();
+    }
     void openDaybook(int d) {
         for (int n : {kInzArea, kFinArea, kRekArea}) ASSERT_TRUE(openShowTable(app(), n, false, 0).ok());
         ASSERT_TRUE(openShowTable(app(), kMutArea, false, 0, 0).ok());

@@ -327,15 +327,7 @@ TEST_F(BookingFormTest, AMemorialDaybookThatDoesNotBalanceIsNotLeftTheFormGoesOn
 }
 
 TEST_F(BookingFormTest, EscInTheVoucherDialogOfALineUnderChangeAsksAboutTheNumberItHeld) {
-    openDaybook(6);
-    keys({Key::Enter, Key::Enter, Key::Enter});
-    type("4100");
-    type("Drukwerk");
-    type("12");
-    keys({Key::Enter, Key::Enter, Key::Esc});
-    enter();
-    ASSERT_TRUE(daybook().goTo(1).ok());
-    con().forget();
+    aLineToChangeInDaybook6();
     keys({Key::F8, Key::Esc});        // not an exit: the number held goes to the question
     keys({Key::Enter});               // Ja
     keys({Key::PgDn, Key::Enter, Key::Esc});
@@ -345,15 +337,7 @@ TEST_F(BookingFormTest, EscInTheVoucherDialogOfALineUnderChangeAsksAboutTheNumbe
 }
 
 TEST_F(BookingFormTest, F8ChangesTheVoucherNumberOfALineUnderChange) {
-    openDaybook(6);
-    keys({Key::Enter, Key::Enter, Key::Enter});
-    type("4100");
-    type("Drukwerk");
-    type("12");
-    keys({Key::Enter, Key::Enter, Key::Esc});
-    enter();
-    ASSERT_TRUE(daybook().goTo(1).ok());
-    con().forget();
+    aLineToChangeInDaybook6();
     keys({Key::F8});
     type("5");
     keys({Key::Enter});               // Ja
