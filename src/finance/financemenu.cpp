@@ -8,6 +8,7 @@
 #include "finance/fees/fees.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/posting/posting.hpp"
+#include "finance/reports/reports.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -27,7 +28,7 @@ void GRB(App& app) {
         m.add("Overzichten na boeken (niet verwerkt)",
               "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", [&app] { GRBv(app); });
         m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", [&app] { GRBc(app); });
-        m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", later);
+        m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", [&app] { GRBd(app); });
         m.add("Balansen", "Overzichten balans en staat van baten en lasten", later, 2);
         m.add("BTW-overzichten", "Overzichten / controlelijsten btw", later, 3);
         m.add("Vaste gegevens", "Onderhoud en overzichten van de stambestanden", [&app] { GRBf(app); }, 4);

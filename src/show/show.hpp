@@ -7,5 +7,8 @@ class App;
 
 void TT(App& app);    // the show menu
 void TTb(App& app);   // the entries menu: opens the entry tables, closes all tables on leaving
+// The catalogue menu ("Catalogus, collectie en kwartet"): opens the catalogue tables, keeps
+// them open for all its items and closes all tables when it is left.
+void TTg(App& app);
 
 }  // namespace zandor

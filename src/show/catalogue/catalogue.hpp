@@ -10,9 +10,8 @@ namespace zandor {
 class App;
 class RtfRun;
 
-// The menus of the show menu. Each opens the catalogue tables, keeps them open for all its
-// items and closes all tables when it is left.
-void TTg(App& app);  // "Catalogus, collectie en kwartet"
+// The proof-catalogue menu of the show menu. It opens the catalogue tables, keeps them open for
+// all its items and closes all tables when it is left.
 void TTc(App& app);  // "Proefcatalogus"
 
 // Opens INZ, CAT, RAS, KLEUR, KLAS, KEURM, SPC, VRK, SUBSHOW and VARIETEIT shared in their

@@ -1,4 +1,4 @@
-// The catalogue menu, the catalogue models menu and the proof-catalogue menu.
+// The catalogue models menu and the proof-catalogue menu.
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/tables/showtables.hpp"
@@ -44,35 +44,6 @@ void TTcb(App& app) {
 }
 
 }  // namespace
-
-void TTg(App& app) {
-    if (!TTgOpenDbf(app)) return;
-    runMenu(app, "Submenu", "Catalogus", [&app] {
-        Menu menu;
-        menu.add("Bladeren catalogus", "Bladeren catalogus op scherm in volgorde van kooi/inzender/keurmeester",
-                 [&app] { TTga(app); });
-        menu.add("Catalogus / inzendingen aanmaken als Wordbestand", "Diverse modellen van de catalogus",
-                 [&app] { TTgb(app); });
-        menu.add("Inzenderslijst aanmaken als Wordbestand", "Diverse modellen van de inzenderslijst",
-                 [&app] { notYetAvailable(app); });
-        menu.add("Rassenlijsten keurmeesters", "Diverse modellen van de keurmeestersopgave",
-                 [&app] { notYetAvailable(app); });
-        menu.add("Verzamelkaart 4tal konijnen Europese klasse", "Kaart met alle predikaten van een 4tal",
-                 [&app] { notYetAvailable(app); });
-        menu.add("Export catalogus naar Excel", "Omzetting naar een Excel bestand", [&app] { notYetAvailable(app); },
-                 2);
-        menu.add("Collecties en dergelijke",
-                 "Lijsten van kooinummers gemarkeerd voor collecties of totalen van punten",
-                 [&app] { notYetAvailable(app); }, 3);
-        menu.add("Kwartet", "Beste kwartet per ras of per diergroep", [&app] { notYetAvailable(app); });
-        menu.add("Xtal", "Beste Xtal per ras of per diergroep", [&app] { notYetAvailable(app); }, 2);
-        menu.add("Instellingen opmaak catalogus", "Papierformaat, opmaak kopjes etc.",
-                 [&app] { (void)RTFINSTELLING(app); }, 3, "I");  // saved or told by the dialog
-        menu.add("Einde", "Terug naar vorig menu");
-        return menu;
-    }, {.unlockAfterItem = true});
-    DBCLOSEALL(app);
-}
 
 void TTgb(App& app) {
     if (!addShowGroupOrder(app, 2)) return;
