@@ -148,5 +148,25 @@ TEST(Export, FailuresLeaveNoWorkbook) {
     EXPECT_EQ(typed.value(), folder + "rassen.dat");
 }
 
+// Field names made from typed texts are plain, cut to their length and unique in their table.
+TEST(ExportFieldNames, ArePlainCutAndUniqueWithinOneTable) {
+    ExportFieldNames names(9);
+    names.reserve("Naam");
+    const struct {
+        std::string text;
+        std::string name;
+    } cases[] = {
+        {"GH_Grote hoenders", "GH_GROTEH"},
+        {"GH_Grote hoenders (oud)", "GH_GROTE2"},  // same first nine: numbered
+        {"GH_Grote hoenders-jong", "GH_GROTE3"},
+        {"12 Konijnen", "F12KONIJN"},              // a field name begins with a letter
+        {"naam", "NAAM2"},                         // the reserved name stays the table's own
+        {"K" + std::string("\x84") + "se-1", "KSE1"},  // an accented letter and a hyphen dropped
+        {"", "F"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(names.take(c.text), c.name) << c.text;
+    EXPECT_EQ(ExportFieldNames().take("Dwerghoenders"), "DWERGHOEND");  // ten by default
+}
+
 }  // namespace
 }  // namespace zandor

@@ -4,6 +4,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "platform/docs/atomic_output.hpp"
@@ -139,6 +140,34 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     }
     if (auto s = out.commit(); !s) return s;
     return target;
+}
+
+ExportFieldNames::ExportFieldNames(std::size_t length) : length_(std::clamp<std::size_t>(length, 2, 10)) {}
+
+bool ExportFieldNames::isTaken(const std::string& name) const {
+    return std::find(taken_.begin(), taken_.end(), name) != taken_.end();
+}
+
+void ExportFieldNames::reserve(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    taken_.push_back(upper);
+}
+
+std::string ExportFieldNames::take(std::string_view text) {
+    std::string plain;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80 && (std::isalnum(u) != 0 || c == '_')) plain += static_cast<char>(std::toupper(u));
+    }
+    if (plain.empty() || std::isalpha(static_cast<unsigned char>(plain[0])) == 0) plain.insert(0, "F");
+    std::string name = plain.substr(0, length_);
+    for (int n = 2; isTaken(name); ++n) {
+        const std::string number = std::to_string(n);
+        name = plain.substr(0, length_ - std::min(number.size(), length_ - 1)) + number;
+    }
+    taken_.push_back(name);
+    return name;
 }
 
 }  // namespace zandor

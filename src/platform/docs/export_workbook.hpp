@@ -8,6 +8,7 @@
 //   ... create, fill and close the export table at table.value() ...
 //   auto book = EXCELBESTANDAANMAKEN(table.value(), 14, {"EPnummer", ...});
 //   // book.value() is where the workbook went
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -54,6 +55,26 @@ struct ExportLayout {
 DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColumns,
                                             const std::vector<ExportTitle>& titles = {},
                                             const ExportLayout& layout = {});
+
+// The field names of one export table made from texts the user typed (group abbreviations,
+// group names): each keeps the letters, digits and "_" of its text, in capitals, begins with a
+// letter ("F" put before it otherwise) and is cut to `length` characters (at most the ten of a
+// field name); a name the table already has gets a number in its last places ("KIPPEN2").
+//
+//   ExportFieldNames names(9);
+//   FieldDef field{names.take(abbreviation + "_" + groupName), 'N', 5};
+class ExportFieldNames {
+public:
+    explicit ExportFieldNames(std::size_t length = 10);
+    std::string take(std::string_view text);
+    // A fixed name of the table (not made from a text), so that no made name takes it.
+    void reserve(std::string_view name);
+
+private:
+    std::size_t length_;
+    std::vector<std::string> taken_;
+    bool isTaken(const std::string& name) const;
+};
 
 // The workbook's path for an export table: the extension replaced by ".xlsx".
 std::string workbookPathOf(const std::string& table);
