@@ -3,6 +3,7 @@
 // (TTdf), with the items that mark persons by hand and set or count a whole selection.
 #include "members/exhibitorrecord.hpp"
 #include "members/screens.hpp"
+#include "members/selectionruns.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
@@ -82,14 +83,18 @@ void Vpcb(App& app) {
     runMenu(app, "Speciale selectie", "Inzenders", [&app] {
         toInz(app);
         Menu menu;
-        menu.add("Handmatig selecteren voor speciale selectie", "Handmatig selecteren voor de speciale selectie", [&app] {
-            selectionOrderMenu(app, "Speciale selectie", "Inzenders selecteren voor de speciale selectie",
+        menu.add("Handmatig selecteren voor speciale selectie",
+                 "Inzenders handmatig selecteren voor \"speciale selectie\"", [&app] {
+            selectionOrderMenu(app, "Speciale selectie", "Inzenders selecteren voor \"speciale selectie\"",
                                SelectionKind::afdruk, true);
         });
-        menu.add("Automatische selectie voor speciale selectie", "", [&app] { notYetAvailable(app); });
-        menu.add("Automatisch verwijderen uit de selectie", "", [&app] { notYetAvailable(app); });
+        menu.add("Automatische selectie voor speciale selectie", "Voorselectie op basis van inzendhistorie of verenigingen",
+                 [&app] { Vpcbc(app); }, 14);
+        menu.add("Automatisch verwijderen uit de selectie", "Leden van bepaalde verenigingen verwijderen uit de selectie",
+                 [&app] { vpcacd(app, false); }, 13);
         menu.add("Gehele selectie op Ja of Nee zetten", "Alles op of \"Ja\" of op \"Nee\" zetten", [&app] { VPcad(app, false); });
-        menu.add("Afdrukken lijst met vermelding selectie", "", [&app] { notYetAvailable(app); });
+        menu.add("Afdrukken lijst met vermelding selectie", "Overzicht met vermelding van selectie",
+                 [&app] { vpcae_f(app, 2); }, 11);
         menu.add("Tellen van geselecteerde aantallen op het scherm",
                  "Aantallen van geselecteerde en niet-geselecteerde personen", [&app] { VPcag(app, 2); });
         menu.add("Einde", "Terug naar vorig menu");
@@ -101,10 +106,11 @@ void VPcc(App& app) {
     runMenu(app, "Status jeugdlid", "Inzenders", [&app] {
         toInz(app);
         Menu menu;
-        menu.add("Handmatig status wel/niet jeugd wijzigen", "Handmatig de status jeugdlid wijzigen", [&app] {
-            selectionOrderMenu(app, "Status jeugdlid", "Status jeugdlid wijzigen", SelectionKind::jeugd, false);
+        menu.add("Handmatig status wel/niet jeugd wijzigen", "In een bladerscherm nalopen", [&app] {
+            selectionOrderMenu(app, "Status jeugdlid", "Status wel/niet jeugdlid wijzigen", SelectionKind::jeugd, false);
         });
-        menu.add("Automatisch op geen jeugdlid zetten", "", [&app] { notYetAvailable(app); });
+        menu.add("Automatisch op geen jeugdlid zetten", "Alles op geen jeugdlid zetten met optie selectie datum",
+                 [&app] { Vpccb(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });

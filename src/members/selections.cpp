@@ -2,6 +2,7 @@
 // whole selection to yes or no (VPcad) and counting a selection (VPcag).
 #include "members/exhibitorrecord.hpp"
 #include "members/screens.hpp"
+#include "members/selectionruns.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
@@ -43,6 +44,8 @@ void Vpc(App& app) {
         menu.add("Selecteren doorloopkaart/principieel/mailen afhaalkaart",
                  "Handmatige selectie doorLoopkaart/principiële inzender/Afhaalkaart mailen"_cp,
                  [&app] { TTdf(app); });
+        menu.add("Catalogusbon voor iedereen op Ja of Nee", "Alle inzenders een of geen catalogusbon geven (voor het inschrijven)",
+                 [&app] { vpcd(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
@@ -62,13 +65,13 @@ void Vpca(App& app) {
         menu.add("Handmatige selectie voor het vraagprogramma", "(Potentiële) inzenders selecteren voor toezending vraagprogramma"_cp,
                  item([&app] { VPcaa(app); }));
         menu.add("Automatische selectie voor het vraagprogramma", "Voorselectie op basis van inzendhistorie of verenigingen",
-                 item([&app] { notYetAvailable(app); }), 14);
+                 item([&app] { vpcac(app); }), 14);
         menu.add("Automatisch verwijderen uit de selectie", "Leden van bepaalde verenigingen verwijderen uit de selectie",
-                 item([&app] { notYetAvailable(app); }), 13);
+                 item([&app] { vpcacd(app, true); }), 13);
         menu.add("Gehele selectie op Ja of Nee zetten", "Alles op of \"Ja\" of op \"Nee\" zetten",
                  item([&app] { VPcad(app, true); }));
         menu.add("Afdrukken lijst met vermelding selectie", "Overzicht met vermelding van selectie en inzendhistorie",
-                 item([&app] { notYetAvailable(app); }));
+                 item([&app] { vpcae_f(app, 1); }), 11);
         menu.add("Tellen van geselecteerde aantallen op het scherm", "Aantallen van geselecteerde en niet-geselecteerde personen",
                  item([&app] { VPcag(app, 1); }));
         menu.add("Einde", "Terug naar vorig menu");

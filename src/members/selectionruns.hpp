@@ -1,0 +1,61 @@
+#pragma once
+// The automatic selections of the schedule and the special print selection, the removal of the
+// members of chosen clubs, the printed selection list, the youth status and the catalogue
+// voucher status. Every run that marks many persons goes through runMarks: the administrator
+// gate is the caller's, the journal, the lock of INZ, the one pass and the commit are its own.
+#include <functional>
+#include <string>
+
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+// "Selectie vraagprogramma/automatisch": by entry history, by club, by breeder number, each
+// on `selectvp`.
+void vpcac(App& app);
+// The selections themselves; `schedule` true marks `selectvp`, false `afdruk`.
+void Vpcaca(App& app, bool schedule);   // by entry history
+void Vpcacb(App& app, bool schedule);   // by club membership
+void Vpcacc(App& app, bool schedule);   // by breeder number
+void vpcacd(App& app, bool schedule);   // members of chosen clubs out of the selection
+// "Speciale selectie/automatisch" and its selection of former exhibitors.
+void Vpcbc(App& app);
+void vpcbcd(App& app);
+// The list of a selection (1 schedule, 2 special, 3 removal) with six years of history.
+void vpcae_f(App& app, int kind);
+// Every youth mark off, and on again for those born on or after a date.
+void Vpccb(App& app);
+// "Catalogusbon": the vouchers by hand, or one or none for everybody (VPcdb).
+void vpcd(App& app);
+void VPcdb(App& app);
+
+// The administrator gate of the selections ("U bent niet bevoegd!", title "Attentie").
+bool selectionGate(App& app);
+
+// A run that changes many records of INZ in one pass.
+struct MarkRun {
+    std::string title;           // the journal's name of the run
+    std::string what;            // what was not stored, in a failure message ("De automatische selectie")
+    std::string busy;            // centred on row 21 while it runs
+    std::string work;            // the subject of the stop question; empty: no break-off
+    int order = 0;               // the order of the pass (0: record order)
+    bool percent = true;         // the progress line "Verwerkt ...% van het bestand."
+    // What one record gets: writes through the area (the run holds the file lock).
+    std::function<Status(WorkArea&)> change;
+};
+enum class MarkRunEnd { done, stopped, notDone };
+// Journal, lock of INZ, the pass, commit; told when not done or stopped (how far it came,
+// what was kept). INZ in code order afterwards, on its first record after a whole run.
+MarkRunEnd runMarks(App& app, const MarkRun& run);
+
+// The form part of every automatic selection: read, confirmed, a second question when
+// `second` gives one (empty: none). False after Esc.
+class InputScreen;
+bool readSelectionForm(App& app, InputScreen& screen, const std::function<std::string()>& second);
+
+// A club code as the selections compare it: right-aligned in four, leading blanks "0"
+// ("  12" and "12" -> "0012", blank -> "0000").
+std::string zeroFilledClub(const std::string& code);
+
+}  // namespace zandor

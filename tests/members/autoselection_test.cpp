@@ -1,0 +1,269 @@
+// The automatic selections of the schedule and the special selection: by entry history, by club,
+// by breeder number, the removal of club members and the former exhibitors; what they mark,
+// which records get a new stamp, and the administrator gate.
+#include "members_fixture.hpp"
+
+#include <string>
+#include <vector>
+
+#include "members/selectionruns.hpp"
+#include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/recording_console.hpp"
+
+namespace zandor::memberstest {
+namespace {
+
+class SelectionRunTest : public ::testing::Test {
+protected:
+    using Station = BasicWorkstation<testsupport::RecordingConsole>;
+
+    void SetUp() override {
+        folder = testsupport::uniqueFolder("memberselect");
+        st = std::make_unique<Station>(folder);
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
+        st->openTables();
+        st->adminPassword();
+    }
+    App& app() { return st->app; }
+    testsupport::RecordingConsole& con() { return st->con; }
+    std::string row(int r) { return con().screen().rowUtf8(r); }
+
+    // A stamp from long ago, so that a new one shows.
+    const std::string kOld = DATUMTOCODE(Date::fromYmd(2020, 1, 1)) + TIJDTOCODE(0);
+
+    void set(const std::string& code, Fields values) {
+        WorkArea& inz = st->find(code);
+        ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
+        for (const auto& [field, value] : values) ASSERT_TRUE(inz.put(field, value).ok()) << field;
+        ASSERT_TRUE(inz.commit().ok());
+        DBUNLOCKALL(app());
+    }
+    void person(const std::string& code, Fields values) {
+        st->exhibitor(code, "Lid " + code, values);
+        set(code, {{"CHECK", kOld}});
+    }
+    void club(const std::string& code) {
+        st->append(kSpcArea, {{"SPECCD", PADLEFT(code, 4)}, {"NAAM", "Vereniging " + code}});
+    }
+    // The field of the persons 1 to n, one character each.
+    std::string marks(const char* field, int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) s += st->find(std::to_string(i)).text(field);
+        return s;
+    }
+    // "n" for a new stamp, "o" for the old one, per person.
+    std::string stamps(int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) {
+            const std::string check = st->find(std::to_string(i)).text("CHECK");
+            s += check == kOld ? "o" : check == STAMP(app()) ? "n" : "?";
+        }
+        return s;
+    }
+    // The form's values typed one by one, each closed with Enter (empty: the value kept).
+    void answers(const std::vector<std::string>& values) {
+        for (const std::string& v : values) {
+            con().type(v);
+            con().keys({Key::Enter});
+        }
+    }
+    // "Zijn de ingevoerde gegevens juist" and, when asked, the second question with Ja; the
+    // administrator's password.
+    void confirm(bool second) {
+        con().type(second ? "JJ" : "J");
+        con().type("geheim");
+        con().keys({Key::Enter});
+    }
+    void done() {
+        EXPECT_EQ(con().pendingKeys(), 0u);
+        WorkArea& inz = app().db.area(kInzArea);
+        EXPECT_FALSE(inz.fileLocked());
+        EXPECT_EQ(inz.order(), 1);
+    }
+
+    std::string folder;
+    std::unique_ptr<Station> st;
+};
+
+TEST_F(SelectionRunTest, ByEntryHistoryAsksSixShowYearsAndAddsOrOverwrites) {
+    app().show.mm_cShowJaar = "2024";
+    person("1", {{"JAAR2", "J"}, {"SELECTVP", "N"}});
+    person("2", {{"SELECTVP", " "}});
+    person("3", {{"SELECTVP", "N"}});
+    person("4", {{"JAAR0", "J"}, {"SELECTVP", "J"}});
+
+    con().keys({Key::Esc});
+    Vpcaca(app(), true);
+    const int years[] = {2024, 2023, 2022, 2021, 2020, 2019};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_EQ(row(10 + n).substr(0, 64), PADRIGHT("Inzenders van " + std::to_string(years[n]) + " selecteren (j/n)", 60, '.') +
+                                                   ":  " + (n < 4 ? "J" : "N"));
+    }
+    EXPECT_EQ(stamps(4), "oooo");
+
+    // Add, only the show year two before the current one: who entered then is marked and
+    // stamped; a mark that does not match stays, with its stamp.
+    answers({"N", "N", "J", "N", "N", "N", "T"});
+    confirm(false);
+    Vpcaca(app(), true);
+    EXPECT_EQ(marks("SELECTVP", 4), "J NJ");
+    EXPECT_EQ(stamps(4), "nooo");
+    done();
+
+    // Add with every year N: nothing is written.
+    set("1", {{"CHECK", kOld}});
+    answers({"N", "N", "N", "N", "N", "N", "T"});
+    confirm(false);
+    Vpcaca(app(), true);
+    EXPECT_EQ(marks("SELECTVP", 4), "J NJ");
+    EXPECT_EQ(stamps(4), "oooo");
+
+    // Overwrite with every year N: every mark not N (a blank one too) becomes N, stamped.
+    answers({"N", "N", "N", "N", "N", "N", "O"});
+    confirm(true);
+    Vpcaca(app(), true);
+    EXPECT_EQ(marks("SELECTVP", 4), "NNNN");
+    EXPECT_EQ(stamps(4), "nnon");
+    done();
+}
+
+TEST_F(SelectionRunTest, AnotherUserIsRefusedAfterTheConfirmationAndNothingIsWritten) {
+    person("1", {{"JAAR0", "J"}, {"SELECTVP", "N"}});
+    app().session.cUserNummer = "5";
+    app().session.nUserNummer = 5;
+    answers({"J", "", "", "", "", "", "O"});
+    con().type("JJ");
+    con().keys({Key::Enter});  // the message
+    Vpcaca(app(), true);
+    EXPECT_TRUE(con().showedTogether("U bent niet bevoegd!", "Attentie"));
+    EXPECT_EQ(marks("SELECTVP", 1), "N");
+    EXPECT_EQ(stamps(1), "o");
+    done();
+}
+
+TEST_F(SelectionRunTest, TheSpecialSelectionChangesOnlyItsOwnMark) {
+    person("1", {{"JAAR0", "J"}, {"SELECTVP", "N"}, {"AFDRUK", "N"}});
+    person("2", {{"SELECTVP", "J"}, {"AFDRUK", "J"}});
+    answers({"J", "N", "N", "N", "N", "N", "O"});
+    confirm(true);
+    Vpcaca(app(), false);
+    EXPECT_EQ(row(4), PADRIGHT("ingezonden, worden geselecteerd voor speciale selectie.", 80));
+    EXPECT_EQ(marks("AFDRUK", 2), "JN");
+    EXPECT_EQ(marks("SELECTVP", 2), "NJ");
+    EXPECT_EQ(stamps(2), "nn");
+    done();
+}
+
+TEST_F(SelectionRunTest, ByClubComparesCodesAsNumbersAndTakesElevenClubs) {
+    for (int c = 10; c <= 20; ++c) club(std::to_string(c));
+    person("1", {{"SPC3", "  12"}, {"SELECTVP", "N"}, {"AFDRUK", "N"}});
+    person("2", {{"SPC1", "  20"}, {"SELECTVP", "N"}, {"AFDRUK", "N"}});
+    person("3", {{"SPC2", "0015"}, {"SELECTVP", "N"}, {"AFDRUK", "N"}});
+    person("4", {{"SELECTVP", "N"}, {"AFDRUK", "J"}});
+    person("5", {{"SPC4", "  11"}, {"SELECTVP", "N"}, {"AFDRUK", "N"}});
+
+    answers({"T", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"});
+    confirm(false);
+    Vpcacb(app(), true);
+    EXPECT_EQ(marks("SELECTVP", 5), "JJJNJ");
+    EXPECT_EQ(stamps(5), "nnnon");
+    done();
+
+    // Overwrite of the special selection with club 12 alone: only afdruk (and the stamp) change.
+    answers({"O", "12"});
+    con().keys({Key::PgDn});
+    confirm(true);
+    Vpcacb(app(), false);
+    EXPECT_EQ(marks("AFDRUK", 5), "JNNNN");
+    EXPECT_EQ(marks("SELECTVP", 5), "JJJNJ");
+    done();
+
+    // A code that is no club is refused with what is accepted; Esc leaves without writing.
+    answers({"T", "99"});
+    con().keys({Key::Esc});
+    Vpcacb(app(), true);
+    EXPECT_TRUE(con().showed("leeg of een bestaande vereniging"));
+    EXPECT_EQ(marks("SELECTVP", 5), "JJJNJ");
+}
+
+TEST_F(SelectionRunTest, ByBreederNumberALapsedNumberIsNoNumber) {
+    person("1", {{"BONDSNR1", "A12-1234"}, {"SELECTVP", "J"}});
+    person("2", {{"BONDSNR2", "123456"}, {"SELECTVP", "J"}});
+    person("3", {{"BONDSNR1", "Verwijder"}, {"SELECTVP", "J"}});
+    person("4", {{"SELECTVP", "J"}});
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* marked;
+    };
+    const Case cases[] = {{"J", "N", "JNNN"}, {"J", "J", "JJNN"}, {"N", "N", "NNNN"}};
+    for (const Case& c : cases) {
+        answers({c.first, c.second, "O"});
+        confirm(true);
+        Vpcacc(app(), true);
+        EXPECT_EQ(marks("SELECTVP", 4), c.marked) << c.first << c.second;
+        done();
+    }
+}
+
+TEST_F(SelectionRunTest, RemovingClubMembersKeepsThoseOfAnUntypedClubWhenAsked) {
+    for (const char* c : {"12", "13", "5"}) club(c);
+    person("1", {{"SPC1", "  12"}});
+    person("2", {{"SPC1", "  12"}, {"SPC2", "  13"}});
+    person("3", {{"SPC1", "  12"}, {"SPC3", "   5"}});
+    person("4", {{"SPC2", "  13"}});
+    person("5", {{"SPC1", "  12"}});
+    struct Case {
+        std::vector<std::string> clubs;
+        const char* alsoOthers;
+        const char* marked;
+        const char* stamped;
+    };
+    const Case cases[] = {
+        {{"12"}, "N", "NJJJN", "noooo"},  // club 5, not typed, is another club: 3 stays
+        {{"12"}, "J", "NNNJN", "nnnoo"},
+        {{"12", "13"}, "N", "NNJNN", "nnono"},
+    };
+    for (const Case& c : cases) {
+        for (const char* code : {"1", "2", "3", "4"}) set(code, {{"SELECTVP", "J"}, {"CHECK", kOld}});
+        set("5", {{"SELECTVP", "N"}, {"CHECK", kOld}});  // already out: not written
+        answers({c.alsoOthers});
+        answers(c.clubs);
+        con().keys({Key::PgDn});
+        confirm(std::string(c.alsoOthers) == "J");
+        vpcacd(app(), true);
+        EXPECT_EQ(marks("SELECTVP", 5), c.marked) << c.clubs.size() << c.alsoOthers;
+        EXPECT_EQ(stamps(5), c.stamped) << c.clubs.size() << c.alsoOthers;
+        done();
+    }
+}
+
+TEST_F(SelectionRunTest, FormerExhibitorsAreThoseOfEarlierYearsNotOfThisOne) {
+    app().show.mm_cShowJaar = "2024";
+    person("1", {{"JAAR0", "J"}, {"JAAR1", "J"}, {"AFDRUK", "J"}});
+    person("2", {{"JAAR4", "J"}, {"AFDRUK", "N"}});
+    person("3", {{"JAAR1", "J"}, {"AFDRUK", "J"}});
+    // Overwrite (the default) with the defaults: 2023 to 2021.
+    con().keys({Key::PgDn});
+    confirm(false);
+    vpcbcd(app());
+    EXPECT_EQ(row(10).substr(0, 64), PADRIGHT("Inzenders van 2023 selecteren (j/n)", 60, '.') + ":  J");
+    EXPECT_EQ(row(14).substr(0, 64), PADRIGHT("Inzenders van 2019 selecteren (j/n)", 60, '.') + ":  N");
+    EXPECT_EQ(marks("AFDRUK", 3), "NNJ");
+    EXPECT_EQ(stamps(3), "noo");
+    done();
+    // Add with 2020 as well: the second question comes; Nee there goes back to the form.
+    answers({"", "", "", "J", "", "T"});
+    con().type("JN");
+    con().keys({Key::PgDn});
+    confirm(true);
+    vpcbcd(app());
+    EXPECT_TRUE(con().showed("U wilt toevoegen ipv overschrijven?"));
+    EXPECT_EQ(marks("AFDRUK", 3), "NJJ");
+    EXPECT_EQ(stamps(3), "nnn");  // a match already marked is stamped again
+    done();
+}
+
+}  // namespace
+}  // namespace zandor::memberstest
