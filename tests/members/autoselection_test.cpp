@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "members/screens.hpp"
 #include "members/selectionruns.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -263,6 +264,34 @@ TEST_F(SelectionRunTest, FormerExhibitorsAreThoseOfEarlierYearsNotOfThisOne) {
     EXPECT_EQ(marks("AFDRUK", 3), "NJJ");
     EXPECT_EQ(stamps(3), "nnn");  // a match already marked is stamped again
     done();
+}
+
+TEST_F(SelectionRunTest, TheSelectionsMenuReachesEverySelection) {
+    struct Case {
+        const char* keys;  // the items chosen from the selections menu on
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"121", "Inzenders van 2026 selecteren (j/n)"},
+        {"122", "verenigingen, worden geselecteerd  voor het vraagprogramma."},
+        {"123", "de bonden, kunnen worden geselecteerd voor het vraagprogramma."},
+        {"13", "verenigingen, worden VERWIJDERD uit de selectie voor het vraagprogramma."},
+        {"15", "(A)lle inzenders of alleen selectie voor (V)raagprogramma"},
+        {"224", "ingezonden EN DIT JAAR NIET, worden geselecteerd voor speciale selectie."},
+        {"23", "verenigingen, worden VERWIJDERD uit de selectie voor speciale selectie."},
+        {"25", "(A)lle inzenders of alleen (S)peciale selectie"},
+        {"32", "Jeugdleden kunt u hier in een keer allemaal op Nee zetten om"},
+        {"62", "Dit onderdeel kan voor het invoeren van de eerste inschrijven"},
+    };
+    for (const Case& c : cases) {
+        con().forget();
+        con().type(c.keys);
+        for (std::size_t n = 0; n <= std::string(c.keys).size(); ++n) con().keys({Key::Esc});
+        Vpc(app());
+        EXPECT_TRUE(con().showed(c.shows)) << c.keys;
+        EXPECT_FALSE(con().showed("nog niet beschikbaar")) << c.keys;
+        EXPECT_EQ(con().pendingKeys(), 0u) << c.keys;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "members/selectionruns.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "support/rtf_text.hpp"
 #include "support/libreoffice.hpp"
 #include "support/recording_console.hpp"
 
@@ -190,6 +191,28 @@ TEST_F(StatusRunTest, TheSelectionListShowsSixYearsAndTheScheduleColumnBesideOth
     EXPECT_THAT(special.text, ::testing::HasSubstr("Lid 2"));
     EXPECT_THAT(special.text, ::testing::Not(::testing::HasSubstr("Lid 3")));  // counted, not listed
     EXPECT_THAT(special.text, ::testing::ContainsRegex("Niet geselecteerd: +2 inzenders"));
+}
+
+TEST_F(StatusRunTest, ASelectionListBrokenOffIsClosedWholeAndSaysSo) {
+    const std::string tekst = folder + "/tekst/";
+    std::filesystem::create_directories(tekst);
+    app().user.m_map_tekst = tekst;
+    for (const char* code : {"1", "2", "3"}) person(code, {{"SELECTVP", "J"}});
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter});      // the file name
+    con().type("x");               // passed over by the look at the keyboard before the first person
+    con().keys({Key::Esc});        // before the second
+    con().type("J");               // stop
+    con().keys({Key::Enter, Key::Enter});  // where the document went; that it was broken off
+    vpcae_f(app(), 1);
+    EXPECT_TRUE(con().showed("Het overzicht is afgebroken;"));
+    const std::string doc = testsupport::fileText(tekst + "T_Selectie inzenders voor vraagprogramma.rtf");
+    EXPECT_NE(doc.find("Lid 1"), std::string::npos);
+    EXPECT_EQ(doc.find("Lid 2"), std::string::npos);
+    EXPECT_EQ(doc.find("Geselecteerd     :"), std::string::npos);
+    EXPECT_TRUE(doc.ends_with("Het overzicht is afgebroken." + app().rtf.rtf_eind + app().rtf.rtf_enddoc)) << doc;
+    done(2);
 }
 
 }  // namespace
