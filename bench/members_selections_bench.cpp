@@ -38,10 +38,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         });
         openAsMembers(*app);
     }
-
-    void type(const std::string& text) {
-        for (char c : text) con.script().keys.push_back(static_cast<unsigned char>(c));
-    }
 };
 
 Show& show() {
@@ -56,14 +52,8 @@ void BM_ScheduleSelectionByEntryHistoryOf5000Members(benchmark::State& state) {
     bool current = true;
     for (auto _ : state) {
         // This show year only, then the year before: every other member changes each pass.
-        s.type(current ? "J" : "N");
-        s.con.keys({E});
-        s.type(current ? "N" : "J");
-        s.con.keys({E, E, E, E, E});
-        s.type("O");
-        s.con.keys({E});
-        s.type("JJgeheim");
-        s.con.keys({E});
+        s.con.keys({current ? 'J' : 'N', E, current ? 'N' : 'J', E, E, E, E, E, 'O', E});
+        s.con.keys({'J', 'J', 'g', 'e', 'h', 'e', 'i', 'm', E});
         Vpcaca(*s.app, true);
         current = !current;
     }
@@ -74,9 +64,7 @@ BENCHMARK(BM_ScheduleSelectionByEntryHistoryOf5000Members)->Unit(benchmark::kMil
 void BM_SelectionListOf5000Members(benchmark::State& state) {
     Show& s = show();
     for (auto _ : state) {
-        s.con.keys({Key::PgDn});
-        s.type("J");
-        s.con.keys({E, E});  // the file name; where the document went
+        s.con.keys({Key::PgDn, 'J', E, E});  // confirmed; the file name; where the document went
         vpcae_f(*s.app, 2);
     }
     state.counters["members"] = kMembers;

@@ -193,52 +193,38 @@ MarkRunEnd runMarks(App& app, const MarkRun& spec) {
     return MarkRunEnd::done;
 }
 
-void vpcac(App& app) {
-    runMenu(app, "Selectie vraagprogramma/automatisch", "Inzenders", [&app] {
+namespace {
+
+// The menu of the automatic selections of the schedule (`schedule`) or of the special
+// selection, which also selects the former exhibitors.
+void autoSelectionMenu(App& app, bool schedule) {
+    const std::string title = schedule ? "Selectie vraagprogramma/automatisch" : "Speciale selectie/automatisch";
+    runMenu(app, title, "Inzenders", [&app, schedule] {
         (void)app.db.select(kInzArea);
         (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
-        auto item = [&app](void (*run)(App&, bool)) {
-            return [&app, run] {
-                app.con.screen().clearRect(2, 0, 21, 79);
-                app.con.screen().setPos(2, 0);
-                run(app, true);
-            };
-        };
         Menu menu;
-        menu.add("Automatische selectie op inzendhistorie", "Voorselectie op basis van inzendhistorie", item(Vpcaca), 26);
+        menu.add("Automatische selectie op inzendhistorie", "Voorselectie op basis van inzendhistorie",
+                 onClearedScreen(app, [&app, schedule] { Vpcaca(app, schedule); }), 26);
         menu.add("Automatische selectie op verenigingen", "Voorselectie op basis van lidmaatschappen van verenigingen",
-                 item(Vpcacb), 26);
-        menu.add("Automatische selectie op fokkersnummers", "Voorselectie op basis van fokkerkaarten van de bonden",
-                 item(Vpcacc), 26);
+                 onClearedScreen(app, [&app, schedule] { Vpcacb(app, schedule); }), 26);
+        menu.add("Automatische selectie op fokkersnummers",
+                 schedule ? "Voorselectie op basis van fokkerkaarten van de bonden"
+                          : "Voorselectie op basis van fokkersnummers van een bond",
+                 onClearedScreen(app, [&app, schedule] { Vpcacc(app, schedule); }), 26);
+        if (!schedule) {
+            menu.add("Automatische selectie GEEN inzender",
+                     "Voorselectie mensen die niet hebben ingezonden voor oa mail aan hen",
+                     onClearedScreen(app, [&app] { vpcbcd(app); }), 23);
+        }
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
 }
 
-void Vpcbc(App& app) {
-    runMenu(app, "Speciale selectie/automatisch", "Inzenders", [&app] {
-        (void)app.db.select(kInzArea);
-        (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
-        auto item = [&app](std::function<void()> run) {
-            return [&app, run] {
-                app.con.screen().clearRect(2, 0, 21, 79);
-                app.con.screen().setPos(2, 0);
-                run();
-            };
-        };
-        Menu menu;
-        menu.add("Automatische selectie op inzendhistorie", "Voorselectie op basis van inzendhistorie",
-                 item([&app] { Vpcaca(app, false); }), 26);
-        menu.add("Automatische selectie op verenigingen", "Voorselectie op basis van lidmaatschappen van verenigingen",
-                 item([&app] { Vpcacb(app, false); }), 26);
-        menu.add("Automatische selectie op fokkersnummers", "Voorselectie op basis van fokkersnummers van een bond",
-                 item([&app] { Vpcacc(app, false); }), 26);
-        menu.add("Automatische selectie GEEN inzender",
-                 "Voorselectie mensen die niet hebben ingezonden voor oa mail aan hen", item([&app] { vpcbcd(app); }), 23);
-        menu.add("Einde", "Terug naar vorig menu");
-        return menu;
-    });
-}
+}  // namespace
+
+void vpcac(App& app) { autoSelectionMenu(app, true); }
+void Vpcbc(App& app) { autoSelectionMenu(app, false); }
 
 void Vpcaca(App& app, bool schedule) {
     InputScreen screen(app, "Aut.sel./inzendhistorie", "Inzenders");

@@ -1,5 +1,6 @@
 #pragma once
 // The screens of the exhibitors menu and the routines they share.
+#include <functional>
 #include <string>
 
 #include "members/members.hpp"
@@ -51,6 +52,9 @@ void Vpcb(App& app);
 void VPcc(App& app);
 // The automatic catalogue-voucher selection of the voucher menu.
 void TTddb(App& app);
+
+// A menu item's action that first clears rows 2 to 21 and puts the cursor at row 2.
+std::function<void()> onClearedScreen(App& app, std::function<void()> run);
 
 // "Ja" when the field equals the yes value, else "- ".
 std::string jaMark(const std::string& value);

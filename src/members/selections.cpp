@@ -30,6 +30,14 @@ void toInzInOrder1(App& app) {
 
 }  // namespace
 
+std::function<void()> onClearedScreen(App& app, std::function<void()> run) {
+    return [&app, run = std::move(run)] {
+        app.con.screen().clearRect(2, 0, 21, 79);
+        app.con.screen().setPos(2, 0);
+        run();
+    };
+}
+
 void Vpc(App& app) {
     runMenu(app, "Selectie's", "", [&app] {
         Menu menu;
@@ -54,13 +62,7 @@ void Vpc(App& app) {
 void Vpca(App& app) {
     runMenu(app, "Selectie vraagprogramma", "Inzenders", [&app] {
         toInzInOrder1(app);
-        auto item = [&app](std::function<void()> run) {
-            return [&app, run] {
-                app.con.screen().clearRect(2, 0, 21, 79);
-                app.con.screen().setPos(2, 0);
-                run();
-            };
-        };
+        auto item = [&app](std::function<void()> run) { return onClearedScreen(app, std::move(run)); };
         Menu menu;
         menu.add("Handmatige selectie voor het vraagprogramma", "(Potentiële) inzenders selecteren voor toezending vraagprogramma"_cp,
                  item([&app] { VPcaa(app); }));

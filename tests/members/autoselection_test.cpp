@@ -1,66 +1,22 @@
 // The automatic selections of the schedule and the special selection: by entry history, by club,
 // by breeder number, the removal of club members and the former exhibitors; what they mark,
 // which records get a new stamp, and the administrator gate.
-#include "members_fixture.hpp"
+#include "selectionruns_fixture.hpp"
 
 #include <string>
 #include <vector>
 
 #include "members/screens.hpp"
 #include "members/selectionruns.hpp"
-#include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "support/recording_console.hpp"
 
 namespace zandor::memberstest {
 namespace {
 
-class SelectionRunTest : public ::testing::Test {
+class SelectionRunTest : public SelectionRunFixture {
 protected:
-    using Station = BasicWorkstation<testsupport::RecordingConsole>;
-
-    void SetUp() override {
-        folder = testsupport::uniqueFolder("memberselect");
-        st = std::make_unique<Station>(folder);
-        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
-        st->openTables();
-        st->adminPassword();
-    }
-    App& app() { return st->app; }
-    testsupport::RecordingConsole& con() { return st->con; }
-    std::string row(int r) { return con().screen().rowUtf8(r); }
-
-    // A stamp from long ago, so that a new one shows.
-    const std::string kOld = DATUMTOCODE(Date::fromYmd(2020, 1, 1)) + TIJDTOCODE(0);
-
-    void set(const std::string& code, Fields values) {
-        WorkArea& inz = st->find(code);
-        ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
-        for (const auto& [field, value] : values) ASSERT_TRUE(inz.put(field, value).ok()) << field;
-        ASSERT_TRUE(inz.commit().ok());
-        DBUNLOCKALL(app());
-    }
-    void person(const std::string& code, Fields values) {
-        st->exhibitor(code, "Lid " + code, values);
-        set(code, {{"CHECK", kOld}});
-    }
     void club(const std::string& code) {
         st->append(kSpcArea, {{"SPECCD", PADLEFT(code, 4)}, {"NAAM", "Vereniging " + code}});
-    }
-    // The field of the persons 1 to n, one character each.
-    std::string marks(const char* field, int n) {
-        std::string s;
-        for (int i = 1; i <= n; ++i) s += st->find(std::to_string(i)).text(field);
-        return s;
-    }
-    // "n" for a new stamp, "o" for the old one, per person.
-    std::string stamps(int n) {
-        std::string s;
-        for (int i = 1; i <= n; ++i) {
-            const std::string check = st->find(std::to_string(i)).text("CHECK");
-            s += check == kOld ? "o" : check == STAMP(app()) ? "n" : "?";
-        }
-        return s;
     }
     // The form's values typed one by one, each closed with Enter (empty: the value kept).
     void answers(const std::vector<std::string>& values) {
@@ -76,15 +32,6 @@ protected:
         con().type("geheim");
         con().keys({Key::Enter});
     }
-    void done() {
-        EXPECT_EQ(con().pendingKeys(), 0u);
-        WorkArea& inz = app().db.area(kInzArea);
-        EXPECT_FALSE(inz.fileLocked());
-        EXPECT_EQ(inz.order(), 1);
-    }
-
-    std::string folder;
-    std::unique_ptr<Station> st;
 };
 
 TEST_F(SelectionRunTest, ByEntryHistoryAsksSixShowYearsAndAddsOrOverwrites) {

@@ -1,63 +1,18 @@
 // The youth status by date of birth, the catalogue voucher status for everybody, and the
 // printed selection list as a word processor shows it.
-#include "members_fixture.hpp"
+#include "selectionruns_fixture.hpp"
 
 #include <filesystem>
 #include <string>
 
 #include "members/selectionruns.hpp"
-#include "platform/zandor/app/stamps.hpp"
 #include "support/rtf_text.hpp"
 #include "support/libreoffice.hpp"
-#include "support/recording_console.hpp"
 
 namespace zandor::memberstest {
 namespace {
 
-class StatusRunTest : public ::testing::Test {
-protected:
-    using Station = BasicWorkstation<testsupport::RecordingConsole>;
-
-    void SetUp() override {
-        folder = testsupport::uniqueFolder("memberstatus");
-        st = std::make_unique<Station>(folder);
-        ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
-        st->openTables();
-        st->adminPassword();
-    }
-    App& app() { return st->app; }
-    testsupport::RecordingConsole& con() { return st->con; }
-    std::string row(int r) { return con().screen().rowUtf8(r); }
-
-    const std::string kOld = DATUMTOCODE(Date::fromYmd(2020, 1, 1)) + TIJDTOCODE(0);
-
-    void person(const std::string& code, Fields values) {
-        st->exhibitor(code, "Lid " + code, values);
-        WorkArea& inz = st->find(code);
-        ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
-        ASSERT_TRUE(inz.putText("CHECK", kOld).ok());
-        ASSERT_TRUE(inz.commit().ok());
-        DBUNLOCKALL(app());
-    }
-    std::string marks(const char* field, int n) {
-        std::string s;
-        for (int i = 1; i <= n; ++i) s += st->find(std::to_string(i)).text(field);
-        return s;
-    }
-    bool stampsKept(int n) {
-        for (int i = 1; i <= n; ++i)
-            if (st->find(std::to_string(i)).text("CHECK") != kOld) return false;
-        return true;
-    }
-    void done(int order = 1) {
-        EXPECT_EQ(con().pendingKeys(), 0u);
-        EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
-        EXPECT_EQ(app().db.area(kInzArea).order(), order);
-    }
-
-    std::string folder;
-    std::unique_ptr<Station> st;
-};
+using StatusRunTest = SelectionRunFixture;
 
 class YouthStatus : public StatusRunTest {
 protected:
@@ -80,7 +35,7 @@ TEST_F(YouthStatus, BornOnOrAfterTheProposedDateStayOrBecomeYouthOthersNot) {
               PADRIGHT("     Jeugd geboren op/na 01-01-2009 op Ja zetten (j/n)", 65, '.') + ": J");
     EXPECT_EQ(row(12).substr(5, 72), PADRIGHT("Geboren op of na", 60, '.') + ": 01-01-2009");
     EXPECT_EQ(marks("JEUGD", 4), "JNNJ");
-    EXPECT_TRUE(stampsKept(4));
+    EXPECT_EQ(stamps(4), "oooo");
     done();
 
     // N: every youth mark off, the date not asked.
@@ -136,7 +91,7 @@ TEST_F(StatusRunTest, VouchersForEverybodyWithoutStampsForTheAdministratorOnly) 
     con().keys({Key::Enter, Key::Enter});  // the password, "Klaar!"
     VPcdb(app());
     EXPECT_EQ(marks("CATBON", 2), "11");
-    EXPECT_TRUE(stampsKept(2));
+    EXPECT_EQ(stamps(2), "oo");
     EXPECT_TRUE(con().showed("Klaar!"));
     done();
 
