@@ -119,6 +119,23 @@ bool isChosen(const std::vector<std::string>& codes, const std::string& code) {
 const char* const kClubFields[] = {"SPC1", "SPC2", "SPC3", "SPC4"};
 const char* const kYearFields[] = {"JAAR0", "JAAR1", "JAAR2", "JAAR3", "JAAR4", "JAAR5"};
 
+Rule ruleOf(const Field& choice) { return choice.text() == "O" ? Rule::overwrite : Rule::add; }
+
+// The answers of the year questions: true where a year is to be selected.
+std::vector<bool> yearsAsked(const std::vector<Field*>& years) {
+    std::vector<bool> asked;
+    for (const Field* f : years) asked.push_back(f->text() == Session::ja);
+    return asked;
+}
+
+// Whether the person entered in one of the years asked; answer n (from 0) is the year
+// `first` + n years before the current one.
+bool enteredInAsked(const WorkArea& inz, const std::vector<bool>& asked, std::size_t first) {
+    for (std::size_t n = 0; n < asked.size(); ++n)
+        if (asked[n] && inz.text(kYearFields[first + n]) == Session::ja) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string zeroFilledClub(const std::string& code) { return PADLEFT(AllTrim(code), 4, '0'); }
@@ -238,14 +255,9 @@ void Vpcaca(App& app, bool schedule) {
     Field& choice = addOrOverwrite(screen, 18, "T");
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
     if (!readSelectionForm(app, screen, overwriteQuestion(choice))) return;
-    std::vector<bool> asked;
-    for (const Field* f : years) asked.push_back(f->text() == Session::ja);
-    selectPersons(app, selectionField(schedule), choice.text() == "O" ? Rule::overwrite : Rule::add,
-                  [asked](const WorkArea& inz) {
-                      for (std::size_t n = 0; n < asked.size(); ++n)
-                          if (asked[n] && inz.text(kYearFields[n]) == Session::ja) return true;
-                      return false;
-                  });
+    const std::vector<bool> asked = yearsAsked(years);
+    selectPersons(app, selectionField(schedule), ruleOf(choice),
+                  [asked](const WorkArea& inz) { return enteredInAsked(inz, asked, 0); });
 }
 
 void Vpcacb(App& app, bool schedule) {
@@ -264,7 +276,7 @@ void Vpcacb(App& app, bool schedule) {
         (void)selectionGate(app);  // no club typed: nothing is selected, also under overwrite
         return;
     }
-    selectPersons(app, selectionField(schedule), choice.text() == "O" ? Rule::overwrite : Rule::add,
+    selectPersons(app, selectionField(schedule), ruleOf(choice),
                   [codes](const WorkArea& inz) {
                       for (const char* field : kClubFields)
                           if (isChosen(codes, zeroFilledClub(inz.text(field)))) return true;
@@ -289,7 +301,7 @@ void Vpcacc(App& app, bool schedule) {
     if (!readSelectionForm(app, screen, overwriteQuestion(choice))) return;
     const bool first = kinds[0]->text() == Session::ja;
     const bool second = kinds[1]->text() == Session::ja;
-    selectPersons(app, selectionField(schedule), choice.text() == "O" ? Rule::overwrite : Rule::add,
+    selectPersons(app, selectionField(schedule), ruleOf(choice),
                   [first, second](const WorkArea& inz) {
                       // A lapsed number ("Verwijder") is no number.
                       const auto holds = [&inz](const char* field) {
@@ -351,13 +363,9 @@ void vpcbcd(App& app) {
             return choice.text() == "T" ? std::string("U wilt toevoegen ipv overschrijven?") : std::string();
         }))
         return;
-    std::vector<bool> asked;
-    for (const Field* f : years) asked.push_back(f->text() == Session::ja);
-    selectPersons(app, "AFDRUK", choice.text() == "O" ? Rule::overwrite : Rule::add, [asked](const WorkArea& inz) {
-        if (inz.text("JAAR0") == Session::ja) return false;  // entered this year
-        for (std::size_t n = 0; n < asked.size(); ++n)
-            if (asked[n] && inz.text(kYearFields[n + 1]) == Session::ja) return true;
-        return false;
+    const std::vector<bool> asked = yearsAsked(years);
+    selectPersons(app, "AFDRUK", ruleOf(choice), [asked](const WorkArea& inz) {
+        return inz.text("JAAR0") != Session::ja && enteredInAsked(inz, asked, 1);  // not this year
     });
 }
 
