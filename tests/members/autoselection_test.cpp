@@ -9,6 +9,7 @@
 #include "members/screens.hpp"
 #include "members/selectionruns.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -133,6 +134,15 @@ TEST_F(SelectionRunTest, ByClubComparesCodesAsNumbersAndTakesElevenClubs) {
     Vpcacb(app(), true);
     EXPECT_TRUE(con().showed("leeg of een bestaande vereniging"));
     EXPECT_EQ(marks("SELECTVP", 5), "JJJNJ");
+}
+
+// The removal form with two clubs typed, each shown by name beside its code.
+TEST_F(SelectionRunTest, TheRemovalFormShowsTheClubsTyped) {
+    for (const char* c : {"12", "1398"}) club(c);
+    answers({"N", "12", "1398"});
+    con().keys({Key::Esc});
+    vpcacd(app(), false);
+    EXPECT_TRUE(testsupport::matchesPicture(con().screen().snapshotUtf8(), "members/pictures/club_removal_form"));
 }
 
 TEST_F(SelectionRunTest, ByBreederNumberALapsedNumberIsNoNumber) {
