@@ -6,4 +6,9 @@ namespace zandor {
 
 void TTgj(App& app) { notYetAvailable(app); }
 
+bool TTgjea(App& app, bool, const std::string&) {
+    notYetAvailable(app);
+    return false;
+}
+
 }  // namespace zandor
