@@ -1,0 +1,145 @@
+// "Alleen overzicht van gemarkeerde collecties": per exhibitor and collection mark the total of
+// the points of the entries marked at entry with that mark, both animals of a pair counted,
+// printed for the collections whose total reaches the minimum.
+#include <optional>
+#include <set>
+
+#include "platform/docs/rtf.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/collections/collections.hpp"
+#include "show/collections/collections_run.hpp"
+#include "show/tables/showtables.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The walk over CAT in the order of exhibitor and collection mark; a collection is the marked
+// entries of one exhibitor with one mark.
+class MarkedCollections {
+public:
+    MarkedCollections(App& app, RtfRun& out, const TotalsAnswers& a, std::optional<std::set<std::string>> exhibitors)
+        : app_(app), cat_(app.db.area(kCatArea)), p_(app.rtf), r_(app.user.r), a_(a),
+          exhibitors_(std::move(exhibitors)), progress_(app, "aanmaken overzicht collectie"), out_(out) {}
+
+    // Every collection from CAT's first entry; false when a write failed.
+    bool walk() {
+        for (read_ = cat_.goTop(); more();) {
+            if (progress_.stopRequested()) return true;
+            if (exhibitors_ && exhibitors_->count(field("INZCD")) == 0) {
+                next();
+                continue;
+            }
+            const std::string key = collectionKey();
+            const std::string caption = p_.rtf_tab + RTFCONVERT(field("MARKCOLL")) + p_.rtf_tab +
+                                        exhibitorCaption(app_) + p_.rtf_eind;
+            progress_.line([&] { return catRelated(app_, kInzArea, "NAAM"); });
+            long total = 0;
+            int count = 0;
+            std::string lines;
+            while (more() && collectionKey() == key) {
+                if (progress_.stopRequested()) return true;
+                if (counted()) {
+                    const std::string punten = field("PUNTEN");
+                    total += entryPoints(punten).both();
+                    ++count;
+                    if (a_.specification) lines += animalLines(punten);
+                }
+                next();
+            }
+            if (!read_.ok()) return true;
+            if (count > 0 && total >= a_.minimum &&
+                !out_.RTFWRITE((a_.specification ? p_.rtf_regel : std::string()) + p_.rtf_begin +
+                               RTFOPMAAK(r_.r_TekstSmall) + pointsText(total) + caption + lines))
+                return false;
+        }
+        return true;
+    }
+    const Status& read() const { return read_; }
+
+private:
+    bool more() const { return read_.ok() && !cat_.eof(); }
+    void next() { read_ = cat_.skip(1); }
+    std::string field(const char* name) const { return cat_.text(name); }
+    std::string collectionKey() const { return field("INZCD") + field("MARKCOLL"); }
+
+    // An entry of the collection that counts: marked (with the mark asked), of the show group
+    // and animal groups asked.
+    bool counted() const {
+        const std::string mark = field("MARKCOLL");
+        if (Empty(mark) || (!Empty(a_.mark) && mark != a_.mark)) return false;
+        if (!Empty(a_.showGroup) && field("SUBSHOWCD") != a_.showGroup) return false;
+        return a_.groups.contains(Left(field("RASCD"), 2));
+    }
+    std::string animalLines(const std::string& punten) {
+        const std::string& tab = p_.rtf_tab;
+        const std::string start = p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + tab + tab + tab;
+        std::string text = start + breedAndColour(app_) + tab +
+                           RTFCONVERT(AllTrim(catRelated(app_, kKlasArea, "KLASKORT"))) + tab +
+                           RTFCONVERT(AllTrim(field("KOOI"))) + tab + RTFCONVERT(AllTrim(punten)) + tab +
+                           RTFCONVERT(AllTrim(field("PRED"))) + p_.rtf_eind;
+        const std::size_t slash = punten.find('/');
+        if (slash != std::string::npos && slash > 0)
+            text += start + RTFCONVERT("Beide dieren worden geteld!") + p_.rtf_eind;
+        return text;
+    }
+
+    App& app_;
+    WorkArea& cat_;
+    const RtfPieces& p_;
+    const RtfSettings& r_;
+    const TotalsAnswers& a_;
+    std::optional<std::set<std::string>> exhibitors_;
+    RunProgress progress_;
+    RtfRun& out_;
+    Status read_;
+};
+
+std::string markedHeader(App& app, const TotalsAnswers& a) {
+    const RtfPieces& p = app.rtf;
+    const RtfSettings& r = app.user.r;
+    std::string selection;
+    if (!Empty(a.exhibitors.club)) {
+        const std::string club = ZOEKVELDINDBF(app, kSpcArea, 2, a.exhibitors.club, 1);
+        if (!club.empty()) selection = "Vereniging: " + AllTrim(club);
+    }
+    if (a.exhibitors.youthOnly) selection += (selection.empty() ? "" : "/") + std::string("Alleen jeugd");
+    std::string header = paragraphOf(p, r.r_kop, "Overzicht collecties " + app.show.mm_cShowNaam + " te " +
+                                                     app.show.mm_cShowPlaats);
+    if (!selection.empty()) header += paragraphOf(p, r.r_TekstSmall, selection);
+    return header + p.rtf_regel + p.rtf_begin + RTFOPMAAK(Left(r.r_TekstSmall, 2) + "NJNN") +
+           tabbed(p, {"Punten", "Coll.", "Inzender/Ras en kleur", "Klasse", "Kooi", "Punten", "Predikaat"}) +
+           p.rtf_eind;
+}
+
+}  // namespace
+
+void TTgjd(App& app) {
+    const std::optional<TotalsAnswers> answers = askTotals(app, TotalsList::markedCollections);
+    if (!answers) return;
+    const TotalsAnswers& a = *answers;
+    std::optional<std::set<std::string>> exhibitors;
+    if (!a.exhibitors.everyone()) {
+        exhibitors = chosenExhibitors(app, a.exhibitors);
+        if (!exhibitors) return;
+    }
+    RtfRun out;
+    if (!startTotalsDocument(app, out,
+                             std::string("Collectie Overzicht") + (a.specification ? " uitgebreid" : " verkort"),
+                             markedHeader(app, a), {850, 1134, 1701}, {6658, 7650, 8642, 9633}))
+        return;
+    if (!orderCatBy(app, 26)) {
+        out.abandon();
+        TTgClose(app);
+        return;
+    }
+    statusLine(app, Session::cTekstAfbreken);
+    MarkedCollections collections(app, out, a, std::move(exhibitors));
+    const bool written = collections.walk();
+    finishTotalsDocument(app, out, written, collections.read());
+}
+
+}  // namespace zandor
