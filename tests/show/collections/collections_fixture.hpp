@@ -45,6 +45,24 @@ protected:
     }
 
     std::string workbook(const std::string& title) { return tekst + "T_" + title + ".xlsx"; }
+    // The rows of the export table of `title` as it was handed to the spreadsheet: the fields
+    // asked, each trimmed, joined by "|".
+    std::vector<std::string> exportRows(const std::string& title, std::initializer_list<const char*> fields) {
+        constexpr int kArea = 60;
+        std::vector<std::string> rows;
+        const Status opened = app().db.use(kArea, tekst + "T_" + title + ".dbf", "EXPORTED");
+        EXPECT_TRUE(opened.ok()) << opened.message();
+        if (!opened.ok()) return rows;
+        WorkArea& table = app().db.area(kArea);
+        for (Status s = table.goTop(); s.ok() && !table.eof(); s = table.skip(1)) {
+            std::string row;
+            for (const char* field : fields) row += (row.empty() ? "" : "|") + AllTrim(table.text(field));
+            rows.push_back(row);
+        }
+        (void)app().db.closeArea(kArea);
+        (void)app().db.select(kCatArea);
+        return rows;
+    }
 
     // The temporary folder holds no file (no temporary index was left behind), and CAT has its
     // own four index files, without filter.

@@ -183,15 +183,17 @@ TEST_F(CollectionExports, MenuExportsTheMarkedEntriesThenAllOfThem) {
     acceptFile();
     con().keys({Key::Esc});
     TTgje(app());
-    auto books = testsupport::readWorkbooks(
-        {workbook("Collecties export alleen collecties"), workbook("Collecties export alles")});
-    ASSERT_TRUE(books[0].opened && books[1].opened);
-    EXPECT_EQ(books[0].cells.size(), 4u);  // titles, cage 1, cage 3 twice
-    EXPECT_EQ(books[1].cells.size(), 5u);
+    EXPECT_THAT(exportRows("Collecties export alleen collecties", {"KOOI", "PUNTEN"}),
+                ::testing::ElementsAre("1|0.0", "3|90.0", "3|91.0"));
+    EXPECT_EQ(exportRows("Collecties export alles", {"KOOI"}).size(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(workbook("Collecties export alles")));
     expectCatAsOpened();
 }
 
-TEST_F(CollectionExports, ShortExportHasTheFirstNNumbersOfEachCollection) {
+// A suite of its own: LibreOffice reads its workbook.
+struct ShortCollectionExport : CollectionsTest {};
+
+TEST_F(ShortCollectionExport, HasTheFirstNNumbersOfEachCollection) {
     app().show.aCatKoppel[5] = "J";  // group 06 shows pairs: the better animal counts
     add("1", {{"PUNTEN", "93/95"}, {"MARKCOLL", "A"}, {"PRED", "ZG"}});
     add("2", {{"PUNTEN", "90"}, {"MARKCOLL", "A"}});
@@ -231,6 +233,48 @@ TEST_F(CollectionExports, ShortExportHasTheFirstNNumbersOfEachCollection) {
     EXPECT_EQ(vries[10], "J");
     EXPECT_EQ(vries[15], "");
     EXPECT_EQ(vries[17], "");
+    expectCatAsOpened();
+}
+
+TEST_F(CollectionExports, ShortExportOfOneBreedAndTheYouth) {
+    add("1", {{"MARKCOLL", "A"}, {"PUNTEN", "90"}});
+    add("2", {{"INZCD", "12"}, {"MARKCOLL", "A"}, {"PUNTEN", "91"}});
+    add("3", {{"INZCD", "12"}, {"MARKCOLL", "A"}, {"RASCD", "06   2"}, {"PUNTEN", "92"}});
+    add("4", {{"INZCD", "12"}, {"MARKCOLL", "B"}, {"PUNTEN", "93"}});
+    // Group 06 alone, one breed (code 1), youth only, collection A.
+    answer({"06", "E", "", "J", "A", "1"});
+    con().keys({'J', 'J'});
+    acceptFile();
+    TTgjeb(app());
+    EXPECT_THAT(exportRows("Collectie Export verkort", {"CODE", "COLLECTIE", "PUNTEN", "KOOI1", "KOOI2"}),
+                ::testing::ElementsAre("12|A|91.0|2|"));
+    expectCatAsOpened();
+}
+
+TEST_F(CollectionExports, XtalExportHasItsOwnName) {
+    add("1", {{"PUNTEN", "93/95"}});
+    acceptFile();
+    EXPECT_TRUE(TTgjea(app(), false));
+    EXPECT_TRUE(con().showed("Export info Xtallen"));
+    EXPECT_THAT(exportRows("Catalogus export X-tallen", {"KOOI", "PUNTEN"}), ::testing::ElementsAre("1|93.0", "1|95.0"));
+    expectCatAsOpened();
+}
+
+struct CollectionsMenu : CollectionsTest {};
+
+TEST_F(CollectionsMenu, BrowseAndCatalogueShowOnlyTheMarkedEntries) {
+    add("1", {{"MARKCOLL", "A"}});
+    add("2", {{"RASCD", "06   2"}});
+    // Browse in cage order, the search accepted, then left (back to the search, out of it, out
+    // of the order menu); then the catalogue of model 7 as proposed.
+    con().keys({'1', '3', Key::PgDn, Key::Esc, Key::Esc, Key::Esc});
+    con().keys({'2', Key::PgDn, 'J', 'J', Key::Enter, kLater, Key::Enter, Key::Esc, Key::Esc});
+    TTgj(app());
+    EXPECT_TRUE(con().showed("Wyandotte"));
+    EXPECT_FALSE(con().showed("Barnevelder"));
+    const std::string doc = readDocument("T_" + catalogueTitle(7) + ".rtf");
+    EXPECT_THAT(doc, HasSubstr("Wyandotte"));
+    EXPECT_THAT(doc, Not(HasSubstr("Barnevelder")));
     expectCatAsOpened();
 }
 
