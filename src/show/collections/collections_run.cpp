@@ -46,10 +46,12 @@ std::string typedShowGroup(std::string_view typed) {
 std::string typedClub(std::string_view typed) { return numberForm(typed, 4); }
 
 Field& showGroupField(App& app, InputScreen& screen, int row, int col, int nameCol) {
-    return screen.field(row, col, std::string("  "), "@K 99", {[&app, row, nameCol](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, typedShowGroup(f.text()), 1, row, nameCol, 4) ||
-               f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
-    }});
+    return screen
+        .field(row, col, std::string("  "), "@K 99", {[&app, row, nameCol](Field& f) {
+            return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, typedShowGroup(f.text()), 1, row, nameCol, 4) ||
+                   f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
+        }})
+        .normalise([](const std::string& typed) { return typedShowGroup(typed); });
 }
 
 Field& clubField(App& app, InputScreen& screen, int row, int col, int nameRow) {
@@ -57,6 +59,7 @@ Field& clubField(App& app, InputScreen& screen, int row, int col, int nameRow) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, typedClub(f.text()), 1, nameRow, 50, 4)) ||
                f.refuse("een bestaande vereniging (F4/F6=Zoeken)");
     }});
+    club.normalise([](const std::string& typed) { return typedClub(typed); });
     Form& form = screen.form();
     form.onSearch(form.numberOf(club), [&app, &club](int order) {
         std::string code = club.trimmed();

@@ -96,12 +96,21 @@ struct TotalsAnswers {
 // The form of the list, until its answers are confirmed; nothing after Esc.
 std::optional<TotalsAnswers> askTotals(App& app, TotalsList list);
 
-// Locks CAT when the personal setting asks for it, opens the document `name` (the name offered
-// first) and writes its start, A4 portrait, and the page header: `header` on `tabs`, whose
-// stops the body keeps. False when the lock was refused, the user cancelled or a write failed
-// (told; no document appears).
-bool startTotalsDocument(App& app, RtfRun& out, const std::string& name, const std::string& header,
-                         const std::vector<int>& leftStops, const std::vector<int>& rightStops);
+// The document of a list and the order of CAT it walks.
+struct TotalsDocument {
+    std::string name;               // the document's title, which names its file
+    std::string header;             // the page header's paragraphs
+    std::vector<int> leftStops;     // the tab stops of header and body
+    std::vector<int> rightStops;
+    int order = 0;                  // the temporary index CAT is walked in
+};
+// The start of a list after its form: the exhibitors the answers choose (`exhibitors`, nothing
+// for all), the lock of CAT when the personal setting asks for it, the document opened (the
+// name offered first) with its start, A4 portrait, and its page header, and CAT in the list's
+// order on its first entry. False when a read failed, the lock was refused, the user cancelled
+// or a write failed (told; no document appears and CAT is as it was).
+bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocument& document,
+                 std::optional<std::set<std::string>>& exhibitors);
 // The end of a list: a list written to its end, or broken off by the user, is closed and shown;
 // after a failed write no document appears and the user is told. CAT gets its own orders
 // back, without filter or locks.

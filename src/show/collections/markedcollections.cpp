@@ -121,22 +121,13 @@ void TTgjd(App& app) {
     const std::optional<TotalsAnswers> answers = askTotals(app, TotalsList::markedCollections);
     if (!answers) return;
     const TotalsAnswers& a = *answers;
-    std::optional<std::set<std::string>> exhibitors;
-    if (!a.exhibitors.everyone()) {
-        exhibitors = chosenExhibitors(app, a.exhibitors);
-        if (!exhibitors) return;
-    }
     RtfRun out;
-    if (!startTotalsDocument(app, out,
-                             std::string("Collectie Overzicht") + (a.specification ? " uitgebreid" : " verkort"),
-                             markedHeader(app, a), {850, 1134, 1701}, {6658, 7650, 8642, 9633}))
+    std::optional<std::set<std::string>> exhibitors;
+    if (!beginTotals(app, a, out,
+                     {std::string("Collectie Overzicht") + (a.specification ? " uitgebreid" : " verkort"),
+                      markedHeader(app, a), {850, 1134, 1701}, {6658, 7650, 8642, 9633}, 26},
+                     exhibitors))
         return;
-    if (!orderCatBy(app, 26)) {
-        out.abandon();
-        TTgClose(app);
-        return;
-    }
-    statusLine(app, Session::cTekstAfbreken);
     MarkedCollections collections(app, out, a, std::move(exhibitors));
     const bool written = collections.walk();
     finishTotalsDocument(app, out, written, collections.read());

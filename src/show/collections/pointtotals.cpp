@@ -52,6 +52,15 @@ private:
         if (!a_.groups.contains(group())) return false;
         return !exhibitors_ || exhibitors_->count(field("INZCD")) > 0;
     }
+    // On to the next entry at which a block starts; false at the end of CAT, after a failed read
+    // or when the user stops.
+    bool toBlockStart(std::string_view work) {
+        for (; more(); next()) {
+            if (stop(work)) return false;
+            if (starts()) return true;
+        }
+        return false;
+    }
     // A number of the block that is not looked at: another show group or collection mark.
     bool passedOver() const {
         if (!Empty(a_.showGroup) && field("SUBSHOWCD") != a_.showGroup) return true;
@@ -111,12 +120,7 @@ private:
     // At most N numbers of each block, in the order of the index (the best first).
     bool walkLimited() {
         std::string heading = "^";
-        while (more()) {
-            if (stop("overzicht tellen")) return true;
-            if (!starts()) {
-                next();
-                continue;
-            }
+        while (toBlockStart("overzicht tellen")) {
             Block b = startBlock();
             if (group() != heading) {
                 heading = group();
@@ -143,12 +147,7 @@ private:
     // Every number of each block; a group's heading only above a block with a number taken.
     bool walkAll() {
         std::string heading = "^";
-        while (more()) {
-            if (stop("overzicht alles tellen")) return true;
-            if (!starts()) {
-                next();
-                continue;
-            }
+        while (toBlockStart("overzicht alles tellen")) {
             Block b = startBlock();
             while (inBlock(b.key)) {
                 showProgress();
@@ -205,22 +204,14 @@ void TTgjc(App& app) {
     const std::optional<TotalsAnswers> answers = askTotals(app, TotalsList::allNumbers);
     if (!answers) return;
     const TotalsAnswers& a = *answers;
-    std::optional<std::set<std::string>> exhibitors;
-    if (!a.exhibitors.everyone()) {
-        exhibitors = chosenExhibitors(app, a.exhibitors);
-        if (!exhibitors) return;
-    }
     RtfRun out;
-    if (!startTotalsDocument(app, out,
-                             std::string("Collectie Teloverzicht") + (a.specification ? " uitgebreid" : " verkort"),
-                             pointTotalsHeader(app, a), {850, 1701}, {6091, 7084, 8076, 9067, 9775}))
+    std::optional<std::set<std::string>> exhibitors;
+    if (!beginTotals(app, a, out,
+                     {std::string("Collectie Teloverzicht") + (a.specification ? " uitgebreid" : " verkort"),
+                      pointTotalsHeader(app, a), {850, 1701}, {6091, 7084, 8076, 9067, 9775},
+                      a.maximum >= kAllNumbers ? 40 : 43},
+                     exhibitors))
         return;
-    if (!orderCatBy(app, a.maximum >= kAllNumbers ? 40 : 43)) {
-        out.abandon();
-        TTgClose(app);
-        return;
-    }
-    statusLine(app, Session::cTekstAfbreken);
     PointTotals totals(app, out, a, std::move(exhibitors));
     const bool written = totals.walk();
     finishTotalsDocument(app, out, written, totals.read());

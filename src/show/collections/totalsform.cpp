@@ -92,27 +92,38 @@ std::optional<TotalsAnswers> askTotals(App& app, TotalsList list) {
     return std::nullopt;
 }
 
-bool startTotalsDocument(App& app, RtfRun& out, const std::string& name, const std::string& header,
-                         const std::vector<int>& leftStops, const std::vector<int>& rightStops) {
+bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocument& document,
+                 std::optional<std::set<std::string>>& exhibitors) {
+    if (!a.exhibitors.everyone()) {
+        exhibitors = chosenExhibitors(app, a.exhibitors);
+        if (!exhibitors) return false;
+    }
     WorkArea& cat = app.db.area(kCatArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return false;
-    out.cBestand = name;
+    out.cBestand = document.name;
     if (!PREPAIRPRINTTOFILE(app, out)) {
         DBUNLOCKALL(app);
         return false;
     }
     statusLine(app, Session::cTekstMoment);
     ParagraphFormat body;
-    for (int at : leftStops) body.tabs.push_back(leftTab(at));
-    for (int at : rightStops) body.tabs.push_back(rightTab(at));
+    for (int at : document.leftStops) body.tabs.push_back(leftTab(at));
+    for (int at : document.rightStops) body.tabs.push_back(rightTab(at));
     const PageSetup page{.marginLeft = 850, .marginRight = 567, .marginTop = 1134, .marginBottom = 1134,
                          .footnotes = false};
-    if (out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page), true)) &&
-        out.RTFWRITE(pageHeader(paragraphFormat(body) + header) + paragraphFormat(body)))
-        return true;
-    (void)FCLOSE(app, out);  // the failed write is told there; nothing is made
-    DBUNLOCKALL(app);
-    return false;
+    if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page), true)) ||
+        !out.RTFWRITE(pageHeader(paragraphFormat(body) + document.header) + paragraphFormat(body))) {
+        (void)FCLOSE(app, out);  // the failed write is told there; nothing is made
+        DBUNLOCKALL(app);
+        return false;
+    }
+    if (!orderCatBy(app, document.order)) {
+        out.abandon();
+        TTgClose(app);
+        return false;
+    }
+    statusLine(app, Session::cTekstAfbreken);
+    return true;
 }
 
 void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& read) {

@@ -6,6 +6,7 @@
 
 #include "collections_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -88,6 +89,26 @@ TEST_F(PointTotals, YouthOnlyAndOneClubChooseTheExhibitors) {
     EXPECT_THAT(club, HasSubstr("Smit"));
     EXPECT_THAT(club, Not(HasSubstr("(12)")));
     expectCatAsOpened();
+}
+
+TEST_F(PointTotals, NNumbersAreCountedBeforeEachNumberSoAPairMayMakeItOneMore) {
+    add("1", {{"PUNTEN", "95"}});
+    add("2", {{"PUNTEN", "96"}});
+    add("3", {{"PUNTEN", "93/94"}});
+    const std::string doc = pointTotals({"", "", "", "3"});
+    EXPECT_THAT(doc, HasSubstr(small() + "378.0" + p().rtf_tab + "P. Jansen (1)"));
+    EXPECT_THAT(doc, HasSubstr("Aantal geteld: 4"));
+    EXPECT_THAT(doc, Not(HasSubstr("NIET meegeteld")));
+}
+
+TEST_F(PointTotals, FormShowsTheClubChosen) {
+    for (int field = 1; field < 8; ++field) con().keys({Key::Enter});
+    one().type("E");
+    con().keys({Key::Enter});
+    one().type("77");
+    con().keys({Key::Up});
+    EXPECT_THROW(TTgjc(app()), ScriptExhausted);  // back at the clubs' question
+    EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/collections/pictures/point_totals_form"));
 }
 
 TEST_F(PointTotals, GroupsTypedWithoutCommasAreRefused) {
@@ -249,6 +270,28 @@ TEST_F(CollectionExports, ShortExportOfOneBreedAndTheYouth) {
     EXPECT_THAT(exportRows("Collectie Export verkort", {"CODE", "COLLECTIE", "PUNTEN", "KOOI1", "KOOI2"}),
                 ::testing::ElementsAre("12|A|91.0|2|"));
     expectCatAsOpened();
+}
+
+TEST_F(CollectionExports, ShortExportCountsThePairsBetterAnimalWhereTheCatalogueShowsPairs) {
+    add("1", {{"PUNTEN", "93/95"}, {"MARKCOLL", "A"}});
+    add("2", {{"PUNTEN", "/95"}, {"MARKCOLL", "A"}});
+    add("3", {{"PUNTEN", ""}, {"MARKCOLL", "A"}});
+    struct Case {
+        const char* pairs;
+        const char* row;
+    };
+    const Case cases[] = {{"J", "190.0|95.0|95.0|0.0"}, {"N", "93.0|93.0|0.0|0.0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pairs);
+        app().show.aCatKoppel[5] = c.pairs;
+        answer({});
+        con().keys({'J', 'J'});
+        acceptFile();
+        TTgjeb(app());
+        EXPECT_THAT(exportRows("Collectie Export verkort", {"PUNTEN", "PUNT1", "PUNT2", "PUNT3"}),
+                    ::testing::ElementsAre(c.row));
+        expectCatAsOpened();
+    }
 }
 
 TEST_F(CollectionExports, XtalExportHasItsOwnName) {
