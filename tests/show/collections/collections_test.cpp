@@ -148,6 +148,35 @@ TEST_F(MarkedOverview, PrintsTheCollectionsThatReachTheMinimum) {
     expectCatAsOpened();
 }
 
+TEST_F(MarkedOverview, CatInUseByAnotherWorkstationWritesNothing) {
+    add("1", {{"PUNTEN", "90"}, {"MARKCOLL", "A"}});
+    app().user.m_LockBestand = Session::ja;
+    auto other = another();
+    ASSERT_TRUE(TTgOpenDbf(other->app));
+    ASSERT_TRUE(other->app.db.area(kCatArea).lockRecord(1).ok());
+    answer({});
+    con().keys({'J', kLater, Key::Enter});  // right; the message that the table is in use
+    TTgjd(app());
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+    EXPECT_FALSE(cat().fileLocked());
+    expectCatAsOpened();
+}
+
+TEST_F(MarkedOverview, BrokenOffTheDocumentIsClosedWithWhatWasWritten) {
+    add("1", {{"PUNTEN", "90"}, {"MARKCOLL", "A"}});
+    add("2", {{"INZCD", "12"}, {"PUNTEN", "91"}, {"MARKCOLL", "A"}});
+    answer({});
+    // Right; the file name; Esc during the run, then yes to stopping; the message.
+    con().keys({'J', Key::Enter, Key::Esc, kLater, 'J', Key::Enter});
+    TTgjd(app());
+    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken overzicht collectie"));
+    const std::string doc = readDocument("T_Collectie Overzicht uitgebreid.rtf");
+    EXPECT_THAT(doc, HasSubstr("Overzicht collecties"));
+    EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
+    EXPECT_EQ(openGroups(doc), 0);
+    expectCatAsOpened();
+}
+
 TEST_F(MarkedOverview, LibreOfficeShowsTheOverviewAndTheTotals) {
     add("1", {{"PUNTEN", "93/95"}, {"MARKCOLL", "A"}});
     add("{2}\\", {{"INZCD", "12"}, {"PUNTEN", "91"}, {"MARKCOLL", "}"}});
@@ -292,6 +321,15 @@ TEST_F(CollectionExports, ShortExportCountsThePairsBetterAnimalWhereTheCatalogue
                     ::testing::ElementsAre(c.row));
         expectCatAsOpened();
     }
+}
+
+TEST_F(CollectionExports, ExportBrokenOffLeavesNoFile) {
+    add("1", {{"PUNTEN", "93/95"}});
+    con().keys({Key::Enter, Key::Esc, kLater, 'J'});  // the file name; Esc and yes to stopping
+    EXPECT_FALSE(TTgjea(app(), true, " alles"));
+    EXPECT_TRUE(con().showed("Wilt u stoppen met export catalogus"));
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+    expectCatAsOpened();
 }
 
 TEST_F(CollectionExports, XtalExportHasItsOwnName) {
