@@ -332,6 +332,23 @@ TEST_F(CollectionExports, ExportBrokenOffLeavesNoFile) {
     expectCatAsOpened();
 }
 
+TEST_F(CollectionExports, ShortExportAsksOneBreedOnlyOfOneGroup) {
+    add("1", {{"MARKCOLL", "A"}});
+    add("2", {{"MARKCOLL", "A"}, {"RASCD", "06   2"}, {"INZCD", "12"}});
+    // Group 06 and one breed; back to the groups, a second added: the breed question goes
+    // back to all breeds and the breed's code is not asked.
+    one().type("06");
+    con().keys({Key::Enter});
+    one().type("E");
+    con().keys({Key::Up});
+    one().type("05,06");
+    con().keys({Key::Enter, Key::PgDn, 'J', 'J'});
+    acceptFile();
+    TTgjeb(app());
+    EXPECT_THAT(exportRows("Collectie Export verkort", {"CODE"}), ::testing::ElementsAre("1", "12"));
+    expectCatAsOpened();
+}
+
 TEST_F(CollectionExports, XtalExportHasItsOwnName) {
     add("1", {{"PUNTEN", "93/95"}});
     acceptFile();
