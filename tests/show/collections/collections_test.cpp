@@ -101,6 +101,24 @@ TEST_F(PointTotals, NNumbersAreCountedBeforeEachNumberSoAPairMayMakeItOneMore) {
     EXPECT_THAT(doc, Not(HasSubstr("NIET meegeteld")));
 }
 
+TEST_F(PointTotals, OneCollectionMarkOrNoNumbersAtAll) {
+    add("1", {{"PUNTEN", "90"}, {"MARKCOLL", "A"}});
+    add("2", {{"PUNTEN", "95"}, {"MARKCOLL", "B"}});
+    add("3", {{"PUNTEN", "96"}});
+    for (const char* maximum : {"999", "5"}) {
+        SCOPED_TRACE(maximum);
+        const std::string doc = pointTotals({"", "", "A", maximum});
+        EXPECT_THAT(doc, HasSubstr("Collectie: A"));
+        EXPECT_THAT(doc, HasSubstr(small() + "90.0" + p().rtf_tab + "P. Jansen (1)"));
+        EXPECT_THAT(doc, Not(HasSubstr(p().rtf_tab + "95" + p().rtf_tab)));
+    }
+    // N 0 counts nothing: the group's heading alone.
+    const std::string none = pointTotals({"", "", "", "0"});
+    EXPECT_THAT(none, HasSubstr("Hoenders"));
+    EXPECT_THAT(none, Not(HasSubstr("Jansen")));
+    expectCatAsOpened();
+}
+
 TEST_F(PointTotals, FormShowsTheClubChosen) {
     for (int field = 1; field < 8; ++field) con().keys({Key::Enter});
     one().type("E");
