@@ -7,15 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_run.hpp"
 #include "platform/forms/field.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/grouplist.hpp"
+#include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
 
 class App;
 class InputScreen;
-class RtfRun;
 class WorkArea;
 
 // ---- points ----
@@ -117,10 +119,50 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
 // `read` is how the reading of CAT went: after a failed read no document appears either.
 void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& read);
 
+// The walk of a list of point totals over CAT in the list's order, into its document.
+class TotalsWalk {
+public:
+    // `exhibitors`: the exhibitors chosen, nothing for all; `work` names the work in the
+    // question after Esc.
+    TotalsWalk(App& app, RtfRun& out, const TotalsAnswers& a, std::optional<std::set<std::string>> exhibitors,
+               std::string work = {});
+    virtual ~TotalsWalk() = default;
+    TotalsWalk(const TotalsWalk&) = delete;
+    TotalsWalk& operator=(const TotalsWalk&) = delete;
+
+    // Every block from CAT's first entry; false when a write failed.
+    virtual bool walk() = 0;
+    // How the reading of CAT went.
+    const Status& read() const { return read_; }
+
+protected:
+    bool more() const { return read_.ok() && !cat_.eof(); }
+    void next() { read_ = cat_.skip(1); }
+    std::string field(const char* name) const;
+    // The exhibitor of the current entry is one of those chosen.
+    bool exhibitorChosen() const;
+    // The columns of the current entry's line from its breed on: breed and colour, class, cage,
+    // points and predicate, separated by tabs.
+    std::string entryColumns() const;
+
+    App& app_;
+    WorkArea& cat_;
+    const RtfPieces& p_;
+    const RtfSettings& r_;
+    const TotalsAnswers& a_;
+    RunProgress progress_;
+    RtfRun& out_;
+    Status read_;
+
+private:
+    std::optional<std::set<std::string>> exhibitors_;
+};
+
 // The exhibitor of the current entry as the lists name it: the name in reading order,
 // " (jeugdlid)" for a youth member and the code in brackets, ready for the document.
 std::string exhibitorCaption(App& app);
-// The breed, with "/" and the colour when the entry has one.
+// The breed of the current entry, with "/" and the colour when it has one, ready for the
+// document.
 std::string breedAndColour(App& app);
 
 }  // namespace zandor

@@ -19,17 +19,15 @@ namespace {
 
 // The walk over CAT in the order of exhibitor and collection mark; a collection is the marked
 // entries of one exhibitor with one mark.
-class MarkedCollections {
+class MarkedCollections : public TotalsWalk {
 public:
     MarkedCollections(App& app, RtfRun& out, const TotalsAnswers& a, std::optional<std::set<std::string>> exhibitors)
-        : app_(app), cat_(app.db.area(kCatArea)), p_(app.rtf), r_(app.user.r), a_(a),
-          exhibitors_(std::move(exhibitors)), progress_(app, "aanmaken overzicht collectie"), out_(out) {}
+        : TotalsWalk(app, out, a, std::move(exhibitors), "aanmaken overzicht collectie") {}
 
-    // Every collection from CAT's first entry; false when a write failed.
-    bool walk() {
+    bool walk() override {
         for (read_ = cat_.goTop(); more();) {
             if (progress_.stopRequested()) return true;
-            if (exhibitors_ && exhibitors_->count(field("INZCD")) == 0) {
+            if (!exhibitorChosen()) {
                 next();
                 continue;
             }
@@ -43,10 +41,9 @@ public:
             while (more() && collectionKey() == key) {
                 if (progress_.stopRequested()) return true;
                 if (counted()) {
-                    const std::string punten = field("PUNTEN");
-                    total += entryPoints(punten).both();
+                    total += entryPoints(field("PUNTEN")).both();
                     ++count;
-                    if (a_.specification) lines += animalLines(punten);
+                    if (a_.specification) lines += animalLines();
                 }
                 next();
             }
@@ -58,12 +55,7 @@ public:
         }
         return true;
     }
-    const Status& read() const { return read_; }
-
 private:
-    bool more() const { return read_.ok() && !cat_.eof(); }
-    void next() { read_ = cat_.skip(1); }
-    std::string field(const char* name) const { return cat_.text(name); }
     std::string collectionKey() const { return field("INZCD") + field("MARKCOLL"); }
 
     // An entry of the collection that counts: marked (with the mark asked), of the show group
@@ -74,28 +66,15 @@ private:
         if (!Empty(a_.showGroup) && field("SUBSHOWCD") != a_.showGroup) return false;
         return a_.groups.contains(Left(field("RASCD"), 2));
     }
-    std::string animalLines(const std::string& punten) {
-        const std::string& tab = p_.rtf_tab;
-        const std::string start = p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + tab + tab + tab;
-        std::string text = start + breedAndColour(app_) + tab +
-                           RTFCONVERT(AllTrim(catRelated(app_, kKlasArea, "KLASKORT"))) + tab +
-                           RTFCONVERT(AllTrim(field("KOOI"))) + tab + RTFCONVERT(AllTrim(punten)) + tab +
-                           RTFCONVERT(AllTrim(field("PRED"))) + p_.rtf_eind;
-        const std::size_t slash = punten.find('/');
+    // The entry's line, and for a pair (a score before its "/") the note that both animals count.
+    std::string animalLines() const {
+        const std::string start = p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + p_.rtf_tab + p_.rtf_tab + p_.rtf_tab;
+        std::string text = start + entryColumns() + p_.rtf_eind;
+        const std::size_t slash = field("PUNTEN").find('/');
         if (slash != std::string::npos && slash > 0)
             text += start + RTFCONVERT("Beide dieren worden geteld!") + p_.rtf_eind;
         return text;
     }
-
-    App& app_;
-    WorkArea& cat_;
-    const RtfPieces& p_;
-    const RtfSettings& r_;
-    const TotalsAnswers& a_;
-    std::optional<std::set<std::string>> exhibitors_;
-    RunProgress progress_;
-    RtfRun& out_;
-    Status read_;
 };
 
 std::string markedHeader(App& app, const TotalsAnswers& a) {

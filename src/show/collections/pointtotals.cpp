@@ -21,23 +21,16 @@ constexpr int kAllNumbers = 999;
 
 // The walk over CAT in the order of animal group and exhibitor; a block is the numbers of one
 // exhibitor in one animal group.
-class PointTotals {
+class PointTotals : public TotalsWalk {
 public:
-    PointTotals(App& app, RtfRun& out, const TotalsAnswers& a, std::optional<std::set<std::string>> exhibitors)
-        : app_(app), cat_(app.db.area(kCatArea)), p_(app.rtf), r_(app.user.r), a_(a),
-          exhibitors_(std::move(exhibitors)), progress_(app), out_(out) {}
+    using TotalsWalk::TotalsWalk;
 
-    // Every block from CAT's first entry; false when a write failed.
-    bool walk() {
+    bool walk() override {
         read_ = cat_.goTop();
         return a_.maximum >= kAllNumbers ? walkAll() : walkLimited();
     }
-    const Status& read() const { return read_; }
 
 private:
-    bool more() const { return read_.ok() && !cat_.eof(); }
-    void next() { read_ = cat_.skip(1); }
-    std::string field(const char* name) const { return cat_.text(name); }
     std::string group() const { return Left(field("RASCD"), 2); }
     std::string blockKey() const { return group() + field("INZCD"); }
     bool inBlock(const std::string& key) const { return more() && blockKey() == key; }
@@ -49,8 +42,7 @@ private:
     // The entry at which a block may start: its show group, animal group and exhibitor chosen.
     bool starts() const {
         if (!Empty(a_.showGroup) && field("SUBSHOWCD") != a_.showGroup) return false;
-        if (!a_.groups.contains(group())) return false;
-        return !exhibitors_ || exhibitors_->count(field("INZCD")) > 0;
+        return a_.groups.contains(group()) && exhibitorChosen();
     }
     // On to the next entry at which a block starts; false at the end of CAT, after a failed read
     // or when the user stops.
@@ -71,12 +63,10 @@ private:
         return p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(Left(r_.r_tekst, 2) + "JNJN") +
                RTFCONVERT(AllTrim(GROEP(app_, group(), 3))) + p_.rtf_eind;
     }
-    std::string entryLine() {
+    std::string entryLine() const {
         const std::string& tab = p_.rtf_tab;
-        return p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + tab + tab + breedAndColour(app_) + tab +
-               RTFCONVERT(AllTrim(catRelated(app_, kKlasArea, "KLASKORT"))) + tab +
-               RTFCONVERT(AllTrim(field("KOOI"))) + tab + RTFCONVERT(AllTrim(field("PUNTEN"))) + tab +
-               RTFCONVERT(AllTrim(field("PRED"))) + tab + RTFCONVERT(field("MARKCOLL")) + p_.rtf_eind;
+        return p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + tab + tab + entryColumns() + tab +
+               RTFCONVERT(field("MARKCOLL")) + p_.rtf_eind;
     }
     std::string smallNote(const std::string& text) const {
         return p_.rtf_begin + RTFOPMAAK(r_.r_TekstVerrySmall) + p_.rtf_tab + p_.rtf_tab + RTFCONVERT(text) +
@@ -168,15 +158,6 @@ private:
         return true;
     }
 
-    App& app_;
-    WorkArea& cat_;
-    const RtfPieces& p_;
-    const RtfSettings& r_;
-    const TotalsAnswers& a_;
-    std::optional<std::set<std::string>> exhibitors_;
-    RunProgress progress_;
-    RtfRun& out_;
-    Status read_;
     bool brokenOff_ = false;
 };
 

@@ -138,6 +138,22 @@ void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& rea
     TTgClose(app);
 }
 
+TotalsWalk::TotalsWalk(App& app, RtfRun& out, const TotalsAnswers& a, std::optional<std::set<std::string>> exhibitors,
+                       std::string work)
+    : app_(app), cat_(app.db.area(kCatArea)), p_(app.rtf), r_(app.user.r), a_(a), progress_(app, std::move(work)),
+      out_(out), exhibitors_(std::move(exhibitors)) {}
+
+std::string TotalsWalk::field(const char* name) const { return cat_.text(name); }
+
+bool TotalsWalk::exhibitorChosen() const { return !exhibitors_ || exhibitors_->count(field("INZCD")) > 0; }
+
+std::string TotalsWalk::entryColumns() const {
+    const std::string& tab = p_.rtf_tab;
+    return breedAndColour(app_) + tab + RTFCONVERT(AllTrim(catRelated(app_, kKlasArea, "KLASKORT"))) + tab +
+           RTFCONVERT(AllTrim(field("KOOI"))) + tab + RTFCONVERT(AllTrim(field("PUNTEN"))) + tab +
+           RTFCONVERT(AllTrim(field("PRED")));
+}
+
 std::string exhibitorCaption(App& app) {
     const WorkArea& inz = app.db.area(kInzArea);
     std::string name = AllTrim(NAAMNORMAAL(catRelated(app, kInzArea, "NAAM")));
