@@ -89,8 +89,9 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
         }
         progress.line([&] { return rowText(source); });
         if (run.takes && !run.takes(source)) continue;
-        if (!out.appendBlank().ok()) break;  // the rows made so far still become the workbook
-        st = fillRow(out, run, source);
+        // A row that cannot be added ends the export: the table is dropped and the user told.
+        st = out.appendBlank();
+        if (st.ok()) st = fillRow(out, run, source);
     }
     if (brokenOff) {
         (void)app.db.closeArea(kExportArea);
