@@ -114,19 +114,15 @@ Status skipExhibitor(WorkArea& cat, const std::function<std::string()>& key) {
     return s;
 }
 
-// The list of every exhibitor in one list: two breeder-number columns.
-void oneList(App& app, const ListLayout& layout, const CatalogueSelection& s, RtfRun& out) {
-    const RtfPieces& p = app.rtf;
-    if (layout.model == 2) statusLine(app, Session::cTekstMoment);
+// The lists of one line or block per exhibitor (order 51, every exhibitor once): `start`, then
+// what `exhibitorText` makes of each exhibitor (nothing for an empty text), then the note on
+// "*" in `textStyle` and the end.
+void perExhibitor(App& app, RtfRun& out, const std::string& start, const std::string& textStyle,
+                  const std::function<std::string(const ListedExhibitor&)>& exhibitorText) {
     WorkArea& cat = app.db.area(kCatArea);
     ListRunEnd end;
     end.readError = orderEntries(app, 51);
-    const std::string legend =
-        layout.model == 1 ? "Bondsnummer KLN, bondsnummer NBS, jeugdlid, naam, adres, postcode en woonplaats"
-                          : "Bondsnummer KLN, Bondsnummer NBS, inzendersnummer, naam, adres, postcode en woonplaats";
-    bool writing = end.readError.ok() && out.RTFWRITE(listDocumentHead(app, s.paper)) &&
-                   out.RTFWRITE(rowFormat(layout, true)) &&
-                   out.RTFWRITE(framedTitle(app, layout.text, "Inzenderslijst", {legend}));
+    bool writing = end.readError.ok() && out.RTFWRITE(start);
     RunProgress progress(app, kListWork);
     while (writing && end.readError.ok() && !cat.eof()) {
         if (progress.stopRequested()) {
@@ -134,15 +130,29 @@ void oneList(App& app, const ListLayout& layout, const CatalogueSelection& s, Rt
             break;
         }
         progress.show();
-        const ListedExhibitor e(app);
-        const std::string row = p.rtf_begin + RTFOPMAAK(layout.text) + RTFCONVERT(e.numberFor(app, 1)) + p.rtf_tab +
-                                RTFCONVERT(e.numberFor(app, 2)) + p.rtf_tab + youthAndCode(e, layout, cat) +
-                                p.rtf_tab + RTFCONVERT(e.field("NAAM")) + addressPart(e, s) + p.rtf_eind;
+        const std::string text = exhibitorText(ListedExhibitor(app));
         end.readError = skipExhibitor(cat, [] { return std::string(); });
-        writing = out.RTFWRITE(row);
+        writing = text.empty() || out.RTFWRITE(text);
     }
-    end.complete = writing && end.readError.ok() && !end.brokenOff && out.RTFWRITE(closingNote(app, layout.text));
+    end.complete = writing && end.readError.ok() && !end.brokenOff && out.RTFWRITE(closingNote(app, textStyle));
     endListRun(app, out, end);
+}
+
+// The list of every exhibitor in one list: two breeder-number columns.
+void oneList(App& app, const ListLayout& layout, const CatalogueSelection& s, RtfRun& out) {
+    const RtfPieces& p = app.rtf;
+    if (layout.model == 2) statusLine(app, Session::cTekstMoment);
+    const WorkArea& cat = app.db.area(kCatArea);
+    const std::string legend =
+        layout.model == 1 ? "Bondsnummer KLN, bondsnummer NBS, jeugdlid, naam, adres, postcode en woonplaats"
+                          : "Bondsnummer KLN, Bondsnummer NBS, inzendersnummer, naam, adres, postcode en woonplaats";
+    const std::string start = listDocumentHead(app, s.paper) + rowFormat(layout, true) +
+                              framedTitle(app, layout.text, "Inzenderslijst", {legend});
+    perExhibitor(app, out, start, layout.text, [&](const ListedExhibitor& e) {
+        return p.rtf_begin + RTFOPMAAK(layout.text) + RTFCONVERT(e.numberFor(app, 1)) + p.rtf_tab +
+               RTFCONVERT(e.numberFor(app, 2)) + p.rtf_tab + youthAndCode(e, layout, cat) + p.rtf_tab +
+               RTFCONVERT(e.field("NAAM")) + addressPart(e, s) + p.rtf_eind;
+    });
 }
 
 // The list in sections, per animal group (catalogue order) or per federation.
@@ -248,22 +258,12 @@ void TTgcb(App& app) {
     if (!TTgbMenu(app, "Catalogus Inzenderslijst model 0", CatalogueDocument::privacyList, 1, out, s)) return;
     const std::string text = app.user.r.r_TekstVerrySmall;
     const std::string federationStyle = "12NNNN";
-    WorkArea& cat = app.db.area(kCatArea);
-    ListRunEnd end;
-    end.readError = orderEntries(app, 51);
-    const std::string format = paragraphFormat(
-        {.firstLineIndent = -1442, .leftIndent = 1442, .tabs = leftTabs({0, 850, 992, 1132, 1332, 1442})});
-    bool writing = end.readError.ok() && out.RTFWRITE(listDocumentHead(app, "5", 2)) && out.RTFWRITE(format) &&
-                   out.RTFWRITE(framedTitle(app, text, "Inzenderslijst",
-                                            {"Bondsnummer KLN, bondsnummer NBS, jeugdlid en naam"}));
-    RunProgress progress(app, kListWork);
-    while (writing && end.readError.ok() && !cat.eof()) {
-        if (progress.stopRequested()) {
-            end.brokenOff = true;
-            break;
-        }
-        progress.show();
-        const ListedExhibitor e(app);
+    const std::string start =
+        listDocumentHead(app, "5", 2) +
+        paragraphFormat({.firstLineIndent = -1442, .leftIndent = 1442, .tabs = leftTabs({0, 850, 992, 1132, 1332, 1442})}) +
+        framedTitle(app, text, "Inzenderslijst", {"Bondsnummer KLN, bondsnummer NBS, jeugdlid en naam"});
+    // A line per federation in which the exhibitor shows, KLN first; none where he shows nothing.
+    perExhibitor(app, out, start, text, [&](const ListedExhibitor& e) {
         std::string lines;
         for (int bond : {1, 2}) {
             const std::string number = e.numberFor(app, bond);
@@ -273,11 +273,8 @@ void TTgcb(App& app) {
                      RTFCONVERT(AllTrim(BOND(app, std::to_string(bond)))) + p.rtf_normal + RTFOPMAAK(text) +
                      p.rtf_tab + RTFCONVERT(e.field("NAAM")) + p.rtf_eind;
         }
-        end.readError = skipExhibitor(cat, [] { return std::string(); });
-        writing = lines.empty() || out.RTFWRITE(lines);
-    }
-    end.complete = writing && end.readError.ok() && !end.brokenOff && out.RTFWRITE(closingNote(app, text));
-    endListRun(app, out, end);
+        return lines;
+    });
 }
 
 }  // namespace zandor

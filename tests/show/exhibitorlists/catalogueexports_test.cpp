@@ -6,6 +6,8 @@
 #include "show/exhibitorlists/exhibitorlists.hpp"
 #include "show/exhibitorlists/listruns.hpp"
 #include "support/libreoffice.hpp"
+#include "support/recording_console.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -128,6 +130,55 @@ TEST_F(CatalogueExports, ExhibitorsOfThisYearWithVouchersKindsAndGroupColumns) {
     const std::vector<std::string> kinds4(cells[2].begin() + 36, cells[2].begin() + 40);
     EXPECT_EQ(kinds3, (std::vector<std::string>{"Ja", "", "Ja", ""}));
     EXPECT_EQ(kinds4, (std::vector<std::string>{"", "Ja", "", "Ja"}));
+}
+
+// An export on a disk that fails from a call of the run on: the export appears whole, or no
+// table and no workbook appear under its name and the user is told, naming the export.
+TEST_F(CatalogueExports, OnAFailingDiskAnExportAppearsWholeOrNotAtAllAndIsTold) {
+    add("1");
+    add("2");
+    add("3");
+    const std::string title = "Catalogus Export dieren en predikaten";
+    struct Outcome {
+        std::uint64_t calls = 0;
+        bool told = false;
+    };
+    const auto exportWith = [&](std::uint64_t failAt) {
+        FaultyIo io;
+        FixedClock clock(Date::fromYmd(2026, 12, 16), 36000);
+        testsupport::RecordingConsole con2;
+        App faulty(folder, clock, con2, PasswordHashCost::minimum(), &io);
+        testsupport::workOnShowT(faulty);
+        faulty.user.m_map_tekst = tekst;
+        EXPECT_TRUE(TTgOpenDbf(faulty));
+        const std::uint64_t before = io.calls();
+        if (failAt != 0) io.failAt(before + failAt);
+        for (int k = 0; k < 10; ++k) con2.keys({Key::Enter});  // the name offered, the messages
+        try {
+            TTgxExportCat(faulty);
+        } catch (const ScriptExhausted&) {  // a failure asked for a key more: the run is over
+        }
+        Outcome out{io.calls() - before, con2.showed("niet")};
+        io.disarm();
+        DBCLOSEALL(faulty);
+        return out;
+    };
+    const std::uint64_t calls = exportWith(0).calls;
+    ASSERT_TRUE(std::filesystem::exists(workbook(title)));
+    for (const std::uint64_t n : {calls / 3, calls / 2, calls * 2 / 3, calls * 5 / 6}) {
+        SCOPED_TRACE(n);
+        std::filesystem::remove(table(title));
+        std::filesystem::remove(workbook(title));
+        const Outcome failed = exportWith(n);
+        if (std::filesystem::exists(table(title))) {
+            Database db;
+            ASSERT_TRUE(db.use(1, table(title), "EXP", {.readOnly = true}).ok());
+            EXPECT_EQ(db.area(1).lastRec(), 3u) << "the whole export";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(workbook(title)));
+            EXPECT_TRUE(failed.told);
+        }
+    }
 }
 
 TEST(CatalogueExportTitles, GroupTextsHaveTheirSignsReplaced) {
