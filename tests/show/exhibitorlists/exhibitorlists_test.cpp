@@ -171,6 +171,23 @@ TEST_F(ExhibitorLists, PrivacyProofListReadsNoAddressAndSkipsExhibitorsWithoutCo
     EXPECT_NE(docs[0].text.find("Pietersen, Q."), std::string::npos);
 }
 
+TEST_F(ExhibitorLists, AnEmptySelectionGivesTheFrameOfTheListOnly) {
+    app().user.m_DefaultGroepen = "01,02";  // groups without entries
+    struct Case {
+        char division;
+        bool titled;  // the one list has its title and closing note without any exhibitor
+    };
+    for (const Case c : {Case{'D', false}, Case{'B', false}, Case{'A', true}}) {
+        SCOPED_TRACE(c.division);
+        const std::string doc = runModel(1, c.division);
+        EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
+        EXPECT_EQ(doc.find("Inzenderslijst") != std::string::npos, c.titled);
+        EXPECT_EQ(doc.find("* bij bondsnummer") != std::string::npos, c.titled);
+        EXPECT_EQ(openGroups(doc), 0);
+        expectRunClosed();
+    }
+}
+
 TEST_F(ExhibitorLists, BreakOffKeepsWhatWasWrittenAndClosesTheRun) {
     // Esc while the rows are written, and Ja to stop.
     con().keys({'2', Key::Enter, Key::PgDn, 'J', 'J', Key::Enter, Key::Esc, 'J', kLater, Key::Enter, Key::Esc});
