@@ -94,6 +94,37 @@ TEST_F(JudgeLists, JudgesPerColourLeaveOutEntriesWithoutAJudge) {
     EXPECT_NE(docs[0].text.find("J. de Vries (A), K. Bakker"), std::string::npos);
 }
 
+TEST_F(JudgeLists, PaperSetsThePageAndTheIndentOfBothLists) {
+    add("1");
+    struct Case {
+        char item;
+        const char* paper;
+        const char* document;
+        const char* page;
+        const char* indent;
+    };
+    const Case cases[] = {
+        {'1', "4", "T_CAT Lijst keurmeesters.rtf", "\\paperw11907\\paperh16839\\margl849\\margr902\\margt1416\\margb1416",
+         "\\fi-3686\\li3686\\sl0\\tx3119\\tx3686"},
+        {'1', "5", "T_CAT Lijst keurmeesters.rtf", "\\paperw8381\\paperh11907\\margl849\\margr902\\margt1416\\margb1416",
+         "\\fi-2408\\li2408\\sl0\\tx1983\\tx2408"},
+        {'2', "4", "T_Catalogus Keurmeesterslijst opgave per kleur.rtf", "\\paperw11907\\paperh16839\\margl849",
+         "\\fi-3119\\li3119"},
+        {'2', "5", "T_Catalogus Keurmeesterslijst opgave per kleur.rtf",
+         "\\paperw8381\\paperh11907\\margl709\\margr709\\margt709\\margb709", "\\fi-1843\\li1843"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.item) + c.paper);
+        std::filesystem::remove(tekst + c.document);
+        app().user.r.r_PapierFormaat = c.paper;
+        con().keys({c.item, Key::PgDn, 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+        TTgd(app());
+        const std::string doc = readDocument(c.document);
+        EXPECT_THAT(doc, HasSubstr(c.page));
+        EXPECT_THAT(doc, HasSubstr(c.indent));
+    }
+}
+
 TEST_F(JudgeLists, OneBreedOnlyWithOneGroup) {
     add("1");
     add("2", {{"RASCD", "06   2"}, {"KEURMCD", "  13"}});
