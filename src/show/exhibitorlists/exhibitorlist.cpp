@@ -105,7 +105,7 @@ std::string closingNote(App& app, const std::string& textStyle) {
            p.rtf_enddoc;
 }
 
-// Skips the entries of the current exhibitor for which `same` holds.
+// Skips the current exhibitor's entries while `key` gives what it gave on the first of them.
 Status skipExhibitor(WorkArea& cat, const std::function<std::string()>& key) {
     const std::string code = cat.text("INZCD");
     const std::string was = key();
