@@ -4,6 +4,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
@@ -60,7 +61,9 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
     if (filled.ok()) filled = closed;
     if (!filled.ok()) {
         table.output->abandon();
-        reportNotStored(app, "De export " + std::string(title), filled);
+        // Named by its own file: the work area of the export is closed by now.
+        reportFault(app, "De export " + std::string(title) + " is niet opgeslagen in het bestand " + table.path + "." +
+                             Session::cLineFeed + filled.message());
         return false;
     }
     if (const DocStatus placed = table.output->commit(); !placed) {
@@ -89,8 +92,9 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
         }
         progress.line([&] { return rowText(source); });
         if (run.takes && !run.takes(source)) continue;
-        if (!out.appendBlank().ok()) break;  // the rows made so far still become the workbook
-        st = fillRow(out, run, source);
+        // A row that cannot be added ends the export: the table is dropped and the user told.
+        st = out.appendBlank();
+        if (st.ok()) st = fillRow(out, run, source);
     }
     if (brokenOff) {
         (void)app.db.closeArea(kExportArea);
