@@ -1,0 +1,94 @@
+// The points of an entry, the wanted classes, the quartet selection and the end of a list run
+// that did not complete.
+#include <cmath>
+
+#include "platform/docs/rtf_run.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/zandor.hpp"
+#include "show/bestgroups/bestgroups_run.hpp"
+
+namespace zandor {
+
+long pointsTenths(std::string_view punten) {
+    const double value = Val(AllTrim(punten));
+    return value > 0 ? std::lround(value * 10) : 0;
+}
+
+bool isPairEntry(std::string_view punten) { return punten.find('/') != std::string_view::npos; }
+
+std::string tenthsText(long tenths) { return AllTrim(Str(static_cast<double>(tenths) / 10.0, 7, 1)); }
+
+bool WantedClasses::accepted(std::string_view typed) {
+    const std::string text = AllTrim(typed);
+    if (text.empty()) return true;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t comma = text.find(',', from);
+        if (comma == std::string::npos) comma = text.size();
+        const std::string piece = AllTrim(text.substr(from, comma - from));
+        if (piece.size() != 2 || !IsDigit(piece[0]) || !IsDigit(piece[1]) || piece == "00") return false;
+        if (comma == text.size()) return true;
+        from = comma + 1;
+    }
+}
+
+WantedClasses WantedClasses::parse(std::string_view typed) {
+    WantedClasses wanted;
+    if (!accepted(typed)) return wanted;
+    const std::string text = AllTrim(typed);
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t comma = text.find(',', from);
+        if (comma == std::string::npos) comma = text.size();
+        wanted.classes_.set(static_cast<std::size_t>(Val(AllTrim(text.substr(from, comma - from)))));
+        from = comma + 1;
+    }
+    return wanted;
+}
+
+bool groupListAccepted(std::string_view typed) {
+    for (char ch : typed) {
+        if (!IsDigit(ch) && ch != ',' && ch != ' ') return false;
+    }
+    const GroupList groups = GroupList::parse(typed);
+    if (groups.empty()) return false;
+    for (const std::string& code : groups.codes()) {
+        if (animalGroupNumber(code) == 0) return false;
+    }
+    return true;
+}
+
+bool QuartetChoice::takesGroup(std::string_view group) const {
+    const int n = animalGroupNumber(group);
+    return n > 0 && groups.contains(group) && !wanted[n].empty();
+}
+
+int QuartetChoice::classOf(const WorkArea& cat) const {
+    const std::string punten = cat.text("PUNTEN");
+    if (isPairEntry(punten) || pointsTenths(punten) < 10) return 0;
+    const int group = animalGroupNumber(Left(cat.text("RASCD"), 2));
+    if (group == 0) return 0;
+    const std::string klascd = cat.text("KLASCD");
+    const std::string last = Right(klascd, 2);
+    if (last.size() != 2 || !(IsDigit(last[1])) || !(IsDigit(last[0]) || last[0] == ' ')) return 0;
+    const int classNumber = static_cast<int>(Val(last));
+    return wanted[group].contains(classNumber) ? classNumber : 0;
+}
+
+void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what) {
+    if (pass == Pass::brokenOff && !out.failed()) {
+        const bool ended = out.RTFWRITE(app.rtf.rtf_enddoc);
+        if (FCLOSE(app, out) && ended) {
+            MEDEDELING(app, what + " is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
+                                Session::cLineFeed + out.path(), "Attentie");
+        }
+        return;  // a failed end or close is told by FCLOSE
+    }
+    if (out.failed()) {
+        (void)FCLOSE(app, out);  // drops the document and tells that it was not made
+        return;
+    }
+    out.abandon();  // a read failed (told by the pass): no document appears
+}
+
+}  // namespace zandor
