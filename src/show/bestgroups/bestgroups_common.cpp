@@ -6,7 +6,10 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "show/bestgroups/bestgroups_run.hpp"
+#include "show/catalogue/catalogue.hpp"
 
 namespace zandor {
 
@@ -74,6 +77,28 @@ int QuartetChoice::classOf(const WorkArea& cat) const {
     const int classNumber = static_cast<int>(Val(last));
     return wanted[group].contains(classNumber) ? classNumber : 0;
 }
+
+std::string relatedText(App& app, int area, const char* field) {
+    const WorkArea& a = app.db.area(area);
+    return a.eof() ? std::string() : a.text(field);
+}
+
+std::string exhibitorText(App& app) {
+    std::string text = RTFCONVERT(AllTrim(NAAMNORMAAL(relatedText(app, kInzArea, "NAAM"))));
+    if (relatedText(app, kInzArea, "JEUGD") == Session::ja) text += " (jeugdlid)";
+    return text + RTFCONVERT(" (" + AllTrim(app.db.area(kCatArea).text("INZCD")) + ")");
+}
+
+std::string showGroupHeading(App& app) {
+    const RtfPieces& p = app.rtf;
+    const std::string name = Empty(app.db.area(kCatArea).text("SUBSHOWCD"))
+                                 ? std::string("ONBEKENDE SHOW")
+                                 : Upper(AllTrim(relatedText(app, kSubshowArea, "NAAM")));
+    return p.rtf_regel + p.rtf_omlijningkop + RTFOPMAAK(app.user.r.r_tekst + "JNNN") + RTFCONVERT(name) +
+           p.rtf_eindkp + p.rtf_enddoc;
+}
+
+CatRunEnd::~CatRunEnd() { TTgClose(app); }
 
 void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what) {
     if (pass == Pass::brokenOff && !out.failed()) {

@@ -124,6 +124,24 @@ bool askQuartet(App& app, QuartetForm form, QuartetChoice& choice);
 
 // ---- document runs ----
 
+// A field of the record a relation of CAT put work area `area` on; "" when it found none.
+std::string relatedText(App& app, int area, const char* field);
+// The exhibitor of the current entry as the lists print it: the name in reading order, then
+// " (jeugdlid)" for a youth member, then the code in brackets; converted for RTF.
+std::string exhibitorText(App& app);
+// The framed heading of the current entry's show group ("ONBEKENDE SHOW" without one).
+std::string showGroupHeading(App& app);
+
+// The end of every run over CAT: its filter lifted, its own orders back (the temporary order
+// and its file go), the locks released.
+struct CatRunEnd {
+    explicit CatRunEnd(App& a) : app(a) {}
+    App& app;
+    CatRunEnd(const CatRunEnd&) = delete;
+    CatRunEnd& operator=(const CatRunEnd&) = delete;
+    ~CatRunEnd();
+};
+
 // The pass of a list: on to the end, broken off by the user, or failed (a write, a read).
 enum class Pass { complete, brokenOff, failed };
 

@@ -44,10 +44,6 @@ std::vector<FieldDef> quartetFields(bool perGroup) {
     return fields;
 }
 
-std::string related(App& app, int area, const char* field) {
-    const WorkArea& a = app.db.area(area);
-    return a.eof() ? std::string() : a.text(field);
-}
 
 class QuartetRows {
 public:
@@ -88,17 +84,17 @@ private:
         block_ = key;
         group_ = group;
         inzcd_ = cat_.text("INZCD");
-        naam_ = related(app_, kInzArea, "NAAM");
-        plaats_ = related(app_, kInzArea, "PLAATS");
-        jeugd_ = related(app_, kInzArea, "JEUGD") == Session::ja;
+        naam_ = relatedText(app_, kInzArea, "NAAM");
+        plaats_ = relatedText(app_, kInzArea, "PLAATS");
+        jeugd_ = relatedText(app_, kInzArea, "JEUGD") == Session::ja;
         ras_ = RASNAAM(app_);
         slots_.clear();
-        progress_.line([this] { return related(app_, kRasArea, "RAS") + "  " + naam_; });
+        progress_.line([this] { return relatedText(app_, kRasArea, "RAS") + "  " + naam_; });
     }
 
     ExportedEntry entry() const {
-        return {cat_.text("KOOI"), related(app_, kKlasArea, "KLASKORT"), cat_.text("PUNTEN"), cat_.text("PRED"),
-                choice_.perGroup ? RASNAAM(app_) : std::string(), related(app_, kKleurArea, "KLEUR")};
+        return {cat_.text("KOOI"), relatedText(app_, kKlasArea, "KLASKORT"), cat_.text("PUNTEN"), cat_.text("PRED"),
+                choice_.perGroup ? RASNAAM(app_) : std::string(), relatedText(app_, kKleurArea, "KLEUR")};
     }
 
     Status finishBlock() {
@@ -145,18 +141,13 @@ private:
     ClassSlots<ExportedEntry> slots_;
 };
 
-struct ExportRunEnd {
-    App& app;
-    ~ExportRunEnd() { TTgClose(app); }
-};
-
 }  // namespace
 
 void TTgkc(App& app) {
     QuartetChoice choice;
     if (!askQuartet(app, QuartetForm::exportRows, choice)) return;
     WorkArea& cat = app.db.area(kCatArea);
-    ExportRunEnd end{app};  // CAT's own orders back, the locks released, at every end
+    CatRunEnd end{app};  // CAT's own orders back, the locks released, at every end
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     const std::string title = std::string("Catalogus Kwartet export per ") + (choice.perGroup ? "diergroep" : "ras");
     const std::vector<FieldDef> fields = quartetFields(choice.perGroup);

@@ -53,7 +53,7 @@ public:
                 show_ = show;
                 groupKey_.clear();
                 breedKey_.clear();
-                if (!write(showGroupHeading())) return Pass::failed;
+                if (!write(showGroupHeading(app_))) return Pass::failed;
             }
             const std::string group = Left(cat_.text("RASCD"), 2);
             if (!choice_.takesGroup(group)) continue;
@@ -109,17 +109,7 @@ private:
                paragraphFormat(format);
     }
 
-    std::string showGroupHeading() const {
-        const std::string name =
-            Empty(show_) ? std::string("ONBEKENDE SHOW") : Upper(AllTrim(related(kSubshowArea, "NAAM")));
-        return p_.rtf_regel + p_.rtf_omlijningkop + RTFOPMAAK(r_.r_tekst + "JNNN") + RTFCONVERT(name) +
-               p_.rtf_eindkp + p_.rtf_enddoc;
-    }
-
-    std::string related(int area, const char* field) const {
-        const WorkArea& a = app_.db.area(area);
-        return a.eof() ? std::string() : a.text(field);
-    }
+    std::string related(int area, const char* field) const { return relatedText(app_, area, field); }
 
     // The key of an exhibitor block: one exhibitor within a show group and a breed and
     // variety (and colour), or an animal group.
@@ -146,11 +136,8 @@ private:
                 breedName_ = kind_ == QuartetKind::perColour ? related(kRasArea, "RAS") : RASNAAM(app_);
             }
         }
-        const WorkArea& inz = app_.db.area(kInzArea);
         const std::string name = related(kInzArea, "NAAM");
-        exhibitor_ = RTFCONVERT(AllTrim(NAAMNORMAAL(name)));
-        if (!inz.eof() && inz.text("JEUGD") == Session::ja) exhibitor_ += " (jeugdlid)";
-        exhibitor_ += RTFCONVERT(" (" + AllTrim(cat_.text("INZCD")) + ")");
+        exhibitor_ = exhibitorText(app_);
         slots_.clear();
         progress_.line([this, group, name] {
             return (kind_ == QuartetKind::perGroup ? AllTrim(GROEP(app_, group, 3)) : related(kRasArea, "RAS")) +
@@ -217,12 +204,6 @@ private:
     std::string block_;
     std::string exhibitor_;
     ClassSlots<std::string> slots_;
-};
-
-// The end of every quartet run: CAT's filter, its own orders and the locks undone.
-struct CatRunEnd {
-    App& app;
-    ~CatRunEnd() { TTgClose(app); }
 };
 
 void runQuartetList(App& app, QuartetKind kind, const QuartetChoice& choice, const std::string& title, int type) {
