@@ -66,5 +66,72 @@ TEST_F(QuartetList, TotalMustReachTheMinimum) {
     }
 }
 
+TEST_F(QuartetList, PerColourOneQuartetPerColourOfTheBreed) {
+    for (int c = 1; c <= 4; ++c) scored("1", c, "95");
+    for (int c = 1; c <= 4; ++c) scored("1", c, "94", {{"KLEURCD", "06   2"}});
+    const std::string doc = runQuartetMenu('2', "\r280", "Catalogus Kwartet overzicht per ras en een kleur");
+    const std::string breed = keepWithNextAtStart(p().rtf_begin + RTFOPMAAK("18JJNN") + "Wyandotte" + p().rtf_eindkp);
+    // Each colour its own quartet, each under the breed's heading.
+    EXPECT_THAT(doc, HasSubstr(breed + quartetLine("380.0", "P. Jansen (1)")));
+    EXPECT_THAT(doc, HasSubstr(breed + quartetLine("376.0", "P. Jansen (1)")));
+    EXPECT_THAT(doc, HasSubstr(p().rtf_tab + p().rtf_tab + "Zwart" + p().rtf_tab));
+    EXPECT_THAT(doc, HasSubstr("Overzicht beste kwartet per ras en \\'e9\\'e9n kleur"));
+    EXPECT_EQ(openGroups(doc), 0);
+}
+
+TEST_F(QuartetList, PerAnimalGroupTakesTheBestOfEveryBreed) {
+    scored("1", 1, "95");
+    scored("1", 2, "96", {{"RASCD", "06   2"}});
+    scored("1", 2, "94");
+    const std::string doc = runQuartetMenu('1', "\rD\r280", "Catalogus Kwartet overzicht per diergroep");
+    EXPECT_THAT(doc, Not(HasSubstr("191.0")));
+    con().keys({'1'});
+    one().type("\rD\r100");
+    con().keys({Key::PgDn, 'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+    TTgk(app());
+    const std::string low = readDocument("T_Catalogus Kwartet overzicht per diergroep.rtf");
+    EXPECT_THAT(low, HasSubstr(quartetLine("191.0", "P. Jansen (1)", true)));  // 95 + 96 of another breed
+    EXPECT_THAT(low, HasSubstr("Barnevelder\\\\Wit"));
+    EXPECT_THAT(low, Not(HasSubstr("94")));
+}
+
+// Lists typed together are refused, never read as other classes or groups.
+TEST_F(QuartetList, TypedTogetherIsRefused) {
+    struct Case {
+        int enters;  // fields passed with Enter before the typed one
+        const char* typed;
+        const char* told;
+    };
+    const Case cases[] = {
+        {9, "01020304", "klassen van twee cijfers gescheiden door komma's"},  // the classes of group 06
+        {9, "1,2", "klassen van twee cijfers gescheiden door komma's"},
+        {3, "0106", "diergroepen van 1 of 2 cijfers gescheiden door komma's"},
+    };
+    scored("1", 1, "95");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        con().forget();
+        con().keys({'1'});
+        for (int i = 0; i < c.enters; ++i) con().keys({Key::Enter});
+        one().type(c.typed);
+        con().keys({Key::PgDn, Key::Esc, Key::Esc});
+        TTgk(app());
+        EXPECT_TRUE(con().showed(c.told));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+}
+
+TEST_F(QuartetList, BreakOffEndsTheDocumentAndSaysSo) {
+    for (int c = 1; c <= 4; ++c) scored("1", c, "95");
+    con().keys({'1', Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', kLater, Key::Enter, Key::Esc});
+    TTgk(app());
+    EXPECT_TRUE(con().showed("is afgebroken"));
+    const std::string doc = readDocument("T_" + std::string(kPerBreed) + ".rtf");
+    EXPECT_EQ(openGroups(doc), 0);
+    EXPECT_THAT(doc, Not(HasSubstr("NIET meegenomen")));
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
+}
+
 }  // namespace
 }  // namespace zandor::showtest
