@@ -8,6 +8,9 @@
 #include "platform/zandor/zandor.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tempindex.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
 #include "show/bestgroups/bestgroups_run.hpp"
 #include "show/catalogue/catalogue.hpp"
 
@@ -99,6 +102,43 @@ std::string showGroupHeading(App& app) {
 }
 
 CatRunEnd::~CatRunEnd() { TTgClose(app); }
+
+bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, const BreedRange& range,
+                  const PageSetup& page) {
+    WorkArea& cat = app.db.area(kCatArea);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return false;
+    out.cBestand = title;
+    if (!PREPAIRPRINTTOFILE(app, out)) return false;
+    statusLine(app, Session::cTekstMoment);
+    std::string file;
+    const Result<int> added = INDEXTIJDELIJK(app, cat, type, file);
+    const Status ordered = added.ok() ? cat.setOrder(added.value()) : added.status();
+    if (!ordered.ok()) {
+        reportReadFailure(app, ordered);
+        out.abandon();
+        return false;
+    }
+    if (range.some) {
+        cat.setFilter({"CAT->rascd >= cVanRas .and. CAT->rascd <= cTmRas",
+                       [from = range.from, to = range.to](const WorkArea& a) {
+                           const std::string rascd = a.text("RASCD");
+                           return rascd >= from && rascd <= to;
+                       }});
+    }
+    if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page), true))) {
+        (void)FCLOSE(app, out);  // tells that the document was not made
+        return false;
+    }
+    statusLine(app, Session::cTekstAfbreken);
+    app.con.screen().say(24, 0, std::string(80, ' '));
+    return true;
+}
+
+void finishListRun(App& app, RtfRun& out, Pass pass, const std::string& closingNotes, const std::string& what) {
+    if (pass != Pass::complete) return endListRun(app, out, pass, what);
+    if (!out.RTFWRITE(closingNotes)) return (void)FCLOSE(app, out);  // tells that it was not made
+    (void)finishDocument(app, out);
+}
 
 void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what) {
     if (pass == Pass::brokenOff && !out.failed()) {

@@ -20,6 +20,9 @@ namespace zandor {
 class App;
 class RtfRun;
 class WorkArea;
+struct PageSetup;
+class InputScreen;
+class Field;
 
 // ---- points ----
 
@@ -56,14 +59,19 @@ inline constexpr const char* kGroupListAccepts =
 
 // ---- the quartet selection ----
 
+// A range of breeds (codes of six) that a list is limited to.
+struct BreedRange {
+    bool some = false;
+    std::string from, to;
+};
+
 struct QuartetChoice {
     std::string showGroup = "  ";  // in code form (" 5"); blank: every show group
     bool perGroup = false;          // a quartet per animal group, not per breed
     long minimumTenths = 0;
     GroupList groups;
     std::array<WantedClasses, kAnimalGroups + 1> wanted;  // by animal-group number
-    bool someBreeds = false;        // only the breeds fromBreed to toBreed (codes of six)
-    std::string fromBreed, toBreed;
+    BreedRange breeds;              // one animal group's breeds from ... to
 
     bool takesShowGroup(std::string_view subshowcd) const { return showGroup == "  " || subshowcd == showGroup; }
     // The animal group is listed and has wanted classes.
@@ -119,6 +127,25 @@ enum class QuartetForm {
     colourList,  // "Overzicht beste kwartet per ras en één kleur"
     exportRows,  // "Export Excel beste kwartet"
 };
+// Reads the form until the user confirms it ("Zijn deze gegevens juist"); false after Esc.
+bool readConfirmed(App& app, InputScreen& screen);
+
+// The range of breeds of one animal group on a form: "(A)lle rassen of (E)nkele rassen",
+// "Vanaf ras" and "T/m ras" on rows `row` to `row` + 2, asked only while `groups` names one
+// animal group; F4/F6 offer its breeds.
+struct BreedRangeFields {
+    Field* some = nullptr;
+    Field* from = nullptr;
+    Field* to = nullptr;
+    Field* groups = nullptr;
+    // The range answered ("E" with one animal group), or none.
+    BreedRange range() const;
+};
+struct BreedRangePlace {
+    int row, labelCol, someWidth, rangeWidth, someCol, rangeCol;
+};
+BreedRangeFields addBreedRange(App& app, InputScreen& screen, Field& groups, const BreedRangePlace& place);
+
 // Asks what to select; false after Esc.
 bool askQuartet(App& app, QuartetForm form, QuartetChoice& choice);
 
@@ -144,6 +171,16 @@ struct CatRunEnd {
 
 // The pass of a list: on to the end, broken off by the user, or failed (a write, a read).
 enum class Pass { complete, brokenOff, failed };
+
+// Begins a list run over CAT: the lock when the personal setting asks for it (waiting
+// `lockWait`), the document `title`, the temporary order `type` in control, the breeds of
+// `range` only, and the document head on `page` with the common footer. False when one of them
+// was refused or failed (told; a document opened is dropped). CatRunEnd undoes the rest.
+bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, const BreedRange& range,
+                  const PageSetup& page);
+// Ends a list run: a complete pass gets `closingNotes` and the document is shown; otherwise as
+// endListRun.
+void finishListRun(App& app, RtfRun& out, Pass pass, const std::string& closingNotes, const std::string& what);
 
 // Ends a list run that did not complete: a break-off ends the document with its closing piece
 // and says so; a failed write or read leaves no document and says why. `what` names the list.

@@ -46,10 +46,7 @@ bool askCardHead(App& app, CardHead& head) {
                f.refuse("geen diergroep van de show (01 - 18)");
     }});
     screen.alsoPaint([&app, &group] { (void)ZOEKINARRAY(app, "aDiergroep", groupForm(group.text()), 15, 38, 4); });
-    for (;;) {
-        if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
-    }
+    if (!readConfirmed(app, screen)) return false;
     head = {show.text(), date.text(), place.text(), title.text(), groupForm(group.text())};
     return true;
 }

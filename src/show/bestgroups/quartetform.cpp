@@ -57,6 +57,59 @@ std::string groupCode(int g) { return StrZero(g, 2); }
 
 }  // namespace
 
+BreedRange BreedRangeFields::range() const {
+    const GroupList listed = GroupList::parse(groups->text());
+    if (listed.codes().size() != 1 || some->text() != "E") return {};
+    const std::string& group = listed.codes().front();
+    return {true, group + numberForm(AllTrim(from->text()), 4), group + numberForm(AllTrim(to->text()), 4)};
+}
+
+BreedRangeFields addBreedRange(App& app, InputScreen& screen, Field& groups, const BreedRangePlace& at) {
+    Form& form = screen.form();
+    screen.prompt(at.row, at.labelCol, "(A)lle rassen of (E)nkele rassen", at.someWidth);
+    screen.prompt(at.row + 1, at.labelCol, "Vanaf ras", at.rangeWidth);
+    screen.prompt(at.row + 2, at.labelCol, "T/m ras", at.rangeWidth);
+    const auto oneGroup = [&groups] { return GroupList::parse(groups.text()).codes().size() == 1; };
+    const auto breedCode = [&groups](const Field& f) {
+        return GroupList::parse(groups.text()).codes().front() + numberForm(AllTrim(f.text()), 4);
+    };
+    BreedRangeFields fields;
+    fields.groups = &groups;
+    fields.some = &screen.field(at.row, at.someCol, std::string("A"), "!", oneOf("AE"));
+    const int fromRow = at.row + 1;
+    fields.from = &screen.field(fromRow, at.rangeCol, std::string(4, ' '), "@K 9999", {[&app, breedCode, fromRow](Field& f) {
+        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, fromRow, 50, 4)) ||
+               f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
+    }});
+    Field* first = fields.from;
+    fields.to = &screen.field(at.row + 2, at.rangeCol, std::string(4, ' '), "@K 9999",
+                              {[&app, breedCode, first, fromRow](Field& f) {
+                                  if (Empty(f.text()) || !ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, fromRow + 1, 50, 4))
+                                      return f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
+                                  return Val(f.text()) >= Val(first->text()) || f.refuse("niet lager dan het eerste ras");
+                              }});
+    fields.some->readOnlyWhen(oneGroup);
+    Field* some = fields.some;
+    const auto asked = [oneGroup, some] { return oneGroup() && some->text() == "E"; };
+    for (Field* f : {fields.from, fields.to}) {
+        f->readOnlyWhen(asked);
+        form.onSearch(form.numberOf(*f), [&app, &groups, f](int order) {
+            const GroupList listed = GroupList::parse(groups.text());
+            if (listed.codes().size() != 1) return;
+            std::string code = f->trimmed();
+            if (ZOEKOPINDBF(app, kRasArea, "", order, code, 3, listed.codes().front())) f->value() = code;
+        });
+    }
+    return fields;
+}
+
+bool readConfirmed(App& app, InputScreen& screen) {
+    for (;;) {
+        if (!screen.read()) return false;
+        if (confirmed(app, "Zijn deze gegevens juist", 1)) return true;
+    }
+}
+
 bool askQuartet(App& app, QuartetForm kind, QuartetChoice& choice) {
     (void)app.db.select(kCatArea);
     const QuartetLayout l = layoutOf(kind);
@@ -91,51 +144,15 @@ bool askQuartet(App& app, QuartetForm kind, QuartetChoice& choice) {
         wanted[g] = &screen.field(row, col + 19, proposedClasses(g, l.defaultWidth), "@K " + std::string(20, 'X'),
                                   {[](Field& f) { return WantedClasses::accepted(f.text()); }, kWantedClassesAccepts});
     }
-    const auto oneGroup = [&groups] { return GroupList::parse(groups.text()).codes().size() == 1; };
-    const auto breedCode = [&groups](const Field& f) {
-        return GroupList::parse(groups.text()).codes().front() + numberForm(AllTrim(f.text()), 4);
-    };
-    Field* someBreeds = nullptr;
-    Field* from = nullptr;
-    Field* to = nullptr;
-    if (l.breedRange) {
-        screen.prompt(19, 0, "(A)lle rassen of (E)nkele rassen", 32);
-        screen.prompt(20, 0, "Vanaf ras", 32);
-        screen.prompt(21, 0, "T/m ras", 32);
-        someBreeds = &screen.field(19, 34, std::string("A"), "!", oneOf("AE"));
-        from = &screen.field(20, 34, std::string(4, ' '), "@K 9999", {[&app, breedCode](Field& f) {
-            return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 20, 50, 4)) ||
-                   f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
-        }});
-        Field* first = from;
-        to = &screen.field(21, 34, std::string(4, ' '), "@K 9999", {[&app, breedCode, first](Field& f) {
-            if (Empty(f.text()) || !ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 21, 50, 4))
-                return f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
-            return Val(f.text()) >= Val(first->text()) || f.refuse("niet lager dan het eerste ras");
-        }});
-        someBreeds->readOnlyWhen(oneGroup);
-        const auto range = [oneGroup, someBreeds] { return oneGroup() && someBreeds->text() == "E"; };
-        from->readOnlyWhen(range);
-        to->readOnlyWhen(range);
-        for (Field* f : {from, to}) {
-            form.onSearch(form.numberOf(*f), [&app, &groups, f](int order) {
-                const GroupList listed = GroupList::parse(groups.text());
-                if (listed.codes().size() != 1) return;
-                std::string code = f->trimmed();
-                if (ZOEKOPINDBF(app, kRasArea, "", order, code, 3, listed.codes().front())) f->value() = code;
-            });
-        }
-    }
+    const BreedRangeFields range =
+        l.breedRange ? addBreedRange(app, screen, groups, {19, 0, 32, 32, 34, 34}) : BreedRangeFields{};
     if (l.showGroupSearch) {
         form.onSearch(form.numberOf(showGroup), [&app, &showGroup](int order) {
             std::string code = showGroup.trimmed();
             if (ZOEKOPINDBF(app, kSubshowArea, "", order, code)) showGroup.value() = code;
         });
     }
-    for (;;) {
-        if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
-    }
+    if (!readConfirmed(app, screen)) return false;
 
     choice = {};
     choice.showGroup = Empty(showGroup.text()) ? std::string("  ") : numberForm(showGroup.text(), 2);
@@ -143,13 +160,8 @@ bool askQuartet(App& app, QuartetForm kind, QuartetChoice& choice) {
     choice.minimumTenths = static_cast<long>(minimum.number()) * 10;
     choice.groups = GroupList::parse(groups.text());
     for (int g = 1; g <= kAnimalGroups; ++g) choice.wanted[g] = WantedClasses::parse(wanted[g]->text());
-    // The breed range of a list per breed, for one animal group; the list per animal group
-    // takes all its breeds.
-    if (someBreeds != nullptr && oneGroup() && someBreeds->text() == "E" && !choice.perGroup) {
-        choice.someBreeds = true;
-        choice.fromBreed = breedCode(*from);
-        choice.toBreed = breedCode(*to);
-    }
+    // The breed range limits the list per breed; the list per animal group takes all breeds.
+    if (range.some != nullptr && !choice.perGroup) choice.breeds = range.range();
     return true;
 }
 

@@ -207,41 +207,15 @@ private:
 };
 
 void runQuartetList(App& app, QuartetKind kind, const QuartetChoice& choice, const std::string& title, int type) {
-    WorkArea& cat = app.db.area(kCatArea);
     CatRunEnd end{app};
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return;
     RtfRun out;
-    out.cBestand = title;
-    if (!PREPAIRPRINTTOFILE(app, out)) return;
-    statusLine(app, Session::cTekstMoment);
-    std::string file;
-    const Result<int> added = INDEXTIJDELIJK(app, cat, type, file);
-    const Status ordered = added.ok() ? cat.setOrder(added.value()) : added.status();
-    if (!ordered.ok()) {
-        reportReadFailure(app, ordered);
-        out.abandon();
-        return;
-    }
-    if (choice.someBreeds) {
-        cat.setFilter({"CAT->rascd >= aInputGet[24] .and. CAT->rascd <= aInputGet[25]",
-                       [from = choice.fromBreed, to = choice.toBreed](const WorkArea& a) {
-                           const std::string rascd = a.text("RASCD");
-                           return rascd >= from && rascd <= to;
-                       }});
-    }
     const PageSetup page{.marginLeft = 850, .marginRight = 567, .marginTop = 1134, .marginBottom = 1134,
                          .footnotes = false};
-    if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page), true))) {
-        (void)FCLOSE(app, out);  // tells that the document was not made
-        return;
-    }
-    statusLine(app, Session::cTekstAfbreken);
-    app.con.screen().say(24, 0, std::string(80, ' '));
+    if (!beginListRun(app, out, title, type, choice.breeds, page)) return;
     QuartetWriter writer(app, out, choice, kind);
     const Pass pass = writer.walk();
-    if (pass != Pass::complete) return endListRun(app, out, pass, "Het overzicht beste kwartet");
-    if (!out.RTFWRITE(writer.closingNotes())) return (void)FCLOSE(app, out);
-    (void)finishDocument(app, out);
+    finishListRun(app, out, pass, pass == Pass::complete ? writer.closingNotes() : std::string(),
+                  "Het overzicht beste kwartet");
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ struct XtalChoice {
     long minimumTenths = 0;
     int x = 4;
     GroupList groups;
-    bool someBreeds = false;
-    std::string fromBreed, toBreed;
+    BreedRange breeds;
 };
 
 const std::string kNotGroupsOfFour = "Dit zijn geen 4tallen zoals bij de rasgebonden EE-shows van konijnen!";
@@ -42,7 +41,6 @@ bool askXtal(App& app, XtalKind kind, XtalChoice& choice) {
                               : kind == XtalKind::perColour ? "Beste Xtal/ras+kleur"
                                                             : "Beste Xtal/ras";
     InputScreen screen(app, title, "Catalogus");
-    Form& form = screen.form();
     const bool groupFirst = kind == XtalKind::perGroup;
     screen.alsoPaint([&app, groupFirst] {
         Screen& s = app.con.screen();
@@ -53,9 +51,6 @@ bool askXtal(App& app, XtalKind kind, XtalChoice& choice) {
     screen.prompt(8, 5, "Minimum totaal aantal punten voor afdrukken", 60);
     screen.prompt(9, 5, "Aantal te tellen (minimaal 4)", 60);
     screen.prompt(10, 5, "Overzicht van de volgende diergroepen (zie F1):");
-    screen.prompt(13, 5, "(A)lle rassen of (E)nkele rassen", 60);
-    screen.prompt(14, 5, "Vanaf ras", 23);
-    screen.prompt(15, 5, "T/m ras", 23);
     screen.status(Session::cTekstZoek);
     Field& showGroup = screen.field(7, 38, std::string("  "), "@K 99", {[&app](Field& f) {
         return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), 1, 7, 42, 4) ||
@@ -65,47 +60,15 @@ bool askXtal(App& app, XtalKind kind, XtalChoice& choice) {
     Field& x = screen.field(9, 68, 4.0, "@K 99", between(4, 99));
     Field& groups = screen.field(11, 5, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
                                  {[](Field& f) { return groupListAccepted(f.text()); }, kGroupListAccepts});
-    const auto oneGroup = [&groups] { return GroupList::parse(groups.text()).codes().size() == 1; };
-    const auto breedCode = [&groups](const Field& f) {
-        return GroupList::parse(groups.text()).codes().front() + numberForm(AllTrim(f.text()), 4);
-    };
-    Field& someBreeds = screen.field(13, 68, std::string("A"), "!", oneOf("AE"));
-    Field& from = screen.field(14, 30, std::string(4, ' '), "@K 9999", {[&app, breedCode](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 14, 50, 4)) ||
-               f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
-    }});
-    Field& to = screen.field(15, 30, std::string(4, ' '), "@K 9999", {[&app, breedCode, &from](Field& f) {
-        if (Empty(f.text()) || !ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 15, 50, 4))
-            return f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
-        return Val(f.text()) >= Val(from.text()) || f.refuse("niet lager dan het eerste ras");
-    }});
-    someBreeds.readOnlyWhen(oneGroup);
-    const auto range = [oneGroup, &someBreeds] { return oneGroup() && someBreeds.text() == "E"; };
-    from.readOnlyWhen(range);
-    to.readOnlyWhen(range);
-    for (Field* f : {&from, &to}) {
-        form.onSearch(form.numberOf(*f), [&app, &groups, f](int order) {
-            const GroupList listed = GroupList::parse(groups.text());
-            if (listed.codes().size() != 1) return;
-            std::string code = f->trimmed();
-            if (ZOEKOPINDBF(app, kRasArea, "", order, code, 3, listed.codes().front())) f->value() = code;
-        });
-    }
-    for (;;) {
-        if (!screen.read()) return false;
-        if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
-    }
+    const BreedRangeFields range = addBreedRange(app, screen, groups, {13, 5, 60, 23, 68, 30});
+    if (!readConfirmed(app, screen)) return false;
     choice = {};
     choice.showGroup = Empty(showGroup.text()) ? std::string("  ") : numberForm(showGroup.text(), 2);
     choice.minimumTenths = static_cast<long>(minimum.number()) * 10;
     choice.x = static_cast<int>(x.number());
     choice.groups = GroupList::parse(groups.text());
     // A range of breeds of one animal group limits every list, the list per animal group too.
-    if (range()) {
-        choice.someBreeds = true;
-        choice.fromBreed = breedCode(from);
-        choice.toBreed = breedCode(to);
-    }
+    choice.breeds = range.range();
     return true;
 }
 
@@ -255,43 +218,21 @@ private:
 void runXtal(App& app, XtalKind kind) {
     XtalChoice choice;
     if (!askXtal(app, kind, choice)) return;
-    WorkArea& cat = app.db.area(kCatArea);
     CatRunEnd end{app};
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 3)) return;
     const std::string count = std::to_string(choice.x);
-    RtfRun out;
-    out.cBestand = "Catalogus " + count +
-                   (kind == XtalKind::perGroup ? "tal per diergroep"
-                                               : kind == XtalKind::perColour ? "tal per ras en kleur" : "tal per ras");
-    if (!PREPAIRPRINTTOFILE(app, out)) return;
-    statusLine(app, Session::cTekstMoment);
-    std::string file;
+    const std::string title = "Catalogus " + count +
+                              (kind == XtalKind::perGroup    ? "tal per diergroep"
+                               : kind == XtalKind::perColour ? "tal per ras en kleur"
+                                                             : "tal per ras");
     const int type = kind == XtalKind::perGroup ? 53 : kind == XtalKind::perColour ? 46 : 45;
-    const Result<int> added = INDEXTIJDELIJK(app, cat, type, file);
-    const Status ordered = added.ok() ? cat.setOrder(added.value()) : added.status();
-    if (!ordered.ok()) {
-        reportReadFailure(app, ordered);
-        out.abandon();
+    RtfRun out;
+    if (!beginListRun(app, out, title, type, choice.breeds,
+                      {.marginLeft = 850, .marginRight = 850, .marginTop = 1416, .marginBottom = 1416}))
         return;
-    }
-    if (choice.someBreeds) {
-        cat.setFilter({"CAT->rascd >= aInputGet[6] .and. CAT->rascd <= aInputGet[7]",
-                       [from = choice.fromBreed, to = choice.toBreed](const WorkArea& a) {
-                           const std::string rascd = a.text("RASCD");
-                           return rascd >= from && rascd <= to;
-                       }});
-    }
-    const PageSetup page{.marginLeft = 850, .marginRight = 850, .marginTop = 1416, .marginBottom = 1416};
-    if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page), true))) {
-        (void)FCLOSE(app, out);  // tells that the document was not made
-        return;
-    }
-    statusLine(app, Session::cTekstAfbreken);
     XtalWriter writer(app, out, choice, kind);
     const Pass pass = writer.walk();
-    if (pass != Pass::complete) return endListRun(app, out, pass, "Het overzicht beste " + count + "tallen");
-    if (!out.RTFWRITE(writer.closingNotes())) return (void)FCLOSE(app, out);
-    (void)finishDocument(app, out);
+    finishListRun(app, out, pass, pass == Pass::complete ? writer.closingNotes() : std::string(),
+                  "Het overzicht beste " + count + "tallen");
 }
 
 }  // namespace

@@ -121,6 +121,16 @@ TEST_F(QuartetList, TypedTogetherIsRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(tekst));
 }
 
+TEST_F(QuartetList, RangeOfBreedsOfOneAnimalGroup) {
+    for (int c = 1; c <= 4; ++c) scored("1", c, "95");
+    for (int c = 1; c <= 4; ++c) scored("12", c, "95", {{"RASCD", "06   2"}});
+    // Minimum 280, the animal group and its classes as proposed, breeds 1 to 1.
+    const std::string doc = runQuartetMenu('1', "\r\r280\r" + std::string(19, '\r') + "E\r1\r1", kPerBreed);
+    EXPECT_THAT(doc, HasSubstr("Wyandotte"));
+    EXPECT_THAT(doc, Not(HasSubstr("Barnevelder")));
+    EXPECT_EQ(cat().filterText(), "");
+}
+
 TEST_F(QuartetList, BreakOffEndsTheDocumentAndSaysSo) {
     for (int c = 1; c <= 4; ++c) scored("1", c, "95");
     con().keys({'1', Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', kLater, Key::Enter, Key::Esc});

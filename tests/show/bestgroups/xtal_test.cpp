@@ -69,5 +69,38 @@ TEST_F(Xtal, TwelveNamesTheDocumentAndItsHeading) {
     EXPECT_THAT(doc, HasSubstr(xtalLine("651.0", "P. Jansen (1)")));  // all seven
 }
 
+// A range of breeds typed for one animal group limits the list per animal group too.
+TEST_F(Xtal, RangeOfBreedsLimitsThePerGroupList) {
+    sevenAnimals();
+    scored("12", 1, "97", {{"RASCD", "06   2"}});
+    con().keys({'1'});
+    one().type("\r0090\r04\r\rE\r2\r2\r");
+    con().keys({'J', Key::Enter, kLater, Key::Enter, Key::Esc});
+    TTgt(app());
+    const std::string doc = readDocument("T_Catalogus 4tal per diergroep.rtf");
+    EXPECT_THAT(doc, HasSubstr(xtalLine("97.0", "A\\\\B Vri\\'ebs \\{Jan\\} (jeugdlid) (12)")));
+    EXPECT_THAT(doc, Not(HasSubstr("P. Jansen")));
+}
+
+TEST_F(Xtal, BreakOffEndsTheDocumentAndSaysSo) {
+    sevenAnimals();
+    con().keys({'2', Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', kLater, Key::Enter, Key::Esc});
+    TTgt(app());
+    EXPECT_TRUE(con().showed("is afgebroken"));
+    const std::string doc = readDocument("T_Catalogus 4tal per ras.rtf");
+    EXPECT_EQ(openGroups(doc), 0);
+    EXPECT_THAT(doc, Not(HasSubstr("nalopen")));
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
+}
+
+TEST_F(Xtal, EscOnTheFormMakesNothing) {
+    sevenAnimals();
+    con().keys({'3', Key::Enter, Key::Esc, Key::Esc});
+    TTgt(app());
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+}
+
 }  // namespace
 }  // namespace zandor::showtest
