@@ -1,6 +1,7 @@
 // The printed best quartets: the best entry of every wanted class, the total against the
 // minimum, the blocks per breed, animal group and colour, the headings and the end of a run.
 #include "bestgroups_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -129,6 +130,24 @@ TEST_F(QuartetList, RangeOfBreedsOfOneAnimalGroup) {
     EXPECT_THAT(doc, HasSubstr("Wyandotte"));
     EXPECT_THAT(doc, Not(HasSubstr("Barnevelder")));
     EXPECT_EQ(cat().filterText(), "");
+}
+
+// The forms of the quartet list and of the X-tal list as the user sees them, left with Esc.
+TEST_F(QuartetList, FormsAsShown) {
+    const auto lastWith = [this](const std::string& text) {
+        std::string found;
+        for (const std::string& s : con().shown())
+            if (s.find(text) != std::string::npos) found = s;
+        return found;
+    };
+    con().keys({'1', Key::Esc, Key::Esc});
+    TTgk(app());
+    EXPECT_TRUE(testsupport::matchesPicture(lastWith("Per diergroep de gewenste klassen"),
+                                            "show/bestgroups/pictures/quartet_form"));
+    con().keys({'2', Key::Esc, Key::Esc});
+    TTgt(app());
+    EXPECT_TRUE(testsupport::matchesPicture(lastWith("Aantal te tellen"), "show/bestgroups/pictures/xtal_form"));
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
 }
 
 TEST_F(QuartetList, BreakOffEndsTheDocumentAndSaysSo) {
