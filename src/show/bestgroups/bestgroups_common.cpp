@@ -101,6 +101,12 @@ std::string showGroupHeading(App& app) {
            p.rtf_eindkp + p.rtf_enddoc;
 }
 
+std::string animalGroupHeading(App& app, const std::string& group, const std::string& sizeStyle) {
+    const RtfPieces& p = app.rtf;
+    return p.rtf_regel + p.rtf_begin + RTFOPMAAK(Left(sizeStyle, 2) + "JNJJ") +
+           RTFCONVERT(Upper(AllTrim(GROEP(app, group, 3)))) + p.rtf_eindkp + p.rtf_regelkp;
+}
+
 CatRunEnd::~CatRunEnd() { TTgClose(app); }
 
 bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, const BreedRange& range,

@@ -156,6 +156,8 @@ std::string relatedText(App& app, int area, const char* field);
 // The exhibitor of the current entry as the lists print it: the name in reading order, then
 // " (jeugdlid)" for a youth member, then the code in brackets; converted for RTF.
 std::string exhibitorText(App& app);
+// The heading of animal group `group`, bold, underlined, in capitals, in the size of `sizeStyle`.
+std::string animalGroupHeading(App& app, const std::string& group, const std::string& sizeStyle);
 // The framed heading of the current entry's show group ("ONBEKENDE SHOW" without one).
 std::string showGroupHeading(App& app);
 

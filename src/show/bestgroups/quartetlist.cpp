@@ -172,8 +172,7 @@ private:
         std::string text;
         const std::string small = sizeOf(r_.r_TekstSmall);
         if (groupDue_) {
-            text += p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(small + "JNJJ") +
-                    RTFCONVERT(Upper(AllTrim(GROEP(app_, groupKey_, 3)))) + p_.rtf_eindkp + p_.rtf_regelkp;
+            text += animalGroupHeading(app_, groupKey_, r_.r_TekstSmall);
             groupDue_ = false;
         }
         if (breedDue_ && kind_ != QuartetKind::perGroup) {

@@ -191,10 +191,7 @@ private:
         if (!moved.ok()) return Pass::complete;  // the walk reports the read failure
         if (total == 0 || total < choice_.minimumTenths) return Pass::complete;
         if (groupDue_) {
-            const std::string heading = p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(Left(r_.r_TekstVerrySmall, 2) + "JNJJ") +
-                                        RTFCONVERT(Upper(AllTrim(GROEP(app_, group_, 3)))) +
-                                        p_.rtf_eindkp + p_.rtf_regelkp;
-            if (!out_.RTFWRITE(heading)) return Pass::failed;
+            if (!out_.RTFWRITE(animalGroupHeading(app_, group_, r_.r_TekstVerrySmall))) return Pass::failed;
             groupDue_ = false;
         }
         return out_.RTFWRITE(p_.rtf_begin + style_ + tenthsText(total) + p_.rtf_tab + exhibitor + p_.rtf_eindkp + lines)
