@@ -44,8 +44,8 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
                            {"RASCD", breedCode(breed)},
                            {"KLEURCD", breedCode(breed)},
                            {"KLASCD", breedCode(breed).substr(0, 2) + PADLEFT(std::to_string(1 + i % 6), 2)},
-                           {"INZCD", PADLEFT(std::to_string(1 + (i / 3) % kExhibitors), 5)},
-                           {"PUNTEN", i % 50 == 0 ? "93/94" : std::to_string(90 + i % 8) + (i % 3 == 0 ? ".5" : "")},
+                           {"INZCD", PADLEFT(std::to_string(1 + (i / 6) % kExhibitors), 5)},
+                           {"PUNTEN", i % 50 == 0 ? "93/94" : std::to_string(93 + i % 4) + (i % 3 == 0 ? ".5" : "")},
                            {"PRED", "ZG"}});
         }
         (void)app->db.select(kCatArea);
