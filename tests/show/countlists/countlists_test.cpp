@@ -8,6 +8,7 @@
 #include "show/countlists/countlists.hpp"
 #include "show/show_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/rtf_text.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::showtest {
