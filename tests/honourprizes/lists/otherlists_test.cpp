@@ -84,19 +84,53 @@ TEST_F(OtherLists, WithHeadingsEveryShowGroupGetsItsGroupHeading) {
     EXPECT_TRUE(balanced(doc));
 }
 
-// No extras: five columns of cage and prize number; two prizes of one cage, two lines.
+// No extras: five columns of cage and prize number; two prizes of one cage, two lines. The
+// table locked for the run is free again afterwards.
 TEST_F(OtherLists, ByCageTwoPrizesOfOneCageAreTwoLines) {
     prize("  100 ", " 1", "01", "  101 ", "    1");
     prize("  101 ", " 1", "01", "  101 ", "    1");
     prize("  102 ", " 1", "01", "   99 ", "    2");
+    app().user.m_LockBestand = "J";
     con().keys({Key::PgDn});
     acceptAndFinish();
     runList(EPeac);
+    EXPECT_FALSE(app().db.area(kEpiArea).fileLocked());
     const std::string doc = document(kByCage);
     EXPECT_THAT(doc, HasSubstr("\\cols5\\linebetcol\\colsx100"));
     EXPECT_THAT(doc, HasSubstr("101" + p().rtf_tab + "100" + p().rtf_eind));
     EXPECT_THAT(doc, HasSubstr("101" + p().rtf_tab + "101" + p().rtf_eind));
     EXPECT_LT(doc.find("99" + p().rtf_tab + "102"), doc.find("101" + p().rtf_tab + "100"));
+}
+
+// The more the cage list shows, the fewer columns its page has; all three extras take a
+// landscape page.
+TEST_F(OtherLists, ByCageThePageFollowsTheExtras) {
+    prize("  100 ", " 1", "01", "  101 ", "    1");
+    struct Case {
+        std::string prizeInfo, animal, name, paper;
+        std::string setup;  // of the page, up to its columns
+        std::string stops;
+    };
+    const std::vector<Case> cases = {
+        {"G", "G", "G", "5", "}\\paperw8381\\paperh11907\\margl567\\margr567\\margt567\\margb567", "\\tx567\\tx1134"},
+        {"G", "G", "N", "4", "\\sectd \\cols2\\linebetcol\\colsx100", "\\tx708\\tx1416\\tx4391"},
+        {"O", "G", "G", "4", "\\ftnrestart \\sectd \\pard", "\\tx708\\tx1416\\tx6516"},
+        {"O", "G", "N", "5", "\\ftnrestart \\sectd \\pard", "\\pard\\fi-3401\\li3401\\sl0\\tx0\\tx567\\tx1134\\tx3401{"},
+        {"W", "RKL", "N", "4", "\\landscape \\sectd \\pard", "\\pard\\fi-6516\\li6516"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prizeInfo + c.animal + c.name + c.paper);
+        con().keys({Key::Enter, Key::Enter});
+        enter(c.prizeInfo);
+        enter(c.animal);
+        enter(c.name);
+        enter(c.paper);
+        acceptAndFinish();
+        runList(EPeac);
+        const std::string doc = document(kByCage);
+        EXPECT_THAT(doc, HasSubstr(c.setup));
+        EXPECT_THAT(doc, HasSubstr(c.stops));
+    }
 }
 
 class Photographers : public OtherLists {

@@ -18,5 +18,15 @@ TEST_F(Overviews, ReachedFromTheAwardingMenuWithEveryList) {
     EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
 }
 
+// "Lijsten voor de catalogus" opens the submenu of the four catalogue lists; "Einde" goes back.
+TEST_F(Overviews, CatalogueListsHaveTheirOwnMenu) {
+    con().keys({'3', '5', '1', '0', Key::Esc, Key::Esc, Key::Esc});
+    Ep(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Submenu prijzen catalogus"));
+    for (const char* item : {"Standaardlijst", "Lijst op inzender", "Lijst op kooinummer", "Speciale lijst op inzender"})
+        EXPECT_TRUE(con().showed(item)) << item;
+}
+
 }  // namespace
 }  // namespace zandor::prizetest

@@ -87,6 +87,18 @@ TEST_F(StandardList, MembersOfOneClubAreWholeClubCodes) {
     EXPECT_THAT(doc, HasSubstr("\\paperw11907\\paperh16839"));
 }
 
+// "Alleen EP van de speciaalclub" 12: the prizes that club donated, not those of club 1201.
+TEST_F(StandardList, PrizesOfOneClubAreWholeClubCodes) {
+    prize("  100 ", " 1", "01", "  101 ", "    1", "J", "02", "  12");
+    prize("  101 ", " 1", "01", "  102 ", "    1", "J", "02", "1201");
+    const std::string doc = run([this] {
+        skip(8);
+        enter("0012");
+    });
+    EXPECT_THAT(doc, HasSubstr(compactLine("100", "101")));
+    EXPECT_THAT(doc, Not(HasSubstr(compactLine("101", "102"))));
+}
+
 // Order D: a heading per animal group and kind; the name of the exhibitor column and a
 // show-group name as typed ("{" and "ë" kept).
 TEST_F(StandardList, ByAnimalGroupWithNamesKeepsTheNamesAsTyped) {
