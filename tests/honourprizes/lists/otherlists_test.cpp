@@ -208,6 +208,21 @@ TEST_F(ControlList, CountsPerCodeAndTotals) {
     EXPECT_TRUE(balanced(doc));
 }
 
+// The rows of one code with and without money are a line each, however they lie in the table.
+TEST_F(ControlList, MoneyAndKindOfOneCodeAreTwoLines) {
+    row("    1 ", "J", "  101 ");
+    add(kEpiArea, {{"EPCD", "    1 "}, {"GROEPCD", "01"}, {"EPSOORT", "02"}, {"NAAM", "Beste dier"},
+                   {"WAARDE", "Beker"}, {"UITKEREN", "J"}, {"TOEKEN", "J"}, {"GELD", "J"}, {"BEDRAG", "12.50"}});
+    row("    1 ", "N", "  102 ");
+    con().keys({Key::PgDn});
+    acceptAndFinish();
+    runList(EPeg);
+    const std::string doc = document(kControl);
+    EXPECT_THAT(doc, HasSubstr("Beker" + p().rtf_tab + p().rtf_tab + counts({"1", "1", "2", "-", "-", "-"})));
+    EXPECT_THAT(doc, HasSubstr("Beker" + p().rtf_tab + "G" + p().rtf_tab + "12.50" + counts({"1", "-", "-", "1", "-", "-"})));
+    EXPECT_EQ(occurrences(doc, "Beste dier"), 2);
+}
+
 // The disk refuses the control list: the user is told, and there is no document.
 TEST_F(ControlList, AFailedWriteIsToldAndLeavesNoDocument) {
     row("    1 ", "J", "  101 ");

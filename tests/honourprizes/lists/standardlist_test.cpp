@@ -1,6 +1,7 @@
 // The standard list of awarded prizes for the catalogue: its page, columns, headings and
 // selections, and the animal-group lists every list of awarded prizes shares.
 #include "cataloguelists_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -54,6 +55,17 @@ TEST_F(StandardList, DefaultAnswersGiveTheCompactPortraitPage) {
     // EPI is back as the menu expects it.
     EXPECT_EQ(app().db.current().orderCount(), 4);
     EXPECT_TRUE(app().db.current().filterText().empty());
+}
+
+// The form as it asks for confirmation: ten fields, the group list shown but not asked.
+TEST_F(StandardList, FormAsAPicture) {
+    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    enter("12");
+    con().keys({Key::PgDn, Key::Esc, Key::Esc});
+    runList(EPeaa);
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(con().shown(), "Zijn deze gegevens juist"),
+                                            "honourprizes/lists/pictures/standard_list_form"));
+    EXPECT_FALSE(documentMade(kStandard));
 }
 
 // Animal information must name each letter: "KL" is refused, with the example, and the
