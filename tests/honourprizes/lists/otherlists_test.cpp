@@ -172,6 +172,60 @@ TEST_F(Photographers, RangeHoldsTheLettersOfItsNumbersButTheLast) {
     EXPECT_TRUE(balanced(doc));
 }
 
+// Every list as its reader sees it: on its paper, with a name as typed.
+TEST_F(Photographers, EveryListOpensOnItsPaperWithItsText) {
+    using testsupport::PageSize;
+    threePrizesOfOneExhibitor();
+    con().keys({Key::PgDn});
+    acceptAndFinish();
+    runList(EPeaa);
+    const std::string compact = tekst + "compact.rtf";
+    std::filesystem::rename(tekst + "T_EP lijst voor catalogus standaard.rtf", compact);
+    con().keys({Key::Enter, Key::Enter, Key::Enter});
+    enter("O");
+    enter("N");
+    con().keys({Key::PgDn});
+    acceptAndFinish();
+    runList(EPeaa);
+    for (const auto& list : {EPeab, EPeac}) {
+        con().keys({Key::PgDn});
+        acceptAndFinish();
+        runList(list);
+    }
+    con().keys({Key::Enter});
+    enter("01,03");
+    con().keys({Key::PgDn});
+    acceptAndFinish();
+    runList(EPead);
+    con().keys({Key::PgDn});
+    acceptAndFinish();
+    runList(EPeg);
+    con().keys({Key::Enter, Key::Enter});
+    enter("100");
+    con().keys({Key::Enter});
+    enter("101");
+    con().keys({Key::Enter});
+    acceptAndFinish();
+    runList(EPee);
+    const auto docs = testsupport::readDocuments({compact, tekst + "T_EP lijst voor catalogus standaard.rtf",
+                                                  tekst + "T_" + kByExhibitor + ".rtf", tekst + "T_" + kByCage + ".rtf",
+                                                  tekst + "T_" + kWithHeadings + ".rtf", tekst + "T_" + kControl + ".rtf",
+                                                  tekst + "T_" + kPhotographers + ".rtf"});
+    for (const auto& doc : docs) ASSERT_TRUE(doc.opened) << doc.problem;
+    EXPECT_TRUE(docs[0].pageSizes[0].is(PageSize::A4Portrait())) << docs[0].pageSizes[0];
+    EXPECT_THAT(docs[0].text, HasSubstr("Hoenders"));
+    EXPECT_TRUE(docs[1].pageSizes[0].is(PageSize::A4Landscape())) << docs[1].pageSizes[0];
+    EXPECT_THAT(docs[1].text, HasSubstr("J. {de} Vri\u00ebs"));
+    EXPECT_THAT(docs[1].text, HasSubstr("Beste dier 100"));
+    EXPECT_THAT(docs[2].text, HasSubstr("Vri\u00ebs, J. {de}"));
+    EXPECT_TRUE(docs[3].pageSizes[0].is(PageSize::A4Portrait())) << docs[3].pageSizes[0];
+    EXPECT_THAT(docs[4].text, HasSubstr("HOENDERS"));
+    EXPECT_TRUE(docs[5].pageSizes[0].is(PageSize::A4Landscape())) << docs[5].pageSizes[0];
+    EXPECT_THAT(docs[5].text, HasSubstr("Controlelijst ingevoerde ereprijzen"));
+    EXPECT_TRUE(docs[6].pageSizes[0].is(PageSize::A4Landscape())) << docs[6].pageSizes[0];
+    EXPECT_THAT(docs[6].text, HasSubstr("keurmeester H. Jansen"));
+}
+
 class ControlList : public OtherLists {
 protected:
     void row(const std::string& epcd, const std::string& uitkeren, const std::string& kooi,
@@ -260,50 +314,6 @@ TEST_F(OtherLists, ABreakOffEndsTheDocument) {
     EXPECT_THAT(doc, Not(HasSubstr(kNotListedNote)));
     EXPECT_TRUE(app().db.current().filterText().empty());
     EXPECT_EQ(app().db.current().orderCount(), 4);
-}
-
-// Every list as its reader sees it: on its paper, with a name as typed.
-TEST_F(OtherLists, OpenOnTheirPaperWithTheirText) {
-    using testsupport::PageSize;
-    threePrizesOfOneExhibitor();
-    con().keys({Key::PgDn});
-    acceptAndFinish();
-    runList(EPeaa);
-    const std::string compact = tekst + "compact.rtf";
-    std::filesystem::rename(tekst + "T_EP lijst voor catalogus standaard.rtf", compact);
-    con().keys({Key::Enter, Key::Enter, Key::Enter});
-    enter("O");
-    enter("N");
-    con().keys({Key::PgDn});
-    acceptAndFinish();
-    runList(EPeaa);
-    for (const auto& list : {EPeab, EPeac}) {
-        con().keys({Key::PgDn});
-        acceptAndFinish();
-        runList(list);
-    }
-    con().keys({Key::Enter});
-    enter("01,03");
-    con().keys({Key::PgDn});
-    acceptAndFinish();
-    runList(EPead);
-    con().keys({Key::PgDn});
-    acceptAndFinish();
-    runList(EPeg);
-    const auto docs = testsupport::readDocuments({compact, tekst + "T_EP lijst voor catalogus standaard.rtf",
-                                                  tekst + "T_" + kByExhibitor + ".rtf", tekst + "T_" + kByCage + ".rtf",
-                                                  tekst + "T_" + kWithHeadings + ".rtf", tekst + "T_" + kControl + ".rtf"});
-    for (const auto& doc : docs) ASSERT_TRUE(doc.opened) << doc.problem;
-    EXPECT_TRUE(docs[0].pageSizes[0].is(PageSize::A4Portrait())) << docs[0].pageSizes[0];
-    EXPECT_THAT(docs[0].text, HasSubstr("Hoenders"));
-    EXPECT_TRUE(docs[1].pageSizes[0].is(PageSize::A4Landscape())) << docs[1].pageSizes[0];
-    EXPECT_THAT(docs[1].text, HasSubstr("J. {de} Vri\u00ebs"));
-    EXPECT_THAT(docs[1].text, HasSubstr("Beste dier 100"));
-    EXPECT_THAT(docs[2].text, HasSubstr("Vri\u00ebs, J. {de}"));
-    EXPECT_TRUE(docs[3].pageSizes[0].is(PageSize::A4Portrait())) << docs[3].pageSizes[0];
-    EXPECT_THAT(docs[4].text, HasSubstr("HOENDERS"));
-    EXPECT_TRUE(docs[5].pageSizes[0].is(PageSize::A4Landscape())) << docs[5].pageSizes[0];
-    EXPECT_THAT(docs[5].text, HasSubstr("Controlelijst ingevoerde ereprijzen"));
 }
 
 }  // namespace

@@ -130,6 +130,57 @@ TEST_F(StandardList, ByAnimalGroupWithNamesKeepsTheNamesAsTyped) {
     EXPECT_LT(doc.find("ONBEKENDE SHOW"), doc.find("Grote hoenders"));
 }
 
+// The page and the stops follow the paper and the extras: A5 has narrower columns, the
+// abbreviation of the group widens the number, and any extra takes a landscape page.
+TEST_F(StandardList, PageAndStopsFollowPaperAndExtras) {
+    prize("  100 ", " 1", "01", "  101 ", "    1");
+    struct Case {
+        std::string prizeInfo, name, paper, abbreviation;
+        std::string setup, stops;
+    };
+    const std::vector<Case> cases = {
+        {"G", "G", "5", "N", "}\\paperw8381\\paperh11907\\margl709\\margr709\\margt709\\margb709",
+         "\\pard\\sl0\\tx0\\tx567\\tx709\\tx1418{"},
+        {"G", "N", "5", "N", "}\\paperw11907\\paperh8381\\margl709", "\\tx567\\tx709\\tx1418\\tx3826{"},
+        {"B", "G", "4", "J", "}\\paperw16839\\paperh11907\\margl1015\\margr1015\\margt1133\\margb1133",
+         "\\tx4392\\tx6234\\tx7227\\tx7369\\tx8219{"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prizeInfo + c.name + c.paper + c.abbreviation);
+        app().show.mm_EpAfkortingAan = c.abbreviation;
+        const std::string doc = run([&] {
+            skip(3);
+            enter(c.prizeInfo);
+            enter(c.name);
+            skip(1);
+            enter(c.paper);
+        });
+        EXPECT_THAT(doc, HasSubstr(c.setup));
+        EXPECT_THAT(doc, HasSubstr(c.stops));
+        EXPECT_EQ(doc.find("\\landscape") != std::string::npos, c.prizeInfo != "G" || c.name != "G");
+    }
+}
+
+// Only members of club 12, by kind: the kind's heading stands above the first prize listed,
+// never above prizes of non-members only.
+TEST_F(StandardList, HeadingsOnlyAboveListedPrizes) {
+    app().show.aEpSoort[1] = {"Bondsprijs", "BP"};
+    prize("  100 ", " 1", "01", "  101 ", "    2", "J", "04");
+    prize("  101 ", " 1", "01", "  102 ", "    2", "J", "02");
+    prize("  102 ", " 1", "01", "  103 ", "    1", "J", "02");
+    const std::string doc = run([this] {
+        skip(1);
+        enter("S");
+        skip(5);
+        enter("12");
+    });
+    EXPECT_THAT(doc, HasSubstr("Hoenders"));
+    EXPECT_EQ(occurrences(doc, "Bondsprijs"), 1);
+    EXPECT_THAT(doc, Not(HasSubstr("Clubprijs")));
+    EXPECT_LT(doc.find("Bondsprijs"), doc.find(compactLine("102", "103")));
+    EXPECT_THAT(doc, Not(HasSubstr(compactLine("101", "102"))));
+}
+
 using GroupLists = StandardList;
 
 // One table of animal-group lists: which prizes each selects, or that it is refused.
