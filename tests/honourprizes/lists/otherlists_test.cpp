@@ -226,6 +226,16 @@ TEST_F(Photographers, EveryListOpensOnItsPaperWithItsText) {
     EXPECT_THAT(docs[6].text, HasSubstr("keurmeester H. Jansen"));
 }
 
+// F4 on the number of a code picks a prize of the base file: number and letter are filled.
+TEST_F(Photographers, F4OnANumberFillsTheCode) {
+    con().keys({Key::Enter, Key::Enter, Key::F4, Key::Enter, Key::Enter, Key::Enter});
+    enter("101");
+    con().keys({Key::Enter});
+    acceptAndFinish();
+    runList(EPee);
+    EXPECT_TRUE(documentMade(kPhotographers));
+}
+
 class ControlList : public OtherLists {
 protected:
     void row(const std::string& epcd, const std::string& uitkeren, const std::string& kooi,
@@ -314,6 +324,21 @@ TEST_F(OtherLists, ABreakOffEndsTheDocument) {
     EXPECT_THAT(doc, Not(HasSubstr(kNotListedNote)));
     EXPECT_TRUE(app().db.current().filterText().empty());
     EXPECT_EQ(app().db.current().orderCount(), 4);
+}
+
+// Esc, and the user goes on: every prize is written once, and the closing note follows.
+TEST_F(OtherLists, ABreakOffRefusedLosesNoPrize) {
+    prize("  100 ", " 1", "01", "  101 ", "    1");
+    prize("  101 ", " 1", "01", "  102 ", "    1");
+    con().keysOnlyForWaits(false);
+    // The look for a key before the second prize passes over the first Enter.
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'N', Key::Enter, Key::Enter});
+    runList(EPeac);
+    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken prijzen catalogus"));
+    const std::string doc = document(kByCage);
+    EXPECT_EQ(occurrences(doc, "101" + p().rtf_tab + "100" + p().rtf_eind), 1);
+    EXPECT_EQ(occurrences(doc, "102" + p().rtf_tab + "101" + p().rtf_eind), 1);
+    EXPECT_THAT(doc, HasSubstr(kNotListedNote));
 }
 
 }  // namespace
