@@ -34,11 +34,11 @@ void EPeClose(App& app, RtfRun& run) {
     reportShowTableFailure(app, kEpiArea, s);
 }
 
-Status useTemporaryEpiOrder(App& app, int type) {
+Status useTemporaryEpiOrder(App& app, int type, const TempIndexOptions& options) {
     if (const Status s = app.db.select(kEpiArea); !s.ok()) return s;
     WorkArea& epi = app.db.area(kEpiArea);
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, epi, type, file);
+    const Result<int> order = INDEXTIJDELIJK(app, epi, type, file, options);
     if (!order.ok()) return order.status();
     return epi.setOrder(order.value());
 }
@@ -46,8 +46,27 @@ Status useTemporaryEpiOrder(App& app, int type) {
 Field& animalGroupListField(InputScreen& screen, int row, int col) {
     const std::string start = PADRIGHT("L," + AllTrim(screen.app().user.m_DefaultGroepen), 55);
     return screen.field(row, col, start, "@K! " + Replicate("X", 55),
-                        {[](Field& f) { return !CHARONLY("L1234567890", f.text()).empty(); },
-                         "L (zonder diergroep) en/of diergroepen van twee cijfers, gescheiden door komma's (L,01,03)"});
+                        {[](Field& f) { return groupListWellFormed(f.text()); },
+                         "L (zonder groep) en/of diergroepen gescheiden door komma's (L,01,03)"});
+}
+
+// Every piece between commas (what the list keeps of it: "L", digits) is "L" or a group
+// number of one or two digits; at least one piece.
+bool groupListWellFormed(std::string_view typed) {
+    const std::string kept = CHARONLY("L1234567890,", std::string(typed));
+    bool any = false;
+    std::size_t from = 0;
+    while (from <= kept.size()) {
+        std::size_t comma = kept.find(',', from);
+        if (comma == std::string::npos) comma = kept.size();
+        const std::string piece = kept.substr(from, comma - from);
+        from = comma + 1;
+        if (piece.empty()) continue;
+        const bool digits = piece.find_first_not_of("0123456789") == std::string::npos;
+        if (piece != "L" && !(digits && piece.size() <= 2 && std::stoi(piece) > 0)) return false;
+        any = true;
+    }
+    return any;
 }
 
 std::string cleanedGroupList(const Field& field) { return AllTrim(CHARONLY("L1234567890,", field.text())); }

@@ -7,8 +7,8 @@ namespace {
 using Overviews = PrizeListTest;
 
 TEST_F(Overviews, ReachedFromTheAwardingMenuWithEveryList) {
-    // "3" the awarding menu, "5" its overviews, "7" a list not there yet.
-    con().keys({'3', '5', '7', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    // "3" the awarding menu, "5" its overviews, "6" an export not there yet.
+    con().keys({'3', '5', '6', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
     Ep(app());
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("Overzichten toegekende prijzen"));
@@ -16,6 +16,16 @@ TEST_F(Overviews, ReachedFromTheAwardingMenuWithEveryList) {
                              "Controlelijst invoer in totalen"})
         EXPECT_TRUE(con().showed(item)) << item;
     EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+}
+
+// "Lijsten voor de catalogus" opens the submenu of the four catalogue lists; "Einde" goes back.
+TEST_F(Overviews, CatalogueListsHaveTheirOwnMenu) {
+    con().keys({'3', '5', '1', '0', Key::Esc, Key::Esc, Key::Esc});
+    Ep(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Submenu prijzen catalogus"));
+    for (const char* item : {"Standaardlijst", "Lijst op inzender", "Lijst op kooinummer", "Speciale lijst op inzender"})
+        EXPECT_TRUE(con().showed(item)) << item;
 }
 
 }  // namespace
