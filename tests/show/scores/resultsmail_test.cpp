@@ -175,6 +175,18 @@ TEST_F(ResultsMail, OneExhibitorIsMailedWhateverTheStartCodeAndNoLockIsHeldThrou
     EXPECT_EQ(lockedByOther, (std::vector<bool>{true}));
 }
 
+TEST_F(ResultsMail, ABreakOffWhileWritingMailsNothingMoreAndLeavesNothingBehind) {
+    exhibitor("1", "Een, Inzender", {{"EMAIL", "een@club.nl"}});
+    results("1", "   10 ");
+    const std::set<std::string> tempBefore = filesIn(app().folders.cMapTemp);
+    con().keysOnlyForWaits(false);  // the document looks for Esc and finds it
+    runMail(fakeSendmail(), {Key::Esc, 'J', Key::Enter});
+    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken resultaten"));
+    EXPECT_TRUE(con().showed("Mailen is afgebroken en niet voltooid!"));
+    EXPECT_TRUE(mails().empty());
+    EXPECT_EQ(filesIn(app().folders.cMapTemp), tempBefore);
+}
+
 TEST_F(ResultsMail, AnEmptySelectionSaysSo) {
     exhibitor("1", "Een, Inzender", {{"EMAIL", "een@club.nl"}});
     entry("1", "03   1", "   10 ");

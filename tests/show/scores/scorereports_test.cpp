@@ -11,6 +11,7 @@
 #include "show/scores/scores.hpp"
 #include "show/show_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/rtf_text.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -113,6 +114,21 @@ TEST_F(CheckList, UnscoredCagesFoldIntoRunsAndTheTotalsAgreeOnScreenAndInTheDocu
     EXPECT_EQ(numbers, (std::vector<std::string>{"3", "1", "4", "4", "1"}));
     EXPECT_TRUE(cat().filterText().empty());
     EXPECT_EQ(cat().order(), kCatByJudge);
+}
+
+TEST_F(CheckList, EscDuringTheDocumentClosesItUnfinished) {
+    judged("1", reportCage(1));
+    judged("2", reportCage(2));
+    con().keysOnlyForWaits(false);  // the walk looks for Esc and finds it
+    one().type("01");
+    con().keys({Key::Enter, 'W', Key::Enter, 'J', Key::Enter, Key::Esc, 'J', Key::Enter});
+    TTfe(app());
+    EXPECT_TRUE(con().showed("Wilt u stoppen met afdrukken aantallen"));
+    const std::string rtf = testsupport::fileText(tekst() + "T_Keuring Lijst nummers zonder predikaat.rtf");
+    EXPECT_THAT(rtf, HasSubstr("Controlelijst lege predikaten/punten"));
+    EXPECT_THAT(rtf, Not(HasSubstr("Keurmeester: ")));
+    EXPECT_EQ(rtf.back(), '}');
+    EXPECT_TRUE(cat().filterText().empty());
 }
 
 TEST_F(CheckList, RunsFollowTheCagesOfOneJudgeWhateverTheColourOrBreed) {
