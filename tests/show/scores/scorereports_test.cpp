@@ -12,6 +12,7 @@
 #include "show/show_fixture.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -92,6 +93,8 @@ TEST_F(CheckList, UnscoredCagesFoldIntoRunsAndTheTotalsAgreeOnScreenAndInTheDocu
     onScreen();
     EXPECT_TRUE(con().showed(run("Ancona", "40", "41A", 3)));
     EXPECT_TRUE(con().showed(grandTotal(4)));
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(con().shown(), "Totaal:"),
+                                            "show/scores/pictures/missing_scores"));
     one().type("01");
     con().keys({Key::Enter, 'W', Key::Enter, 'J', Key::Enter, Key::Enter});
     TTfe(app());
