@@ -29,12 +29,18 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     Show() : BasicBenchShow("zandor_scorereports_bench", [](App&) {}) {
         documentsInTextFolder();
         app->user.m_DefaultGroepen = "01,02,03,04,05";
-        for (int j = 1; j <= kJudges; ++j)
-            add(kKeurmArea, {{"KEURMCD", PADLEFT(std::to_string(j), 4)}, {"NAAM", "Keurmeester, " + std::to_string(j)}});
-        for (int g = 1; g <= kGroups; ++g) {
-            for (int b = 1; b <= 10; ++b) add(kRasArea, {{"RASCD", breed(g, b)}, {"RAS", "Ras " + std::to_string(b)}});
-        }
-        add(kInzArea, {{"INZCD", "    1"}, {"NAAM", "Jansen, P."}});
+        addMany(kKeurmArea, kJudges, [](WorkArea& keurm, int j) {
+            (void)keurm.putText("KEURMCD", PADLEFT(std::to_string(j), 4));
+            (void)keurm.putText("NAAM", "Keurmeester, " + std::to_string(j));
+        });
+        addMany(kRasArea, kGroups * 10, [](WorkArea& ras, int i) {
+            (void)ras.putText("RASCD", breed(1 + (i - 1) / 10, 1 + (i - 1) % 10));
+            (void)ras.putText("RAS", "Ras " + std::to_string(1 + (i - 1) % 10));
+        });
+        addMany(kInzArea, 1, [](WorkArea& inz, int) {
+            (void)inz.putText("INZCD", "    1");
+            (void)inz.putText("NAAM", "Jansen, P.");
+        });
         addMany(kCatArea, kEntries, [](WorkArea& cat, int e) {
             const int group = 1 + (e - 1) * kGroups / kEntries;
             (void)cat.putText("INZCD", "    1");
