@@ -271,6 +271,18 @@ TEST_F(Statistics, PointsCountPerHalfPointWithPercentages) {
     EXPECT_EQ(cellsOf(book, "Totaal", 2), std::make_pair(std::string("0"), std::string("0.0")));
 }
 
+TEST_F(Statistics, ABreakOffWhileCountingMakesNoExportAndLeavesNoLock) {
+    judged("1", reportCage(1), "93", "ZG");
+    app().user.m_LockBestand = Session::ja;
+    con().keysOnlyForWaits(false);  // the count looks for Esc and finds it
+    con().keys({'A', Key::Enter, 'J', Key::Esc, 'J'});
+    TTff(app());
+    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken statistiek"));
+    EXPECT_FALSE(std::filesystem::exists(tekst() + "T_Keuring Statistiek punten.dbf"));
+    EXPECT_FALSE(std::filesystem::exists(tekst() + "T_Keuring Statistiek punten.xlsx"));
+    EXPECT_FALSE(cat().fileLocked());
+}
+
 TEST_F(Statistics, EachEntryFindsItsRow) {
     using K = ScoreStatistic;
     struct Case {
