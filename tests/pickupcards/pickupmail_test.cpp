@@ -51,7 +51,10 @@ TEST_F(PickupMail, UsableAddressesAreMailedTheOtherCardsGoToThePost) {
     con().type("J");
     con().keys({Key::Enter});  // the pause as proposed
     con().keys({Key::Enter});  // where the post document went
+    con().keys({Key::Enter});  // the mail refused
     TTdam(app(), messages, hooks);
+    EXPECT_TRUE(con().showed("1 mail is door het mailprogramma geweigerd en niet verzonden:"));
+    EXPECT_TRUE(con().showed("weiger@club.nl"));
 
     const std::string sent = contentOf(bin + "sent.txt");
     EXPECT_THAT(sent, HasSubstr("To: goed@club.nl"));

@@ -3,6 +3,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/entries/entries.hpp"
+#include "show/scores/scorereports.hpp"
 #include "show/scores/scores.hpp"
 #include "show/tables/showtables.hpp"
 
@@ -55,15 +56,15 @@ void TTf(App& app) {
                  "Alleen bladeren van predikaten (bij invoeren kunt u de wijzigingen invoeren)", [&app] { TTfd(app); });
         menu.add("Controlelijst niet-ingevulde punten/predikaten",
                  "Per keurmeester een lijst met kooinummers van de niet-ingevulde predikaten",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTfe(app); });
         menu.add("Uitslagen mailen naar inzenders", "Soort afhaalkaart met predikaten", [&app] {
             MEDEDELING(app, "AUB handleiding hoofdstuk \"1.9 Mailen vanuit Zandor\" raadplegen.", "Let op");
-            notYetAvailable(app);
+            TTfm(app);
         });
         menu.add("Statistiek van de punten", "Overzicht aantallen per puntentotaal voor Word (voor Windows)",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTff(app); });
         menu.add("Statistiek van de predikaten", "Overzicht aantallen per soort predikaat voor Word (voor Windows)",
-                 [&app] { notYetAvailable(app); }, 4);
+                 [&app] { TTfg(app); }, 4);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});

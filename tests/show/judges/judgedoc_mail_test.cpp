@@ -37,8 +37,9 @@ TEST_F(JudgeMailing, OneMailSentThePaperListNamesTheJudgesWithoutAddressOrRefuse
     const MailSettings settings = fakeSendmail();
     for (int field = 1; field <= 8; ++field) con().keys({Key::Enter});
     one().type("2");  // start with judge 2: judge 1, without address, was done before
-    con().keys({Key::Enter, 'J', Key::Enter, kWhenWaiting, Key::Enter, Key::Enter, Key::Enter});
+    con().keys({Key::Enter, 'J', Key::Enter, kWhenWaiting, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
     TTem(app(), settings);
+    EXPECT_TRUE(con().showed("weiger@club.nl"));  // the refused mail listed
 
     const std::vector<std::string> sentMails = mails();
     ASSERT_EQ(sentMails.size(), 1u);

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using doctest::readFile;
 
 struct Mail : doctest::DocumentsTest {};
@@ -90,6 +91,30 @@ TEST_F(Mail, EachRecipientGetsItsOwnAttachmentInTheOutbox) {
 
     // A missing attachment is no mail at all.
     EXPECT_FALSE(MAILWITHOUTLOOK(app, "vier@club.nl", "Onderwerp", "", tekst + "ontbreekt.rtf"));
+}
+
+TEST_F(Mail, RefusedMailsAreNotCountedAsSentAndTheReportListsThem) {
+    // A mail program that refuses every mail.
+    const std::string bin = fakeProgram("sendmail");
+    std::ofstream(bin + "sendmail", std::ios::trunc) << "#!/bin/sh\ncat > /dev/null\nexit 1\n";
+    MailRun run(app, 0, mailSettings(app, bin + "sendmail"));
+    const std::string attachment = tekst + "Bijlage.rtf";
+    std::ofstream(attachment) << "bijlage";
+    for (int n = 1; n <= 14; ++n) {
+        run.beforeMail();
+        const std::string who = n == 1 ? "" : std::to_string(n) + " Inzender";
+        EXPECT_FALSE(run.send(" nr" + std::to_string(n) + "@club.nl ", "Onderwerp", "", attachment, who));
+        run.afterMail();
+    }
+    ASSERT_EQ(run.refused().size(), 14u);
+    EXPECT_EQ(run.refused()[0], "nr1@club.nl");
+    EXPECT_EQ(run.refused()[1], "2 Inzender <nr2@club.nl>");
+    EXPECT_EQ(run.inOutbox(), 0);
+    const std::string shown = shownWhileWaiting([&] { run.report(); });
+    EXPECT_THAT(shown, HasSubstr("14 mails zijn door het mailprogramma geweigerd en niet verzonden:"));
+    EXPECT_THAT(shown, HasSubstr("12 Inzender <nr12@club.nl>"));
+    EXPECT_THAT(shown, Not(HasSubstr("nr13@")));  // the rest counted
+    EXPECT_THAT(shown, HasSubstr("en nog 2 andere"));
 }
 
 TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {

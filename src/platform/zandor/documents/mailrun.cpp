@@ -94,9 +94,10 @@ void MailRun::beforeMail() {
 }
 
 bool MailRun::send(const std::string& to, const std::string& subject, const std::string& body,
-                   const std::string& attachment) {
+                   const std::string& attachment, const std::string& who) {
     MailResult result = MAILWITHOUTLOOK(settings_, to, subject, body, attachment, mailTime(app_));
     if (result.outcome == MailOutcome::inOutbox) ++inOutbox_;
+    if (!result.accepted()) refused_.push_back(who.empty() ? AllTrim(to) : AllTrim(who) + " <" + AllTrim(to) + ">");
     return result.accepted();
 }
 
@@ -106,8 +107,19 @@ void MailRun::afterMail() {
 }
 
 void MailRun::report() {
-    if (inOutbox_ == 0) return;
     const std::string& lf = Session::cLineFeed;
+    if (!refused_.empty()) {
+        // The message box holds a screenful; the rest is counted.
+        constexpr std::size_t shown = 12;
+        std::string list;
+        for (std::size_t i = 0; i < refused_.size() && i < shown; ++i) list += lf + refused_[i];
+        if (refused_.size() > shown) list += lf + "en nog " + std::to_string(refused_.size() - shown) + " andere";
+        MEDEDELING(app_,
+                   std::to_string(refused_.size()) + (refused_.size() == 1 ? " mail is" : " mails zijn") +
+                       " door het mailprogramma geweigerd en niet verzonden:" + list,
+                   "E-mail");
+    }
+    if (inOutbox_ == 0) return;
     MEDEDELING(app_,
                "Er is geen mailprogramma gevonden. " + std::to_string(inOutbox_) +
                    (inOutbox_ == 1 ? " mail staat" : " mails staan") + " klaar in de map" + lf +

@@ -7,13 +7,14 @@
 //   for each recipient:
 //       mails.beforeMail();                       // the long pause when it is due
 //       ... write the recipient's attachment ...
-//       bool accepted = mails.send(address, subject, body, attachment);
+//       bool accepted = mails.send(address, subject, body, attachment, who);
 //       mails.afterMail();                        // the pause after every mail, and the count
-//   mails.report();                               // tells where mails went that were not sent
+//   mails.report();                               // the mails refused, and those in the outbox
 #include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/docs/launcher.hpp"
 #include "platform/docs/mail.hpp"
@@ -72,16 +73,20 @@ public:
     // Before the next mail: the long pause with its message on row 23 when it is due, then
     // the break-off text on row 23.
     void beforeMail();
-    // Sends through MAILWITHOUTLOOK and remembers what went to the outbox.
+    // Sends through MAILWITHOUTLOOK and remembers what went to the outbox, and the address of
+    // a mail refused (after `who`, the recipient's code and name, when given).
     bool send(const std::string& to, const std::string& subject, const std::string& body,
-              const std::string& attachment);
+              const std::string& attachment, const std::string& who = {});
     // After every mail, accepted or not: the pause, and the mail counted.
     void afterMail();
-    // At the end of the run: when mails were written to the outbox, says so.
+    // At the end of the run: lists the mails the mail program refused, and says so when mails
+    // were written to the outbox.
     void report();
 
     int nMailTeller() const { return nMailTeller_; }
     int inOutbox() const { return inOutbox_; }
+    // The refused mails, each as "who <address>" (the address alone without `who`).
+    const std::vector<std::string>& refused() const { return refused_; }
 
 private:
     App& app_;
@@ -90,6 +95,7 @@ private:
     MailSettings settings_;
     int nMailTeller_ = 0;
     int inOutbox_ = 0;
+    std::vector<std::string> refused_;
 };
 
 // A new message to `address` in the user's mail program (F12 of forms and browsers).
