@@ -72,6 +72,8 @@ bool printCardsForm(App& app, PrintChoice& choice) {
     for (Field* f : {&from, &to}) {
         screen.form().onSearch(screen.form().numberOf(*f), [&app, f](int order) {
             std::string target = f->text();
+            // The copy of "Na boeken" has the order of the numbers only.
+            if (order > app.db.area(kRekArea).orderCount()) order = ledger::kAccountsByNumber;
             if (ZOEKOPINDBF(app, kRekArea, "", order, target)) f->value() = target;
             (void)app.db.select(kMutArea);
         });

@@ -6,6 +6,7 @@
 
 #include "reports_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/scratch.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -117,6 +118,28 @@ TEST_F(HistoricalJournal, MutGetsItsOwnOrdersBackWhetherTheDocumentIsMadeOrNot) 
         EXPECT_EQ(app().db.selected(), kMutArea);
         EXPECT_TRUE(tempFiles().empty());
     }
+}
+
+TEST_F(HistoricalJournal, ABreakOffEndsTheDocumentWholeAndSaysSoNamingTheFile) {
+    ASSERT_TRUE(openShowTable(app(), kInzArea, false, 0, 2).ok());
+    ASSERT_TRUE(openShowTable(app(), kRekArea, false, 0, 3).ok());
+    ASSERT_TRUE(openShowTable(app(), kMutArea, false, 0, 4).ok());
+    con().keysOnlyForWaits(false);  // the run sees the Esc typed ahead
+    con().type("2");
+    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    con().type("J");
+    con().keys({Key::Enter, Key::Esc, 'J', Key::Enter});  // the file name; Esc and stop; the message
+    GRBdd(app());
+    EXPECT_TRUE(con().showedTogether("Afgebroken: het bestand A_GRB Historisch journaal van dagboek 2.rtf bevat",
+                                     "het journaal tot het moment van afbreken"));
+    const std::string doc = testsupport::readFile(rtf("GRB Historisch journaal van dagboek 2"));
+    EXPECT_TRUE(doc.ends_with("}")) << doc.substr(doc.size() - 40);
+    EXPECT_EQ(doc.find("Totaal generaal"), std::string::npos);
+    EXPECT_EQ(app().db.area(kMutArea).orderCount(), 4);
+    EXPECT_TRUE(tempFiles().empty());
+    const auto docs = testsupport::readDocuments({rtf("GRB Historisch journaal van dagboek 2")});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    EXPECT_THAT(docs[0].text, HasSubstr("Verwerkingsverslag"));
 }
 
 }  // namespace
