@@ -2,6 +2,7 @@
 // month, a line without exhibitor, and an empty ledger.
 #include <gtest/gtest.h>
 
+#include "finance/finance.hpp"
 #include "reports_fixture.hpp"
 #include "support/libreoffice.hpp"
 
@@ -67,6 +68,19 @@ TEST_F(MutationExport, AnEmptyLedgerGivesTheTitlesOnly) {
     ASSERT_TRUE(books[0].opened) << books[0].problem;
     ASSERT_EQ(books[0].cells.size(), 1u);
     EXPECT_EQ(books[0].cells[0][0], "Rekeninnummer");
+}
+
+TEST_F(MutationExport, NaBoekenExportsTheLinesNotYetPostedToo) {
+    mutations({mutation("1000", "100.00", {{"OMSCHR", "Kasstorting"}})});
+    line(0, "8000", "10.00", {{"OMSCHR", "Nog te verwerken"}});
+    // "Overzichten na boeken": the message, the export, the file name, where it went; Einde twice.
+    con().keys({'3', Key::Enter, '6', Key::Enter, Key::Enter, '0', '0'});
+    GRB(app());
+    const auto books = testsupport::readWorkbooks({workbook()});
+    ASSERT_TRUE(books[0].opened) << books[0].problem;
+    std::vector<std::string> descriptions;
+    for (std::size_t r = 1; r < books[0].cells.size(); ++r) descriptions.push_back(books[0].cells[r][6]);
+    EXPECT_EQ(descriptions, (std::vector<std::string>{"Kasstorting", "* Nog te verwerken", "* Nog te verwerken"}));
 }
 
 }  // namespace
