@@ -4,6 +4,7 @@
 
 #include "platform/text/chartools.hpp"
 #include "reports_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(LedgerCard, CarriesTheBalanceOverPagesOfFifteenLinesAndPagesBackWithoutCo
     EXPECT_NE(rowOf(second[0], 19).find("5.00"), std::string::npos);
     EXPECT_EQ(rowOf(second[0], 21).substr(0, 39), "Transport saldo:         150.00 Debet  ");
     EXPECT_EQ(rowOf(second[0], 21).substr(40), Space(8) + "          200.00           50.00");
+    EXPECT_TRUE(testsupport::matchesPicture(second[0], "finance/reports/pictures/ledgercard_page2"));
     // Page 3: two lines and the final foot, the same every time it is shown.
     EXPECT_NE(rowOf(third[0], 6).find("Regel 32"), std::string::npos);
     EXPECT_TRUE(rowOf(third[0], 7).find_first_not_of(' ') == std::string::npos);
