@@ -103,7 +103,7 @@ void BM_TrialBalanceBrowse(benchmark::State& state) {
     for (auto _ : state) {
         // Account 8200 sought, a page down and back, the other screen type, left.
         s.con.keys({'8', '2', '0', '0', E, Key::PgDn, Key::PgUp, Key::Down, Key::F10, Key::Esc, Key::Esc});
-        semipost::GRBvBladerenBalans(*s.app);
+        semipost::GRBvBladerenBalans(*s.app, {});
         if (!s.con.script().keys.empty()) state.SkipWithError("the browse did not take every key");
     }
     state.counters["accounts"] = kAccounts;

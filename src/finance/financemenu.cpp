@@ -26,7 +26,15 @@ void GRB(App& app) {
               [&app] { GRBa(app); });
         m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, [&app] { GRBb(app, [](App& a, int d) { (void)GRBcSub(a, d, false); }); });
         m.add("Overzichten na boeken (niet verwerkt)",
-              "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", [&app] { GRBv(app); });
+              "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", [&app] {
+                  SemiPostingReports reports;
+                  reports.card = [](App& a, const std::string& account, bool vat) {
+                      GRBdbCard(a, account, vat ? LedgerCardKind::vat : LedgerCardKind::standard);
+                  };
+                  reports.printedCards = [](App& a) { GRBdc(a, true); };
+                  reports.exportMutations = [](App& a) { GRBde(a); };
+                  GRBv(app, reports);
+              });
         m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", [&app] { GRBc(app); });
         m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", [&app] { GRBd(app); });
         m.add("Balansen", "Overzichten balans en staat van baten en lasten", later, 2);

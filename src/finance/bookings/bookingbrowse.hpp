@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "finance/bookings/bookingrules.hpp"
+#include "finance/bookings/bookings.hpp"
 
 namespace zandor {
 
@@ -39,9 +39,6 @@ bool GRBbbZoekGet(App& app);
 // question, with its effect on the exhibitor's `onverwerk` in FIN and on `counters`; true when
 // something changed.
 bool GRBbbDelete(App& app, WorkArea& daybook, booking::DaybookCounters& counters);
-
-// The detail pane of the current line of the browsed table (a daybook or MUT).
-void GRBbbScreen2(App& app, Browser& browser);
 
 // The texts of the browse for the current line: screen type 2's list line and the four column
 // sets of screen type 1, with their headings.

@@ -10,6 +10,11 @@
 namespace zandor {
 
 class App;
+class Browser;
+
+// The detail pane of the line under the cursor of a browse of booking lines (a daybook, or the
+// posted mutations MUT), in screen type 2.
+void GRBbbScreen2(App& app, Browser& browser);
 
 // The test report of daybook d (0..9) that item 3 of the booking menu runs once the daybook
 // passed its checks: the daybook open exclusively as DAGBOEK in its work area with its four

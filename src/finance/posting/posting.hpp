@@ -13,6 +13,15 @@ void GRBc(App& app);  // "Verwerken"
 // when posting was left with Esc, broken off or failed (told); the test report always gives
 // true.
 bool GRBcSub(App& app, int d, bool lVerwerken);
-void GRBv(App& app);  // "Na boeken": the reports over the semi-posted copies
+// The ledger reports that "Na boeken" runs over its copies (MUT, REK and INZ open and related
+// as the reports read them); they lie beyond posting, so the finance menu hands them over. An
+// empty one leaves its item "not yet available".
+struct SemiPostingReports {
+    // The ledger card of the account (stored form) on screen: the VAT card when `vat`.
+    std::function<void(App& app, const std::string& account, bool vat)> card;
+    std::function<void(App& app)> printedCards;     // "Grootboekkaarten"
+    std::function<void(App& app)> exportMutations;  // "Export grootboek naar Excel"
+};
+void GRBv(App& app, const SemiPostingReports& reports = {});  // "Na boeken"
 
 }  // namespace zandor

@@ -42,25 +42,30 @@ bool prepareCopies(App& app, semipost::LedgerCopies& copies) {
 
 }  // namespace
 
-void GRBv(App& app) {
+void GRBv(App& app, const SemiPostingReports& reports) {
     // The finance menu has asked the rights gate just before: nothing is prepared for a user
     // it refused. Every report chosen asks it again.
     semipost::LedgerCopies copies(app);
     if (!prepareCopies(app, copies)) return;  // the copies go with `copies`
     const auto later = [&app] { notYetAvailable(app); };
+    // A report handed over, or "not yet available".
+    const auto report = [&app, &later](const std::function<void(App&)>& run) -> std::function<void()> {
+        if (!run) return later;
+        return [&app, run] { run(app); };
+    };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     options.admit = [&app] { return financeMenuGate(app); };
     runMenu(app, "Menu", "Na boeken", [&] {
         Menu m;
         m.add("Bladeren saldibalans", "Bladeren op het scherm en (btw)kaart inclusief de onverwerkte mutaties",
-              [&app] { semipost::GRBvBladerenBalans(app); });
-        m.add("Grootboekkaarten", "Aanmaken overzicht grootboekkaarten na boeken", later);
+              [&app, &reports] { semipost::GRBvBladerenBalans(app, reports.card); });
+        m.add("Grootboekkaarten", "Aanmaken overzicht grootboekkaarten na boeken", report(reports.printedCards));
         m.add("Financieel verslag", "Aanmaken overzicht financieel verslag na boeken", later);
         m.add("Specificaties betalingen inschrijfgeld", "Herkomst alle betalingen met datum boeking", later);
         m.add("Berekening verschuldigd BTWbedrag",
               "Afdracht over een bepaalde periode op basis van de grootboekmutaties", later);
-        m.add("Export grootboek naar Excel", "Omzetting naar een Excel bestand", later, 2);
+        m.add("Export grootboek naar Excel", "Omzetting naar een Excel bestand", report(reports.exportMutations), 2);
         m.add("Einde", "Terug naar opstartmenu");
         return m;
     }, options);

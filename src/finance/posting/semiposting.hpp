@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/posting/posting.hpp"
 #include "platform/tables/fileio.hpp"
 
 namespace zandor {
@@ -68,8 +69,9 @@ private:
 bool semiPostDaybooks(App& app);
 
 // "Bladeren saldibalans": the trial balance of the REK copy with the totals of the balance
-// accounts and of the income and expense accounts.
-void GRBvBladerenBalans(App& app);
+// accounts and of the income and expense accounts; Enter and F9 show the ledger and VAT card
+// through `card`.
+void GRBvBladerenBalans(App& app, const std::function<void(App&, const std::string&, bool)>& card);
 
 }  // namespace semipost
 }  // namespace zandor

@@ -103,9 +103,9 @@ void paintTrialPane(App& app, Browser& browser, const TrialTotals& totals) {
 }
 
 // Enter and F9: the ledger card or the VAT card of the account under the cursor, over the
-// MUT copy. The cards belong to the ledger reports; until those are built an account with
-// mutations gets the message that the card is not yet available.
-void trialCard(App& app, Browser& browser) {
+// MUT copy, shown by the ledger reports through `card`.
+void trialCard(App& app, Browser& browser, const std::function<void(App&, const std::string&, bool)>& card,
+               bool vat) {
     WorkArea& rek = browser.area();
     if (rek.eof()) return;
     const std::string account = rek.text("REKNR");
@@ -119,6 +119,7 @@ void trialCard(App& app, Browser& browser) {
     }
     if (!found.ok()) reportReadFailure(app, found.status());
     else if (!found.value()) MEDEDELING(app, "Geen mutaties gevonden.");
+    else if (card) card(app, account, vat);
     else notYetAvailable(app);
     // MUT's relation to REK moved the browse: back to the account it stood on.
     (void)app.db.select(kRekArea);
@@ -150,7 +151,7 @@ void trialLayoutType1(App& app, Browser& browser) {
 
 }  // namespace
 
-void GRBvBladerenBalans(App& app) {
+void GRBvBladerenBalans(App& app, const std::function<void(App&, const std::string&, bool)>& card) {
     if (const Status selected = app.db.select(kRekArea); !selected.ok()) return reportReadFailure(app, selected);
     WorkArea& rek = app.db.area(kRekArea);
     if (const Status st = rek.setOrder(1); !st.ok()) return reportReadFailure(app, st);
@@ -162,8 +163,8 @@ void GRBvBladerenBalans(App& app) {
     statusLine(app, "");
 
     Browser browser(app.con, rek);
-    browser.cBrowseProcedure = [&app, &browser] { trialCard(app, browser); };
-    browser.cBrowseInsert = [&app, &browser] { trialCard(app, browser); };
+    browser.cBrowseProcedure = [&app, &browser, &card] { trialCard(app, browser, card, false); };
+    browser.cBrowseInsert = [&app, &browser, &card] { trialCard(app, browser, card, true); };
     browser.cBrowseScreen2 = [&app, &browser, &totals] { paintTrialPane(app, browser, totals); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
