@@ -4,6 +4,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "show/bestgroups/bestgroups.hpp"
 #include "show/bestgroups/bestgroups_run.hpp"
+#include "show/collections/collections.hpp"
 
 namespace zandor {
 
@@ -44,7 +45,7 @@ void TTgt(App& app) {
                  catItem(app, [&app] { TTgta(app, false); }), 26);
         menu.add("Overzicht beste Xtal per ras/kleur", "Beste Xtal (min 4/max 99) per kleur van één ras"_cp,
                  catItem(app, [&app] { TTgta(app, true); }), 30);
-        menu.add("Export Excel basisinfo Xtal", "Export catalogus", catItem(app, [&app] { notYetAvailable(app); }));
+        menu.add("Export Excel basisinfo Xtal", "Export catalogus", catItem(app, [&app] { (void)TTgjea(app, false); }));  // a failure is told there
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});
