@@ -16,11 +16,6 @@
 
 namespace zandor {
 
-long pointsTenths(std::string_view punten) {
-    const double value = Val(AllTrim(punten));
-    return value > 0 ? std::lround(value * 10) : 0;
-}
-
 bool isPairEntry(std::string_view punten) { return punten.find('/') != std::string_view::npos; }
 
 std::string tenthsText(long tenths) { return AllTrim(Str(static_cast<double>(tenths) / 10.0, 7, 1)); }
@@ -79,11 +74,6 @@ int QuartetChoice::classOf(const WorkArea& cat) const {
     if (last.size() != 2 || !(IsDigit(last[1])) || !(IsDigit(last[0]) || last[0] == ' ')) return 0;
     const int classNumber = static_cast<int>(Val(last));
     return wanted[group].contains(classNumber) ? classNumber : 0;
-}
-
-std::string relatedText(App& app, int area, const char* field) {
-    const WorkArea& a = app.db.area(area);
-    return a.eof() ? std::string() : a.text(field);
 }
 
 std::string exhibitorText(App& app) {

@@ -14,6 +14,7 @@
 
 #include "platform/text/grouplist.hpp"
 #include "platform/zandor/app/showsettings.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 
@@ -26,9 +27,6 @@ class Field;
 
 // ---- points ----
 
-// The points of a points text in tenths: the number with which it begins ("93.5" 935,
-// "95/96" 950, "" or "D" 0).
-long pointsTenths(std::string_view punten);
 // A pair judged in one cage holds its two scores with "/" between them: it is never counted.
 bool isPairEntry(std::string_view punten);
 // A total in tenths as the lists print it: "376.0".
@@ -151,8 +149,6 @@ bool askQuartet(App& app, QuartetForm form, QuartetChoice& choice);
 
 // ---- document runs ----
 
-// A field of the record a relation of CAT put work area `area` on; "" when it found none.
-std::string relatedText(App& app, int area, const char* field);
 // The exhibitor of the current entry as the lists print it: the name in reading order, then
 // " (jeugdlid)" for a youth member, then the code in brackets; converted for RTF.
 std::string exhibitorText(App& app);

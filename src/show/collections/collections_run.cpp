@@ -14,7 +14,6 @@
 
 namespace zandor {
 
-long pointsTenths(std::string_view text) { return std::lround(Val(text) * 10); }
 
 EntryPoints entryPoints(std::string_view punten) {
     const std::size_t slash = punten.find('/');

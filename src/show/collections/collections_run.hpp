@@ -13,6 +13,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 
@@ -21,9 +22,7 @@ class InputScreen;
 class WorkArea;
 
 // ---- points ----
-// Points are counted in tenths, so that totals and minimums compare exactly.
-// The value of the number a text begins with, in tenths ("93.5" 935, "93/95" 930, "" 0).
-long pointsTenths(std::string_view text);
+// Points are counted in tenths (pointsTenths), so that totals and minimums compare exactly.
 // The points text of an entry: a single score, or the two scores of a pair judged in one cage
 // ("93/95"; the first animal's score before the "/").
 struct EntryPoints {

@@ -60,11 +60,6 @@ Status orderEntries(App& app, int type) {
     return s;
 }
 
-std::string relatedText(App& app, int area, const char* field) {
-    const WorkArea& a = app.db.area(area);
-    return a.eof() ? std::string() : a.text(field);
-}
-
 std::string listDocumentHead(App& app, const std::string& paper, int columns) {
     PageSetup page;
     if (paper == "4") {

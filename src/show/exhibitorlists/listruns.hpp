@@ -45,8 +45,6 @@ void endListRun(App& app, RtfRun& out, const ListRunEnd& end);
 // that CAT's filter shows; the status line tells that Esc breaks off.
 Status orderEntries(App& app, int type);
 
-// The text of `field` of the record on which a related work area stands; "" at its end.
-std::string relatedText(App& app, int area, const char* field);
 
 // A document's head: the header, the font, the page set-up of `paper` ("4" A4, else A5) with
 // the margins the catalogue's lists use, and a line feed.

@@ -1,6 +1,8 @@
 // Opening the show's tables for the entry work, and the repair of the entry-number table.
 #include "show/tables/showtables.hpp"
 
+#include <cmath>
+
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -116,5 +118,10 @@ bool TTbOpenFiles(App& app) {
 }
 
 void tellNotOpened(App& app, const Status& s, int failedArea) { reportShowTableFailure(app, failedArea, s); }
+
+long pointsTenths(std::string_view punten) {
+    const double value = Val(AllTrim(punten));
+    return value > 0 ? std::lround(value * 10) : 0;
+}
 
 }  // namespace zandor

@@ -24,6 +24,7 @@
 // `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!"; then it is shared without
 // being let go, so two workstations never both pass.
 #include <span>
+#include <string_view>
 
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -85,5 +86,9 @@ void resetCatOrders(App& app);
 // Under exclusive use of CATCODE in its work area: the two records and their start
 // values (see above). Records after the second are not touched.
 Status repairCatCode(App& app);
+
+// The points of an entry in tenths, so that totals and minimums compare exactly: the number
+// its points text begins with ("93.5" 935, "93/95" 930 for a pair, "" 0; never below 0).
+long pointsTenths(std::string_view punten);
 
 }  // namespace zandor

@@ -88,6 +88,11 @@ std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_vi
     return area.text(field);
 }
 
+std::string relatedText(const App& app, int n, std::string_view field) {
+    const WorkArea& area = app.db.area(n);
+    return area.eof() ? std::string() : area.text(field);
+}
+
 bool ZOEKINDBF(App& app, int nArea, int /*nField*/, std::string_view cKey, int nOrder) {
     KeepSelection keep(app);
     return seekIn(app.db.area(nArea), cKey, nOrder);

@@ -19,6 +19,10 @@ class App;
 std::string relatedFieldText(const App& app, int n, int keyOrder, std::string_view keyField,
                              std::string_view key, std::string_view field);
 
+// The text of `field` of the record a relation put work area n on; "" when the relation found
+// none (end of file).
+std::string relatedText(const App& app, int n, std::string_view field);
+
 // True when the table in work area n holds no record that counts (none, or only deleted
 // ones); its position is kept. A look-up field on such a table says so (emptyTableText).
 bool tableIsEmpty(App& app, int n);
