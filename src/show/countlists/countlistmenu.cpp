@@ -69,7 +69,8 @@ void TTbe(App& app) {
             case 7: TTbeh(app); break;
             case 8: TTbef(app); break;
             case 9: TTbei(app); break;
-            default: notYetAvailable(app); break;
+            case 10: TTbej(app); break;
+            default: break;
         }
         DBUNLOCKALL(app);
         cat.clearFilter();

@@ -33,6 +33,7 @@ void TTbeg(App& app);  // "Lege en vervallen kooinummers en A-nummers": the atte
 void TTbeh(App& app);  // "Lijst koppels/nummers watervogels": the entries of pairs classes
 void TTbef(App& app);  // "Totalen diergroepen per showgroep"
 void TTbei(App& app);  // "Aantallen per inzender": per exhibitor, federation and animal group
+void TTbej(App& app);  // "Statistiek van inschrijvingen": the workbook of entries per exhibitor
 
 // The count columns of cage list 2: class abbreviations in capitals, blank for none.
 using CageListColumns = std::array<std::string, 6>;
