@@ -148,5 +148,41 @@ TEST_F(CountLists, LibreOfficeOpensTheLists) {
     EXPECT_THAT(docs[3].text, HasSubstr("Totaal showgroep"));
 }
 
+TEST_F(CountLists, LibreOfficeOpensTheCageListsCountsAndStatistics) {
+    twoShowGroups(true);
+    one().append(kKlasArea, {{"KLASCD", "   1"}, {"KLASKORT", "K"}, {"EXTRA", "K"}});
+    entry("1", "01   2", "   11 ", {{"SUBSHOWCD", " 2"}, {"KLASCD", "   1"}});
+    const auto run = [&](std::initializer_list<int> keys, const std::string& groups = {},
+                         std::initializer_list<int> more = {}) {
+        con().keys(keys);
+        one().type(groups);
+        con().keys(more);
+        con().keys({Key::Enter, kListWaits, Key::Enter, Key::Esc});
+        TTbe(app());
+    };
+    run({'5', 'D', Key::PgDn, 'J', 'J'});
+    run({'6'}, "1,3", {Key::Enter, 'J', 'J'});
+    run({'7', Key::Enter}, "1,3", {Key::Enter, 'J', 'J'});
+    run({'8', Key::Enter, Key::Enter});
+    run({'9', Key::PgDn, 'J'});
+    con().keys({'S', Key::Enter, kListWaits, Key::Enter, Key::Esc});
+    TTbe(app());
+    const auto docs = testsupport::readDocuments(
+        {tekst + "T_Kooienlijst - Kooienlijst 2 per kooimaat en specificatie.rtf",
+         tekst + "T_Kooienlijst - attentielijst voor opbouwen.rtf", tekst + "T_Kooienlijst - koppels.rtf",
+         tekst + "T_Inschrijving totalen diergroepen per showgroep.rtf",
+         tekst + "T_Inschrijving Aantallen per inzender.rtf"});
+    const char* const shown[] = {"Kooienlijst 2 (specificatie) d.d. 16-12-26", "Kooi 4 t/m 6", "Kaart leggen op kooi",
+                                 "Totaal standaard", "Jansen, P."};
+    for (std::size_t d = 0; d < docs.size(); ++d) {
+        ASSERT_TRUE(docs[d].opened) << docs[d].problem;
+        EXPECT_THAT(docs[d].text, HasSubstr(shown[d])) << d;
+    }
+    EXPECT_THAT(docs[0].text, HasSubstr("Sebright \u00fc"));
+    const auto books = testsupport::readWorkbooks({tekst + "T_Keuring Statistiek aantallen per inzender.xlsx"});
+    ASSERT_TRUE(books[0].opened) << books[0].problem;
+    EXPECT_EQ(books[0].cells[0][0], "Statistiek d.d. 16-12-26");
+}
+
 }  // namespace
 }  // namespace zandor::showtest
