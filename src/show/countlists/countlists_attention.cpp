@@ -9,6 +9,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/counts/counts.hpp"
 #include "show/countlists/countlists.hpp"
@@ -21,26 +22,14 @@ namespace {
 
 long attentionCageNumber(const std::string& kooi) { return static_cast<long>(Val(Left(kooi, 5))); }
 
-// CAT without the selection's filter while it stands; the filter is put back after.
-class SelectionSuspended {
-public:
-    explicit SelectionSuspended(WorkArea& cat) : cat_(cat), filter_(cat.filter()) { cat_.clearFilter(); }
-    ~SelectionSuspended() { cat_.setFilter(filter_); }
-    SelectionSuspended(const SelectionSuspended&) = delete;
-    SelectionSuspended& operator=(const SelectionSuspended&) = delete;
-
-private:
-    WorkArea& cat_;
-    Filter filter_;
-};
-
 class AttentionList : public CountListWalk {
 public:
     using CountListWalk::CountListWalk;
 
     // The cage numbers of every entry of the show, whatever the selection.
     bool survey() {
-        const SelectionSuspended all(cat);
+        const KeepView keep(cat);  // the selection's filter, order and entry come back after
+        cat.clearFilter();
         Status read = cat.goTop();
         for (; read.ok() && !cat.eof(); read = cat.skip(1)) {
             if (Empty(cat.text("KOOI"))) continue;
@@ -60,25 +49,10 @@ public:
     }
 
     bool walk() {
-        while (more()) {
-            const std::string group = Left(field("RASCD"), 2);
-            const std::string name = AllTrim(GROEP(app, group, 3));
-            if (stop()) return false;
-            bool headed = false;
-            while (more() && Left(field("RASCD"), 2) == group) {
-                if (stop()) return false;
-                progress.line([&] { return name + " " + field("KOOI"); });
-                std::string lines = entryLines();
-                if (!lines.empty() && !headed) {
-                    lines = p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT("Diergroep: " + name) +
-                            p.rtf_eind + lines;
-                    headed = true;
-                }
-                if (!lines.empty() && !write(lines)) return false;
-                if (!next()) return false;
-            }
-        }
-        return readOk();
+        return linesPerAnimalGroup([this](const std::string& group) {
+            progress.line([&] { return group + " " + field("KOOI"); });
+            return entryLines();
+        });
     }
 
 private:

@@ -9,7 +9,6 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
-#include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/counts/counts.hpp"
 #include "show/countlists/countlists.hpp"
@@ -157,14 +156,8 @@ void TTbee(App& app) {
 
     RtfRun out;
     if (!openCountList(app, out, "Kooienlijst - Kooienlijst 2 per kooimaat en specificatie")) return;
-    std::string tempIndex;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, 38, tempIndex);
-    const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
-    if (!ordered.ok()) {
+    if (!useTemporaryOrder(app, 38, "per kooimaat")) {
         out.abandon();
-        MEDEDELING(app, "De volgorde per kooimaat van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                            " kan niet worden gemaakt; de kooienlijst is niet gemaakt." + Session::cLineFeed +
-                            ordered.message(), "Fout");
         return;
     }
 

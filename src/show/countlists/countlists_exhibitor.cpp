@@ -11,7 +11,6 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/counts/counts.hpp"
 #include "show/countlists/countlists.hpp"
@@ -136,17 +135,7 @@ void TTbei(App& app) {
     const bool youthOnly = who == "J";
     const std::string chosenClub = clubs == "E" ? PADLEFT(AllTrim(club), 4) : std::string();
     statusLine(app, PADRIGHT(Session::cTekstMoment, 80));
-    if (order == "N") {
-        std::string tempIndex;
-        const Result<int> byName = INDEXTIJDELIJK(app, cat, 24, tempIndex);
-        const Status ordered = byName.ok() ? cat.setOrder(byName.value()) : byName.status();
-        if (!ordered.ok()) {
-            MEDEDELING(app, "De volgorde op naam van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                                " kan niet worden gemaakt; het overzicht is niet gemaakt." + Session::cLineFeed +
-                                ordered.message(), "Fout");
-            return;
-        }
-    }
+    if (order == "N" && !useTemporaryOrder(app, 24, "op naam")) return;
     RtfRun out;
     if (!openCountList(app, out, "Inschrijving Aantallen per inzender")) return;
 

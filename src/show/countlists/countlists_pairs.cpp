@@ -4,7 +4,6 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
-#include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/countlists/countlists.hpp"
 #include "show/countlists/countlists_run.hpp"
@@ -19,26 +18,11 @@ public:
     using CountListWalk::CountListWalk;
 
     bool walk() {
-        while (more()) {
-            const std::string group = Left(field("RASCD"), 2);
-            const std::string name = AllTrim(GROEP(app, group, 3));
-            if (stop()) return false;
-            bool headed = false;
-            while (more() && Left(field("RASCD"), 2) == group) {
-                if (stop()) return false;
-                if (related(kKlasArea, "EXTRA") == "K") {
-                    std::string text;
-                    if (!headed)
-                        text = p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT("Diergroep: " + name) +
-                               p.rtf_eind;
-                    headed = true;
-                    progress.line([&] { return name + " " + related(kRasArea, "RAS"); });
-                    if (!write(text + row())) return false;
-                }
-                if (!next()) return false;
-            }
-        }
-        return readOk();
+        return linesPerAnimalGroup([this](const std::string& group) {
+            if (related(kKlasArea, "EXTRA") != "K") return std::string();
+            progress.line([&] { return group + " " + related(kRasArea, "RAS"); });
+            return row();
+        });
     }
 
 private:
@@ -58,7 +42,6 @@ private:
 }  // namespace
 
 void TTbeh(App& app) {
-    WorkArea& cat = app.db.area(kCatArea);
     (void)app.db.select(kCatArea);
     if (const Status related = relateEntries(app); !related.ok()) {
         MEDEDELING(app, related.message(), "Fout");
@@ -72,14 +55,8 @@ void TTbeh(App& app) {
     }
     RtfRun out;
     if (!openCountList(app, out, "Kooienlijst - koppels")) return;
-    std::string tempIndex;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, 23, tempIndex);
-    const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
-    if (!ordered.ok()) {
+    if (!useTemporaryOrder(app, 23, "per diergroep")) {
         out.abandon();
-        MEDEDELING(app, "De volgorde per diergroep van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                            " kan niet worden gemaakt; de lijst is niet gemaakt." + Session::cLineFeed +
-                            ordered.message(), "Fout");
         return;
     }
     const RtfPieces& p = app.rtf;

@@ -5,6 +5,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
 
@@ -30,6 +31,18 @@ bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::str
     portrait.footnotes = false;
     return out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(portrait), true)) &&
            out.RTFWRITE(pageHeader(header) + body);
+}
+
+bool useTemporaryOrder(App& app, int type, const std::string& what) {
+    WorkArea& cat = app.db.area(kCatArea);
+    std::string file;
+    const Result<int> order = INDEXTIJDELIJK(app, cat, type, file);
+    const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
+    if (ordered.ok()) return true;
+    MEDEDELING(app, "De volgorde " + what + " van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
+                        " kan niet worden gemaakt; de lijst is niet gemaakt." + Session::cLineFeed + ordered.message(),
+               "Fout");
+    return false;
 }
 
 CountListWalk::CountListWalk(App& app, RtfRun& out)
@@ -59,6 +72,27 @@ bool CountListWalk::stop() {
 
 std::string CountListWalk::heading(const std::string& text) const {
     return p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT(text) + p.rtf_eindkp + p.rtf_regelkp;
+}
+
+bool CountListWalk::linesPerAnimalGroup(const std::function<std::string(const std::string& groupName)>& lines) {
+    while (more()) {
+        const std::string group = Left(field("RASCD"), 2);
+        const std::string name = AllTrim(GROEP(app, group, 3));
+        if (stop()) return false;
+        bool headed = false;
+        while (more() && Left(field("RASCD"), 2) == group) {
+            if (stop()) return false;
+            std::string text = lines(name);
+            if (!text.empty() && !headed) {
+                text.insert(0, p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT("Diergroep: " + name) +
+                                   p.rtf_eind);
+                headed = true;
+            }
+            if (!text.empty() && !write(text)) return false;
+            if (!next()) return false;
+        }
+    }
+    return readOk();
 }
 
 bool ShowGroupWalk::showGroups(int& total) {

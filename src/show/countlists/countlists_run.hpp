@@ -1,6 +1,7 @@
 #pragma once
 // What the printed count lists share: the walk over CAT in the order and filter the prompt
 // set, with its reads, writes, break-off test and the end of the document.
+#include <functional>
 #include <string>
 
 #include "platform/docs/rtf.hpp"
@@ -22,6 +23,11 @@ bool openCountList(App& app, RtfRun& out, const std::string& name);
 // the body's paragraph set-up `body`. False when a write failed.
 bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::string& header,
                     const std::string& body);
+
+// Builds CAT's temporary order of `type` after its other orders and gives it the control.
+// False, after a message naming the table and the order (`what`: "per kooimaat"), when it
+// cannot be made; no document is made then.
+bool useTemporaryOrder(App& app, int type, const std::string& what);
 
 class CountListWalk {
 public:
@@ -49,6 +55,10 @@ protected:
     bool write(const std::string& text) { return out_.RTFWRITE(text); }
     // The break-off test before a unit of work; true when the user stops.
     bool stop();
+    // The selected entries by animal group: `lines` gives what the current entry adds to the
+    // document (nothing: empty), given the group's name; a group with lines gets its heading,
+    // after an empty line, once, with its first lines. False when the run ended early.
+    bool linesPerAnimalGroup(const std::function<std::string(const std::string& groupName)>& lines);
     // A heading kept with what follows, and an empty line.
     std::string heading(const std::string& text) const;
     App& app;

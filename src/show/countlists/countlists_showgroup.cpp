@@ -4,7 +4,6 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
-#include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/countlists/countlists.hpp"
 #include "show/countlists/countlists_run.hpp"
@@ -67,15 +66,7 @@ void TTbef(App& app) {
         return;
     }
     if (cat.eof()) return;  // no entries: no document
-    std::string tempIndex;
-    const Result<int> order = INDEXTIJDELIJK(app, cat, 3, tempIndex);
-    const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
-    if (!ordered.ok()) {
-        MEDEDELING(app, "De volgorde per showgroep van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
-                            " kan niet worden gemaakt; het overzicht is niet gemaakt." + Session::cLineFeed +
-                            ordered.message(), "Fout");
-        return;
-    }
+    if (!useTemporaryOrder(app, 3, "per showgroep")) return;
     RtfRun out;
     if (!openCountList(app, out, "Inschrijving totalen diergroepen per showgroep")) return;
     const RtfPieces& p = app.rtf;
