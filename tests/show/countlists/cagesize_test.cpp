@@ -122,6 +122,20 @@ TEST_F(CageList2, TheSpecificationListsTheRunsPerShowGroupAndAnimalGroup) {
     EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
 }
 
+TEST_F(CageList2, ABreakOffEndsTheDocumentWithoutTotals) {
+    classes();
+    // Esc waits when the run starts: asked at the first entry, and stopped.
+    con().keys({'5', 'A', Key::PgDn, 'J', 'J', Key::Enter, Key::Esc, 'J', kListWaits, Key::Enter, Key::Esc});
+    TTbe(app());
+    const std::string doc =
+        testsupport::fileText(tekst + "T_Kooienlijst - Kooienlijst 2 per kooimaat en specificatie.rtf");
+    EXPECT_THAT(doc, HasSubstr("TOTAAL"));
+    EXPECT_THAT(doc, Not(HasSubstr("60x60")));
+    EXPECT_THAT(doc, Not(HasSubstr("specificatie) d.d.")));
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
+}
+
 TEST_F(CageList2, AnEmptyShowGivesTheHeadersAlone) {
     const std::string doc = cageList2('A', 'J', 'N');
     EXPECT_THAT(doc, HasSubstr("Kooienlijst 2 (specificatie) d.d."));
