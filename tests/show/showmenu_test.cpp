@@ -18,12 +18,14 @@ TEST_F(ShowTest, ShowMenuLeadsToTheEntriesMenuAndBack) {
     EXPECT_TRUE(app().db.deletedHidden());
 }
 
-TEST_F(ShowTest, ItemsOfLaterPartsSayTheyAreNotAvailable) {
-    // "Overzichten van aantallen, ..." of the entries menu, then its cage list 2.
-    con().keys({'I', '5', '5', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+TEST_F(ShowTest, EntriesMenuReachesCageList2OfTheCountLists) {
+    // "Overzichten van aantallen, ..." of the entries menu, then its cage list 2, whose form is
+    // left with Esc.
+    con().keys({'I', '5', '5', Key::Esc, Key::Esc, Key::Esc, Key::Esc});
     TT(app());
     EXPECT_TRUE(con().showed("Verkorte lijst aantallen (kooienlijst 2)"));
-    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+    EXPECT_TRUE(con().showed("Totaal van (A)lles of gesplitst per (D)iergroep"));
+    EXPECT_FALSE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
 }
 
 TEST_F(ShowTest, MainMenuChoiceTwoIsTheShowMenu) {

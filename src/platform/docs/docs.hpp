@@ -9,6 +9,7 @@
 //   labelcode.hpp        label sheets (LABELCODE and its row counters)
 //   export_workbook.hpp  PREPAIREXPORTBESTAND, EXCELBESTANDAANMAKEN (DBF export -> .xlsx)
 //   workbook.hpp         reading .xlsx and .csv, GETCELLDATAARRAY
+//   workbook_writer.hpp  writing a workbook of fixed cells with bold and italic ranges
 //   zip.hpp              TLtZip, TLtUnZip, ZIPENTRY, Tl_ZipCreate, Tl_UnzipFile
 //   mail.hpp             MIME messages, sendmail or the outbox, mailto: addresses
 //   launcher.hpp         starting programs without a shell; opening a file for the user
@@ -28,4 +29,5 @@
 #include "platform/docs/rtf_run.hpp"
 #include "platform/docs/sepatext.hpp"
 #include "platform/docs/workbook.hpp"
+#include "platform/docs/workbook_writer.hpp"
 #include "platform/docs/zip.hpp"

@@ -64,7 +64,13 @@ void TTbe(App& app) {
             case 2: TTbeb(app); break;
             case 3: TTbec(app); break;
             case 4: TTbed(app); break;
-            default: notYetAvailable(app); break;
+            case 5: TTbee(app); break;
+            case 6: TTbeg(app); break;
+            case 7: TTbeh(app); break;
+            case 8: TTbef(app); break;
+            case 9: TTbei(app); break;
+            case 10: TTbej(app); break;
+            default: break;
         }
         DBUNLOCKALL(app);
         cat.clearFilter();

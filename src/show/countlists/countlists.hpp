@@ -7,6 +7,10 @@
 // order 5 (temporary order of type 1) and order 6 (type 2, the catalogue order), order 3
 // controlling. After each list the menu releases all locks and clears CAT's filter and
 // relations; a list that changed CAT's order list gets it back as it was.
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace zandor {
 
 class App;
@@ -24,5 +28,21 @@ void ttbea(App& app);  // "Aantallen per ras": per show group and breed, with or
 void TTbeb(App& app);  // "Aantallen per ras en kleur"
 void TTbec(App& app);  // "Aantallen per ras, kleur en klasse"
 void TTbed(App& app);  // "Aantallen per ras (kooienlijst 1)": the compressed cage list
+void TTbee(App& app);  // "Verkorte lijst aantallen (kooienlijst 2)": counts per cage size
+void TTbeg(App& app);  // "Lege en vervallen kooinummers en A-nummers": the attention list
+void TTbeh(App& app);  // "Lijst koppels/nummers watervogels": the entries of pairs classes
+void TTbef(App& app);  // "Totalen diergroepen per showgroep"
+void TTbei(App& app);  // "Aantallen per inzender": per exhibitor, federation and animal group
+void TTbej(App& app);  // "Statistiek van inschrijvingen": the workbook of entries per exhibitor
+
+// The count columns of cage list 2: class abbreviations in capitals, blank for none.
+using CageListColumns = std::array<std::string, 6>;
+// The count column (1 to 6) that takes an entry of class short name `klaskort`: the first
+// column whose abbreviation is not blank and with which the short name (without surrounding
+// blanks) begins; 0 for a single entry. With "K", the short names "K" and "KK" both count.
+int cageListColumn(std::string_view klaskort, const CageListColumns& columns);
+// The column of the current entry (its class through CAT's relation to KLAS) as a label: the
+// abbreviation without blanks, or "ENKEL".
+std::string TTbeeSoort(App& app, const CageListColumns& columns);
 
 }  // namespace zandor

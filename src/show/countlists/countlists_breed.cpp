@@ -19,9 +19,9 @@ namespace zandor {
 namespace {
 
 // The walk over the selected entries; `withVarieties` gives each variety a line of its own.
-class BreedCounts : public CountListWalk {
+class BreedCounts : public ShowGroupWalk {
 public:
-    BreedCounts(App& app, RtfRun& out, bool withVarieties) : CountListWalk(app, out), withVarieties_(withVarieties) {}
+    BreedCounts(App& app, RtfRun& out, bool withVarieties) : ShowGroupWalk(app, out), withVarieties_(withVarieties) {}
 
     bool walk() {
         int count = 0;

@@ -15,9 +15,9 @@ namespace zandor {
 
 namespace {
 
-class ColourCounts : public CountListWalk {
+class ColourCounts : public ShowGroupWalk {
 public:
-    ColourCounts(App& app, RtfRun& out, bool withClasses) : CountListWalk(app, out), withClasses_(withClasses) {}
+    ColourCounts(App& app, RtfRun& out, bool withClasses) : ShowGroupWalk(app, out), withClasses_(withClasses) {}
 
     bool walk() {
         int total = 0;

@@ -4,7 +4,10 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 
@@ -28,6 +31,18 @@ bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::str
     portrait.footnotes = false;
     return out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(portrait), true)) &&
            out.RTFWRITE(pageHeader(header) + body);
+}
+
+bool useTemporaryOrder(App& app, int type, const std::string& what) {
+    WorkArea& cat = app.db.area(kCatArea);
+    std::string file;
+    const Result<int> order = INDEXTIJDELIJK(app, cat, type, file);
+    const Status ordered = order.ok() ? cat.setOrder(order.value()) : order.status();
+    if (ordered.ok()) return true;
+    MEDEDELING(app, "De volgorde " + what + " van " + DBFBESTANDNAAM(app, true, true, kCatArea) +
+                        " kan niet worden gemaakt; de lijst is niet gemaakt." + Session::cLineFeed + ordered.message(),
+               "Fout");
+    return false;
 }
 
 CountListWalk::CountListWalk(App& app, RtfRun& out)
@@ -55,19 +70,36 @@ bool CountListWalk::stop() {
     return brokenOff_;
 }
 
-std::string CountListWalk::showGroupCaption() const {
-    const std::string code = field("SUBSHOWCD");
-    return AllTrim(code) + " " + AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, 1));
-}
-
 std::string CountListWalk::heading(const std::string& text) const {
     return p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT(text) + p.rtf_eindkp + p.rtf_regelkp;
 }
 
-bool CountListWalk::showGroups(int& total) {
+bool CountListWalk::linesPerAnimalGroup(const std::function<std::string(const std::string& groupName)>& lines) {
+    while (more()) {
+        const std::string group = Left(field("RASCD"), 2);
+        const std::string name = AllTrim(GROEP(app, group, 3));
+        if (stop()) return false;
+        bool headed = false;
+        while (more() && Left(field("RASCD"), 2) == group) {
+            if (stop()) return false;
+            std::string text = lines(name);
+            if (!text.empty() && !headed) {
+                text.insert(0, p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT("Diergroep: " + name) +
+                                   p.rtf_eind);
+                headed = true;
+            }
+            if (!text.empty() && !write(text)) return false;
+            if (!next()) return false;
+        }
+    }
+    return readOk();
+}
+
+bool ShowGroupWalk::showGroups(int& total) {
     while (more()) {
         const std::string code = field("SUBSHOWCD");
-        const std::string caption = showGroupCaption();
+        showGroupName = AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, 1));
+        const std::string caption = AllTrim(code) + " " + showGroupName;
         if (!write(showGroupHeading(caption))) return false;
         int count = 0;
         while (more() && field("SUBSHOWCD") == code) {
@@ -91,6 +123,57 @@ void CountListWalk::finish(bool complete) {
         return;
     }
     (void)FCLOSE(app, out_);  // the failed write is told there; nothing is made
+}
+
+bool CageRunWalk::walk() {
+    int total = 0;
+    if (!showGroups(total)) return false;
+    return total == 0 || write(p.rtf_regel + totalLine("Totaal", "JJNJ", 5, total));
+}
+
+std::string CageRunWalk::totalLine(const std::string& label, const std::string& flags, int tabs, int count) const {
+    std::string text = p.rtf_begin + RTFOPMAAK(r.r_tekst + flags) + RTFCONVERT(label);
+    for (int t = 0; t < tabs; ++t) text += p.rtf_tab;
+    return text + std::to_string(count) + p.rtf_eind + p.rtf_regel;
+}
+
+std::string CageRunWalk::breedName() { return AllTrim(PADRIGHT(RASNAAM(app), 26)); }
+
+std::string CageRunWalk::showGroupTotal(const std::string& caption, int count) const {
+    return totalLine("Totaal " + Lower(caption), "JJNN", 4, count);
+}
+
+bool CageRunWalk::animalGroup(const std::string& showGroup, int& showCount) {
+    const std::string group = Left(field("RASCD"), 2);
+    const std::string name = AllTrim(GROEP(app, group, 3));
+    if (stop()) return false;
+    if (!write(heading("Diergroep: " + name))) return false;
+    int count = 0;
+    const auto inGroup = [&] {
+        return more() && field("SUBSHOWCD") == showGroup && Left(field("RASCD"), 2) == group;
+    };
+    while (inGroup()) {
+        const std::string cageSize = related(kRasArea, "KOOIMAAT");
+        std::string text = p.rtf_begin + RTFOPMAAK(r.r_tekst) + RTFCONVERT(AllTrim(field("KOOI"))) + p.rtf_tab +
+                           RTFCONVERT(breedName()) + p.rtf_tab;
+        std::string lastCage, lastBreed;
+        int run = 0;
+        while (inGroup() && related(kRasArea, "KOOIMAAT") == cageSize) {
+            if (stop()) return false;
+            ++run;
+            progress.line([&] { return name + " " + field("KOOI") + " " + related(kRasArea, "RAS"); });
+            lastCage = AllTrim(field("KOOI"));
+            lastBreed = breedName();
+            if (!next()) return false;
+        }
+        count += run;
+        text += RTFCONVERT(lastCage) + p.rtf_tab + RTFCONVERT(lastBreed) + p.rtf_tab +
+                RTFCONVERT(AllTrim(cageSize)) + p.rtf_tab + std::to_string(run) + p.rtf_eind;
+        if (!write(text)) return false;
+    }
+    if (!readOk()) return false;
+    showCount += count;
+    return write(p.rtf_regel + totalLine("Totaal " + Lower(name), "JJNN", 4, count));
 }
 
 }  // namespace zandor

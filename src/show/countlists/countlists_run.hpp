@@ -1,6 +1,7 @@
 #pragma once
 // What the printed count lists share: the walk over CAT in the order and filter the prompt
 // set, with its reads, writes, break-off test and the end of the document.
+#include <functional>
 #include <string>
 
 #include "platform/docs/rtf.hpp"
@@ -18,15 +19,22 @@ std::string showLine(App& app);
 // Opens the document `name` of a list (the name offered first). False, all locks released,
 // when the user cancelled or it could not be made (told).
 bool openCountList(App& app, RtfRun& out, const std::string& name);
-// The document's start in A4 portrait with `page`'s margins, its page header `header`, and
+// The document's start in `page`'s paper and margins, its page header `header`, and
 // the body's paragraph set-up `body`. False when a write failed.
 bool startCountList(App& app, RtfRun& out, const PageSetup& page, const std::string& header,
                     const std::string& body);
+
+// Builds CAT's temporary order of `type` after its other orders and gives it the control.
+// False, after a message naming the table and the order (`what`: "per kooimaat"), when it
+// cannot be made; no document is made then.
+bool useTemporaryOrder(App& app, int type, const std::string& what);
 
 class CountListWalk {
 public:
     CountListWalk(App& app, RtfRun& out);
     virtual ~CountListWalk() = default;
+    CountListWalk(const CountListWalk&) = delete;
+    CountListWalk& operator=(const CountListWalk&) = delete;
 
     // CAT on its first selected entry, the break-off text on the status line. False after a
     // failed read.
@@ -38,6 +46,8 @@ public:
 protected:
     bool more() const { return read_.ok() && !cat.eof(); }
     bool readOk() const { return read_.ok(); }
+    // A read of the run's own failed: the document is not made and the user is told.
+    void readFailed(const Status& s) { read_ = s; }
     bool next();
     std::string field(const char* name) const { return cat.text(name); }
     // A field of the record a relation put the table on; empty when there is none.
@@ -45,21 +55,12 @@ protected:
     bool write(const std::string& text) { return out_.RTFWRITE(text); }
     // The break-off test before a unit of work; true when the user stops.
     bool stop();
-    // The code and name of the current entry's show group: " 5" "Jeugd" is "5 Jeugd".
-    std::string showGroupCaption() const;
+    // The selected entries by animal group: `lines` gives what the current entry adds to the
+    // document (nothing: empty), given the group's name; a group with lines gets its heading,
+    // after an empty line, once, with its first lines. False when the run ended early.
+    bool linesPerAnimalGroup(const std::function<std::string(const std::string& groupName)>& lines);
     // A heading kept with what follows, and an empty line.
     std::string heading(const std::string& text) const;
-    // The show groups from the current entry on, each its heading, animal groups and total;
-    // `total` counts their entries. False when the run ended early.
-    bool showGroups(int& total);
-    virtual std::string showGroupHeading(const std::string& caption) const {
-        return p.rtf_regel + heading("Showgroep: " + caption);
-    }
-    // The animal group of the current entry within show group `showGroup`; adds its entries
-    // to `count`.
-    virtual bool animalGroup(const std::string& showGroup, int& count) = 0;
-    virtual std::string showGroupTotal(const std::string& caption, int count) const = 0;
-
     App& app;
     WorkArea& cat;
     const RtfPieces& p;
@@ -70,6 +71,46 @@ private:
     RtfRun& out_;
     Status read_;
     bool brokenOff_ = false;
+};
+
+// The lists by show group and animal group.
+class ShowGroupWalk : public CountListWalk {
+public:
+    using CountListWalk::CountListWalk;
+
+protected:
+    // The show groups from the current entry on, each its heading, animal groups and total;
+    // `total` counts their entries. False when the run ended early. The heading and the total
+    // get the caption of code and name (" 5" "Jeugd" is "5 Jeugd").
+    bool showGroups(int& total);
+    virtual std::string showGroupHeading(const std::string& caption) const {
+        return p.rtf_regel + heading("Showgroep: " + caption);
+    }
+    // The animal group of the current entry within show group `showGroup`; adds its entries
+    // to `count`.
+    virtual bool animalGroup(const std::string& showGroup, int& count) = 0;
+    virtual std::string showGroupTotal(const std::string& caption, int count) const = 0;
+
+    std::string showGroupName;  // of the show group being walked, without surrounding blanks
+};
+
+// The cage lists' runs: per show group and animal group each run of entries whose breeds
+// need one cage size, a line with its first and last cage and breed, the size and the count;
+// totals per animal group, per show group and of the whole selection.
+class CageRunWalk : public ShowGroupWalk {
+public:
+    using ShowGroupWalk::ShowGroupWalk;
+
+    bool walk();
+
+protected:
+    std::string totalLine(const std::string& label, const std::string& flags, int tabs, int count) const;
+
+private:
+    // The breed name of the current entry in the width of its column.
+    std::string breedName();
+    std::string showGroupTotal(const std::string& caption, int count) const override;
+    bool animalGroup(const std::string& showGroup, int& showCount) override;
 };
 
 }  // namespace zandor
