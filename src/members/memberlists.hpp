@@ -14,6 +14,7 @@ class InputScreen;
 void VPd(App& app);
 // Its lists.
 void VPda(App& app);  // the address list
+void VPdw(App& app);  // the address labels
 
 // What a list asks of its persons. The letters are the answers of the list's form.
 struct MemberSelection {
