@@ -34,7 +34,8 @@ void VPd(App& app) {
         menu.add("Contributiekaarten", "Eenvoudige contributiekaart", later);
         menu.add("Etiketten voor Word", "Kant en klare etiketten in Word/2 of 3 naast elkaar, 7 hoog",
                  [&app] { VPdw(app); }, 16);
-        menu.add("Export E-mailadressen", "Uitvoer voor kopiëren en plakken mailadressen in Outlook"_cp, later, 10);
+        menu.add("Export E-mailadressen", "Uitvoer voor kopiëren en plakken mailadressen in Outlook"_cp,
+                 [&app] { VPdg(app); }, 10);
         menu.add("Export gegevens leden/inzenders naar Excel", "Omzetting naar een Excelbestand", later, 2);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;

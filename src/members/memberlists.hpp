@@ -15,6 +15,7 @@ void VPd(App& app);
 // Its lists.
 void VPda(App& app);  // the address list
 void VPdw(App& app);  // the address labels
+void VPdg(App& app);  // the e-mail addresses, for a document or a workbook
 
 // What a list asks of its persons. The letters are the answers of the list's form.
 struct MemberSelection {
