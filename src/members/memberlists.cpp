@@ -27,7 +27,7 @@ void VPd(App& app) {
         const auto later = [&app] { notYetAvailable(app); };
         Menu menu;
         menu.add("Ledenlijsten/adreslijsten vraagprogramma normaal", "Lijsten (landscape)", [&app] { VPda(app); });
-        menu.add("Ledenlijsten in kolommen", "Korte (leden)lijsten in 3 kolommen", later, 17);
+        menu.add("Ledenlijsten in kolommen", "Korte (leden)lijsten in 3 kolommen", [&app] { VPdb(app); }, 17);
         menu.add("Lijsten met oa. inzendhistorie", "Lijsten met info inzendhistorie, selectie VP etc.", later, 17);
         menu.add("Overzichten leden (lid- en geboortedatum)", "Lijsten met data voor jubilea en controle jeugdleden",
                  later);

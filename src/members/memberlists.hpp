@@ -14,6 +14,7 @@ class InputScreen;
 void VPd(App& app);
 // Its lists.
 void VPda(App& app);  // the address list
+void VPdb(App& app);  // the short list in three columns
 void VPdw(App& app);  // the address labels
 void VPdg(App& app);  // the e-mail addresses, for a document or a workbook
 
