@@ -131,10 +131,6 @@ public:
         return line;
     }
 
-    std::string end() const { return p_.rtf_enddoc; }
-    std::string brokenOff() const {
-        return paragraphOf(p_, r_.r_TekstSmall, "Het overzicht is afgebroken.") + p_.rtf_enddoc;
-    }
 
 private:
     App& app_;
@@ -184,39 +180,11 @@ bool readAddressListForm(App& app, AddressListAnswers& a) {
 void VPda(App& app) {
     AddressListAnswers answers;
     if (!readAddressListForm(app, answers)) return;
-    WorkArea& inz = app.db.area(kInzArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 5)) return;
-    RtfRun run;
-    run.cBestand = "VP Adressenlijst normaal";
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
-    Status read = inz.setOrder(answers.selection.inzOrder());
     const AddressList list(app, answers);
-    (void)app.db.select(kInzArea);
-    bool written = run.RTFWRITE(list.head());
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
-    bool stopped = false;
-    RunProgress progress(app, "printen ledenijsten");
-    for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {
-        if (progress.stopRequested()) {
-            stopped = true;
-            break;
-        }
-        if (!answers.selection.takes(inz)) continue;
-        written = run.RTFWRITE(list.person(inz));
-        progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
-    }
-    if (written && read.ok()) written = run.RTFWRITE(stopped ? list.brokenOff() : list.end());
-    if (!read.ok()) {
-        reportReadFailure(app, read);
-        run.abandon();
-    } else if (written && finishDocument(app, run) && stopped) {
-        MEDEDELING(app, "Het overzicht is afgebroken; het document bevat de inzenders tot daar.", "Attentie");
-    } else if (!written) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
-    }
+    runMemberList(app, {.title = "VP Adressenlijst normaal", .lockWait = 5, .work = "printen ledenijsten",
+                        .order = answers.selection.inzOrder(), .head = [&list] { return list.head(); },
+                        .takes = [&answers](const WorkArea& inz) { return answers.selection.takes(inz); },
+                        .row = [&list](const WorkArea& inz) { return list.person(inz); }, .end = app.rtf.rtf_enddoc});
 }
 
 }  // namespace zandor

@@ -3,16 +3,21 @@
 
 #include "members/screens.hpp"
 #include "members/selectionruns.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_run.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
@@ -30,7 +35,7 @@ void VPd(App& app) {
         menu.add("Ledenlijsten in kolommen", "Korte (leden)lijsten in 3 kolommen", [&app] { VPdb(app); }, 17);
         menu.add("Lijsten met oa. inzendhistorie", "Lijsten met info inzendhistorie, selectie VP etc.", later, 17);
         menu.add("Overzichten leden (lid- en geboortedatum)", "Lijsten met data voor jubilea en controle jeugdleden",
-                 later);
+                 [&app] { VPdd(app); });
         menu.add("Contributiekaarten", "Eenvoudige contributiekaart", later);
         menu.add("Etiketten voor Word", "Kant en klare etiketten in Word/2 of 3 naast elkaar, 7 hoog",
                  [&app] { VPdw(app); }, 16);
@@ -103,6 +108,44 @@ bool readListForm(App& app, InputScreen& screen, const MemberSelection& selectio
         if (!screen.form().run()) return false;
         if (!selection.oneClub() || !AllTrim(selection.clubCode()).empty()) return true;
         MEDEDELING(app, "De vereniging is niet ingevuld.", "Attentie");
+    }
+}
+
+void runMemberList(App& app, const MemberListRun& list) {
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)app.db.select(kInzArea);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, list.lockWait)) return;
+    RtfRun run;
+    run.cBestand = list.title;
+    if (!PREPAIRPRINTTOFILE(app, run)) {
+        DBUNLOCKALL(app);
+        return;
+    }
+    Status read = inz.setOrder(list.order);
+    bool written = run.RTFWRITE(list.head());
+    (void)app.db.select(kInzArea);
+    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
+    bool stopped = false;
+    RunProgress progress(app, list.work);
+    for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {
+        if (progress.stopRequested()) {
+            stopped = true;
+            break;
+        }
+        if (!list.takes(inz)) continue;
+        progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
+        written = run.RTFWRITE(list.row(inz));
+    }
+    const std::string brokenOff =
+        paragraphOf(app.rtf, app.user.r.r_TekstSmall, "Het overzicht is afgebroken.") + app.rtf.rtf_enddoc;
+    if (written && read.ok()) written = run.RTFWRITE(stopped ? brokenOff : list.end);
+    if (!read.ok()) {
+        reportReadFailure(app, read);
+        run.abandon();
+    } else if (written && finishDocument(app, run) && stopped) {
+        MEDEDELING(app, "Het overzicht is afgebroken; het document bevat de inzenders tot daar.", "Attentie");
+    } else if (!written) {
+        (void)FCLOSE(app, run);  // tells that the document was not made
     }
 }
 

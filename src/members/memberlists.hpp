@@ -1,9 +1,11 @@
 #pragma once
 // The menu "Overzichten/etiketten" of the exhibitors menu and the member selection all its lists
 // share: the order, the selection letter, all clubs or one, and the test of each person.
+#include <functional>
 #include <string>
 
 #include "platform/tables/tables.hpp"
+#include "platform/text/date.hpp"
 #include "platform/zandor/app/app.hpp"
 
 namespace zandor {
@@ -15,6 +17,9 @@ void VPd(App& app);
 // Its lists.
 void VPda(App& app);  // the address list
 void VPdb(App& app);  // the short list in three columns
+void VPdd(App& app);  // the birth and membership dates
+// The completed years of membership from `since` to `today` ("  3"), never below 0.
+std::string VPddDatum(const Date& since, const Date& today);
 void VPdw(App& app);  // the address labels
 void VPdg(App& app);  // the e-mail addresses, for a document or a workbook
 
@@ -50,6 +55,22 @@ void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int 
 // Reads the form until it is confirmed (false after Esc). One club chosen with its code still
 // empty is refused with "De vereniging is niet ingevuld." and the form shown again.
 bool readListForm(App& app, InputScreen& screen, const MemberSelection& selection);
+// One document of the persons chosen: INZ locked when the user's setting asks for it (wait
+// `lockWait`), the document opened, its `head`, one `row` for each person that `takes`, the
+// end; Esc asks whether to break off (naming `work`), and a list broken off ends with a line that
+// says so and is closed whole. A failed write or read leaves no document and is told.
+struct MemberListRun {
+    std::string title;  // the document's name ("VP Adressenlijst normaal")
+    int lockWait = 3;
+    std::string work;   // "printen ledenijsten"
+    int order = 1;      // of INZ
+    std::function<std::string()> head;
+    std::function<bool(const WorkArea&)> takes;
+    std::function<std::string(const WorkArea&)> row;
+    std::string end;    // after the last row
+};
+void runMemberList(App& app, const MemberListRun& list);
+
 // The club's name, trimmed, for a heading; empty when the club is not in SPC.
 std::string clubNameOf(App& app, const std::string& code);
 

@@ -94,9 +94,6 @@ public:
         return out + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "NNNN") + " " + p_.rtf_eind;
     }
 
-    std::string brokenOff() const {
-        return paragraphOf(p_, r_.r_TekstSmall, "Het overzicht is afgebroken.") + p_.rtf_enddoc;
-    }
 
 private:
     App& app_;
@@ -149,40 +146,11 @@ void VPdb(App& app) {
     ShortListAnswers answers;
     answers.selection.blankPrintFlag = true;  // only "nee" leaves a person out here
     if (!readShortListForm(app, answers)) return;
-    WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 5)) return;
-    RtfRun run;
-    run.cBestand = "VP ledenlijst in kolommen";
-    if (!PREPAIRPRINTTOFILE(app, run)) {
-        DBUNLOCKALL(app);
-        return;
-    }
-    Status read = inz.setOrder(answers.selection.inzOrder());
     const ShortList list(app, answers);
-    bool written = run.RTFWRITE(list.head());
-    (void)app.db.select(kInzArea);
-    statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
-    bool stopped = false;
-    RunProgress progress(app, "printen ledenijsten");
-    for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {
-        if (progress.stopRequested()) {
-            stopped = true;
-            break;
-        }
-        if (!answers.selection.takes(inz)) continue;
-        written = run.RTFWRITE(list.block(inz));
-        progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
-    }
-    if (written && read.ok()) written = run.RTFWRITE(stopped ? list.brokenOff() : app.rtf.rtf_enddoc);
-    if (!read.ok()) {
-        reportReadFailure(app, read);
-        run.abandon();
-    } else if (written && finishDocument(app, run) && stopped) {
-        MEDEDELING(app, "Het overzicht is afgebroken; het document bevat de inzenders tot daar.", "Attentie");
-    } else if (!written) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
-    }
+    runMemberList(app, {.title = "VP ledenlijst in kolommen", .lockWait = 5, .work = "printen ledenijsten",
+                        .order = answers.selection.inzOrder(), .head = [&list] { return list.head(); },
+                        .takes = [&answers](const WorkArea& inz) { return answers.selection.takes(inz); },
+                        .row = [&list](const WorkArea& inz) { return list.block(inz); }, .end = app.rtf.rtf_enddoc});
 }
 
 }  // namespace zandor

@@ -2,23 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "members/memberlists.hpp"
-#include "selectionruns_fixture.hpp"
-#include "support/libreoffice.hpp"
-#include "support/rtf_text.hpp"
+#include "memberlists_fixture.hpp"
 
 namespace zandor::memberstest {
 namespace {
 
-class MailExportTest : public SelectionRunFixture {
+class MailExportTest : public MemberListFixture {
 protected:
     void SetUp() override {
-        SelectionRunFixture::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        MemberListFixture::SetUp();
         con().keysOnlyForWaits();
     }
     // The form with the entries letter and the output typed, all clubs; confirmed.
@@ -31,7 +23,6 @@ protected:
         con().type("J");
         con().keys({Key::Enter, Key::Enter});  // the file name; where it went
     }
-    std::string tekst;
 };
 
 TEST_F(MailExportTest, TheDocumentHoldsEveryAddressTakenInCodeOrderEachFollowedBySemicolon) {

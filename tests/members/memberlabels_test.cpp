@@ -2,23 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "members/memberlists.hpp"
-#include "selectionruns_fixture.hpp"
-#include "support/libreoffice.hpp"
-#include "support/rtf_text.hpp"
+#include "memberlists_fixture.hpp"
 
 namespace zandor::memberstest {
 namespace {
 
-class MemberLabelsTest : public SelectionRunFixture {
+class MemberLabelsTest : public MemberListFixture {
 protected:
     void SetUp() override {
-        SelectionRunFixture::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        MemberListFixture::SetUp();
         con().keysOnlyForWaits();
     }
     std::string labels() { return tekst + "T_VP Etiketten leden - inzenders.rtf"; }
@@ -46,7 +38,6 @@ protected:
         for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
     }
-    std::string tekst;
 };
 
 TEST_F(MemberLabelsTest, SevenLabelsThreeAcrossFillTwoRowsAndOneWithTwoEmptyCells) {

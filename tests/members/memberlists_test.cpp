@@ -2,27 +2,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "members/memberlists.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "selectionruns_fixture.hpp"
-#include "support/libreoffice.hpp"
-#include "support/rtf_text.hpp"
+#include "memberlists_fixture.hpp"
 
 namespace zandor::memberstest {
 namespace {
 
-class MemberListsTest : public SelectionRunFixture {
+class MemberListsTest : public MemberListFixture {
 protected:
     void SetUp() override {
-        SelectionRunFixture::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        MemberListFixture::SetUp();
     }
     std::string addressList() { return tekst + "T_VP Adressenlijst normaal.rtf"; }
-    std::string tekst;
 };
 
 TEST_F(MemberListsTest, TheSelectionTakesByLetterAndByWholeClubSlot) {
@@ -167,12 +158,13 @@ TEST_F(MemberListsTest, TheMenuRunsTheAddressListAndLeavesInzInCodeOrderUnlocked
     con().keys({Key::PgDn});
     con().type("J");
     con().keys({Key::Enter, Key::Enter});
-    con().type("2");   // not built yet: says so
+    con().type("5");   // not built yet: says so
     con().keys({Key::Enter});
     con().keys({Key::Esc});
     VPd(app());
     EXPECT_TRUE(std::filesystem::exists(addressList()));
     EXPECT_TRUE(con().showed("Overzichten/etiketten"));
+    EXPECT_TRUE(con().showed("nog niet beschikbaar"));
     done(1);
 }
 

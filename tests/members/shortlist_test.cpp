@@ -2,26 +2,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "members/memberlists.hpp"
-#include "selectionruns_fixture.hpp"
-#include "support/libreoffice.hpp"
-#include "support/rtf_text.hpp"
+#include "memberlists_fixture.hpp"
 
 namespace zandor::memberstest {
 namespace {
 
-class ShortListTest : public SelectionRunFixture {
+class ShortListTest : public MemberListFixture {
 protected:
     void SetUp() override {
-        SelectionRunFixture::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        MemberListFixture::SetUp();
         con().keysOnlyForWaits();
     }
-    std::string tekst;
 };
 
 TEST_F(ShortListTest, BlocksFlowThroughThreeColumnsWithALineForEachBreederNumber) {
