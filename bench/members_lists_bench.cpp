@@ -30,6 +30,8 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)inz.putText("EMAIL", "inzender" + std::to_string(i) + "@voorbeeld.nl");
             (void)inz.putText("AANTEK", "Notitie {" + std::to_string(i) + "}");
             (void)inz.putText("SPC1", i % 3 == 0 ? "  12" : "   7");
+            (void)inz.put("DATUMLID", Date::fromYmd(1990 + i % 30, 1 + i % 12, 1 + i % 28));
+            (void)inz.put("DATUMGEB", Date::fromYmd(1950 + i % 60, 1 + i % 12, 1 + i % 28));
         });
         (void)VPOpenDbf(*app);
     }
@@ -61,6 +63,16 @@ void BM_ShortListOf5000Members(benchmark::State& state) {
     state.counters["members"] = kMembers;
 }
 BENCHMARK(BM_ShortListOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
+void BM_DatesListOf5000Members(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        s.con.keys({Key::PgDn, 'J', E, E});
+        VPdd(*s.app);
+    }
+    state.counters["members"] = kMembers;
+}
+BENCHMARK(BM_DatesListOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_LabelsOf5000Members(benchmark::State& state) {
     Show& s = show();
