@@ -1,4 +1,5 @@
 // The exhibitors menu (Vp): main menu choice 1.
+#include "members/memberlists.hpp"
 #include "members/members.hpp"
 #include "members/regions.hpp"
 #include "members/screens.hpp"
@@ -22,7 +23,7 @@ void Vp(App& app) {
             menu.add("Selecties en status jeugd",
                      "Selecties VP/speciale afdrukselectie/cat.bon/doorLoopkaart/mailen afhaalkaart", [&app] { Vpc(app); }, 3);
             menu.add("Overzichten, etiketten en export", "Aanmaken lijsten, etiketten en export van leden/inzenders",
-                     [&app] { notYetAvailable(app); });
+                     [&app] { VPd(app); });
             menu.add("Verwijderen \"Lid van vereniging ...\"", "Een verenigingscode bij alle inzenders/leden verwijderen",
                      [&app] { VPDeleteLidvan(app); }, 2);
             menu.add("Omzetten prov. verenigingsnummers naar regionummers",

@@ -85,7 +85,7 @@ public:
         const std::string small = RTFOPMAAK(r_.r_TekstSmall);
         return p_.rtf_regel + p_.rtf_begin + small + RTFCONVERT(first) + p_.rtf_eind +
                (kind_ == QuartetKind::perColour ? p_.rtf_regel : std::string()) + p_.rtf_begin + small +
-               RTFCONVERT("Koppels in één kooinummer zijn NIET meegenomen. Watervogels via 4taloverzicht (alles) "
+               RTFCONVERT("Koppels in één kooinummer zijn NIET meegenomen. Watervogels via 4taloverzicht (alles) "_cp
                           "uitzoeken!"_cp) +
                p_.rtf_eind + p_.rtf_enddoc;
     }

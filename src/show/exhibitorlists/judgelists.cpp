@@ -154,7 +154,7 @@ void TTgdc(App& app) {
     Field& which = screen.field(10, 63, std::string("A"), "@!", {[&oneGroup](Field& f) {
         if (f.text() == "A") return true;
         if (f.text() != "E") return false;
-        return oneGroup() || f.refuse("Keuze één ras is niet beschikbaar wanneer u meer dan een diergroep heeft "
+        return oneGroup() || f.refuse("Keuze één ras is niet beschikbaar wanneer u meer dan een diergroep heeft "_cp
                                       "geselecteerd."_cp);
     }, "A of E"});
     const auto breedCode = [&groups](const Field& f) {

@@ -1,0 +1,148 @@
+// "Etiketten voor Word" (VPdw): address labels of the persons chosen on ready-cut A4 sheets, and
+// the label sheet the other label runs write into.
+#include <string>
+
+#include "members/memberlists.hpp"
+#include "members/members.hpp"
+#include "platform/docs/rtf.hpp"
+#include "platform/docs/rtf_run.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
+
+namespace zandor {
+
+AddressLabelSheet::AddressLabelSheet(App& app, RtfRun& run, int across, int topMarginMm)
+    : app_(app), run_(run), across_(across), margin_(topMarginMm) {}
+
+int AddressLabelSheet::marginTwips(int mm) { return mmToTwips(mm); }
+
+bool AddressLabelSheet::begin() {
+    sheet_ = LabelSheet{};
+    const PageSetup page{.marginLeft = 0, .marginRight = 0, .marginTop = marginTwips(margin_), .marginBottom = 0,
+                         .footnotes = false};
+    return run_.RTFWRITE(documentHeader(app_.rtf, app_.user.r, pageSetupString(page)));
+}
+
+bool AddressLabelSheet::add(const std::string& cell) {
+    // A row is opened by its first label; a full row is ended by the next one's code.
+    std::string piece = sheet_.nAantalNaastElkaar == 0 ? LABELCODE(sheet_, across_, margin_) : std::string();
+    piece += cell;
+    if (++sheet_.nAantalNaastElkaar == across_) sheet_.nAantalNaastElkaar = 0;
+    return run_.RTFWRITE(piece);
+}
+
+bool AddressLabelSheet::end() {
+    std::string piece;
+    if (sheet_.nAantalNaastElkaar > 0)
+        for (int filler = sheet_.nAantalNaastElkaar; filler < across_; ++filler) piece += " \\cell";
+    piece += LABELEND(sheet_) + app_.rtf.rtf_enddoc;
+    return run_.RTFWRITE(piece);
+}
+
+std::string memberAddressLabel(const WorkArea& inz, bool withCode) {
+    std::string cell;
+    if (withCode) cell += "{\\fs18\\i Code: " + RTFCONVERT(AllTrim(inz.text("INZCD"))) + "}\\line ";
+    cell += RTFCONVERT(AllTrim(NAAMNORMAAL(inz.text("NAAM")))) + "\\line ";
+    cell += RTFCONVERT(AllTrim(inz.text("ADRES"))) + "\\line ";
+    std::string place = LTrim(inz.text("POSTCD")) + " " + Upper(AllTrim(inz.text("PLAATS")));
+    if (!AllTrim(inz.text("LAND")).empty()) place += " (" + AllTrim(inz.text("LAND")) + ")";
+    return cell + RTFCONVERT(place) + "\\cell ";
+}
+
+namespace {
+
+struct LabelAnswers {
+    MemberSelection selection;
+    std::string withCode = Session::nee;
+    std::string across = "3";
+    std::string margin = " 4";
+    std::string withoutEmailOnly = Session::nee;
+};
+
+bool readLabelForm(App& app, LabelAnswers& a) {
+    InputScreen screen(app, "Etiketten Word", "Inzenders");
+    constexpr int col = 68;
+    constexpr int width = 60;
+    screen.explain(5, {{3, "Etikettenformaat: 105*42,4 of 70*42,4 (7 etiketten hoog, 2 of 3 breed)"}}, 4);
+    screen.prompt(6, 5, "Op volgorde van (N)aam, (I)nzenderscode of (P)ostcode", width);
+    screen.field(6, col, a.selection.order, "!", oneOf("NIP")).bind(&a.selection.order);
+    screen.prompt(7, 5, "(A)lles, alleen (I)nzenders of (S)peciale afdrukselectie of");
+    screen.prompt(8, 5, "selectie voor (V)raagprogramma", width);
+    screen.field(8, col, a.selection.letter, "!", oneOf("AVSI")).bind(&a.selection.letter);
+    screen.prompt(9, 5, "Codenummer afdrukken (j/n)", width);
+    screen.field(9, col, a.withCode, "!", yesNo()).bind(&a.withCode);
+    screen.prompt(10, 5, "Aantal etiketten naast elkaar in Word (2 of 3)", width);
+    screen.field(10, col, a.across, "9", oneOf("23")).bind(&a.across);
+    screen.prompt(11, 5, "Bovenmarge in millimeters (2-20)", width);
+    screen.prompt(12, 5, "(Dit wordt ook als ondermarge gebruikt)");
+    screen.field(11, col, a.margin, "@K 99", Check([](Field& f) {
+        const double mm = Val(f.text());
+        return mm > 1 && mm < 21;
+    }, "2 - 20")).bind(&a.margin);
+    screen.prompt(13, 5, "Alleen personen ZONDER e-mailadres afdrukken (J/N)", width);
+    screen.field(13, col, a.withoutEmailOnly, "!", yesNo()).bind(&a.withoutEmailOnly);
+    addClubChoice(screen, a.selection, 14, col, width);
+    addClubCode(app, screen, a.selection, 16, col, width);
+    screen.status(Session::cTekstZoek);
+    return readListForm(app, screen, a.selection);
+}
+
+}  // namespace
+
+void VPdw(App& app) {
+    LabelAnswers answers;
+    answers.selection.entriesCount = true;
+    if (!readLabelForm(app, answers)) return;
+    WorkArea& inz = app.db.area(kInzArea);
+    (void)app.db.select(kInzArea);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
+    RtfRun run;
+    run.cBestand = "VP Etiketten leden - inzenders";
+    if (!PREPAIRPRINTTOFILE(app, run)) {
+        DBUNLOCKALL(app);
+        return;
+    }
+    const bool withCode = answers.withCode == Session::ja;
+    const bool withoutEmailOnly = answers.withoutEmailOnly == Session::ja;
+    AddressLabelSheet sheet(app, run, static_cast<int>(Val(answers.across)), static_cast<int>(Val(answers.margin)));
+    Status read = inz.setOrder(answers.selection.inzOrder());
+    bool written = sheet.begin();
+    statusLine(app, Session::cTekstAfbreken);
+    bool stopped = false;
+    RunProgress progress(app, "afdrukken etiketten");
+    for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {
+        if (progress.stopRequested()) {
+            stopped = true;
+            break;
+        }
+        if (!answers.selection.takes(inz)) continue;
+        if (withoutEmailOnly && !AllTrim(inz.text("EMAIL")).empty()) continue;
+        progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
+        written = sheet.add(memberAddressLabel(inz, withCode));
+    }
+    // A sheet broken off keeps the labels made so far, as a whole document.
+    if (written && read.ok()) written = sheet.end();
+    if (!read.ok()) {
+        reportReadFailure(app, read);
+        run.abandon();
+    } else if (written && finishDocument(app, run) && stopped) {
+        MEDEDELING(app, "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
+                   "Attentie");
+    } else if (!written) {
+        (void)FCLOSE(app, run);  // tells that the document was not made
+    }
+    DBUNLOCKALL(app);
+    if (read.ok() && !stopped) (void)inz.setOrder(1);
+}
+
+}  // namespace zandor

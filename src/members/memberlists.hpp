@@ -1,0 +1,77 @@
+#pragma once
+// The menu "Overzichten/etiketten" of the exhibitors menu and the member selection all its lists
+// share: the order, the selection letter, all clubs or one, and the test of each person.
+#include <functional>
+#include <string>
+
+#include "platform/tables/tables.hpp"
+#include "platform/text/date.hpp"
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+class InputScreen;
+
+// The menu (exhibitors menu choice 4).
+void VPd(App& app);
+// Its lists.
+void VPda(App& app);  // the address list
+void VPdb(App& app);  // the short list in three columns
+void VPdd(App& app);  // the birth and membership dates
+// The completed years of membership from `since` to `today` ("  3"), never below 0.
+std::string VPddDatum(const Date& since, const Date& today);
+void VPdw(App& app);  // the address labels
+void VPdg(App& app);  // the e-mail addresses, for a document or a workbook
+
+// What a list asks of its persons. The letters are the answers of the list's form.
+struct MemberSelection {
+    std::string order = "N";       // N name, I member code, P postcode
+    std::string letter = "A";      // A all, S/N special print selection yes/not yes,
+                                   // V/G schedule selection yes/not yes, I exhibitors of this show
+    std::string clubChoice = "A";  // A all clubs, E one club
+    std::string club = "    ";     // the club's code as typed
+    bool entriesCount = false;     // I also takes a person with entries in this show
+    bool blankPrintFlag = false;   // S takes every person whose print flag is not "nee"
+
+    // The order of INZ the walk uses.
+    int inzOrder() const;
+    // The typed code as SPC keeps it (normalClubCode).
+    std::string clubCode() const;
+    bool oneClub() const { return clubChoice == "E"; }
+    // Whether the person INZ stands on is taken.
+    bool takes(const WorkArea& inz) const;
+};
+
+// A typed club code with its leading zeros as blanks, right-aligned in four: as SPC keeps it.
+std::string normalClubCode(const std::string& typed);
+
+// The club choice at `row`.
+void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
+// The club's code at `row` (the form's last field), the name of the club at the row below it
+// from column 50; read only with one club, it must not be empty and must be a club of SPC; F4
+// and F6 on it pick a club by name or by code.
+void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int row, int answerCol,
+                 int promptWidth);
+// Reads the form until it is confirmed (false after Esc). One club chosen with its code still
+// empty is refused with "De vereniging is niet ingevuld." and the form shown again.
+bool readListForm(App& app, InputScreen& screen, const MemberSelection& selection);
+// One document of the persons chosen: INZ locked when the user's setting asks for it (wait
+// `lockWait`), the document opened, its `head`, one `row` for each person that `takes`, the
+// end; Esc asks whether to break off (naming `work`), and a list broken off ends with a line that
+// says so and is closed whole. A failed write or read leaves no document and is told.
+struct MemberListRun {
+    std::string title;  // the document's name ("VP Adressenlijst normaal")
+    int lockWait = 3;
+    std::string work;   // "printen ledenijsten"
+    int order = 1;      // of INZ
+    std::function<std::string()> head;
+    std::function<bool(const WorkArea&)> takes;
+    std::function<std::string(const WorkArea&)> row;
+    std::string end;    // after the last row
+};
+void runMemberList(App& app, const MemberListRun& list);
+
+// The club's name, trimmed, for a heading; empty when the club is not in SPC.
+std::string clubNameOf(App& app, const std::string& code);
+
+}  // namespace zandor
