@@ -85,7 +85,6 @@ Field& yearQuestion(InputScreen& screen, int row, int year, bool yes) {
     return screen.field(row, 63, yes ? Session::ja : Session::nee, "!", oneOf("JN"));
 }
 
-int showYear(const App& app) { return static_cast<int>(Val(app.show.mm_cShowJaar)); }
 
 // The eleven club inputs of rows 10 to 20 with their look-up and pick list (F4, F6).
 std::vector<Field*> clubInputs(App& app, InputScreen& screen) {

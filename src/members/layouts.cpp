@@ -27,8 +27,6 @@ std::string carrierName(const WorkArea& a) { return a.database().area(kMeewArea)
 // The breeder-number kind's name as headings show it: no blanks around it, no full stops.
 std::string kindName(int kind) { return CHARREM(". ", FKNRNAAM(kind)); }
 
-int showYear(const App& app) { return static_cast<int>(Val(app.show.mm_cShowJaar)); }
-
 struct Layout {
     Column row;
     std::string heading;
@@ -279,5 +277,7 @@ void selectionLayouts(const App& app, Browser& browser, SelectionKind kind) {
         browser.aVeldNaam.push_back(heading + Space(s.spaces - shorter) + s.heading);
     }
 }
+
+int showYear(const App& app) { return static_cast<int>(Val(app.show.mm_cShowJaar)); }
 
 }  // namespace zandor

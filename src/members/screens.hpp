@@ -59,4 +59,7 @@ std::function<void()> onClearedScreen(App& app, std::function<void()> run);
 // "Ja" when the field equals the yes value, else "- ".
 std::string jaMark(const std::string& value);
 
+// The show year as a number (2026).
+int showYear(const App& app);
+
 }  // namespace zandor

@@ -26,9 +26,9 @@
 
 namespace zandor {
 
-namespace {
-
 const WorkArea& memberOf(const WorkArea& fin) { return fin.database().area(kInzArea); }
+
+namespace {
 
 bool selected(const WorkArea& fin) { return fin.text("INCSTATUS").starts_with("S"); }
 std::string code(const WorkArea& fin) { return JUSTLEFT(fin.text("INZCD")); }

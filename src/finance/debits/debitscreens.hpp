@@ -37,4 +37,7 @@ void GRBacdc(App& app);            // the one-off SEPA migration menu
 void GRBacdca(App& app);           // the export of old bank numbers for conversion
 void GRBacdcb(App& app);           // the import of the converted bank numbers
 
+// The member (INZ) a record of FIN is related to.
+const WorkArea& memberOf(const WorkArea& fin);
+
 }  // namespace zandor

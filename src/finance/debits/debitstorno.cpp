@@ -111,8 +111,6 @@ void makeMarksFinal(App& app) {
                    "Gecorrigeerd");
 }
 
-const WorkArea& memberOf(const WorkArea& fin) { return fin.database().area(kInzArea); }
-
 // "Verwerkt " or "STORNO-- " (or the short "Verw " and "STOR "), the code and the whole name.
 std::string stornoFront(const WorkArea& fin, bool shortWord) {
     const char* word = marked(fin) ? (shortWord ? "STOR " : "STORNO-- ") : (shortWord ? "Verw " : "Verwerkt ");
