@@ -150,10 +150,7 @@ bool readAddressListForm(App& app, AddressListAnswers& a) {
     constexpr int width = 59;
     screen.prompt(4, 5, "In volgorde van: (N)aam  of (I)inzenderscode", width);
     screen.field(4, col, a.selection.order, "!", oneOf("NI")).bind(&a.selection.order);
-    screen.prompt(5, 5, "(A)lles of alleen (I)nzenders of");
-    screen.prompt(6, 5, "afdruk(S)electie is Ja of afdrukselectie is (N)ee of");
-    screen.prompt(7, 5, "selectie (V)raagprogramma is Ja of selectie VP is (G)een", width);
-    screen.field(7, col, a.selection.letter, "!", oneOf("ASNVGI")).bind(&a.selection.letter);
+    addSelectionLetter(screen, a.selection, 5, col, width);
     const struct {
         int row;
         const char* prompt;

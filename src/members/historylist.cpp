@@ -112,10 +112,7 @@ bool readHistoryForm(App& app, HistoryAnswers& a) {
     screen.explain(5, {{3, "Alle opties aan past niet op liggend A4"}}, 4);
     screen.prompt(5, 5, "Volgorde: (N)aam, (I)inzenderscode of (P)ostcode", width);
     screen.field(5, col, a.selection.order, "!", oneOf("NIP")).bind(&a.selection.order);
-    screen.prompt(6, 5, "(A)lles of alleen (I)nzenders of");
-    screen.prompt(7, 5, "afdruk(S)electie is Ja of afdrukselectie is (N)ee of");
-    screen.prompt(8, 5, "selectie (V)raagprogramma is Ja of selectie VP is (G)een", width);
-    screen.field(8, col, a.selection.letter, "!", oneOf("ASNVGI")).bind(&a.selection.letter);
+    addSelectionLetter(screen, a.selection, 6, col, width);
     addClubChoice(screen, a.selection, 9, col, width);
     const struct {
         int row;

@@ -78,6 +78,13 @@ bool MemberSelection::takes(const WorkArea& inz) const {
     return false;
 }
 
+void addSelectionLetter(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth) {
+    screen.prompt(row, 5, "(A)lles of alleen (I)nzenders of");
+    screen.prompt(row + 1, 5, "afdruk(S)electie is Ja of afdrukselectie is (N)ee of");
+    screen.prompt(row + 2, 5, "selectie (V)raagprogramma is Ja of selectie VP is (G)een", promptWidth);
+    screen.field(row + 2, answerCol, selection.letter, "!", oneOf("ASNVGI")).bind(&selection.letter);
+}
+
 void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth) {
     screen.prompt(row, 5, "(A)lle verenigingen of (E)en vereniging", promptWidth);
     screen.field(row, answerCol, selection.clubChoice, "!", oneOf("AE")).bind(&selection.clubChoice);

@@ -55,6 +55,9 @@ struct MemberSelection {
 // A typed club code with its leading zeros as blanks, right-aligned in four: as SPC keeps it.
 std::string normalClubCode(const std::string& typed);
 
+// The selection letter of the lists that offer all six (A, S, N, V, G, I): its prompt on three
+// rows from `row`, the answer on the third.
+void addSelectionLetter(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
 // The club choice at `row`.
 void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
 // The club's code at `row` (the form's last field), the name of the club at the row below it
