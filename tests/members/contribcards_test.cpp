@@ -76,7 +76,16 @@ TEST_F(ContribCardsTest, EachPersonGetsACardWithHisDataAndTheAmounts) {
     EXPECT_NE(second.find("Geen fokkersnummers" + tab + end), std::string::npos);
     EXPECT_NE(second.find("Totaal" + tab + "17.50" + end), std::string::npos);
     EXPECT_NE(doc.find(app().rtf.rtf_enddoc), std::string::npos);
-    done(2);  // left in the order of the run; the menu sets order 1 again
+    done(2);
+    // In the word processor: A4 portrait, each card on a page of its own.
+    const auto read = testsupport::readDocuments({file("VP Lidmaatschapskaart")});
+    ASSERT_TRUE(read[0].opened) << read[0].problem;
+    ASSERT_GE(read[0].pages.size(), 2u);
+    EXPECT_TRUE(read[0].pageSizes[0].is(testsupport::PageSize::A4Portrait())) << read[0].pageSizes[0];
+    EXPECT_THAT(read[0].pages[0], ::testing::HasSubstr("DE89 3704 0044 0532 0130 00"));
+    EXPECT_THAT(read[0].pages[0], ::testing::HasSubstr("{a}\\b@x.nl"));
+    EXPECT_THAT(read[0].pages[0], ::testing::Not(::testing::HasSubstr("17.50")));
+    EXPECT_THAT(read[0].pages[1], ::testing::HasSubstr("17.50"));  // left in the order of the run; the menu sets order 1 again
 }
 
 TEST_F(ContribCardsTest, WithoutFinancialDataOrMatchingPersonsTheCardsAreShorterOrAbsent) {
