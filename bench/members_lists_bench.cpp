@@ -104,4 +104,34 @@ void BM_MailAddressWorkbookOf5000Members(benchmark::State& state) {
 }
 BENCHMARK(BM_MailAddressWorkbookOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
+void BM_HistoryListOf5000Members(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        s.con.keys({Key::PgDn, 'J', E, E});
+        VPdc(*s.app);
+    }
+    state.counters["members"] = kMembers;
+}
+BENCHMARK(BM_HistoryListOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
+void BM_ContributionCardsOf5000Members(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        s.con.keys({E, Key::PgDn, 'J', E, E});  // the information read first
+        VPde(*s.app);
+    }
+    state.counters["members"] = kMembers;
+}
+BENCHMARK(BM_ContributionCardsOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
+void BM_MemberDataWorkbookOf5000Members(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        s.con.keys({Key::PgDn, 'J', E, E});
+        VPdx(*s.app);
+    }
+    state.counters["members"] = kMembers;
+}
+BENCHMARK(BM_MemberDataWorkbookOf5000Members)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
 }  // namespace

@@ -38,8 +38,9 @@ struct AddressListAnswers {
     bool small() const { return yes(breeders) || yes(youth); }
 };
 
-// The title's words for each selection letter.
-std::string addressListTitle(App& app, const MemberSelection& selection) {
+}  // namespace
+
+std::string selectionTitle(App& app, const MemberSelection& selection) {
     static const std::pair<const char*, const char*> words[] = {
         {"A", "alles)"},         {"S", "afdrukselectie)"},          {"N", "afdrukselectie is nee)"},
         {"V", "selectie vraagprogramma)"}, {"G", "vraagprogramma is nee)"}, {"I", "inzenders)"}};
@@ -52,6 +53,8 @@ std::string addressListTitle(App& app, const MemberSelection& selection) {
     }
     return title;
 }
+
+namespace {
 
 class AddressList {
 public:
@@ -93,7 +96,7 @@ public:
     std::string head() const {
         const PageSetup page{.landscape = true, .footnotes = false};
         return documentHeader(p_, r_, pageSetupString(page), true) +
-               pageHeader(format_ + paragraphOf(p_, r_.r_kop, addressListTitle(app_, a_.selection)) + p_.rtf_begin +
+               pageHeader(format_ + paragraphOf(p_, r_.r_kop, selectionTitle(app_, a_.selection)) + p_.rtf_begin +
                           RTFOPMAAK(r_.r_TekstVerrySmall + "JNNN") + tabbed(p_, headings_) + p_.rtf_eind +
                           p_.rtf_regel) +
                format_;
@@ -147,10 +150,7 @@ bool readAddressListForm(App& app, AddressListAnswers& a) {
     constexpr int width = 59;
     screen.prompt(4, 5, "In volgorde van: (N)aam  of (I)inzenderscode", width);
     screen.field(4, col, a.selection.order, "!", oneOf("NI")).bind(&a.selection.order);
-    screen.prompt(5, 5, "(A)lles of alleen (I)nzenders of");
-    screen.prompt(6, 5, "afdruk(S)electie is Ja of afdrukselectie is (N)ee of");
-    screen.prompt(7, 5, "selectie (V)raagprogramma is Ja of selectie VP is (G)een", width);
-    screen.field(7, col, a.selection.letter, "!", oneOf("ASNVGI")).bind(&a.selection.letter);
+    addSelectionLetter(screen, a.selection, 5, col, width);
     const struct {
         int row;
         const char* prompt;

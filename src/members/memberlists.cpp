@@ -29,19 +29,18 @@ void VPd(App& app) {
         // Every list starts on INZ in code order; what a list leaves (another order) is undone here.
         (void)app.db.select(kInzArea);
         (void)app.db.area(kInzArea).setOrder(1);
-        const auto later = [&app] { notYetAvailable(app); };
         Menu menu;
         menu.add("Ledenlijsten/adreslijsten vraagprogramma normaal", "Lijsten (landscape)", [&app] { VPda(app); });
         menu.add("Ledenlijsten in kolommen", "Korte (leden)lijsten in 3 kolommen", [&app] { VPdb(app); }, 17);
-        menu.add("Lijsten met oa. inzendhistorie", "Lijsten met info inzendhistorie, selectie VP etc.", later, 17);
+        menu.add("Lijsten met oa. inzendhistorie", "Lijsten met info inzendhistorie, selectie VP etc.", [&app] { VPdc(app); }, 17);
         menu.add("Overzichten leden (lid- en geboortedatum)", "Lijsten met data voor jubilea en controle jeugdleden",
                  [&app] { VPdd(app); });
-        menu.add("Contributiekaarten", "Eenvoudige contributiekaart", later);
+        menu.add("Contributiekaarten", "Eenvoudige contributiekaart", [&app] { VPde(app); });
         menu.add("Etiketten voor Word", "Kant en klare etiketten in Word/2 of 3 naast elkaar, 7 hoog",
                  [&app] { VPdw(app); }, 16);
         menu.add("Export E-mailadressen", "Uitvoer voor kopiëren en plakken mailadressen in Outlook"_cp,
                  [&app] { VPdg(app); }, 10);
-        menu.add("Export gegevens leden/inzenders naar Excel", "Omzetting naar een Excelbestand", later, 2);
+        menu.add("Export gegevens leden/inzenders naar Excel", "Omzetting naar een Excelbestand", [&app] { VPdx(app); }, 2);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, options);
@@ -77,6 +76,13 @@ bool MemberSelection::takes(const WorkArea& inz) const {
         if (!AllTrim(held).empty() && zeroFilledClub(held) == wanted) return true;
     }
     return false;
+}
+
+void addSelectionLetter(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth) {
+    screen.prompt(row, 5, "(A)lles of alleen (I)nzenders of");
+    screen.prompt(row + 1, 5, "afdruk(S)electie is Ja of afdrukselectie is (N)ee of");
+    screen.prompt(row + 2, 5, "selectie (V)raagprogramma is Ja of selectie VP is (G)een", promptWidth);
+    screen.field(row + 2, answerCol, selection.letter, "!", oneOf("ASNVGI")).bind(&selection.letter);
 }
 
 void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth) {

@@ -3,6 +3,7 @@
 // share: the order, the selection letter, all clubs or one, and the test of each person.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/tables/tables.hpp"
 #include "platform/text/date.hpp"
@@ -17,11 +18,20 @@ void VPd(App& app);
 // Its lists.
 void VPda(App& app);  // the address list
 void VPdb(App& app);  // the short list in three columns
+void VPdc(App& app);  // the entry history of six years and the selection marks
 void VPdd(App& app);  // the birth and membership dates
 // The completed years of membership from `since` to `today` ("  3"), never below 0.
 std::string VPddDatum(const Date& since, const Date& today);
+void VPde(App& app);  // the contribution cards
+// A bank account as the cards print it: whole, without its blanks, in groups of four.
+std::string accountInGroupsOfFour(std::string_view bgnr);
 void VPdw(App& app);  // the address labels
 void VPdg(App& app);  // the e-mail addresses, for a document or a workbook
+void VPdx(App& app);  // the data of the persons, in a workbook
+// The kind of a person's direct-debit mandate in words: "N.v.t.", "Eenmalig", "Doorlopend"
+// (with " 0 keer uitgevoerd" or " 1 keer uitgevoerd" before the second collection); empty for
+// an unknown kind.
+std::string mandateTypeText(std::string_view incmacht, int collections);
 
 // What a list asks of its persons. The letters are the answers of the list's form.
 struct MemberSelection {
@@ -45,6 +55,9 @@ struct MemberSelection {
 // A typed club code with its leading zeros as blanks, right-aligned in four: as SPC keeps it.
 std::string normalClubCode(const std::string& typed);
 
+// The selection letter of the lists that offer all six (A, S, N, V, G, I): its prompt on three
+// rows from `row`, the answer on the third.
+void addSelectionLetter(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
 // The club choice at `row`.
 void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
 // The club's code at `row` (the form's last field), the name of the club at the row below it
@@ -70,6 +83,10 @@ struct MemberListRun {
     std::string end;    // after the last row
 };
 void runMemberList(App& app, const MemberListRun& list);
+
+// The title of a list of addresses: "Adressenlijst (selectie: " and the words of the selection
+// letter, with the club's name for one club when SPC knows it.
+std::string selectionTitle(App& app, const MemberSelection& selection);
 
 // The club's name, trimmed, for a heading; empty when the club is not in SPC.
 std::string clubNameOf(App& app, const std::string& code);

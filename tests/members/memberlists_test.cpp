@@ -158,13 +158,14 @@ TEST_F(MemberListsTest, TheMenuRunsTheAddressListAndLeavesInzInCodeOrderUnlocked
     con().keys({Key::PgDn});
     con().type("J");
     con().keys({Key::Enter, Key::Enter});
-    con().type("5");   // not built yet: says so
-    con().keys({Key::Enter});
+    con().type("5");   // the contribution cards: read the information, leave the form
+    con().keys({Key::Enter, Key::Esc});
     con().keys({Key::Esc});
     VPd(app());
     EXPECT_TRUE(std::filesystem::exists(addressList()));
     EXPECT_TRUE(con().showed("Overzichten/etiketten"));
-    EXPECT_TRUE(con().showed("nog niet beschikbaar"));
+    EXPECT_TRUE(con().showed("De contributiekaart kunt u nog verfraaien door:"));
+    EXPECT_FALSE(con().showed("nog niet beschikbaar"));
     done(1);
 }
 
