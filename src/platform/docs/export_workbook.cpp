@@ -70,7 +70,15 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     std::string target = workbookPathOf(table);
     AtomicOutput out(target);
     if (auto s = out.begin(); !s) return s;
-    std::unique_ptr<lxw_workbook, WorkbookCloser> book(workbook_new(out.tempPath().c_str()));
+    // Rows are written in order, so each is streamed out as soon as the next begins and its
+    // texts go inline, instead of building the whole sheet and a shared-text table in memory.
+    // The rows wait in a scratch file in the workbook's own folder, which is known writable.
+    std::string scratchFolder = std::filesystem::path(target).parent_path().string();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = scratchFolder.empty() ? nullptr : scratchFolder.data();
+    std::unique_ptr<lxw_workbook, WorkbookCloser> book(
+        workbook_new_opt(out.tempPath().c_str(), &options));
     if (!book) return DocStatus{DocErrc::cannotCreate, outputStepMessage(target, "openen", 0)};
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
     lxw_format* bold = workbook_add_format(book.get());
