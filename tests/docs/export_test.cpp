@@ -2,6 +2,7 @@
 // back right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -129,6 +130,46 @@ TEST(Export, SpreadsheetShowsTheCellsOurReaderReads) {
         EXPECT_EQ(row(read.value(), r)[0], shown.cells[r - 1][0]) << r;
         EXPECT_EQ(row(read.value(), r)[2], shown.cells[r - 1][2] == "" ? "<empty>" : shown.cells[r - 1][2]) << r;
     }
+}
+
+// A long export: its rows are written out while the table is walked; every record comes back
+// in its own row, in table order, and no scratch file stays behind in the folder.
+TEST(Export, LongTableComesOutWholeInOrder) {
+    std::string folder = scratchFolder();
+    std::string table = folder + "A_Mutaties.dbf";
+    constexpr int kRecords = 3000;
+    {
+        Database db;
+        ASSERT_TRUE(db.create(table, {{"OMSCHR", 'C', 20}, {"NUMMER", 'N', 6}, {"DATUM", 'D', 8}}));
+        ASSERT_TRUE(db.use(91, table, "", {.exclusive = true, .waitSeconds = 5}));
+        WorkArea& area = db.area(91);
+        for (int r = 1; r <= kRecords; ++r) {
+            ASSERT_TRUE(area.appendBlank());
+            // Texts repeat (as account names do) and some are empty.
+            if (r % 7 != 0) {
+                ASSERT_TRUE(area.putText("OMSCHR", "Rek " + std::to_string(r % 13)));
+            }
+            ASSERT_TRUE(area.putNumber("NUMMER", r));
+            ASSERT_TRUE(area.putDate("DATUM", Date::fromYmd(2026, 1 + r % 12, 1 + r % 28)));
+        }
+        ASSERT_TRUE(db.closeAll());
+    }
+    auto book = EXCELBESTANDAANMAKEN(table, 3, {"Omschrijving", "Nummer", "Datum"});
+    ASSERT_TRUE(book) << book.status().message();
+    auto read = readWorkbook(book.value());
+    ASSERT_TRUE(read) << read.status().message();
+    const Sheet& sheet = read.value();
+    EXPECT_EQ(sheet.lastRow(), kRecords + 1);
+    for (int r : {1, 2, 7, 1500, kRecords - 1, kRecords}) {
+        const std::vector<std::string> cells = row(sheet, r + 1);
+        EXPECT_EQ(cells[0], r % 7 != 0 ? "Rek " + std::to_string(r % 13) : "<empty>") << r;
+        EXPECT_EQ(cells[1], std::to_string(r) + ".000000") << r;
+        EXPECT_EQ(cells[2], DTOC(Date::fromYmd(2026, 1 + r % 12, 1 + r % 28), true)) << r;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"A_Mutaties.dbf", "A_Mutaties.xlsx"}));
 }
 
 TEST(Export, FailuresLeaveNoWorkbook) {

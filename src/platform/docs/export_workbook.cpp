@@ -70,7 +70,15 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     std::string target = workbookPathOf(table);
     AtomicOutput out(target);
     if (auto s = out.begin(); !s) return s;
-    std::unique_ptr<lxw_workbook, WorkbookCloser> book(workbook_new(out.tempPath().c_str()));
+    // Rows are written in order, so each is streamed out as soon as the next begins and its
+    // texts go inline, instead of building the whole sheet and a shared-text table in memory.
+    // The rows wait in a scratch file in the workbook's own folder, which is known writable.
+    std::string scratchFolder = std::filesystem::path(target).parent_path().string();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = scratchFolder.empty() ? nullptr : scratchFolder.data();
+    std::unique_ptr<lxw_workbook, WorkbookCloser> book(
+        workbook_new_opt(out.tempPath().c_str(), &options));
     if (!book) return DocStatus{DocErrc::cannotCreate, outputStepMessage(target, "openen", 0)};
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
     lxw_format* bold = workbook_add_format(book.get());
@@ -105,26 +113,32 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     while (walk && !area.eof()) {
         for (int c = 0; c < columns; ++c) {
             auto col = static_cast<lxw_col_t>(c);
-            Value value = area.get(c + 1);
-            if (const auto* text = std::get_if<std::string>(&value)) {
-                std::string trimmed = Trim(*text);
-                if (!trimmed.empty()) {
-                    worksheet_write_string(sheet, row, col, cp850ToUtf8(trimmed).c_str(), nullptr);
+            const int pos = c + 1;
+            switch (fields[static_cast<std::size_t>(c)].type) {
+                case 'N':
+                    if (!Empty(area.text(pos))) {
+                        worksheet_write_number(sheet, row, col, area.number(pos),
+                                               formats[static_cast<std::size_t>(c)]);
+                    }
+                    break;
+                case 'D':
+                    if (const Date date = area.date(pos); !date.empty()) {
+                        lxw_datetime when = {date.year(), date.month(), date.day(), 0, 0, 0};
+                        worksheet_write_datetime(sheet, row, col, &when, dateFormat);
+                    }
+                    break;
+                case 'L':
+                    worksheet_write_boolean(sheet, row, col, area.logical(pos) ? 1 : 0, nullptr);
+                    break;
+                default: {  // texts and memos
+                    const Value value = area.get(pos);
+                    if (const auto* text = std::get_if<std::string>(&value)) {
+                        if (std::string kept = Trim(*text); !kept.empty()) {
+                            worksheet_write_string(sheet, row, col, cp850ToUtf8(kept).c_str(), nullptr);
+                        }
+                    }
+                    break;
                 }
-            } else if (const auto* number = std::get_if<double>(&value)) {
-                if (!Empty(area.text(c + 1))) {
-                    worksheet_write_number(sheet, row, col, *number,
-                                           formats[static_cast<std::size_t>(c)]);
-                }
-            } else if (const auto* date = std::get_if<Date>(&value)) {
-                if (!date->empty()) {
-                    lxw_datetime when = {date->year(), date->month(), date->day(), 0, 0, 0};
-                    worksheet_write_datetime(sheet, row, col, &when, dateFormat);
-                }
-            } else if (const auto* amount = std::get_if<Money>(&value)) {
-                worksheet_write_number(sheet, row, col, amount->toDouble(), formats[static_cast<std::size_t>(c)]);
-            } else if (const auto* logical = std::get_if<bool>(&value)) {
-                worksheet_write_boolean(sheet, row, col, *logical ? 1 : 0, nullptr);
             }
         }
         ++row;
