@@ -71,7 +71,7 @@ void BM_CountsPerShowGroupAndBreedThroughTheScreens(benchmark::State& state) {
 }
 BENCHMARK(BM_CountsPerShowGroupAndBreedThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
-// Cage list 2 with its specification: item 5, the form as proposed, right, cage numbers given,
+// Cage list 2 with the cages of each size listed: item 5, the form as proposed, right, cage numbers given,
 // the file name as offered, the message, the menu left.
 void BM_CageList2ThroughTheScreens(benchmark::State& state) {
     Show& s = show();

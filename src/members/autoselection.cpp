@@ -154,32 +154,32 @@ bool readSelectionForm(App& app, InputScreen& screen, const std::function<std::s
     }
 }
 
-MarkRunEnd runMarks(App& app, const MarkRun& spec) {
+MarkRunEnd runMarks(App& app, const MarkRun& marks) {
     WorkArea& inz = app.db.area(kInzArea);
     (void)app.db.select(kInzArea);
-    ShowRun run(app, spec.title);
+    ShowRun run(app, marks.title);
     if (!run.began().ok()) {
-        reportNotStored(app, inz, spec.what, run.began());
+        reportNotStored(app, inz, marks.what, run.began());
         return MarkRunEnd::notDone;
     }
     if (!LOCKFILE(app, inz, 3)) return MarkRunEnd::notDone;  // the lock routine told why
-    sayInColour(app, 7, 21, 0, CENTREER(spec.busy, 80));
+    sayInColour(app, 7, 21, 0, CENTREER(marks.busy, 80));
     statusLine(app, Session::cTekstAfbreken);
     const std::uint32_t count = inz.lastRec();
     Status st = run.preserveAll(inz);  // every record noted in one go
-    if (st.ok()) st = inz.setOrder(spec.order);
+    if (st.ok()) st = inz.setOrder(marks.order);
     Status walk = st.ok() ? inz.goTop() : st;
     bool stopped = false;
     long visited = 0;
-    RunProgress progress(app, spec.work);
+    RunProgress progress(app, marks.work);
     for (; st.ok() && walk.ok() && !inz.eof(); walk = inz.skip(1)) {
-        if (!spec.work.empty() && progress.stopRequested()) {
+        if (!marks.work.empty() && progress.stopRequested()) {
             stopped = true;
             break;
         }
-        st = spec.change(inz);
+        st = marks.change(inz);
         ++visited;
-        if (spec.percent) {
+        if (marks.percent) {
             progress.show([&] {
                 const long done = count == 0 ? 100 : std::min<long>(100, static_cast<long>(inz.recNo()) * 100 / count);
                 app.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
@@ -193,7 +193,7 @@ MarkRunEnd runMarks(App& app, const MarkRun& spec) {
     (void)inz.unlock();  // the run is over: committed or put back
     (void)inz.setOrder(kInzByCode);  // INZ always has its code order
     if (!st.ok()) {
-        reportNotStored(app, inz, spec.what, st);
+        reportNotStored(app, inz, marks.what, st);
         return MarkRunEnd::notDone;
     }
     if (stopped) {

@@ -89,7 +89,7 @@ struct TotalsAnswers {
     long minimum = 0;              // the least total printed, in tenths
     std::string mark = " ";        // one collection mark; blank: every mark (all numbers)
     int maximum = 999;             // numbers counted per exhibitor and animal group; 999: all
-    bool specification = true;     // a line per number under each total
+    bool perAnimal = true;     // a line per number under each total
     GroupList groups;
     ExhibitorChoice exhibitors;
 };

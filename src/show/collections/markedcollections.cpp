@@ -43,13 +43,13 @@ public:
                 if (counted()) {
                     total += entryPoints(field("PUNTEN")).both();
                     ++count;
-                    if (a_.specification) lines += animalLines();
+                    if (a_.perAnimal) lines += animalLines();
                 }
                 next();
             }
             if (!read_.ok()) return true;
             if (count > 0 && total >= a_.minimum &&
-                !out_.RTFWRITE((a_.specification ? p_.rtf_regel : std::string()) + p_.rtf_begin +
+                !out_.RTFWRITE((a_.perAnimal ? p_.rtf_regel : std::string()) + p_.rtf_begin +
                                RTFOPMAAK(r_.r_TekstSmall) + pointsText(total) + caption + lines))
                 return false;
         }
@@ -103,7 +103,7 @@ void TTgjd(App& app) {
     RtfRun out;
     std::optional<std::set<std::string>> exhibitors;
     if (!beginTotals(app, a, out,
-                     {std::string("Collectie Overzicht") + (a.specification ? " uitgebreid" : " verkort"),
+                     {std::string("Collectie Overzicht") + (a.perAnimal ? " uitgebreid" : " verkort"),
                       markedHeader(app, a), {850, 1134, 1701}, {6658, 7650, 8642, 9633}, 26},
                      exhibitors))
         return;

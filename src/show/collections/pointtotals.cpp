@@ -97,9 +97,9 @@ private:
     static bool counts(const EntryPoints& points) { return points.pair || points.first >= 10; }
 
     bool writeBlock(const Block& b) {
-        std::string text = (a_.specification ? p_.rtf_regel : std::string()) + p_.rtf_begin +
+        std::string text = (a_.perAnimal ? p_.rtf_regel : std::string()) + p_.rtf_begin +
                            RTFOPMAAK(r_.r_TekstSmall) + pointsText(b.points) + p_.rtf_tab + b.caption + p_.rtf_eind;
-        if (a_.specification)
+        if (a_.perAnimal)
             text += b.lines + smallNote("Aantal geteld: " + AllTrim(ESTR(static_cast<double>(b.count), 10)));
         return out_.RTFWRITE(text);
     }
@@ -188,7 +188,7 @@ void TTgjc(App& app) {
     RtfRun out;
     std::optional<std::set<std::string>> exhibitors;
     if (!beginTotals(app, a, out,
-                     {std::string("Collectie Teloverzicht") + (a.specification ? " uitgebreid" : " verkort"),
+                     {std::string("Collectie Teloverzicht") + (a.perAnimal ? " uitgebreid" : " verkort"),
                       pointTotalsHeader(app, a), {850, 1701}, {6091, 7084, 8076, 9067, 9775},
                       a.maximum >= kAllNumbers ? 40 : 43},
                      exhibitors))

@@ -23,7 +23,7 @@ struct TotalsLayout {
     const char* markPrompt;
     const char* minimumPicture;
     int maximumRow;  // 0: no maximum asked
-    int specificationRow, youthRow, groupsRow, clubsRow, clubRow;
+    int perAnimalRow, youthRow, groupsRow, clubsRow, clubRow;
 };
 
 const TotalsLayout& layoutOf(TotalsList list) {
@@ -56,7 +56,7 @@ std::optional<TotalsAnswers> askTotals(App& app, TotalsList list) {
     screen.prompt(6, 5, "Minimum totaal aantal punten voor afdrukken", 60);
     screen.prompt(7, 5, l.markPrompt, 60);
     if (l.maximumRow > 0) screen.prompt(l.maximumRow, 5, "(999=alles)", 60);
-    screen.prompt(l.specificationRow, 5, "Specificatie van de dieren afdrukken (j/n)", 60);
+    screen.prompt(l.perAnimalRow, 5, "Specificatie van de dieren afdrukken (j/n)", 60);
     screen.prompt(l.youthRow, 5, "(A)lles of alleen (J)eugdleden", 60);
     screen.prompt(l.groupsRow, 5, "Overzicht van de volgende diergroepen (zie F1):");
     screen.prompt(l.clubsRow, 5, "(A)lles of (E)en vereniging afdrukken", 60);
@@ -68,7 +68,7 @@ std::optional<TotalsAnswers> askTotals(App& app, TotalsList list) {
     Field& minimum = screen.field(6, 68, 0.0, l.minimumPicture, notNegative());
     Field& mark = screen.field(7, 68, std::string(" "), "@!");
     Field* maximum = l.maximumRow > 0 ? &screen.field(l.maximumRow, 68, 999.0, "999", notNegative()) : nullptr;
-    Field& specification = screen.field(l.specificationRow, 68, std::string("J"), "!", oneOf("JN"));
+    Field& perAnimal = screen.field(l.perAnimalRow, 68, std::string("J"), "!", oneOf("JN"));
     Field& youth = screen.field(l.youthRow, 68, std::string("A"), "!", oneOf("AJ"));
     Field& groups = screen.field(l.groupsRow + 1, 5, PADRIGHT(app.user.m_DefaultGroepen, 53),
                                  "@K " + std::string(53, 'X'), groupListCheck());
@@ -83,7 +83,7 @@ std::optional<TotalsAnswers> askTotals(App& app, TotalsList list) {
         a.minimum = std::lround(minimum.number() * 10);
         a.mark = Left(mark.text() + " ", 1);
         a.maximum = maximum != nullptr ? static_cast<int>(maximum->number()) : 999;
-        a.specification = specification.text() == Session::ja;
+        a.perAnimal = perAnimal.text() == Session::ja;
         a.groups = GroupList::parse(groups.text());
         a.exhibitors.youthOnly = youth.text() == "J";
         if (clubs.text() == "E") a.exhibitors.club = typedClub(club.text());

@@ -1,6 +1,6 @@
 // "Verkorte lijst aantallen (kooienlijst 2)": per cage size the number of single entries and
 // of the entries of up to six classes that need cages of their own (trios, pairs, ...), for
-// the whole show or per animal group; on request a specification of the runs of entries of
+// the whole show or per animal group; on request a list of the runs of entries of
 // one cage size per show group and animal group, as in cage list 1.
 #include <array>
 
@@ -92,9 +92,9 @@ public:
                      p.rtf_eind + p.rtf_regel);
     }
 
-    // The specification after the counts: a new section with its page header `start`, the runs
+    // The list of cage runs after the counts: a new section with its page header `start`, the runs
     // of the show groups from the first entry on, and the section's end.
-    bool specification(const std::string& start) {
+    bool cageRuns(const std::string& start) {
         return write(start) && this->start() && walk() && write("\\sect \\sectd \\headery567\\endnhere");
     }
 
@@ -105,7 +105,7 @@ private:
         return text + p.rtf_eind + p.rtf_regel;
     }
 
-    // The specification: the show group's code before its label, its total by its name.
+    // The list of cage runs: the show group's code before its label, its total by its name.
     std::string showGroupHeading(const std::string&) const override {
         return p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_subkop) + RTFCONVERT(AllTrim(field("SUBSHOWCD"))) + " " +
                RTFCONVERT("Showgroep: " + showGroupName) + p.rtf_eindkp + p.rtf_regelkp;
@@ -129,7 +129,7 @@ void TTbee(App& app) {
     relateEntry(app, {kRasArea, kVarieteitArea, kKlasArea});
     BEELDSCHERM(app, "Totalen per kooi", "Inschrijvingen");
 
-    std::string mode = "A", specification = Session::ja;
+    std::string mode = "A", cageRuns = Session::ja;
     CageListColumns columns = {"TRIO   ", "TOOM   ", "PAAR   ", "K      ", "VOL    ", Space(7)};
     Form form(app.con);
     form.text(4, 5, "Er wordt geselecteerd op de gebruikte afkorting. Alles wat niet");
@@ -142,15 +142,15 @@ void TTbee(App& app) {
         form.add(row, 70, &columns[c], "@K !!!!!!!", c < 3 ? notEmpty() : Check{});
     }
     form.label(15, 5, "Specificatie afdrukken (j/n)", 60);
-    form.add(15, 70, &specification, "!", yesNo());
+    form.add(15, 70, &cageRuns, "!", yesNo());
     form.text(20, 5, "K staat voor koppels.");
     form.hint(Session::cTekstPagedown);
     form.confirm = [&app] { return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1); };
     if (!form.run()) return;
 
-    const bool withSpecification = specification == Session::ja;
+    const bool withCageRuns = cageRuns == Session::ja;
     const bool cagesGiven =
-        withSpecification && ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
+        withCageRuns && ANTWOORDJANEE(app, "Heeft U de kooinummers toegekend",
                                            app.show.mm_KooiNummerToegekend == Session::ja ? 1 : 2);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
 
@@ -178,21 +178,21 @@ void TTbee(App& app) {
         walk.finish(false);
         return;
     }
-    if (withSpecification) {
-        const std::string specTabs = paragraphFormat(
+    if (withCageRuns) {
+        const std::string cageRunsTabs = paragraphFormat(
             {.tabs = {leftTab(0), leftTab(992), leftTab(4108), leftTab(5100), leftTab(7933), rightTab(9781)}});
-        const std::string specHeading =
-            specTabs + paragraphOf(p, r.r_kop, "Kooienlijst 2 (specificatie) d.d. " + DTOC(app.clock.today())) +
+        const std::string cageRunsHeading =
+            cageRunsTabs + paragraphOf(p, r.r_kop, "Kooienlijst 2 (specificatie) d.d. " + DTOC(app.clock.today())) +
             showLine(app) + p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
             tabbed(p, {"Kooi", "Vanaf ras", "Kooi", "Tot en met ras", "Kooimaat", "Aantal"}) + p.rtf_eind + p.rtf_regel;
         // Cage numbers given: within a show group in cage order, else by class (orders 6 and 5).
-        const Status specOrder = cat.setOrder(cagesGiven ? kCatIndexFiles + 2 : kCatIndexFiles + 1);
-        if (!specOrder.ok()) {
+        const Status runsOrder = cat.setOrder(cagesGiven ? kCatIndexFiles + 2 : kCatIndexFiles + 1);
+        if (!runsOrder.ok()) {
             out.abandon();
-            MEDEDELING(app, specOrder.message(), "Fout");
+            MEDEDELING(app, runsOrder.message(), "Fout");
             return;
         }
-        if (!walk.specification("\\sect \\sectd\\headery567\\endnhere " + pageHeader(specHeading) + specTabs)) {
+        if (!walk.cageRuns("\\sect \\sectd\\headery567\\endnhere " + pageHeader(cageRunsHeading) + cageRunsTabs)) {
             walk.finish(false);
             return;
         }

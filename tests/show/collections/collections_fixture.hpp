@@ -26,7 +26,7 @@ protected:
     void acceptFile() { con().keys({Key::Enter, kLater, Key::Enter}); }
 
     // The point totals of all numbers, the form answered in its order: show group, minimum,
-    // mark, maximum, specification, youth, groups, clubs[, club].
+    // mark, maximum, perAnimal, youth, groups, clubs[, club].
     std::string pointTotals(const std::vector<std::string>& answers, const std::string& name = "uitgebreid") {
         answer(answers);
         con().keys({'J'});
@@ -34,7 +34,7 @@ protected:
         TTgjc(app());
         return readDocument("T_Collectie Teloverzicht " + name + ".rtf");
     }
-    // The overview of the marked collections: show group, minimum, mark, specification, youth,
+    // The overview of the marked collections: show group, minimum, mark, perAnimal, youth,
     // groups, clubs[, club].
     std::string markedOverview(const std::vector<std::string>& answers, const std::string& name = "uitgebreid") {
         answer(answers);

@@ -1,5 +1,5 @@
 // Cage list 2: the counts per cage size split into single entries and the count columns of
-// classes, for the whole show and per animal group, and the specification of runs.
+// classes, for the whole show and per animal group, and the list of cage runs.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -47,10 +47,10 @@ protected:
         for (const auto& e : entries)
             entry("1", e.rascd, PADLEFT(std::to_string(e.cage), 5) + " ", {{"SUBSHOWCD", e.showGroup}, {"KLASCD", e.klascd}});
     }
-    // Item 5 with `mode`; the specification with the answer to the cage question, or none.
-    std::string cageList2(char mode, char specification, char cagesGiven = 'J') {
+    // Item 5 with `mode`; the list of cage runs with the answer to the cage question, or none.
+    std::string cageList2(char mode, char cageRuns, char cagesGiven = 'J') {
         con().keys({'5', mode});
-        if (specification == 'J') {
+        if (cageRuns == 'J') {
             con().keys({Key::PgDn, 'J', cagesGiven});
         } else {
             con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'N',
