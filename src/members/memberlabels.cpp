@@ -1,5 +1,4 @@
-// "Etiketten voor Word" (VPdw): address labels of the persons chosen on ready-cut A4 sheets, and
-// the label sheet the other label runs write into.
+// "Etiketten voor Word" (VPdw): address labels of the persons chosen on ready-cut A4 sheets.
 #include <string>
 
 #include "members/memberlists.hpp"
@@ -11,6 +10,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
+#include "platform/zandor/documents/labelsheet.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -20,34 +20,6 @@
 #include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
-
-AddressLabelSheet::AddressLabelSheet(App& app, RtfRun& run, int across, int topMarginMm)
-    : app_(app), run_(run), across_(across), margin_(topMarginMm) {}
-
-int AddressLabelSheet::marginTwips(int mm) { return mmToTwips(mm); }
-
-bool AddressLabelSheet::begin() {
-    sheet_ = LabelSheet{};
-    const PageSetup page{.marginLeft = 0, .marginRight = 0, .marginTop = marginTwips(margin_), .marginBottom = 0,
-                         .footnotes = false};
-    return run_.RTFWRITE(documentHeader(app_.rtf, app_.user.r, pageSetupString(page)));
-}
-
-bool AddressLabelSheet::add(const std::string& cell) {
-    // A row is opened by its first label; a full row is ended by the next one's code.
-    std::string piece = sheet_.nAantalNaastElkaar == 0 ? LABELCODE(sheet_, across_, margin_) : std::string();
-    piece += cell;
-    if (++sheet_.nAantalNaastElkaar == across_) sheet_.nAantalNaastElkaar = 0;
-    return run_.RTFWRITE(piece);
-}
-
-bool AddressLabelSheet::end() {
-    std::string piece;
-    if (sheet_.nAantalNaastElkaar > 0)
-        for (int filler = sheet_.nAantalNaastElkaar; filler < across_; ++filler) piece += " \\cell";
-    piece += LABELEND(sheet_) + app_.rtf.rtf_enddoc;
-    return run_.RTFWRITE(piece);
-}
 
 std::string memberAddressLabel(const WorkArea& inz, bool withCode) {
     std::string cell;

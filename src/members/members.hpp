@@ -8,7 +8,6 @@
 //   VPcaaBrowse       the selection browse on which other screens mark exhibitors row by row
 #include <functional>
 
-#include "platform/docs/labelcode.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
@@ -78,30 +77,6 @@ std::optional<Layout> exhibitorWindow(App& app, int area);
 // unless it stands on him; false when he is not found ("Inzender niet gevonden") or INZ cannot
 // be read (both told). INZ is in order 1 afterwards; the caller selects its own table again.
 bool editExhibitorInWindow(App& app, const std::string& code);
-
-// A document of address labels for ready-cut A4 sheets: `across` (2 or 3) labels of 105 or
-// 70 mm wide and 7 down, the top margin (2 to 20 mm) kept free at the top of every page and as
-// much at the bottom. The labels fill the sheet from its first label on; every write is
-// looked at (false: the document was not written whole).
-class AddressLabelSheet {
-public:
-    AddressLabelSheet(App& app, RtfRun& run, int across, int topMarginMm);
-    // The page set-up: A4 portrait, margins 0 but the top margin; no footer.
-    bool begin();
-    // One label; `cell` is its text and ends with "\cell ".
-    bool add(const std::string& cell);
-    // The last row completed with empty labels, and the document's end.
-    bool end();
-    // The top margin in twips: 2 mm 113, 4 mm 227, 20 mm 1133.
-    static int marginTwips(int mm);
-
-private:
-    App& app_;
-    RtfRun& run_;
-    int across_;
-    int margin_;
-    LabelSheet sheet_;
-};
 
 // The address label of the person INZ stands on: the code line (with `withCode`), the name in
 // display order, the address, the postcode and the place in capitals with the country.

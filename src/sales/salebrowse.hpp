@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/tables/tables.hpp"
+#include "sales/sales.hpp"
 
 namespace zandor {
 
@@ -32,10 +33,6 @@ struct SaleRow {
     std::string coupled(const char* separator) const;
 };
 
-// "Bladeren verkochte nummers" (`sold` true) and "Bladeren per kas uitbetaalde nummers".
-void TThcbBrowse(App& app, bool sold);
-// "Op dit moment nog te koop": the browse of the sales records and the list still for sale.
-void TThvt(App& app);
 // "Lijst van nu nog te koop": the document of the numbers not sold yet (salelist.cpp).
 void TThvtb(App& app);
 

@@ -13,6 +13,7 @@
 
 #include "platform/forms/form.hpp"
 #include "sales/saleregistration.hpp"
+#include "sales/sales.hpp"
 
 namespace zandor {
 
@@ -66,10 +67,7 @@ private:
     int nStart_ = 1;
 };
 
-// The menu items and the browse's Enter routines.
-void TThvca(App& app);  // "Registreren verkochte nummers"
-void TThvcc(App& app);  // "Registreren per kas uitbetaalde nummers"
-void TThvce(App& app);  // "Uitbetaling EN verkocht in een keer registreren"
+// The browse's Enter routines (the menu items are in the folder's face).
 void TThvcaEdit(App& app, SaleInput mode);
 void TThvccEdit(App& app, SaleInput mode);
 

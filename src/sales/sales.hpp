@@ -1,7 +1,7 @@
 #pragma once
-// The sales of the show: the menu "Verkoop" of the show menu, the relations every sales
-// screen and list needs, and the sales records the entries and the cage numbering keep in
-// step (salerecord.hpp, salecoupling.hpp).
+// The sales of the show: the relations every sales screen and list needs, the screens the
+// sales menus of the show menu lead to, and the sales records the entries and the cage
+// numbering keep in step (salerecord.hpp, salecoupling.hpp).
 #include <string>
 
 #include "sales/salecoupling.hpp"
@@ -13,8 +13,6 @@ class App;
 class RtfRun;
 class Status;
 
-// The menu "Verkoop": opens the show's tables for the whole branch and closes them when left.
-void TTh(App& app);
 // The show's tables of the sales, opened shared (the entry tables without the entry
 // numbering, so that several cash desks work at once), CAT selected. On failure the user is
 // told which table could not be opened, and false; the caller closes all tables.
@@ -32,6 +30,15 @@ void TThRelatie(App& app, int p1 = 1);
 // temporary order of the run goes, and its file `tempIndex` when one is given), the first in
 // use, the locks released. Failures are told, naming the table.
 void TThdClose(App& app, RtfRun& run, const std::string& tempIndex = {});
+
+// The screens of the sales menus.
+// "Bladeren verkochte nummers" (`sold` true) and "Bladeren per kas uitbetaalde nummers".
+void TThcbBrowse(App& app, bool sold);
+// "Op dit moment nog te koop": the browse of the sales records and the list still for sale.
+void TThvt(App& app);
+void TThvca(App& app);  // "Registreren verkochte nummers"
+void TThvcc(App& app);  // "Registreren per kas uitbetaalde nummers"
+void TThvce(App& app);  // "Uitbetaling EN verkocht in een keer registreren"
 
 // Brings the sales record (VRK) of the entry on which CAT stands in step with its cage number:
 // the record under the entry's number (sold on its own) or its coupling key `samen` is found,

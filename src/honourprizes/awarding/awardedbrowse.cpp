@@ -23,6 +23,13 @@
 
 namespace zandor {
 
+void selectShowPrizes(App& app) {
+    if (app.db.select(kEpiArea).ok()) {
+        EPRelatie(app, 2);
+        if (const Status st = app.db.area(kEpiArea).setOrder(kEpiByCode); !st.ok()) reportReadFailure(app, st);
+    }
+}
+
 namespace {
 
 bool holdsNT(const WorkArea& a) { return a.text("KOOI").find("NT") != std::string::npos; }

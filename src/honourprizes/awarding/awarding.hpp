@@ -13,9 +13,6 @@ namespace zandor {
 class App;
 class Next;
 
-// EPc: the awarding menu (item 3 of the honour-prize menu).
-void EPc(App& app);
-
 // Every item of the awarding menus starts from EPI selected, related to its entry, code and
 // judge tables (EPRelatie 2), in prize-code order, whatever the item before it left.
 void selectShowPrizes(App& app);
@@ -37,6 +34,16 @@ void EPcb(App& app);
 // chosen goes into `number` (left-justified, five places) and `letter`; false after Esc. The
 // show's prizes keep their relations.
 bool pickCageFromCatalogue(App& app, Value& number, Value& letter);
+
+// EPcc: the direct entry (item 3 of the awarding menu) from hand-written prize lists: for one
+// judge at a time, line by line, a prize code of the base file and the cage that won it (or
+// "NT"); every confirmed line adds a prize to the show's prizes (EPI). Starts with the judge choice; Esc
+// there or in a line returns to the menu, keeping the lines saved before.
+void EPcc(App& app);
+
+// EPcd: the menu of the two runs of predicate prizes, after the reminder that the catalogue
+// lists come first.
+void EPcd(App& app);
 
 // EPcbBrowse: the browser as the F2 window of an entry form, after which the form reads the
 // same field again; it runs one view, changes nothing, and hands the screen back. Afterwards

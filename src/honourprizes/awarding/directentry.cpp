@@ -7,7 +7,6 @@
 //     user says so; one stored meanwhile on another workstation is not saved a second time.
 #include "honourprizes/awarding/awarding.hpp"
 #include "honourprizes/basefile/basefile.hpp"
-#include "honourprizes/awarding/directentry.hpp"
 #include "honourprizes/awarding/directentry_form.hpp"
 #include "honourprizes/awarding/prizeaward.hpp"
 #include "platform/tables/tables.hpp"

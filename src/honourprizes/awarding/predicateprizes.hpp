@@ -9,8 +9,6 @@ namespace zandor {
 
 class App;
 
-// EPcd: the menu of the two runs, after the reminder that the catalogue lists come first.
-void EPcd(App& app);
 // EPcda: the run by points (ornamental pigeons), seven rows of points and prize.
 void EPcda(App& app);
 // EPcdb: the run by predicates (the other animals), four rows of predicate and prize.

@@ -1,9 +1,8 @@
 #pragma once
-// What the list runs of the honour prizes share: the overviews menu of awarded prizes (EPe),
-// the close routines of the runs (EPeClose over the show's prizes; the close of the base-file
-// lists and of the judging-day preparation's runs builds on closeListRun), their temporary
-// order on EPI, the field and filter of an animal-group list ("L,01,03"), and the fields that
-// hold the code of a show group, judge or club.
+// What the list runs of the honour prizes share: the close routines of the runs (EPeClose over
+// the show's prizes; the close of the base-file lists and of the judging-day preparation's runs
+// builds on closeListRun), their temporary order on EPI, the field and filter of an animal-group
+// list ("L,01,03"), and the fields that hold the code of a show group, judge or club.
 //
 // A run over EPI builds a temporary order, may filter EPI and may lock it; from the moment the
 // output is open every way out goes through EPeClose, which puts EPI back as the menus expect.
@@ -29,9 +28,6 @@ class App;
 class InputScreen;
 class RtfRun;
 struct Filter;
-
-// "Overzichten toegekende prijzen": the lists, exports and payments of awarded prizes.
-void EPe(App& app);
 
 // The end of a list run over EPI, normally or broken off: the document closed (the user told
 // when it is incomplete), EPI selected without filter, every lock released, EPI back on its own

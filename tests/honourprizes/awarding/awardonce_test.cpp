@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "awarding_fixture.hpp"
-#include "honourprizes/awarding/directentry.hpp"
+#include "honourprizes/awarding/awarding.hpp"
 #include "honourprizes/awarding/prizeaward.hpp"
 
 namespace zandor::prizetest {

@@ -1,7 +1,7 @@
 // The direct entry from hand-written prize lists: each confirmed line adds one prize for the
 // chosen judge with the prize's data and the entry's codes; a prize already given to that
 // cage by that judge is entered again only on request.
-#include "honourprizes/awarding/directentry.hpp"
+#include "honourprizes/awarding/awarding.hpp"
 #include "honourprizes/honourprizes_fixture.hpp"
 
 namespace zandor::prizetest {

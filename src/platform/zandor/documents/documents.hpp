@@ -10,10 +10,12 @@
 //   mailrun.hpp         mail settings, VRAAGWAITNEXTMAIL, MAILWITHOUTLOOK, SHELLOPENMAIL,
 //                       MAILINBROWSE, the pacing of a mail run
 //   documents_viewer.hpp  ZDEDITORMETBESTAND, the text viewer and editor
+//   labelsheet.hpp      AddressLabelSheet, labels on ready-cut A4 sheets
 #include "platform/docs/docs.hpp"
 #include "platform/zandor/documents/browsetoscreen.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/documents_viewer.hpp"
+#include "platform/zandor/documents/labelsheet.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/documents/rtfsettings.hpp"

@@ -1,9 +1,8 @@
 // The awarding menu "Verwerken toegekende prijzen" (EPc).
 #include "honourprizes/awarding/awarding.hpp"
-#include "honourprizes/awarding/directentry.hpp"
 #include "honourprizes/basefile/basefile.hpp"
-#include "honourprizes/awarding/predicateprizes.hpp"
-#include "honourprizes/lists/prizelists.hpp"
+#include "honourprizes/honourprizes.hpp"
+#include "honourprizes/menus.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
@@ -13,13 +12,6 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
-
-void selectShowPrizes(App& app) {
-    if (app.db.select(kEpiArea).ok()) {
-        EPRelatie(app, 2);
-        if (const Status st = app.db.area(kEpiArea).setOrder(kEpiByCode); !st.ok()) reportReadFailure(app, st);
-    }
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the judges awarded.
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/prizelists.hpp"
+#include "honourprizes/menus.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
