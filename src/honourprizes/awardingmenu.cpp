@@ -2,7 +2,6 @@
 #include "honourprizes/awarding/awarding.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
-#include "honourprizes/menus.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/menu.hpp"

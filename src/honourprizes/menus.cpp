@@ -3,7 +3,6 @@
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/lists/prizelists.hpp"
-#include "honourprizes/menus.hpp"
 #include "honourprizes/preparation/preparation.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/screenkit/frame.hpp"

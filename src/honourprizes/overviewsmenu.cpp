@@ -1,8 +1,8 @@
 // "Overzichten toegekende prijzen": the menu of the lists, exports and payments of the prizes
 // the judges awarded.
 #include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/honourprizes.hpp"
 #include "honourprizes/lists/prizelists.hpp"
-#include "honourprizes/menus.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 

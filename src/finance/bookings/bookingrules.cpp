@@ -223,7 +223,7 @@ bool saveBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, con
     if (st.ok()) st = daybook.putText("CHECK", STAMP(app));
     const std::uint32_t saved = daybook.recNo();
     if (!endLineRun(app, run, daybook, st, kLineWhat)) return false;
-    (void)daybook.goTo(saved);
+    reportReadFailure(app, daybook.goTo(saved));
     if (stored) counters.remove(*stored);
     counters.add(line);
     return true;

@@ -261,7 +261,7 @@ void TTga(App& app) {
     }
     WorkArea& cat = app.db.area(kCatArea);
     (void)cat.setOrder(kCatByCage);
-    (void)cat.goTop();
+    reportReadFailure(app, cat.goTop());
     int nMenuKeus = 3;
     int nBrowseVeldNummer = 1;  // the column set carries over from one browse to the next
     while (!closeRequested(app)) {

@@ -33,7 +33,7 @@ void TTcb(App& app) {
                     MEDEDELING(app, s.message(), "Fout");
                     return;
                 }
-                (void)cat.goTop();
+                reportReadFailure(app, cat.goTop());
                 BEELDSCHERM(app, "Bladeren", "Proefcatalogus");
                 TTgaBrowse(app, nBrowseVeldNummer);
             };

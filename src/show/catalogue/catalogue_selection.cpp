@@ -238,7 +238,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
     statusLine(app, Session::cTekstMoment);
     cat.setFilter(selectionFilter(app, s, model));
-    (void)cat.goTop();
+    reportReadFailure(app, cat.goTop());
     statusLine(app, Session::cTekstAfbreken);
     return true;
 }

@@ -25,7 +25,7 @@ void TTgj(App& app) {
                  "Bladeren catalogus van alleen gemarkeerde collecties", [&app, &cat] {
                      (void)app.db.select(kCatArea);
                      cat.setFilter(markedOnly());
-                     (void)cat.goTop();
+                     reportReadFailure(app, cat.goTop());
                      TTga(app);
                      cat.clearFilter();
                  });

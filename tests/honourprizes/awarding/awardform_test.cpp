@@ -2,7 +2,7 @@
 // two workstations awarding one prize.
 #include "support/screen_picture.hpp"
 #include "awarding_fixture.hpp"
-#include "honourprizes/menus.hpp"
+#include "honourprizes/honourprizes.hpp"
 
 namespace zandor::prizetest {
 namespace {

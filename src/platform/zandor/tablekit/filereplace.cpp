@@ -8,6 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/syncedfiles.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
@@ -19,99 +20,26 @@ constexpr const char* kReplacePlanNew = "vervangen.zrn";
 constexpr const char* kReplaceCopy = ".zns";
 constexpr const char* kReplaceHeader = "ZNDVERV1";
 
-// Closes a handle of the door when it goes.
-struct ReplaceHandle {
-    FileIo& io;
-    FileHandle h = -1;
-    ~ReplaceHandle() {
-        if (h >= 0) io.close(h);
-    }
-};
-
-// Writes `bytes` to `path` (made anew) and syncs it.
-Status replaceWriteSynced(FileIo& io, const std::string& path, const std::string& bytes) {
-    auto made = io.open(path, true, true);
-    if (!made) return made.status();
-    ReplaceHandle out{io, made.value()};
-    if (!bytes.empty())
-        if (Status s = io.write(out.h, 0, bytes.data(), bytes.size()); !s) return s;
-    return io.sync(out.h);
-}
-
-// Copies `from` to `to` (made anew) through the door and syncs the copy.
-Status replaceCopySynced(FileIo& io, const std::string& from, const std::string& to) {
-    auto opened = io.open(from, false, false);
-    if (!opened) return opened.status();
-    ReplaceHandle in{io, opened.value()};
-    auto size = io.size(in.h);
-    if (!size) return size.status();
-    auto made = io.open(to, true, true);
-    if (!made) return made.status();
-    ReplaceHandle out{io, made.value()};
-    constexpr std::size_t kChunk = 1 << 20;
-    std::string buffer(kChunk, '\0');
-    for (std::uint64_t at = 0; at < size.value();) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size.value() - at));
-        auto got = io.read(in.h, at, buffer.data(), want);
-        if (!got) return got.status();
-        if (got.value() != want) return tableError(TableErrc::ioFailed, from, "korter dan verwacht");
-        if (Status s = io.write(out.h, at, buffer.data(), want); !s) return s;
-        at += want;
-    }
-    return io.sync(out.h);
-}
-
-// The whole content of a (small) file through the door.
-Result<std::string> replaceReadAll(FileIo& io, const std::string& path) {
-    auto opened = io.open(path, false, false);
-    if (!opened) return opened.status();
-    ReplaceHandle in{io, opened.value()};
-    auto size = io.size(in.h);
-    if (!size) return size.status();
-    std::string bytes(static_cast<std::size_t>(size.value()), '\0');
-    if (!bytes.empty()) {
-        auto got = io.read(in.h, 0, bytes.data(), bytes.size());
-        if (!got) return got.status();
-        bytes.resize(got.value());
-    }
-    return bytes;
-}
-
-// The bare names a plan holds; damaged when it is not a plan.
-Result<std::vector<std::string>> replacePlanNames(const std::string& text, const std::string& path) {
-    std::vector<std::string> names;
-    std::size_t at = 0;
-    bool header = true;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) return tableError(TableErrc::damaged, path, "onvolledig");
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (header) {
-            if (line != kReplaceHeader) return tableError(TableErrc::damaged, path);
-            header = false;
-            continue;
-        }
-        if (line.empty() || line.find('/') != std::string::npos || line == "." || line == "..")
-            return tableError(TableErrc::damaged, path, line);
-        names.push_back(line);
-    }
-    if (header) return tableError(TableErrc::damaged, path);
-    return names;
-}
-
-// The index files of the show tables stored in `names` built anew, and synced.
+// The index files of the show tables stored in `names` built anew, and synced; a table whose
+// index files came with it keeps them.
 Status replaceRebuildIndexes(App& app, const std::vector<std::string>& names) {
     FileIo& io = app.db.io();
     const std::string& folder = app.folders.cMapDataShow;
+    const auto replaced = [&names](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
     for (const SchemaTable& table : showTables()) {
         if (table.indexes.empty()) continue;
-        if (std::find(names.begin(), names.end(), schemaFileName(table.number)) == names.end()) continue;
+        if (!replaced(schemaFileName(table.number))) continue;
+        bool withIndexes = true;
+        for (std::size_t k = 1; k <= table.indexes.size(); ++k)
+            withIndexes = withIndexes && replaced(schemaFileName(table.number, static_cast<int>(k)));
+        if (withIndexes) continue;
         if (Status s = herindexeren(app, table.number); !s) return s;
         for (std::size_t k = 1; k <= table.indexes.size(); ++k) {
             auto opened = io.open(folder + schemaFileName(table.number, static_cast<int>(k)), true, false);
             if (!opened) return opened.status();
-            ReplaceHandle index{io, opened.value()};
+            DoorHandle index{io, opened.value()};
             if (Status s = io.sync(index.h); !s) return s;
         }
     }
@@ -153,9 +81,9 @@ Status finishLeftReplacement(App& app, bool* finished) {
         replaceRemoveCopies(io, folder);
         return {};
     }
-    auto text = replaceReadAll(io, plan);
+    auto text = readWholeFile(io, plan);
     if (!text) return text.status();
-    auto names = replacePlanNames(text.value(), plan);
+    auto names = readNameList(text.value(), kReplaceHeader, plan);
     if (!names) return names.status();
     Status s = replaceCarryOut(app, names.value());
     if (s && finished) *finished = true;
@@ -173,12 +101,12 @@ Status replaceShowFiles(App& app, const std::vector<ShowFileSource>& files, bool
     std::vector<std::string> names;
     Status failed;
     for (const ShowFileSource& file : files) {
-        failed = replaceCopySynced(io, file.from, folder + file.name + kReplaceCopy);
+        failed = copyFileSynced(io, file.from, folder + file.name + kReplaceCopy);
         if (!failed) break;
         plan += file.name + "\n";
         names.push_back(file.name);
     }
-    if (failed) failed = replaceWriteSynced(io, folder + kReplacePlanNew, plan);
+    if (failed) failed = writeFileSynced(io, folder + kReplacePlanNew, plan);
     if (failed) failed = io.rename(folder + kReplacePlanNew, folder + kReplacePlan);
     if (!failed) {
         replaceRemoveCopies(io, folder);

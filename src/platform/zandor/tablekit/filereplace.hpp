@@ -8,7 +8,7 @@
 //      written as "vervangen.zrn", synced and renamed: from this moment the replacement is
 //      decided.
 //   3. Each copy is renamed over its target; the index files of every replaced table are built
-//      anew and synced; then the plan is removed.
+//      anew and synced (unless they were replaced with it); then the plan is removed.
 //
 // A plan left behind is carried out again from step 3 (renaming a copy that is no longer
 // there is passed over, an index built twice is the same index) before the show's tables are

@@ -9,6 +9,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/filereplace.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/showsnapshot.hpp"
 
 namespace zandor {
 
@@ -55,7 +56,17 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
         return shown ? shown->caption : fileNameOf(path);
     };
     for (const UndoneRun& run : left.undone) reportFault(app, undoneText(run, caption));
-    if (left.failure.ok()) return {};
+    if (left.failure.ok()) {
+        // A change of whole files that a killed program left: the show as it was before it.
+        bool restored = false;
+        if (Status s = restoreLeftSnapshot(app, &restored); !s)
+            return Status(s.code(), "Een afgebroken bewerking op de hele show kon nog niet worden teruggedraaid." +
+                                        Session::cLineFeed + s.message());
+        if (restored)
+            reportFault(app, "Een bewerking op de hele show was afgebroken; de show is teruggezet zoals ze was voor die "
+                             "bewerking.");
+        return {};
+    }
     const bool named = table.empty() || std::any_of(left.pendingTables.begin(), left.pendingTables.end(),
                                                     [&](const std::string& p) { return fileNameOf(p) == fileNameOf(table); });
     if (!named) return {};

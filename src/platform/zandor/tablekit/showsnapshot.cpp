@@ -1,0 +1,180 @@
+// The snapshot of the active show's folder (showsnapshot.hpp).
+#include "platform/zandor/tablekit/showsnapshot.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/tables/tables.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/tablekit/filereplace.hpp"
+#include "platform/zandor/tablekit/syncedfiles.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr const char* kSnapshotList = "momentopname.zsm";
+constexpr const char* kSnapshotListNew = "momentopname.zsx";
+constexpr const char* kSnapshotCopy = ".zsn";
+constexpr const char* kSnapshotHeader = "ZNDMOMT1";
+
+// The files of the folder a snapshot holds: every plain file but the work files of the
+// snapshot, of a replacement and of the run journal.
+std::vector<std::string> snapshotNames(const std::string& folder, const std::vector<std::string>& listed) {
+    static const char* const kWorkSuffixes[] = {kSnapshotCopy, ".zsm", ".zsx", ".zns", ".zrp", ".zrn", ".jnl", ".jnn", ".srt"};
+    std::vector<std::string> names;
+    for (const std::string& name : listed) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(folder + name, ec)) continue;
+        const bool work = std::any_of(std::begin(kWorkSuffixes), std::end(kWorkSuffixes),
+                                      [&name](const char* suffix) { return name.ends_with(suffix); });
+        if (!work) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Removes the copies of a snapshot (a file that stays is removed at the next look).
+void removeSnapshotCopies(FileIo& io, const std::string& folder) {
+    auto names = io.list(folder);
+    if (!names) return;
+    for (const std::string& name : names.value())
+        if (name.size() > 4 && name.ends_with(kSnapshotCopy)) (void)io.remove(folder + name);
+}
+
+// The snapshot's copies put back in place of the files.
+Status putCopiesBack(App& app, const std::vector<std::string>& names, bool* decided) {
+    std::vector<ShowFileSource> sources;
+    sources.reserve(names.size());
+    for (const std::string& name : names) sources.push_back({app.folders.cMapDataShow + name + kSnapshotCopy, name});
+    return replaceShowFiles(app, sources, decided);
+}
+
+// Opens `path` and takes its lock without waiting: the handle, -1 when the file is gone or
+// its lock is held (by the live program of its snapshot).
+Result<FileHandle> openUnheld(FileIo& io, const std::string& path) {
+    auto opened = io.open(path, true, false);
+    if (!opened) return opened.status().code() == TableErrc::notFound ? Result<FileHandle>(-1) : opened;
+    if (io.lock(opened.value(), 0, 0, LockKind::write, false) != LockOutcome::granted || !io.sameFile(opened.value(), path)) {
+        io.close(opened.value());
+        return -1;
+    }
+    return opened;
+}
+
+}  // namespace
+
+ShowSnapshot::~ShowSnapshot() {
+    if (!taken_) return;
+    if (Status s = putBack(); !s) logError(app_, s.message());
+}
+
+Status ShowSnapshot::take() {
+    const std::string& lf = Session::cLineFeed;
+    const std::string& folder = app_.folders.cMapDataShow;
+    FileIo& io = app_.db.io();
+    const auto failed = [&](const Status& s) {
+        if (list_ >= 0) {
+            (void)io.remove(folder + kSnapshotListNew);  // unmade: a list that stays is removed at the next look
+            io.close(list_);
+            list_ = -1;
+        }
+        removeSnapshotCopies(io, folder);
+        return Status(s.code(), "De momentopname van de show kon niet worden gemaakt." + lf + s.message() + lf +
+                                    "Er is niets gewijzigd.");
+    };
+    if (taken_) return {};
+    if (Status left = restoreLeftSnapshot(app_); !left) return failed(left);
+    auto made = io.open(folder + kSnapshotListNew, true, true);
+    if (!made) return failed(made.status());
+    list_ = made.value();
+    if (io.lock(list_, 0, 0, LockKind::write, false) != LockOutcome::granted)
+        return failed(tableError(TableErrc::inUse, folder + kSnapshotListNew));
+    auto listed = io.list(folder);
+    if (!listed) return failed(listed.status());
+    const std::vector<std::string> names = snapshotNames(folder, listed.value());
+    std::string list = std::string(kSnapshotHeader) + "\n";
+    for (const std::string& name : names) {
+        const std::string copy = folder + name + kSnapshotCopy;
+        if (Status s = copyFileSynced(io, folder + name, copy); !s) return failed(s);
+        if (Status s = compareFiles(io, folder + name, copy); !s) return failed(s);
+        list += name + "\n";
+    }
+    Status s = io.truncate(list_, 0);
+    if (s) s = io.write(list_, 0, list.data(), list.size());
+    if (s) s = io.sync(list_);
+    if (s) s = io.rename(folder + kSnapshotListNew, folder + kSnapshotList);
+    if (!s) return failed(s);
+    taken_ = true;
+    names_ = names;
+    return {};
+}
+
+Status ShowSnapshot::removeSnapshot() {
+    FileIo& io = app_.db.io();
+    const std::string& folder = app_.folders.cMapDataShow;
+    // The list first: once it is gone, nothing puts the show back.
+    Status s = io.remove(folder + kSnapshotList);
+    if (s) {
+        taken_ = false;
+        removeSnapshotCopies(io, folder);
+        io.close(list_);
+        list_ = -1;
+    }
+    return s;
+}
+
+Status ShowSnapshot::keep() {
+    if (!taken_) return {};
+    if (Status s = removeSnapshot(); !s)
+        return Status(s.code(), "De momentopname van de show kon niet worden opgeruimd: de show wordt teruggezet "
+                                "wanneer ze weer wordt geopend." + Session::cLineFeed + s.message());
+    return {};
+}
+
+Status ShowSnapshot::putBack() {
+    if (!taken_) return {};
+    const std::string& lf = Session::cLineFeed;
+    Status s = putCopiesBack(app_, names_, nullptr);
+    if (s) s = removeSnapshot();
+    if (!s)
+        return Status(s.code(), "De show kon niet worden teruggezet zoals ze was: dat gebeurt wanneer ze weer wordt "
+                                "geopend." + lf + s.message());
+    return {};
+}
+
+Status restoreLeftSnapshot(App& app, bool* restored) {
+    if (restored) *restored = false;
+    const std::string& folder = app.folders.cMapDataShow;
+    if (folder.empty()) return {};
+    FileIo& io = app.db.io();
+    auto list = openUnheld(io, folder + kSnapshotList);
+    if (!list) return list.status();
+    if (list.value() < 0) {
+        if (io.exists(folder + kSnapshotList)) return {};  // a live snapshot of another run
+        // A list still being made: left by a killed program when its lock is free.
+        auto unmade = openUnheld(io, folder + kSnapshotListNew);
+        if (!unmade) return unmade.status();
+        if (unmade.value() < 0 && io.exists(folder + kSnapshotListNew)) return {};
+        if (unmade.value() >= 0) {
+            (void)io.remove(folder + kSnapshotListNew);  // tried again at the next look
+            io.close(unmade.value());
+        }
+        removeSnapshotCopies(io, folder);
+        return {};
+    }
+    DoorHandle held{io, list.value()};
+    auto text = readWholeFile(io, folder + kSnapshotList);
+    if (!text) return text.status();
+    auto names = readNameList(text.value(), kSnapshotHeader, folder + kSnapshotList);
+    if (!names) return names.status();
+    if (Status s = putCopiesBack(app, names.value(), nullptr); !s) return s;
+    if (Status s = io.remove(folder + kSnapshotList); !s) return s;
+    removeSnapshotCopies(io, folder);
+    if (restored) *restored = true;
+    return {};
+}
+
+}  // namespace zandor
