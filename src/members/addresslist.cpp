@@ -151,25 +151,18 @@ bool readAddressListForm(App& app, AddressListAnswers& a) {
     screen.prompt(4, 5, "In volgorde van: (N)aam  of (I)inzenderscode", width);
     screen.field(4, col, a.selection.order, "!", oneOf("NI")).bind(&a.selection.order);
     addSelectionLetter(screen, a.selection, 5, col, width);
-    const struct {
-        int row;
-        const char* prompt;
-        std::string* answer;
-    } questions[] = {
-        {9, "Nummer inzendersscode afdrukken (j/n)", &a.number},
-        {10, "Telefoonnummers afdrukken (j/n)", &a.phones},
-        {11, "E-mailadres afdrukken (j/n)", &a.email},
-        {12, "Nummers fokkersnummers afdrukken (j/n)", &a.breeders},
-        {13, "Notitie afdrukken (j/n)", &a.note},
-        {14, "Jeugdlid afdrukken (j/n)", &a.youth},
-        {15, "Toestemming AVG afdrukken (j/n)", &a.consent},
-        {16, "Naam als: \"achternaam, voorletters\" afdrukken (j/n)", &a.storedName},
-    };
     addClubChoice(screen, a.selection, 8, col, width);
-    for (const auto& q : questions) {
-        screen.prompt(q.row, 5, q.prompt, width);
-        screen.field(q.row, col, *q.answer, "!", yesNo()).bind(q.answer);
-    }
+    addYesNoQuestions(screen, col, width,
+                      {
+                          {9, "Nummer inzendersscode afdrukken (j/n)", &a.number},
+                          {10, "Telefoonnummers afdrukken (j/n)", &a.phones},
+                          {11, "E-mailadres afdrukken (j/n)", &a.email},
+                          {12, "Nummers fokkersnummers afdrukken (j/n)", &a.breeders},
+                          {13, "Notitie afdrukken (j/n)", &a.note},
+                          {14, "Jeugdlid afdrukken (j/n)", &a.youth},
+                          {15, "Toestemming AVG afdrukken (j/n)", &a.consent},
+                          {16, "Naam als: \"achternaam, voorletters\" afdrukken (j/n)", &a.storedName},
+                      });
     addClubCode(app, screen, a.selection, 18, col, width);
     screen.status(Session::cTekstZoek);
     return readListForm(app, screen, a.selection);
@@ -182,8 +175,7 @@ void VPda(App& app) {
     if (!readAddressListForm(app, answers)) return;
     const AddressList list(app, answers);
     runMemberList(app, {.title = "VP Adressenlijst normaal", .lockWait = 5, .work = "printen ledenijsten",
-                        .order = answers.selection.inzOrder(), .head = [&list] { return list.head(); },
-                        .takes = [&answers](const WorkArea& inz) { return answers.selection.takes(inz); },
+                        .selection = &answers.selection, .head = [&list] { return list.head(); },
                         .row = [&list](const WorkArea& inz) { return list.person(inz); }, .end = app.rtf.rtf_enddoc});
 }
 

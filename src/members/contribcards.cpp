@@ -160,8 +160,7 @@ void VPde(App& app) {
     if (!readCardForm(app, answers)) return;
     const ContributionCards cards(app, answers);
     runMemberList(app, {.title = "VP Lidmaatschapskaart", .lockWait = 3, .work = "afdrukken lijst",
-                        .order = answers.selection.inzOrder(), .head = [&cards] { return cards.head(); },
-                        .takes = [&answers](const WorkArea& inz) { return answers.selection.takes(inz); },
+                        .selection = &answers.selection, .head = [&cards] { return cards.head(); },
                         .row = [&cards](const WorkArea& inz) { return cards.card(inz); },
                         .end = app.rtf.rtf_enddoc});
 }

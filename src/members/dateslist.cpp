@@ -134,7 +134,7 @@ void VPdd(App& app) {
     if (!readDatesForm(app, answers)) return;
     const DatesList list(app, answers);
     runMemberList(app, {.title = "VP Lijst met datum lid en geboortedatum", .lockWait = 3, .work = "afdrukken lijst",
-                        .order = answers.selection.inzOrder(), .head = [&list] { return list.head(); },
+                        .selection = &answers.selection, .head = [&list] { return list.head(); },
                         .takes = [&list](const WorkArea& inz) { return list.takes(inz); },
                         .row = [&list](const WorkArea& inz) { return list.row(inz); }, .end = list.legend()});
 }

@@ -114,23 +114,16 @@ bool readHistoryForm(App& app, HistoryAnswers& a) {
     screen.field(5, col, a.selection.order, "!", oneOf("NIP")).bind(&a.selection.order);
     addSelectionLetter(screen, a.selection, 6, col, width);
     addClubChoice(screen, a.selection, 9, col, width);
-    const struct {
-        int row;
-        std::string prompt;
-        std::string* answer;
-    } questions[] = {
-        {10, "Nummer inzendersscode afdrukken (j/n)", &a.number},
-        {11, "Telefoonnummers afdrukken (j/n)", &a.phones},
-        {12, "E-mailadres afdrukken (j/n)", &a.email},
-        {13, "Adres afdrukken (j/n)", &a.address},
-        {14, "Inzendhistorie+selectie VP afdrukken (j/n)", &a.history},
-        {15, "Principiële inzender afdrukken (j/n)"_cp, &a.principal},
-        {16, "Mailen afhaalkaart afdrukken (j/n)", &a.pickupMail},
-    };
-    for (const auto& q : questions) {
-        screen.prompt(q.row, 5, q.prompt, width);
-        screen.field(q.row, col, *q.answer, "!", yesNo()).bind(q.answer);
-    }
+    addYesNoQuestions(screen, col, width,
+                      {
+                          {10, "Nummer inzendersscode afdrukken (j/n)", &a.number},
+                          {11, "Telefoonnummers afdrukken (j/n)", &a.phones},
+                          {12, "E-mailadres afdrukken (j/n)", &a.email},
+                          {13, "Adres afdrukken (j/n)", &a.address},
+                          {14, "Inzendhistorie+selectie VP afdrukken (j/n)", &a.history},
+                          {15, "Principiële inzender afdrukken (j/n)"_cp, &a.principal},
+                          {16, "Mailen afhaalkaart afdrukken (j/n)", &a.pickupMail},
+                      });
     addClubCode(app, screen, a.selection, 18, col, width);
     screen.status(Session::cTekstZoek);
     return readListForm(app, screen, a.selection);
@@ -143,8 +136,7 @@ void VPdc(App& app) {
     if (!readHistoryForm(app, answers)) return;
     const HistoryList list(app, answers);
     runMemberList(app, {.title = "VP Adressenlijst uitgebreid", .lockWait = 5, .work = "aanmaken ledenijsten",
-                        .order = answers.selection.inzOrder(), .head = [&list] { return list.head(); },
-                        .takes = [&answers](const WorkArea& inz) { return answers.selection.takes(inz); },
+                        .selection = &answers.selection, .head = [&list] { return list.head(); },
                         .row = [&list](const WorkArea& inz) { return list.person(inz); }, .end = app.rtf.rtf_enddoc});
 }
 

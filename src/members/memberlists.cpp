@@ -90,6 +90,13 @@ void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int
     screen.field(row, answerCol, selection.clubChoice, "!", oneOf("AE")).bind(&selection.clubChoice);
 }
 
+void addYesNoQuestions(InputScreen& screen, int answerCol, int promptWidth, const std::vector<YesNoQuestion>& questions) {
+    for (const YesNoQuestion& q : questions) {
+        screen.prompt(q.row, 5, q.prompt, promptWidth);
+        screen.field(q.row, answerCol, *q.answer, "!", yesNo()).bind(q.answer);
+    }
+}
+
 void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int codeRow, int answerCol,
                  int promptWidth) {
     screen.prompt(codeRow, 5, "Code van de vereniging", promptWidth);
@@ -127,7 +134,7 @@ void runMemberList(App& app, const MemberListRun& list) {
         DBUNLOCKALL(app);
         return;
     }
-    Status read = inz.setOrder(list.order);
+    Status read = inz.setOrder(list.selection->inzOrder());
     bool written = run.RTFWRITE(list.head());
     (void)app.db.select(kInzArea);
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
@@ -138,7 +145,7 @@ void runMemberList(App& app, const MemberListRun& list) {
             stopped = true;
             break;
         }
-        if (!list.takes(inz)) continue;
+        if (list.takes ? !list.takes(inz) : !list.selection->takes(inz)) continue;
         progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
         written = run.RTFWRITE(list.row(inz));
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tables/tables.hpp"
 #include "platform/text/date.hpp"
@@ -65,20 +66,28 @@ void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int
 // and F6 on it pick a club by name or by code.
 void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int row, int answerCol,
                  int promptWidth);
+// Questions answered with J or N, each its prompt at column 5 and its answer at `answerCol`.
+struct YesNoQuestion {
+    int row;
+    std::string prompt;
+    std::string* answer;
+};
+void addYesNoQuestions(InputScreen& screen, int answerCol, int promptWidth, const std::vector<YesNoQuestion>& questions);
 // Reads the form until it is confirmed (false after Esc). One club chosen with its code still
 // empty is refused with "De vereniging is niet ingevuld." and the form shown again.
 bool readListForm(App& app, InputScreen& screen, const MemberSelection& selection);
 // One document of the persons chosen: INZ locked when the user's setting asks for it (wait
-// `lockWait`), the document opened, its `head`, one `row` for each person that `takes`, the
-// end; Esc asks whether to break off (naming `work`), and a list broken off ends with a line that
-// says so and is closed whole. A failed write or read leaves no document and is told.
+// `lockWait`), the document opened, its `head`, one `row` for each person taken (by `takes`
+// when given, by the selection otherwise) in the selection's order, the end; Esc asks whether
+// to break off (naming `work`), and a list broken off ends with a line that says so and is
+// closed whole. A failed write or read leaves no document and is told.
 struct MemberListRun {
     std::string title;  // the document's name ("VP Adressenlijst normaal")
     int lockWait = 3;
     std::string work;   // "printen ledenijsten"
-    int order = 1;      // of INZ
+    const MemberSelection* selection = nullptr;  // the order of INZ, and whom it takes (required)
     std::function<std::string()> head;
-    std::function<bool(const WorkArea&)> takes;
+    std::function<bool(const WorkArea&)> takes;  // whom the list takes, where not the selection
     std::function<std::string(const WorkArea&)> row;
     std::string end;    // after the last row
 };

@@ -111,30 +111,22 @@ bool readShortListForm(App& app, ShortListAnswers& a) {
     screen.prompt(4, 5, "(A)lle inzenders of afdruk(s)electie", width);
     screen.field(4, col, a.selection.letter, "!", oneOf("AS")).bind(&a.selection.letter);
     addClubChoice(screen, a.selection, 5, col, width);
-    const struct {
-        const char* prompt;
-        std::string* answer;
-    } questions[] = {
-        {"Nummer inzendersscode afdrukken (j/n)", &a.number},
-        {"Telefoonnummer afdrukken (j/n)", &a.phone},
-        {"E-mailadres afdrukken (j/n)", &a.email},
-        {"Nummers fokkersnummers afdrukken (j/n)", &a.breeders},
-        {"Notitie afdrukken (j/n)", &a.note},
-        {"Jeugdlid afdrukken (j/n)", &a.youth},
-        {"Lid sinds afdrukken (j/n)", &a.since},
-        {"Naam vet afdrukken (j/n)", &a.nameBold},
-        {"Naam als: \"achternaam, voorletters\" afdrukken (j/n)", &a.storedName},
-        {"Notitie schuin afdrukken (j/n)", &a.noteItalic},
-        {"Kaarten/jeugd schuin afdrukken (j/n)", &a.cardsItalic},
-        {"Lidnummer vet afdrukken (j/n)", &a.numberBold},
-        {"Lid van ... afdrukken (j/n)", &a.clubs},
-    };
-    int row = 6;
-    for (const auto& q : questions) {
-        screen.prompt(row, 5, q.prompt, width);
-        screen.field(row, col, *q.answer, "!", yesNo()).bind(q.answer);
-        ++row;
-    }
+    addYesNoQuestions(screen, col, width,
+                      {
+                          {6, "Nummer inzendersscode afdrukken (j/n)", &a.number},
+                          {7, "Telefoonnummer afdrukken (j/n)", &a.phone},
+                          {8, "E-mailadres afdrukken (j/n)", &a.email},
+                          {9, "Nummers fokkersnummers afdrukken (j/n)", &a.breeders},
+                          {10, "Notitie afdrukken (j/n)", &a.note},
+                          {11, "Jeugdlid afdrukken (j/n)", &a.youth},
+                          {12, "Lid sinds afdrukken (j/n)", &a.since},
+                          {13, "Naam vet afdrukken (j/n)", &a.nameBold},
+                          {14, "Naam als: \"achternaam, voorletters\" afdrukken (j/n)", &a.storedName},
+                          {15, "Notitie schuin afdrukken (j/n)", &a.noteItalic},
+                          {16, "Kaarten/jeugd schuin afdrukken (j/n)", &a.cardsItalic},
+                          {17, "Lidnummer vet afdrukken (j/n)", &a.numberBold},
+                          {18, "Lid van ... afdrukken (j/n)", &a.clubs},
+                      });
     addClubCode(app, screen, a.selection, 20, col, width);
     screen.status(Session::cTekstZoek);
     return readListForm(app, screen, a.selection);
@@ -148,8 +140,7 @@ void VPdb(App& app) {
     if (!readShortListForm(app, answers)) return;
     const ShortList list(app, answers);
     runMemberList(app, {.title = "VP ledenlijst in kolommen", .lockWait = 5, .work = "printen ledenijsten",
-                        .order = answers.selection.inzOrder(), .head = [&list] { return list.head(); },
-                        .takes = [&answers](const WorkArea& inz) { return answers.selection.takes(inz); },
+                        .selection = &answers.selection, .head = [&list] { return list.head(); },
                         .row = [&list](const WorkArea& inz) { return list.block(inz); }, .end = app.rtf.rtf_enddoc});
 }
 
