@@ -1,15 +1,25 @@
 #pragma once
 // The show's code tables: the base-data menu and the judges/staff menu.
+#include <functional>
+
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
 namespace zandor {
 
+// The routines of the base-data menus that other folders give: the reports of the selected code
+// table and the reading of new code files. An empty routine answers "nog niet beschikbaar".
+struct BaseDataRoutines {
+    std::function<void(App&)> overviews;   // "Overzichten, etiketten en export"
+    std::function<void(App&)> codeFiles;   // "Inlezen nieuwe codebestanden"
+    std::function<void(App&)> judgesFile;  // "Inlezen nieuwe codebestand keurmeesters"
+};
+
 // The base-data menu "Basisgegevens": show groups, breeds, colours, classes, clubs, ...
-void OH(App& app);
+void OH(App& app, const BaseDataRoutines& routines = {});
 
 // The judges and staff menu: judges, staff and carriers.
-void MEEWERK(App& app);
+void MEEWERK(App& app, const BaseDataRoutines& routines = {});
 
 }  // namespace zandor
 

@@ -73,17 +73,23 @@ bool openForItem(App& app, int table) {
     return useTable == 0 || openUseCheckTable(app, table, useTable);
 }
 
+// A routine handed in, or "not yet available".
+void runRoutine(App& app, const std::function<void(App&)>& routine) {
+    if (routine) routine(app);
+    else notYetAvailable(app);
+}
+
 // One pass of OH or MEEWERK after the choice: open and run the submenu.
-void runTableItem(App& app, int table) {
+void runTableItem(App& app, int table, const BaseDataRoutines& routines) {
     if (!openForItem(app, table)) return;
-    OHSubMenu(app);
+    OHSubMenu(app, routines.overviews);
     DBCLOSEALL(app);  // however the submenu ended (the close request too), its tables go
     MENUKEUSHISTMIN1(app);
 }
 
 }  // namespace
 
-void OH(App& app) {
+void OH(App& app, const BaseDataRoutines& routines) {
     struct Item {
         std::string text;
         int table;
@@ -111,15 +117,15 @@ void OH(App& app) {
         DBCLOSEALL(app);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 9) {
-            notYetAvailable(app);
+            runRoutine(app, routines.codeFiles);
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        runTableItem(app, items[static_cast<std::size_t>(nMenuKeus - 1)].table);
+        runTableItem(app, items[static_cast<std::size_t>(nMenuKeus - 1)].table, routines);
     }
 }
 
-void MEEWERK(App& app) {
+void MEEWERK(App& app, const BaseDataRoutines& routines) {
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
         Menu menu;
@@ -132,15 +138,15 @@ void MEEWERK(App& app) {
         DBCLOSEALL(app);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 3) {
-            notYetAvailable(app);
+            runRoutine(app, routines.judgesFile);
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        runTableItem(app, nMenuKeus == 1 ? kKeurmArea : kMeewArea);
+        runTableItem(app, nMenuKeus == 1 ? kKeurmArea : kMeewArea, routines);
     }
 }
 
-void OHSubMenu(App& app) {
+void OHSubMenu(App& app, const std::function<void(App&)>& overviews) {
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
         const std::string caption = DBFBESTANDNAAM(app, false);
@@ -156,7 +162,7 @@ void OHSubMenu(App& app) {
                 Ohc(app);
         });
         menu.add("Overzichten, etiketten en export", "Aanmaken lijsten, etiketten en export van " + caption,
-                 [&] { notYetAvailable(app); });
+                 [&] { runRoutine(app, overviews); });
         menu.add("Systeemfuncties", "Ongedaan maken verwijderingen / tussenvoegen ruimte in codelijst",
                  [&] { Ohz(app); });
         menu.add("Einde", "Terug naar vorig menu");

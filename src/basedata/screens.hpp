@@ -12,8 +12,9 @@ namespace zandor {
 
 class Browser;
 
-// The per-table submenu "Submenu": enter, browse, print selection, lists, system functions.
-void OHSubMenu(App& app);
+// The per-table submenu "Submenu": enter, browse, print selection, lists (`overviews`; empty:
+// not yet available), system functions.
+void OHSubMenu(App& app, const std::function<void(App&)>& overviews);
 
 // --- the code form ---------------------------------------------------------------------------
 enum class CodeFormMode {

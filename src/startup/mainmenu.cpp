@@ -14,6 +14,13 @@
 
 namespace zandor {
 
+namespace {
+
+// What the base-data menus reach in the folders above them.
+BaseDataRoutines baseDataRoutines() { return {}; }
+
+}  // namespace
+
 MainBranches MainBranches::standard() {
     MainBranches b;
     b.IMPortAO = zandor::IMPortAO;
@@ -22,8 +29,8 @@ MainBranches MainBranches::standard() {
     b.Ep = zandor::Ep;
     b.Vp = zandor::Vp;
     b.TT = zandor::TT;
-    b.MEEWERK = zandor::MEEWERK;
-    b.OH = zandor::OH;
+    b.MEEWERK = [](App& app) { zandor::MEEWERK(app, baseDataRoutines()); };
+    b.OH = [](App& app) { zandor::OH(app, baseDataRoutines()); };
     b.SYS = zandor::SYS;
     return b;
 }

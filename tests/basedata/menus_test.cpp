@@ -7,6 +7,9 @@
 namespace zandor::basedatatest {
 namespace {
 
+void baseDataMenu(App& app) { OH(app); }
+void judgesMenu(App& app) { MEEWERK(app); }
+
 struct MenuCase {
     const char* name;
     std::function<void(App&)> menu;
@@ -35,13 +38,13 @@ TEST_P(MenuItems, ItemOpensItsTablesAndTheUseCheckTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, MenuItems,
-    ::testing::Values(MenuCase{"show groups", OH, 1, {kCatArea, kSubshowArea}, kSubshowArea},
-                      MenuCase{"breeds", OH, 2, {kCatArea, kRasArea, kGroepArea}, kRasArea},
-                      MenuCase{"clubs", OH, 6, {kInzArea, kSpcArea}, kSpcArea},
-                      MenuCase{"countries", OH, 7, {kLandArea}, kLandArea},
-                      MenuCase{"points-card groups", OH, 8, {kRasArea, kGroepArea}, kGroepArea},
-                      MenuCase{"judges", MEEWERK, 1, {kCatArea, kKeurmArea}, kKeurmArea},
-                      MenuCase{"staff", MEEWERK, 2, {kInzArea, kMeewArea}, kMeewArea}),
+    ::testing::Values(MenuCase{"show groups", baseDataMenu, 1, {kCatArea, kSubshowArea}, kSubshowArea},
+                      MenuCase{"breeds", baseDataMenu, 2, {kCatArea, kRasArea, kGroepArea}, kRasArea},
+                      MenuCase{"clubs", baseDataMenu, 6, {kInzArea, kSpcArea}, kSpcArea},
+                      MenuCase{"countries", baseDataMenu, 7, {kLandArea}, kLandArea},
+                      MenuCase{"points-card groups", baseDataMenu, 8, {kRasArea, kGroepArea}, kGroepArea},
+                      MenuCase{"judges", judgesMenu, 1, {kCatArea, kKeurmArea}, kKeurmArea},
+                      MenuCase{"staff", judgesMenu, 2, {kInzArea, kMeewArea}, kMeewArea}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n) if (ch == ' ' || ch == '-') ch = '_';
