@@ -116,5 +116,20 @@ TEST_F(SaleLabels, TheMarginMustLieFromTwoToTwenty) {
     EXPECT_FALSE(vrk().fileLocked());
 }
 
+// Esc during the run, and the user stops: the sheet ends with its closing piece, the user is
+// told, the sales table is free.
+TEST_F(SaleLabels, ABreakOffEndsTheSheetAndFreesTheSalesTable) {
+    con().keysOnlyForWaits(false);
+    con().keys({'1', Key::PgDn, 'J', Key::Enter, Key::Esc, 'J', Key::Enter, Key::Esc});
+    prepare();
+    TThab(app());
+    EXPECT_TRUE(con().showed("Wilt u stoppen met aanmaken etiketten"));
+    EXPECT_TRUE(con().showed("afgebroken"));
+    const std::string doc = forSale();
+    EXPECT_EQ(shape(doc), "");
+    EXPECT_EQ(testsupport::openGroups(doc), 0);
+    EXPECT_FALSE(vrk().fileLocked());
+}
+
 }  // namespace
 }  // namespace zandor::manualtest
