@@ -192,6 +192,7 @@ TEST_F(SaleForms, AFailedWriteIsToldLeavesNoDocumentAndFreesTheSalesTable) {
     TThRelatie(full.app, 2);
     TThaa(full.app);
     EXPECT_EQ(full.con.pendingKeys(), 0u);
+    EXPECT_TRUE(full.con.showedTogether("Het bestand", "gemaakt"));
     EXPECT_FALSE(exists(kFormsDocument));
     EXPECT_FALSE(full.app.db.area(kVrkArea).fileLocked());
 }

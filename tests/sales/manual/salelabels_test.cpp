@@ -5,6 +5,7 @@
 #include "manual_fixture.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
+#include "support/workstation.hpp"
 
 namespace zandor::manualtest {
 namespace {
@@ -129,6 +130,30 @@ TEST_F(SaleLabels, ABreakOffEndsTheSheetAndFreesTheSalesTable) {
     EXPECT_EQ(shape(doc), "");
     EXPECT_EQ(testsupport::openGroups(doc), 0);
     EXPECT_FALSE(vrk().fileLocked());
+}
+
+// The disk refuses the sheet after its head: the user is told, there is no document, the
+// sales table is free.
+TEST_F(SaleLabels, AFailedWriteIsToldLeavesNoDocumentAndFreesTheSalesTable) {
+    testsupport::DoorStation<testsupport::RecordingConsole> full(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
+    testsupport::workOnShowT(full.app);
+    full.app.user.m_map_tekst = tekst;
+    full.app.user.m_DefaultGroepen = "01,03";
+    ASSERT_TRUE(openSalesTables(full.app));
+    full.io.onCall([&full](std::string_view call, const std::string& path) {
+        if (call == "write" && path.find("Etiketten") != std::string::npos) full.io.failAt(full.io.calls() + 1);
+        else full.io.disarm();
+    });
+    full.con.keysOnlyForWaits();
+    // The kind, the form, the name, the message, out of the menu.
+    full.con.keys({'1', Key::PgDn, 'J', Key::Enter, kLater, Key::Enter, kLater, Key::Esc});
+    ASSERT_TRUE(full.app.db.select(kVrkArea).ok());
+    TThRelatie(full.app, 2);
+    TThab(full.app);
+    EXPECT_EQ(full.con.pendingKeys(), 0u);
+    EXPECT_TRUE(full.con.showedTogether("Het bestand", "gemaakt"));
+    EXPECT_FALSE(exists(labelsDocument("te koop")));
+    EXPECT_FALSE(full.app.db.area(kVrkArea).fileLocked());
 }
 
 }  // namespace
