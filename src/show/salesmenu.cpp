@@ -1,5 +1,6 @@
 // The sales menus: "Verkoop", "Verkoop volgsysteem" and "Verkoopregistratie".
 #include "platform/zandor/zandor.hpp"
+#include "sales/manual/manualsales.hpp"
 #include "sales/sales.hpp"
 #include "show/show.hpp"
 #include "show/tables/showtables.hpp"
@@ -71,9 +72,9 @@ void TTh(App& app) {
         Menu menu;
         menu.add("Afdrukken formulieren en etiketten",
                  "Etiketten \"Te koop\" etc, verkoopformulieren bij GEEN verkoopvolgsysteem",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { TTha(app); });
         menu.add("Lijst met aantallen per ras voor de website",
-                 "Lijst per ras en evt. ook kleur met aantallen te koop per klasse", [&app] { notYetAvailable(app); });
+                 "Lijst per ras en evt. ook kleur met aantallen te koop per klasse", [&app] { TThc(app); });
         menu.add("Verkoop volgsysteem", "Speciale cModule voor het digitaal volgen van de papieren verkoopkaart",
                  [&app] { TThv(app); });
         menu.add("Einde", "Terug naar vorig menu");
