@@ -4,6 +4,7 @@
 
 #include "payouts_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::payouttest {
 namespace {
@@ -32,6 +33,8 @@ protected:
 };
 
 TEST_F(ProgressTotals, ScreenCountsPutUpSoldPaidAndTheCardFeeOfTheUnsoldNumberPutUp) {
+    app().show.aDiergroepBond[0] = "1";  // group 01
+    app().show.aDiergroepBond[2] = "2";  // group 03
     sold(forty, "20261212");
     paid(forty, "20261212", "30.00");
     sold(twentyFive, "20261212");
@@ -39,6 +42,8 @@ TEST_F(ProgressTotals, ScreenCountsPutUpSoldPaidAndTheCardFeeOfTheUnsoldNumberPu
     con().keys({testsupport::RecordingBackend::kWhenWaiting, Key::Esc});  // leave the overview
     TThvea(app());
     EXPECT_EQ(totalAt(5), "     125");   // 20 + 30 + 40 + 25 + 0 + 0 + 10
+    EXPECT_EQ(overviewText(con(), 5, 29, 8), "     100");  // per federation
+    EXPECT_EQ(overviewText(con(), 5, 38, 8), "      25");
     EXPECT_EQ(countAt(5), "       7");
     EXPECT_EQ(totalAt(9), "      65");
     EXPECT_EQ(countAt(9), "       2");
@@ -49,6 +54,8 @@ TEST_F(ProgressTotals, ScreenCountsPutUpSoldPaidAndTheCardFeeOfTheUnsoldNumberPu
     EXPECT_EQ(totalAt(18), "       1");  // the card fee of the number put up, not sold
     EXPECT_EQ(countAt(18), "       1");
     EXPECT_EQ(countAt(17), "        ");
+    EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(con().shown(), "Opbrengst is excl."),
+                                            "sales/payouts/pictures/progress_totals"));
     EXPECT_EQ(vrk().order(), 1);
     EXPECT_FALSE(vrk().fileLocked());
 }
