@@ -96,13 +96,26 @@ protected:
     }
 };
 
-TEST_F(EmptyProgress, ShowsZeroEverywhereAndAHundredPercentPutUp) {
+TEST_F(EmptyProgress, ShowsZeroEverywhereAHundredPercentPutUpOnTheScreenAndNoSharesInTheDocument) {
     con().keys({Key::Enter, 'J', testsupport::RecordingBackend::kWhenWaiting, Key::Esc});
     TThvea(app());
     for (int row : {5, 6, 9, 10, 13, 14, 17, 18, 19})
         for (int col : {29, 38, 47}) EXPECT_EQ(overviewText(con(), row, col, 8), "       0") << row << "," << col;
     EXPECT_EQ(overviewText(con(), 5, 75, 4), "100%");
     EXPECT_EQ(overviewText(con(), 9, 75, 4), "    ");
+
+    // The document: no share of nothing.
+    const std::string tekst = folder + "/tekst/";
+    std::filesystem::create_directories(tekst);
+    app().user.m_map_tekst = tekst;
+    con().keysOnlyForWaits();
+    con().keys({'W', Key::Enter, 'J', Key::Enter, testsupport::RecordingBackend::kWhenWaiting, Key::Enter});
+    TThvea(app());
+    const std::string doc = testsupport::fileText(tekst + "T_Verkoop Totaaloverzicht.rtf");
+    const std::string tab = app().rtf.rtf_tab;
+    for (const char* row : {"Verkocht", "Hiervan uitbetaald", "Nog uit te betalen"})
+        EXPECT_THAT(doc, HasSubstr(row + tab + "0%" + tab + "0%" + app().rtf.rtf_eind)) << row;
+    EXPECT_THAT(doc, HasSubstr("Bruto bedrag" + tab + "0.00" + tab + "0.00" + tab + "0.00" + tab + "0.00"));
 }
 
 // ---- totals per date, cash desk or animal group ------------------------------------------
