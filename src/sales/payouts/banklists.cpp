@@ -128,9 +128,7 @@ public:
         const std::string postcode = exhibitorText(app_, "POSTCD");
         std::string address = exhibitorText(app_, "ADRES") + ", " + postcode + (postcode.empty() ? "" : " ") +
                               exhibitorText(app_, "PLAATS");
-        const std::string phone = exhibitorText(app_, "TELEFOON"), mobile = exhibitorText(app_, "MOBIEL");
-        if (!phone.empty() || !mobile.empty())
-            address += " Tel: " + phone + (!phone.empty() && !mobile.empty() ? " / " : "") + mobile;
+        address += payouts::phonesText(app_, " Tel: ");
         return payouts::emptyLine(app_, r.r_TekstSmall) +
                paragraphOf(app_.rtf, r.r_tekst + "JNNN",
                            AllTrim(vrk_.text("INZCD")) + " - " + exhibitorText(app_, "NAAM") + "   " + bank, true) +
@@ -231,14 +229,6 @@ Ending walkBankList(App& app, RtfRun& out, BankList& list) {
     return Ending::complete;
 }
 
-bool openList(App& app, RtfRun& out, const std::string& title) {
-    if (!payouts::lockForList(app)) return false;
-    out.cBestand = title;
-    if (PREPAIRPRINTTOFILE(app, out)) return true;
-    DBUNLOCKALL(app);
-    return false;
-}
-
 }  // namespace
 
 void TThvdf(App& app) {
@@ -252,18 +242,11 @@ void TThvdf(App& app) {
     Field& which = screen.field(11, 73, std::string("O"), "!", oneOf("AO"));
     Field& notes = screen.field(13, 73, Session::ja, "!", yesNo());
     if (!payouts::readConfirmed(app, screen)) return;
-    RtfRun out;
-    if (!openList(app, out, "Verkoop Lijst ontbrekende banknummers")) return;
-    WorkArea& vrk = app.db.area(kVrkArea);
-    Ending ending = Ending::failed;
-    if (const Status s = vrk.setOrder(kVrkByExhibitor); !s.ok()) {
-        reportShowTableFailure(app, kVrkArea, s);
-    } else if (out.RTFWRITE(payouts::documentStart(app, true, 567, 567, 567, 1130)) &&
-               out.RTFWRITE(accountHeader(app))) {
-        statusLine(app, Session::cTekstAfbreken);
-        ending = walkAccounts(app, out, which.text() == "O", notes.text() == Session::ja);
-    }
-    payouts::endList(app, out, ending, app.rtf.rtf_enddoc);
+    const bool missingOnly = which.text() == "O", notesLine = notes.text() == Session::ja;
+    payouts::runList(app, {"Verkoop Lijst ontbrekende banknummers", [&app](std::string&) { return payouts::useVrkOrder(app, kVrkByExhibitor); },
+                           [&app] { return payouts::documentStart(app, true, 567, 567, 567, 1130) + accountHeader(app); },
+                           [&](RtfRun& out) { return walkAccounts(app, out, missingOnly, notesLine); },
+                           [&app] { return app.rtf.rtf_enddoc; }});
 }
 
 void tthvdg(App& app) {
@@ -279,19 +262,12 @@ void tthvdg(App& app) {
     Field& code = payouts::exhibitorField(app, screen, 11, 65, 12, 50);
     code.readOnlyWhen([&who] { return who.text() == "E"; });
     if (!payouts::readConfirmed(app, screen)) return;
-    RtfRun out;
-    if (!openList(app, out, "Verkoop Uitbetaling - overzicht met banknummers")) return;
-    WorkArea& vrk = app.db.area(kVrkArea);
     BankList list(app, accounts.text() == "Z", who.text() == "E" ? numberForm(code.text(), 5) : std::string());
-    Ending ending = Ending::failed;
-    if (const Status s = vrk.setOrder(kVrkByExhibitor); !s.ok()) {
-        reportShowTableFailure(app, kVrkArea, s);
-    } else if (out.RTFWRITE(payouts::documentStart(app, true, 567, 567, 567, 850)) &&
-               out.RTFWRITE(list.pageHeader())) {
-        statusLine(app, Session::cTekstAfbreken);
-        ending = walkBankList(app, out, list);
-    }
-    payouts::endList(app, out, ending, list.closing());
+    payouts::runList(app, {"Verkoop Uitbetaling - overzicht met banknummers",
+                           [&app](std::string&) { return payouts::useVrkOrder(app, kVrkByExhibitor); },
+                           [&] { return payouts::documentStart(app, true, 567, 567, 567, 850) + list.pageHeader(); },
+                           [&](RtfRun& out) { return walkBankList(app, out, list); },
+                           [&list] { return list.closing(); }});
 }
 
 }  // namespace zandor

@@ -113,9 +113,7 @@ public:
         const auto field = [this](const char* f) { return AllTrim(relatedText(app_, kInzArea, f)); };
         std::string text = AllTrim(vrk_.text("INZCD")) + " - " + AllTrim(groupName_) + ", " + field("ADRES") + ", " +
                            field("POSTCD") + " " + field("PLAATS");
-        const std::string phone = field("TELEFOON"), mobile = field("MOBIEL");
-        if (!phone.empty() || !mobile.empty())
-            text += " Tel " + phone + (!phone.empty() && !mobile.empty() ? " / " : "") + mobile;
+        text += payouts::phonesText(app_, " Tel ");
         return paragraphOf(app_.rtf, app_.user.r.r_TekstVerrySmall + "JJNN", text);
     }
 
@@ -185,24 +183,15 @@ Ending walkCashList(App& app, RtfRun& out, CashList& list, bool perExhibitor) {
 }
 
 void cashList(App& app, const CashChoice& choice, bool perExhibitor) {
-    if (!payouts::lockForList(app)) return;
-    RtfRun out;
-    out.cBestand = perExhibitor ? "Verkoop Lijst per kas uitbetaalde verkochte nummers - info inzenders"
-                                : "Verkoop Lijst per kas uitbetaalde verkochte nummers - info dieren";
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
-    WorkArea& vrk = app.db.area(kVrkArea);
     CashList list(app, choice, perExhibitor);
-    Ending ending = Ending::failed;
-    if (const Status s = vrk.setOrder(perExhibitor ? kVrkByExhibitor : kVrkByCage); !s.ok()) {
-        reportShowTableFailure(app, kVrkArea, s);
-    } else if (out.RTFWRITE(list.opening()) && out.RTFWRITE(list.pageHeader())) {
-        statusLine(app, Session::cTekstAfbreken);
-        ending = walkCashList(app, out, list, perExhibitor);
-    }
-    payouts::endList(app, out, ending, list.closing());
+    payouts::runList(app, {perExhibitor ? "Verkoop Lijst per kas uitbetaalde verkochte nummers - info inzenders"
+                                        : "Verkoop Lijst per kas uitbetaalde verkochte nummers - info dieren",
+                           [&app, perExhibitor](std::string&) {
+                               return payouts::useVrkOrder(app, perExhibitor ? kVrkByExhibitor : kVrkByCage);
+                           },
+                           [&list] { return list.opening() + list.pageHeader(); },
+                           [&](RtfRun& out) { return walkCashList(app, out, list, perExhibitor); },
+                           [&list] { return list.closing(); }});
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ std::string relatedText(const App& app, int area, const char* field) {
     return a.eof() ? std::string() : a.text(field);
 }
 
+std::string phonesText(const App& app, std::string_view prefix) {
+    const std::string phone = AllTrim(relatedText(app, kInzArea, "TELEFOON"));
+    const std::string mobile = AllTrim(relatedText(app, kInzArea, "MOBIEL"));
+    if (phone.empty() && mobile.empty()) return {};
+    return std::string(prefix) + phone + (!phone.empty() && !mobile.empty() ? " / " : "") + mobile;
+}
+
 std::string saleGroup(const App& app) { return Left(relatedText(app, kCatArea, "RASCD"), 2); }
 
 std::string breedName(App& app, int width) {
@@ -119,6 +126,14 @@ bool soldInChoice(const App& app, const SoldChoice& choice) {
     return !group.empty() && choice.groups.contains(group);
 }
 
+bool useVrkOrder(App& app, int order) {
+    WorkArea& vrk = app.db.area(kVrkArea);
+    Status s = vrk.setOrder(order);
+    if (s.ok()) s = vrk.goTop();
+    reportShowTableFailure(app, kVrkArea, s);
+    return s.ok();
+}
+
 bool useSoldOrder(App& app, int type, std::string& file) {
     if (!useCatOrder(app, kCatByCage)) return false;
     WorkArea& vrk = app.db.area(kVrkArea);
@@ -154,6 +169,23 @@ void endList(App& app, RtfRun& out, Ending ending, const std::string& closing, c
 
 bool lockForList(App& app) {
     return app.user.m_LockBestand != Session::ja || LOCKFILE(app, app.db.area(kVrkArea), 5);
+}
+
+void runList(App& app, const ListRun& list) {
+    if (!lockForList(app)) return;
+    RtfRun out;
+    out.cBestand = list.title;
+    if (!PREPAIRPRINTTOFILE(app, out)) {
+        DBUNLOCKALL(app);
+        return;
+    }
+    std::string tempIndex;
+    Ending ending = Ending::failed;
+    if (list.order(tempIndex) && out.RTFWRITE(list.start())) {
+        statusLine(app, Session::cTekstAfbreken);
+        ending = list.walk(out);
+    }
+    endList(app, out, ending, list.closing(), tempIndex);
 }
 
 }  // namespace zandor::payouts

@@ -1,6 +1,7 @@
 #pragma once
 // What the pay-out lists and the sale overviews share: the amounts of a number, the pieces of
 // their documents, the period and animal-group fields of their forms, and the end of a run.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ SaleAmounts saleAmounts(const App& app);
 
 // A field of a related table as it stands; empty when the relation found no record.
 std::string relatedText(const App& app, int area, const char* field);
+// The seller's telephone and mobile numbers after `prefix`, " / " between them when both are
+// there; empty when neither is.
+std::string phonesText(const App& app, std::string_view prefix);
 // The animal group of the number: the first two characters of its entry's breed code; empty
 // when the cage has no entry.
 std::string saleGroup(const App& app);
@@ -84,6 +88,8 @@ std::optional<SoldChoice> askSoldChoice(App& app, std::string_view title, std::s
                                         std::string_view orderPrompt);
 // A number sold in the period, of one of the animal groups (of the entry in its first cage).
 bool soldInChoice(const App& app, const SoldChoice& choice);
+// VRK in its own index order `order`, at its top. Failures are told; false then.
+bool useVrkOrder(App& app, int order);
 // VRK selected in the temporary order `type` (31 date, cash desk, group; 32 cash desk, date,
 // group; 48 group), at its first record, the order's file in `file`; CAT in cage order.
 // Failures are told; false then.
@@ -103,5 +109,17 @@ void endList(App& app, RtfRun& out, Ending ending, const std::string& closing, c
 // Locks VRK for the run when the personal setting asks for it; false when that lock was
 // refused (told by LOCKFILE).
 bool lockForList(App& app);
+
+// What a list over VRK brings to the frame of its run.
+struct ListRun {
+    std::string title;                                   // names the document
+    std::function<bool(std::string& tempIndex)> order;   // VRK in the list's order, at its top (told when not)
+    std::function<std::string()> start;                  // the document's start and page header
+    std::function<Ending(RtfRun&)> walk;                 // the body
+    std::function<std::string()> closing;                // the totals and the closing piece
+};
+// The frame of every list here: the lock when asked, the document, the order, the start, the
+// walk, and the end (endList).
+void runList(App& app, const ListRun& list);
 
 }  // namespace zandor::payouts

@@ -199,24 +199,13 @@ void TThveb(App& app) {
     const std::optional<payouts::SoldChoice> choice = payouts::askSoldChoice(
         app, "Totaaloverzicht verkoop", "DKG", "Op volgorde van (D)atum, (K)assa of (G)een subtotalen");
     if (!choice) return;
-    if (!payouts::lockForList(app)) return;
-    RtfRun out;
-    out.cBestand = "Verkoop Totaaloverzicht verkocht";
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
-    std::string file;
     const int type = choice->order == 'D' ? 31 : choice->order == 'K' ? 32 : 48;
     SoldTotals totals(app, *choice);
-    Ending ending = Ending::failed;
-    if (payouts::useSoldOrder(app, type, file) &&
-        out.RTFWRITE(payouts::documentStart(app, false, 1130, 1130, 567, 1130)) &&
-        out.RTFWRITE(totals.pageHeader())) {
-        statusLine(app, Session::cTekstAfbreken);
-        ending = walkSoldTotals(app, out, totals);
-    }
-    payouts::endList(app, out, ending, totals.closing(), file);
+    payouts::runList(app, {"Verkoop Totaaloverzicht verkocht",
+                           [&app, type](std::string& file) { return payouts::useSoldOrder(app, type, file); },
+                           [&] { return payouts::documentStart(app, false, 1130, 1130, 567, 1130) + totals.pageHeader(); },
+                           [&](RtfRun& out) { return walkSoldTotals(app, out, totals); },
+                           [&totals] { return totals.closing(); }});
 }
 
 }  // namespace zandor

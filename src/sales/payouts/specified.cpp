@@ -165,22 +165,13 @@ void tthvec(App& app) {
     const std::optional<payouts::SoldChoice> choice =
         payouts::askSoldChoice(app, "Gespecificeerd overzicht", "DK", "Op volgorde van (D)atum of (K)assa");
     if (!choice) return;
-    if (!payouts::lockForList(app)) return;
-    RtfRun out;
-    out.cBestand = "Verkoop Totaaloverzicht verkocht met specificatie";
-    if (!PREPAIRPRINTTOFILE(app, out)) {
-        DBUNLOCKALL(app);
-        return;
-    }
-    std::string file;
     SpecifiedList list(app, *choice);
-    Ending ending = Ending::failed;
-    if (payouts::useSoldOrder(app, choice->order == 'D' ? 31 : 32, file) &&
-        out.RTFWRITE(payouts::documentStart(app, true, 567, 567, 567, 1130)) && out.RTFWRITE(list.pageHeader())) {
-        statusLine(app, Session::cTekstAfbreken);
-        ending = walkSpecified(app, out, list);
-    }
-    payouts::endList(app, out, ending, list.closing(), file);
+    const int type = choice->order == 'D' ? 31 : 32;
+    payouts::runList(app, {"Verkoop Totaaloverzicht verkocht met specificatie",
+                           [&app, type](std::string& file) { return payouts::useSoldOrder(app, type, file); },
+                           [&] { return payouts::documentStart(app, true, 567, 567, 567, 1130) + list.pageHeader(); },
+                           [&](RtfRun& out) { return walkSpecified(app, out, list); },
+                           [&list] { return list.closing(); }});
 }
 
 }  // namespace zandor
