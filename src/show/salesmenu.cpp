@@ -1,6 +1,7 @@
 // The sales menus: "Verkoop", "Verkoop volgsysteem" and "Verkoopregistratie".
 #include "platform/zandor/zandor.hpp"
 #include "sales/manual/manualsales.hpp"
+#include "sales/payouts/payouts.hpp"
 #include "sales/sales.hpp"
 #include "show/show.hpp"
 #include "show/tables/showtables.hpp"
@@ -26,7 +27,7 @@ void tthvc(App& app) {
         menu.add("Bladeren per kas uitbetaalde nummers", "", [&app] { TThcbBrowse(app, false); }, 18);
         menu.add("Uitbetaling EN verkocht in een keer registreren",
                  "Bedoeld voor na afLoop van de show om in een keer alles in te voeren", [&app] { TThvce(app); });
-        menu.add("Totaaloverzicht voortgang verkoop", "", [&app] { notYetAvailable(app); });
+        menu.add("Totaaloverzicht voortgang verkoop", "", [&app] { TThvea(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
@@ -52,9 +53,9 @@ void TThv(App& app) {
         menu.add("Registreren verkochte/uitbetaalde nummers",
                  "Invoeren/bladeren verkochte kooinummers of per kas uitbetaalde nummers", item(tthvc));
         menu.add("Betalingsoverzichten kas/bank",
-                 "Overzichten verkoop resultaat, per dag en uit te betalen per inzender", item(notYetAvailable));
+                 "Overzichten verkoop resultaat, per dag en uit te betalen per inzender", item(tthvd));
         menu.add("Totaaloverzichten verkochte nummers",
-                 "Overzichten verkoop resultaat, per dag en uit te betalen per inzender", item(notYetAvailable));
+                 "Overzichten verkoop resultaat, per dag en uit te betalen per inzender", item(TThve));
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
