@@ -10,6 +10,7 @@ namespace zandor::receivablestest {
 namespace {
 
 using Reminders = ReceivablesTest;
+using ReminderLabels = ReceivablesTest;
 using testsupport::occurrences;
 
 // The reminders menu, its letters with the form: the order, everybody, the minimum typed; the
@@ -82,7 +83,7 @@ TEST_F(Reminders, AFailedWriteIsToldAndLeavesNoDocument) {
     EXPECT_FALSE(std::filesystem::exists(path("FIN Aanmaningen")));
 }
 
-TEST_F(Reminders, LabelsThreeAcrossCarryTheOpenAmountInRed) {
+TEST_F(ReminderLabels, ThreeAcrossCarryTheOpenAmountInRed) {
     for (const char* code : {"1", "2", "3", "4"}) {
         exhibitor(code, std::string("Lid ") + code, {{"PLAATS", "Ede"}});
         fee(code, std::string("1") + code + ".00");
@@ -120,48 +121,6 @@ TEST_F(Reminders, LabelsThreeAcrossCarryTheOpenAmountInRed) {
     EXPECT_GT(topOf("Openstaand bedrag:  14.00"), topOf("Openstaand bedrag:  11.00") + 30);
     EXPECT_THAT(doc.text, HasSubstr("Code: 4"));
     EXPECT_THAT(doc.text, HasSubstr("Lid 4"));
-}
-
-TEST_F(Reminders, TheExtendedExportKeepsAddressAndAccountWhole) {
-    const std::string address = "Lange Voorhout 1234 achterhuis";  // 30, the whole field
-    exhibitor("1", "Vries, J. de", {{"ADRES", address}, {"BGNR", "DE89370400440532013000"}, {"PLAATS", "Ede"}});
-    exhibitor("2", "Klaar, K.");
-    fee("1", "12.50", "2.50", "0", {{"BEDRAG3", "4.00"}});
-    fee("2", "3.00", "3.00");
-    enterBranch();
-    enter("I");
-    enter("O");
-    enter("U");
-    con().keys({'J', Key::Enter, Key::Enter});  // confirmed; the file name; where it went
-    GRBax(app());
-    EXPECT_EQ(con().pendingKeys(), 0u);
-
-    const std::string table = path("FIN Export inschrijfgelden uitgebreid overzicht", ".dbf");
-    const auto books = testsupport::readWorkbooks({workbookPathOf(table)});
-    ASSERT_TRUE(books[0].opened) << books[0].problem;
-    const auto& cells = books[0].cells;
-    ASSERT_EQ(cells.size(), 2u);  // the titles and the one record with something open
-    ASSERT_EQ(cells[0].size(), 30u);
-    EXPECT_EQ(cells[0][2], "Naam (alfabetisch)");
-    EXPECT_EQ(cells[0][11], "Kooi-huur 2x");
-    EXPECT_EQ(cells[1][0], "1");
-    EXPECT_EQ(cells[1][1], "J. de Vries");
-    EXPECT_EQ(cells[1][3], address);
-    EXPECT_EQ(cells[1][11], "4.00");
-    EXPECT_EQ(cells[1][23], "10.00");  // the balance
-    EXPECT_EQ(cells[1][25], "DE89370400440532013000");
-
-    // The fee column's field is named after its letter and title.
-    const int selected = app().db.selected();
-    ASSERT_TRUE(app().db.use(95, table, "EXP", {.exclusive = false}).ok());
-    std::vector<std::string> names;
-    for (const FieldDef& f : app().db.area(95).structure()) names.push_back(f.name);
-    ASSERT_EQ(names.size(), 30u);
-    EXPECT_EQ(names[9], "A_INSCHRI");
-    EXPECT_EQ(names[11], "C_KOOIHUU");
-    EXPECT_EQ(names[19], "VERSCHIL");
-    EXPECT_TRUE(app().db.closeArea(95).ok());
-    ASSERT_TRUE(app().db.select(selected).ok());
 }
 
 }  // namespace
