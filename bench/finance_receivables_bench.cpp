@@ -9,6 +9,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "finance/fees/fees.hpp"
 #include "finance/finance.hpp"
 #include "finance/receivables/receivables.hpp"
 #include "platform/text/chartools.hpp"
