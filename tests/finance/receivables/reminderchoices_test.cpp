@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "receivables_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::receivablestest {
 namespace {
@@ -89,6 +90,17 @@ TEST_F(ReminderChoices, TheLabelAmountLineTakesItsColourAndSize) {
         EXPECT_EQ(testsupport::openGroups(rtf), 0);
     }
     EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// The twelve fields of the letter form with their proposals, as a whole screen.
+TEST_F(ReminderChoices, TheLetterFormShowsItsProposals) {
+    enterBranch();
+    std::string shown;
+    con().keyboard().setKey(Key::F12, [&] { shown = con().snapshot(); });
+    con().keys({Key::F12, Key::Esc});
+    GRBaea(app());
+    con().keyboard().setKey(Key::F12, {});
+    EXPECT_TRUE(testsupport::matchesPicture(shown, "finance/receivables/pictures/letter_form"));
 }
 
 // Esc on a form makes nothing; a fee table locked by another workstation, with the setting
