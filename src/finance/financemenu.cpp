@@ -8,6 +8,7 @@
 #include "finance/fees/fees.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/posting/posting.hpp"
+#include "finance/receivables/receivables.hpp"
 #include "finance/reports/reports.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -33,6 +34,7 @@ void GRB(App& app) {
                   };
                   reports.printedCards = [](App& a) { GRBdc(a, true); };
                   reports.exportMutations = [](App& a) { GRBde(a); };
+                  reports.paymentSpecification = [](App& a, int mutByExhibitor) { GRBadb(a, mutByExhibitor); };
                   GRBv(app, reports);
               });
         m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", [&app] { GRBc(app); });
@@ -80,7 +82,6 @@ void GRBa(App& app) {
             (void)app.db.current().setOrder(1);  // every table of the branch has an order 1
         };
     };
-    const auto later = [](App& a) { notYetAvailable(a); };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Submenu", "Inschrijfgelden", [&] {
@@ -90,9 +91,9 @@ void GRBa(App& app) {
         m.add("Contributies", "Invoeren, bladeren, berekenen en overzichten van contributies", item(GRBab));
         m.add("Incasso", "Aanmaken en doorboeken incassobestanden", item(GRBac), 2);
         m.add("Overzichten betalingen/openstaand saldo",
-              "Lijsten inschrijfgelden met openstaande posten, lijsten per dagboek", item(later), 13);
-        m.add("Aanmaningen", "Acceptgirokaarten, aanmaningen op blanco papier, etiketten", item(later));
-        m.add("Export inschrijfgeld naar Excel", "Omzetting naar een Excel bestand zonder specificatie", item(later), 2);
+              "Lijsten inschrijfgelden met openstaande posten, lijsten per dagboek", item(GRBad), 13);
+        m.add("Aanmaningen", "Acceptgirokaarten, aanmaningen op blanco papier, etiketten", item(GRBae));
+        m.add("Export inschrijfgeld naar Excel", "Omzetting naar een Excel bestand zonder specificatie", item(GRBax), 2);
         m.add("Einde", "Terug naar vorig menu");
         return m;
     }, options);

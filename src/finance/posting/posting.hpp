@@ -21,6 +21,9 @@ struct SemiPostingReports {
     std::function<void(App& app, const std::string& account, bool vat)> card;
     std::function<void(App& app)> printedCards;     // "Grootboekkaarten"
     std::function<void(App& app)> exportMutations;  // "Export grootboek naar Excel"
+    // "Specificaties betalingen inschrijfgeld", on the copies: FIN current, MUT in order
+    // `mutByExhibitor` on the exhibitor code.
+    std::function<void(App& app, int mutByExhibitor)> paymentSpecification;
 };
 void GRBv(App& app, const SemiPostingReports& reports = {});  // "Na boeken"
 

@@ -40,6 +40,20 @@ bool prepareCopies(App& app, semipost::LedgerCopies& copies) {
     return true;
 }
 
+// The payment specification on the copies: the MUT copy current and unfiltered, the
+// payments of an exhibitor following each other in its exhibitor order; its order by account
+// again afterwards.
+std::function<void(App&)> paymentSpecification(const SemiPostingReports& reports) {
+    if (!reports.paymentSpecification) return {};
+    return [&reports](App& app) {
+        WorkArea& mut = app.db.area(kMutArea);
+        (void)app.db.select(kMutArea);
+        mut.clearFilter();
+        reports.paymentSpecification(app, semipost::kMutCopyOrderByExhibitor);
+        (void)mut.setOrder(semipost::kMutCopyOrderByAccount);
+    };
+}
+
 }  // namespace
 
 void GRBv(App& app, const SemiPostingReports& reports) {
@@ -62,7 +76,8 @@ void GRBv(App& app, const SemiPostingReports& reports) {
               [&app, &reports] { semipost::GRBvBladerenBalans(app, reports.card); });
         m.add("Grootboekkaarten", "Aanmaken overzicht grootboekkaarten na boeken", report(reports.printedCards));
         m.add("Financieel verslag", "Aanmaken overzicht financieel verslag na boeken", later);
-        m.add("Specificaties betalingen inschrijfgeld", "Herkomst alle betalingen met datum boeking", later);
+        m.add("Specificaties betalingen inschrijfgeld", "Herkomst alle betalingen met datum boeking",
+              report(paymentSpecification(reports)));
         m.add("Berekening verschuldigd BTWbedrag",
               "Afdracht over een bepaalde periode op basis van de grootboekmutaties", later);
         m.add("Export grootboek naar Excel", "Omzetting naar een Excel bestand", report(reports.exportMutations), 2);

@@ -28,6 +28,9 @@ enum CopyFile : int {
     mutExhibitorIndex,  // its index on "inzcd"
     kCopyFiles
 };
+// The orders of the MUT copy: by account and date, by exhibitor code.
+constexpr int kMutCopyOrderByAccount = 1;
+constexpr int kMutCopyOrderByExhibitor = 2;
 
 // The copies of one run of "Na boeken". Their names come from the temporary folder and the
 // files are held from the moment they are made, so that the clean-up of left-over temporary
