@@ -1,6 +1,7 @@
 // "Overzichten toegekende prijzen": the menu of the lists, exports and payments of the prizes
 // the judges awarded.
 #include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/clublists/clublists.hpp"
 #include "honourprizes/lists/prizelists.hpp"
 #include "honourprizes/menus.hpp"
 #include "honourprizes/winners/winners.hpp"
@@ -19,7 +20,8 @@ void EPe(App& app) {
         menu.add("Inzenders / uitgifte ereprijzen", "Lijsten EP per inzender en etiketten voor EP",
                  [&app] { EPeb(app, {}); });
         menu.add("Uitbetaling geldprijzen per bank", "De geldprijzen per bank uitbetalen en NIET op de show", later);
-        menu.add("Bonden / speciaalclubs", "Lijsten voor de bonden en speciaalclubs van hun prijzen", later);
+        menu.add("Bonden / speciaalclubs", "Lijsten voor de bonden en speciaalclubs van hun prijzen",
+                 [&app] { EPed(app); });
         menu.add("Fotografenlijst / diploma's", "Uitgebreide lijst voor maken van foto's etc.", [&app] { EPee(app); });
         menu.add("Export naar Excel", "Omzetting naar een Excel bestand voor o.a. samenvoegen in Word",
                  [&app] { EPef(app); }, 2);
