@@ -3,8 +3,6 @@
 // first, each to a file of its own in a folder of the run below the temporary folder; then EPI
 // is released and the mails go out with their pauses. The folder goes at the end of the run,
 // however it ends.
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "honourprizes/basefile/basefile.hpp"
@@ -27,37 +25,6 @@ namespace {
 
 constexpr int kMailByClubGroupCode = 18;
 const char* const kClubAttachment = "Opgave ereprijzen.rtf";
-
-// The folder of one mail run: a folder per club, each with the club's attachment under the
-// name the club receives. Removed with everything in it when the run ends.
-class ClubMailFolder {
-public:
-    explicit ClubMailFolder(const std::string& temporary) {
-        std::string pattern = cp850ToUtf8(temporary);
-        if (!pattern.empty() && pattern.back() != '/') pattern += '/';
-        pattern += std::string(kTempFilePrefix) + "XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-    }
-    ~ClubMailFolder() {
-        if (folder_.empty()) return;
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    ClubMailFolder(const ClubMailFolder&) = delete;
-    ClubMailFolder& operator=(const ClubMailFolder&) = delete;
-
-    bool made() const { return !folder_.empty(); }
-    // The attachment of the n-th club; empty when its folder cannot be made.
-    std::string attachment(std::size_t n) const {
-        const std::string club = folder_ + "/" + std::to_string(n);
-        std::error_code ec;
-        if (!std::filesystem::create_directory(club, ec)) return {};
-        return utf8ToCp850(club) + "/" + kClubAttachment;
-    }
-
-private:
-    std::string folder_;  // UTF-8
-};
 
 struct ClubMail {
     std::string address;
@@ -105,7 +72,7 @@ std::string clubMailBody(const App& app, const ClubMail& club, const std::string
 // Writes the list of every club with a usable address, each to its own attachment. False when
 // the writing stopped before the end (a break-off, a failed write or read, told); the lists
 // written whole before it are in `mails`.
-bool writeClubLists(App& app, const ClubChoice& choice, const ClubMailFolder& folder, std::vector<ClubMail>& mails) {
+bool writeClubLists(App& app, const ClubChoice& choice, const MailFolder& folder, std::vector<ClubMail>& mails) {
     WorkArea& epi = app.db.area(kEpiArea);
     Status read = useTemporaryEpiOrder(app, kMailByClubGroupCode);
     if (!read.ok()) {
@@ -135,7 +102,7 @@ bool writeClubLists(App& app, const ClubChoice& choice, const ClubMailFolder& fo
             while (read.ok() && !epi.eof() && epi.text("SPECCD") == club) read = epi.skip(1);
             continue;
         }
-        mail.attachment = folder.attachment(mails.size() + 1);
+        mail.attachment = folder.file(kClubAttachment, std::to_string(mails.size() + 1));
         out.cBestand = mail.attachment;
         if (mail.attachment.empty() || !PREPAIRRTFBESTAND(app, out)) return false;  // told there
         if (!out.RTFWRITE(writer.documentStart()) || !writer.club(walk) || !out.RTFWRITE(app.rtf.rtf_enddoc)) {
@@ -158,7 +125,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     if (!readClubMailForm(app, answers)) return;
     if (!showAccountPresent(app, answers.choice)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
-    const ClubMailFolder folder(app.folders.cMapTemp);
+    const MailFolder folder(app.folders.cMapTemp);
     if (!folder.made()) {
         DBUNLOCKALL(app);
         MEDEDELING(app, "De tijdelijke map " + app.folders.cMapTemp + " kan niet worden beschreven; er is niets gemaild.",

@@ -7,38 +7,12 @@
 #include <set>
 
 #include "clublists_fixture.hpp"
+#include "support/mail_text.hpp"
 
 namespace zandor::prizetest {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string decodedBase64(const std::string& text) {
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    int bits = 0;
-    unsigned value = 0;
-    for (char c : text) {
-        const std::size_t at = alphabet.find(c);
-        if (at == std::string::npos) continue;
-        value = (value << 6) | static_cast<unsigned>(at);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((value >> bits) & 0xFF);
-        }
-    }
-    return out;
-}
-
-// The base64 part of a mail that follows `after`.
-std::string partAfter(const std::string& mail, const std::string& after) {
-    const std::size_t named = mail.find(after);
-    if (named == std::string::npos) return {};
-    const std::size_t start = mail.find("\r\n\r\n", named);
-    const std::size_t end = mail.find("\r\n--", start);
-    return decodedBase64(mail.substr(start + 4, end - start - 4));
-}
 
 std::set<std::string> filesIn(const std::string& folder) {
     std::set<std::string> names;
@@ -125,8 +99,8 @@ TEST_F(ClubMail, EachClubGetsItsOwnListAndTheRefusedAreListed) {
     EXPECT_THAT(sentMails[0], HasSubstr("To: twaalf@club.nl"));
     EXPECT_THAT(sentMails[0], HasSubstr("Subject: Opgave ereprijzen Kleindiershow"));
     EXPECT_THAT(sentMails[1], HasSubstr("To: vijftien@club.nl"));
-    const std::string twaalf = partAfter(sentMails[0], "Opgave ereprijzen.rtf");
-    const std::string vijftien = partAfter(sentMails[1], "Opgave ereprijzen.rtf");
+    const std::string twaalf = testsupport::mailPartAfter(sentMails[0], "Opgave ereprijzen.rtf");
+    const std::string vijftien = testsupport::mailPartAfter(sentMails[1], "Opgave ereprijzen.rtf");
     EXPECT_THAT(twaalf, HasSubstr("Prijs van twaalf"));
     EXPECT_THAT(vijftien, HasSubstr("Prijs van vijftien"));
     for (const char* other : {"vijftien", "veertien", "dertien"}) EXPECT_THAT(twaalf, Not(HasSubstr(other))) << other;
@@ -151,7 +125,7 @@ TEST_F(ClubMail, TheExtraMessageStandsBetweenTheTextAndTheGreeting) {
         runMail(hooks, c.typed, {});
         const std::vector<std::string> sentMails = mails();
         ASSERT_EQ(sentMails.size(), 1u);
-        const std::string body = partAfter(sentMails[0], "Content-Transfer-Encoding: base64");
+        const std::string body = testsupport::mailPartAfter(sentMails[0], "Content-Transfer-Encoding: base64");
         EXPECT_THAT(body, HasSubstr("Beste Secretaris Twaalf,\r\n\r\nBijgaand ontvangt u de opgave ereprijzen van "
                                     "Kleindiershow te "));
         EXPECT_THAT(body, HasSubstr("voor uw vereniging. Bij vragen kunt u contact opnemen met de (diergroep)secretaris "

@@ -156,5 +156,34 @@ TEST_F(WinnerLabels, TheAddressExportHasARowPerWinner) {
     EXPECT_THAT(marks(), ::testing::ElementsAre("   12|J", "   13|J", "   14|J", "   15|J", "   16|N"));
 }
 
+// A write of the marks that fails: every mark stays as it was, the user is told which table,
+// and no labels are made.
+TEST_F(WinnerLabels, AFailedMarkLeavesTheMarksAsTheyWere) {
+    const std::vector<std::string> before = marks();
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE("failing write " + std::to_string(failing));
+        testsupport::DoorStation<testsupport::RecordingConsole> door(folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600));
+        testsupport::workOnShowT(door.app);
+        door.app.user.m_map_tekst = tekst;
+        door.app.user.m_DefaultGroepen = "";
+        ASSERT_TRUE(EpOpenDbf(door.app));
+        ASSERT_TRUE(door.app.db.select(kEpiArea).ok());
+        EPRelatie(door.app, 2);
+        door.con.keysOnlyForWaits();
+        int writes = 0;
+        door.io.onCall([&](std::string_view call, const std::string& path) {
+            if (door.io.failing()) door.io.disarm();
+            if (call == "write" && path.ends_with("/inz.dat") && ++writes == failing) door.io.failAt(door.io.calls() + 1);
+        });
+        labelForm(door.con, "3", {" 4"});
+        EPebf(door.app);
+        EXPECT_TRUE(door.con.showed("De markering van de winnaars is niet opgeslagen"));
+        EXPECT_FALSE(documentMade(kLabelsTitle));
+        EXPECT_EQ(door.app.db.selected(), kEpiArea);
+        EXPECT_FALSE(door.app.db.area(kInzArea).fileLocked());
+        EXPECT_EQ(marks(), before);
+    }
+}
+
 }  // namespace
 }  // namespace zandor::prizetest
