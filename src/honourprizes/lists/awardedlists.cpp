@@ -134,6 +134,16 @@ bool AwardedListRun::open(int orderType, const Filter& filter, const TempIndexOp
     return true;
 }
 
+bool AwardedListRun::reorder(int order) {
+    read_ = epi().setOrder(order);
+    if (read_.ok()) read_ = epi().goTop();
+    if (read_.ok()) return true;
+    reportShowTableFailure(app_, kEpiArea, read_);
+    run_.abandon();
+    close();
+    return false;
+}
+
 bool AwardedListRun::write(std::string_view text) { return open_ && !brokenOff_ && run_.RTFWRITE(text); }
 
 bool AwardedListRun::stopRequested(std::string_view work) {

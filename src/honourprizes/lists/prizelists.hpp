@@ -187,6 +187,8 @@ public:
     App& app() { return app_; }
     WorkArea& epi();
     const RtfPieces& p() const;
+    // EPI read in its own order `order` instead, from its first row (the filter stays).
+    bool reorder(int order);
 
     bool write(std::string_view text);
     // Esc typed: the user is asked whether to stop `work`; when he does, the document ends.

@@ -7,8 +7,8 @@ namespace {
 using Overviews = PrizeListTest;
 
 TEST_F(Overviews, ReachedFromTheAwardingMenuWithEveryList) {
-    // "3" the awarding menu, "5" its overviews, "6" an export not there yet.
-    con().keys({'3', '5', '6', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    // "3" the awarding menu, "5" its overviews, "3" the payments not there yet.
+    con().keys({'3', '5', '3', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
     Ep(app());
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("Overzichten toegekende prijzen"));

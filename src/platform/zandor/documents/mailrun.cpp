@@ -1,12 +1,15 @@
 #include "platform/zandor/documents/mailrun.hpp"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/forms/read.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/modalbox.hpp"
 
@@ -133,6 +136,29 @@ void mailAddress(App& app, std::string_view address) {
     if (to.empty()) return;
     if (SHELLOPENMAIL(to, app.user.m_Cc, app.user.m_Bcc, "", "") == OpenOutcome::notOpened)
         MEDEDELING(app, "Er is geen e-mailprogramma gevonden. E-mailadres: " + to, "Attentie");
+}
+
+MailFolder::MailFolder(const std::string& temporary) {
+    std::string pattern = cp850ToUtf8(temporary);
+    if (!pattern.empty() && pattern.back() != '/') pattern += '/';
+    pattern += std::string(kTempFilePrefix) + "XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
+}
+
+MailFolder::~MailFolder() {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);  // what cannot be removed stays in the temporary folder
+}
+
+std::string MailFolder::file(std::string_view name, std::string_view sub) const {
+    std::string folder = folder_;
+    if (!sub.empty()) {
+        folder += "/" + cp850ToUtf8(sub);
+        std::error_code ec;
+        if (!std::filesystem::create_directory(folder, ec)) return {};
+    }
+    return utf8ToCp850(folder) + "/" + std::string(name);
 }
 
 }  // namespace zandor

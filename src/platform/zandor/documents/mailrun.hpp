@@ -98,6 +98,25 @@ private:
     std::vector<std::string> refused_;
 };
 
+// The folder of a mail run's attachments: a folder of its own below the temporary folder
+// (code page 850 path), removed with everything in it when the run ends, however it ends. The
+// attachments keep the name the recipient sees; each recipient's may have a subfolder.
+class MailFolder {
+public:
+    explicit MailFolder(const std::string& temporary);
+    ~MailFolder();
+    MailFolder(const MailFolder&) = delete;
+    MailFolder& operator=(const MailFolder&) = delete;
+
+    bool made() const { return !folder_.empty(); }
+    // The path (code page 850) of `name` in the folder, or in its new subfolder `sub`; empty
+    // when that subfolder cannot be made.
+    std::string file(std::string_view name, std::string_view sub = {}) const;
+
+private:
+    std::string folder_;  // UTF-8
+};
+
 // A new message to `address` in the user's mail program (F12 of forms and browsers).
 void mailAddress(App& app, std::string_view address);
 
