@@ -3,6 +3,7 @@
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/lists/prizelists.hpp"
 #include "honourprizes/menus.hpp"
+#include "honourprizes/moneyprizes/moneyprizes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -16,7 +17,8 @@ void EPe(App& app) {
         const auto later = [&app] { notYetAvailable(app); };
         menu.add("Lijsten voor de catalogus", "Overzichten voor de catalogus (kort en uitgebreid)", [&app] { EPea(app); });
         menu.add("Inzenders / uitgifte ereprijzen", "Lijsten EP per inzender en etiketten voor EP", later);
-        menu.add("Uitbetaling geldprijzen per bank", "De geldprijzen per bank uitbetalen en NIET op de show", later);
+        menu.add("Uitbetaling geldprijzen per bank", "De geldprijzen per bank uitbetalen en NIET op de show",
+                 [&app] { EPec(app); });
         menu.add("Bonden / speciaalclubs", "Lijsten voor de bonden en speciaalclubs van hun prijzen", later);
         menu.add("Fotografenlijst / diploma's", "Uitgebreide lijst voor maken van foto's etc.", [&app] { EPee(app); });
         menu.add("Export naar Excel", "Omzetting naar een Excel bestand voor o.a. samenvoegen in Word", later, 2);

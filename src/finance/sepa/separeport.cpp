@@ -2,6 +2,7 @@
 // uploading it to the bank, with a line per item.
 #include "finance/sepa/sepafile.hpp"
 #include "platform/docs/rtf.hpp"
+#include "platform/docs/sepatext.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
@@ -89,7 +90,7 @@ std::string itemLine(App& app, const WorkArea& fin, const WorkArea& inz) {
 
 bool printBatchReport(App& app, const CollectionFile& file) {
     RtfRun run;
-    run.cBestand = "INC Specificatie incasso bij " + file.path.substr(file.path.find_last_of("/\\") + 1);
+    run.cBestand = "INC Specificatie incasso bij " + sepaBaseName(file.path);
     if (!PREPAIRPRINTTOFILE(app, run)) return false;
     const RtfPieces& p = app.rtf;
     const std::string page = pageSetupString({.landscape = true, .footnotes = false});
