@@ -73,6 +73,29 @@ TEST(SepaText, AmountsDatesIdentifiersAndFileNamesAsTheFilesWriteThem) {
     EXPECT_EQ(sepaBaseName("/a/b/Betalingen.xml"), "Betalingen.xml");
     EXPECT_EQ(sepaBaseName("C:\\tekst\\x.xml"), "x.xml");
     EXPECT_EQ(sepaBaseName("x.xml"), "x.xml");
+    EXPECT_EQ(sepaAccountOnPaper("NL91ABNA0417164300"), "NL91 ABNA 0417 1643 00");
+    EXPECT_EQ(sepaAccountOnPaper(" DE89370400440532013000 "), "DE89370400440532013000");
+    EXPECT_EQ(sepaAccountInGroups("DE89370400440532013000"), "DE89 3704 0044 0532 0130 00");
+    EXPECT_EQ(sepaAccountInGroups(""), "");
+}
+
+// The temporary name of a file written whole and put in place when its records are marked.
+TEST(SepaText, TheNameALeftTemporaryFileStandsFor) {
+    struct Case {
+        const char* temp;
+        const char* name;
+    };
+    const Case cases[] = {
+        {".Incasso ABNA 2026-12-16 001.xml.a1B2c3", "Incasso ABNA 2026-12-16 001.xml"},
+        {".Betalingen ABNA 16-12-2026 001.xml.Xy09Zq", ""},  // another prefix
+        {"Incasso ABNA 2026-12-16 001.xml.a1B2c3", ""},       // not hidden
+        {".Incasso ABNA 2026-12-16 001.xml.a1B2c", ""},       // five letters
+        {".Incasso ABNA 2026-12-16 001.xml.a1B2c!", ""},
+        {".Incasso ABNA 2026-12-16 001.rtf.a1B2c3", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sepaSettledName(c.temp, "Incasso"), c.name) << c.temp;
+    EXPECT_EQ(sepaSettledName(".Betalingen ABNA 16-12-2026 001.xml.Xy09Zq", "Betalingen"),
+              "Betalingen ABNA 16-12-2026 001.xml");
 }
 
 TEST(SepaText, XmlLinesCloseWithTheElementsNameAndEndEveryLine) {

@@ -21,11 +21,6 @@ TabStops reportTabs() {
     return {leftTab(850), leftTab(3400), rightTab(6800), rightTab(8500), leftTab(8783), leftTab(11900), rightTab(15300)};
 }
 
-std::string creditorAccountOnPaper(const std::string& iban) {
-    if (Len(AllTrim(iban)) > 18) return AllTrim(iban);
-    return AllTrim(Transform(iban, "@R XXXX XXXX XXXX XXXX XX"));
-}
-
 std::string kindText(DebitStatus kind) {
     switch (kind) {
         case DebitStatus::First: return "Doorlopend 1e keer";
@@ -58,7 +53,7 @@ std::string reportSummary(App& app, const CollectionFile& file) {
            paragraphOf(p, "20", "Batchverslag incasso-opdrachten " + DTOC(file.runDate, true)) +
            line("Soort incasso", kindText(file.kind)) + line("Opdrachtgever", s.mm_cShowNaam) +
            unlabelled(s.mm_cShowAdres) + unlabelled(s.mm_cShowPostcode + "  " + s.mm_cShowPlaats) +
-           line("Rekeningnummer opdrachtgever", creditorAccountOnPaper(s.mm_cShowBank)) +
+           line("Rekeningnummer opdrachtgever", sepaAccountOnPaper(s.mm_cShowBank)) +
            line("Totaalbedrag", "", kSepaEuro + RTFCONVERT(AllTrim(ESTR(file.total, 13, 2)))) +
            line("Aantal opdrachten", AllTrim(ESTR(static_cast<double>(file.items.size()), 13, 0))) +
            line("Verwerkingsdatum", DTOC(file.processingDate, true)) + line("Batchkenmerk", file.pmtInfId) +

@@ -21,13 +21,6 @@ TabStops transferReportTabs() {
     return {leftTab(850), leftTab(3400), rightTab(6800), leftTab(7367), leftTab(10200)};
 }
 
-// An IBAN whole, in groups of four characters.
-std::string ibanInGroups(const std::string& iban) {
-    std::string out;
-    for (std::size_t i = 0; i < iban.size(); i += 4) out += (out.empty() ? "" : " ") + iban.substr(i, 4);
-    return out;
-}
-
 std::string transferReportPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
@@ -53,9 +46,7 @@ std::string transferSummary(App& app, const TransferFile& file) {
         paragraphOf(p, "20", "Batchverslag betaalopdrachten " + DTOC(file.runDate, true)) +
         line("Opdrachtgever", s.mm_cShowNaam) + unlabelled(s.mm_cShowAdres) +
         unlabelled(s.mm_cShowPostcode + "  " + s.mm_cShowPlaats) +
-        line("Rekeningnummer opdrachtgever",
-             Len(AllTrim(s.mm_cShowBank)) > 18 ? AllTrim(s.mm_cShowBank)
-                                               : AllTrim(Transform(s.mm_cShowBank, "@R XXXX XXXX XXXX XXXX XX"))) +
+        line("Rekeningnummer opdrachtgever", sepaAccountOnPaper(s.mm_cShowBank)) +
         line("Totaalbedrag", "", kTransferEuro + RTFCONVERT(AllTrim(ESTR(file.total, 13, 2)))) +
         line("Aantal opdrachten", AllTrim(ESTR(static_cast<double>(file.payments.size()), 13, 0))) +
         line("Verwerkingsdatum", DTOC(file.processingDate, true)) + line("Batchkenmerk", file.pmtInfId) +
@@ -73,7 +64,7 @@ std::string transferLine(App& app, const WorkArea& epi, const WorkArea& inz, con
     if (!inz.eof() && inz.text("JEUGD") == Session::ja) code += Session::ja;
     return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstVerrySmall) +
            tabbed(p, {code, AllTrim(sepaName(AllTrim(inz.text("NAAM")))), AllTrim(inz.text("PLAATS")),
-                      AllTrim(ESTR(epi.money("BEDRAG"), 12, 2)), ibanInGroups(payeeIban(inz)), last}) +
+                      AllTrim(ESTR(epi.money("BEDRAG"), 12, 2)), sepaAccountInGroups(payeeIban(inz)), last}) +
            p.rtf_eind;
 }
 

@@ -1,7 +1,14 @@
 #include "platform/docs/sepatext.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "platform/tables/fileio.hpp"
+#include "platform/tables/status.hpp"
 #include "platform/text/cp850.hpp"
 
 namespace zandor {
@@ -108,9 +115,70 @@ std::string sepaFileName(std::string_view prefix, std::string_view iban, std::st
     return std::string(prefix) + " " + std::string(bank) + " " + std::string(dateText) + " " + seq + ".xml";
 }
 
+std::string sepaAccountInGroups(std::string_view iban) {
+    std::string out;
+    for (std::size_t i = 0; i < iban.size(); i += 4) {
+        if (!out.empty()) out += ' ';
+        out += iban.substr(i, 4);
+    }
+    return out;
+}
+
+std::string sepaAccountOnPaper(std::string_view iban) {
+    std::string trimmed(iban);
+    trimmed.erase(0, trimmed.find_first_not_of(' '));
+    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    return trimmed.size() > 18 ? trimmed : sepaAccountInGroups(trimmed);
+}
+
 std::string sepaBaseName(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::vector<std::string> sepaXmlValues(std::string_view xml, std::string_view tag) {
+    std::vector<std::string> out;
+    const std::string open = "<" + std::string(tag) + ">", close = "</" + std::string(tag) + ">";
+    for (std::size_t at = xml.find(open); at != std::string_view::npos; at = xml.find(open, at + 1)) {
+        const std::size_t from = at + open.size(), to = xml.find(close, from);
+        if (to == std::string_view::npos) break;
+        out.emplace_back(xml.substr(from, to - from));
+    }
+    return out;
+}
+
+std::string sepaSettledName(std::string_view tempName, std::string_view prefix) {
+    constexpr std::size_t unique = 6;
+    const std::string start = "." + std::string(prefix) + " ";
+    if (!tempName.starts_with(start) || tempName.size() < 1 + 4 + 1 + unique) return {};
+    const std::string target(tempName.substr(1, tempName.size() - 1 - 1 - unique));
+    const bool alnum = std::all_of(tempName.end() - unique, tempName.end(),
+                                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return target.ends_with(".xml") && tempName[tempName.size() - unique - 1] == '.' && alnum ? target : std::string();
+}
+
+std::vector<std::string> leftSepaFiles(const std::string& folder, std::string_view prefix) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> left;
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return left;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (!sepaSettledName(it->path().filename().string(), prefix).empty()) left.push_back(it->path().filename().string());
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
+Status settleLeftSepaFile(const std::string& folder, const std::string& tempName, FileIo& io,
+                          const std::function<std::optional<bool>(const std::string& xml)>& committed) {
+    const std::string temp = folder + tempName;
+    const std::string target = folder + sepaSettledName(tempName, tempName.substr(1, tempName.find(' ') - 1));
+    std::ifstream in(temp, std::ios::binary);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) return {};  // not readable now: it waits
+    const std::optional<bool> done = committed(xml);
+    if (!done) return {};
+    std::error_code ec;
+    return *done && !std::filesystem::exists(target, ec) ? io.rename(temp, target) : io.remove(temp);
 }
 
 SepaXmlLines& SepaXmlLines::element(std::string_view tag, std::string_view value) {

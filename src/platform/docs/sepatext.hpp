@@ -7,13 +7,19 @@
 //   x.open("Cdtr").element("Nm", sepaName(naam)).close("Cdtr");   // names: the bank's characters
 //   x.element("MndtId", sepaXmlText(mandaat));                     // references as held, escaped
 //   x.element("InstdAmt Ccy=\"EUR\"", sepaAmount(bedrag));
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
 
 namespace zandor {
+
+class FileIo;
+class Status;
 
 // The characters a SEPA file takes in names and descriptions: the letters A to Z and a to z,
 // the digits and / - ? : ( ) . , ' + and the blank.
@@ -47,8 +53,33 @@ std::string sepaPaymentInfoId(std::string_view iban, const Date& day, int second
 // 8), a blank, `dateText`, a blank, the number in three digits and ".xml":
 // "Incasso ABNA 2026-12-16 001.xml".
 std::string sepaFileName(std::string_view prefix, std::string_view iban, std::string_view dateText, int number);
+// The account of the party that sends a file, as its batch report prints it: up to 18
+// characters in groups of four ("NL91 ABNA 0417 1643 00"), a longer one whole without blanks.
+std::string sepaAccountOnPaper(std::string_view iban);
+// An account whole, in groups of four characters.
+std::string sepaAccountInGroups(std::string_view iban);
 // The file name of a path without its folder ("/" or "\\").
 std::string sepaBaseName(std::string_view path);
+
+// The text of each `<tag>` element of an XML file, in order (an element left open ends the list).
+std::vector<std::string> sepaXmlValues(std::string_view xml, std::string_view tag);
+
+// A SEPA file is written under a temporary name beside its own, "." + its name + "." + six
+// letters or digits, and takes its name once the records it stands for are marked. A
+// workstation that died in between leaves it finished under that name:
+//
+//   for (const std::string& left : leftSepaFiles(folder, "Incasso"))     // before taking the lock
+//       settleLeftSepaFile(folder, left, io, [&](const std::string& xml) { return marked(xml); });
+//
+// The name a temporary file of a file beginning with `prefix` stands for; empty for any other.
+std::string sepaSettledName(std::string_view tempName, std::string_view prefix);
+// The temporary files of such files in `folder`, by name.
+std::vector<std::string> leftSepaFiles(const std::string& folder, std::string_view prefix);
+// Reads the left file `tempName` of `folder` and asks `committed` about its text: true, it takes
+// its name (unless a file of that name exists: then it is removed); false, it is removed; nothing
+// (or a file that cannot be read now), it waits. The failure of the rename or removal.
+Status settleLeftSepaFile(const std::string& folder, const std::string& tempName, FileIo& io,
+                          const std::function<std::optional<bool>(const std::string& xml)>& committed);
 
 // The lines of a SEPA XML file, each element on a line of its own ending in `lineEnd`.
 class SepaXmlLines {
