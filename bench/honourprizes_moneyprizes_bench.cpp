@@ -36,6 +36,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         s.mm_cShowPlaats = "Zandvoort";
         s.mm_cShowBank = "NL91ABNA0417164300";
         s.mm_cShowBic = "ABNANL2A";
+        (void)UsersFile{}.write(*app);
         (void)saveUsers(*app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); });
         addMany(kInzArea, kWinners, [](WorkArea& a, int i) {
             (void)a.putText("INZCD", PADLEFT(std::to_string(i), 5));
