@@ -4,6 +4,7 @@
 #include "honourprizes/clublists/clublists.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "honourprizes/lists/prizelists.hpp"
+#include "honourprizes/moneyprizes/moneyprizes.hpp"
 #include "honourprizes/winners/winners.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -15,11 +16,11 @@ void EPe(App& app) {
     EPRelatie(app, 2);
     runMenu(app, "Overzichten toegekende prijzen", "Verwerken toegekende prijzen", [&app] {
         Menu menu;
-        const auto later = [&app] { notYetAvailable(app); };
         menu.add("Lijsten voor de catalogus", "Overzichten voor de catalogus (kort en uitgebreid)", [&app] { EPea(app); });
         menu.add("Inzenders / uitgifte ereprijzen", "Lijsten EP per inzender en etiketten voor EP",
-                 [&app] { EPeb(app, {}); });
-        menu.add("Uitbetaling geldprijzen per bank", "De geldprijzen per bank uitbetalen en NIET op de show", later);
+                 [&app] { EPeb(app, EPebc); });
+        menu.add("Uitbetaling geldprijzen per bank", "De geldprijzen per bank uitbetalen en NIET op de show",
+                 [&app] { EPec(app); });
         menu.add("Bonden / speciaalclubs", "Lijsten voor de bonden en speciaalclubs van hun prijzen",
                  [&app] { EPed(app); });
         menu.add("Fotografenlijst / diploma's", "Uitgebreide lijst voor maken van foto's etc.", [&app] { EPee(app); });

@@ -33,5 +33,76 @@ TEST(SepaText, NamesKeepOnlyTheBanksCharactersAndValuesAreEscapedForXml) {
     }
 }
 
+// Names keep their letters: accents are taken off, ß and æ are spelled out, "&" becomes "+",
+// and what has no plain form is dropped, never anything that would need escaping.
+TEST(SepaText, NamesAreSpelledInPlainLettersBeforeTheyAreReduced) {
+    struct Case {
+        const char* utf8;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"M\u00fcller & Zn", "Muller + Zn"},
+        {"Vri\u00ebs, J. de", "Vries, J. de"},
+        {"\u00c9mile Stra\u00dfe", "Emile Strasse"},
+        {"\u00c5se \u00d8stby \u00e6 \u00e7a \u00c9", "Ase Ostby ae ca E"},
+        {"Fran\u00e7ois \u00f1 \u00ee \u00fd \u00ff", "Francois n i y y"},
+        {"<a>\"b\";c_d=e \u00a3 \u00d7", "abcde  "},
+        {"\u00e9\u00e8\u00ea\u00eb\u00e0\u00e1\u00e2\u00e4\u00f3\u00f6\u00fa\u00fc", "eeeeaaaaoouu"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const std::string cp = utf8ToCp850(c.utf8);
+        EXPECT_EQ(sepaName(cp), c.name);
+        EXPECT_EQ(sepaCharacters(sepaName(cp)), sepaName(cp));
+    }
+}
+
+TEST(SepaText, AmountsDatesIdentifiersAndFileNamesAsTheFilesWriteThem) {
+    EXPECT_EQ(sepaAmount(Money::cents(0)), "0.00");
+    EXPECT_EQ(sepaAmount(Money::cents(123456789)), "1234567.89");
+    EXPECT_EQ(sepaAmount(Money::cents(5)), "0.05");
+    const Date day = Date::fromYmd(2026, 3, 7);
+    EXPECT_EQ(sepaDate(day), "2026-03-07");
+    EXPECT_EQ(sepaDateTime(day, 9 * 3600 + 5 * 60 + 3), "2026-03-07T09:05:03");
+    EXPECT_EQ(sepaPaymentInfoId("NL91ABNA0417164300", day, 13 * 3600 + 59), "NL91ABNA0417164300-20260307130059");
+    // Only the first 18 characters of a longer IBAN, only the bank's characters.
+    EXPECT_EQ(sepaPaymentInfoId("DE89370400440532013000", day, 0), "DE8937040044053201-20260307000000");
+    EXPECT_EQ(sepaFileName("Betalingen", "NL91ABNA0417164300", "07-03-2026", 12), "Betalingen ABNA 07-03-2026 012.xml");
+    EXPECT_EQ(sepaFileName("Incasso", "", "2026-03-07", 1), "Incasso  2026-03-07 001.xml");
+    EXPECT_EQ(sepaBaseName("/a/b/Betalingen.xml"), "Betalingen.xml");
+    EXPECT_EQ(sepaBaseName("C:\\tekst\\x.xml"), "x.xml");
+    EXPECT_EQ(sepaBaseName("x.xml"), "x.xml");
+    EXPECT_EQ(sepaAccountOnPaper("NL91ABNA0417164300"), "NL91 ABNA 0417 1643 00");
+    EXPECT_EQ(sepaAccountOnPaper(" DE89370400440532013000 "), "DE89370400440532013000");
+    EXPECT_EQ(sepaAccountInGroups("DE89370400440532013000"), "DE89 3704 0044 0532 0130 00");
+    EXPECT_EQ(sepaAccountInGroups(""), "");
+}
+
+// The temporary name of a file written whole and put in place when its records are marked.
+TEST(SepaText, TheNameALeftTemporaryFileStandsFor) {
+    struct Case {
+        const char* temp;
+        const char* name;
+    };
+    const Case cases[] = {
+        {".Incasso ABNA 2026-12-16 001.xml.a1B2c3", "Incasso ABNA 2026-12-16 001.xml"},
+        {".Betalingen ABNA 16-12-2026 001.xml.Xy09Zq", ""},  // another prefix
+        {"Incasso ABNA 2026-12-16 001.xml.a1B2c3", ""},       // not hidden
+        {".Incasso ABNA 2026-12-16 001.xml.a1B2c", ""},       // five letters
+        {".Incasso ABNA 2026-12-16 001.xml.a1B2c!", ""},
+        {".Incasso ABNA 2026-12-16 001.rtf.a1B2c3", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sepaSettledName(c.temp, "Incasso"), c.name) << c.temp;
+    EXPECT_EQ(sepaSettledName(".Betalingen ABNA 16-12-2026 001.xml.Xy09Zq", "Betalingen"),
+              "Betalingen ABNA 16-12-2026 001.xml");
+}
+
+TEST(SepaText, XmlLinesCloseWithTheElementsNameAndEndEveryLine) {
+    SepaXmlLines x("\r\n");
+    x.open("Amt").element("InstdAmt Ccy=\"EUR\"", "1.00").close("Amt");
+    EXPECT_EQ(std::move(x).text(), "<Amt>\r\n<InstdAmt Ccy=\"EUR\">1.00</InstdAmt>\r\n</Amt>\r\n");
+}
+
 }  // namespace
 }  // namespace zandor

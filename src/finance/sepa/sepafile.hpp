@@ -32,8 +32,6 @@ struct CollectionFile {
 std::string kindCode(DebitStatus kind);
 std::string sequenceType(DebitStatus kind);
 
-// "yyyy-mm-dd".
-std::string isoDate(const Date& day);
 // "Incasso " + characters 5 to 8 of the creditor's IBAN + " " + yyyy-mm-dd + " " + the
 // three-digit number + ".xml".
 std::string collectionFileName(const ShowSettings& show, const Date& runDate, int number);

@@ -1,7 +1,5 @@
 // The lines of the collection file: every element on a line of its own, names and descriptions
 // in the bank's characters, every other value escaped for XML.
-#include <cstdio>
-
 #include "finance/sepa/sepafile.hpp"
 #include "platform/docs/sepatext.hpp"
 #include "platform/text/xbase.hpp"
@@ -11,36 +9,6 @@
 #include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
-
-namespace {
-
-// Builds the lines of a piece.
-class XmlLines {
-public:
-    XmlLines& open(std::string_view tag) { return line("<" + std::string(tag) + ">"); }
-    XmlLines& close(std::string_view tag) { return line("</" + std::string(tag) + ">"); }
-    // An element with its value, already fit for XML.
-    XmlLines& element(std::string_view tag, std::string_view value) {
-        return line("<" + std::string(tag) + ">" + std::string(value) + "</" + std::string(tag) + ">");
-    }
-    XmlLines& line(const std::string& text) {
-        text_ += text;
-        text_ += Session::cLineFeed;
-        return *this;
-    }
-    std::string text() && { return std::move(text_); }
-
-private:
-    std::string text_;
-};
-
-std::string twoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-}  // namespace
 
 std::string kindCode(DebitStatus kind) { return std::string(debitStatusCode(kind)); }
 
@@ -52,34 +20,26 @@ std::string sequenceType(DebitStatus kind) {
     }
 }
 
-std::string isoDate(const Date& day) {
-    return std::to_string(day.year()) + "-" + twoDigits(day.month()) + "-" + twoDigits(day.day());
-}
-
 std::string collectionFileName(const ShowSettings& show, const Date& runDate, int number) {
-    char seq[8];
-    std::snprintf(seq, sizeof seq, "%03d", number);
-    return "Incasso " + SubStr(show.mm_cShowBank, 5, 4) + " " + isoDate(runDate) + " " + seq + ".xml";
+    return sepaFileName("Incasso", show.mm_cShowBank, sepaDate(runDate), number);
 }
 
 std::string paymentInfoId(const ShowSettings& show, const Date& runDate, int startSeconds) {
-    const int h = startSeconds / 3600, m = startSeconds / 60 % 60, s = startSeconds % 60;
-    return sepaCharacters(Left(show.mm_cShowBank, 18) + "-" + DTOS(runDate) + twoDigits(h) + twoDigits(m) +
-                          twoDigits(s));
+    return sepaPaymentInfoId(show.mm_cShowBank, runDate, startSeconds);
 }
 
 std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file, const std::string& createdTime) {
-    const std::string name = file.path.substr(file.path.find_last_of("/\\") + 1);
-    XmlLines x;
+    const std::string name = sepaBaseName(file.path);
+    SepaXmlLines x(Session::cLineFeed);
     x.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
         .line("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\" "
               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">")
         .open("CstmrDrctDbtInitn")
         .open("GrpHdr")
         .element("MsgId", sepaXmlText(name))
-        .element("CreDtTm", isoDate(file.runDate) + "T" + createdTime)
+        .element("CreDtTm", sepaDate(file.runDate) + "T" + createdTime)
         .element("NbOfTxs", std::to_string(file.items.size()))
-        .element("CtrlSum", file.total.toString(2))
+        .element("CtrlSum", sepaAmount(file.total))
         .open("InitgPty")
         .element("Nm", sepaCharacters(show.mm_cShowNaam))
         .close("InitgPty")
@@ -88,7 +48,7 @@ std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& fil
 }
 
 std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& file) {
-    XmlLines x;
+    SepaXmlLines x(Session::cLineFeed);
     x.open("PmtInf")
         .element("PmtInfId", file.pmtInfId)
         .element("PmtMtd", "DD")
@@ -97,7 +57,7 @@ std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& fil
         .open("LclInstrm").element("Cd", "CORE").close("LclInstrm")
         .element("SeqTp", sequenceType(file.kind))
         .close("PmtTpInf")
-        .element("ReqdColltnDt", isoDate(file.processingDate))
+        .element("ReqdColltnDt", sepaDate(file.processingDate))
         .open("Cdtr").element("Nm", sepaCharacters(show.mm_cShowNaam)).close("Cdtr")
         .open("CdtrAcct").open("Id").element("IBAN", sepaXmlText(bankNumberCompact(show.mm_cShowBank))).close("Id").close("CdtrAcct")
         .open("CdtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(show.mm_cShowBic))))
@@ -111,14 +71,14 @@ std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& fil
 
 std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, const WorkArea& inz) {
     const std::string code = AllTrim(inz.text("INZCD"));
-    XmlLines x;
+    SepaXmlLines x(Session::cLineFeed);
     x.open("DrctDbtTxInf")
         .open("PmtId").element("EndToEndId", sepaCharacters("Incasso " + fin.text("INZCD"))).close("PmtId")
-        .line("<InstdAmt Ccy=\"EUR\">" + fin.money("INCBEDRAG").toString(2) + "</InstdAmt>")
+        .element("InstdAmt Ccy=\"EUR\"", sepaAmount(fin.money("INCBEDRAG")))
         .element("ChrgBr", "SLEV")
         .open("DrctDbtTx").open("MndtRltdInf")
         .element("MndtId", sepaXmlText(AllTrim(inz.text("MANDAAT"))))
-        .element("DtOfSgntr", isoDate(inz.date("INCDATUM")))
+        .element("DtOfSgntr", sepaDate(inz.date("INCDATUM")))
         .close("MndtRltdInf").close("DrctDbtTx")
         .open("DbtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(inz.text("BIC")))))
         .close("FinInstnId").close("DbtrAgt")
@@ -130,7 +90,7 @@ std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, co
 }
 
 std::string closingPiece() {
-    XmlLines x;
+    SepaXmlLines x(Session::cLineFeed);
     x.close("PmtInf").close("CstmrDrctDbtInitn").close("Document");
     return std::move(x).text();
 }

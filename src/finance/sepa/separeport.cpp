@@ -2,6 +2,7 @@
 // uploading it to the bank, with a line per item.
 #include "finance/sepa/sepafile.hpp"
 #include "platform/docs/rtf.hpp"
+#include "platform/docs/sepatext.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
@@ -18,11 +19,6 @@ const char* const kSepaEuro = "\\'80 ";  // the euro sign of the document's code
 
 TabStops reportTabs() {
     return {leftTab(850), leftTab(3400), rightTab(6800), rightTab(8500), leftTab(8783), leftTab(11900), rightTab(15300)};
-}
-
-std::string creditorAccountOnPaper(const std::string& iban) {
-    if (Len(AllTrim(iban)) > 18) return AllTrim(iban);
-    return AllTrim(Transform(iban, "@R XXXX XXXX XXXX XXXX XX"));
 }
 
 std::string kindText(DebitStatus kind) {
@@ -57,7 +53,7 @@ std::string reportSummary(App& app, const CollectionFile& file) {
            paragraphOf(p, "20", "Batchverslag incasso-opdrachten " + DTOC(file.runDate, true)) +
            line("Soort incasso", kindText(file.kind)) + line("Opdrachtgever", s.mm_cShowNaam) +
            unlabelled(s.mm_cShowAdres) + unlabelled(s.mm_cShowPostcode + "  " + s.mm_cShowPlaats) +
-           line("Rekeningnummer opdrachtgever", creditorAccountOnPaper(s.mm_cShowBank)) +
+           line("Rekeningnummer opdrachtgever", sepaAccountOnPaper(s.mm_cShowBank)) +
            line("Totaalbedrag", "", kSepaEuro + RTFCONVERT(AllTrim(ESTR(file.total, 13, 2)))) +
            line("Aantal opdrachten", AllTrim(ESTR(static_cast<double>(file.items.size()), 13, 0))) +
            line("Verwerkingsdatum", DTOC(file.processingDate, true)) + line("Batchkenmerk", file.pmtInfId) +
@@ -89,7 +85,7 @@ std::string itemLine(App& app, const WorkArea& fin, const WorkArea& inz) {
 
 bool printBatchReport(App& app, const CollectionFile& file) {
     RtfRun run;
-    run.cBestand = "INC Specificatie incasso bij " + file.path.substr(file.path.find_last_of("/\\") + 1);
+    run.cBestand = "INC Specificatie incasso bij " + sepaBaseName(file.path);
     if (!PREPAIRPRINTTOFILE(app, run)) return false;
     const RtfPieces& p = app.rtf;
     const std::string page = pageSetupString({.landscape = true, .footnotes = false});

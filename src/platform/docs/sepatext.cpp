@@ -1,8 +1,55 @@
 #include "platform/docs/sepatext.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/tables/fileio.hpp"
+#include "platform/tables/status.hpp"
 #include "platform/text/cp850.hpp"
 
 namespace zandor {
+
+namespace {
+
+// The plain letters of a letter of Latin-1 (U+00C0 to U+00FF); empty for a sign that has none.
+std::string_view sepaPlainLatin1(char32_t c) {
+    static constexpr std::string_view kPlain[64] = {
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // C0
+        "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "ss",  // D0
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",   // E0
+        "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y",  // F0
+    };
+    return c >= 0xC0 && c <= 0xFF ? kPlain[c - 0xC0] : std::string_view();
+}
+
+// The next code point of UTF-8 text at `at`, moving `at` past it.
+char32_t sepaNextCodePoint(std::string_view utf8, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char first = byte(at);
+    int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    char32_t c = more == 0 ? first : first & (0x3F >> more);
+    ++at;
+    while (more-- > 0 && at < utf8.size()) c = (c << 6) | (byte(at++) & 0x3F);
+    return c;
+}
+
+std::string sepaTwoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+std::string sepaTimeDigits(int seconds, std::string_view separator) {
+    const std::string sep(separator);
+    return sepaTwoDigits(seconds / 3600 % 24) + sep + sepaTwoDigits(seconds / 60 % 60) + sep +
+           sepaTwoDigits(seconds % 60);
+}
+
+}  // namespace
 
 std::string sepaCharacters(std::string_view text) {
     std::string kept;
@@ -10,6 +57,24 @@ std::string sepaCharacters(std::string_view text) {
     for (char c : text)
         if (kSepaCharacters.find(c) != std::string_view::npos) kept += c;
     return kept;
+}
+
+std::string sepaName(std::string_view cp850) {
+    const std::string utf8 = cp850ToUtf8(cp850);
+    std::string plain;
+    plain.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = sepaNextCodePoint(utf8, at);
+        if (c == '&')
+            plain += '+';
+        else if (c < 0x80)
+            plain += static_cast<char>(c);
+        else if (c == 0x131)  // the dotless i
+            plain += 'i';
+        else
+            plain += sepaPlainLatin1(c);
+    }
+    return sepaCharacters(plain);
 }
 
 std::string sepaXmlText(std::string_view cp850) {
@@ -27,6 +92,98 @@ std::string sepaXmlText(std::string_view cp850) {
             out += c;
     }
     return out;
+}
+
+std::string sepaAmount(Money amount) { return amount.toString(2); }
+
+std::string sepaDate(const Date& day) {
+    return std::to_string(day.year()) + "-" + sepaTwoDigits(day.month()) + "-" + sepaTwoDigits(day.day());
+}
+
+std::string sepaDateTime(const Date& day, int secondsSinceMidnight) {
+    return sepaDate(day) + "T" + sepaTimeDigits(secondsSinceMidnight, ":");
+}
+
+std::string sepaPaymentInfoId(std::string_view iban, const Date& day, int secondsSinceMidnight) {
+    return sepaCharacters(std::string(iban.substr(0, 18)) + "-" + DTOS(day) + sepaTimeDigits(secondsSinceMidnight, ""));
+}
+
+std::string sepaFileName(std::string_view prefix, std::string_view iban, std::string_view dateText, int number) {
+    char seq[16];
+    std::snprintf(seq, sizeof seq, "%03d", number);
+    const std::string_view bank = iban.size() > 4 ? iban.substr(4, 4) : std::string_view();
+    return std::string(prefix) + " " + std::string(bank) + " " + std::string(dateText) + " " + seq + ".xml";
+}
+
+std::string sepaAccountInGroups(std::string_view iban) {
+    std::string out;
+    for (std::size_t i = 0; i < iban.size(); i += 4) {
+        if (!out.empty()) out += ' ';
+        out += iban.substr(i, 4);
+    }
+    return out;
+}
+
+std::string sepaAccountOnPaper(std::string_view iban) {
+    std::string trimmed(iban);
+    trimmed.erase(0, trimmed.find_first_not_of(' '));
+    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    return trimmed.size() > 18 ? trimmed : sepaAccountInGroups(trimmed);
+}
+
+std::string sepaBaseName(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::vector<std::string> sepaXmlValues(std::string_view xml, std::string_view tag) {
+    std::vector<std::string> out;
+    const std::string open = "<" + std::string(tag) + ">", close = "</" + std::string(tag) + ">";
+    for (std::size_t at = xml.find(open); at != std::string_view::npos; at = xml.find(open, at + 1)) {
+        const std::size_t from = at + open.size(), to = xml.find(close, from);
+        if (to == std::string_view::npos) break;
+        out.emplace_back(xml.substr(from, to - from));
+    }
+    return out;
+}
+
+std::string sepaSettledName(std::string_view tempName, std::string_view prefix) {
+    constexpr std::size_t unique = 6;
+    const std::string start = "." + std::string(prefix) + " ";
+    if (!tempName.starts_with(start) || tempName.size() < 1 + 4 + 1 + unique) return {};
+    const std::string target(tempName.substr(1, tempName.size() - 1 - 1 - unique));
+    const bool alnum = std::all_of(tempName.end() - unique, tempName.end(),
+                                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return target.ends_with(".xml") && tempName[tempName.size() - unique - 1] == '.' && alnum ? target : std::string();
+}
+
+std::vector<std::string> leftSepaFiles(const std::string& folder, std::string_view prefix) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> left;
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return left;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (!sepaSettledName(it->path().filename().string(), prefix).empty()) left.push_back(it->path().filename().string());
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
+Status settleLeftSepaFile(const std::string& folder, const std::string& tempName, FileIo& io,
+                          const std::function<std::optional<bool>(const std::string& xml)>& committed) {
+    const std::string temp = folder + tempName;
+    const std::string target = folder + sepaSettledName(tempName, tempName.substr(1, tempName.find(' ') - 1));
+    std::ifstream in(temp, std::ios::binary);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) return {};  // not readable now: it waits
+    const std::optional<bool> done = committed(xml);
+    if (!done) return {};
+    std::error_code ec;
+    return *done && !std::filesystem::exists(target, ec) ? io.rename(temp, target) : io.remove(temp);
+}
+
+SepaXmlLines& SepaXmlLines::element(std::string_view tag, std::string_view value) {
+    const std::string_view name = tag.substr(0, tag.find(' '));
+    return line("<" + std::string(tag) + ">" + std::string(value) + "</" + std::string(name) + ">");
 }
 
 }  // namespace zandor

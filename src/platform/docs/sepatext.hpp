@@ -1,13 +1,25 @@
 #pragma once
 // The texts of the SEPA files (the direct-debit and the credit-transfer file): the characters a
-// bank takes in names and descriptions, and every value made fit to stand in the XML file.
+// bank takes in names and descriptions, amounts, dates and identifiers as the files write them,
+// the lines of the XML file, and every value made fit to stand in it.
 //
-//   line("Nm", sepaCharacters(naam));   // names and descriptions: the bank's characters only
-//   line("MndtId", sepaXmlText(mandaat)); // references and numbers as held, made safe for XML
+//   SepaXmlLines x;
+//   x.open("Cdtr").element("Nm", sepaName(naam)).close("Cdtr");   // names: the bank's characters
+//   x.element("MndtId", sepaXmlText(mandaat));                     // references as held, escaped
+//   x.element("InstdAmt Ccy=\"EUR\"", sepaAmount(bedrag));
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
 
 namespace zandor {
+
+class FileIo;
+class Status;
 
 // The characters a SEPA file takes in names and descriptions: the letters A to Z and a to z,
 // the digits and / - ? : ( ) . , ' + and the blank.
@@ -18,8 +30,76 @@ inline constexpr std::string_view kSepaCharacters =
 // dropped, not replaced by a plain one): "Müller & Zn" gives "Mller  Zn".
 std::string sepaCharacters(std::string_view text);
 
+// A name or description (code page 850) in the bank's characters without losing its letters:
+// accented letters become their plain letters (é e, ü u, Å A), ß ss, æ ae, & a "+", and what
+// is still outside kSepaCharacters is dropped: "Müller & Zn" gives "Muller + Zn". Case is kept.
+std::string sepaName(std::string_view cp850);
+
 // A data text (code page 850) as it stands in the XML file: UTF-8, with "&", "<" and ">" as
 // their escapes and control characters (which XML cannot hold) dropped.
 std::string sepaXmlText(std::string_view cp850);
+
+// An amount as the files write it: a decimal point, two decimals, no thousands separator,
+// no blanks ("1234.50").
+std::string sepaAmount(Money amount);
+// A date as the files write it: "yyyy-mm-dd".
+std::string sepaDate(const Date& day);
+// A moment as the files write it: "yyyy-mm-ddThh:mm:ss", from the seconds since midnight.
+std::string sepaDateTime(const Date& day, int secondsSinceMidnight);
+// The payment-information identifier of a file: the first 18 characters of the account's IBAN,
+// "-", the date as yyyymmdd and the time as hhmmss, in the bank's characters only.
+std::string sepaPaymentInfoId(std::string_view iban, const Date& day, int secondsSinceMidnight);
+// The name of a SEPA file: `prefix`, a blank, the bank code of a Dutch IBAN (characters 5 to
+// 8), a blank, `dateText`, a blank, the number in three digits and ".xml":
+// "Incasso ABNA 2026-12-16 001.xml".
+std::string sepaFileName(std::string_view prefix, std::string_view iban, std::string_view dateText, int number);
+// The account of the party that sends a file, as its batch report prints it: up to 18
+// characters in groups of four ("NL91 ABNA 0417 1643 00"), a longer one whole without blanks.
+std::string sepaAccountOnPaper(std::string_view iban);
+// An account whole, in groups of four characters.
+std::string sepaAccountInGroups(std::string_view iban);
+// The file name of a path without its folder ("/" or "\\").
+std::string sepaBaseName(std::string_view path);
+
+// The text of each `<tag>` element of an XML file, in order (an element left open ends the list).
+std::vector<std::string> sepaXmlValues(std::string_view xml, std::string_view tag);
+
+// A SEPA file is written under a temporary name beside its own, "." + its name + "." + six
+// letters or digits, and takes its name once the records it stands for are marked. A
+// workstation that died in between leaves it finished under that name:
+//
+//   for (const std::string& left : leftSepaFiles(folder, "Incasso"))     // before taking the lock
+//       settleLeftSepaFile(folder, left, io, [&](const std::string& xml) { return marked(xml); });
+//
+// The name a temporary file of a file beginning with `prefix` stands for; empty for any other.
+std::string sepaSettledName(std::string_view tempName, std::string_view prefix);
+// The temporary files of such files in `folder`, by name.
+std::vector<std::string> leftSepaFiles(const std::string& folder, std::string_view prefix);
+// Reads the left file `tempName` of `folder` and asks `committed` about its text: true, it takes
+// its name (unless a file of that name exists: then it is removed); false, it is removed; nothing
+// (or a file that cannot be read now), it waits. The failure of the rename or removal.
+Status settleLeftSepaFile(const std::string& folder, const std::string& tempName, FileIo& io,
+                          const std::function<std::optional<bool>(const std::string& xml)>& committed);
+
+// The lines of a SEPA XML file, each element on a line of its own ending in `lineEnd`.
+class SepaXmlLines {
+public:
+    explicit SepaXmlLines(std::string lineEnd) : lineEnd_(std::move(lineEnd)) {}
+    SepaXmlLines& open(std::string_view tag) { return line("<" + std::string(tag) + ">"); }
+    SepaXmlLines& close(std::string_view tag) { return line("</" + std::string(tag) + ">"); }
+    // An element with its value, already fit for XML; the closing tag is the first word of `tag`
+    // ("InstdAmt Ccy=\"EUR\"" closes with "</InstdAmt>").
+    SepaXmlLines& element(std::string_view tag, std::string_view value);
+    SepaXmlLines& line(const std::string& text) {
+        text_ += text;
+        text_ += lineEnd_;
+        return *this;
+    }
+    std::string text() && { return std::move(text_); }
+
+private:
+    std::string lineEnd_;
+    std::string text_;
+};
 
 }  // namespace zandor

@@ -7,15 +7,15 @@ namespace {
 using Overviews = PrizeListTest;
 
 TEST_F(Overviews, ReachedFromTheAwardingMenuWithEveryList) {
-    // "3" the awarding menu, "5" its overviews, "3" the payments not there yet.
-    con().keys({'3', '5', '3', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    // "3" the awarding menu, "5" its overviews.
+    con().keys({'3', '5', Key::Esc, Key::Esc, Key::Esc});
     Ep(app());
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("Overzichten toegekende prijzen"));
-    for (const char* item : {"Lijsten voor de catalogus", "Uitbetaling geldprijzen per bank", "Export naar Excel",
+    for (const char* item : {"Lijsten voor de catalogus", "Inzenders / uitgifte ereprijzen",
+                             "Uitbetaling geldprijzen per bank", "Bonden / speciaalclubs", "Export naar Excel",
                              "Controlelijst invoer in totalen"})
         EXPECT_TRUE(con().showed(item)) << item;
-    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
 }
 
 // "Lijsten voor de catalogus" opens the submenu of the four catalogue lists; "Einde" goes back.
