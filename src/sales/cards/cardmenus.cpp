@@ -24,9 +24,9 @@ void TThva(App& app) {
         menu.add("Verkoopkaarten afdrukken", "Overzicht op een neutrale A4-verkoopkaart met kleurvelden",
                  [&app] { TThvaa(app); });
         menu.add("Handmatig nummers op opnieuw afdrukken zetten",
-                 "Bladeren en handmatig nummers weer op afdrukken zetten", [&app] { notYetAvailable(app); });
+                 "Bladeren en handmatig nummers weer op afdrukken zetten", [&app] { TThvab(app); });
         menu.add("Alle nummers op opnieuw afdrukken zetten", "Alles in een keer weer op afdrukken",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { tthvac(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
@@ -46,7 +46,7 @@ void TThvb(App& app) {
         menu.add("Verkoopkaarten afdrukken",
                  "Overzicht voor Word op een neutrale, blanco A4-verkoopkaart met kleurvelden", item(TThvaa));
         menu.add("Handmatig nummers op opnieuw afdrukken zetten",
-                 "Bladeren en handmatig nummers weer op afdrukken zetten", item(notYetAvailable));
+                 "Bladeren en handmatig nummers weer op afdrukken zetten", item(TThvab));
         menu.add("Lijst van de te koop gezette nummers (inzender)",
                  "Controlelijst te koop gezet tijdens de show met bedragen", item(notYetAvailable), 39);
         menu.add("Lijst van de te koop gezette nummers (dierinfo)",

@@ -116,6 +116,11 @@ TEST_F(CardRun, ADocumentThatCannotBeWrittenLeavesTheNumbersToBePrinted) {
     EXPECT_EQ(mark(empty), "N");
     EXPECT_FALSE(door.app.db.area(kVrkArea).fileLocked());
 
+    // The browse of the print marks shows them to be printed.
+    con().keys({'2', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    TThvab(app());
+    EXPECT_TRUE(con().showed("Ja\u2502 5 "));
+
     // The next run prints them, under the first free number.
     cardRun("K");
     EXPECT_EQ(cards(document(1)).size(), 5u);
