@@ -42,7 +42,7 @@ void TThvb(App& app) {
     runMenu(app, "Submenu", "Verkoop", [&] {
         Menu menu;
         menu.add("Te koop zetten van nummers",
-                 "Nummers te koop zetten op de show, kosten verkoopkaart gaat automatisch", item(notYetAvailable));
+                 "Nummers te koop zetten op de show, kosten verkoopkaart gaat automatisch", item(TThvba));
         menu.add("Verkoopkaarten afdrukken",
                  "Overzicht voor Word op een neutrale, blanco A4-verkoopkaart met kleurvelden", item(TThvaa));
         menu.add("Handmatig nummers op opnieuw afdrukken zetten",
