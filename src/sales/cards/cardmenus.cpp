@@ -48,9 +48,9 @@ void TThvb(App& app) {
         menu.add("Handmatig nummers op opnieuw afdrukken zetten",
                  "Bladeren en handmatig nummers weer op afdrukken zetten", item(TThvab));
         menu.add("Lijst van de te koop gezette nummers (inzender)",
-                 "Controlelijst te koop gezet tijdens de show met bedragen", item(notYetAvailable), 39);
+                 "Controlelijst te koop gezet tijdens de show met bedragen", item(TThvbc), 39);
         menu.add("Lijst van de te koop gezette nummers (dierinfo)",
-                 "Controlelijst te koop gezet tijdens de show met bedragen", item(notYetAvailable), 39);
+                 "Controlelijst te koop gezet tijdens de show met bedragen", item(TThvbb), 39);
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
