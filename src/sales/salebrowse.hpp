@@ -62,6 +62,10 @@ struct SaleBrowseSetup {
     const char* keys;                        // in the hint, between the search and F10
     std::function<void(Browser&)> enter;     // Enter (empty: none)
     std::function<void(Browser&)> insert;    // F9 (empty: none)
+    std::function<void(Browser&)> jaNee;     // J and N (empty: none)
+    // Before every row of screen type 2 (empty: nothing); the row stays 39 characters.
+    std::function<std::string(const WorkArea&)> rowMark;
+    std::string footHint;                    // row 24 (empty: left as it is)
 };
 // The browse loop over VRK in its current order and view: the search window, screen type 1
 // with the column sets, screen type 2 with the narrow list and the detail pane; afterwards

@@ -84,12 +84,14 @@ void runSaleBrowse(App& app, const SaleBrowseSetup& setup) {
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     if (setup.enter) browser.cBrowseProcedure = [&setup, &browser] { setup.enter(browser); };
     if (setup.insert) browser.cBrowseInsert = [&setup, &browser] { setup.insert(browser); };
+    if (setup.jaNee) browser.cBrowseJaNee = [&setup, &browser] { setup.jaNee(browser); };
     browser.nBrowseVeldNummer = setup.firstSet;
-    browser.layoutType2 = [&app, &browser, order] {
-        browser.aVeld = {[&app, order](const WorkArea& area) {
+    browser.layoutType2 = [&app, &browser, &setup, order] {
+        browser.aVeld = {[&app, &setup, order](const WorkArea& area) {
             const std::string ras = related(app, kRasArea, "RAS");
-            if (order == 1) return PADRIGHT(RTrim(related(app, kInzArea, "NAAM")) + " / " + ras, 39);
-            return PADRIGHT(JUSTLEFT(area.text("KOOI")) + "  " + ras, 39);
+            const std::string mark = setup.rowMark ? setup.rowMark(area) : std::string();
+            if (order == 1) return PADRIGHT(mark + RTrim(related(app, kInzArea, "NAAM")) + " / " + ras, 39);
+            return PADRIGHT(mark + JUSTLEFT(area.text("KOOI")) + "  " + ras, 39);
         }};
     };
     browser.layoutType1 = [&app, &browser, &setup] {
@@ -110,6 +112,7 @@ void runSaleBrowse(App& app, const SaleBrowseSetup& setup) {
     browser.paintHints = [&app, &browser, &setup] {
         statusLine(app, Session::cTekstAfbreken + "/zoeken   " + setup.keys + "F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
+        if (!setup.footHint.empty()) app.con.screen().say(24, 0, PADRIGHT(setup.footHint, 80));
     };
     reportReadFailure(app, browser.run());
     if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);

@@ -66,7 +66,8 @@ void TThdClose(App& app, RtfRun& run, const std::string& tempIndex) {
     FCLOSE(app, run);  // an incomplete document is told there
     WorkArea& vrk = app.db.area(kVrkArea);
     vrk.clearFilter();
-    Status s = setShowOrders(app, vrk, kVrkArea, kVrkIndexFiles);
+    Status s = app.db.select(kVrkArea);
+    if (s.ok()) s = setShowOrders(app, vrk, kVrkArea, kVrkIndexFiles);
     if (s.ok()) s = vrk.setOrder(kVrkByExhibitor);
     if (s.ok()) s = vrk.goTop();
     reportShowTableFailure(app, kVrkArea, s);

@@ -1,9 +1,11 @@
 #pragma once
 // The sales of the show: the relations every sales screen and list needs, the screens the
 // sales menus of the show menu lead to, and the sales records the entries and the cage
-// numbering keep in step (salerecord.hpp, salecoupling.hpp).
+// numbering keep in step (salerecord.hpp, salecoupling.hpp), and the browse kit of the sales
+// table (salebrowse.hpp).
 #include <string>
 
+#include "sales/salebrowse.hpp"
 #include "sales/salecoupling.hpp"
 #include "sales/salerecord.hpp"
 

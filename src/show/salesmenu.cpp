@@ -1,5 +1,6 @@
 // The sales menus: "Verkoop", "Verkoop volgsysteem" and "Verkoopregistratie".
 #include "platform/zandor/zandor.hpp"
+#include "sales/cards/salecards.hpp"
 #include "sales/manual/manualsales.hpp"
 #include "sales/payouts/payouts.hpp"
 #include "sales/sales.hpp"
@@ -46,9 +47,9 @@ void TThv(App& app) {
     runMenu(app, "Submenu", "Verkoop", [&] {
         Menu menu;
         menu.add("Afdrukken verkoopkaarten (van de inschrijving)",
-                 "Verkoopkaarten van de bij de inschrijving te koop gezette nummers", item(notYetAvailable));
+                 "Verkoopkaarten van de bij de inschrijving te koop gezette nummers", item(TThva));
         menu.add("Te koop zetten tijdens de show", "Acties tijdens openingstijden verkoopkantoor op de show",
-                 item(notYetAvailable), 4);
+                 item(TThvb), 4);
         menu.add("Op dit moment nog te koop", "Bladeren en overzichten (geen muteren)", item(TThvt));
         menu.add("Registreren verkochte/uitbetaalde nummers",
                  "Invoeren/bladeren verkochte kooinummers of per kas uitbetaalde nummers", item(tthvc));
