@@ -21,6 +21,7 @@ struct SemiPostingReports {
     std::function<void(App& app, const std::string& account, bool vat)> card;
     std::function<void(App& app)> printedCards;     // "Grootboekkaarten"
     std::function<void(App& app)> exportMutations;  // "Export grootboek naar Excel"
+    std::function<void(App& app)> vatReturn;        // "Berekening verschuldigd BTWbedrag"
 };
 void GRBv(App& app, const SemiPostingReports& reports = {});  // "Na boeken"
 
