@@ -6,7 +6,6 @@
 
 #include "platform/docs/rtf_run.hpp"
 #include "platform/forms/checks.hpp"
-#include "platform/text/cp850.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
@@ -165,15 +164,7 @@ void finish(App& app, RtfRun& run, Outcome outcome, std::string_view what) {
         case Outcome::unreadable: run.abandon(); return;       // told by the walk
         case Outcome::brokenOff: break;
     }
-    if (!run.RTFWRITE(app.rtf.rtf_enddoc) || !FCLOSE(app, run)) {
-        if (run.isOpen()) (void)FCLOSE(app, run);  // not made: told
-        return;
-    }
-    const std::string& path = run.path();
-    const std::size_t slash = path.find_last_of('/');
-    const std::string file = utf8ToCp850(slash == std::string::npos ? path : path.substr(slash + 1));
-    MEDEDELING(app, "Afgebroken: het bestand " + file + " bevat " + std::string(what) + " tot het moment van afbreken.",
-               "Attentie");
+    finishBrokenOff(app, run, what);
 }
 
 }  // namespace zandor::vatreports
