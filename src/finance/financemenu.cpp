@@ -10,6 +10,7 @@
 #include "finance/posting/posting.hpp"
 #include "finance/receivables/receivables.hpp"
 #include "finance/reports/reports.hpp"
+#include "finance/vat/vat.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -35,12 +36,13 @@ void GRB(App& app) {
                   reports.printedCards = [](App& a) { GRBdc(a, true); };
                   reports.exportMutations = [](App& a) { GRBde(a); };
                   reports.paymentSpecification = [](App& a, int mutByExhibitor) { GRBadb(a, mutByExhibitor); };
+                  reports.vatReturn = [](App& a) { GRBga(a); };
                   GRBv(app, reports);
               });
         m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", [&app] { GRBc(app); });
         m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", [&app] { GRBd(app); });
         m.add("Balansen", "Overzichten balans en staat van baten en lasten", later, 2);
-        m.add("BTW-overzichten", "Overzichten / controlelijsten btw", later, 3);
+        m.add("BTW-overzichten", "Overzichten / controlelijsten btw", [&app] { GRBg(app); }, 3);
         m.add("Vaste gegevens", "Onderhoud en overzichten van de stambestanden", [&app] { GRBf(app); }, 4);
         m.add("Einde", "Terug naar opstartmenu");
         return m;

@@ -24,6 +24,7 @@ struct SemiPostingReports {
     // "Specificaties betalingen inschrijfgeld", on the copies: FIN current, MUT in order
     // `mutByExhibitor` on the exhibitor code.
     std::function<void(App& app, int mutByExhibitor)> paymentSpecification;
+    std::function<void(App& app)> vatReturn;        // "Berekening verschuldigd BTWbedrag"
 };
 void GRBv(App& app, const SemiPostingReports& reports = {});  // "Na boeken"
 

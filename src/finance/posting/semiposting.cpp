@@ -79,7 +79,7 @@ void GRBv(App& app, const SemiPostingReports& reports) {
         m.add("Specificaties betalingen inschrijfgeld", "Herkomst alle betalingen met datum boeking",
               report(paymentSpecification(reports)));
         m.add("Berekening verschuldigd BTWbedrag",
-              "Afdracht over een bepaalde periode op basis van de grootboekmutaties", later);
+              "Afdracht over een bepaalde periode op basis van de grootboekmutaties", report(reports.vatReturn));
         m.add("Export grootboek naar Excel", "Omzetting naar een Excel bestand", report(reports.exportMutations), 2);
         m.add("Einde", "Terug naar opstartmenu");
         return m;

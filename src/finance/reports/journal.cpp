@@ -290,7 +290,7 @@ void GRBdd(App& app) {
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     switch (writer.write()) {
         case JournalWriter::Outcome::written: (void)finishDocument(app, run); break;
-        case JournalWriter::Outcome::brokenOff: ledgerreports::finishBrokenOff(app, run, "het journaal"); break;
+        case JournalWriter::Outcome::brokenOff: finishBrokenOff(app, run, "het journaal"); break;
         case JournalWriter::Outcome::failed: (void)FCLOSE(app, run); break;  // not made: told
         case JournalWriter::Outcome::unreadable: run.abandon(); break;
     }

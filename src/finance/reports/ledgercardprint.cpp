@@ -18,8 +18,6 @@
 
 namespace zandor {
 
-using ledgerreports::finishBrokenOff;
-
 namespace {
 
 constexpr const char* kReceivablesAccount = "1100";  // "Inzenders": its lines carry the exhibitor

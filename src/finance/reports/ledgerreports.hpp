@@ -11,7 +11,6 @@
 namespace zandor {
 
 class App;
-class RtfRun;
 
 namespace ledgerreports {
 
@@ -45,10 +44,6 @@ struct DebitCredit {
 std::string accountSeekKey(std::string_view typed);
 std::string daybookSeekKey(std::string_view daybook, std::string_view voucher);
 std::string exhibitorSeekKey(std::string_view typed);
-
-// A document that the user broke off: it is closed with its closing piece, so that it opens,
-// and the user is told that it holds `what` only up to the break-off, naming the file.
-void finishBrokenOff(App& app, RtfRun& run, std::string_view what);
 
 }  // namespace ledgerreports
 

@@ -34,18 +34,6 @@ std::string daybookSeekKey(std::string_view daybook, std::string_view voucher) {
 
 std::string exhibitorSeekKey(std::string_view typed) { return PADLEFT(AllTrim(typed), 5); }
 
-void finishBrokenOff(App& app, RtfRun& run, std::string_view what) {
-    if (!run.RTFWRITE(app.rtf.rtf_enddoc) || !FCLOSE(app, run)) {
-        if (run.isOpen()) (void)FCLOSE(app, run);  // not made: told
-        return;
-    }
-    const std::string& path = run.path();
-    const std::size_t slash = path.find_last_of('/');
-    const std::string file = utf8ToCp850(slash == std::string::npos ? path : path.substr(slash + 1));
-    MEDEDELING(app, "Afgebroken: het bestand " + file + " bevat " + std::string(what) + " tot het moment van afbreken.",
-               "Attentie");
-}
-
 }  // namespace ledgerreports
 
 namespace {

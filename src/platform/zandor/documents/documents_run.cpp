@@ -145,6 +145,18 @@ bool finishDocument(App& app, RtfRun& run, std::string_view searchPath) {
     return true;
 }
 
+void finishBrokenOff(App& app, RtfRun& run, std::string_view what) {
+    if (!run.RTFWRITE(app.rtf.rtf_enddoc) || !FCLOSE(app, run)) {
+        if (run.isOpen()) (void)FCLOSE(app, run);  // not made: told
+        return;
+    }
+    const std::string& path = run.path();
+    MEDEDELING(app,
+               "Afgebroken: het bestand " + utf8ToCp850(path.substr(folderOfPath(path).size())) + " bevat " +
+                   std::string(what) + " tot het moment van afbreken.",
+               kAttentie);
+}
+
 void showFinishedFile(App& app, const std::string& path, std::string_view searchPath) {
     if (openForUser(path, searchPath) == OpenOutcome::opened) return;
     MEDEDELING(app, "Het bestand staat in de map " + shownPath(folderOfPath(path), 60) +

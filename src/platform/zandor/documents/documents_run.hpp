@@ -56,6 +56,10 @@ bool FCLOSE(App& app, RtfRun& run);
 // Tells that the run's document was not made (after a failed write or close), and that an
 // earlier document of that name is unchanged.
 void tellNotMade(App& app, const RtfRun& run);
+// Ends a document that the user broke off: closed with its closing piece (rtf_enddoc), so that
+// it opens, and the user told that it holds `what` only up to the break-off, naming the file.
+// When that end cannot be written the document is not made, and the user is told so.
+void finishBrokenOff(App& app, RtfRun& run, std::string_view what);
 // Closes a finished document and shows it to the user: opened in the user's own program
 // where one is found in `searchPath`, otherwise a message naming the file.
 bool finishDocument(App& app, RtfRun& run, std::string_view searchPath = environmentPath());
