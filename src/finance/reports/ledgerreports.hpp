@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "finance/reports/reports.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/money.hpp"
 
@@ -45,10 +46,6 @@ struct DebitCredit {
 std::string accountSeekKey(std::string_view typed);
 std::string daybookSeekKey(std::string_view daybook, std::string_view voucher);
 std::string exhibitorSeekKey(std::string_view typed);
-
-// A document that the user broke off: it is closed with its closing piece, so that it opens,
-// and the user is told that it holds `what` only up to the break-off, naming the file.
-void finishBrokenOff(App& app, RtfRun& run, std::string_view what);
 
 }  // namespace ledgerreports
 

@@ -5,12 +5,19 @@
 // stands open as MUT (work area 17, its first order by account and date), REK and INZ, with
 // MUT related to REK and INZ.
 #include <string>
+#include <string_view>
 
 namespace zandor {
 
 class App;
+class RtfRun;
 
 void GRBd(App& app);  // "Grootboekkaarten etc."
+
+// The tables of the ledger and balance reports opened shared in their work areas, each with
+// its first order controlling: INZ (index files 1 and 2), REK (1 to 3), RUB (1) and MUT (1 to
+// 4). False after telling which table failed; every area is closed then.
+bool openLedgerTables(App& app);
 
 // The kinds of ledger card on screen.
 enum class LedgerCardKind { standard, exhibitor, vat };
@@ -28,5 +35,13 @@ void GRBdc(App& app, bool afterPosting = false);
 // "Export grootboekmutaties naar Excel": every mutation with its account, group, exhibitor,
 // VAT text, daybook and month.
 void GRBde(App& app);
+
+namespace ledgerreports {
+
+// A document that the user broke off: it is closed with its closing piece, so that it opens,
+// and the user is told that it holds `what` only up to the break-off, naming the file.
+void finishBrokenOff(App& app, RtfRun& run, std::string_view what);
+
+}  // namespace ledgerreports
 
 }  // namespace zandor
