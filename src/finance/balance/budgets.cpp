@@ -123,10 +123,16 @@ Status BudgetForm::writeValues(Placed) {
     return st;
 }
 
-// The account is locked since before the form was loaded: written as it stands, then the
-// totals follow the change.
+// The account is locked since before the form was loaded. The lock is taken again (a failed
+// save lets it go) and the record must still be as it was loaded; then the totals follow the
+// change.
 bool BudgetForm::save() {
     const bool balanceAccount = balance();
+    if (const Status locked = area_.lockRecord(oldRecno(), 3); !locked.ok()) {
+        reportNotStored(app_, area_, savedWhat(), locked);
+        return false;
+    }
+    if (!stillAsLoaded()) return false;
     if (!stampAndCommit(app_, area_, writeValues(Placed::changed), savedWhat())) return false;
     std::array<Money, 4>& into = balanceAccount ? totals_.balance : totals_.result;
     for (std::size_t i = 0; i < fields_.size(); ++i)
