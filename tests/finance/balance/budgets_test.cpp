@@ -6,6 +6,7 @@
 #include "balance_fixture.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -96,6 +97,17 @@ TEST_F(Budgets, AnAccountInUseElsewhereIsNotOpenedAndEscChangesNothingAfterF2) {
     EXPECT_TRUE(con().showed("Geen mutaties gevonden."));
     EXPECT_EQ(stored("4000", "BUDGETKJ"), before);
     EXPECT_TRUE(elsewhere.lockRecord(kRecordOf4000, 0).ok());
+}
+
+TEST_F(Budgets, TheFormOverTheAccountScreen) {
+    account("8000", "BEDRAGLJ", "-360.25");
+    con().keys({'4'});
+    con().type("8000");
+    con().keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
+    balanceMenu({});
+    const std::string form = lastScreenWith("Baten/schulden negatief invoeren!");
+    ASSERT_FALSE(form.empty());
+    EXPECT_TRUE(testsupport::matchesPicture(form, "finance/balance/pictures/budget_form"));
 }
 
 }  // namespace
