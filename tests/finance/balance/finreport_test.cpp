@@ -187,6 +187,22 @@ TEST_F(FinancialReportChecks, ABreakOffEndsTheDocumentWithItsClosingPieceAndIsTo
     EXPECT_TRUE(tempFiles().empty());
 }
 
+TEST_F(FinancialReportChecks, BothBudgetsAndLastYearGiveFourColumnsTitledByTheirYears) {
+    con().keys({'3'});
+    for (int field = 0; field < 2; ++field) {
+        con().type("J");
+        con().keys({Key::Enter});
+    }
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter, Key::Enter});
+    balanceMenu({});
+    const std::string written = INLEZENFILE(document());
+    for (const char* title : {"Budget '27", "Budget '26", "Bedrag '26", "Bedrag '25"})
+        EXPECT_THAT(written, HasSubstr(title)) << title;
+    EXPECT_THAT(written, HasSubstr("\\tqr\\tx3969\\tqr\\tx5103\\tqr\\tx6237\\tqr\\tx7371\\tqr\\tx8505"));
+}
+
 TEST_F(FinancialReportAfterPosting, TheReportHoldsTheUnpostedLines) {
     line(0, "8100", "10.00", {{"OMSCHR", "Nog te verwerken"}});  // a receipt
     con().keys({'3', Key::Enter, '3', Key::PgDn});
