@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "finance/balance/balance.hpp"
 #include "finance/bookings/bookings.hpp"
 #include "finance/contributions/contributions.hpp"
 #include "finance/debits/debits.hpp"
@@ -21,7 +22,6 @@ void GRB(App& app) {
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     options.admit = [&app] { return financeMenuGate(app); };
-    const auto later = [&app] { notYetAvailable(app); };
     runMenu(app, "Submenu", "", [&] {
         Menu m;
         m.add("Inschrijfgelden, contributies en incasso", "Inschrijfgeld, contributie, incasso en openstaande posten",
@@ -30,18 +30,19 @@ void GRB(App& app) {
         m.add("Overzichten na boeken (niet verwerkt)",
               "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", [&app] {
                   SemiPostingReports reports;
-                  reports.card = [](App& a, const std::string& account, bool vat) {
-                      GRBdbCard(a, account, vat ? LedgerCardKind::vat : LedgerCardKind::standard);
-                  };
+                  reports.card = GRBeaCard;
                   reports.printedCards = [](App& a) { GRBdc(a, true); };
                   reports.exportMutations = [](App& a) { GRBde(a); };
                   reports.paymentSpecification = [](App& a, int mutByExhibitor) { GRBadb(a, mutByExhibitor); };
                   reports.vatReturn = [](App& a) { GRBga(a); };
+                  reports.financialReport = [](App& a, const std::function<Status(App&)>& restoreAccountOrders) {
+                      GRBec(a, true, restoreAccountOrders);
+                  };
                   GRBv(app, reports);
               });
         m.add("Verwerken", "Doorboeken van de ingevoerde mutaties", [&app] { GRBc(app); });
         m.add("Grootboekkaarten etc.", "Grootboekoverzichten en historisch journaal", [&app] { GRBd(app); });
-        m.add("Balansen", "Overzichten balans en staat van baten en lasten", later, 2);
+        m.add("Balansen", "Overzichten balans en staat van baten en lasten", [&app] { GRBe(app); }, 2);
         m.add("BTW-overzichten", "Overzichten / controlelijsten btw", [&app] { GRBg(app); }, 3);
         m.add("Vaste gegevens", "Onderhoud en overzichten van de stambestanden", [&app] { GRBf(app); }, 4);
         m.add("Einde", "Terug naar opstartmenu");

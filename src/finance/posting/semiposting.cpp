@@ -75,7 +75,11 @@ void GRBv(App& app, const SemiPostingReports& reports) {
         m.add("Bladeren saldibalans", "Bladeren op het scherm en (btw)kaart inclusief de onverwerkte mutaties",
               [&app, &reports] { semipost::GRBvBladerenBalans(app, reports.card); });
         m.add("Grootboekkaarten", "Aanmaken overzicht grootboekkaarten na boeken", report(reports.printedCards));
-        m.add("Financieel verslag", "Aanmaken overzicht financieel verslag na boeken", later);
+        m.add("Financieel verslag", "Aanmaken overzicht financieel verslag na boeken",
+              reports.financialReport ? std::function<void()>([&app, &reports, &copies] {
+                  reports.financialReport(app, [&copies](App&) { return copies.restoreAccountOrders(); });
+              })
+                                      : std::function<void()>(later));
         m.add("Specificaties betalingen inschrijfgeld", "Herkomst alle betalingen met datum boeking",
               report(paymentSpecification(reports)));
         m.add("Berekening verschuldigd BTWbedrag",

@@ -52,6 +52,9 @@ public:
     // telling the user what failed, naming the table.
     bool make();
     const std::string& file(CopyFile f) const { return files_[static_cast<std::size_t>(f)]; }
+    // The REK copy's own order (by number) as its only order again, after a report gave it a
+    // temporary one.
+    Status restoreAccountOrders();
     // Closes every work area and removes the files that exist.
     void close();
 
@@ -74,7 +77,7 @@ bool semiPostDaybooks(App& app);
 // "Bladeren saldibalans": the trial balance of the REK copy with the totals of the balance
 // accounts and of the income and expense accounts; Enter and F9 show the ledger and VAT card
 // through `card`.
-void GRBvBladerenBalans(App& app, const std::function<void(App&, const std::string&, bool)>& card);
+void GRBvBladerenBalans(App& app, const AccountCard& card);
 
 }  // namespace semipost
 }  // namespace zandor

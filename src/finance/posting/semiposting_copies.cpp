@@ -120,6 +120,10 @@ bool LedgerCopies::openCopies() {
     return openCopy(kRekArea, rekCopy, {copyIndex(app_, kRekArea, 1, file(rekNumberIndex))});
 }
 
+Status LedgerCopies::restoreAccountOrders() {
+    return app_.db.area(kRekArea).setOrderList({copyIndex(app_, kRekArea, 1, file(rekNumberIndex))});
+}
+
 bool LedgerCopies::make() {
     close();  // a second make starts from nothing
     if (!takeNames()) return false;

@@ -1,12 +1,14 @@
-// "Bladeren saldibalans" (GRBvBladerenBalans): the trial balance of the semi-posted ledger. A
-// browse over the accounts of the REK copy in account order, with their budgets and amounts,
-// and under it the totals of the balance accounts and of the income and expense accounts,
-// gathered once when the screen opens (the copies do not change while it is open). Enter
-// opens the ledger card and F9 the VAT card of the account under the cursor, on the MUT copy;
-// F10 switches between the two screen types. Nothing is written.
+// The account screen (runAccountScreen): the ledger accounts of REK in account order with their
+// budgets and amounts, in two screen types, the detail pane of the account under the cursor,
+// and under the list the totals of the balance accounts and of the income and expense
+// accounts, gathered once when the screen opens. The trial balance of the balance reports,
+// their budgets and "Bladeren saldibalans" of "Na boeken" (GRBvBladerenBalans, over the
+// semi-posted copies) all browse on it; Enter and F9 open the ledger card and the VAT card of
+// the account under the cursor (accountScreenCard).
 #include <array>
 
 #include "finance/ledger/ledger.hpp"
+#include "finance/posting/posting.hpp"
 #include "finance/posting/semiposting.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/browser.hpp"
@@ -16,37 +18,28 @@
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
-namespace zandor::semipost {
+namespace zandor {
 
 namespace {
-
-// The totals: budget next year, budget this year, amount this year, amount last year; of the
-// balance accounts (br "B") and of all other accounts.
-struct TrialTotals {
-    std::array<Money, 4> balance;
-    std::array<Money, 4> result;
-};
-
-constexpr std::array<const char*, 4> kTrialAmountFields = {"BUDGETKJ", "BUDGETLJ", "BEDRAGLJ", "BEDRAGVJ"};
 
 // The show year + offset as four digits.
 std::string trialYear(const App& app, int offset) {
     return PADLEFT(std::to_string(static_cast<int>(Val(app.show.mm_cShowJaar)) + offset), 4, '0');
 }
 
-Result<TrialTotals> gatherTrialTotals(WorkArea& rek) {
-    TrialTotals totals;
+Result<AccountTotals> gatherTrialTotals(WorkArea& rek) {
+    AccountTotals totals;
     const Status walked = rek.eval([&totals](WorkArea& a) {
         std::array<Money, 4>& into = a.text("BR") == "B" ? totals.balance : totals.result;
-        for (std::size_t i = 0; i < kTrialAmountFields.size(); ++i) into[i] += a.money(kTrialAmountFields[i]);
+        for (std::size_t i = 0; i < kAccountAmountFields.size(); ++i) into[i] += a.money(kAccountAmountFields[i]);
         return Status{};
     });
     if (!walked.ok()) return walked;
     return totals;
 }
 
-// Rows 19 to 21: the headings of the four amount fields and the two totals rows.
-void paintTrialTotals(App& app, const TrialTotals& totals) {
+// Rows 20 and 21: the totals of the balance and of the income and expenditure.
+void paintTrialTotals(App& app, const AccountTotals& totals) {
     Screen& screen = app.con.screen();
     KLEUR(app, 1);
     screen.say(20, 16, Space(13) + "nvt" + Space(13) + "nvt" + ESTR(totals.balance[2], 16, 2) +
@@ -56,7 +49,8 @@ void paintTrialTotals(App& app, const TrialTotals& totals) {
     screen.say(21, 16, result);
 }
 
-void paintTrialFooter(App& app, const TrialTotals& totals) {
+// Rows 19 to 21: the headings of the four amount columns and the two totals rows.
+void paintTrialFooter(App& app, const AccountTotals& totals) {
     Screen& screen = app.con.screen();
     KLEUR(app, 1);
     screen.say(19, 0, "--Resultaat----- --Budget " + trialYear(app, 1) + "-- --Budget " + trialYear(app, 0) +
@@ -71,7 +65,7 @@ std::string trialGroupName(const App& app, const WorkArea& rek) {
 }
 
 // The detail pane of the account under the cursor (screen type 2) and the totals (both types).
-void paintTrialPane(App& app, Browser& browser, const TrialTotals& totals) {
+void paintTrialPane(App& app, Browser& browser, const AccountTotals& totals) {
     Screen& screen = app.con.screen();
     const WorkArea& rek = browser.area();
     if (browser.nBrowseScrType == 2) {
@@ -102,30 +96,6 @@ void paintTrialPane(App& app, Browser& browser, const TrialTotals& totals) {
     browser.lBeeldHerschrijven = false;
 }
 
-// Enter and F9: the ledger card or the VAT card of the account under the cursor, over the
-// MUT copy, shown by the ledger reports through `card`.
-void trialCard(App& app, Browser& browser, const std::function<void(App&, const std::string&, bool)>& card,
-               bool vat) {
-    WorkArea& rek = browser.area();
-    if (rek.eof()) return;
-    const std::string account = rek.text("REKNR");
-    const std::uint32_t recno = rek.recNo();
-    Result<bool> found = false;
-    {
-        KeepView keep(app.db.area(kMutArea));
-        WorkArea& mut = app.db.area(kMutArea);
-        Status st = mut.setOrder(1);  // account and date
-        found = st.ok() ? mut.trySeek(account) : Result<bool>(st);
-    }
-    if (!found.ok()) reportReadFailure(app, found.status());
-    else if (!found.value()) MEDEDELING(app, "Geen mutaties gevonden.");
-    else if (card) card(app, account, vat);
-    else notYetAvailable(app);
-    // MUT's relation to REK moved the browse: back to the account it stood on.
-    (void)app.db.select(kRekArea);
-    reportReadFailure(app, rek.goTo(recno));
-}
-
 void trialLayoutType1(App& app, Browser& browser) {
     app.con.screen().say(18, 0, Session::cStreep);
     const App* a = &app;
@@ -151,20 +121,47 @@ void trialLayoutType1(App& app, Browser& browser) {
 
 }  // namespace
 
-void GRBvBladerenBalans(App& app, const std::function<void(App&, const std::string&, bool)>& card) {
+void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool vat) {
+    if (rek.eof()) return;
+    const std::string account = rek.text("REKNR");
+    const std::uint32_t recno = rek.recNo();
+    Result<bool> found = false;
+    {
+        KeepView keep(app.db.area(kMutArea));
+        WorkArea& mut = app.db.area(kMutArea);
+        Status st = mut.setOrder(1);  // account and date
+        found = st.ok() ? mut.trySeek(account) : Result<bool>(st);
+    }
+    if (!found.ok()) reportReadFailure(app, found.status());
+    else if (!found.value()) MEDEDELING(app, "Geen mutaties gevonden.");
+    else if (card) card(app, account, vat);
+    else notYetAvailable(app);
+    // MUT's relation to REK moved the browse: back to the account it stood on, MUT in its
+    // first order.
+    (void)app.db.area(kMutArea).setOrder(1);
+    (void)app.db.select(kRekArea);
+    reportReadFailure(app, rek.goTo(recno));
+}
+
+void runAccountScreen(App& app, const AccountScreen& shown) {
     if (const Status selected = app.db.select(kRekArea); !selected.ok()) return reportReadFailure(app, selected);
     WorkArea& rek = app.db.area(kRekArea);
     if (const Status st = rek.setOrder(1); !st.ok()) return reportReadFailure(app, st);
-    BEELDSCHERM(app, "Bladeren na boeken", "Saldibalans");
+    BEELDSCHERM(app, shown.title, shown.subtitle);
     statusLine(app, Session::cTekstMoment);
-    const Result<TrialTotals> gathered = gatherTrialTotals(rek);
+    Result<AccountTotals> gathered = gatherTrialTotals(rek);
     if (!gathered.ok()) return reportReadFailure(app, gathered.status());
-    const TrialTotals totals = gathered.value();
+    AccountTotals totals = gathered.value();
     statusLine(app, "");
+    if (const Status top = rek.goTop(); !top.ok()) return reportReadFailure(app, top);
 
     Browser browser(app.con, rek);
-    browser.cBrowseProcedure = [&app, &browser, &card] { trialCard(app, browser, card, false); };
-    browser.cBrowseInsert = [&app, &browser, &card] { trialCard(app, browser, card, true); };
+    const auto routine = [&browser, &totals](const AccountScreen::Routine& r) -> Browser::Routine {
+        if (!r) return {};
+        return [&browser, &totals, r] { r(browser, totals); };
+    };
+    browser.cBrowseProcedure = routine(shown.enter);
+    browser.cBrowseInsert = routine(shown.f9);
     browser.cBrowseScreen2 = [&app, &browser, &totals] { paintTrialPane(app, browser, totals); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
@@ -184,21 +181,37 @@ void GRBvBladerenBalans(App& app, const std::function<void(App&, const std::stri
     browser.layoutType2 = [&browser] {
         browser.aVeld = {[](const WorkArea& r) { return PADRIGHT(r.text("REKNR") + " " + r.text("NAAM"), 39); }};
     };
-    browser.search = [&app, &browser, &totals] {
+    browser.search = [&app, &browser, &totals, &shown] {
         paintTrialFooter(app, totals);
         if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
             browser.nBrowseScrTypeOud = browser.nBrowseScrType;  // just switched: no search
             return true;
         }
-        return GRBfabZoekGet(app);
+        if (GRBfabZoekGet(app)) return true;
+        if (shown.leaving) shown.leaving(totals);
+        return false;
     };
-    browser.paintHints = [&app, &browser] {
-        statusLine(app, Session::cTekstAfbreken + "/zoeken    ENTER=Grootboekkaart    F9=Btwkaart    F10=Schermtype " +
+    browser.paintHints = [&app, &browser, &shown] {
+        statusLine(app, Session::cTekstAfbreken + "/zoeken" + shown.keyHints + "F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         app.con.screen().say(24, 0, Space(80));
     };
     reportReadFailure(app, browser.run());
+    (void)app.db.select(kRekArea);
     (void)rek.setOrder(1);
 }
 
-}  // namespace zandor::semipost
+namespace semipost {
+
+void GRBvBladerenBalans(App& app, const AccountCard& card) {
+    AccountScreen screen;
+    screen.title = "Bladeren na boeken";
+    screen.subtitle = "Saldibalans";
+    screen.keyHints = "    ENTER=Grootboekkaart    F9=Btwkaart    ";
+    screen.enter = [&app, &card](Browser& b, AccountTotals&) { accountScreenCard(app, b.area(), card, false); };
+    screen.f9 = [&app, &card](Browser& b, AccountTotals&) { accountScreenCard(app, b.area(), card, true); };
+    runAccountScreen(app, screen);
+}
+
+}  // namespace semipost
+}  // namespace zandor

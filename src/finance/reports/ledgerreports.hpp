@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "finance/reports/reports.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/money.hpp"
 

@@ -5,12 +5,19 @@
 // stands open as MUT (work area 17, its first order by account and date), REK and INZ, with
 // MUT related to REK and INZ.
 #include <string>
+#include <string_view>
 
 namespace zandor {
 
 class App;
+class RtfRun;
 
 void GRBd(App& app);  // "Grootboekkaarten etc."
+
+// The tables of the ledger and balance reports opened shared in their work areas, each with
+// its first order controlling: INZ (index files 1 and 2), REK (1 to 3), RUB (1) and MUT (1 to
+// 4). False after telling which table failed; every area is closed then.
+bool openLedgerTables(App& app);
 
 // The kinds of ledger card on screen.
 enum class LedgerCardKind { standard, exhibitor, vat };

@@ -36,12 +36,7 @@ std::string exhibitorSeekKey(std::string_view typed) { return PADLEFT(AllTrim(ty
 
 }  // namespace ledgerreports
 
-namespace {
-
-// The four tables in their work areas, MUT selected in its first order and related to REK,
-// RUB (through the account's group) and INZ. False after telling which table failed; every
-// area is closed then.
-bool openLedgerReportTables(App& app) {
+bool openLedgerTables(App& app) {
     struct Table {
         int area;
         int indexFiles;
@@ -52,6 +47,15 @@ bool openLedgerReportTables(App& app) {
             return false;
         }
     }
+    return true;
+}
+
+namespace {
+
+// The four tables, MUT selected in its first order and related to REK, RUB (through the
+// account's group) and INZ. False after telling which table failed; every area is closed then.
+bool openLedgerReportTables(App& app) {
+    if (!openLedgerTables(app)) return false;
     WorkArea& mut = app.db.area(kMutArea);
     Status st = mut.setRelation(kRekArea, [](const WorkArea& a) { return a.text("REKNR"); }, "MUT->reknr");
     if (st.ok())
