@@ -164,14 +164,16 @@ TEST_F(ShowSnapshotTest, ALiveSnapshotIsLeftToItsRunAndAFailedPutBackIsFinishedL
     ASSERT_TRUE(rollBackLeftRuns(other.app).ok());
     EXPECT_EQ(testsupport::readFile(show() + "instellingen.txt"), "jaar=2027\n");
 
-    // The put-back fails half-way; the snapshot stays and the next look puts the show back.
+    // The disk dies half-way through the put-back: the snapshot is left, and the next look of
+    // the same program, once the disk is back, puts the show back.
     ws->io.failAt(ws->io.calls() + 6);
     const Status s = snapshot.putBack();
     ws->io.disarm();
     ASSERT_FALSE(s.ok());
     EXPECT_NE(s.message().find("weer wordt geopend"), std::string::npos) << s.message();
-    ASSERT_TRUE(snapshot.taken());
-    ASSERT_TRUE(snapshot.putBack().ok());
+    EXPECT_FALSE(snapshot.taken());
+    ws->con.keys({Key::Enter});  // the message that the show was put back
+    ASSERT_TRUE(rollBackLeftRuns(app()).ok());
     EXPECT_EQ(changed(), std::vector<std::string>{});
 }
 

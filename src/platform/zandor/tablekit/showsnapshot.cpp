@@ -67,8 +67,9 @@ Result<FileHandle> openUnheld(FileIo& io, const std::string& path) {
 }  // namespace
 
 ShowSnapshot::~ShowSnapshot() {
-    if (!taken_) return;
-    if (Status s = putBack(); !s) logError(app_, s.message());
+    if (taken_)
+        if (Status s = putBack(); !s) logError(app_, s.message());
+    if (list_ >= 0) app_.db.io().close(list_);  // a snapshot left: put back at the next look
 }
 
 Status ShowSnapshot::take() {
@@ -139,9 +140,15 @@ Status ShowSnapshot::putBack() {
     const std::string& lf = Session::cLineFeed;
     Status s = putCopiesBack(app_, names_, nullptr);
     if (s) s = removeSnapshot();
-    if (!s)
+    if (!s) {
+        // The snapshot is left as a killed program leaves it: its lock goes, and the next look
+        // for what runs left (the next table opened) puts the show back.
+        taken_ = false;
+        app_.db.io().close(list_);
+        list_ = -1;
         return Status(s.code(), "De show kon niet worden teruggezet zoals ze was: dat gebeurt wanneer ze weer wordt "
                                 "geopend." + lf + s.message());
+    }
     return {};
 }
 

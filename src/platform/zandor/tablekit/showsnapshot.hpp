@@ -28,7 +28,8 @@ class App;
 class ShowSnapshot {
 public:
     explicit ShowSnapshot(App& app) : app_(app) {}
-    // A snapshot taken and neither kept nor put back is put back (a failure is logged).
+    // A snapshot taken and neither kept nor put back is put back (a failure is logged, and the
+    // snapshot left for the next look).
     ~ShowSnapshot();
     ShowSnapshot(const ShowSnapshot&) = delete;
     ShowSnapshot& operator=(const ShowSnapshot&) = delete;
@@ -39,8 +40,8 @@ public:
     // The change stands: the snapshot goes.
     Status keep();
     // The show as it was when the snapshot was taken; the caller has closed the show's tables
-    // and opens them again afterwards. On a failure the Status says that the show is put back
-    // when it is next opened.
+    // and opens them again afterwards. On a failure the snapshot is left as a killed program
+    // leaves it, and the Status says that the show is put back when it is next opened.
     Status putBack();
 
     bool taken() const { return taken_; }
