@@ -97,8 +97,11 @@ void syszaba(App& app) {
                 if (found.ok() && found.value()) {
                     fixed = RecordWriter(inz).then(inz.recall()).text("CHECK", STAMP(app)).status();
                 } else if (found.ok()) {
-                    fixed = RecordWriter(inz).then(inz.appendBlank()).text("INZCD", code).text("NAAM", "?")
-                                .text("ADRES", "?").text("PLAATS", "?").text("CHECK", STAMP(app)).status();
+                    RecordWriter w(inz);
+                    w.then(inz.appendBlank()).text("INZCD", code).text("NAAM", "?").text("ADRES", "?")
+                        .text("PLAATS", "?").text("CHECK", STAMP(app)).number("AANTAL", 0);
+                    for (int g = 1; g <= 18; ++g) w.number("INVOER" + std::to_string(g), 0);
+                    fixed = w.status();
                     if (fixed.ok())
                         MEDEDELING(app, "Onbekende inzender toegevoegd. Code " + code, "Attentie");
                 }
