@@ -2,6 +2,7 @@
 // NL and the settings reset; and a repair that stops half-way leaves the show as it was.
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "administration/administration.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -31,32 +32,36 @@ protected:
     }
     // Field `field` of record `recno` of `table`, as stored; deleted records marked "*".
     std::string field(int table, std::uint32_t recno, const std::string& name) {
-        Station reader{folder};
-        activateShow(reader.app, 'A');
-        EXPECT_TRUE(reader.app.db.use(table, DBFBESTAND(reader.app, table), "T").ok());
-        WorkArea& area = reader.app.db.area(table);
+        WorkArea& area = opened(table);
         EXPECT_TRUE(area.goTo(recno).ok());
-        return (area.deleted() ? "*" : "") + area.text(name);
+        const std::string value = (area.deleted() ? "*" : "") + area.text(name);
+        EXPECT_TRUE(reader().app.db.closeArea(table).ok());
+        return value;
     }
-    std::uint32_t records(int table) {
-        Station reader{folder};
-        activateShow(reader.app, 'A');
-        EXPECT_TRUE(reader.app.db.use(table, DBFBESTAND(reader.app, table), "T").ok());
-        return reader.app.db.area(table).lastRec();
+    // A second workstation that reads what the repairs left.
+    Station& reader() {
+        if (!reader_) {
+            reader_ = std::make_unique<Station>(folder);
+            activateShow(reader_->app, 'A');
+        }
+        return *reader_;
     }
+    WorkArea& opened(int table) {
+        EXPECT_TRUE(reader().app.db.use(table, DBFBESTAND(reader().app, table), "T").ok());
+        return reader().app.db.area(table);
+    }
+    std::unique_ptr<Station> reader_;
     // Every record of `table`, every field, deleted ones marked.
     std::vector<std::string> dump(int table) {
         std::vector<std::string> rows;
-        Station reader{folder};
-        activateShow(reader.app, 'A');
-        EXPECT_TRUE(reader.app.db.use(table, DBFBESTAND(reader.app, table), "T").ok());
-        WorkArea& area = reader.app.db.area(table);
+        WorkArea& area = opened(table);
         for (std::uint32_t r = 1; r <= area.lastRec(); ++r) {
             EXPECT_TRUE(area.goTo(r).ok());
             std::string row = area.deleted() ? "*" : " ";
             for (int f = 1; f <= area.fieldCount(); ++f) row += area.text(f) + "|";
             rows.push_back(row);
         }
+        EXPECT_TRUE(reader().app.db.closeArea(table).ok());
         return rows;
     }
     std::map<std::string, std::string> folderBytes() {
