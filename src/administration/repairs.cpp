@@ -32,6 +32,13 @@ void progress(App& app, const std::string& text, std::uint32_t done, std::uint32
     sayAt(app, 24, 0, text + Str(static_cast<double>(percent), width) + "%");
 }
 
+// The banner and the progress lines go; "Klaar!" when the run was done.
+void endOfRun(App& app, bool done) {
+    app.con.screen().clearRect(21, 0, 21, 79);
+    app.con.screen().clearRect(23, 0, 24, 79);
+    if (done) MEDEDELING(app, "Klaar!");
+}
+
 // The animal group of a breed code: 1 to 18, 18 for a blank start; 0 when its first two
 // characters name no group.
 int animalGroup(const std::string& rascd) {
@@ -230,9 +237,7 @@ void syszabb(App& app) {
         }
         return walk;
     });
-    app.con.screen().clearRect(21, 0, 21, 79);
-    app.con.screen().clearRect(23, 0, 24, 79);
-    if (done) MEDEDELING(app, "Klaar!");
+    endOfRun(app, done);
 }
 
 // ---- Anonymising and club codes ------------------------------------------------------------
@@ -268,9 +273,7 @@ void syszabc(App& app) {
         }
         return Status();
     });
-    app.con.screen().clearRect(21, 0, 21, 79);
-    app.con.screen().clearRect(23, 0, 24, 79);
-    if (done) MEDEDELING(app, "Klaar!");
+    endOfRun(app, done);
 }
 
 void syszabd(App& app) {

@@ -30,9 +30,14 @@ constexpr int kCodeTables[] = {3, 4, 5, 11, 28, 29, 30};
 // The list of shows held exclusively in its own work area for as long as this lives.
 class HeldShowList {
 public:
+    // Opens, packs and reads the list; opened() tells whether all three went.
     explicit HeldShowList(App& app) : app_(app) {
         opened_ = app.db.use(kShowListArea, SYSTEMFILE(app, 3), "SHOWS", {.exclusive = true, .waitSeconds = 3});
         if (opened_.ok()) opened_ = table().pack();
+        WorkArea& list = table();
+        if (opened_.ok())
+            for (opened_ = list.goTop(); opened_.ok() && !list.eof(); opened_ = list.skip())
+                rows_.push_back({list.recNo(), {list.text("CODE"), list.text("NAAM"), list.text("JAAR")}});
     }
     ~HeldShowList() { (void)app_.db.closeArea(kShowListArea); }  // every change was committed
     HeldShowList(const HeldShowList&) = delete;
@@ -40,21 +45,13 @@ public:
 
     const Status& opened() const { return opened_; }
     WorkArea& table() { return app_.db.area(kShowListArea); }
-
     // The rows in order, with their record numbers.
-    Result<std::vector<std::pair<std::uint32_t, ShowEntry>>> rows() {
-        std::vector<std::pair<std::uint32_t, ShowEntry>> rows;
-        WorkArea& list = table();
-        Status read;
-        for (read = list.goTop(); read.ok() && !list.eof(); read = list.skip())
-            rows.push_back({list.recNo(), {list.text("CODE"), list.text("NAAM"), list.text("JAAR")}});
-        if (!read.ok()) return read;
-        return rows;
-    }
+    const std::vector<std::pair<std::uint32_t, ShowEntry>>& rows() const { return rows_; }
 
 private:
     App& app_;
     Status opened_;
+    std::vector<std::pair<std::uint32_t, ShowEntry>> rows_;
 };
 
 // Tells why the list of shows or the settings lock could not be had, and logs a fault.
@@ -241,12 +238,8 @@ void addShow(App& app) {
         tellListRefused(app, list.opened(), "Er is geen show toegevoegd.");
         return;
     }
-    auto rows = list.rows();
-    if (!rows.ok()) {
-        tellListRefused(app, rows.status(), "Er is geen show toegevoegd.");
-        return;
-    }
-    const std::string free = freeLetters(rows.value());
+    const auto& rows = list.rows();
+    const std::string free = freeLetters(rows);
     const ShowSettings& s = app.show;
     NewShow show{free.empty() ? std::string("Z") : free.substr(0, 1), s.mm_cShowNaam, s.mm_cShowNaamKort,
                  s.mm_cShowPlaats, s.mm_cShowSecretaris, s.mm_cShowAdres, s.mm_cShowPostcode,
@@ -254,7 +247,7 @@ void addShow(App& app) {
     for (;;) {
         if (!readNewShow(app, show)) return;
         const std::string letter = AllTrim(show.letter);
-        const bool taken = std::any_of(rows.value().begin(), rows.value().end(),
+        const bool taken = std::any_of(rows.begin(), rows.end(),
                                        [&](const auto& row) { return row.second.code == letter; });
         if (taken) {
             MEDEDELING(app, "Deze lettercode is al gebruikt!", "Attentie");
@@ -328,11 +321,7 @@ void SYSlb(App& app) {
         tellListRefused(app, list.opened(), "Er is geen show verwijderd.");
         return;
     }
-    auto rows = list.rows();
-    if (!rows.ok()) {
-        tellListRefused(app, rows.status(), "Er is geen show verwijderd.");
-        return;
-    }
+    const auto& rows = list.rows();
     BEELDSCHERM(app, "Verwijderen show", kShowMenuTitle);
     Screen& screen = app.con.screen();
     screen.say(18, 5, "Selecteer de show die u wilt verwijderen.");
@@ -340,7 +329,7 @@ void SYSlb(App& app) {
     screen.say(20, 5, "              U kunt show A en show Z niet verwijderen.");
 
     std::vector<std::string> lines;
-    for (const auto& [recno, show] : rows.value()) lines.push_back(show.code + " " + show.naam + " " + show.jaar);
+    for (const auto& [recno, show] : rows) lines.push_back(show.code + " " + show.naam + " " + show.jaar);
     if (lines.empty()) return;
     const int n = static_cast<int>(lines.size());
     const int top = 2, left = 16, bottom = std::min(21, n + 8), right = 60;
@@ -356,8 +345,8 @@ void SYSlb(App& app) {
         KLEUR(app, 1);
     }
     if (chosen <= 0 || chosen > n) return;
-    const ShowEntry show = rows.value()[static_cast<std::size_t>(chosen - 1)].second;
-    const std::uint32_t recno = rows.value()[static_cast<std::size_t>(chosen - 1)].first;
+    const ShowEntry show = rows[static_cast<std::size_t>(chosen - 1)].second;
+    const std::uint32_t recno = rows[static_cast<std::size_t>(chosen - 1)].first;
     BEELDSCHERM(app, "Verwijderen show", kShowMenuTitle);
     screen.say(4, 5, "Tentoonstelling:");
     const char* labels[] = {"Lettercode", "Naam van de tentoonstelling", "Jaar"};
