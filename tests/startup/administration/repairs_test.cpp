@@ -142,7 +142,7 @@ TEST_F(EntryCounts, AFailureHalfWayLeavesTheShowAsItWas) {
         if (armed) {
             door.io.disarm();
             armed = false;
-        } else if (!failed && call == "write" && path.find("inz.dat") != std::string::npos && ++writes == 3) {
+        } else if (!failed && call == "write" && path.ends_with("/inz.dat") && ++writes == 3) {
             door.io.failAt(door.io.calls() + 1);
             armed = failed = true;
         }
