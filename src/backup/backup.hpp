@@ -1,11 +1,39 @@
 #pragma once
 // Backup and restore: backups of one or all shows on a removable drive, the restore of the
 // active show, and copies of the essential files and the text folder.
+#include <string>
+#include <vector>
+
 namespace zandor {
 
 class App;
 
 void backup(App& app);   // the menu "Backup/restore" of the main menu
 void Backupa(App& app);  // a backup of the current show or of all shows
+
+// Every table of a show's folder opened exclusively, each in a free work area, for as long
+// as the hold lives: no workstation changes the show meanwhile.
+class ShowHold {
+public:
+    // Tries every table in turn (waiting up to 5 seconds for each); stops at the first that
+    // does not open, letting go of those it held.
+    ShowHold(App& app, const std::string& showFolder);
+    ~ShowHold();
+    ShowHold(const ShowHold&) = delete;
+    ShowHold& operator=(const ShowHold&) = delete;
+
+    bool held() const { return refused_.empty(); }
+    // Whether the refusal was another workstation's use (else a fault of the file).
+    bool inUse() const { return inUse_; }
+    // The table that did not open and why ("Inzenders: bestand in gebruik ...").
+    const std::string& refused() const { return refused_; }
+    void release();
+
+private:
+    App& app_;
+    std::vector<int> areas_;
+    std::string refused_;
+    bool inUse_ = false;
+};
 
 }  // namespace zandor

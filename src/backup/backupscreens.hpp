@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "backup/backup.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -55,31 +56,3 @@ std::vector<std::string> showDataFiles(const std::string& showFolder);
 
 }  // namespace zandor
 
-namespace zandor {
-
-// Every table of a show's folder opened exclusively, each in a free work area, for as long
-// as the hold lives: no workstation changes the show meanwhile.
-class ShowHold {
-public:
-    // Tries every table in turn (waiting up to 5 seconds for each); stops at the first that
-    // does not open, letting go of those it held.
-    ShowHold(App& app, const std::string& showFolder);
-    ~ShowHold();
-    ShowHold(const ShowHold&) = delete;
-    ShowHold& operator=(const ShowHold&) = delete;
-
-    bool held() const { return refused_.empty(); }
-    // Whether the refusal was another workstation's use (else a fault of the file).
-    bool inUse() const { return inUse_; }
-    // The table that did not open and why ("Inzenders: bestand in gebruik ...").
-    const std::string& refused() const { return refused_; }
-    void release();
-
-private:
-    App& app_;
-    std::vector<int> areas_;
-    std::string refused_;
-    bool inUse_ = false;
-};
-
-}  // namespace zandor

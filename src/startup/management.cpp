@@ -1,5 +1,6 @@
 // The management menu "Beheer en instellingen" and its submenus. The menus check no rights:
 // the routines behind the items apply the administrator gate where they need it.
+#include "administration/administration.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -30,11 +31,11 @@ void SYS(App& app) {
                  "Opnieuw aanmaken van indexen resp. fysieke volgorde in de bestanden aanpassen",
                  [&] { SYSa(app); });
         menu.add("Shows kopiëren/verwijderen"_cp, "Uitbreiden aantal shows, kopie maken van huidige show etc.",
-                 [&] { notYetAvailable(app); });
+                 [&] { SYSl(app); });
         menu.add("Bijzondere acties inzenders", "Inzenders hercoderen/verwijderen en export/import",
                  [&] { notYetAvailable(app); });
         menu.add("Demobestand", "Het aanmaken of verwijderen van een testbestand", [&] { SYSb(app); });
-        menu.add("Overig", "Oude (conversie)routines", [&] { notYetAvailable(app); });
+        menu.add("Overig", "Oude (conversie)routines", [&] { sysz(app); });
         menu.add("Einde", "Terug naar opstartmenu");
         return menu;
     });

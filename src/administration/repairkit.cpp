@@ -1,0 +1,71 @@
+#include "administration/repairkit.hpp"
+
+#include <algorithm>
+
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/tablekit/showsnapshot.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Tells why a table of the repair could not be had; nothing has changed yet.
+void tellNotOpened(App& app, const std::string& what, int table, const Status& why) {
+    DBCLOSEALL(app);
+    if (why.code() == TableErrc::inUse || why.code() == TableErrc::locked) {
+        MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, table));
+        return;
+    }
+    reportFault(app, what + " is niet uitgevoerd: " + DBFBESTANDNAAM(app, true, true, table) +
+                         " kan niet worden geopend." + Session::cLineFeed + why.message());
+}
+
+}  // namespace
+
+bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>& tables,
+               const std::function<Status()>& work) {
+    const std::string& lf = Session::cLineFeed;
+    for (const RepairTable& t : tables) {
+        const Status opened = openShowTable(app, t.table, true, 5, t.indexCount);
+        if (!opened.ok()) {
+            tellNotOpened(app, what, t.table, opened);
+            return false;
+        }
+    }
+    for (const SchemaTable& table : showTables()) {
+        const bool own = std::any_of(tables.begin(), tables.end(),
+                                     [&](const RepairTable& t) { return t.table == table.number; });
+        const std::string file = DBFBESTAND(app, table.number);
+        if (own || !FILEEXISTS(file)) continue;
+        const int area = app.db.freeArea();
+        const Status held = area == 0 ? tableError(TableErrc::notOpen, file, "geen vrij werkgebied")
+                                      : app.db.use(area, file, "ADMHELD" + std::to_string(table.number),
+                                                   {.exclusive = true, .waitSeconds = 5});
+        if (!held.ok()) {
+            tellNotOpened(app, what, table.number, held);
+            return false;
+        }
+    }
+    ShowSnapshot snapshot(app);
+    const Status taken = snapshot.take();
+    if (!taken.ok()) {
+        DBCLOSEALL(app);
+        reportFault(app, what + " is niet uitgevoerd." + lf + taken.message());
+        return false;
+    }
+    const Status done = work();
+    const Status closed = app.db.closeAll();
+    if (done.ok() && closed.ok()) {
+        if (const Status kept = snapshot.keep(); !kept.ok()) logError(app, what + ": " + kept.message());
+        return true;
+    }
+    (void)app.db.closeAll();  // after a failure: the snapshot puts every file back
+    const Status back = snapshot.putBack();
+    reportFault(app, what + " is mislukt: " + (done.ok() ? closed : done).message() + lf +
+                         (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
+                                    : back.message()));
+    return false;
+}
+
+}  // namespace zandor

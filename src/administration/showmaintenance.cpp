@@ -1,0 +1,416 @@
+// The show maintenance menu, adding or copying a show and removing a show. Both work on the
+// list of shows under the settings lock, with the list held exclusively from the first
+// question to the end, and on whole files of a show's folder while every table involved is
+// held exclusively.
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "administration/administration.hpp"
+#include "backup/backup.hpp"
+#include "platform/forms/achoice.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+const std::string kShowMenuTitle = "Shows beheren";
+constexpr int kShowListArea = 97;
+
+// The code tables that option C copies, in this order.
+constexpr int kCodeTables[] = {3, 4, 5, 11, 28, 29, 30};
+
+// The list of shows held exclusively in its own work area for as long as this lives.
+class HeldShowList {
+public:
+    // Opens, packs and reads the list; opened() tells whether all three went.
+    explicit HeldShowList(App& app) : app_(app) {
+        opened_ = app.db.use(kShowListArea, SYSTEMFILE(app, 3), "SHOWS", {.exclusive = true, .waitSeconds = 3});
+        if (opened_.ok()) opened_ = table().pack();
+        WorkArea& list = table();
+        if (opened_.ok())
+            for (opened_ = list.goTop(); opened_.ok() && !list.eof(); opened_ = list.skip())
+                rows_.push_back({list.recNo(), {list.text("CODE"), list.text("NAAM"), list.text("JAAR")}});
+    }
+    ~HeldShowList() { (void)app_.db.closeArea(kShowListArea); }  // every change was committed
+    HeldShowList(const HeldShowList&) = delete;
+    HeldShowList& operator=(const HeldShowList&) = delete;
+
+    const Status& opened() const { return opened_; }
+    WorkArea& table() { return app_.db.area(kShowListArea); }
+    // The rows in order, with their record numbers.
+    const std::vector<std::pair<std::uint32_t, ShowEntry>>& rows() const { return rows_; }
+
+private:
+    App& app_;
+    Status opened_;
+    std::vector<std::pair<std::uint32_t, ShowEntry>> rows_;
+};
+
+// Tells why the list of shows or the settings lock could not be had, and logs a fault.
+void tellListRefused(App& app, const Status& why, const std::string& what) {
+    if (why.code() == TableErrc::inUse || why.code() == TableErrc::locked) {
+        MELDINGINGEBRUIK(app, "De lijst met shows");
+        return;
+    }
+    reportFault(app, "De lijst met shows (" + SYSTEMFILE(app, 3) + ") kan niet worden gebruikt." +
+                         Session::cLineFeed + why.message() + Session::cLineFeed + what);
+}
+
+bool settingsLockRefused(App& app, const SettingsLock& lock, const std::string& what) {
+    if (lock) return false;
+    MEDEDELING(app, what + ": een ander werkstation heeft de instellingen (" + SYSTEMFILE(app, 1) +
+                        ") in gebruik. Probeer het later opnieuw.", "Attentie");
+    return true;
+}
+
+bool isDataFile(const std::filesystem::path& file) {
+    const std::string ext = Lower(file.extension().string());
+    return ext.size() == 4 && ext.compare(0, 2, ".d") == 0;
+}
+bool isIndexFile(const std::filesystem::path& file) { return Lower(file.extension().string()) == ".i"; }
+
+bool holdsDataFiles(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && isDataFile(entry.path())) return true;
+    return false;
+}
+
+// Deletes the index files, then the data files and then every other file of a show folder
+// (its settings, its information file); the names of those that stay.
+std::vector<std::string> deleteShowFiles(const std::string& folder, bool allFiles) {
+    std::vector<std::string> kept;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files, others;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        if (isIndexFile(entry.path())) files.insert(files.begin(), entry.path());
+        else if (isDataFile(entry.path())) files.push_back(entry.path());
+        else if (allFiles) others.push_back(entry.path());
+    }
+    files.insert(files.end(), others.begin(), others.end());
+    for (const auto& file : files) {
+        std::error_code gone;
+        if (!std::filesystem::remove(file, gone) || gone) kept.push_back(file.filename().string());
+    }
+    return kept;
+}
+
+bool sameContents(const std::string& a, const std::string& b) {
+    return FILEEXISTS(a) && FILEEXISTS(b) && INLEZENFILE(a) == INLEZENFILE(b);
+}
+
+// The letters a new show may take: B to Y without E, and none that the list holds.
+std::string freeLetters(const std::vector<std::pair<std::uint32_t, ShowEntry>>& rows) {
+    std::string free;
+    for (char c : Session::cLetters) {
+        if (c == ' ' || c == 'A' || c == 'E' || c == 'Z') continue;
+        const bool taken = std::any_of(rows.begin(), rows.end(),
+                                       [&](const auto& row) { return row.second.code == std::string(1, c); });
+        if (!taken) free += c;
+    }
+    return free;
+}
+
+// The data typed for the new show.
+struct NewShow {
+    std::string letter, naam, naamKort, plaats, secretaris, adres, postcode, plaatsSecretaris, telefoon, bank;
+    std::string option = "A";
+};
+
+// The form of the new show; false after Esc.
+bool readNewShow(App& app, NewShow& show) {
+    Form form(app.con);
+    form.paintScreen = [&](int) {
+        BEELDSCHERM(app, "Toevoegen/kopiëren"_cp, kShowMenuTitle);
+    };
+    form.heading(3, 0, "Tentoonstelling");
+    form.heading(8, 0, "Secretaris");
+    form.heading(15, 0, "Opties");
+    const auto lbl = [&](int row, const char* text) { form.label(row, 3, text, 40); };
+    const Check letterCheck([](Field& f) {
+        const std::string t = f.text();
+        return t > "A" && t < "Z";
+    }, "een letter van B t/m Y");
+    lbl(4, "Lettercode B-Y");
+    form.add(4, 45, &show.letter, "@A!", letterCheck);
+    lbl(5, "Naam van de tentoonstelling");
+    form.add(5, 45, &show.naam, "@K !" + std::string(29, 'X'), notEmpty());
+    lbl(6, "Verkorte naam");
+    form.add(6, 45, &show.naamKort, "@K !" + std::string(15, 'X'), notEmpty());
+    lbl(7, "Plaats van de tentoonstelling");
+    form.add(7, 45, &show.plaats, "@K !" + std::string(22, 'X'), notEmpty());
+    lbl(9, "Naam");
+    form.add(9, 45, &show.secretaris, "@K !" + std::string(22, 'X'), notEmpty());
+    lbl(10, "Adres");
+    form.add(10, 45, &show.adres, "@K !" + std::string(22, 'X'), notEmpty());
+    lbl(11, "Postcode");
+    form.add(11, 45, &show.postcode, "@K! XXXXXXX", notEmpty());
+    lbl(12, "Plaats");
+    form.add(12, 45, &show.plaatsSecretaris, "@K !" + std::string(19, 'X'), notEmpty());
+    lbl(13, "Telefoon");
+    form.add(13, 45, &show.telefoon, "@K " + std::string(12, 'X'), notEmpty());
+    lbl(14, "Banknummer (IBAN)");
+    form.add(14, 45, &show.bank, "@! " + std::string(31, 'X'),
+             Check([&app](Field& f) { return GoedBankNummer(app, f.trimmed()); }, "een geldig rekeningnummer"));
+    form.text(16, 3, "Bestanden overnemen van huidige show:");
+    form.text(17, 3, "(G) = Geen");
+    form.text(18, 3, "(C) = Codebestanden showgroep, ras, variëteiten,"_cp);
+    form.text(19, 3, "      kleur etc. Geen inzenders, geen inschrijvingen");
+    form.label(20, 3, "(A) = Alles)", 50);
+    form.add(20, 55, &show.option, "@!A", oneOf("GCA"));
+    form.hint(PADRIGHT(Session::cTekstPagedown, 80));
+    return form.read();
+}
+
+// Copies `tables` of the active show into `folder` while the active show is held; each copy is
+// checked against its source. The caption of the first table that failed; "" when all went.
+std::string copyTables(App& app, const std::vector<int>& tables, const std::string& folder) {
+    for (int n : tables) {
+        const std::string from = DBFBESTAND(app, n);
+        const std::string to = folder + schemaFileName(n);
+        if (!FILEEXISTS(from)) continue;  // a table the show never made: made when the show opens
+        if (!FILECOPY(from, to) || !sameContents(from, to)) return DBFBESTANDNAAM(app, true, true, n);
+    }
+    return {};
+}
+
+// Fills the new show's folder: its files copied and its settings saved. False when it failed
+// (the user was told; the folder is left without data files).
+bool fillShow(App& app, const NewShow& show, const std::string& folder) {
+    const std::string lf = Session::cLineFeed;
+    ShowHold hold(app, app.folders.cMapDataShow);
+    if (!hold.held()) {
+        if (hold.inUse())
+            MELDINGINGEBRUIK(app, "De huidige show (" + hold.refused() + ")");
+        else
+            MEDEDELING(app, "De show is niet gekopieerd." + lf + hold.refused(), "Fout");
+        return false;
+    }
+    deleteShowFiles(folder, false);
+    std::vector<int> tables;
+    if (show.option == "A") {
+        for (int n = 1; n < Session::nMaxDbfShow; ++n) tables.push_back(n);
+    } else {
+        tables.assign(std::begin(kCodeTables), std::end(kCodeTables));
+    }
+    std::string failed = copyTables(app, tables, folder);
+    bool saved = false;
+    if (failed.empty()) {
+        // The active show's settings with the typed show data, written for the new show; the
+        // active show's own settings stay as they are.
+        const ShowSettings active = app.show;
+        ShowSettings& s = app.show;
+        s.mm_cShowNaam = AllTrim(show.naam);
+        s.mm_cShowNaamKort = AllTrim(show.naamKort);
+        s.mm_cShowPlaats = AllTrim(show.plaats);
+        s.mm_cShowSecretaris = AllTrim(show.secretaris);
+        s.mm_cShowAdres = AllTrim(show.adres);
+        s.mm_cShowPostcode = AllTrim(show.postcode);
+        s.mm_cShowPlaatsSecretaris = AllTrim(show.plaatsSecretaris);
+        s.mm_cShowTelefoon = AllTrim(show.telefoon);
+        s.mm_cShowBank = AllTrim(show.bank);
+        saved = INSTELLINGENSHOWBEWAREN(app, folder);
+        app.show = active;
+        if (!saved) failed = "de instellingen (" + SHOWSETTINGSFILE(folder) + ")";
+    }
+    hold.release();
+    if (failed.empty()) return true;
+    deleteShowFiles(folder, false);
+    reportFault(app, "Het kopiëren van "_cp + failed + " is mislukt." + lf +
+                         "De nieuwe show heeft geen bestanden gekregen.");
+    return false;
+}
+
+void addShow(App& app) {
+    SettingsLock lock(app);
+    if (settingsLockRefused(app, lock, "De show kan niet worden toegevoegd")) return;
+    HeldShowList list(app);
+    if (!list.opened().ok()) {
+        tellListRefused(app, list.opened(), "Er is geen show toegevoegd.");
+        return;
+    }
+    const auto& rows = list.rows();
+    const std::string free = freeLetters(rows);
+    const ShowSettings& s = app.show;
+    NewShow show{free.empty() ? std::string("Z") : free.substr(0, 1), s.mm_cShowNaam, s.mm_cShowNaamKort,
+                 s.mm_cShowPlaats, s.mm_cShowSecretaris, s.mm_cShowAdres, s.mm_cShowPostcode,
+                 s.mm_cShowPlaatsSecretaris, s.mm_cShowTelefoon, PADRIGHT(s.mm_cShowBank, 31)};
+    for (;;) {
+        if (!readNewShow(app, show)) return;
+        const std::string letter = AllTrim(show.letter);
+        const bool taken = std::any_of(rows.begin(), rows.end(),
+                                       [&](const auto& row) { return row.second.code == letter; });
+        if (taken) {
+            MEDEDELING(app, "Deze lettercode is al gebruikt!", "Attentie");
+            continue;
+        }
+        if (letter == "E") {
+            MEDEDELING(app, "Deze lettercode niet gebruiken. Wordt gebruikt in het opstartmenu voor \"Einde\".",
+                       "Attentie");
+            continue;
+        }
+        if (ANTWOORDJANEE(app, "Zijn de gewijzigde gegevens juist", 1)) break;
+    }
+    const std::string letter = AllTrim(show.letter);
+    WorkArea& table = list.table();
+    Status added = table.appendBlank();
+    if (added.ok()) added = table.putText("CODE", letter);
+    if (added.ok()) added = table.putText("NAAM", AllTrim(show.naam));
+    if (added.ok()) added = table.putText("JAAR", app.show.mm_cShowJaar);
+    if (added.ok()) added = table.commit(true);
+    if (!added.ok()) {
+        reportFault(app, "De show is niet toegevoegd aan de lijst met shows (" + SYSTEMFILE(app, 3) + ")." +
+                             Session::cLineFeed + added.message());
+        return;
+    }
+    if (show.option == "G") return;
+
+    const std::string folder = app.folders.showFolder(letter[0]);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) && DIRMAKE(folder) != 0) {
+        MEDEDELING(app, "Aanmaken map: " + Session::cLineFeed + folder + " is mislukt.", "Info");
+        return;
+    }
+    if (holdsDataFiles(folder) && !ANTWOORDJANEE(app, "Er zijn oude bestanden aanwezig. Verwijderen", 2)) return;
+    KLEUR(app, 7);
+    app.con.screen().say(23, 0, CENTREER("*** Bezig met aanmaken van bestanden ***", 80));
+    KLEUR(app, 1);
+    if (!fillShow(app, show, folder)) return;
+    app.con.screen().clearRect(24, 0, 24, 79);
+        MEDEDELING(app, "De show is gekopieerd (met de instellingen) naar " + letter, "Info");
+}
+
+}  // namespace
+
+void SYSl(App& app) {
+    BEELDSCHERM(app, kShowMenuTitle, "");
+    if (!administratorGate(app, Gate::Short)) return;
+    runMenu(app, kShowMenuTitle, "Systeembeheer", [&] {
+        Menu menu;
+        menu.add("Toevoegen/kopiëren van een show"_cp,
+                 "Een show toevoegen, eventueel met een kopie van de huidige show onder een andere letter",
+                 [&] { addShow(app); });
+        menu.add("Verwijderen van een show (ALLE GEGEVENS!)",
+                 "Een show verwijderen met ALLE bijbehorende bestanden", [&] { SYSlb(app); });
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    }, {.closeAllAfterItem = true});
+}
+
+void SYSla(App& app) {
+    BEELDSCHERM(app, "Toevoegen/kopiëren"_cp, kShowMenuTitle);
+    if (!administratorGate(app, Gate::Short)) return;
+    addShow(app);
+    DBCLOSEALL(app);
+}
+
+void SYSlb(App& app) {
+    SettingsLock lock(app);
+    if (settingsLockRefused(app, lock, "De show kan niet worden verwijderd")) return;
+    HeldShowList list(app);
+    if (!list.opened().ok()) {
+        tellListRefused(app, list.opened(), "Er is geen show verwijderd.");
+        return;
+    }
+    const auto& rows = list.rows();
+    BEELDSCHERM(app, "Verwijderen show", kShowMenuTitle);
+    Screen& screen = app.con.screen();
+    screen.say(18, 5, "Selecteer de show die u wilt verwijderen.");
+    screen.say(19, 5, "WAARSCHUWING: ALLE bestanden van de betreffende show worden verwijderd.");
+    screen.say(20, 5, "              U kunt show A en show Z niet verwijderen.");
+
+    std::vector<std::string> lines;
+    for (const auto& [recno, show] : rows) lines.push_back(show.code + " " + show.naam + " " + show.jaar);
+    if (lines.empty()) return;
+    const int n = static_cast<int>(lines.size());
+    const int top = 2, left = 16, bottom = std::min(21, n + 8), right = 60;
+    int chosen = 0;
+    {
+        KLEUR(app, 2);
+        screen.box(top, left, bottom, right, Session::cFrames);
+        screen.say(top + 1, left + 1, CENTREER("Tentoonstellingen", right - left - 1));
+        screen.say(top + 2, left + 1, std::string(right - left - 1, '\xC4'));
+        screen.say(bottom - 2, left + 1, std::string(right - left - 1, '\xC4'));
+        screen.say(bottom - 1, left + 1, PADRIGHT(Session::cTekstAfbreken + " ENTER=Selecteren", right - left - 1));
+        chosen = ACHOICE(app.con, top + 3, left + 2, bottom - 3, left + 41, lines, {}, BrowseInAchoice, 1);
+        KLEUR(app, 1);
+    }
+    if (chosen <= 0 || chosen > n) return;
+    const ShowEntry show = rows[static_cast<std::size_t>(chosen - 1)].second;
+    const std::uint32_t recno = rows[static_cast<std::size_t>(chosen - 1)].first;
+    BEELDSCHERM(app, "Verwijderen show", kShowMenuTitle);
+    screen.say(4, 5, "Tentoonstelling:");
+    const char* labels[] = {"Lettercode", "Naam van de tentoonstelling", "Jaar"};
+    const std::string values[] = {show.code, show.naam, show.jaar};
+    for (int i = 0; i < 3; ++i) {
+        screen.say(5 + i, 5, PADRIGHT(labels[i], 32, '.') + ":");
+        KLEUR(app, 4);
+        screen.say(5 + i, 40, values[i]);
+        KLEUR(app, 1);
+    }
+    if (show.code == "Z" || show.code == "A") {
+        MEDEDELING(app, "Deze show kan niet worden verwijderd.");
+        return;
+    }
+    if (!ANTWOORDJANEE(app, "Wilt U deze show verwijderen", 2)) return;
+    if (!ANTWOORDJANEE(app, "Laatste afbreekkans: Deze show verwijderen", 2)) return;
+
+    // Nobody may work in the show while its files go: every table held until they are gone.
+    const std::string folder = app.folders.showFolder(show.code[0]);
+    const bool active = show.code == app.session.cActiveShowLetter;
+    if (active) {  // its own tables go first; the list of shows stays held
+        for (int area = 1; area <= 99; ++area)
+            if (area != kShowListArea && app.db.area(area).used()) (void)app.db.closeArea(area);
+    }
+    std::vector<std::string> kept;
+    {
+        ShowHold hold(app, folder);
+        if (!hold.held()) {
+            if (hold.inUse())
+                MELDINGINGEBRUIK(app, "Show " + show.code + " (" + hold.refused() + ")");
+            else
+                MEDEDELING(app, "De show is niet verwijderd." + Session::cLineFeed + hold.refused(), "Fout");
+            return;
+        }
+        hold.release();
+        kept = deleteShowFiles(folder, true);
+    }
+    std::error_code ec;
+    if (kept.empty() && std::filesystem::is_directory(folder, ec)) {
+        if (!std::filesystem::remove(folder, ec) || ec) kept.push_back(folder);
+    }
+    if (!kept.empty()) {
+        std::string names;
+        for (const std::string& k : kept) names += Session::cLineFeed + k;
+        reportFault(app, "Show " + show.code + " is niet verwijderd: deze bestanden konden niet worden verwijderd:" +
+                             names);
+        return;
+    }
+    WorkArea& table = list.table();
+    Status removed = table.goTo(recno);
+    if (removed.ok()) removed = table.deleteRecord();
+    if (removed.ok()) removed = table.pack();
+    if (!removed.ok()) {
+        reportFault(app, "De bestanden van show " + show.code + " zijn verwijderd, maar de show staat nog in de lijst met shows (" +
+                             SYSTEMFILE(app, 3) + ")." + Session::cLineFeed + removed.message());
+        return;
+    }
+    (void)app.db.closeArea(kShowListArea);
+    lock.release();
+    MEDEDELING(app, "Show " + show.code + " is verwijderd.");
+    if (active) {
+        MEDEDELING(app, "U heeft de actieve show verwijderd. Daarom wordt het programma beëindigd."_cp, "Info");
+        QUITPROGRAM(app);
+    }
+}
+
+}  // namespace zandor
