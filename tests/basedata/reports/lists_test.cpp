@@ -86,5 +86,30 @@ TEST_F(ReportListsTest, TheStaffPhoneListPutsTheAddressOnALineOfItsOwn) {
     EXPECT_EQ(testsupport::occurrences(rtf, "@"), 1);
 }
 
+TEST_F(ReportListsTest, ABreakOffEndsTheDocumentWholeAndSaysWhichFileHoldsIt) {
+    open(kSubshowArea);
+    for (const char* code : {" 1", " 2", " 3"})
+        append(kSubshowArea, {{"SUBSHOWCD", code}, {"NAAM", std::string("Groep") + code}, {"AFKORTING", "G"}});
+    (void)app().db.select(kSubshowArea);
+    app().user.m_LockBestand = Session::ja;  // the table is locked while the list is made
+    con().keysOnlyForWaits(false);          // the run looks for Esc before each group
+    answers({"C", "C", "A"});
+    con().type("J");
+    con().keys({Key::Enter});  // the file name
+    con().type("x");           // passed over before the first group
+    con().keys({Key::Esc});    // before the second
+    con().type("J");           // stop
+    con().keys({Key::Enter, Key::Enter});
+    OHda(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Het afdrukken is afgebroken; het document"));
+    const std::string rtf = text("Stamgegevens Showgroepen overzicht");
+    EXPECT_NE(rtf.find("Groep 1"), std::string::npos);
+    EXPECT_EQ(rtf.find("Groep 2"), std::string::npos);
+    EXPECT_TRUE(rtf.ends_with("Het overzicht is afgebroken." + app().rtf.rtf_eind + app().rtf.rtf_enddoc)) << rtf;
+    EXPECT_EQ(testsupport::openGroups(rtf), 0);
+    EXPECT_FALSE(app().db.area(kSubshowArea).fileLocked());
+}
+
 }  // namespace
 }  // namespace zandor::basedatatest
