@@ -5,6 +5,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "backup/backup.hpp"
 #include "basedata/basedata.hpp"
+#include "basedata/reports/basedatareports.hpp"
 #include "finance/finance.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "import/import.hpp"
@@ -17,7 +18,7 @@ namespace zandor {
 namespace {
 
 // What the base-data menus reach in the folders above them.
-BaseDataRoutines baseDataRoutines() { return {}; }
+BaseDataRoutines baseDataRoutines() { return {.overviews = Ohd}; }
 
 }  // namespace
 

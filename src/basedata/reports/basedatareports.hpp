@@ -1,7 +1,22 @@
 #pragma once
 // The reports of one code table: its lists, its export, the e-mail addresses and the labels.
+// Every routine works on the code table of the selected work area (breeds, colours, classes,
+// judges, clubs, countries, staff, card groups, show groups or varieties) and leaves it
+// selected.
 namespace zandor {
 
 class App;
+
+// "Submenu overzichten": the lists, labels, export and (judges, clubs, staff) the e-mail
+// addresses of the selected code table.
+void Ohd(App& app);
+// "Overzichten": the selection form of the lists and the list asked for.
+void OHda(App& app);
+// "Etiketten Word": the records on a sheet of labels, two or three across.
+void OHdw(App& app);
+// "Export naar Excel": the table as a workbook in the layout the rebuild of code tables reads.
+void OHde(App& app);
+// "Export E-mailadressen": the addresses as one text for a mail's BCC field, or a workbook.
+void OHdm(App& app);
 
 }  // namespace zandor

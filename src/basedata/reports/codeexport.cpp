@@ -1,0 +1,121 @@
+// "Export naar Excel" (OHde): a code table as a workbook, in the column layout that the rebuild
+// of the code tables from workbooks reads back: for the tables coded by animal group first the
+// group's name and code, then the table's fields but its last three, the code as a number.
+#include <string>
+#include <vector>
+
+#include "basedata/reports/basedatareports.hpp"
+#include "basedata/reports/reportparts.hpp"
+#include "platform/forms/checks.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/session.hpp"
+#include "platform/zandor/documents/exporttable.hpp"
+#include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The column titles after the group's columns, and the export's third number.
+struct ExportTitles {
+    std::vector<std::string> titles;
+    int n3 = 3;
+};
+
+ExportTitles exportTitles(const App& app, int table) {
+    switch (table) {
+        case kRasArea:
+            return {{"Code ras", "Naam ras", "2e Naam ras", "Kooimaat", "Groep 7poskaart", "Variëteit vereist"_cp,
+                     "Notitie"},
+                    5};
+        case kKleurArea: return {{"Code kleur", "Naam kleur", "2e Naam kleur"}, 5};
+        case kKlasArea:
+            return {{"Code klasse", "Naam klasse", "Afkorting", "2e Naam klasse", "2e Afkorting",
+                     "Volgnummer binnen diergroep", "Koppel maken"},
+                    5};
+        case kVarieteitArea: return {{"Code variëteit"_cp, "Naam variëteit"_cp, "2e Naam variëteit"_cp}, 4};
+        case kKeurmArea: {
+            ExportTitles t{{"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
+                            "Aantekening"},
+                           3};
+            for (int n = 1; n <= kAnimalGroups; ++n)
+                t.titles.push_back(std::to_string(n) + " " + app.show.aDiergroep[static_cast<std::size_t>(n - 1)]);
+            return t;
+        }
+        case kSpcArea:
+            return {{"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
+                     "Secretaris"},
+                    3};
+        case kLandArea: return {{"Code", "Land", "Taalcode"}, 3};
+        case kMeewArea:
+            return {{"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
+                     "Aantekening"},
+                    3};
+        case kGroepArea: {
+            ExportTitles t{{"Code", "Naam", "7-Posgroep"}, 4};
+            for (int p = 1; p <= 7; ++p) {
+                t.titles.push_back("Naam Pos " + std::to_string(p));
+                t.titles.push_back("Punten Pos " + std::to_string(p));
+            }
+            return t;
+        }
+        default: return {{"Code", "Naam", "Afkorting"}, 3};
+    }
+}
+
+// Breeds only: "N" every breed, "J" only those with a note. False when left with Esc.
+bool readBreedsForm(App& app, std::string& withNote) {
+    InputScreen screen(app, "Export Excel", DBFBESTANDNAAM(app, false));
+    screen.prompt(8, 5, "Alleen met notitie", 50);
+    screen.field(8, 60, withNote, "!", oneOf("JN")).bind(&withNote);
+    screen.status(Session::cTekstPagedown);
+    screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
+    return screen.form().run();
+}
+
+}  // namespace
+
+void OHde(App& app) {
+    const int table = app.db.selected();
+    WorkArea& area = app.db.current();
+    const std::string caption = DBFBESTANDNAAM(app, false);
+    std::string withNote = "N";
+    if (table == kRasArea && !readBreedsForm(app, withNote)) return;
+    BEELDSCHERM(app, "Export Excel", caption);
+    sayInColour(app, 2, 12, 17, "Export van " + caption);
+
+    const ExportTitles titles = exportTitles(app, table);
+    ExportRun run{basedatareports::outputTitle(app, "export"), "***  Bezig met export " + caption + "  ***",
+                  "export " + caption, {}, {2, titles.n3, true}};
+    const std::vector<FieldDef>& fields = area.structure();
+    const std::size_t exported = fields.size() - 3;  // the bookkeeping fields stay behind
+    const bool byGroup = basedatareports::groupCoded(table);
+    if (byGroup) {
+        run.column({"DIERGROEP", 'C', 30}, "Naam diergroep",
+                   [&app](const WorkArea& a) { return Value(GROEP(app, Left(a.text(1), 2), 3)); });
+        run.column({"GROEP", 'C', 2}, "Code diergroep", [](const WorkArea& a) { return Value(Left(a.text(1), 2)); });
+    }
+    for (std::size_t i = 0; i < exported && i < titles.titles.size(); ++i) {
+        const FieldDef& f = fields[i];
+        const std::string name = f.name;
+        if (i == 0 && table != kLandArea)
+            run.column({name, 'N', f.length}, titles.titles[i], [name, byGroup](const WorkArea& a) {
+                return Value(Val(byGroup ? SubStr(a.text(name), 3) : a.text(name)));
+            });
+        else
+            run.column({name, 'C', f.length}, titles.titles[i], [name](const WorkArea& a) { return Value(a.text(name)); });
+    }
+    if (withNote == Session::ja) run.takes = [](const WorkArea& a) { return !AllTrim(a.text("NOTITIE")).empty(); };
+    area.clearFilter();
+    if (!area.setOrder(1).ok()) return;  // the code order is opened with every code table
+    (void)runExport(app, run, area, [byGroup](const WorkArea& a) { return byGroup ? Left(a.text(1), 2) : a.text(2); });
+    (void)app.db.select(table);
+}
+
+}  // namespace zandor

@@ -1,0 +1,41 @@
+// "Submenu overzichten" (Ohd): the reports of the selected code table.
+#include "basedata/reports/basedatareports.hpp"
+#include "basedata/reports/reportparts.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
+
+namespace zandor {
+
+void Ohd(App& app) {
+    const int table = app.db.selected();
+    // Every item comes back with the code table selected: the menu is built from it.
+    const auto item = [&app, table](void (*routine)(App&)) {
+        return [&app, table, routine] {
+            KeepSelection keep(app, table);
+            routine(app);
+        };
+    };
+    runMenu(app, "Submenu overzichten", DBFBESTANDNAAM(app, true), [&] {
+        const std::string caption = DBFBESTANDNAAM(app, false);
+        Menu menu;
+        menu.add("Overzichten van " + caption, "Afdrukken van lijsten van " + caption, item(OHda));
+        menu.add("Etiketten van " + caption, "Kant en klare etiketten in Word",
+                 table == kGroepArea
+                     ? std::function<void()>([&app] {
+                           MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
+                       })
+                     : item(OHdw));
+        menu.add("Export naar Excel", "Omzetting naar een Excel bestand", item(OHde), 2);
+        if (basedatareports::withMail(table))
+            menu.add("Export E-mailadressen", "Uitvoer voor kopiëren en plakken mailadressen in Outlook"_cp, item(OHdm));
+        menu.add("Einde", "Terug naar vorig menu");
+        return menu;
+    });
+}
+
+}  // namespace zandor
