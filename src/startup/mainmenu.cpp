@@ -5,6 +5,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "backup/backup.hpp"
 #include "basedata/basedata.hpp"
+#include "codefiles/codefiles.hpp"
 #include "finance/finance.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "import/import.hpp"
@@ -17,7 +18,12 @@ namespace zandor {
 namespace {
 
 // What the base-data menus reach in the folders above them.
-BaseDataRoutines baseDataRoutines() { return {}; }
+BaseDataRoutines baseDataRoutines() {
+    BaseDataRoutines routines;
+    routines.codeFiles = OHupdate;
+    routines.judgesFile = OHUpdateKeurmeester;
+    return routines;
+}
 
 }  // namespace
 
