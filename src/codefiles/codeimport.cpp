@@ -16,9 +16,11 @@ namespace {
 // Removes the temporary files of an import when it ends, however it ends.
 struct CodeImportTempFiles {
     std::vector<std::string> paths;
+    std::string folder;
     ~CodeImportTempFiles() {
         for (const std::string& p : paths)
             if (!p.empty()) (void)FILEDELETE(p);
+        if (!folder.empty()) (void)DIRREMOVE(folder);
     }
 };
 
@@ -114,12 +116,15 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
     }
 
     // The records the show keeps, into the new table.
+    // The new table and its index files are made in a folder of this import's own.
     CodeImportTempFiles temps;
-    const std::string newTable = TEMPFILE(app.folders.cMapTemp, "dbf");
     const std::string taken = TEMPFILE(app.folders.cMapTemp, "dbf");
-    temps.paths = {newTable, taken};
-    if (newTable.empty() || taken.empty())
+    temps.paths = {taken};
+    const std::string workFolder = taken.empty() ? std::string() : taken + ".nieuw/";
+    if (taken.empty() || DIRMAKE(workFolder) != 0)
         return codeImportFailed(app, import, "nieuw bestand", tableError(TableErrc::ioFailed, app.folders.cMapTemp));
+    temps.folder = workFolder;
+    const std::string newTable = workFolder + DBFBESTAND(app, n, 0, false);
     std::set<std::string> keptCodes;
     CodeImportOutcome outcome;
     const auto replaced = import.replaced;
@@ -168,7 +173,7 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
         if (!s) return codeImportFailed(app, import, "lezen codebestand", s);
     }
 
-    // The new table: kept records, then the code file's, converted; counted.
+    // The new table: kept records, then the code file's, converted; counted and indexed.
     {
         CodeImportArea fresh{app, 0};
         fresh.number = codeImportOpen(app, newTable, "NIEUW", {.exclusive = true}, s);
@@ -190,13 +195,21 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
                                     tableError(TableErrc::damaged, newTable,
                                                std::to_string(next.lastRec()) + " in plaats van " +
                                                    std::to_string(outcome.kept + outcome.taken) + " records"));
+        if (s = next.setOrderList(schemaIndexDefs(app, n, workFolder)); !s)
+            return codeImportFailed(app, import, "herindexeren", s);
+        if (s = app.db.closeArea(fresh.number); !s) return codeImportFailed(app, import, "herindexeren", s);
+        fresh.number = 0;
     }
+    std::vector<ShowFileSource> files = {{newTable, DBFBESTAND(app, n, 0, false)}};
+    const std::vector<IndexDef> indexes = schemaIndexDefs(app, n, workFolder);
+    for (std::size_t k = 1; k <= indexes.size(); ++k)
+        files.push_back({indexes[k - 1].fileName, DBFBESTAND(app, n, static_cast<int>(k), false)});
 
     // The new table takes the old one's place.
     (void)app.db.closeArea(n);
     show.number = 0;
     bool decided = false;
-    s = replaceShowFiles(app, {{newTable, DBFBESTAND(app, n, 0, false)}}, &decided);
+    s = replaceShowFiles(app, files, &decided);
     if (!s) {
         if (!decided) return codeImportFailed(app, import, "vervangen", s);
         outcome.failure = "De " + import.name + " zijn ingelezen, maar: " + s.message();

@@ -129,6 +129,14 @@ void OHUpdateAlmanak(App& app) {
     Field& lowest = screen.field(18, 69, std::string("2800"), "9999");
     screen.prompt(19, 5, "Hoogste EPnummer bij kippen (1e nummer siervogels)", 61);
     Field& highest = screen.field(19, 69, std::string("6100"), "9999");
+    for (Field* kind : {&federation, &club}) {
+        screen.form().onSearch(screen.form().numberOf(*kind), [&app, kind](int) {
+            std::string target;
+            if (!ZOEKOPINARRAY(app, "aEpSoort", "", AllTrim(kind->text()), target)) return;
+            const int picked = static_cast<int>(Val(target));
+            if (picked > 0 && picked < 10) kind->value() = std::to_string(picked);  // the field holds one digit
+        });
+    }
     lowest.readOnlyWhen([&bantams] { return bantams.text() == Session::ja; });
     highest.readOnlyWhen([&bantams] { return bantams.text() == Session::ja; });
     screen.status(Session::cTekstZoekPgdn);

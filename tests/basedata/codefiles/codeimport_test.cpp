@@ -96,6 +96,7 @@ TEST_P(CodeImportFailureTest, LeavesTheShowsBreedsAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, CodeImportFailureTest,
                          ::testing::Values(FailurePoint{"AppendToTheNewTable", "write", "tempmap/zd"},
+                                           FailurePoint{"IndexOfTheNewTable", "write", ".nieuw/ras1"},
                                            FailurePoint{"CopyIntoTheShowFolder", "write", ".zns"},
                                            FailurePoint{"PlanOfTheReplacement", "rename", "vervangen"}),
                          [](const auto& info) { return std::string(info.param.name); });
