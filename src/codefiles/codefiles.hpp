@@ -10,6 +10,8 @@ class App;
 void OHupdate(App& app);
 // The selection form of the code tables to read (the menu's first item).
 void OHupdateSub(App& app);
+// The check list of breeds with a missing, unknown or unexpected points-card group (RTF).
+void OhUpdateLijst(App& app);
 // Reading a new judges list (codes 1000 to 3999 and 9000 to 9199), refused while an entry names
 // a judge.
 void OHUpdateKeurmeester(App& app);

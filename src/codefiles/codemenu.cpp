@@ -189,7 +189,7 @@ void OHupdate(App& app) {
         if (choice < 1 || choice >= menu.size() || closeRequested(app)) return;
         switch (choice) {
             case 1: OHupdateSub(app); break;
-            case 2: notYetAvailable(app); break;
+            case 2: OhUpdateLijst(app); break;
             case 3: OHUpdateKeurmeester(app); break;
             default: OHUpdateAlmanak(app); break;
         }
