@@ -1,5 +1,5 @@
-// Replacing a show's code table by its code file (codeimport.hpp).
-#include "codefiles/codeimport.hpp"
+// Replacing a show's code table by its code file (codefiles.hpp).
+#include "codefiles/codefiles.hpp"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "codefiles/codeimport.hpp"
+#include "codefiles/codefiles.hpp"
 
 namespace zandor {
 

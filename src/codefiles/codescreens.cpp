@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "codefiles/codefiles.hpp"
-#include "codefiles/codeimport.hpp"
+#include "codefiles/codefiles.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
