@@ -1,5 +1,6 @@
 // The utilities of the management menu ("Overig"), its submenus and the error log viewer.
 // The menus only choose: every utility asks, gates and reports for itself.
+#include "codefiles/codefiles.hpp"
 #include "administration/administration.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -56,6 +57,6 @@ void SYSzf(App& app) {
     ZDEDITORMETBESTAND(app, log, edit ? "Bladeren/bewerken" : "Bladeren", "Foutmeldingen", edit);
 }
 
-void SYSzd(App& app) { notYetAvailable(app); }
+void SYSzd(App& app) { OHUpdateKeurmeester(app); }  // the code files' own import of the judges list
 
 }  // namespace zandor

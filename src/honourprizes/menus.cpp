@@ -1,4 +1,5 @@
 // The honour-prize menu (Ep) and the base-file menu (EPa).
+#include "codefiles/codefiles.hpp"
 #include "honourprizes/awarding/awarding.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/honourprizes.hpp"
@@ -30,7 +31,7 @@ void selectBaseFile(App& app) {
 // when they could not be opened again: they are closed and the user was told.
 bool importAlmanac(App& app) {
     (void)app.db.closeAll();  // the import opens what it needs itself; a table left open is reopened below
-    notYetAvailable(app);
+    OHUpdateAlmanak(app);
     if (!EpOpenDbf(app)) {
         (void)app.db.closeAll();  // closing what did open: nothing more to do when that fails
         MEDEDELING(app, "De bestanden van de ereprijzen konden niet opnieuw worden geopend. "

@@ -6,6 +6,7 @@
 #include "backup/backup.hpp"
 #include "basedata/basedata.hpp"
 #include "basedata/reports/basedatareports.hpp"
+#include "codefiles/codefiles.hpp"
 #include "finance/finance.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "import/import.hpp"
@@ -18,7 +19,13 @@ namespace zandor {
 namespace {
 
 // What the base-data menus reach in the folders above them.
-BaseDataRoutines baseDataRoutines() { return {.overviews = Ohd}; }
+BaseDataRoutines baseDataRoutines() {
+    BaseDataRoutines routines;
+    routines.overviews = Ohd;
+    routines.codeFiles = OHupdate;
+    routines.judgesFile = OHUpdateKeurmeester;
+    return routines;
+}
 
 }  // namespace
 

@@ -178,6 +178,7 @@ void walkShow(S& s, V& v) {
     ZD_SETTING(mm_cShowNaam);
     ZD_SETTING(mm_cShowNaamKort);
     ZD_SETTING(mm_cShowPlaats);
+    ZD_SETTING(mm_cWebsiteZandor);
     ZD_SETTING(mm_cShowJaar);
     ZD_SETTING(mm_cShowLand);
     ZD_SETTING(mm_cShowSecretaris);

@@ -61,6 +61,7 @@ struct ShowSettings {
     std::string mm_cShowNaam;
     std::string mm_cShowNaamKort;
     std::string mm_cShowPlaats;
+    std::string mm_cWebsiteZandor;  // where new versions are downloaded (the code file menu's hint); empty by default
     std::string mm_cShowJaar;
     std::string mm_cShowLand;  // "B": Belgian rules
     std::string mm_cShowSecretaris;

@@ -1,0 +1,231 @@
+// Replacing a show's code table by its code file (codefiles.hpp).
+#include "codefiles/codefiles.hpp"
+
+#include <set>
+
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/tablekit/filereplace.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Removes the temporary files of an import when it ends, however it ends.
+struct CodeImportTempFiles {
+    std::vector<std::string> paths;
+    std::string folder;
+    ~CodeImportTempFiles() {
+        for (const std::string& p : paths)
+            if (!p.empty()) (void)FILEDELETE(p);
+        if (!folder.empty()) (void)DIRREMOVE(folder);
+    }
+};
+
+// Closes a work area of its own when the import ends.
+struct CodeImportArea {
+    App& app;
+    int number = 0;
+    ~CodeImportArea() {
+        if (number > 0) (void)app.db.closeArea(number);
+    }
+};
+
+// The failure of step `step` of the import of `import`, told and logged.
+CodeImportOutcome codeImportFailed(App& app, const CodeTableImport& import, const std::string& step,
+                                   const Status& cause) {
+    CodeImportOutcome outcome;
+    outcome.failure = "De " + import.name + " zijn niet ingelezen (" + step + "): " + cause.message();
+    (void)logError(app, outcome.failure);
+    MEDEDELING(app, outcome.failure + Session::cLineFeed + "Het bestand " + DBFBESTAND(app, import.table, 0, false) +
+                        " van de show is niet gewijzigd.",
+               "FOUT");
+    return outcome;
+}
+
+// Opens `path` in a free work area; the area, or 0 with `status` set.
+int codeImportOpen(App& app, const std::string& path, const std::string& alias, const OpenOptions& options,
+                   Status& status) {
+    const int area = app.db.freeArea();
+    if (area == 0) {
+        status = tableError(TableErrc::handleFailed, path, "geen werkgebied vrij");
+        return 0;
+    }
+    status = app.db.use(area, path, alias, options);
+    return status.ok() ? area : 0;
+}
+
+}  // namespace
+
+std::string codeFilePath(const App& app, int n) { return app.folders.cMapImportData + DBFBESTAND(app, n, 0, false); }
+
+std::string reserveCopyPath(const App& app, int n) {
+    std::string folder = app.folders.cMapTemp;
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return folder + DBFBESTAND(app, n, 0, false);
+}
+
+bool codeFolderPresent(const App& app) {
+    const std::string folder = Upper(app.folders.cMapImportData);
+    return folder.find("/DATA") != std::string::npos || folder.find("\\DATA") != std::string::npos;
+}
+
+std::vector<std::string> codeVersionLines(const App& app) {
+    std::string text = INLEZENFILE(app.folders.cMapImportData + "data.inf", false);
+    std::string flat;
+    for (char c : text)
+        if (c != '\r') flat += c;
+    return {RTrim(MemoLine(flat, 70, 1)), RTrim(MemoLine(flat, 70, 2))};
+}
+
+CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
+    const int n = import.table;
+    const std::string codeFile = codeFilePath(app, n);
+    if (!FILEEXISTS(codeFile)) {
+        MEDEDELING(app, "Bestand " + codeFile + " niet gevonden.", "FOUT");
+        CodeImportOutcome missing;
+        missing.failure = "De " + import.name + " zijn niet ingelezen: bestand " + codeFile + " niet gevonden.";
+        return missing;
+    }
+    const bool hidden = app.db.deletedHidden();
+    struct RestoreDeleted {
+        App& app;
+        bool hidden;
+        ~RestoreDeleted() { app.db.setDeletedHidden(hidden); }
+    } restoreDeleted{app, hidden};
+    app.db.setDeletedHidden(true);
+
+    CodeImportArea show{app, 0};
+    if (!useShowTable(app, n, true, 5, 0)) {
+        CodeImportOutcome refused;
+        refused.failure = "De " + import.name + " zijn niet ingelezen: het bestand is in gebruik of niet te openen.";
+        return refused;
+    }
+    show.number = n;
+    WorkArea& table = app.db.area(n);
+
+    // The reserve copy: the table as it is, deleted records included.
+    const std::string reserve = reserveCopyPath(app, n);
+    if (FILEEXISTS(reserve) && FILEDELETE(reserve) != 1)
+        return codeImportFailed(app, import, "reservebestand", tableError(TableErrc::ioFailed, reserve));
+    if (Status s = table.copyTo(reserve, CopyScope::allRecords); !s) {
+        (void)FILEDELETE(reserve);
+        return codeImportFailed(app, import, "reservebestand", s);
+    }
+
+    // The records the show keeps, into the new table.
+    // The new table and its index files are made in a folder of this import's own.
+    CodeImportTempFiles temps;
+    const std::string taken = TEMPFILE(app.folders.cMapTemp, "dbf");
+    temps.paths = {taken};
+    const std::string workFolder = taken.empty() ? std::string() : taken + ".nieuw/";
+    if (taken.empty() || DIRMAKE(workFolder) != 0)
+        return codeImportFailed(app, import, "nieuw bestand", tableError(TableErrc::ioFailed, app.folders.cMapTemp));
+    temps.folder = workFolder;
+    const std::string newTable = workFolder + DBFBESTAND(app, n, 0, false);
+    std::set<std::string> keptCodes;
+    CodeImportOutcome outcome;
+    const auto replaced = import.replaced;
+    table.setFilter({"code blijft", [&replaced](const WorkArea& a) { return !replaced(a); }});
+    Status s = table.goTop();
+    while (s.ok() && !table.eof()) {
+        keptCodes.insert(table.text(import.codeField));
+        ++outcome.kept;
+        s = table.skip(1);
+    }
+    if (s) s = table.copyTo(newTable, CopyScope::visibleInOrder);
+    table.clearFilter();
+    if (!s) return codeImportFailed(app, import, "bewaren eigen codes", s);
+
+    // The records of the code file that are wanted and not kept by the show.
+    {
+        CodeImportArea file{app, 0};
+        file.number = codeImportOpen(app, codeFile, "CODEBESTAND", {.readOnly = true}, s);
+        if (file.number == 0) return codeImportFailed(app, import, "lezen codebestand", s);
+        WorkArea& codes = app.db.area(file.number);
+        if (codes.fieldPos(import.codeField) == 0)
+            return codeImportFailed(app, import, "lezen codebestand",
+                                    tableError(TableErrc::badStructure, codeFile, "veld " + Lower(import.codeField) + " ontbreekt"));
+        const auto wanted = import.wanted;
+        codes.setFilter({"code gewenst", [&wanted, &keptCodes, &import](const WorkArea& a) {
+                             return wanted(a) && !keptCodes.contains(a.text(import.codeField));
+                         }});
+        s = codes.goTop();
+        while (s.ok() && !codes.eof()) {
+            ++outcome.taken;
+            s = codes.skip(1);
+        }
+        if (s) {
+            codes.clearFilter();
+            s = codes.goTop();
+            while (s.ok() && !codes.eof()) {
+                if (wanted(codes) && keptCodes.contains(codes.text(import.codeField)))
+                    outcome.notTaken.push_back(AllTrim(codes.text(import.codeField)));
+                s = codes.skip(1);
+            }
+            codes.setFilter({"code gewenst", [&wanted, &keptCodes, &import](const WorkArea& a) {
+                                 return wanted(a) && !keptCodes.contains(a.text(import.codeField));
+                             }});
+        }
+        if (s) s = codes.copyTo(taken, CopyScope::visibleInOrder);
+        if (!s) return codeImportFailed(app, import, "lezen codebestand", s);
+    }
+
+    // The new table: kept records, then the code file's, converted; counted and indexed.
+    {
+        CodeImportArea fresh{app, 0};
+        fresh.number = codeImportOpen(app, newTable, "NIEUW", {.exclusive = true}, s);
+        if (fresh.number == 0) return codeImportFailed(app, import, "nieuw bestand", s);
+        WorkArea& next = app.db.area(fresh.number);
+        s = next.appendFrom(taken);
+        if (!s) return codeImportFailed(app, import, "toevoegen codebestand", s);
+        if (import.convert) {
+            s = next.goTop();
+            while (s.ok() && !next.eof()) {
+                s = import.convert(next);
+                if (s) s = next.skip(1);
+            }
+            if (!s) return codeImportFailed(app, import, "omzetten", s);
+        }
+        if (s = next.commit(true); !s) return codeImportFailed(app, import, "nieuw bestand", s);
+        if (next.lastRec() != outcome.kept + outcome.taken)
+            return codeImportFailed(app, import, "telling",
+                                    tableError(TableErrc::damaged, newTable,
+                                               std::to_string(next.lastRec()) + " in plaats van " +
+                                                   std::to_string(outcome.kept + outcome.taken) + " records"));
+        if (s = next.setOrderList(schemaIndexDefs(app, n, workFolder)); !s)
+            return codeImportFailed(app, import, "herindexeren", s);
+        if (s = app.db.closeArea(fresh.number); !s) return codeImportFailed(app, import, "herindexeren", s);
+        fresh.number = 0;
+    }
+    std::vector<ShowFileSource> files = {{newTable, DBFBESTAND(app, n, 0, false)}};
+    const std::vector<IndexDef> indexes = schemaIndexDefs(app, n, workFolder);
+    for (std::size_t k = 1; k <= indexes.size(); ++k)
+        files.push_back({indexes[k - 1].fileName, DBFBESTAND(app, n, static_cast<int>(k), false)});
+
+    // The new table takes the old one's place.
+    (void)app.db.closeArea(n);
+    show.number = 0;
+    bool decided = false;
+    s = replaceShowFiles(app, files, &decided);
+    if (!s) {
+        if (!decided) return codeImportFailed(app, import, "vervangen", s);
+        outcome.failure = "De " + import.name + " zijn ingelezen, maar: " + s.message();
+        (void)logError(app, outcome.failure);
+        MEDEDELING(app, outcome.failure, "FOUT");
+        return outcome;
+    }
+    outcome.done = true;
+    return outcome;
+}
+
+std::string notTakenText(const CodeImportOutcome& outcome) {
+    if (outcome.notTaken.empty()) return {};
+    std::string codes;
+    for (const std::string& code : outcome.notTaken) codes += (codes.empty() ? "" : ", ") + code;
+    return std::to_string(outcome.notTaken.size()) + " code(s) niet overgenomen, omdat de show ze zelf heeft: " + codes;
+}
+
+}  // namespace zandor

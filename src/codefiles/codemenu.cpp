@@ -1,0 +1,201 @@
+// The menu "Codebestanden" and the selection form of the code tables to read.
+#include <optional>
+
+#include "codefiles/codefiles.hpp"
+#include "codefiles/codefiles.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+// The number of entries (or, with `judgesOnly`, of entries that name a judge) that are not
+// marked as deleted; nothing when the entries could not be read (told).
+std::optional<long> codeMenuCountEntries(App& app, bool judgesOnly) {
+    if (!useShowTable(app, kCatArea, false, 5, 0)) return std::nullopt;
+    WorkArea& cat = app.db.area(kCatArea);
+    long count = 0;
+    Status s = cat.goTop();
+    while (s.ok() && !cat.eof()) {
+        if (!judgesOnly || !Empty(cat.text("KEURMCD"))) ++count;
+        if (judgesOnly && count > 0) break;
+        s = cat.skip(1);
+    }
+    (void)app.db.closeArea(kCatArea);
+    if (!s) {
+        reportReadFailure(app, s);
+        return std::nullopt;
+    }
+    return count;
+}
+
+// The version of the new code files at rows `row` and `row` + 1, column 5, highlighted.
+void codeMenuShowVersion(App& app, int row) {
+    const std::vector<std::string> lines = codeVersionLines(app);
+    sayInColour(app, 4, row, 5, lines[0]);
+    sayInColour(app, 4, row + 1, 5, lines[1]);
+}
+
+// One line of the selection form: the table's question and its importer.
+struct CodeChoice {
+    int row;
+    std::string label;
+    std::string initial;
+};
+
+const std::vector<CodeChoice>& codeChoices() {
+    static const std::vector<CodeChoice> choices = {
+        {7, "Inlezen nieuwe showgroepen", "N"},
+        {8, "Inlezen nieuwe rassen", "J"},
+        {9, "Inlezen nieuwe variëteiten"_cp, "J"},
+        {10, "Inlezen nieuwe kleuren", "J"},
+        {11, "Inlezen nieuwe klassen", "N"},
+        {12, "Inlezen nieuwe speciaalclubs", "N"},
+        {13, "Inlezen nieuwe landen", "N"},
+        {14, "Inlezen nieuwe groepen voor puntenkeuring pelsdieren", "J"},
+    };
+    return choices;
+}
+
+}  // namespace
+
+// The list of groups to skip: two-digit groups separated by commas ("13,14"); a list of more
+// than two digits without a comma is refused, never read as several groups.
+Check skipGroupsCheck() {
+    return {[](Field& f) {
+        const std::string typed = AllTrim(f.text());
+        bool wellFormed = !typed.empty();
+        std::size_t digits = 0;
+        for (char c : typed) {
+            if (c == ',') {
+                digits = 0;
+            } else if (IsDigit(c)) {
+                wellFormed = wellFormed && ++digits <= 2;
+            } else if (c != ' ') {
+                wellFormed = false;
+            }
+        }
+        return (wellFormed && !GroupList::parse(typed).empty()) ||
+               f.refuse("diergroepen van 1 of 2 cijfers gescheiden door komma's, zoals 13,14");
+    }};
+}
+
+void OHupdateSub(App& app) {
+    BEELDSCHERM(app, "Bestanden", "Update");
+    statusLine(app, Session::cTekstMoment);
+    const std::optional<long> entries = codeMenuCountEntries(app, false);
+    if (!entries) return;
+    if (*entries > 0) {
+        MEDEDELING(app, "Er zijn inschrijvingen aangetroffen. U mag geen nieuw bestand inlezen!", "Attentie");
+        return;
+    }
+    if (!adminGate(app)) return;
+
+    InputScreen screen(app, "Bestanden", "Update");
+    screen.alsoPaint([&app] {
+        sayInColour(app, 4, 2, 5, "Eerst een back-up maken!");
+        sayInColour(app, 4, 3, 5, "Versie nieuwe bestanden:");
+        codeMenuShowVersion(app, 4);
+    });
+    std::vector<Field*> fields;
+    for (const CodeChoice& choice : codeChoices()) {
+        screen.prompt(choice.row, 5, choice.label, 60);
+        fields.push_back(&screen.field(choice.row, 68, choice.initial, "!", yesNo()));
+    }
+    screen.explain(5, {{16, "De volgende diergroepen (zie F1) OVERSLAAN bij rassen,"},
+                       {17, "variëteiten, kleuren en klassen:"_cp}});
+    Field& skip = screen.field(18, 5, PADRIGHT("13,14,15,16,17,18", 53), "@K " + std::string(53, 'X'), skipGroupsCheck());
+    screen.status(Session::cTekstPagedown);
+    Form& form = screen.form();
+    Field& breeds = *fields[1];
+    Field& groups = *fields[7];
+    form.fieldLeft = [&](Field& f) {
+        if (&f == &breeds) {
+            groups.value() = breeds.text();
+            form.paintValues();
+        }
+    };
+    for (;;) {
+        if (!screen.read()) return;
+        if (fields[0]->text() == "J" && !ANTWOORDJANEE(app, "Wilt u uw eigen showgroepen verwijderen", 2)) {
+            fields[0]->value() = std::string("N");
+            continue;
+        }
+        if (breeds.text() != groups.text()) {
+            MEDEDELING(app, "Rassen en groepen moeten beide of op ja of op nee staan!");
+            continue;
+        }
+        if (fields[4]->text() == "J")
+            MEDEDELING(app,
+                       "Wanneer u bij klassen een Ja invult, krijgt u de nieuwe klasse-indeling met jaarlingen e.d. "
+                       "Wanneer u die niet gebruikt moet u bij klassen een Nee invullen!",
+                       "Let op");
+        if (!ANTWOORDJANEE(app, "Zijn deze gegevens juist", 2)) continue;
+        if (!ANTWOORDJANEE(app, "Heeft u al een back-up gemaakt", 2)) continue;
+        break;
+    }
+    app.con.screen().clearRect(23, 0, 23, 79);
+
+    const GroupList skipped = GroupList::parse(skip.text());
+    using Importer = std::function<CodeImportOutcome(App&)>;
+    const std::vector<std::pair<std::string, Importer>> importers = {
+        {"Bezig met inlezen showgroepen", OHUpdateSubshow},
+        {"Bezig met inlezen rassen", [&skipped](App& a) { return OHUpdateRas(a, skipped); }},
+        {"Bezig met inlezen variëteiten"_cp, [&skipped](App& a) { return OHUpdateVarieteit(a, skipped); }},
+        {"Bezig met inlezen kleuren", [&skipped](App& a) { return OHUpdateKleur(a, skipped); }},
+        {"Bezig met inlezen klassen", [&skipped](App& a) { return OHUpdateKlasse(a, skipped); }},
+        {"Bezig met inlezen verenigingen", OHUpdateVereniging},
+        {"Bezig met inlezen landen", OHUpdateLand},
+        {"Bezig met inlezen groepen voor de puntenkeuring", OHUpdatePuntenGroep},
+    };
+    std::string report;
+    for (std::size_t i = 0; i < importers.size(); ++i) {
+        if (fields[i]->text() != "J") continue;
+        app.con.screen().clearRect(23, 0, 23, 79);
+        app.con.screen().say(23, 0, importers[i].first);
+        const CodeImportOutcome outcome = importers[i].second(app);
+        if (outcome.done) app.con.screen().say(codeChoices()[i].row, 71, "Verwerkt");
+        const std::string line = outcome.done ? notTakenText(outcome) : outcome.failure;
+        if (!line.empty()) report += Session::cLineFeed + line;
+    }
+    app.con.screen().clearRect(23, 0, 23, 79);
+    MEDEDELING(app, report.empty() ? std::string("Klaar") : "Klaar, maar niet alles is ingelezen:" + report);
+}
+
+void OHupdate(App& app) {
+    int choice = 1;
+    for (;;) {
+        Menu menu;
+        menu.add("Inlezen nieuwe codebestanden rassen etc.",
+                 "Showgroep, ras, variëteit, kleur, klasse, vereniging, land en 7pos groep"_cp);
+        menu.add("Controlelijst rassen met foute groepcode", "Staan er geen verdwenen codes in het rassenbestand?");
+        menu.add("Inlezen nieuwe codebestand keurmeesters", "Nieuwe bestanden inlezen van keurmeesters");
+        menu.add("Inlezen nieuwe codebestand almanak (EP basis)", "Nieuwe bestanden inlezen van EP basisbestand");
+        menu.add("Einde", "Terug naar vorig menu");
+        BEELDSCHERM(app, "Codebestanden", "Update", true);
+        if (!codeFolderPresent(app)) {
+            MEDEDELING(app, "Map DATA niet aanwezig en dus ook niet de bestanden!", "Attentie");
+            return;
+        }
+        sayInColour(app, 8, 20, 0,
+                    CENTREER("Heeft u al de meest recente versie van Zandor gedownload van " +
+                                 app.show.mm_cWebsiteZandor + "?",
+                             80));
+        KLEUR(app, 1);
+        GETMENU(app, menu, choice);
+        if (choice < 1 || choice >= menu.size() || closeRequested(app)) return;
+        switch (choice) {
+            case 1: OHupdateSub(app); break;
+            case 2: OhUpdateLijst(app); break;
+            case 3: OHUpdateKeurmeester(app); break;
+            default: OHUpdateAlmanak(app); break;
+        }
+        DBCLOSEALL(app);
+        MENUKEUSHISTMIN1(app);
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,111 @@
+// The screens of the code files: the menu and its folder test, the selection form with its
+// guards and checks, the judges list import that an entry with a judge refuses.
+#include <gmock/gmock.h>
+
+#include "codefiles_fixture.hpp"
+#include "platform/console/console.hpp"
+
+namespace zandor::codefilestest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class CodeScreensTest : public CodeFilesTest {
+protected:
+    // Runs `routine` until the queued keys are used up; the screen at that moment.
+    std::string screenWhenKeysRunOut(const std::function<void()>& routine) {
+        try {
+            routine();
+        } catch (const ScriptExhausted&) {
+            std::string all;
+            for (const std::string& shown : ws->con.shown()) all += shown + "\n";
+            return all;
+        }
+        ADD_FAILURE() << "the screen ended before its keys ran out";
+        return {};
+    }
+    void enter(std::initializer_list<std::string> texts) {
+        for (const std::string& t : texts) {
+            ws->con.type(t);
+            ws->con.keys({Key::Enter});
+        }
+    }
+    void password() { enter({"geheim"}); }
+};
+
+TEST_F(CodeScreensTest, MenuTestsTheDataFolderWithoutRegardToCase) {
+    app().folders.cMapImportData = folder + "/Data/";
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdate(app()); }), HasSubstr("Inlezen nieuwe codebestand keurmeesters"));
+
+    app().folders.cMapImportData = folder + "/codes/";
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdate(app()); }),
+                HasSubstr("Map DATA niet aanwezig en dus ook niet de bestanden!"));
+}
+
+TEST_F(CodeScreensTest, SelectionFormIsRefusedWhileTheShowHasLiveEntries) {
+    showTable(kCatArea, {{{{"KOOI", "     1"}}, true}});  // a deleted entry does not count
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }), Not(HasSubstr("inschrijvingen aangetroffen")));
+
+    showTable(kCatArea, {{{{"KOOI", "     2"}}}});
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }),
+                HasSubstr("Er zijn inschrijvingen aangetroffen. U mag geen nieuw bestand inlezen!"));
+}
+
+TEST_F(CodeScreensTest, SelectionFormIsTheAdministratorsOnly) {
+    app().session.cUserNummer = "4";
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }), HasSubstr("U bent niet bevoegd!"));
+}
+
+TEST_F(CodeScreensTest, BreedsAndGroupsMustBeReadTogether) {
+    password();
+    enter({"", "", "", "", "", "", "", "N", ""});
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }),
+                HasSubstr("Rassen en groepen moeten beide of op ja of op nee staan!"));
+}
+
+TEST_F(CodeScreensTest, SkipListWithoutCommasIsRefused) {
+    password();
+    enter({"", "", "", "", "", "", "", "", "0102"});
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }), HasSubstr("gescheiden door komma's"));
+}
+
+TEST_F(CodeScreensTest, SelectionRunReadsTheChosenTablesAndNamesTheOneNotRead) {
+    showTable(kRasArea, {{{{"RASCD", "010001"}, {"RAS", "Oud"}}}, {{{"RASCD", "130001"}, {"RAS", "Eigen"}}}});
+    codeFile(kRasArea, {{{{"RASCD", "010002"}, {"RAS", "Nieuw"}}}});
+    codeFile(kVarieteitArea, {{{{"SUBRASCD", "0101"}, {"NAAM", "Var"}}}});
+    codeFile(kGroepArea, {{{{"GROEPCD", "001"}, {"NAAM", "Groep"}}}});
+    // no code file of the colours
+    password();
+    enter({"", "", "", "", "", "", "", "", ""});
+    ws->con.type("JJ");               // correct, backed up
+    ws->con.keys({Key::Enter});       // "kleur.dat niet gevonden"
+    const std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+
+    EXPECT_THAT(screen, HasSubstr("kleuren zijn niet ingelezen"));
+    EXPECT_THAT(showRecords(kRasArea, {"RASCD"}), ElementsAre("130001", "010002"));
+    EXPECT_THAT(showRecords(kVarieteitArea, {"SUBRASCD"}), ElementsAre("0101"));
+    EXPECT_THAT(showRecords(kGroepArea, {"GROEPCD"}), ElementsAre("001"));
+}
+
+TEST_F(CodeScreensTest, JudgesListIsRefusedWhileAnEntryNamesAJudgeAndReadOnceItIsGone) {
+    showTable(kKeurmArea, {{{{"KEURMCD", "1500"}, {"NAAM", "Oud"}}}});
+    codeFile(kKeurmArea, {{{{"KEURMCD", "1600"}, {"NAAM", "Nieuw"}}}});
+    showTable(kCatArea, {{{{"KOOI", "     1"}}}, {{{"KOOI", "     2"}, {"KEURMCD", "1500"}}}});
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHUpdateKeurmeester(app()); }),
+                HasSubstr("Er zijn keurmeesters aangetroffen in de catalogus."));
+    EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD"}), ElementsAre("1500"));
+
+    std::filesystem::remove(app().folders.cMapDataShow + DBFBESTAND(app(), kCatArea, 0, false));
+    showTable(kCatArea, {{{{"KOOI", "     1"}}}, {{{"KOOI", "     2"}, {"KEURMCD", "1500"}}, true}});
+    enter({"J"});
+    ws->con.type("JJJJ");
+    password();
+    const std::string screen = screenWhenKeysRunOut([&] { OHUpdateKeurmeester(app()); });
+    EXPECT_THAT(screen, HasSubstr("Klaar!"));
+    EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD", "NAAM"}), ElementsAre("1600|Nieuw"));
+}
+
+}  // namespace
+}  // namespace zandor::codefilestest
