@@ -7,6 +7,7 @@
 //   VPcaaInsert       adds one exhibitor through the form from a browse or an entry screen
 //   VPcaaBrowse       the selection browse on which other screens mark exhibitors row by row
 #include <functional>
+#include <string>
 
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
@@ -67,6 +68,29 @@ enum class SelectionKind : int {
 // (the removal selection passes its own). Returns when the user leaves the search window
 // with Esc; INZ keeps its order.
 void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rowRoutine = {});
+// The kind's own row routine on the current person: Enter turns the flag over, J and N set
+// it, under a record lock; then one Down key for the browse.
+void markSelectionRow(App& app, SelectionKind kind);
+
+// The menu of orders in front of a selection browse (code, name, postcode, and with
+// `clubOrder` the club-first order), each order running VPcaaBrowse of `kind`.
+struct SelectionOrderScreens {
+    std::string menuTitle;     // title of the order menu
+    std::string browseTitle;   // title of the browse frame
+    std::string subtitle = "Inzenders";
+    std::string help;          // help line of every order item
+    std::function<void(Browser&)> rowRoutine;  // empty: the kind's own
+};
+void selectionOrderMenu(App& app, SelectionKind kind, bool clubOrder, const SelectionOrderScreens& screens);
+void selectionOrderMenu(App& app, const std::string& title, const std::string& help, SelectionKind kind,
+                        bool clubOrder);
+// Sets `field` of every live person to `value` under the table lock; false when not done
+// (the user was told).
+bool setWholeTable(App& app, const char* field, const std::string& value);
+// A menu item's action that first clears rows 2 to 21 and puts the cursor at row 2.
+std::function<void()> onClearedScreen(App& app, std::function<void()> run);
+// The list of a selection (1 schedule, 2 special, 3 removal) with six years of history.
+void vpcae_f(App& app, int kind);
 
 namespace editwindow {
 // The layout of the record edit window for the current exhibitor.
