@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
@@ -87,6 +88,22 @@ void selectionOrderMenu(App& app, const std::string& title, const std::string& h
 // Sets `field` of every live person to `value` under the table lock; false when not done
 // (the user was told).
 bool setWholeTable(App& app, const char* field, const std::string& value);
+// A run that changes many records of INZ in one pass.
+struct MarkRun {
+    std::string title;           // the journal's name of the run
+    std::string what;            // what was not stored, in a failure message ("De automatische selectie")
+    std::string busy;            // centred on row 21 while it runs
+    std::string work;            // the subject of the stop question; empty: no break-off
+    int order = 0;               // the order of the pass (0: record order)
+    bool percent = true;         // the progress line "Verwerkt ...% van het bestand."
+    // What one record gets: writes through the area (the run holds the file lock).
+    std::function<Status(WorkArea&)> change;
+};
+enum class MarkRunEnd { done, stopped, notDone };
+// Journal, lock of INZ, the pass, commit; told when not done or stopped (how far it came,
+// what was kept). INZ in code order afterwards, on its first record after a whole run.
+MarkRunEnd runMarks(App& app, const MarkRun& run);
+
 // A menu item's action that first clears rows 2 to 21 and puts the cursor at row 2.
 std::function<void()> onClearedScreen(App& app, std::function<void()> run);
 // The list of a selection (1 schedule, 2 special, 3 removal) with six years of history.

@@ -14,6 +14,9 @@ void SYSe(App& app);
 void SYSe_a(App& app);
 // The manual removal selection: an order menu, then the selection browse of the removal mark.
 void SYSe_aa(App& app);
+// The automatic removal selection: old exhibitors without recent entries, not in the
+// questionnaire selection and, when asked, of no club.
+void SYSe_ab(App& app);
 // Every live exhibitor's removal mark to "nee", for the administrator only.
 void SYSe_ac(App& app);
 

@@ -1,6 +1,7 @@
 // The bulk-action menu, the removal submenu, the manual removal selection and the reset of
 // every removal mark.
 #include "members/bulk/bulk.hpp"
+#include "members/bulk/removal.hpp"
 #include "members/members.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
@@ -34,6 +35,14 @@ void removalMarkRow(App& app) {
 
 }  // namespace
 
+bool openExhibitorsAlone(App& app) {
+    if (openShowTable(app, kInzArea, true, 3).ok()) return true;
+    MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
+                        " is in gebruik of niet te openen. Er is niets gewijzigd.", "Attentie");
+    DBCLOSEALL(app);
+    return false;
+}
+
 void SYSe(App& app) {
     runMenu(app, "Submenu", "Hercoderen/verwijderen", [&app] {
         Menu menu;
@@ -58,7 +67,7 @@ void SYSe_a(App& app) {
                  onClearedScreen(app, [&app] { SYSe_ac(app); }));
         menu.add("Automatische selectie voor verwijderen",
                  "Voorselectie op basis van datum van invoer in het inzendersbestand",
-                 onClearedScreen(app, [&app] { notYetAvailable(app); }), 14);
+                 onClearedScreen(app, [&app] { SYSe_ab(app); }), 14);
         menu.add("Handmatig selecteren voor verwijderen", "Inzenders handmatig selecteren voor \"verwijderen\"",
                  onClearedScreen(app, [&app] { SYSe_aa(app); }));
         menu.add("Selecteren niet meer actieve fokkerskaarten",
@@ -104,12 +113,7 @@ void SYSe_ac(App& app) {
                            {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"})) {
         return;
     }
-    if (!openShowTable(app, kInzArea, true, 3).ok()) {
-        MEDEDELING(app, "Het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                            " is in gebruik of niet te openen. Er is niets gewijzigd.", "Attentie");
-        DBCLOSEALL(app);
-        return;
-    }
+    if (!openExhibitorsAlone(app)) return;
     KLEUR(app, 7);
     screen.say(21, 0, CENTREER("*** Bezig met selectie voor verwijderen op nee te zetten ***", 80));
     KLEUR(app, 1);

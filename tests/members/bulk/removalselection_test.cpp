@@ -2,8 +2,10 @@
 #include "../selectionruns_fixture.hpp"
 
 #include <string>
+#include <vector>
 
 #include "members/bulk/bulk.hpp"
+#include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor::memberstest {
@@ -102,6 +104,60 @@ TEST_F(RemovalSelectionTest, TheBulkMenuLeadsToTheRemovalSubmenuAndBack) {
     EXPECT_TRUE(con().showed("Laatste verwijdering ongedaan maken"));
     EXPECT_TRUE(con().showed("Gehele selectie voor verwijderen op Nee zetten"));
     EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// The automatic selection over a table of exhibitors created around the limit date (1 January
+// four years before the show year); each row holds the answer to "skip club members" and the mark.
+TEST_F(RemovalSelectionTest, AutomaticSelectionProposesOnlyOldExhibitorsWithoutRecentEntries) {
+    app().show.mm_cShowJaar = "2023";
+    const std::string onLimit = DATUMTOCODE(Date::fromYmd(2019, 1, 1));
+    const std::string dayAfter = DATUMTOCODE(Date::fromYmd(2019, 1, 2));
+    struct Person {
+        const char* why;
+        std::vector<std::pair<const char*, Value>> fields;
+        char withClubsSkipped;
+        char withClubsCounted;
+    };
+    const std::vector<Person> people = {
+        {"created on the limit date", {{"CHECKIN", onLimit}}, 'J', 'J'},
+        {"created a day later", {{"CHECKIN", dayAfter}}, 'N', 'N'},
+        {"entered four years ago only", {{"CHECKIN", onLimit}, {"JAAR4", "J"}}, 'J', 'J'},
+        {"entered three years ago", {{"CHECKIN", onLimit}, {"JAAR3", "J"}}, 'N', 'N'},
+        {"only spc4 filled", {{"CHECKIN", onLimit}, {"SPC4", "  12"}}, 'N', 'J'},
+        {"in the questionnaire selection", {{"CHECKIN", onLimit}, {"SELECTVP", "J"}}, 'N', 'N'},
+        {"with an entry", {{"CHECKIN", onLimit}, {"AANTAL", 1.0}}, 'N', 'N'},
+        {"selected before, now too young", {{"CHECKIN", dayAfter}, {"VERWYDER", "J"}}, 'N', 'N'},
+        {"never stamped", {{"CHECKIN", "  "}}, 'N', 'N'},
+    };
+    for (bool skipClubs : {true, false}) {
+        SetUp();
+        app().show.mm_cShowJaar = "2023";
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            st->exhibitor(std::to_string(10 + i), "Lid");
+            WorkArea& inz = st->find(std::to_string(10 + i));
+            ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
+            for (const auto& [field, value] : people[i].fields) ASSERT_TRUE(inz.put(field, value).ok()) << field;
+            ASSERT_TRUE(inz.commit().ok());
+            DBUNLOCKALL(app());
+        }
+        ASSERT_TRUE(app().db.closeAll().ok());
+        con().keys({Key::Enter});                       // the proposed date
+        con().type(skipClubs ? "J" : "N");
+        con().keys({Key::Enter});
+        con().type("JJgeheim");                         // right, sure, the password
+        con().keys({Key::Enter, Key::Enter});           // ... and "Klaar!"
+        SYSe_ab(app());
+        EXPECT_TRUE(con().showed("01-01-2019"));
+        EXPECT_TRUE(con().showed("(2023-2020)"));
+        EXPECT_EQ(con().pendingKeys(), 0u);
+        EXPECT_FALSE(app().db.area(kInzArea).used());
+        st->openTables();
+        EXPECT_EQ(SelectionRunFixture::marks("VERWYDER", 5), "NNNNJ");  // never stamped: nee; the deleted one kept ja
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            const char want = skipClubs ? people[i].withClubsSkipped : people[i].withClubsCounted;
+            EXPECT_EQ(st->find(std::to_string(10 + i)).text("VERWYDER"), std::string(1, want)) << people[i].why;
+        }
+    }
 }
 
 }  // namespace
