@@ -8,6 +8,7 @@
 //   VPcaaBrowse       the selection browse on which other screens mark exhibitors row by row
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -103,6 +104,19 @@ enum class MarkRunEnd { done, stopped, notDone };
 // Journal, lock of INZ, the pass, commit; told when not done or stopped (how far it came,
 // what was kept). INZ in code order afterwards, on its first record after a whole run.
 MarkRunEnd runMarks(App& app, const MarkRun& run);
+
+// The table, other than INZ, in which a live record still refers to the exhibitor `code`:
+// entries, fee records, sales, honour prizes, posted mutations and daybooks. 0 when none.
+// Each table is opened for the scan when it is not open, and locked as a whole when
+// `lockTables`, so that no reference can be added until `releaseReferenceLocks`.
+struct ReferenceScan {
+    int heldBy = 0;      // a table that refers to the code
+    int blockedBy = 0;   // a table that could not be opened or locked
+    std::vector<int> opened;
+    std::vector<int> locked;
+};
+ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables);
+void releaseReferenceLocks(App& app, ReferenceScan& scan);
 
 // A menu item's action that first clears rows 2 to 21 and puts the cursor at row 2.
 std::function<void()> onClearedScreen(App& app, std::function<void()> run);

@@ -17,6 +17,11 @@ void SYSe_aa(App& app);
 // The automatic removal selection: old exhibitors without recent entries, not in the
 // questionnaire selection and, when asked, of no club.
 void SYSe_ab(App& app);
+// The removal run: every selected exhibitor without entries, not of the running year and
+// named by no live record elsewhere is marked as deleted; the others lose their mark.
+void SYSe_ae(App& app);
+// The undo of the last removal run: its exhibitors are recalled as one whole.
+void SYSe_af(App& app);
 // Every live exhibitor's removal mark to "nee", for the administrator only.
 void SYSe_ac(App& app);
 

@@ -79,9 +79,9 @@ void SYSe_a(App& app) {
                      DBCLOSEALL(app);
                  }));
         menu.add("Verwijderen uitvoeren", "Alle geselecteerde inzenders verwijderen",
-                 onClearedScreen(app, [&app] { notYetAvailable(app); }));
+                 onClearedScreen(app, [&app] { SYSe_ae(app); }));
         menu.add("Laatste verwijdering ongedaan maken", "De laatste verwijdering voorzover mogelijk ongedaan maken",
-                 onClearedScreen(app, [&app] { notYetAvailable(app); }));
+                 onClearedScreen(app, [&app] { SYSe_af(app); }));
         menu.add("Einde", "Terug vorig menu");
         return menu;
     });
