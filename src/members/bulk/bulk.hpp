@@ -17,6 +17,8 @@ void SYSe_aa(App& app);
 // The automatic removal selection: old exhibitors without recent entries, not in the
 // questionnaire selection and, when asked, of no club.
 void SYSe_ab(App& app);
+// The removal selection of exhibitors whose breeder numbers have lapsed.
+void SYSe_av(App& app);
 // The removal run: every selected exhibitor without entries, not of the running year and
 // named by no live record elsewhere is marked as deleted; the others lose their mark.
 void SYSe_ae(App& app);

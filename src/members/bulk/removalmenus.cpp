@@ -72,7 +72,7 @@ void SYSe_a(App& app) {
                  onClearedScreen(app, [&app] { SYSe_aa(app); }));
         menu.add("Selecteren niet meer actieve fokkerskaarten",
                  "Bij check op fokkerskaarten \"Verwijder\" ingevuld ipv fokkersnummer",
-                 onClearedScreen(app, [&app] { notYetAvailable(app); }));
+                 onClearedScreen(app, [&app] { SYSe_av(app); }));
         menu.add("Afdrukken lijst met vermelding selectie", "Overzicht met vermelding van selectie en inzendhistorie",
                  onClearedScreen(app, [&app] {
                      if (VPOpenDbf(app)) vpcae_f(app, 3);

@@ -160,5 +160,53 @@ TEST_F(RemovalSelectionTest, AutomaticSelectionProposesOnlyOldExhibitorsWithoutR
     }
 }
 
+// The selection by lapsed breeder numbers, per answer to "skip club members": N (no part),
+// A (any club) and E (club 123).
+TEST_F(RemovalSelectionTest, LapsedBreederNumbersAreSelectedUnlessAValidNumberOrAClubKeepsThem) {
+    struct Person {
+        const char* why;
+        std::vector<std::pair<const char*, Value>> fields;
+        const char* marks;  // for N, A, E
+    };
+    const std::vector<Person> people = {
+        {"lapsed, nothing else", {{"BONDSNR1", "Verwijder"}}, "JJJ"},
+        {"in capitals", {{"BONDSNR1", "VERWIJDER"}}, "JJJ"},
+        {"valid number for the other", {{"BONDSNR1", "Verwijder"}, {"BONDSNR2", "1234"}}, "NNN"},
+        {"three digits for the other", {{"BONDSNR1", "Verwijder"}, {"BONDSNR2", "123"}}, "JJJ"},
+        {"no numbers", {}, "NNN"},
+        {"with entries", {{"BONDSNR2", "Verwijder"}, {"AANTAL", 2.0}}, "NNN"},
+        {"only spc3 filled", {{"BONDSNR1", "Verwijder"}, {"SPC3", "  77"}}, "JNJ"},
+        {"member of 123, right-aligned", {{"BONDSNR1", "Verwijder"}, {"SPC2", " 123"}}, "JNN"},
+        {"member of 123, zero-filled", {{"BONDSNR1", "Verwijder"}, {"SPC2", "0123"}}, "JNN"},
+        {"selected by hand before", {{"VERWYDER", "J"}}, "NNN"},
+    };
+    const char* answers[] = {"N\r", "A\r", "E\r123\r"};
+    for (int a = 0; a < 3; ++a) {
+        SetUp();
+        st->append(kSpcArea, {{"SPECCD", " 123"}, {"NAAM", "Vereniging 123"}});
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            st->exhibitor(std::to_string(10 + i), "Lid");
+            WorkArea& inz = st->find(std::to_string(10 + i));
+            ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
+            for (const auto& [field, value] : people[i].fields) ASSERT_TRUE(inz.put(field, value).ok()) << field;
+            ASSERT_TRUE(inz.commit().ok());
+            DBUNLOCKALL(app());
+        }
+        ASSERT_TRUE(app().db.closeAll().ok());
+        con().type(answers[a]);
+        con().type("JJgeheim");
+        con().keys({Key::Enter, Key::Enter});
+        SYSe_av(app());
+        EXPECT_TRUE(con().showed("Klaar!")) << a;
+        EXPECT_EQ(con().pendingKeys(), 0u) << a;
+        st->openTables();
+        EXPECT_EQ(SelectionRunFixture::marks("VERWYDER", 5), "NNNNJ") << a;  // the deleted one kept ja
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            EXPECT_EQ(st->find(std::to_string(10 + i)).text("VERWYDER"), std::string(1, people[i].marks[a]))
+                << people[i].why << " " << answers[a];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zandor::memberstest
