@@ -22,6 +22,15 @@ protected:
         st->exhibitor("4", "Dekker, D.", {{"VERWYDER", "J"}});
         st->exhibitor("5", "Weg, W.", {{"VERWYDER", "J"}}, true);
     }
+    // Exhibitor `code` with the given field values.
+    void member(const std::string& code, const std::vector<std::pair<const char*, Value>>& fields) {
+        st->exhibitor(code, "Lid");
+        WorkArea& inz = st->find(code);
+        ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
+        for (const auto& [field, value] : fields) ASSERT_TRUE(inz.put(field, value).ok()) << field;
+        ASSERT_TRUE(inz.commit().ok());
+        DBUNLOCKALL(app());
+    }
     // The marks of exhibitors 1 to 5, INZ opened again after the operation closed it.
     std::string marks() {
         st->openTables();
@@ -132,14 +141,7 @@ TEST_F(RemovalSelectionTest, AutomaticSelectionProposesOnlyOldExhibitorsWithoutR
     for (bool skipClubs : {true, false}) {
         SetUp();
         app().show.mm_cShowJaar = "2023";
-        for (std::size_t i = 0; i < people.size(); ++i) {
-            st->exhibitor(std::to_string(10 + i), "Lid");
-            WorkArea& inz = st->find(std::to_string(10 + i));
-            ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
-            for (const auto& [field, value] : people[i].fields) ASSERT_TRUE(inz.put(field, value).ok()) << field;
-            ASSERT_TRUE(inz.commit().ok());
-            DBUNLOCKALL(app());
-        }
+        for (std::size_t i = 0; i < people.size(); ++i) member(std::to_string(10 + i), people[i].fields);
         ASSERT_TRUE(app().db.closeAll().ok());
         con().keys({Key::Enter});                       // the proposed date
         con().type(skipClubs ? "J" : "N");
@@ -184,14 +186,7 @@ TEST_F(RemovalSelectionTest, LapsedBreederNumbersAreSelectedUnlessAValidNumberOr
     for (int a = 0; a < 3; ++a) {
         SetUp();
         st->append(kSpcArea, {{"SPECCD", " 123"}, {"NAAM", "Vereniging 123"}});
-        for (std::size_t i = 0; i < people.size(); ++i) {
-            st->exhibitor(std::to_string(10 + i), "Lid");
-            WorkArea& inz = st->find(std::to_string(10 + i));
-            ASSERT_TRUE(inz.lockRecord(inz.recNo()).ok());
-            for (const auto& [field, value] : people[i].fields) ASSERT_TRUE(inz.put(field, value).ok()) << field;
-            ASSERT_TRUE(inz.commit().ok());
-            DBUNLOCKALL(app());
-        }
+        for (std::size_t i = 0; i < people.size(); ++i) member(std::to_string(10 + i), people[i].fields);
         ASSERT_TRUE(app().db.closeAll().ok());
         con().type(answers[a]);
         con().type("JJgeheim");
