@@ -1,7 +1,7 @@
 // The utilities of the management menu ("Overig"), its submenus and the error log viewer.
 // The menus only choose: every utility asks, gates and reports for itself.
-#include "codefiles/codefiles.hpp"
 #include "administration/administration.hpp"
+#include "codefiles/codefiles.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "members/members.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
@@ -86,18 +87,7 @@ enum class SaveOutcome {
 // written.
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save);
 
-// The table, other than INZ, in which a live record still refers to the exhibitor `code`:
-// entries, fee records, sales, honour prizes, posted mutations and daybooks. 0 when none.
-// Each table is opened for the scan when it is not open, and locked as a whole when
-// `lockTables`, so that no reference can be added until `releaseReferenceLocks`.
-struct ReferenceScan {
-    int heldBy = 0;      // a table that refers to the code
-    int blockedBy = 0;   // a table that could not be opened or locked
-    std::vector<int> opened;
-    std::vector<int> locked;
-};
-ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables);
-void releaseReferenceLocks(App& app, ReferenceScan& scan);
+// scanExhibitorReferences and releaseReferenceLocks are in the face (members.hpp).
 // "Deze inzender is aangetroffen in bestand inschrijfgelden. Verwijderen is niet toegestaan."
 // and its counterparts for the other tables.
 std::string referenceMessage(int table);

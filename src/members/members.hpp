@@ -7,7 +7,10 @@
 //   VPcaaInsert       adds one exhibitor through the form from a browse or an entry screen
 //   VPcaaBrowse       the selection browse on which other screens mark exhibitors row by row
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
@@ -67,6 +70,58 @@ enum class SelectionKind : int {
 // (the removal selection passes its own). Returns when the user leaves the search window
 // with Esc; INZ keeps its order.
 void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rowRoutine = {});
+// The kind's own row routine on the current person: Enter turns the flag over, J and N set
+// it, under a record lock; then one Down key for the browse.
+void markSelectionRow(App& app, SelectionKind kind);
+
+// The menu of orders in front of a selection browse (code, name, postcode, and with
+// `clubOrder` the club-first order), each order running VPcaaBrowse of `kind`.
+struct SelectionOrderScreens {
+    std::string menuTitle;     // title of the order menu
+    std::string browseTitle;   // title of the browse frame
+    std::string subtitle = "Inzenders";
+    std::string help;          // help line of every order item
+    std::function<void(Browser&)> rowRoutine;  // empty: the kind's own
+};
+void selectionOrderMenu(App& app, SelectionKind kind, bool clubOrder, const SelectionOrderScreens& screens);
+void selectionOrderMenu(App& app, const std::string& title, const std::string& help, SelectionKind kind,
+                        bool clubOrder);
+// Sets `field` of every live person to `value` under the table lock; false when not done
+// (the user was told).
+bool setWholeTable(App& app, const char* field, const std::string& value);
+// A run that changes many records of INZ in one pass.
+struct MarkRun {
+    std::string title;           // the journal's name of the run
+    std::string what;            // what was not stored, in a failure message ("De automatische selectie")
+    std::string busy;            // centred on row 21 while it runs
+    std::string work;            // the subject of the stop question; empty: no break-off
+    int order = 0;               // the order of the pass (0: record order)
+    bool percent = true;         // the progress line "Verwerkt ...% van het bestand."
+    // What one record gets: writes through the area (the run holds the file lock).
+    std::function<Status(WorkArea&)> change;
+};
+enum class MarkRunEnd { done, stopped, notDone };
+// Journal, lock of INZ, the pass, commit; told when not done or stopped (how far it came,
+// what was kept). INZ in code order afterwards, on its first record after a whole run.
+MarkRunEnd runMarks(App& app, const MarkRun& run);
+
+// The table, other than INZ, in which a live record still refers to the exhibitor `code`:
+// entries, fee records, sales, honour prizes, posted mutations and daybooks. 0 when none.
+// Each table is opened for the scan when it is not open, and locked as a whole when
+// `lockTables`, so that no reference can be added until `releaseReferenceLocks`.
+struct ReferenceScan {
+    int heldBy = 0;      // a table that refers to the code
+    int blockedBy = 0;   // a table that could not be opened or locked
+    std::vector<int> opened;
+    std::vector<int> locked;
+};
+ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables);
+void releaseReferenceLocks(App& app, ReferenceScan& scan);
+
+// A menu item's action that first clears rows 2 to 21 and puts the cursor at row 2.
+std::function<void()> onClearedScreen(App& app, std::function<void()> run);
+// The list of a selection (1 schedule, 2 special, 3 removal) with six years of history.
+void vpcae_f(App& app, int kind);
 
 namespace editwindow {
 // The layout of the record edit window for the current exhibitor.

@@ -37,13 +37,7 @@ void Vpca(App& app);
 void VPcaa(App& app);
 void VPcad(App& app, bool schedule);
 void VPcag(App& app, int nType);
-// The menu of orders in front of a selection browse (code, name, postcode, and with
-// `clubOrder` the club-first order), each order running VPcaaBrowse of `kind`.
-void selectionOrderMenu(App& app, const std::string& title, const std::string& help, SelectionKind kind,
-                        bool clubOrder);
-// Sets `field` of every live person to `value` under the table lock; false when not done
-// (the user was told).
-bool setWholeTable(App& app, const char* field, const std::string& value);
+// selectionOrderMenu and setWholeTable are in the face (members.hpp).
 
 // The selection menus of the other selections: the special print selection (Vpcb), the
 // youth status (VPcc); the catalogue vouchers (TTdd) and the pick-up card selections (TTdf) are
@@ -53,8 +47,6 @@ void VPcc(App& app);
 // The automatic catalogue-voucher selection of the voucher menu.
 void TTddb(App& app);
 
-// A menu item's action that first clears rows 2 to 21 and puts the cursor at row 2.
-std::function<void()> onClearedScreen(App& app, std::function<void()> run);
 
 // "Ja" when the field equals the yes value, else "- ".
 std::string jaMark(const std::string& value);

@@ -84,10 +84,12 @@ void numberWindow(App& app, bool passCards) {
     screen.wclose(window);
 }
 
+}  // namespace
+
 // The row routine of a kind: Enter turns the flag over (vouchers and pass cards: the number
 // window), J and N set it; the record is locked for the change only, and the cursor goes to
 // the next row in every case.
-void rowRoutine(App& app, SelectionKind kind) {
+void markSelectionRow(App& app, SelectionKind kind) {
     WorkArea& inz = app.db.area(kInzArea);
     Keyboard& keyboard = app.con.keyboard();
     const int key = keyboard.lastKey();
@@ -110,6 +112,8 @@ void rowRoutine(App& app, SelectionKind kind) {
     keyboard.stuff(Key::Down);
 }
 
+namespace {
+
 // The help line of a kind, after cTekstAfbreken.
 std::string helpLine(SelectionKind kind) {
     switch (kind) {
@@ -131,7 +135,7 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
     if (kind >= SelectionKind::catbon) browser.nBrowseVeldNummer = 2;
 
     const Browser::Routine row = routine ? Browser::Routine([&browser, routine] { routine(browser); })
-                                         : Browser::Routine([&app, kind] { rowRoutine(app, kind); });
+                                         : Browser::Routine([&app, kind] { markSelectionRow(app, kind); });
     browser.cBrowseProcedure = row;
     browser.cBrowseJaNee = row;
     browser.cBrowseInsert = [&app, &browser] {

@@ -33,21 +33,7 @@ void VPcdb(App& app);
 // The administrator gate of the selections ("U bent niet bevoegd!", title "Attentie").
 bool selectionGate(App& app);
 
-// A run that changes many records of INZ in one pass.
-struct MarkRun {
-    std::string title;           // the journal's name of the run
-    std::string what;            // what was not stored, in a failure message ("De automatische selectie")
-    std::string busy;            // centred on row 21 while it runs
-    std::string work;            // the subject of the stop question; empty: no break-off
-    int order = 0;               // the order of the pass (0: record order)
-    bool percent = true;         // the progress line "Verwerkt ...% van het bestand."
-    // What one record gets: writes through the area (the run holds the file lock).
-    std::function<Status(WorkArea&)> change;
-};
-enum class MarkRunEnd { done, stopped, notDone };
-// Journal, lock of INZ, the pass, commit; told when not done or stopped (how far it came,
-// what was kept). INZ in code order afterwards, on its first record after a whole run.
-MarkRunEnd runMarks(App& app, const MarkRun& run);
+// MarkRun and runMarks are in the face (members.hpp).
 
 // The form part of every automatic selection: read, confirmed, a second question when
 // `second` gives one (empty: none). False after Esc.

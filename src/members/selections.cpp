@@ -81,22 +81,21 @@ void Vpca(App& app) {
     });
 }
 
-void selectionOrderMenu(App& app, const std::string& title, const std::string& help, SelectionKind kind,
-                        bool clubOrder) {
-    runMenu(app, title, "Inzenders", [&app, title, help, kind, clubOrder] {
+void selectionOrderMenu(App& app, SelectionKind kind, bool clubOrder, const SelectionOrderScreens& screens) {
+    runMenu(app, screens.menuTitle, screens.subtitle, [&app, kind, clubOrder, &screens] {
         toInzInOrder1(app);
         Menu menu;
         const char* tails[] = {"code", "naam", "postcode", "vereniging en naam"};
         for (int choice = 1; choice <= (clubOrder ? 4 : 3); ++choice) {
-            menu.add(std::string("Selecteren in volgorde van ") + tails[choice - 1], help, [&app, title, kind, choice] {
+            menu.add(std::string("Selecteren in volgorde van ") + tails[choice - 1], screens.help, [&app, kind, choice, &screens] {
                 app.con.screen().clearRect(2, 0, 21, 79);
                 if (choice == 4) {
                     if (!VPbVolgordeVereniging(app)) return;
                 } else {
                     (void)app.db.area(kInzArea).setOrder(choice);  // the order it had
                 }
-                BEELDSCHERM(app, title, "Inzenders");
-                VPcaaBrowse(app, kind);
+                BEELDSCHERM(app, screens.browseTitle, screens.subtitle);
+                VPcaaBrowse(app, kind, screens.rowRoutine);
                 if (choice == 4) {
                     app.con.screen().say(23, 0, PADRIGHT(Session::cTekstMoment, 80));
                     restorePermanentOrders(app);
@@ -106,6 +105,11 @@ void selectionOrderMenu(App& app, const std::string& title, const std::string& h
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
+}
+
+void selectionOrderMenu(App& app, const std::string& title, const std::string& help, SelectionKind kind,
+                        bool clubOrder) {
+    selectionOrderMenu(app, kind, clubOrder, {.menuTitle = title, .browseTitle = title, .help = help});
 }
 
 void VPcaa(App& app) {

@@ -1,6 +1,7 @@
 // The management menu "Beheer en instellingen" and its submenus. The menus check no rights:
 // the routines behind the items apply the administrator gate where they need it.
 #include "administration/administration.hpp"
+#include "members/bulk/bulk.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -33,7 +34,7 @@ void SYS(App& app) {
         menu.add("Shows kopiëren/verwijderen"_cp, "Uitbreiden aantal shows, kopie maken van huidige show etc.",
                  [&] { SYSl(app); });
         menu.add("Bijzondere acties inzenders", "Inzenders hercoderen/verwijderen en export/import",
-                 [&] { notYetAvailable(app); });
+                 [&] { SYSe(app); });
         menu.add("Demobestand", "Het aanmaken of verwijderen van een testbestand", [&] { SYSb(app); });
         menu.add("Overig", "Oude (conversie)routines", [&] { sysz(app); });
         menu.add("Einde", "Terug naar opstartmenu");

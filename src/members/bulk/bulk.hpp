@@ -1,8 +1,30 @@
 #pragma once
 // The administrator's bulk work on the exhibitors: selecting and removing, recoding, replacing
 // a field from a workbook, and the export and import of the exchange layout.
+//
+//   SYSe       the bulk-action menu "Hercoderen/verwijderen" of the management menu
+//   SYSe_a     its removal submenu: the selections, the printed list, the removal and its undo
 namespace zandor {
 
 class App;
+
+// The bulk-action menu; returns on "Einde" or Esc.
+void SYSe(App& app);
+// The removal submenu.
+void SYSe_a(App& app);
+// The manual removal selection: an order menu, then the selection browse of the removal mark.
+void SYSe_aa(App& app);
+// The automatic removal selection: old exhibitors without recent entries, not in the
+// questionnaire selection and, when asked, of no club.
+void SYSe_ab(App& app);
+// The removal selection of exhibitors whose breeder numbers have lapsed.
+void SYSe_av(App& app);
+// The removal run: every selected exhibitor without entries, not of the running year and
+// named by no live record elsewhere is marked as deleted; the others lose their mark.
+void SYSe_ae(App& app);
+// The undo of the last removal run: its exhibitors are recalled as one whole.
+void SYSe_af(App& app);
+// Every live exhibitor's removal mark to "nee", for the administrator only.
+void SYSe_ac(App& app);
 
 }  // namespace zandor
