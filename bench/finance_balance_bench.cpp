@@ -2,7 +2,7 @@
 // a balanced ledger this year and last) with 50,000 posted mutations behind it, each through
 // the menu "Balans enz." with its form answered as proposed.
 //
-// The financial report (balance sheet, statement and specification). Goal: under 1 second.
+// The financial report (balance sheet, statement and breakdown). Goal: under 1 second.
 // The printed trial balance. Goal: under 1 second.
 // The trial-balance browse and the budgets browse, opened and left at the search. Goal: at
 // once.

@@ -89,10 +89,10 @@ void BM_OpenItemsOf5000FeeRecords(benchmark::State& state) {
 BENCHMARK(BM_OpenItemsOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 // Every record with its three payments: form, question, file name, where it went.
-void BM_PaymentSpecificationOf5000FeeRecords(benchmark::State& state) {
+void BM_PaymentOriginsOf5000FeeRecords(benchmark::State& state) {
     runOnFees(state, {Key::PgDn, 'J', Key::Enter, Key::Enter}, [](App& app) { GRBadb(app); });
 }
-BENCHMARK(BM_PaymentSpecificationOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
+BENCHMARK(BM_PaymentOriginsOf5000FeeRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 // A letter for every exhibitor who owes at least 2.00 (nine in ten).
 void BM_RemindersTo4500Exhibitors(benchmark::State& state) {

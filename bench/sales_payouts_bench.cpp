@@ -114,7 +114,7 @@ void BM_TotalsPerDate(benchmark::State& state) {
     measure(state, {Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter}, TThveb,
             "Verkoop Totaaloverzicht verkocht.rtf");
 }
-void BM_SpecifiedTotals(benchmark::State& state) {
+void BM_SoldNumbersList(benchmark::State& state) {
     measure(state, {Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter}, tthvec,
             "Verkoop Totaaloverzicht verkocht met specificatie.rtf");
 }
@@ -131,7 +131,7 @@ BENCHMARK(BM_BankPayOutList)->Unit(benchmark::kMillisecond)->Iterations(bench::i
 BENCHMARK(BM_CashPayOutsPerExhibitor)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 BENCHMARK(BM_MissingBankAccounts)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 BENCHMARK(BM_TotalsPerDate)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
-BENCHMARK(BM_SpecifiedTotals)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+BENCHMARK(BM_SoldNumbersList)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 BENCHMARK(BM_ProgressDocument)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 BENCHMARK(BM_ProgressOnScreen)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 BENCHMARK(BM_SaleExport)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));

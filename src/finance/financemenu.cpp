@@ -33,7 +33,7 @@ void GRB(App& app) {
                   reports.card = GRBeaCard;
                   reports.printedCards = [](App& a) { GRBdc(a, true); };
                   reports.exportMutations = [](App& a) { GRBde(a); };
-                  reports.paymentSpecification = [](App& a, int mutByExhibitor) { GRBadb(a, mutByExhibitor); };
+                  reports.paymentOrigins = [](App& a, int mutByExhibitor) { GRBadb(a, mutByExhibitor); };
                   reports.vatReturn = [](App& a) { GRBga(a); };
                   reports.financialReport = [](App& a, const std::function<Status(App&)>& restoreAccountOrders) {
                       GRBec(a, true, restoreAccountOrders);

@@ -13,7 +13,7 @@ class App;
 void GRBe(App& app);  // "Balansen"
 
 // "Financieel verslag": the balance sheet, the statement of income and expenditure and its
-// specification in one document, over the REK that is open (work area 15, related to RUB).
+// breakdown in one document, over the REK that is open (work area 15, related to RUB).
 // `afterPosting`: over the copies of "Na boeken" (the title ends in " na boeken" and the
 // subtitles say that unposted lines are included); `restoreAccountOrders` then gives the copy
 // its own order back. Otherwise REK gets its three index files back.

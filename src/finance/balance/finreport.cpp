@@ -2,7 +2,7 @@
 // order: the balance sheet (ACTIVA and PASSIVA by group, the year's result on the general
 // reserve and the rounding difference on its account), the statement of income and
 // expenditure (BATEN and LASTEN by group, up to four columns, and the RESULTAAT) and its
-// specification (every result account). The options choose the columns and whether accounts
+// breakdown (every result account). The options choose the columns and whether accounts
 // without amounts are passed over. The report accounts come from the account links (KOP
 // records 12, 13 and 14); the accounts are read in the temporary order of balance or result,
 // side and group, and REK gets its own orders back on every path.
@@ -220,7 +220,7 @@ public:
         if (!balanceSheet(lines, sides)) return Outcome::failed;
         lines.clear();
         if (const Outcome read = readSection(false, lines, sides); read != Outcome::written) return read;
-        if (!lines.empty() && (!statement(lines) || !specification(lines))) return Outcome::failed;
+        if (!lines.empty() && (!statement(lines) || !breakdown(lines))) return Outcome::failed;
         return put(p_.rtf_enddoc) ? Outcome::written : Outcome::failed;
     }
 
@@ -368,7 +368,7 @@ private:
         return put(p_.rtf_hpg);
     }
 
-    // --- the statement and its specification -----------------------------------------------
+    // --- the statement and its breakdown -----------------------------------------------
     std::string statementFormat() const {
         switch (options_.shown().size()) {
             case 4:
@@ -479,7 +479,7 @@ private:
         return put(rule(p_.rtf_u) + p_.rtf_regel + paragraph(text(), resultLine) + rule(p_.rtf_du) + p_.rtf_hpg);
     }
 
-    bool specification(const std::vector<ReportLine>& lines) {
+    bool breakdown(const std::vector<ReportLine>& lines) {
         if (!put(statementFormat() + title("Specificatie van de staat van baten en lasten over " + options_.period)))
             return false;
         for (const Side& side : resultSides(lines)) {

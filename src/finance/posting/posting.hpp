@@ -32,7 +32,7 @@ struct SemiPostingReports {
     std::function<void(App& app)> exportMutations;  // "Export grootboek naar Excel"
     // "Specificaties betalingen inschrijfgeld", on the copies: FIN current, MUT in order
     // `mutByExhibitor` on the exhibitor code.
-    std::function<void(App& app, int mutByExhibitor)> paymentSpecification;
+    std::function<void(App& app, int mutByExhibitor)> paymentOrigins;
     std::function<void(App& app)> vatReturn;        // "Berekening verschuldigd BTWbedrag"
     // "Financieel verslag" over the copies; `restoreAccountOrders` gives the REK copy its own
     // order back after the report's temporary one.

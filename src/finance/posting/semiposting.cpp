@@ -40,16 +40,16 @@ bool prepareCopies(App& app, semipost::LedgerCopies& copies) {
     return true;
 }
 
-// The payment specification on the copies: the MUT copy current and unfiltered, the
+// The list of payment origins on the copies: the MUT copy current and unfiltered, the
 // payments of an exhibitor following each other in its exhibitor order; its order by account
 // again afterwards.
-std::function<void(App&)> paymentSpecification(const SemiPostingReports& reports) {
-    if (!reports.paymentSpecification) return {};
+std::function<void(App&)> paymentOrigins(const SemiPostingReports& reports) {
+    if (!reports.paymentOrigins) return {};
     return [&reports](App& app) {
         WorkArea& mut = app.db.area(kMutArea);
         (void)app.db.select(kMutArea);
         mut.clearFilter();
-        reports.paymentSpecification(app, semipost::kMutCopyOrderByExhibitor);
+        reports.paymentOrigins(app, semipost::kMutCopyOrderByExhibitor);
         (void)mut.setOrder(semipost::kMutCopyOrderByAccount);
     };
 }
@@ -81,7 +81,7 @@ void GRBv(App& app, const SemiPostingReports& reports) {
               })
                                       : std::function<void()>(later));
         m.add("Specificaties betalingen inschrijfgeld", "Herkomst alle betalingen met datum boeking",
-              report(paymentSpecification(reports)));
+              report(paymentOrigins(reports)));
         m.add("Berekening verschuldigd BTWbedrag",
               "Afdracht over een bepaalde periode op basis van de grootboekmutaties", report(reports.vatReturn));
         m.add("Export grootboek naar Excel", "Omzetting naar een Excel bestand", report(reports.exportMutations), 2);

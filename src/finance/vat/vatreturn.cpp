@@ -1,7 +1,7 @@
 // "Berekening verschuldigd BTWbedrag" (GRBga): the VAT due over a range of months, added up from
 // the mutations on the six VAT accounts 1941 to 1946 (input VAT of codes 1 to 3, output VAT of
 // codes 4 to 6), each account found by one seek. The document gives the amount to pay or to be
-// refunded and a specification per account of the VAT that came with coded bookings and of the
+// refunded and a breakdown per account of the VAT that came with coded bookings and of the
 // amounts booked on the account directly.
 #include <array>
 
@@ -77,7 +77,7 @@ public:
     // The document in its four writes; false when one failed.
     bool write(RtfRun& run) const {
         return run.RTFWRITE(documentHeader(p_, r_, pageSetup())) && run.RTFWRITE(calculation()) &&
-               run.RTFWRITE(outputSpecification()) && run.RTFWRITE(inputSpecification() + p_.rtf_enddoc);
+               run.RTFWRITE(outputBreakdown()) && run.RTFWRITE(inputBreakdown() + p_.rtf_enddoc);
     }
 
 private:
@@ -127,12 +127,12 @@ private:
         return text + p_.rtf_regel + line(bold(), {"", cents(coded), cents(uncoded), cents(coded + uncoded)});
     }
 
-    std::string outputSpecification() const {
+    std::string outputBreakdown() const {
         return p_.rtf_regel + p_.rtf_regel + paragraphOf(p_, bold(), "Specificatie van de BTW over de opbrengsten:") +
                columns() + accountLines(4, -1);
     }
 
-    std::string inputSpecification() const {
+    std::string inputBreakdown() const {
         return p_.rtf_regel + p_.rtf_regel + paragraphOf(p_, bold(), "Specificatie van de BTW voorheffing:") +
                columns() + accountLines(1, 1);
     }

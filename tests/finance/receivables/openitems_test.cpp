@@ -8,7 +8,7 @@ namespace zandor::receivablestest {
 namespace {
 
 using OpenItems = ReceivablesTest;
-using PaymentSpecification = ReceivablesTest;
+using PaymentOrigins = ReceivablesTest;
 using testsupport::PageSize;
 
 // Four fee records: owing 18.40, settled, overpaid by 3.00, owing 5.00 without an exhibitor.
@@ -99,9 +99,9 @@ TEST_F(OpenItems, AnswerAListsTheSettledAndABreakOffEndsTheDocumentWhole) {
     EXPECT_EQ(testsupport::openGroups(rtf), 0);
 }
 
-// The payment specification: each payment in the Wijze, Datum and Bedrag columns of a line
+// The list of payment origins: each payment in the Wijze, Datum and Bedrag columns of a line
 // of its own, posted payments no mutation explains as "Onbekend".
-TEST_F(PaymentSpecification, ShowsEveryPaymentOnALineOfItsOwn) {
+TEST_F(PaymentOrigins, ShowsEveryPaymentOnALineOfItsOwn) {
     exhibitor("7", "Drie, D.");
     exhibitor("8", "Zonder, Z.");
     fee("7", "41.00", "30.00");
@@ -151,7 +151,7 @@ TEST_F(PaymentSpecification, ShowsEveryPaymentOnALineOfItsOwn) {
 
 // Answer B leaves out a record without payments, even when mutations carry its code; a record
 // with only unposted payments stays.
-TEST_F(PaymentSpecification, AnswerBTakesRecordsWithPayments) {
+TEST_F(PaymentOrigins, AnswerBTakesRecordsWithPayments) {
     exhibitor("1", "Niets, N.");
     exhibitor("2", "Onverwerkt, O.");
     fee("1", "10.00");

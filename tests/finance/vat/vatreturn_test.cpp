@@ -1,5 +1,5 @@
 // The VAT return: the period over a year end, the amount to pay or to be refunded, the
-// specification per VAT account, a break-off, and the return of "Na boeken" over the copies
+// breakdown per VAT account, a break-off, and the return of "Na boeken" over the copies
 // with the lines not yet posted.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The overviews of the numbers sold: the progress totals on the screen and as a document, the
-// totals per date, cash desk or animal group with the cash box, and the specified list.
+// totals per date, cash desk or animal group with the cash box, and the list of every number sold.
 #include <gmock/gmock.h>
 
 #include "payouts_fixture.hpp"
@@ -189,12 +189,12 @@ TEST_F(SoldTotals, PerGroupAfterAGroupListWithoutCommasIsRefused) {
     EXPECT_THAT(doc, HasSubstr(line({"Totaal", "1", "22.50", "2.50", "25.00"})));
 }
 
-// ---- the specified list ------------------------------------------------------------------
+// ---- the list of every number sold ------------------------------------------------------------------
 
 // Symptom: the sums of a block with a gross of 0 were not set back, and the subtotals and the
 // final total put the net under "Bruto" and the gross under "Totaal". Fix: every block starts
 // from zero, and the totals stand under "Netto" and "Bruto" as on the lines.
-TEST_F(SoldTotals, SpecifiedListGivesEachBlockItsOwnSubtotal) {
+TEST_F(SoldTotals, SoldNumbersListGivesEachBlockItsOwnSubtotal) {
     con().keysOnlyForWaits();
     choose('D', "01,03");
     acceptDocument();

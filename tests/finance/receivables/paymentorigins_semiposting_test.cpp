@@ -1,4 +1,4 @@
-// The payment specification from "Na boeken": a payment still in a daybook is listed among the
+// The list of payment origins from "Na boeken": a payment still in a daybook is listed among the
 // posted ones, on the copies, and the show's own files stay as they were.
 #include "../posting/semiposting_fixture.hpp"
 #include "finance/receivables/receivables.hpp"
@@ -24,7 +24,7 @@ TEST_F(PaymentSpecAfterPosting, ListsThePaymentStillInADaybook) {
     const auto before = showFiles();
 
     SemiPostingReports reports;
-    reports.paymentSpecification = [](App& a, int mutOrder) { GRBadb(a, mutOrder); };
+    reports.paymentOrigins = [](App& a, int mutOrder) { GRBadb(a, mutOrder); };
     con().keys({Key::Enter, '4'});                      // the preparation's message; the item
     con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter});  // the form; the file name; where it went
     con().keys({'0'});

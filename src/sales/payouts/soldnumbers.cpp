@@ -24,9 +24,9 @@ using payouts::relatedText;
 
 constexpr const char* kDetailStyle = "16";
 
-class SpecifiedList {
+class SoldNumbersList {
 public:
-    SpecifiedList(App& app, const payouts::SoldChoice& choice) : app_(app), choice_(choice) {}
+    SoldNumbersList(App& app, const payouts::SoldChoice& choice) : app_(app), choice_(choice) {}
 
     TabStops detailTabs() const {
         TabStops stops = {leftTab(byDate() ? 992 : 283)};
@@ -133,7 +133,7 @@ private:
     std::string groupName_, groupDate_, groupDesk_, blockTitle_;
 };
 
-Ending walkSpecified(App& app, RtfRun& out, SpecifiedList& list) {
+Ending walkSoldNumbers(App& app, RtfRun& out, SoldNumbersList& list) {
     WorkArea& vrk = app.db.area(kVrkArea);
     RunProgress progress(app, "verkoopoverzichten (totaal)");
     bool started = false;
@@ -165,12 +165,12 @@ void tthvec(App& app) {
     const std::optional<payouts::SoldChoice> choice =
         payouts::askSoldChoice(app, "Gespecificeerd overzicht", "DK", "Op volgorde van (D)atum of (K)assa");
     if (!choice) return;
-    SpecifiedList list(app, *choice);
+    SoldNumbersList list(app, *choice);
     const int type = choice->order == 'D' ? 31 : 32;
     payouts::runList(app, {"Verkoop Totaaloverzicht verkocht met specificatie",
                            [&app, type](std::string& file) { return payouts::useSoldOrder(app, type, file); },
                            [&] { return payouts::documentStart(app, true, 567, 567, 567, 1130) + list.pageHeader(); },
-                           [&](RtfRun& out) { return walkSpecified(app, out, list); },
+                           [&](RtfRun& out) { return walkSoldNumbers(app, out, list); },
                            [&list] { return list.closing(); }});
 }
 
