@@ -2,6 +2,7 @@
 // The menus only choose: every utility asks, gates and reports for itself.
 #include "administration/administration.hpp"
 #include "codefiles/codefiles.hpp"
+#include "codefiles/spreadsheets/spreadsheets.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -26,7 +27,7 @@ void SYSza(App& app) {
     runMenu(app, "Submenu", "Systeembeheer", [&] {
         Menu menu;
         menu.add("Import uit Excel", "Rechtstreeks uit Excel volgens veldendefinitie Zandor",
-                 [&] { notYetAvailable(app); });
+                 [&] { SYSzaa(app); });
         menu.add("Overige acties", "Diversen waaronder ingevoerde aantallen naar diergroep uitsplitsen",
                  [&] { SYSzab(app); });
         menu.add("Einde", "Terug naar vorig menu");

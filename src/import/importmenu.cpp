@@ -3,6 +3,7 @@
 #include "import/checkrun.hpp"
 #include "import/import.hpp"
 #include "import/importrun.hpp"
+#include "members/bulk/bulk.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
 
@@ -41,7 +42,7 @@ void IMPortAOe(App& app) {
     runMenu(app, "Eenmalige zaken", "Annimal Office", [&] {
         Menu menu;
         menu.add("Hernummeren inzenders", "Inzenderscode vervangen door fokkerskaartnummer",
-                 [&] { notYetAvailable(app); });
+                 [&] { syse_c(app); });
         const std::string now = app.show.mm_cAnimalOffice == Session::ja ? "Ja" : "Nee";
         menu.add("Gebruikt u Animal Office (nu " + now + ")",
                  "Opgeven of u het inschrijfsysteem Animal Office gebruikt.", [&] { SYSc_bgc(app); });

@@ -7,6 +7,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
 #include "startup/startup.hpp"
+#include "yearend/yearend.hpp"
 
 namespace zandor {
 
@@ -27,7 +28,7 @@ void SYS(App& app) {
                  [&] { SYSc_b(app); });
         menu.add("Gebruikersinstellingen", "Wijzigen van aan gebruikers gekoppelde instellingen",
                  [&] { SYSc_a(app); });
-        menu.add("Jaarafsluiting", yearEndHelp(app), [&] { notYetAvailable(app); });
+        menu.add("Jaarafsluiting", yearEndHelp(app), [&] { SYSd(app); });
         menu.add("Herindexeren/reorganiseren van bestanden",
                  "Opnieuw aanmaken van indexen resp. fysieke volgorde in de bestanden aanpassen",
                  [&] { SYSa(app); });

@@ -26,5 +26,12 @@ void SYSe_ae(App& app);
 void SYSe_af(App& app);
 // Every live exhibitor's removal mark to "nee", for the administrator only.
 void SYSe_ac(App& app);
+// Every exhibitor a new code: consecutive numbers from a typed start, in a random order.
+void SYSe_b(App& app);
+// Every exhibitor the code its federation breeder number gives. Returns with every table
+// closed, also to the one-off menu of the import.
+void syse_c(App& app);
+// The menu of the workbook exchange: export, import and the replacement of one field.
+void SYSe_d(App& app);
 
 }  // namespace zandor

@@ -49,12 +49,12 @@ void SYSe(App& app) {
         menu.add("Verwijderen van grotere aantallen inzenders",
                  "Verwijderen van oude en overbodige adressen uit het inzendersbestand", [&app] { SYSe_a(app); });
         menu.add("Hercoderen van inzenders", "Inzenders van een nieuwe code voorzien.",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { SYSe_b(app); });
         menu.add("Bondsnummer gebruiken als inzenderscode",
-                 "Bondsnummer gebruiken voor inzenderscode, ideaal voor grotere shows", [&app] { notYetAvailable(app); });
+                 "Bondsnummer gebruiken voor inzenderscode, ideaal voor grotere shows", [&app] { syse_c(app); });
         menu.add("Import en export leden of info bij leden en export",
                  "Importeren leden of telefoonnummers en speciale export voor import elders",
-                 [&app] { notYetAvailable(app); });
+                 [&app] { SYSe_d(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     });
