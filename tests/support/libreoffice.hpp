@@ -157,6 +157,7 @@ public:
             fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 folder_ = root / ("profile-" + std::to_string(n));
+                markNotUpgraded();
                 return;
             }
             if (fd_ >= 0) ::close(fd_);
@@ -168,6 +169,31 @@ public:
     std::string url() const { return "file://" + folder_.string(); }
 
 private:
+    // A start that takes itself for the first after an upgrade runs LibreOffice's graphics
+    // self-tests (seconds of work), and a converter never records the version it ran, so
+    // every start would. The profile says it last saw a version beyond any installed one.
+    void markNotUpgraded() const {
+        const std::filesystem::path user = folder_ / "user";
+        const std::filesystem::path file = user / "registrymodifications.xcu";
+        static constexpr const char* kItem =
+            "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
+            "oor:op=\"fuse\"><value>99.0</value></prop></item>\n";
+        std::string xml = std::filesystem::exists(file) ? readFile(file.string()) : std::string();
+        if (xml.find("ooSetupLastVersion") != std::string::npos) return;
+        const std::size_t end = xml.rfind("</oor:items>");
+        if (end == std::string::npos) {
+            xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+                  "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
+                  std::string(kItem) + "</oor:items>\n";
+        } else {
+            xml.insert(end, kItem);
+        }
+        std::filesystem::create_directories(user);
+        writeFile(file.string(), xml);
+    }
+
     int fd_ = -1;
     std::filesystem::path folder_;
 };
