@@ -5,7 +5,6 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
-#include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -89,8 +88,6 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
         reportFault(app, outcome.failure);
         return;
     }
-    // The country list in memory is the active show's: read again from its own table.
-    if (which == WorkbookFile::countries) loadShowCountries(app);
     MEDEDELING(app, "Klaar");
 }
 

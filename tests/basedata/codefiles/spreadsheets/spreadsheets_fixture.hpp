@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../basedata_fixture.hpp"
 #include "../codefiles_fixture.hpp"
 #include "codefiles/spreadsheets/spreadsheets.hpp"
 #include "platform/console/console.hpp"
@@ -93,16 +94,6 @@ inline std::string judgeRow(const std::string& code, const std::string& name, co
     return row;
 }
 
-// The name of a case of a parameterised test: its `name`, every character that is no letter
-// or digit made "_".
-struct SpreadsheetCaseName {
-    template <class Info>
-    std::string operator()(const Info& info) const {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!IsAlpha(ch) && !IsDigit(ch)) ch = '_';
-        return n;
-    }
-};
+using basedatatest::CaseName;
 
 }  // namespace zandor::spreadsheetstest

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"club number name cut", WorkbookFile::clubNumbers,
                    "A12;N12;Vereniging met een naam die te lang is voor het veld;Zandoord", "NAAM",
                    "Vereniging met een naam die te lang"}),
-    SpreadsheetCaseName{});
+    CaseName{});
 
 TEST_F(SpreadsheetsTest, ReadingStopsAtTheFirstEmptyOrZeroCellAAndAnEmptyWorkbookGivesAnEmptyFile) {
     const WorkbookRebuild stops =
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "U bent niet bevoegd!"},
         RefusalCase{"wrong password", WorkbookFile::judges, SYSzaae, kGoodJudges, "boek.csv", "9", "fout",
                     "Fout wachtwoord! U bent niet bevoegd."}),
-    SpreadsheetCaseName{});
+    CaseName{});
 
 // A disk call that fails while the new file is made: the old code file stays as it was, the
 // user is told which file, and no temporary file is left.
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, WorkbookFailureTest,
                                            FailingCall{"a later write", "write", "/.keurm.dat", 3},
                                            FailingCall{"sync", "sync", "/.keurm.dat", 1},
                                            FailingCall{"rename", "rename", "/keurm.dat", 1}),
-                         SpreadsheetCaseName{});
+                         CaseName{});
 
 }  // namespace
 }  // namespace zandor::spreadsheetstest
