@@ -148,6 +148,18 @@ TEST_F(SpreadsheetsTest, EveryBadRowIsNamedAndNothingIsWritten) {
     EXPECT_THAT(dataFolderFiles(), ::testing::IsEmpty());
 }
 
+TEST_F(SpreadsheetsTest, AnUnreadableWorkbookIsToldAndTheOldFileStays) {
+    const WorkbookRebuild before = rebuildFromWorkbook(app(), WorkbookFile::countries, workbook("oud.csv", {"NL;Nederland;N"}));
+    ASSERT_TRUE(before.done) << before.failure;
+    const std::string old = bytesOf(before.target);
+
+    const WorkbookRebuild outcome =
+        rebuildFromWorkbook(app(), WorkbookFile::countries, workbook("Landen.xlsx", {"geen;werkboek;N"}));
+    EXPECT_FALSE(outcome.done);
+    EXPECT_THAT(outcome.failure, HasSubstr("geen leesbaar werkboek"));
+    EXPECT_EQ(bytesOf(before.target), old);
+}
+
 // A refusal through the importer's screen: the message, and the old file byte for byte.
 struct RefusalCase {
     const char* name;
