@@ -253,7 +253,7 @@ RowFields rowFields(const WorkbookMember& member, const std::vector<CellValue>& 
                     fault(column, rule.what + " " + shownCell(cell) + " (toegestaan: ten hoogste " +
                                       std::to_string(rule.width) + " tekens)");
                 else
-                    out.values.emplace_back(field, text ? *text : value);
+                    out.values.emplace_back(field, value);
                 break;
             }
             case CellRule::qualification: {

@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"almanac minimum number", WorkbookFile::almanac, "450;Prijs;;94", "MINPRED", "94  "},
         StoredCase{"show group two positions", WorkbookFile::showGroups, "5;Jeugd;JGD", "SUBSHOWCD", " 5"},
         StoredCase{"country language", WorkbookFile::countries, "B;Belgie;N", "TAAL", "N"},
+        StoredCase{"country code without blanks", WorkbookFile::countries, " NL ;Nederland;N", "LANDCD", "NL "},
         StoredCase{"breeder number four digits", WorkbookFile::breederNumbers, "4012;N12", "NUMMER", "4012 "},
         StoredCase{"breeder number five digits", WorkbookFile::breederNumbers, "40123;N12", "NUMMER", "40123"},
         StoredCase{"club number name cut", WorkbookFile::clubNumbers,
