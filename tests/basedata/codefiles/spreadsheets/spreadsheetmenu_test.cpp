@@ -46,5 +46,20 @@ TEST_F(SpreadsheetsTest, BreederNumbersThroughTheMenuEndWithKlaar) {
                 ::testing::ElementsAre("4012 |N12", "40123|O34"));
 }
 
+TEST_F(SpreadsheetsTest, NeeAtTheQuestionShowsTheFormAgainWithTheNameTyped) {
+    workbook("landen.csv", {"NL;Nederland;N"});
+    ws->con.type("landen.csv");
+    ws->con.keys({Key::Enter});
+    ws->con.type("N");            // "Is dit juist ingevoerd": Nee
+    ws->con.keys({Key::Enter});   // the name as typed
+    ws->con.type("J");
+    ws->con.type("geheim");
+    ws->con.keys({Key::Enter, Key::Enter});
+    const std::string screens = screensOf([&] { SYSzaaj(app()); });
+    EXPECT_EQ(ws->con.pendingKeys(), 0u);
+    EXPECT_THAT(screens, HasSubstr("║ Klaar "));
+    EXPECT_THAT(storedRecords(codeFilePath(app(), kLandArea), {"LANDCD", "TAAL"}), ::testing::ElementsAre("NL |N"));
+}
+
 }  // namespace
 }  // namespace zandor::spreadsheetstest
