@@ -1,0 +1,123 @@
+// A code file or number file rebuilt from a workbook (spreadsheets.hpp): every row checked
+// first, then the new file written under a temporary name, stamped, and put in place.
+#include <memory>
+
+#include "codefiles/codefiles.hpp"
+#include "codefiles/spreadsheets/spreadsheets.hpp"
+#include "codefiles/spreadsheets/workbookmembers.hpp"
+#include "platform/docs/atomic_output.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+// Closes the work area of the new file when the rebuild ends, however it ends.
+struct WorkbookArea {
+    App& app;
+    int number = 0;
+    ~WorkbookArea() {
+        if (number > 0) (void)app.db.closeArea(number);
+    }
+};
+
+std::vector<FieldDef> workbookStructure(const WorkbookMember& member) {
+    if (member.table == 0) return member.numberFileFields;
+    return showTable(member.table)->fields;
+}
+
+// The file's name without its folder.
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string workbookTarget(const App& app, WorkbookFile which) {
+    const WorkbookMember& member = workbookMember(which);
+    return member.table > 0 ? codeFilePath(app, member.table) : app.folders.cMapImportData + member.fileName;
+}
+
+WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::string& workbook) {
+    const WorkbookMember& member = workbookMember(which);
+    WorkbookRebuild out;
+    out.target = workbookTarget(app, which);
+    const std::vector<FieldDef> structure = workbookStructure(member);
+
+    DocResult<Sheet> sheet = readWorkbook(workbook);
+    if (!sheet) {
+        out.failure = sheet.status().message();
+        return out;
+    }
+
+    // Every row from row 2 up to the first with an empty cell A, checked before anything is
+    // written.
+    std::vector<std::vector<std::pair<int, Value>>> records;
+    const std::string last = columnLetters(member.lastColumn);
+    for (int row = 2;; ++row) {
+        const std::string r = std::to_string(row);
+        const auto cells = GETCELLDATAARRAY(sheet.value(), "A" + r + ":" + last + r);
+        if (cells.empty() || cells[0].empty() || workbookCellEmpty(cells[0][0])) break;
+        RowFields fields = rowFields(member, cells[0], row, structure);
+        if (!fields.faults.empty()) {
+            out.badRows.insert(out.badRows.end(), fields.faults.begin(), fields.faults.end());
+            continue;
+        }
+        records.push_back(std::move(fields.values));
+    }
+    if (!out.badRows.empty()) {
+        out.failure = "Het werkboek " + fileNameOf(workbook) + " is niet ingelezen: niet elke regel is juist." +
+                      Session::cLineFeed + "Het bestand " + fileNameOf(out.target) + " is niet gewijzigd.";
+        return out;
+    }
+
+    // The new file beside the old one; the old one stays until the new one is complete.
+    const auto failed = [&out, &app](const std::string& step, const std::string& cause) {
+        out.failure = "Het bestand " + fileNameOf(out.target) + " is niet vervangen (" + step + "): " + cause +
+                      Session::cLineFeed + "Het oude bestand in " + app.folders.cMapImportData + " is niet gewijzigd.";
+        return out;
+    };
+    AtomicOutput output(out.target, app.db.io());
+    if (const DocStatus begun = output.begin(); !begun) return failed("aanmaken", begun.message());
+    WorkbookArea area{app, 0};
+    const int number = app.db.freeArea();
+    if (number == 0) return failed("aanmaken", "geen werkgebied vrij");
+    Status s = app.db.create(output.tempPath(), structure);
+    if (s) s = app.db.use(number, output.tempPath(), "WERKBOEK", {.exclusive = true});
+    if (!s) return failed("aanmaken", s.message());
+    area.number = number;
+    WorkArea& file = app.db.area(number);
+
+    Screen& screen = app.con.screen();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int row = static_cast<int>(i) + 2;
+        s = file.appendBlank();
+        for (const auto& [pos, value] : records[i]) {
+            if (!s) break;
+            s = file.put(pos, value);
+        }
+        if (!s) return failed("regel " + std::to_string(row), s.message());
+        screen.say(23, 0, "Bezig met regel " + ESTR(row + (member.progressShowsNext ? 1 : 0), 5, 0));
+    }
+    // The stamp pass: every record, after all rows are in.
+    if (member.stamped) {
+        s = file.eval([&app](WorkArea& a) { return a.putText("CHECK", STAMP(app)); });
+        if (!s) return failed("stempel", s.message());
+    }
+    if (s = file.commit(true); !s) return failed("opslaan", s.message());
+    if (file.lastRec() != records.size())
+        return failed("telling", std::to_string(file.lastRec()) + " records in plaats van " +
+                                     std::to_string(records.size()));
+    area.number = 0;
+    if (s = app.db.closeArea(number); !s) return failed("opslaan", s.message());
+    if (const DocStatus placed = output.commit(); !placed) return failed("vervangen", placed.message());
+    out.done = true;
+    out.records = records.size();
+    return out;
+}
+
+}  // namespace zandor
