@@ -8,7 +8,9 @@
 //     write not synced; or one losing only the journal's). The show's tables opened again (as
 //     a screen opens them: a run left half done is rolled back first) hold the records from
 //     before the run or those after it, never both, every index agreeing with its table, and
-//     no journal is left.
+//     no journal is left. Every later call fails too, so a death after a call that cannot
+//     change the disk (a read, a size, a lock, a listing) leaves what the death before that
+//     call left: each such disk and way of dying is tried once.
 //   - failedWriteIsUndoneAndTold(): the Nth write of the run fails, once, for every N: the run
 //     puts every record back at once, and the user is told what was not stored, naming the
 //     table; or the run finished all the same.
@@ -133,18 +135,27 @@ protected:
         return false;
     }
 
-    // The tables before the run and after a run that ended well; the calls of that run.
+    // The tables before the run and after a run that ended well; the calls of that run, and
+    // for each of them whether it can change what the disk holds.
     struct Ends {
         Image before, after;
         std::uint64_t calls = 0, writes = 0;
+        std::vector<bool> changes;
     };
+    static bool changesDisk(std::string_view call) {
+        return call != "read" && call != "size" && call != "lock" && call != "list";
+    }
     Ends ends() {
         Ends e;
         e.before = reopened();
         FaultyIo counting;
         counting.skipSyncs();
         bool started = false;
-        counting.onCall([&](std::string_view call, const std::string&) { e.writes += started && call == "write"; });
+        counting.onCall([&](std::string_view call, const std::string&) {
+            if (!started) return;
+            e.writes += call == "write";
+            e.changes.push_back(changesDisk(call));
+        });
         e.calls = runOn(counting, [&started] { started = true; }, [](Station& ws) {
             EXPECT_FALSE(ws.con.showed("teruggedraaid")) << "the run ended well, yet was undone";
         });
@@ -157,11 +168,16 @@ protected:
 
     void killedAtEveryCall() {
         const Ends e = ends();
+        ASSERT_EQ(e.changes.size(), e.calls);
+        bool tried[3] = {false, false, false};  // the ways of dying tried on the disk as it is
         for (std::uint64_t n = 1; n <= e.calls; ++n) {
             // In turn: the program killed (the system keeps what was written); a power cut
             // losing every unsynced write; one losing only the journal's (the tables written
             // early).
             const int death = static_cast<int>(n % 3);
+            if (n > 1 && e.changes[n - 2]) tried[0] = tried[1] = tried[2] = false;
+            if (tried[death]) continue;
+            tried[death] = true;
             SCOPED_TRACE("failing call " + std::to_string(n) + " of " + std::to_string(e.calls) + ", death " +
                          std::to_string(death));
             restoreShow();

@@ -687,6 +687,8 @@ void removeUnmade(FileIo& io, const std::string& path) {
 
 }  // namespace
 
+bool isRunJournal(const std::string& name) { return endsWith(name, kLive) || endsWith(name, kMaking); }
+
 RunRollbacks rollBackRuns(Database& db, const std::string& folder) {
     RunRollbacks result;
     FileIo& io = db.io();

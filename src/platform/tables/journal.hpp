@@ -130,6 +130,8 @@ struct RunRollbacks {
 // removed. Errors (in `failure`): those of the file door, damaged (a journal that does not fit
 // its table), locked (a table held by another workstation).
 RunRollbacks rollBackRuns(Database& db, const std::string& folder);
+// Whether the file `name` of a folder is a journal that rollBackRuns looks at.
+bool isRunJournal(const std::string& name);
 
 // What was undone, for the user: the run's name and, per table (named by `caption`, else by
 // its file name), the records put back and removed.

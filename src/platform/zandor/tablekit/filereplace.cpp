@@ -71,6 +71,10 @@ void replaceRemoveCopies(FileIo& io, const std::string& folder) {
 
 }  // namespace
 
+bool isReplacementFile(const std::string& name) {
+    return name == kReplacePlan || name == kReplacePlanNew || (name.size() > 4 && name.ends_with(kReplaceCopy));
+}
+
 Status finishLeftReplacement(App& app, bool* finished) {
     if (finished) *finished = false;
     const std::string& folder = app.folders.cMapDataShow;

@@ -40,5 +40,7 @@ Status replaceShowFiles(App& app, const std::vector<ShowFileSource>& files, bool
 // never reached its plan. Ok when nothing was left or all is done; `finished` tells whether a
 // plan was carried out (for the user's message).
 Status finishLeftReplacement(App& app, bool* finished = nullptr);
+// Whether the file `name` of the show's folder belongs to a replacement (its plan or a copy).
+bool isReplacementFile(const std::string& name);
 
 }  // namespace zandor

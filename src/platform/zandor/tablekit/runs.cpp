@@ -41,6 +41,14 @@ IndexCatalogue showIndexCatalogue(const App& app) {
 Status rollBackLeftRuns(App& app, const std::string& table) {
     const std::string& folder = app.folders.cMapDataShow;
     if (folder.empty()) return {};  // no show chosen yet
+    // One look at the folder first: nearly always nothing was left, and the steps below,
+    // which each read the folder, have nothing to do. A folder that cannot be read goes
+    // through them, which say why.
+    if (auto listed = app.db.io().list(folder);
+        listed && std::none_of(listed.value().begin(), listed.value().end(), [](const std::string& name) {
+            return isReplacementFile(name) || isRunJournal(name) || isSnapshotFile(name);
+        }))
+        return {};
     // Files replaced as one (a restore) that a workstation left half done come first: the
     // journals of runs name records of the tables as they are after it.
     bool replaced = false;

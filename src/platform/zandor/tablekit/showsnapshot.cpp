@@ -152,6 +152,10 @@ Status ShowSnapshot::putBack() {
     return {};
 }
 
+bool isSnapshotFile(const std::string& name) {
+    return name == kSnapshotList || name == kSnapshotListNew || (name.size() > 4 && name.ends_with(kSnapshotCopy));
+}
+
 Status restoreLeftSnapshot(App& app, bool* restored) {
     if (restored) *restored = false;
     const std::string& folder = app.folders.cMapDataShow;

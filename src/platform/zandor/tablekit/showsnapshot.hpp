@@ -59,5 +59,7 @@ private:
 // never reached its list. Ok when nothing was left or all is done; `restored` tells whether
 // the show was put back (for the user's message).
 Status restoreLeftSnapshot(App& app, bool* restored = nullptr);
+// Whether the file `name` of the show's folder belongs to a snapshot (its list or a copy).
+bool isSnapshotFile(const std::string& name);
 
 }  // namespace zandor
