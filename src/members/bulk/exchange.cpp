@@ -15,6 +15,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -67,6 +68,27 @@ Check workbookNameCheck(App& app) {
 
 std::string workbookInFolder(App& app, const std::string& typed) {
     return pathInFolder(app.folders.cMapImportExcel, AllTrim(typed));
+}
+
+bool readImportForm(App& app, InputScreen& screen) {
+    screen.status(Session::cTekstPagedown);
+    for (;;) {
+        if (!screen.read()) return false;
+        if (confirmed(app, "Is dit juist ingevoerd", 2)) return true;
+    }
+}
+
+std::optional<Sheet> gateAndReadWorkbook(App& app, const std::string& path) {
+    if (!administratorGate(app, Gate::Short,
+                           {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"})) {
+        return std::nullopt;
+    }
+    DocResult<Sheet> book = readWorkbook(path);
+    if (!book) {
+        MEDEDELING(app, book.status().message(), "Fout");
+        return std::nullopt;
+    }
+    return std::move(book.value());
 }
 
 std::string cellText(const CellValue& cell) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the export, the import and the one-field replacement of exhibitors share: the exchange
 // layout and the workbook the user names in the spreadsheet folder.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace zandor {
 
 class App;
+class InputScreen;
 
 // The exchange layout: the 39 fields in which exhibitors leave one show and enter another,
 // one workbook column per field, A (`inzcd`, the code as a number) to AM (`datumlid`), each
@@ -24,6 +26,13 @@ const std::vector<FieldDef>& exchangeLayout();
 Check workbookNameCheck(App& app);
 // The path of the typed (and checked) name in the spreadsheet folder.
 std::string workbookInFolder(App& app, const std::string& typed);
+
+// Reads the form of a workbook import until "Is dit juist ingevoerd" is answered Ja (Nee
+// shows it again, values kept); false after Esc.
+bool readImportForm(App& app, InputScreen& screen);
+// The administrator's gate of the workbook imports, his password always asked, then the
+// workbook at `path` read; nothing when refused or unreadable (the user was told).
+std::optional<Sheet> gateAndReadWorkbook(App& app, const std::string& path);
 
 // A cell as text: a text as it stands, a whole number without decimals, a date as
 // dd-mm-yyyy, empty for an empty cell.

@@ -66,11 +66,7 @@ bool readExchangeImportForm(App& app, ExchangeImportOptions& options) {
     Field& voucher = screen.field(13, 63, Session::ja, "@K! X", yesNo());
     screen.prompt(14, 5, "Punten uit de naam verwijderen (j/n)", width);
     Field& dots = screen.field(14, 63, Session::nee, "@K! X", yesNo());
-    screen.status(Session::cTekstPagedown);
-    for (;;) {
-        if (!screen.read()) return false;
-        if (confirmed(app, "Is dit juist ingevoerd", 2)) break;
-    }
+    if (!readImportForm(app, screen)) return false;
     options.file = name.trimmed();
     options.start = static_cast<long>(start.number());
     options.scheduleYes = schedule.text() == Session::ja;
@@ -169,13 +165,9 @@ void SYSe_da(App& app) {
     const std::string path = workbookInFolder(app, options.file);
     if (!FILEEXISTS(path)) return MEDEDELING(app, "Importbestand is niet aanwezig.", "Fout");
     if (!ANTWOORDJANEE(app, "Wilt u doorgaan", 2)) return;
-    if (!administratorGate(app, Gate::Short,
-                           {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"})) {
-        return;
-    }
-    DocResult<Sheet> book = readWorkbook(path);
-    if (!book) return MEDEDELING(app, book.status().message(), "Fout");
-    const Sheet& sheet = book.value();
+    const std::optional<Sheet> book = gateAndReadWorkbook(app, path);
+    if (!book) return;
+    const Sheet& sheet = *book;
     if (!useShowTable(app, kInzArea, false, 5)) return DBCLOSEALL(app);
     WorkArea& inz = app.db.area(kInzArea);
 

@@ -69,11 +69,7 @@ bool readReplaceForm(App& app, ReplaceOptions& options) {
     Field& skip = screen.field(17, 65, Session::ja, "@K! X", yesNo());
     screen.explain(5, {{18, "(bij nee: als er in Zandor iets bij die inzender"},
                        {19, "is ingevuld, dan wordt dat verwijderd!)"}});
-    screen.status(Session::cTekstPagedown);
-    for (;;) {
-        if (!screen.read()) return false;
-        if (confirmed(app, "Is dit juist ingevoerd", 2)) break;
-    }
+    if (!readImportForm(app, screen)) return false;
     options.file = name.trimmed();
     options.choice = static_cast<int>(choice.number());
     options.skipEmpty = skip.text() == Session::ja;
@@ -157,13 +153,9 @@ void SYSe_db(App& app) {
     const std::string path = workbookInFolder(app, options.file);
     if (!FILEEXISTS(path)) return MEDEDELING(app, "Bestand " + utf8ToCp850(path) + " is niet aanwezig.", "Fout");
     if (!ANTWOORDJANEE(app, "Wilt u doorgaan", 2) || !ANTWOORDJANEE(app, "Heeft u een backup gemaakt", 2)) return;
-    if (!administratorGate(app, Gate::Short,
-                           {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"})) {
-        return;
-    }
-    DocResult<Sheet> book = readWorkbook(path);
-    if (!book) return MEDEDELING(app, book.status().message(), "Fout");
-    const Sheet& sheet = book.value();
+    const std::optional<Sheet> book = gateAndReadWorkbook(app, path);
+    if (!book) return;
+    const Sheet& sheet = *book;
 
     // The first value of column B, so that a wrong file or a wrong choice shows before anything changes.
     std::string first = "(geen)";

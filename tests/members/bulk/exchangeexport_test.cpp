@@ -85,5 +85,15 @@ TEST_F(ExchangeExportTest, EscInTheFormExportsNothing) {
     EXPECT_FALSE(app().db.area(kInzArea).used());
 }
 
+// The menu leads to the export and back; Esc leaves it, every table closed.
+TEST_F(ExchangeExportTest, TheMenuLeadsToTheExportAndBack) {
+    con().keys({'1', Key::Esc, Key::Esc});
+    SYSe_d(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Vervangen van één veld bij inzenders via Excel"));
+    EXPECT_TRUE(con().showed("(A)lles, alleen (I)nzenders of (S)peciale afdrukselectie of"));
+    EXPECT_FALSE(app().db.area(kInzArea).used());
+}
+
 }  // namespace
 }  // namespace zandor::memberstest
