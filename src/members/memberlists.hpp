@@ -1,14 +1,14 @@
 #pragma once
-// The menu "Overzichten/etiketten" of the exhibitors menu and the member selection all its lists
-// share: the order, the selection letter, all clubs or one, and the test of each person.
+// The menu "Overzichten/etiketten" of the exhibitors menu and what its lists share besides the
+// member selection of the face (members.hpp).
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "members/members.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/date.hpp"
-#include "members/members.hpp"
 #include "platform/zandor/app/app.hpp"
 
 namespace zandor {

@@ -17,6 +17,7 @@
 namespace zandor {
 
 class Browser;
+class InputScreen;
 class RtfRun;
 class WorkArea;
 
@@ -122,9 +123,6 @@ void releaseReferenceLocks(App& app, ReferenceScan& scan);
 std::function<void()> onClearedScreen(App& app, std::function<void()> run);
 // The list of a selection (1 schedule, 2 special, 3 removal) with six years of history.
 void vpcae_f(App& app, int kind);
-
-// The member selection that the lists and the exports share, and the pieces of their forms.
-class InputScreen;
 
 // What a list or an export asks of its persons. The letters are the answers of the list's form.
 struct MemberSelection {
