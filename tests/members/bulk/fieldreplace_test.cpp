@@ -104,6 +104,42 @@ TEST_F(FieldReplaceTest, TheOutcomeOfEveryRowGoesIntoANewWorkbookBesideTheOneRea
     EXPECT_EQ(st->find("8").text("INCMACHT"), "E");
 }
 
+// The longest values each field takes: 13 characters of a telephone, 40 of an e-mail address;
+// with empty values not skipped, an empty cell empties the field.
+TEST_F(FieldReplaceTest, AValueLongerThanItsFieldIsNotStored) {
+    const std::string mail40 = std::string(32, 'a') + "@club.nl";
+    person("1", {{"TELEFOON", "0318-000000"}, {"EMAIL", "oud@club.nl"}});
+    person("2", {{"TELEFOON", "0318-000000"}, {"EMAIL", "oud@club.nl"}});
+    person("3", {{"TELEFOON", "0318-000000"}, {"EMAIL", "oud@club.nl"}});
+    const struct {
+        const char* choice;
+        std::vector<std::string> values;   // for exhibitors 1, 2 and 3
+        std::vector<std::string> outcomes;
+        const char* field;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {"1", {"0318-12345678", "0318-123456789", ""}, {"Verwerkt", "Nee", "Verwerkt"}, "TELEFOON",
+         {"0318-12345678", "0318-000000", ""}},
+        {"3", {mail40 + "a", mail40, ""}, {"Nee", "Verwerkt", "Verwerkt"}, "EMAIL",
+         {"oud@club.nl", mail40, ""}},
+    };
+    for (const auto& c : cases) {
+        workbook("lengte.xlsx", {{"Code", "Waarde"}, {"1", c.values[0]}, {"2", c.values[1]}, {"3", c.values[2]}});
+        replaceKeys("lengte.xlsx", c.choice, "N");
+        SYSe_db(app());
+        EXPECT_EQ(con().pendingKeys(), 0u) << c.choice;
+        auto book = readWorkbook(excel + "lengte verwerkt.xlsx");
+        ASSERT_TRUE(book.ok()) << book.status().message();
+        st->openTables();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(cellText(book.value().cell(i + 2, 3)), c.outcomes[static_cast<std::size_t>(i)]) << c.choice << i;
+            EXPECT_EQ(AllTrim(st->find(std::to_string(i + 1)).text(c.field)), c.stored[static_cast<std::size_t>(i)])
+                << c.choice << i;
+        }
+        DBCLOSEALL(app());
+    }
+}
+
 TEST_F(FieldReplaceTest, NoAtThePreviewChangesNothing) {
     person("1", {{"MOBIEL", "06-00000000"}});
     workbook("mobiel.xlsx", {{"Code", "Mobiel"}, {"1", "06-11111111"}});
