@@ -141,7 +141,7 @@ Result<long> nextExchangeCode(App& app, WorkArea& inz, long code) {
 }
 
 // The rows that were not imported, page by page.
-void showRefusedRows(App& app, const std::vector<ExchangeRefusedRow>& refused) {
+void showExchangeRefusedRows(App& app, const std::vector<ExchangeRefusedRow>& refused) {
     constexpr int perPage = 17;
     BROWSETOSCREEN(app, [&](int page) {
         Screen& screen = app.con.screen();
@@ -243,7 +243,7 @@ void SYSe_da(App& app) {
                 " regels zijn niet geïmporteerd (IBAN, BIC, datum of bedrag onjuist); de lijst volgt."_cp;
     }
     MEDEDELING(app, done, "");
-    if (!refused.empty()) showRefusedRows(app, refused);
+    if (!refused.empty()) showExchangeRefusedRows(app, refused);
 }
 
 }  // namespace zandor

@@ -122,13 +122,13 @@ Result<std::string> replaceOneRow(App& app, WorkArea& inz, const Sheet& sheet, i
 }
 
 // The workbook of the outcomes beside the one read: "<name> verwerkt.xlsx".
-std::string outcomeWorkbookPath(const std::string& read) {
+std::string replaceOutcomePath(const std::string& read) {
     const std::size_t dot = read.find_last_of('.');
     return read.substr(0, dot) + " verwerkt.xlsx";
 }
 
 // Columns A and B as read, from row 1 to the last row reached, with the outcomes in column C.
-DocStatus writeOutcomes(const Sheet& sheet, const std::vector<std::string>& outcomes, int lastRow,
+DocStatus writeReplaceOutcomes(const Sheet& sheet, const std::vector<std::string>& outcomes, int lastRow,
                         const std::string& path) {
     WorkbookWriter book;
     for (int row = 1; row <= lastRow; ++row) {
@@ -197,9 +197,9 @@ void SYSe_db(App& app) {
     DBCLOSEALL(app);
     if (!st.ok()) return reportNotStored(app, "Het vervangen van " + std::string(choice.words), st);
 
-    const std::string outcomePath = outcomeWorkbookPath(path);
+    const std::string outcomePath = replaceOutcomePath(path);
     const int lastRow = std::max(row - 1, sheet.lastRow());
-    if (const DocStatus written = writeOutcomes(sheet, outcomes, lastRow, outcomePath); !written) {
+    if (const DocStatus written = writeReplaceOutcomes(sheet, outcomes, lastRow, outcomePath); !written) {
         return MEDEDELING(app, "De gegevens zijn vervangen, maar de uitkomsten per regel zijn niet bewaard." +
                                    Session::cLineFeed + written.message(), "Fout");
     }
