@@ -1,11 +1,12 @@
 #pragma once
-// The menu "Overzichten/etiketten" of the exhibitors menu and the member selection all its lists
-// share: the order, the selection letter, all clubs or one, and the test of each person.
+// The menu "Overzichten/etiketten" of the exhibitors menu and what its lists share besides the
+// member selection of the face (members.hpp).
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "members/members.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/date.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -34,38 +35,9 @@ void VPdx(App& app);  // the data of the persons, in a workbook
 // an unknown kind.
 std::string mandateTypeText(std::string_view incmacht, int collections);
 
-// What a list asks of its persons. The letters are the answers of the list's form.
-struct MemberSelection {
-    std::string order = "N";       // N name, I member code, P postcode
-    std::string letter = "A";      // A all, S/N special print selection yes/not yes,
-                                   // V/G schedule selection yes/not yes, I exhibitors of this show
-    std::string clubChoice = "A";  // A all clubs, E one club
-    std::string club = "    ";     // the club's code as typed
-    bool entriesCount = false;     // I also takes a person with entries in this show
-    bool blankPrintFlag = false;   // S takes every person whose print flag is not "nee"
-
-    // The order of INZ the walk uses.
-    int inzOrder() const;
-    // The typed code as SPC keeps it (normalClubCode).
-    std::string clubCode() const;
-    bool oneClub() const { return clubChoice == "E"; }
-    // Whether the person INZ stands on is taken.
-    bool takes(const WorkArea& inz) const;
-};
-
-// A typed club code with its leading zeros as blanks, right-aligned in four: as SPC keeps it.
-std::string normalClubCode(const std::string& typed);
-
 // The selection letter of the lists that offer all six (A, S, N, V, G, I): its prompt on three
 // rows from `row`, the answer on the third.
 void addSelectionLetter(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
-// The club choice at `row`.
-void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
-// The club's code at `row` (the form's last field), the name of the club at the row below it
-// from column 50; read only with one club, it must not be empty and must be a club of SPC; F4
-// and F6 on it pick a club by name or by code.
-void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int row, int answerCol,
-                 int promptWidth);
 // Questions answered with J or N, each its prompt at column 5 and its answer at `answerCol`.
 struct YesNoQuestion {
     int row;
@@ -73,9 +45,6 @@ struct YesNoQuestion {
     std::string* answer;
 };
 void addYesNoQuestions(InputScreen& screen, int answerCol, int promptWidth, const std::vector<YesNoQuestion>& questions);
-// Reads the form until it is confirmed (false after Esc). One club chosen with its code still
-// empty is refused with "De vereniging is niet ingevuld." and the form shown again.
-bool readListForm(App& app, InputScreen& screen, const MemberSelection& selection);
 // One document of the persons chosen: INZ locked when the user's setting asks for it (wait
 // `lockWait`), the document opened, its `head`, one `row` for each person taken (by `takes`
 // when given, by the selection otherwise) in the selection's order, the end; Esc asks whether

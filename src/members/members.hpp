@@ -17,6 +17,7 @@
 namespace zandor {
 
 class Browser;
+class InputScreen;
 class RtfRun;
 class WorkArea;
 
@@ -122,6 +123,39 @@ void releaseReferenceLocks(App& app, ReferenceScan& scan);
 std::function<void()> onClearedScreen(App& app, std::function<void()> run);
 // The list of a selection (1 schedule, 2 special, 3 removal) with six years of history.
 void vpcae_f(App& app, int kind);
+
+// What a list or an export asks of its persons. The letters are the answers of the list's form.
+struct MemberSelection {
+    std::string order = "N";       // N name, I member code, P postcode
+    std::string letter = "A";      // A all, S/N special print selection yes/not yes,
+                                   // V/G schedule selection yes/not yes, I exhibitors of this show
+    std::string clubChoice = "A";  // A all clubs, E one club
+    std::string club = "    ";     // the club's code as typed
+    bool entriesCount = false;     // I also takes a person with entries in this show
+    bool blankPrintFlag = false;   // S takes every person whose print flag is not "nee"
+
+    // The order of INZ the walk uses.
+    int inzOrder() const;
+    // The typed code as SPC keeps it (normalClubCode).
+    std::string clubCode() const;
+    bool oneClub() const { return clubChoice == "E"; }
+    // Whether the person INZ stands on is taken.
+    bool takes(const WorkArea& inz) const;
+};
+
+// A typed club code with its leading zeros as blanks, right-aligned in four: as SPC keeps it.
+std::string normalClubCode(const std::string& typed);
+
+// The club choice at `row`.
+void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth);
+// The club's code at `row` (the form's last field), the name of the club at the row below it
+// from column 50; read only with one club, it must not be empty and must be a club of SPC; F4
+// and F6 on it pick a club by name or by code.
+void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int row, int answerCol,
+                 int promptWidth);
+// Reads the form until it is confirmed (false after Esc). One club chosen with its code still
+// empty is refused with "De vereniging is niet ingevuld." and the form shown again.
+bool readListForm(App& app, InputScreen& screen, const MemberSelection& selection);
 
 namespace editwindow {
 // The layout of the record edit window for the current exhibitor.

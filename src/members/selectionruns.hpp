@@ -22,8 +22,6 @@ void vpcacd(App& app, bool schedule);   // members of chosen clubs out of the se
 // "Speciale selectie/automatisch" and its selection of former exhibitors.
 void Vpcbc(App& app);
 void vpcbcd(App& app);
-// The list of a selection (1 schedule, 2 special, 3 removal) with six years of history.
-void vpcae_f(App& app, int kind);
 // Every youth mark off, and on again for those born on or after a date.
 void Vpccb(App& app);
 // "Catalogusbon": the vouchers by hand, or one or none for everybody (VPcdb).
@@ -33,7 +31,7 @@ void VPcdb(App& app);
 // The administrator gate of the selections ("U bent niet bevoegd!", title "Attentie").
 bool selectionGate(App& app);
 
-// MarkRun and runMarks are in the face (members.hpp).
+// MarkRun, runMarks and the printed list of a selection (vpcae_f) are in the face (members.hpp).
 
 // The form part of every automatic selection: read, confirmed, a second question when
 // `second` gives one (empty: none). False after Esc.

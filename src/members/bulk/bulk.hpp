@@ -4,6 +4,7 @@
 //
 //   SYSe       the bulk-action menu "Hercoderen/verwijderen" of the management menu
 //   SYSe_a     its removal submenu: the selections, the printed list, the removal and its undo
+//   SYSe_d     the workbook exchange: export, import and the replacement of one field
 namespace zandor {
 
 class App;
@@ -33,5 +34,12 @@ void SYSe_b(App& app);
 void syse_c(App& app);
 // The menu of the workbook exchange: export, import and the replacement of one field.
 void SYSe_d(App& app);
+// The export of the members chosen in the exchange layout, as a workbook.
+void SYSe_dc(App& app);
+// The import of a workbook in the exchange layout: every row a new member with a new code.
+void SYSe_da(App& app);
+// The replacement of one field (telephone, mobile, e-mail or bank account) of the exhibitors
+// listed in a workbook; the outcome of each row goes into a new workbook beside it.
+void SYSe_db(App& app);
 
 }  // namespace zandor

@@ -1,7 +1,9 @@
 // The removal run, which marks the selected exhibitors as deleted, and the undo of the last
 // removal. The removal mark tells the last run's exhibitors apart: the run first takes it off
 // every exhibitor already deleted, so the deleted ones that still carry "ja" are this run's.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "members/bulk/bulk.hpp"
 #include "members/bulk/removal.hpp"
@@ -55,19 +57,31 @@ Status removalPasses(App& app, WorkArea& inz, RemovalCounts& counts) {
     }
     screen.clearRect(24, 0, 24, 79);
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met verwijderen ***", 80));
+    // The tables that may name an exhibitor are opened and locked by the first scan and kept so
+    // for the whole pass: no reference can be added meanwhile, and no scan opens them again.
+    ReferenceScan held;
+    const auto keep = [](std::vector<int>& into, const std::vector<int>& tables) {
+        for (int n : tables)
+            if (std::find(into.begin(), into.end(), n) == into.end()) into.push_back(n);
+    };
     Status walk = inz.goTop();
     for (; walk.ok() && !inz.eof(); walk = inz.skip(1)) {
         if (inz.text("VERWYDER") == Session::ja) {
-            ReferenceScan scan = scanExhibitorReferences(app, inz.text("INZCD"), true);
+            const ReferenceScan scan = scanExhibitorReferences(app, inz.text("INZCD"), true);
+            keep(held.opened, scan.opened);
+            keep(held.locked, scan.locked);
             const bool free = scan.heldBy == 0 && scan.blockedBy == 0;
-            releaseReferenceLocks(app, scan);
             Status st = free ? inz.deleteRecord() : inz.putText("VERWYDER", Session::nee);
-            if (!st.ok()) return st;
+            if (!st.ok()) {
+                releaseReferenceLocks(app, held);
+                return st;
+            }
             ++(free ? counts.removed : counts.kept);
         }
         screen.say(18, 3, "Inzenders verwerkt: " + percentOf(inz, count));
         screen.say(19, 3, "Verwijderd        : " + PADRIGHT(std::to_string(counts.removed), 6) + " inzenders");
     }
+    releaseReferenceLocks(app, held);
     return walk;
 }
 
