@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
@@ -31,7 +32,10 @@ bool YearEndTables::open() {
     for (int n = 1; n <= kLastShowTable; ++n) {
         Status opened;
         if (n <= kYearEndLastTable) {
-            opened = openShowTable(app_, n, true, 5, n == kRekArea ? 1 : 0);
+            // The ten daybooks share their alias: each gets its number here.
+            const bool daybook = n >= kFirstDaybookTable && n < kFirstDaybookTable + 10;
+            opened = openShowTable(app_, n, true, 5, n == kRekArea ? 1 : 0,
+                                   daybook ? "DAGBOEK" + std::to_string(n - kFirstDaybookTable) : std::string());
         } else if (FILEEXISTS(DBFBESTAND(app_, n))) {
             const int area = app_.db.freeArea();
             opened = area == 0 ? tableError(TableErrc::notOpen, DBFBESTAND(app_, n), "geen vrij werkgebied")
@@ -59,7 +63,7 @@ bool YearEndTables::refuseOpenBookings() {
         if (!daybook.eof()) {
             closeAll();
             MEDEDELING(app_,
-                       "In de financiële administratie zijn onverwerkte boekingen aangetroffen. Deze eerst verwerken!",
+                       "In de financiële administratie zijn onverwerkte boekingen aangetroffen. Deze eerst verwerken!"_cp,
                        "Attentie");
             return true;
         }
@@ -141,7 +145,7 @@ Status clearFeeColumnAmounts(App& app) {
 
 std::string nextShowYear(const std::string& year) { return Str(Val(year) + 1, 4); }
 
-Status writeShowYear(App& app, const std::string& year) {
+Status writeShowYear(App& app, const std::string& year, std::string* previous) {
     const std::string list = SYSTEMFILE(app, 3);
     const int area = app.db.freeArea();
     if (area == 0) return tableError(TableErrc::notOpen, list, "geen vrij werkgebied");
@@ -150,6 +154,7 @@ Status writeShowYear(App& app, const std::string& year) {
     WorkArea& shows = app.db.area(area);
     for (st = shows.goTop(); st.ok() && !shows.eof(); st = shows.skip()) {
         if (AllTrim(shows.text("CODE")) != app.session.cActiveShowLetter) continue;
+        if (previous) *previous = shows.text("JAAR");
         st = shows.putText("JAAR", year);
         if (st.ok()) st = shows.commit(true);
         break;

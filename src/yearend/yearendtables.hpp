@@ -81,9 +81,9 @@ Status stampShowRecord(App& app, int n);
 std::string nextShowYear(const std::string& year);
 
 // Sets `jaar` of the active show's row in the list of shows, held exclusively (wait 3) for the
-// moment. Ok, with nothing changed, when the list has no row for the show; an error (inUse
-// when another workstation holds it) otherwise.
-Status writeShowYear(App& app, const std::string& year);
+// moment; `previous` (when given) gets the year it held. Ok, with nothing changed, when the
+// list has no row for the show; an error (inUse when another workstation holds it) otherwise.
+Status writeShowYear(App& app, const std::string& year, std::string* previous = nullptr);
 
 // The report window of a run, right of the explanation (rows 3 to 20, columns 42 to 79),
 // headed "Informatie:"; lines are added below each other, scrolling when it is full.
