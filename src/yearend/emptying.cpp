@@ -26,10 +26,10 @@ namespace {
 
 const std::string kEmptyingTitle = "Leegmaken bestanden";
 const std::string kEmptyingSubtitle = "Jaarafsluiting";
-const std::string kExhibitorsAccount = "1100";
-const std::string kUnknownExhibitorsAccount = "1110";
+const std::string kEmptyingExhibitorsAccount = "1100";
+const std::string kEmptyingUnknownAccount = "1110";
 constexpr int kEmptyingDaybook = 9;
-constexpr int kExhibitorGroups = 18;
+constexpr int kEmptyingExhibitorGroups = 18;
 
 // The catalogue voucher of every exhibitor: "J" one, "N" none, "O" as it is.
 struct EmptyingOptions {
@@ -175,7 +175,7 @@ private:
         Status st;
         if (options_.voucher == "J") st = inz.putText("CATBON", "1");
         if (options_.voucher == "N") st = inz.putText("CATBON", "0");
-        for (int g = 1; st.ok() && g <= kExhibitorGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
+        for (int g = 1; st.ok() && g <= kEmptyingExhibitorGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
         if (st.ok() && inz.text("INCMACHT") == "E") {
             st = inz.putText("INCMACHT", Session::nee);
             if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
@@ -193,16 +193,16 @@ private:
     // booked in MUT as one document of daybook 9.
     Status moveExhibitorsBalance() {
         WorkArea& rek = app_.db.area(kRekArea);
-        Status st = ensureAccount(rek, kUnknownExhibitorsAccount, "Onbekende inzenders");
+        Status st = ensureAccount(rek, kEmptyingUnknownAccount, "Onbekende inzenders");
         bool made = false;
-        if (st.ok()) st = ensureAccount(rek, kExhibitorsAccount, "Inzenders", &made);
+        if (st.ok()) st = ensureAccount(rek, kEmptyingExhibitorsAccount, "Inzenders", &made);
         if (!st.ok() || made) return st;
         const Money amount = rek.money("BEDRAGLJ");
         if (amount.isZero() || rek.text("BR") != "B") return st;
         st = rek.putMoney("BEDRAGLJ", Money());
         if (st.ok()) st = stampShowRecord(app_, kRekArea);
-        if (st.ok() && !rek.seek(kUnknownExhibitorsAccount))
-            st = tableError(TableErrc::notFound, DBFBESTAND(app_, kRekArea), "rekening " + kUnknownExhibitorsAccount);
+        if (st.ok() && !rek.seek(kEmptyingUnknownAccount))
+            st = tableError(TableErrc::notFound, DBFBESTAND(app_, kRekArea), "rekening " + kEmptyingUnknownAccount);
         if (st.ok()) st = rek.putMoney("BEDRAGLJ", rek.money("BEDRAGLJ") + amount);
         if (st.ok()) st = stampShowRecord(app_, kRekArea);
         if (st.ok()) st = rek.commit();
@@ -242,8 +242,8 @@ private:
                                             DBFBESTAND(app_, kMutArea) + "."};
         const std::string verwnr = StrZero(processing + 1, 5);
         const std::string stuknr = StrZero(document + 1, 3);
-        for (const auto& [account, bedrag] : {std::pair{kExhibitorsAccount, -amount},
-                                              std::pair{kUnknownExhibitorsAccount, amount}}) {
+        for (const auto& [account, bedrag] : {std::pair{kEmptyingExhibitorsAccount, -amount},
+                                              std::pair{kEmptyingUnknownAccount, amount}}) {
             st = appendRecord(app_, mut, 3);
             if (st.ok()) st = mut.putDate("DATUM", app_.clock.today());
             if (st.ok()) st = mut.putText("REKNR", account);

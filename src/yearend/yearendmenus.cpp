@@ -21,7 +21,7 @@ const std::string kEmptyingText = "Leegmaken bestanden bijv. jongedierendag verw
 const std::string kEmptyingHelp = "Verwijderen inschrijvingen, toegekende ereprijzen etc. ZONDER jaarafsluiting";
 const std::string kYearNotChanged = "Instellingen zijn niet bewaard!";
 
-std::string closingHelp(const App& app) {
+std::string yearEndClosingHelp(const App& app) {
     return "Overgang naar " + nextShowYear(app.show.mm_cShowJaar) +
            " waarbij alle bestanden worden bijgewerkt/opgeschoond";
 }
@@ -59,7 +59,7 @@ void SYSd(App& app) {
         menu.add("Aanpassing jaartal", "Wijziging van het jaartal (is nu " + app.show.mm_cShowJaar + ")",
                  [&] { SYSda(app); });
         menu.add(kEmptyingText, kEmptyingHelp, [&] { SYSdb(app); });
-        menu.add("Volledige jaarafsluiting", closingHelp(app), [&] { SYSdc(app); });
+        menu.add("Volledige jaarafsluiting", yearEndClosingHelp(app), [&] { SYSdc(app); });
         menu.add("Einde", kYearEndBack);
         return menu;
     });
@@ -83,7 +83,7 @@ void SYSdc(App& app) {
                  "Kopie maken onder andere letter, ook voor bewaarplicht", [&] { SYSla(app); });
         menu.add("Jaar " + app.show.mm_cShowJaar + " afsluiten en omzetten naar " +
                      nextShowYear(app.show.mm_cShowJaar),
-                 closingHelp(app), [&] { SYSdcc(app); });
+                 yearEndClosingHelp(app), [&] { SYSdcc(app); });
         menu.add("Einde", kYearEndBack);
         return menu;
     });

@@ -13,9 +13,8 @@ namespace zandor {
 
 namespace {
 
-constexpr int kFirstDaybookTable = 18;
+constexpr int kYearEndFirstDaybookTable = 18;
 constexpr int kYearEndLastTable = 31;      // the tables a run works on, each in its own area
-constexpr int kShowInfoTable = 32;         // the library's own table: held, never changed
 constexpr int kYearEndShowListWait = 3;
 
 }  // namespace
@@ -33,9 +32,9 @@ bool YearEndTables::open() {
         Status opened;
         if (n <= kYearEndLastTable) {
             // The ten daybooks share their alias: each gets its number here.
-            const bool daybook = n >= kFirstDaybookTable && n < kFirstDaybookTable + 10;
+            const bool daybook = n >= kYearEndFirstDaybookTable && n < kYearEndFirstDaybookTable + 10;
             opened = openShowTable(app_, n, true, 5, n == kRekArea ? 1 : 0,
-                                   daybook ? "DAGBOEK" + std::to_string(n - kFirstDaybookTable) : std::string());
+                                   daybook ? "DAGBOEK" + std::to_string(n - kYearEndFirstDaybookTable) : std::string());
         } else if (FILEEXISTS(DBFBESTAND(app_, n))) {
             const int area = app_.db.freeArea();
             opened = area == 0 ? tableError(TableErrc::notOpen, DBFBESTAND(app_, n), "geen vrij werkgebied")
@@ -53,7 +52,7 @@ bool YearEndTables::open() {
 
 bool YearEndTables::refuseOpenBookings() {
     for (int d = 0; d <= 9; ++d) {
-        WorkArea& daybook = app_.db.area(kFirstDaybookTable + d);
+        WorkArea& daybook = app_.db.area(kYearEndFirstDaybookTable + d);
         const Status walked = daybook.goTop();
         if (!walked.ok()) {
             closeAll();
@@ -166,15 +165,15 @@ Status writeShowYear(App& app, const std::string& year, std::string* previous) {
 // ---- the report window ------------------------------------------------------------------------
 
 namespace {
-constexpr int kReportTop = 3, kReportLeft = 42, kReportBottom = 20, kReportRight = 79;
-constexpr int kReportLastRow = kReportBottom - kReportTop;
-constexpr int kReportWidth = kReportRight - kReportLeft + 1;
+constexpr int kYearEndReportTop = 3, kYearEndReportLeft = 42, kYearEndReportBottom = 20, kYearEndReportRight = 79;
+constexpr int kYearEndReportLastRow = kYearEndReportBottom - kYearEndReportTop;
+constexpr int kYearEndReportWidth = kYearEndReportRight - kYearEndReportLeft + 1;
 }  // namespace
 
 ReportWindow::ReportWindow(App& app) : app_(app) {
     KLEUR(app_, 1);
     Screen& screen = app_.con.screen();
-    handle_ = screen.wopen(kReportTop, kReportLeft, kReportBottom, kReportRight, true);
+    handle_ = screen.wopen(kYearEndReportTop, kYearEndReportLeft, kYearEndReportBottom, kYearEndReportRight, true);
     screen.say(0, 0, "Informatie:");
     row_ = 1;
 }
@@ -189,11 +188,11 @@ void ReportWindow::close() {
 
 void ReportWindow::line(const std::string& text) {
     Screen& screen = app_.con.screen();
-    if (row_ > kReportLastRow) {
-        screen.scroll(1, 0, kReportLastRow, kReportWidth - 1, 1);
-        row_ = kReportLastRow;
+    if (row_ > kYearEndReportLastRow) {
+        screen.scroll(1, 0, kYearEndReportLastRow, kYearEndReportWidth - 1, 1);
+        row_ = kYearEndReportLastRow;
     }
-    screen.say(row_++, 0, PADRIGHT(text, kReportWidth));
+    screen.say(row_++, 0, PADRIGHT(text, kYearEndReportWidth));
     shown_ = -1;
 }
 
@@ -207,7 +206,7 @@ void ReportWindow::progress(std::size_t done, std::size_t total) {
     const int percent = static_cast<int>(std::min<std::size_t>(done, total) * 100 / total);
     if (percent == shown_) return;  // the screen changes only when the figure does
     shown_ = percent;
-    app_.con.screen().say(row_ - 1, kReportWidth - 4, PADRIGHT(std::to_string(percent), 3) + "%");
+    app_.con.screen().say(row_ - 1, kYearEndReportWidth - 4, PADRIGHT(std::to_string(percent), 3) + "%");
 }
 
 void showRunTitle(App& app, const std::string& text) { sayInColour(app, 7, 23, 0, CENTREER(text)); }
