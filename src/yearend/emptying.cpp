@@ -95,7 +95,10 @@ public:
         ReportWindow window(app_);
         window_ = &window;
         SettingsLock lock(app_);
-        if (!lock) return YearEndResult::nothingChanged;
+        if (!lock) {
+            MELDINGINGEBRUIK(app_, "Het bestand met de instellingen (" + SYSTEMFILE(app_, 1) + ")");
+            return YearEndResult::nothingChanged;
+        }
         YearEndTables tables(app_);
         if (!tables.open() || tables.refuseOpenBookings() || !tables.takeSnapshot("Het leegmaken"))
             return YearEndResult::nothingChanged;

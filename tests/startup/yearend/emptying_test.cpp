@@ -214,6 +214,21 @@ TEST_F(Emptying, RefusedBeforeAnyChange) {
         EXPECT_EQ(folderBytes(), before);
     }
 
+    // Another workstation saving settings at this moment.
+    {
+        Station other{folder};
+        activateShow(other.app, 'A');
+        SettingsLock held(other.app);
+        ASSERT_TRUE(held);
+        ws.backend.seen.clear();
+        startKeys(ws.backend.keys, 'O');
+        ws.keys({Key::Enter, Key::Enter});  // in use, "afgebroken"
+        SYSdbb(app());
+        expectAllKeysUsed();
+        EXPECT_TRUE(ws.saw("afgebroken"));
+        EXPECT_EQ(folderBytes(), before);
+    }
+
     // Another user, asked after all the questions; Nee to the last question.
     actAs(3);
     for (int k : {int(Key::Enter), int('O'), int(Key::Enter), int(Key::Enter), int('J'), int('J'), int(Key::Enter)})

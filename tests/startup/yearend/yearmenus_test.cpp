@@ -79,6 +79,15 @@ TEST_F(YearMenus, TheMenusShowTheShowYearAsItIsOnEveryPass) {
     EXPECT_TRUE(ws.lastSeen().find("Wijziging van het jaartal (is nu 2030)") != std::string::npos) << ws.lastSeen();
 }
 
+TEST_F(YearMenus, TheShowCopyOfTheClosingMenuPassesTheAdministratorGate) {
+    actAs(3);
+    ws.keys({'2', Key::Enter, Key::Esc});  // the refusal, then the menu left
+    SYSdc(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("U bent niet bevoegd!"));
+    EXPECT_EQ(readShows(app()).size(), 1u);
+}
+
 TEST_F(YearMenus, TheYearIsChangedInTheSettingsAndTheListOfShows) {
     setYear("2023");
     ws.keys({Key::Enter, Key::Enter});  // the proposal is taken as it stands
