@@ -1,0 +1,214 @@
+#include "yearend/yearendtables.hpp"
+
+#include <algorithm>
+
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/tablekit/showsnapshot.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kYearEndFirstDaybookTable = 18;
+constexpr int kYearEndLastTable = 31;      // the tables a run works on, each in its own area
+constexpr int kYearEndShowListWait = 3;
+
+}  // namespace
+
+// ---- YearEndTables ----------------------------------------------------------------------------
+
+YearEndTables::YearEndTables(App& app) : app_(app) {}
+
+YearEndTables::~YearEndTables() { closeAll(); }
+
+void YearEndTables::closeAll() { (void)app_.db.closeAll(); }
+
+bool YearEndTables::open() {
+    for (int n = 1; n <= kLastShowTable; ++n) {
+        Status opened;
+        if (n <= kYearEndLastTable) {
+            // The ten daybooks share their alias: each gets its number here.
+            const bool daybook = n >= kYearEndFirstDaybookTable && n < kYearEndFirstDaybookTable + 10;
+            opened = openShowTable(app_, n, true, 5, n == kRekArea ? 1 : 0,
+                                   daybook ? "DAGBOEK" + std::to_string(n - kYearEndFirstDaybookTable) : std::string());
+        } else if (FILEEXISTS(DBFBESTAND(app_, n))) {
+            const int area = app_.db.freeArea();
+            opened = area == 0 ? tableError(TableErrc::notOpen, DBFBESTAND(app_, n), "geen vrij werkgebied")
+                               : app_.db.use(area, DBFBESTAND(app_, n), "YEHELD" + std::to_string(n),
+                                             {.exclusive = true, .waitSeconds = 5});
+        }
+        if (!opened.ok()) {
+            closeAll();
+            reportShowTableFailure(app_, n, opened);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool YearEndTables::refuseOpenBookings() {
+    for (int d = 0; d <= 9; ++d) {
+        WorkArea& daybook = app_.db.area(kYearEndFirstDaybookTable + d);
+        const Status walked = daybook.goTop();
+        if (!walked.ok()) {
+            closeAll();
+            reportReadFailure(app_, walked);
+            return true;
+        }
+        if (!daybook.eof()) {
+            closeAll();
+            MEDEDELING(app_,
+                       "In de financiële administratie zijn onverwerkte boekingen aangetroffen. Deze eerst verwerken!"_cp,
+                       "Attentie");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool YearEndTables::takeSnapshot(const std::string& what) {
+    what_ = what;
+    snapshot_ = std::make_unique<ShowSnapshot>(app_);
+    const Status taken = snapshot_->take();
+    if (taken.ok()) return true;
+    closeAll();
+    reportFault(app_, what + " is niet uitgevoerd." + Session::cLineFeed + taken.message());
+    return false;
+}
+
+YearEndResult YearEndTables::finish(const Status& outcome, const std::function<Status()>& last) {
+    Status st = outcome;
+    if (st.ok()) st = app_.db.closeAll();
+    if (st.ok() && last) st = last();
+    if (st.ok()) {
+        if (const Status kept = snapshot_->keep(); !kept.ok()) logError(app_, what_ + ": " + kept.message());
+        return YearEndResult::done;
+    }
+    closeAll();  // after a failure: the snapshot puts every file back
+    const Status back = snapshot_->putBack();
+    loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
+    reportFault(app_, what_ + " is mislukt: " + st.message() + Session::cLineFeed +
+                          (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
+                                     : back.message()));
+    return back.ok() ? YearEndResult::nothingChanged : YearEndResult::notPutBack;
+}
+
+// ---- whole tables -----------------------------------------------------------------------------
+
+Status emptyShowTable(App& app, int n) {
+    Status st = app.db.area(n).zap();
+    if (st.ok()) st = app.db.closeArea(n);
+    return st;
+}
+
+Status packShowTable(App& app, int n) {
+    Status st = app.db.area(n).pack();
+    if (st.ok()) st = app.db.closeArea(n);
+    return st;
+}
+
+Status stampShowRecord(App& app, int n) { return app.db.area(n).putText("CHECK", STAMP(app)); }
+
+Status restartEntryNumbering(App& app) {
+    WorkArea& numbers = app.db.area(kCatCodeArea);
+    Status st;
+    while (st.ok() && numbers.lastRec() < 2) {
+        st = appendRecord(app, numbers, 5);
+        if (st.ok()) st = numbers.putText("NUMMER", "!!!");
+    }
+    for (std::uint32_t r = 1; st.ok() && r <= 2; ++r) {
+        st = numbers.goTo(r);
+        if (st.ok() && numbers.deleted()) st = numbers.recall();
+        if (st.ok()) st = numbers.putText("NUMMER", "!!!");
+    }
+    if (st.ok()) st = numbers.commit();
+    if (st.ok()) st = app.db.closeArea(kCatCodeArea);
+    return st;
+}
+
+Status clearFeeColumnAmounts(App& app) {
+    WorkArea& columns = app.db.area(kKopArea);
+    Status st;
+    for (st = columns.goTop(); st.ok() && !columns.eof(); st = columns.skip())
+        st = columns.putMoney("BEDRAG", Money());
+    if (st.ok()) st = columns.commit();
+    if (st.ok()) st = app.db.closeArea(kKopArea);
+    return st;
+}
+
+// ---- the show year ----------------------------------------------------------------------------
+
+std::string nextShowYear(const std::string& year) { return Str(Val(year) + 1, 4); }
+
+Status writeShowYear(App& app, const std::string& year, std::string* previous) {
+    const std::string list = SYSTEMFILE(app, 3);
+    const int area = app.db.freeArea();
+    if (area == 0) return tableError(TableErrc::notOpen, list, "geen vrij werkgebied");
+    Status st = app.db.use(area, list, "YESHOWS", {.exclusive = true, .waitSeconds = kYearEndShowListWait});
+    if (!st.ok()) return st;
+    WorkArea& shows = app.db.area(area);
+    for (st = shows.goTop(); st.ok() && !shows.eof(); st = shows.skip()) {
+        if (AllTrim(shows.text("CODE")) != app.session.cActiveShowLetter) continue;
+        if (previous) *previous = shows.text("JAAR");
+        st = shows.putText("JAAR", year);
+        if (st.ok()) st = shows.commit(true);
+        break;
+    }
+    const Status closed = app.db.closeArea(area);
+    return st.ok() ? closed : st;
+}
+
+// ---- the report window ------------------------------------------------------------------------
+
+namespace {
+constexpr int kYearEndReportTop = 3, kYearEndReportLeft = 42, kYearEndReportBottom = 20, kYearEndReportRight = 79;
+constexpr int kYearEndReportLastRow = kYearEndReportBottom - kYearEndReportTop;
+constexpr int kYearEndReportWidth = kYearEndReportRight - kYearEndReportLeft + 1;
+}  // namespace
+
+ReportWindow::ReportWindow(App& app) : app_(app) {
+    KLEUR(app_, 1);
+    Screen& screen = app_.con.screen();
+    handle_ = screen.wopen(kYearEndReportTop, kYearEndReportLeft, kYearEndReportBottom, kYearEndReportRight, true);
+    screen.say(0, 0, "Informatie:");
+    row_ = 1;
+}
+
+ReportWindow::~ReportWindow() { close(); }
+
+void ReportWindow::close() {
+    if (handle_ == 0) return;
+    app_.con.screen().wclose(handle_);
+    handle_ = 0;
+}
+
+void ReportWindow::line(const std::string& text) {
+    Screen& screen = app_.con.screen();
+    if (row_ > kYearEndReportLastRow) {
+        screen.scroll(1, 0, kYearEndReportLastRow, kYearEndReportWidth - 1, 1);
+        row_ = kYearEndReportLastRow;
+    }
+    screen.say(row_++, 0, PADRIGHT(text, kYearEndReportWidth));
+    shown_ = -1;
+}
+
+void ReportWindow::replaceLast(const std::string& text) {
+    if (row_ > 1) --row_;
+    line(text);
+}
+
+void ReportWindow::progress(std::size_t done, std::size_t total) {
+    if (total == 0 || row_ <= 1) return;
+    const int percent = static_cast<int>(std::min<std::size_t>(done, total) * 100 / total);
+    if (percent == shown_) return;  // the screen changes only when the figure does
+    shown_ = percent;
+    app_.con.screen().say(row_ - 1, kYearEndReportWidth - 4, PADRIGHT(std::to_string(percent), 3) + "%");
+}
+
+void showRunTitle(App& app, const std::string& text) { sayInColour(app, 7, 23, 0, CENTREER(text)); }
+
+}  // namespace zandor

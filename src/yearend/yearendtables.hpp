@@ -1,0 +1,114 @@
+#pragma once
+// What the year-end runs share: every table of the show held exclusively, the show's
+// snapshot taken before the first change and put back when a run stops after changing
+// anything, the common steps on whole tables, the report window of a run and the show year
+// in the list of shows.
+//
+//   YearEndTables tables(app);
+//   if (!tables.open()) return YearEndResult::nothingChanged;       // told
+//   if (tables.refuseOpenBookings()) return YearEndResult::nothingChanged;
+//   if (!tables.takeSnapshot("Het leegmaken")) return YearEndResult::nothingChanged;
+//   Status st = emptyShowTable(app, kVrkArea);
+//   ...
+//   return tables.finish(st, [&] { ...settings saved, indexes rebuilt... });
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/tables/status.hpp"
+
+namespace zandor {
+
+class App;
+class ShowSnapshot;
+
+// How a year-end run ended, for the form that called it.
+enum class YearEndResult {
+    done,            // finished, or refused with its own message
+    nothingChanged,  // stopped before any change, or stopped and the show put back as it was
+    notPutBack,      // stopped after a change and the show could not be put back now: it is
+                     // put back when it is next opened (the user was told)
+};
+
+// Every table of the active show (1..31 in their own work areas, and the library's own table)
+// held exclusively for as long as this lives, without their index files except the ledger
+// accounts (REK) on their account-number order.
+class YearEndTables {
+public:
+    explicit YearEndTables(App& app);
+    ~YearEndTables();
+    YearEndTables(const YearEndTables&) = delete;
+    YearEndTables& operator=(const YearEndTables&) = delete;
+
+    // Opens them all (wait 5). A table another workstation uses, or one that cannot be opened,
+    // is told and every table closed again: false, nothing changed.
+    bool open();
+    // A daybook (0..9) that still holds a line not marked as deleted: told ("onverwerkte
+    // boekingen"), every table closed, true. Nothing is packed or changed before it.
+    bool refuseOpenBookings();
+    // The snapshot of the show's folder, before the first change. False when it could not be
+    // taken (told, naming `what`, the run's subject "Het leegmaken"; every table closed).
+    bool takeSnapshot(const std::string& what);
+    // The end of the run. With `outcome` ok: every table is closed, `last` runs (the settings
+    // saved, the indexes rebuilt: what needs the tables closed) and when it is ok the
+    // snapshot goes: done. Otherwise the show is put back as it was (the settings in memory
+    // too), the user told what failed and that nothing was changed: nothingChanged; or, when
+    // putting back failed, that it is put back when the show is next opened: notPutBack.
+    YearEndResult finish(const Status& outcome, const std::function<Status()>& last);
+
+private:
+    void closeAll();
+
+    App& app_;
+    std::string what_;
+    std::unique_ptr<ShowSnapshot> snapshot_;
+};
+
+// The common steps of the runs on whole tables; each works on the table in its own work area
+// (held by YearEndTables) and closes it. A failure names the table.
+Status emptyShowTable(App& app, int n);  // every record removed
+Status packShowTable(App& app, int n);   // the records marked as deleted removed for good
+// The entry numbering (CATCODE) brought to at least two records, the first two "!!!".
+Status restartEntryNumbering(App& app);
+// The amounts `bedrag` of the fee columns (KOP) set to 0.
+Status clearFeeColumnAmounts(App& app);
+// The stamp written into `check` of the current record of `n`.
+Status stampShowRecord(App& app, int n);
+
+// The next show year after `year` (read as a number, 0 when it is none) as four characters:
+// "2023" gives "2024", "abcd" gives "   1".
+std::string nextShowYear(const std::string& year);
+
+// Sets `jaar` of the active show's row in the list of shows, held exclusively (wait 3) for the
+// moment; `previous` (when given) gets the year it held. Ok, with nothing changed, when the
+// list has no row for the show; an error (inUse when another workstation holds it) otherwise.
+Status writeShowYear(App& app, const std::string& year, std::string* previous = nullptr);
+
+// The report window of a run, right of the explanation (rows 3 to 20, columns 42 to 79),
+// headed "Informatie:"; lines are added below each other, scrolling when it is full.
+class ReportWindow {
+public:
+    explicit ReportWindow(App& app);
+    ~ReportWindow();
+    ReportWindow(const ReportWindow&) = delete;
+    ReportWindow& operator=(const ReportWindow&) = delete;
+
+    void line(const std::string& text);
+    // The share done of a walk, as a whole percentage, at the right end of the last line.
+    void progress(std::size_t done, std::size_t total);
+    // Replaces the last line (the progress line) by `text`.
+    void replaceLast(const std::string& text);
+    void close();
+
+private:
+    App& app_;
+    int handle_ = 0;
+    int row_ = 0;      // the row of the next line
+    int shown_ = -1;   // the percentage last shown
+};
+
+// The title of a run on row 23, centred between three asterisks on each side in colour 7.
+void showRunTitle(App& app, const std::string& text);
+
+}  // namespace zandor
