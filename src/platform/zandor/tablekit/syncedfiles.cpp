@@ -31,7 +31,8 @@ Status copyFileSynced(FileIo& io, const std::string& from, const std::string& to
     auto made = io.open(to, true, true);
     if (!made) return made.status();
     DoorHandle out{io, made.value()};
-    std::string buffer(kChunk, '\0');
+    // No bigger than the file: most files of a show are small, and a snapshot copies them all.
+    std::string buffer(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size.value())), '\0');
     for (std::uint64_t at = 0; at < size.value();) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size.value() - at));
         auto got = io.read(in.h, at, buffer.data(), want);
@@ -70,8 +71,9 @@ Status compareFiles(FileIo& io, const std::string& original, const std::string& 
     auto sizeB = io.size(second.h);
     if (!sizeB) return sizeB.status();
     if (sizeA.value() != sizeB.value()) return tableError(TableErrc::damaged, copy, "de kopie is niet gelijk");
-    std::string left(kChunk, '\0');
-    std::string right(kChunk, '\0');
+    const auto chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, sizeA.value()));
+    std::string left(chunk, '\0');
+    std::string right(chunk, '\0');
     for (std::uint64_t at = 0; at < sizeA.value();) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, sizeA.value() - at));
         auto gotA = io.read(first.h, at, left.data(), want);
