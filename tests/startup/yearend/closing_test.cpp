@@ -314,5 +314,184 @@ TEST_F(ClosingExample, AClosingKilledHalfWayIsPutBackWhenTheShowIsNextOpened) {
     EXPECT_EQ(rowsOf(kInzArea, {"JAAR1", "JAAR2", "JAAR3"}), (std::vector<std::string>{"J|J| ", "J|N|J"}));
 }
 
+// ---- The screens in front of the run ---------------------------------------------------------
+
+class ClosingForm : public Closing {
+protected:
+    void SetUp() override {
+        Closing::SetUp();
+        backupWritten(ws.clock.today());
+        add(kRekArea, {{{"REKNR", "1010"}, {"NAAM", "Bank"}, {"BR", "B"}, {"BEDRAGLJ", "10.00"}}});
+    }
+    // The warning, "Backup gemaakt?" and the key prompt: on to the form.
+    void toTheForm() { ws.keys({Key::Enter, Key::Enter, Key::Enter}); }
+    void down(int n) {
+        for (int i = 0; i < n; ++i) ws.keys({Key::Down});
+    }
+};
+
+TEST_F(ClosingForm, TheFormProposesNextYearAndTheRunTakesWhatWasTyped) {
+    toTheForm();
+    ws.type("2027");  // the date stays 1 January of the year proposed
+    ws.keys({Key::PgDn, Key::Enter});
+    ws.type("JJJ");  // privacy, not recoverable, sure
+    answerTheRun(ws, 2);  // no account 0800, "Klaar!"
+    SYSdcc(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Het nieuwe jaar wordt.......: 2026"));
+    EXPECT_TRUE(ws.saw("administratie ..............: 01-01-26"));
+    EXPECT_TRUE(ws.saw("AVG toestemming (voor inzenderslijsten) op nee zetten"));
+    EXPECT_FALSE(ws.saw("Aantekening bij inzenders leegmaken"));
+    EXPECT_TRUE(ws.saw("Grootboekrekening \"0800 Vermogen\" niet aangetroffen"));
+    EXPECT_EQ(listedYear(), "2027");
+    EXPECT_EQ(rowsOf(kMutArea, {"DATUM", "REKNR", "OMSCHR"}),
+              (std::vector<std::string>{"20260101|0800|** Beginbalans 2027 **   ", "20260101|1010|** Beginbalans 2027 **   "}));
+}
+
+TEST_F(ClosingForm, RefusedValuesKeepTheCursorInTheirField) {
+    toTheForm();
+    ws.keys({Key::CtrlY, Key::Enter});  // an empty year
+    ws.keys({Key::CtrlU, Key::Enter});  // as proposed; on to the carriers
+    down(1);
+    ws.keys({Key::CtrlY, Key::Enter});  // an empty opening date
+    ws.keys({Key::CtrlU, Key::Enter});
+    ws.type("x");  // not a voucher choice, in capitals
+    ws.keys({Key::Enter, Key::Home});
+    ws.type("o");
+    ws.keys({Key::Enter});
+    ws.keys({Key::Esc});
+    const auto before = folderBytes();
+    SYSdcc(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Geef het nieuwe jaar op in vier cijfers"));
+    EXPECT_TRUE(ws.saw("mag niet leeg zijn"));
+    EXPECT_TRUE(ws.saw("Toegestaan: J, N of O"));
+    EXPECT_TRUE(ws.saw("  of (O)ngewijzigd laten....: X"));
+    EXPECT_TRUE(ws.saw("Bij inzenders het veld AVG"));
+    EXPECT_EQ(folderBytes(), before);
+}
+
+TEST_F(ClosingForm, NeeToThePrivacyQuestionShowsTheFormAgainAndNeeToTheNotesEndsIt) {
+    toTheForm();
+    ws.type("2027");
+    ws.keys({Key::PgDn, Key::Enter});
+    ws.type("N");  // privacy: the form again, as typed
+    down(5);
+    ws.type("J");  // empty the notes
+    ws.keys({Key::PgDn, Key::Enter});
+    ws.type("JN");  // privacy yes, notes no: the end
+    const auto before = folderBytes();
+    SYSdcc(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Het nieuwe jaar wordt.......: 2027"));
+    EXPECT_TRUE(ws.saw("Aantekening bij inzenders leegmaken"));
+    EXPECT_FALSE(ws.saw("Afsluiten is niet herstelbaar"));
+    EXPECT_FALSE(ws.saw("afgebroken"));
+    EXPECT_EQ(folderBytes(), before);
+}
+
+TEST_F(ClosingForm, WithoutPrivacyAndNotesOnlyThreeQuestionsAreAsked) {
+    toTheForm();
+    down(4);
+    ws.type("N");
+    ws.keys({Key::PgDn, Key::Enter});
+    ws.type("N");  // not recoverable: Nee
+    SYSdcc(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Afsluiten is niet herstelbaar! Doorgaan"));
+    EXPECT_FALSE(ws.saw("AVG toestemming"));
+    EXPECT_EQ(listedYear(), "2025");
+}
+
+TEST_F(ClosingForm, AnotherUserPassesTheQuestionsAndIsRefusedByTheRun) {
+    actAs(3);
+    toTheForm();
+    ws.keys({Key::PgDn, Key::Enter});
+    ws.type("JJJ");
+    ws.keys({Key::Enter});  // "U bent niet bevoegd!"
+    const auto before = folderBytes();
+    SYSdcc(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("U bent niet bevoegd!"));
+    EXPECT_FALSE(ws.saw("afgebroken"));
+    EXPECT_EQ(folderBytes(), before);
+}
+
+TEST_F(ClosingForm, WithoutABackupOfTodayTheClosingIsRefusedBeforeItsForm) {
+    for (const bool any : {false, true}) {
+        SCOPED_TRACE(any ? "a backup of yesterday" : "no backup");
+        if (any) backupWritten(ws.clock.today() - 1);
+        else app().user.m_BackupDrive.clear();
+        ws.backend.seen.clear();
+        ws.keys({Key::Enter, Key::Enter, Key::Enter});
+        SYSdcc(app());
+        expectAllKeysUsed();
+        EXPECT_TRUE(ws.saw("Van deze show is vandaag nog geen backup gemaakt"));
+        EXPECT_EQ(ws.saw("15-12-26)."), any) << ws.lastSeen();
+        EXPECT_FALSE(ws.saw("Het nieuwe jaar wordt"));
+    }
+}
+
+// ---- The books ----------------------------------------------------------------------------
+
+struct BooksCase {
+    const char* name;
+    std::vector<FieldValues> accounts;
+    std::vector<std::string> accountsAfter;  // REKNR|NAAM|BR|BEDRAGLJ in record order
+    std::vector<std::string> lines;          // REKNR|OMSCHR|BEDRAG of MUT
+    bool budgetsLine;
+};
+
+using ClosingBooks = Closing;
+
+TEST_F(ClosingBooks, TheBooksAreClosedIntoEquityWithTheOpeningBalanceAndTheMoves) {
+    const auto name = [](const char* n) { return PADRIGHT(n, 25); };
+    const BooksCase cases[] = {
+        {"an empty ledger",
+         {},
+         {"0800|" + name("Eigen vermogen") + "|B|         0.00", "1110|" + name("Onbekende inzenders") + "|B|             ",
+          "1940|" + name("BTW afdracht") + "|B|             "},
+         {},
+         false},
+        {"exhibitors' account and VAT moved, a result account without br, 0800 made",
+         {{{"REKNR", "1100"}, {"NAAM", "Inzenders"}, {"BR", "B"}, {"BEDRAGLJ", "250.00"}},
+          {{"REKNR", "1941"}, {"NAAM", "Voorheffing"}, {"BR", "B"}, {"BEDRAGLJ", "80.00"}},
+          {{"REKNR", "1944"}, {"NAAM", "Opbrengst"}, {"BR", "B"}, {"BEDRAGLJ", "-120.00"}},
+          {{"REKNR", "1940"}, {"NAAM", "Afdracht"}, {"BR", "B"}, {"BEDRAGLJ", "0.00"}},
+          {{"REKNR", "7000"}, {"NAAM", "Kosten"}, {"BEDRAGLJ", "15.00"}}},
+         {"1100|" + name("Inzenders") + "|B|         0.00", "1941|" + name("Voorheffing") + "|B|         0.00",
+          "1944|" + name("Opbrengst") + "|B|         0.00", "1940|" + name("Afdracht") + "|B|       -40.00",
+          "7000|" + name("Kosten") + "| |         0.00", "0800|" + name("Eigen vermogen") + "|B|      -210.00",
+          "1110|" + name("Onbekende inzenders") + "|B|       250.00"},
+         {"0800|** Beginbalans 2026 **   |     -210.00", "1100|** Beginbalans 2026 **   |      250.00",
+          "1941|** Beginbalans 2026 **   |       80.00", "1944|** Beginbalans 2026 **   |     -120.00",
+          "1100|** Inzenders 2025 **     |     -250.00", "1110|** Inzenders 2025 **     |      250.00",
+          "1941|** BTW voorheffing 2025 *|      -80.00", "1940|** BTW voorheffing 2025 *|       80.00",
+          "1944|** BTW opbrengst 2025 ** |      120.00", "1940|** BTW opbrengst 2025 ** |     -120.00"},
+         true},
+    };
+    for (const BooksCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
+        ASSERT_TRUE(SHOWCREATEDBF(app(), kMutArea, true, app().folders.cMapDataShow).ok());
+        add(kRekArea, c.accounts);
+        ASSERT_TRUE(openShowTable(app(), kRekArea, true, 0, 1).ok());
+        ASSERT_TRUE(openShowTable(app(), kMutArea, true, 0, 0).ok());
+        std::vector<std::string> report;
+        const Status s = closeBooks(app(), app().db.area(kRekArea), app().db.area(kMutArea), options2026(),
+                                    [&](const std::string& line) { report.push_back(line); });
+        ASSERT_TRUE(s.ok()) << s.message();
+        ASSERT_TRUE(app().db.closeAll().ok());
+        ASSERT_TRUE(herindexeren(app(), kRekArea).ok());
+        App& r = reader().app;
+        ASSERT_TRUE(openShowTable(r, kRekArea, false, 0, 1).ok());
+        EXPECT_EQ(testsupport::rows(r, kRekArea, {"REKNR", "NAAM", "BR", "BEDRAGLJ"}), c.accountsAfter);
+        ASSERT_TRUE(r.db.closeAll().ok());
+        EXPECT_EQ(rowsOf(kMutArea, {"REKNR", "OMSCHR", "BEDRAG"}), c.lines);
+        EXPECT_EQ(report.front() == "- Budgetten etc. bijgewerkt", c.budgetsLine);
+        EXPECT_EQ(report.back(), "- Beginbalans aangemaakt");
+    }
+}
+
 }  // namespace
 }  // namespace zandor::testing
