@@ -417,6 +417,19 @@ TEST_F(ClosingForm, AnotherUserPassesTheQuestionsAndIsRefusedByTheRun) {
     EXPECT_EQ(folderBytes(), before);
 }
 
+TEST_F(ClosingForm, EscOnTheWarningOrTheKeyPromptEndsWithoutTheForm) {
+    for (const bool atWarning : {true, false}) {
+        SCOPED_TRACE(atWarning ? "the warning" : "the key prompt");
+        ws.backend.seen.clear();
+        if (atWarning) ws.keys({Key::Esc});
+        else ws.keys({Key::Enter, Key::Enter, Key::Esc});
+        SYSdcc(app());
+        expectAllKeysUsed();
+        EXPECT_EQ(ws.saw("Druk op een toets  ESC=Afbreken"), !atWarning);
+        EXPECT_FALSE(ws.saw("Het nieuwe jaar wordt"));
+    }
+}
+
 TEST_F(ClosingForm, WithoutABackupOfTodayTheClosingIsRefusedBeforeItsForm) {
     for (const bool any : {false, true}) {
         SCOPED_TRACE(any ? "a backup of yesterday" : "no backup");
