@@ -246,34 +246,43 @@ TEST_F(ClosingExample, AnotherUserIsRefusedByTheRunAndNothingChanges) {
     EXPECT_EQ(folderBytes(), before);
 }
 
-TEST_F(ClosingExample, AFailedWriteOfTheBooksPutsTheShowBackAndSaysSo) {
-    const auto before = folderBytes();
-    testsupport::DoorStation<RecordingConsole> door(folder);
-    activateShow(door.app, 'A');
-    door.app.session.nUserNummer = 9;
-    door.app.session.cUserNummer = "9";
-    int rekWrites = 0;
-    bool armed = false, failed = false;
-    door.io.onCall([&](std::string_view call, const std::string& path) {
-        if (armed) {
-            door.io.disarm();
-            armed = false;
-        } else if (!failed && call == "write" && path.ends_with("/rek.dat") && ++rekWrites == 8) {
-            door.io.failAt(door.io.calls() + 1);
-            armed = failed = true;
-        }
-    });
-    RecordingBackend& keys = static_cast<RecordingBackend&>(door.con.backend());
-    for (int k : std::initializer_list<int>{'g', 'e', 'h', 'e', 'i', 'm', Key::Enter, Key::Enter}) keys.keys.push_back(k);
-    EXPECT_EQ(SYSdccSub(door.app, options2026()), ClosingEnd::unchanged);
-    ASSERT_TRUE(failed);
-    EXPECT_TRUE(keys.keys.empty());
-    bool told = false;
-    for (const std::string& s : keys.seen) told = told || s.find("De show is teruggezet zoals hij was") != std::string::npos;
-    EXPECT_TRUE(told);
-    EXPECT_EQ(folderBytes(), before);
-    EXPECT_EQ(listedYear(), "2025");
-    EXPECT_EQ(door.app.show.mm_cShowJaar, "2025");
+TEST_F(ClosingExample, AFailedWriteAtTheEmptyingOrTheBooksPutsTheShowBackAndSaysSo) {
+    struct FailedWrite {
+        const char* file;
+        int nth;  // the failing write of that file
+    };
+    // The entry numbering, early among the emptied tables; the ledger, once the books have
+    // begun (its accounts are written first, then 1110 and 1940 appended).
+    for (const FailedWrite& at : {FailedWrite{"/catcode.dat", 1}, FailedWrite{"/rek.dat", 8}}) {
+        SCOPED_TRACE(at.file);
+        const auto before = folderBytes();
+        testsupport::DoorStation<RecordingConsole> door(folder);
+        activateShow(door.app, 'A');
+        door.app.session.nUserNummer = 9;
+        door.app.session.cUserNummer = "9";
+        int writes = 0;
+        bool armed = false, failed = false;
+        door.io.onCall([&](std::string_view call, const std::string& path) {
+            if (armed) {
+                door.io.disarm();
+                armed = false;
+            } else if (!failed && call == "write" && path.ends_with(at.file) && ++writes == at.nth) {
+                door.io.failAt(door.io.calls() + 1);
+                armed = failed = true;
+            }
+        });
+        RecordingBackend& keys = static_cast<RecordingBackend&>(door.con.backend());
+        for (int k : std::initializer_list<int>{'g', 'e', 'h', 'e', 'i', 'm', Key::Enter, Key::Enter}) keys.keys.push_back(k);
+        EXPECT_EQ(SYSdccSub(door.app, options2026()), ClosingEnd::unchanged);
+        ASSERT_TRUE(failed);
+        EXPECT_TRUE(keys.keys.empty());
+        bool told = false;
+        for (const std::string& s : keys.seen) told = told || s.find("De show is teruggezet zoals hij was") != std::string::npos;
+        EXPECT_TRUE(told);
+        EXPECT_EQ(folderBytes(), before);
+        EXPECT_EQ(listedYear(), "2025");
+        EXPECT_EQ(door.app.show.mm_cShowJaar, "2025");
+    }
 }
 
 TEST_F(ClosingExample, AClosingKilledHalfWayIsPutBackWhenTheShowIsNextOpened) {
