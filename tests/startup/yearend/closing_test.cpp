@@ -246,6 +246,26 @@ TEST_F(ClosingExample, AnotherUserIsRefusedByTheRunAndNothingChanges) {
     EXPECT_EQ(folderBytes(), before);
 }
 
+TEST_F(ClosingExample, OnlyAShowWhoseGroup05IsNotOrnamentalPigeonsIsWarnedOfItsOldGroups) {
+    struct GroupCase {
+        const char* name;
+        bool warned;
+        const char* year;
+    };
+    for (const GroupCase& c : {GroupCase{"sierDUIVEN en meer", false, "2026"}, GroupCase{"Konijnen", true, "2027"}}) {
+        SCOPED_TRACE(c.name);
+        app().show.aDiergroep[4] = c.name;
+        ws.backend.seen.clear();
+        answerTheRun(ws, c.warned ? 2 : 1);
+        ClosingOptions options = options2026();
+        options.newYear = c.year;
+        EXPECT_EQ(SYSdccSub(app(), options), ClosingEnd::done);
+        expectAllKeysUsed();
+        EXPECT_EQ(ws.saw("Deze show heeft mogelijk nog de oude instellingen met 9 diergroepen."), c.warned);
+        EXPECT_EQ(listedYear(), c.year);
+    }
+}
+
 TEST_F(ClosingExample, AFailedWriteAtTheEmptyingOrTheBooksPutsTheShowBackAndSaysSo) {
     struct FailedWrite {
         const char* file;
