@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/date.hpp"
+
 namespace zandor {
 
 class App;
 
 void backup(App& app);   // the menu "Backup/restore" of the main menu
 void Backupa(App& app);  // a backup of the current show or of all shows
+
+// The day the active show's last backup was written into the backup folder of the personal
+// settings (m_BackupDrive); the empty date when that folder holds none.
+Date lastShowBackupDay(const App& app);
 
 // Every table of a show's folder opened exclusively, each in a free work area, for as long
 // as the hold lives: no workstation changes the show meanwhile.

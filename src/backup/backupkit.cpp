@@ -1,9 +1,11 @@
 // What the screens of the backup menu share: the backup folder, its information file and the
 // data files of a show.
 #include <fnmatch.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 #include "backup/backupscreens.hpp"
@@ -25,6 +27,17 @@ std::string backupInfoFile(const std::string& drive) { return backupFolder(drive
 
 std::string backupZipFile(const std::string& drive, char showLetter) {
     return backupFolder(drive) + "Backup_Zandor_" + std::string(1, showLetter) + ".zip";
+}
+
+Date lastShowBackupDay(const App& app) {
+    if (AllTrim(app.user.m_BackupDrive).empty() || app.session.cActiveShowLetter.empty()) return Date();
+    const std::string zip = backupZipFile(app.user.m_BackupDrive, app.session.cActiveShowLetter[0]);
+    struct stat written {};
+    if (::stat(zip.c_str(), &written) != 0) return Date();
+    const std::time_t when = written.st_mtime;
+    std::tm local{};
+    if (localtime_r(&when, &local) == nullptr) return Date();
+    return Date::fromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::string backupInfoLine(const App& app) { return DTOC(app.clock.today()) + " " + app.clock.time(); }
