@@ -155,23 +155,24 @@ bool recodeExhibitors(App& app, const RecodeScreens& screens,
     if (scan.heldBy != 0) return refuse(screens.namedBy(scan.heldBy), screens.namedByTitle);
 
     std::vector<RecodeRow> rows;
-    Status st = readRecodeRows(app, inz, rows);
-    std::optional<RecodePlan> planned;
-    if (st.ok()) {
-        planned = plan(rows);
-        if (!planned) {
-            releaseReferenceLocks(app, scan);
-            DBCLOSEALL(app);
-            return false;
-        }
-        if (planned->highest > kRecodeHighestCode) {
-            return refuse(tooHigh + " Het hoogste nummer zou " + std::to_string(planned->highest) +
-                              " worden; hoger dan " + std::to_string(kRecodeHighestCode) +
-                              " kan niet. Er is niets gewijzigd.",
-                          "Attentie");
-        }
-        st = writeRecodePlan(app, inz, *planned, screens);
+    if (Status read = readRecodeRows(app, inz, rows); !read.ok()) {
+        reportReadFailure(app, read);
+        releaseReferenceLocks(app, scan);
+        DBCLOSEALL(app);
+        return false;
     }
+    const std::optional<RecodePlan> planned = plan(rows);
+    if (!planned) {
+        releaseReferenceLocks(app, scan);
+        DBCLOSEALL(app);
+        return false;
+    }
+    if (planned->highest > kRecodeHighestCode) {
+        return refuse(tooHigh + " Het hoogste nummer zou " + std::to_string(planned->highest) + " worden; hoger dan " +
+                          std::to_string(kRecodeHighestCode) + " kan niet. Er is niets gewijzigd.",
+                      "Attentie");
+    }
+    const Status st = writeRecodePlan(app, inz, *planned, screens);
     if (!st.ok()) reportNotStored(app, inz, screens.title, st);
     releaseReferenceLocks(app, scan);
     DBCLOSEALL(app);

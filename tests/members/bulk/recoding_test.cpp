@@ -128,6 +128,37 @@ TEST_F(RecodingTest, TheStartNumberRunsFromOneTo80001) {
     EXPECT_EQ(recodeRows(), std::vector<std::string>{"80001/N"});
 }
 
+// From the highest start number, 19,999 exhibitors (one deleted) would reach 99999, which is no
+// exhibitor code: refused before anything changes; one fewer fits.
+TEST_F(RecodingTest, RandomRecodingRefusesToNumberPast99998) {
+    for (const int count : {19'999, 19'998}) {
+        SetUp();
+        // Appended alone and without indexes, which are built once afterwards: quicker.
+        ASSERT_TRUE(app().db.closeAll().ok());
+        ASSERT_TRUE(openShowTable(app(), kInzArea, true, 0, 0).ok());
+        WorkArea& inz = app().db.area(kInzArea);
+        for (int i = 1; i <= count; ++i) {
+            ASSERT_TRUE(inz.appendBlank().ok());
+            ASSERT_TRUE(inz.putText("INZCD", PadL(std::to_string(i), 5)).ok());
+        }
+        ASSERT_TRUE(inz.deleteRecord().ok());
+        ASSERT_TRUE(app().db.closeAll().ok());
+        ASSERT_TRUE(herindexeren(app(), kInzArea).ok());
+        randomFrom("80001");
+        finished();
+        st->openTables();
+        ShowDeleted all(app().db);
+        ASSERT_TRUE(inz.goTo(static_cast<std::uint32_t>(count)).ok());
+        if (count == 19'999) {
+            EXPECT_TRUE(con().showed("99999 worden; hoger dan 99998 kan niet. Er is niets gewijzigd.")) << count;
+            EXPECT_EQ(inz.text("INZCD"), "19999");
+        } else {
+            EXPECT_TRUE(con().showed("Klaar!")) << count;
+            EXPECT_EQ(inz.text("INZCD"), "99998");  // the deleted one, last
+        }
+    }
+}
+
 // Either recoding is refused, before anything changes, while any table that names exhibitors
 // holds a record with a code (a deleted one too), when INZ or such a table is in use, for
 // another user than the administrator and after Nee; a ledger line without an exhibitor does
