@@ -245,10 +245,18 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     return outcome;
 }
 
-ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables) {
+namespace {
+
+enum class ReferenceHolding { no, yes, unreadable };
+
+// Every table that refers to exhibitors, opened when it is not and locked as a whole when
+// `lockTables`, until `holds` finds a reference in one (read with deleted records hidden or
+// shown as `withDeleted`). The table stands in its exhibitor order.
+ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
+                                  const std::function<ReferenceHolding(WorkArea&)>& holds) {
     KeepSelection keep(app);
     const bool hidden = app.db.deletedHidden();
-    app.db.setDeletedHidden(true);  // only a live record refers
+    app.db.setDeletedHidden(!withDeleted);
     ReferenceScan scan;
     for (const Reference& ref : references()) {
         WorkArea& other = app.db.area(ref.table);
@@ -268,20 +276,40 @@ ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lo
             }
             scan.locked.push_back(ref.table);
         }
-        bool held = false;
+        ReferenceHolding held = ReferenceHolding::no;
         {
             KeepView keep(other);
             other.clearFilter();
             (void)other.setOrder(ref.order);  // an order the referring table always has
-            held = other.seek(code);
+            held = holds(other);
         }
-        if (held) {
+        if (held == ReferenceHolding::unreadable) {
+            scan.blockedBy = ref.table;
+            break;
+        }
+        if (held == ReferenceHolding::yes) {
             scan.heldBy = ref.table;
             break;
         }
     }
     app.db.setDeletedHidden(hidden);
     return scan;
+}
+
+}  // namespace
+
+ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables) {
+    // Only a live record refers.
+    return scanReferenceTables(app, lockTables, false,
+                               [&code](WorkArea& other) { return other.seek(code) ? ReferenceHolding::yes : ReferenceHolding::no; });
+}
+
+ReferenceScan scanExhibitorCodesInUse(App& app, bool lockTables) {
+    // The exhibitor order puts the highest code last; blanks sort first.
+    return scanReferenceTables(app, lockTables, true, [](WorkArea& other) {
+        if (!other.goBottom().ok()) return ReferenceHolding::unreadable;
+        return !other.eof() && !AllTrim(other.text("INZCD")).empty() ? ReferenceHolding::yes : ReferenceHolding::no;
+    });
 }
 
 void releaseReferenceLocks(App& app, ReferenceScan& scan) {

@@ -117,6 +117,9 @@ struct ReferenceScan {
     std::vector<int> locked;
 };
 ReferenceScan scanExhibitorReferences(App& app, const std::string& code, bool lockTables);
+// The same over every record of those tables, deleted ones included: the first table in
+// which any record names an exhibitor code (before the codes of every exhibitor change).
+ReferenceScan scanExhibitorCodesInUse(App& app, bool lockTables);
 void releaseReferenceLocks(App& app, ReferenceScan& scan);
 
 // A menu item's action that first clears rows 2 to 21 and puts the cursor at row 2.

@@ -49,13 +49,15 @@ TEST_F(AnimalOfficeMenu, TheOneTimeMenuShowsTheSwitchAsItIsNow) {
     EXPECT_EQ(app().session.nMKHistorieAantal, 0);
 }
 
-TEST_F(AnimalOfficeMenu, RenumberingIsNotYetThere) {
+TEST_F(AnimalOfficeMenu, RenumberingOpensTheRecodingByFederationNumber) {
     con().type("41");
-    con().keys({Key::Enter});  // the message
+    con().keys({Key::Esc});  // the order of the federations
     con().keys({Key::Esc});
     con().keys({Key::Esc});
     IMPortAO(app());
-    EXPECT_TRUE(con().showed("Dit onderdeel van het programma is nog niet beschikbaar."));
+    EXPECT_TRUE(con().showed("Volgorde van welke bond eerst te gebruiken"));
+    EXPECT_FALSE(con().showed("nog niet beschikbaar"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
 // Without a delivery the import names each file it misses and stops.

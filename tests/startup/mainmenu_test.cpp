@@ -96,13 +96,14 @@ TEST_F(MainMenu, EveryTableIsClosedAndUnlockedAfterABranch) {
     EXPECT_EQ(other.app.db.area(3).lastRec(), 1u);
 }
 
-TEST_F(MainMenu, BranchesNotBuiltYetSaySo) {
-    // "7" the Animal Office menu, "4" its one-time menu, "1" the renumbering of exhibitors.
+TEST_F(MainMenu, TheOneTimeMenuOfTheImportReachesTheRenumberingOfExhibitors) {
+    // "7" the Animal Office menu, "4" its one-time menu, "1" the renumbering of exhibitors,
+    // left at its form.
     ws.type("741");
-    ws.keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
+    ws.keys({Key::Esc, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
     mainMenu(app());
     expectAllKeysUsed();
-    EXPECT_TRUE(ws.saw("Dit onderdeel van het programma is nog niet beschikbaar."));
+    EXPECT_TRUE(ws.saw("Volgorde van welke bond eerst te gebruiken"));
 }
 
 TEST_F(MainMenu, CloseRequestEndsTheLoopWithoutAskingForAShow) {
