@@ -5,7 +5,6 @@
 // one runs on the same show without its entries. Goal: a few seconds each.
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "administration/administration.hpp"
@@ -60,9 +59,9 @@ struct RepairShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             }
         });
     }
-    void keys(std::initializer_list<int> codes) { con.keys(codes); }
+    // The keys typed: the characters of `typed`, "\r" for Enter.
     void typed(const std::string& text) {
-        for (char c : text) con.keys({static_cast<unsigned char>(c)});
+        for (char c : text) con.keys({c == '\r' ? static_cast<int>(Key::Enter) : static_cast<unsigned char>(c)});
     }
 };
 
@@ -71,13 +70,12 @@ RepairShow& entriesShow() {
     return s;
 }
 
-// One repair: the keys of its questions, gate and closing message, then the screen.
-void runRepairBench(benchmark::State& state, RepairShow& show, const std::string& answers, int enters,
-                    void (*repair)(App&)) {
+// One repair through its screens: `answers` are its questions, the gate and its closing
+// message ("\r" for Enter).
+void runRepairBench(benchmark::State& state, RepairShow& show, const std::string& answers, void (*repair)(App&)) {
     for (auto _ : state) {
         state.PauseTiming();
         show.typed(answers);
-        for (int i = 0; i < enters; ++i) show.keys({Key::Enter});
         state.ResumeTiming();
         repair(*show.app);
         if (!show.con.script().keys.empty()) {
@@ -85,63 +83,42 @@ void runRepairBench(benchmark::State& state, RepairShow& show, const std::string
             state.SkipWithError("the repair did not run as the keys meant");
         }
     }
-    state.counters["entries"] = kEntries;
 }
 
 void BM_EntryCountsPerAnimalGroup(benchmark::State& state) {
-    runRepairBench(state, entriesShow(), "JJgeheim", 2, syszaba);  // gate, "Klaar."
+    runRepairBench(state, entriesShow(), "JJgeheim\r\r", syszaba);  // "Klaar."
+    state.counters["entries"] = kEntries;
 }
 BENCHMARK(BM_EntryCountsPerAnimalGroup)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_SaleNumberingFromTheCatalogue(benchmark::State& state) {
-    runRepairBench(state, entriesShow(), "Jgeheim", 2, syszabb);  // gate, "Klaar!"
+    runRepairBench(state, entriesShow(), "Jgeheim\r\r", syszabb);  // "Klaar!"
+    state.counters["entries"] = kEntries;
 }
 BENCHMARK(BM_SaleNumberingFromTheCatalogue)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_AnonymisingTheExhibitors(benchmark::State& state) {
-    runRepairBench(state, entriesShow(), "JJgeheim", 2, syszabc);  // gate, "Klaar!"
+    runRepairBench(state, entriesShow(), "JJgeheim\r\r", syszabc);  // "Klaar!"
+    state.counters["entries"] = kEntries;
 }
 BENCHMARK(BM_AnonymisingTheExhibitors)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_ClubCodesRightJustified(benchmark::State& state) {
-    runRepairBench(state, entriesShow(), "JJgeheim", 2, syszabd);  // gate, "Klaar."
+    runRepairBench(state, entriesShow(), "JJgeheim\r\r", syszabd);  // "Klaar."
+    state.counters["entries"] = kEntries;
 }
 BENCHMARK(BM_ClubCodesRightJustified)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_CountryCodeNLRemoved(benchmark::State& state) {
-    RepairShow& show = entriesShow();
-    for (auto _ : state) {
-        state.PauseTiming();
-        show.typed("J");
-        show.keys({Key::Enter});  // the form
-        show.typed("Jgeheim");    // its confirmation, the gate
-        show.keys({Key::Enter, Key::Enter});  // "Klaar!"
-        state.ResumeTiming();
-        SYSzb(*show.app);
-        if (!show.con.script().keys.empty()) {
-            show.con.script().keys.clear();
-            state.SkipWithError("the repair did not run as the keys meant");
-        }
-    }
+    // The form, its confirmation, the gate, "Klaar!".
+    runRepairBench(state, entriesShow(), "J\rJgeheim\r\r", SYSzb);
     state.counters["entries"] = kEntries;
 }
 BENCHMARK(BM_CountryCodeNLRemoved)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 void BM_SettingsBackToTheirDefaults(benchmark::State& state) {
     static RepairShow show("zandor_administration_settings_bench", 0);
-    for (auto _ : state) {
-        state.PauseTiming();
-        show.typed("J");
-        show.keys({Key::Enter});  // the form
-        show.typed("Jgeheim");    // its confirmation, the gate
-        show.keys({Key::Enter});
-        state.ResumeTiming();
-        SYSzc(*show.app);
-        if (!show.con.script().keys.empty()) {
-            show.con.script().keys.clear();
-            state.SkipWithError("the reset did not run as the keys meant");
-        }
-    }
+    runRepairBench(state, show, "J\rJgeheim\r", SYSzc);  // the form, its confirmation, the gate
     state.counters["exhibitors"] = kExhibitors;
 }
 BENCHMARK(BM_SettingsBackToTheirDefaults)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
