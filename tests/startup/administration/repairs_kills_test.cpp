@@ -3,6 +3,8 @@
 // put back from the repair's snapshot, the user told, and the show's folder holds every file
 // byte for byte as before the repair, each index agreeing with its table.
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "startup/startup_fixture.hpp"
 #include "support/crashio.hpp"
 #include "support/recording_console.hpp"
+#include "support/records.hpp"
 #include "support/tablecheck.hpp"
 
 namespace zandor::testing {
@@ -55,8 +58,6 @@ const RepairCase kKilledRepairs[] = {
 
 class KilledRepair : public ShowFixture, public ::testing::WithParamInterface<RepairCase> {
 protected:
-    using Fields = std::vector<std::pair<std::string, std::string>>;
-
     void SetUp() override {
         ShowFixture::SetUp();
         add(kInzArea, {{"INZCD", "  101"}, {"NAAM", "Jansen"}, {"INVOER7", "5"}, {"AANTAL", "9"}});
@@ -77,14 +78,11 @@ protected:
         before = folderBytes();
     }
 
-    void add(int table, const Fields& fields, bool deleted = false) {
+    // Appends a record to show table `table`; `deleted` marks it as deleted.
+    void add(int table, const testsupport::FieldValues& fields, bool deleted = false) {
         ASSERT_TRUE(openShowTable(app(), table, true, 0).ok());
         WorkArea& area = app().db.area(table);
-        ASSERT_TRUE(TOEVOEGENRECORD(app()));
-        for (const auto& [field, value] : fields) {
-            const bool number = field.rfind("INVOER", 0) == 0 || field == "AANTAL";
-            ASSERT_TRUE((number ? area.putNumber(field, Val(value)) : area.putText(field, value)).ok()) << field;
-        }
+        ASSERT_TRUE(area.goTo(testsupport::appendRecord(app(), table, fields)).ok());
         if (deleted) {
             ASSERT_TRUE(area.deleteRecord().ok());
         }
