@@ -116,8 +116,8 @@ protected:
         }
     }
 
-    // The writes of a repair that ends well between its snapshot and the snapshot's removal:
-    // the numbers of those calls, counted from the start of the screen.
+    // The writes to the show's files of a repair that ends well, between its snapshot and the
+    // snapshot's removal: the numbers of those calls, counted from the start of the screen.
     std::vector<std::uint64_t> repairWrites() {
         FaultyIo counting;
         counting.skipSyncs();
@@ -127,7 +127,7 @@ protected:
         counting.onCall([&](std::string_view call, const std::string& path) {
             if (call == "rename" && path.ends_with("momentopname.zsm")) snapshot = true;
             if (call == "remove" && path.ends_with("momentopname.zsm")) snapshot = false;
-            if (snapshot && call == "write" && path.find(".zs") == std::string::npos)
+            if (snapshot && call == "write" && path.starts_with(show) && path.find(".zs") == std::string::npos)
                 writes.push_back(counting.calls() + 1 - start);
         });
         runOn(counting, [&](KilledStation&) { start = counting.calls(); });
