@@ -3,6 +3,7 @@
 // five reports; every table is closed when the menu is left.
 #include "finance/balance/balance.hpp"
 #include "finance/balance/balancereports.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "finance/reports/reports.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -26,11 +27,8 @@ namespace {
 // telling what failed; every area is closed then.
 bool openBalanceTables(App& app) {
     if (!openLedgerTables(app)) return false;
-    WorkArea& mut = app.db.area(kMutArea);
     WorkArea& rek = app.db.area(kRekArea);
-    Status st = mut.setRelation(kRekArea, [](const WorkArea& a) { return a.text("REKNR"); }, "MUT->reknr");
-    if (st.ok()) st = mut.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "MUT->inzcd");
-    if (st.ok()) st = rek.setRelation(kRubArea, [](const WorkArea& a) { return a.text("RUBRIEK"); }, "REK->rubriek");
+    Status st = rek.setRelation(kRubArea, [](const WorkArea& a) { return a.text("RUBRIEK"); }, "REK->rubriek");
     if (st.ok()) st = app.db.select(kRekArea);
     if (st.ok()) st = rek.goTop();
     if (!st.ok()) {

@@ -3,12 +3,11 @@
 // stored (with their signs) and the text of its VAT code; four titles carry the book years.
 #include "finance/balance/balance.hpp"
 #include "finance/balance/balancereports.hpp"
-#include "platform/console/console.hpp"
+#include "finance/reports/reports.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
-#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -40,21 +39,8 @@ ExportRun trialExportRun(App& app) {
 }  // namespace
 
 void GRBee(App& app) {
-    if (const Status st = app.db.select(kRekArea); !st.ok()) return reportReadFailure(app, st);
-    WorkArea& rek = app.db.area(kRekArea);
-    BEELDSCHERM(app, "Export balans", "Balansen");
-    Screen& screen = app.con.screen();
-    KLEUR(app, 2);
-    screen.box(11, 15, 13, 63, Session::cFrames);
-    screen.say(12, 17, "Export van de balans");
-    KLEUR(app, 1);
-    screen.clearRect(23, 0, 24, 79);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rek, 3)) return;  // LOCKFILE told why
-    if (const Status st = rek.setOrder(1); !st.ok()) return reportReadFailure(app, st);
-    (void)runExport(app, trialExportRun(app), rek, [](const WorkArea& r) { return r.text("REKNR") + " " + r.text("NAAM"); });
-    // The export tells its failures and the workbook it made.
-    (void)app.db.select(kRekArea);
-    (void)rek.setOrder(1);
+    exportLedgerTable(app, kRekArea, 1, {"Export balans", "Balansen", "Export van de balans"}, trialExportRun(app),
+                      [](const WorkArea& r) { return r.text("REKNR") + " " + r.text("NAAM"); });
 }
 
 }  // namespace zandor

@@ -56,23 +56,28 @@ ExportRun mutationExportRun(App& app) {
 
 }  // namespace
 
-void GRBde(App& app) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
-    WorkArea& mut = app.db.area(kMutArea);
-    BEELDSCHERM(app, "Export grootboek", "Grootboekkaarten");
+void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& texts, const ExportRun& run,
+                       const std::function<std::string(const WorkArea&)>& rowText) {
+    if (const Status st = app.db.select(area); !st.ok()) return reportReadFailure(app, st);
+    WorkArea& table = app.db.area(area);
+    BEELDSCHERM(app, texts.title, texts.menu);
     Screen& screen = app.con.screen();
     KLEUR(app, 2);
     screen.box(11, 15, 13, 63, Session::cFrames);
-    screen.say(12, 17, "Export van grootboek");
+    screen.say(12, 17, texts.box);
     KLEUR(app, 1);
     screen.clearRect(23, 0, 24, 79);
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, mut, 3)) return;  // LOCKFILE told why
-    if (const Status st = mut.setOrder(ledgerreports::kMutByAccount); !st.ok()) return reportReadFailure(app, st);
-    (void)runExport(app, mutationExportRun(app), mut, [](const WorkArea& m) {
-        return m.text("REKNR") + " " + DTOC(m.date("DATUM"));
-    });  // the export tells its failures and the workbook it made
-    (void)app.db.select(kMutArea);
-    (void)mut.setOrder(ledgerreports::kMutByAccount);
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, table, 3)) return;  // LOCKFILE told why
+    if (const Status st = table.setOrder(order); !st.ok()) return reportReadFailure(app, st);
+    (void)runExport(app, run, table, rowText);  // the export tells its failures and the workbook it made
+    (void)app.db.select(area);
+    (void)table.setOrder(order);
+}
+
+void GRBde(App& app) {
+    exportLedgerTable(app, kMutArea, ledgerreports::kMutByAccount,
+                      {"Export grootboek", "Grootboekkaarten", "Export van grootboek"}, mutationExportRun(app),
+                      [](const WorkArea& m) { return m.text("REKNR") + " " + DTOC(m.date("DATUM")); });
 }
 
 }  // namespace zandor

@@ -4,8 +4,11 @@
 // printed cards and the export also run over the copies of "Na boeken": they read whatever
 // stands open as MUT (work area 17, its first order by account and date), REK and INZ, with
 // MUT related to REK and INZ.
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/zandor/documents/exporttable.hpp"
 
 namespace zandor {
 
@@ -13,11 +16,6 @@ class App;
 class RtfRun;
 
 void GRBd(App& app);  // "Grootboekkaarten etc."
-
-// The tables of the ledger and balance reports opened shared in their work areas, each with
-// its first order controlling: INZ (index files 1 and 2), REK (1 to 3), RUB (1) and MUT (1 to
-// 4). False after telling which table failed; every area is closed then.
-bool openLedgerTables(App& app);
 
 // The kinds of ledger card on screen.
 enum class LedgerCardKind { standard, exhibitor, vat };
@@ -35,5 +33,17 @@ void GRBdc(App& app, bool afterPosting = false);
 // "Export grootboekmutaties naar Excel": every mutation with its account, group, exhibitor,
 // VAT text, daybook and month.
 void GRBde(App& app);
+
+// The screen of an export of a ledger table: its title, the menu it belongs to, and the text
+// in its box.
+struct LedgerExportScreen {
+    std::string title, menu, box;
+};
+// The export of the ledger table in work area `area` (REK or MUT, open as its menu opened it)
+// in the table's order `order`: the screen, the table locked when the user's settings lock
+// tables, every record exported by `run` with `rowText` on row 24, and the table selected in
+// that order again afterwards. The export tells its failures and the workbook it made.
+void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& screen, const ExportRun& run,
+                       const std::function<std::string(const WorkArea&)>& rowText);
 
 }  // namespace zandor

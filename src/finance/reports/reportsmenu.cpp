@@ -36,33 +36,15 @@ std::string exhibitorSeekKey(std::string_view typed) { return PADLEFT(AllTrim(ty
 
 }  // namespace ledgerreports
 
-bool openLedgerTables(App& app) {
-    struct Table {
-        int area;
-        int indexFiles;
-    };
-    for (const Table t : {Table{kInzArea, 2}, Table{kRekArea, 3}, Table{kRubArea, 1}, Table{kMutArea, 4}}) {
-        if (!useShowTable(app, t.area, false, 5, t.indexFiles)) {
-            DBCLOSEALL(app);
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
 
 // The four tables, MUT selected in its first order and related to REK, RUB (through the
 // account's group) and INZ. False after telling which table failed; every area is closed then.
 bool openLedgerReportTables(App& app) {
     if (!openLedgerTables(app)) return false;
-    WorkArea& mut = app.db.area(kMutArea);
-    Status st = mut.setRelation(kRekArea, [](const WorkArea& a) { return a.text("REKNR"); }, "MUT->reknr");
-    if (st.ok())
-        st = mut.setRelation(
-            kRubArea, [](const WorkArea& a) { return a.database().area(kRekArea).text("RUBRIEK"); }, "REK->rubriek");
-    if (st.ok()) st = mut.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "MUT->inzcd");
-    if (st.ok()) st = app.db.select(kMutArea);
+    // REK is related before RUB: the account's group is read from the account.
+    const Status st = app.db.area(kMutArea).setRelation(
+        kRubArea, [](const WorkArea& a) { return a.database().area(kRekArea).text("RUBRIEK"); }, "REK->rubriek");
     if (!st.ok()) {
         reportReadFailure(app, st);
         DBCLOSEALL(app);

@@ -6,6 +6,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/sepabatchreport.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -14,8 +15,6 @@
 namespace zandor {
 
 namespace {
-
-const char* const kSepaEuro = "\\'80 ";  // the euro sign of the document's code page, and a blank
 
 TabStops reportTabs() {
     return {leftTab(850), leftTab(3400), rightTab(6800), rightTab(8500), leftTab(8783), leftTab(11900), rightTab(15300)};
@@ -27,38 +26,6 @@ std::string kindText(DebitStatus kind) {
         case DebitStatus::Recurring: return "Doorlopend";
         default: return "Eenmalig";
     }
-}
-
-std::string reportPageHeader(App& app) {
-    const RtfPieces& p = app.rtf;
-    const ShowSettings& s = app.show;
-    return pageHeader(paragraphFormat({.tabs = reportTabs()}) +
-                      paragraphOf(p, app.user.r.r_kop, "Specificatie incasso-opdrachten") +
-                      paragraphOf(p, "18NJNN", s.mm_cShowNaam + " " + s.mm_cShowJaar + " te " + s.mm_cShowPlaats) +
-                      p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") +
-                      tabbed(p, {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", "Machtiging", "Datum"}) +
-                      p.rtf_eind + p.rtf_regel);
-}
-
-std::string reportSummary(App& app, const CollectionFile& file) {
-    const RtfPieces& p = app.rtf;
-    const ShowSettings& s = app.show;
-    const auto line = [&](std::string_view label, std::string_view value, std::string_view raw = {}) {
-        return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {label, ":", value}) + std::string(raw) + p.rtf_eind;
-    };
-    const auto unlabelled = [&](std::string_view value) {
-        return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {"", "", value}) + p.rtf_eind;
-    };
-    return paragraphFormat({.tabs = leftTabs({4533, 4817})}) +
-           paragraphOf(p, "20", "Batchverslag incasso-opdrachten " + DTOC(file.runDate, true)) +
-           line("Soort incasso", kindText(file.kind)) + line("Opdrachtgever", s.mm_cShowNaam) +
-           unlabelled(s.mm_cShowAdres) + unlabelled(s.mm_cShowPostcode + "  " + s.mm_cShowPlaats) +
-           line("Rekeningnummer opdrachtgever", sepaAccountOnPaper(s.mm_cShowBank)) +
-           line("Totaalbedrag", "", kSepaEuro + RTFCONVERT(AllTrim(ESTR(file.total, 13, 2)))) +
-           line("Aantal opdrachten", AllTrim(ESTR(static_cast<double>(file.items.size()), 13, 0))) +
-           line("Verwerkingsdatum", DTOC(file.processingDate, true)) + line("Batchkenmerk", file.pmtInfId) +
-           line("Bestand", file.path) + p.rtf_regel + paragraphOf(p, "20JJNN", "Incassoregels:") + p.rtf_regel +
-           paragraphFormat({.tabs = reportTabs()});
 }
 
 std::string mandateText(const WorkArea& inz) {
@@ -86,14 +53,19 @@ std::string itemLine(App& app, const WorkArea& fin, const WorkArea& inz) {
 bool printBatchReport(App& app, const CollectionFile& file) {
     RtfRun run;
     run.cBestand = "INC Specificatie incasso bij " + sepaBaseName(file.path);
-    if (!PREPAIRPRINTTOFILE(app, run)) return false;
-    const RtfPieces& p = app.rtf;
-    const std::string page = pageSetupString({.landscape = true, .footnotes = false});
-    if (!run.RTFWRITE(documentHeader(p, app.user.r, page, true)) || !run.RTFWRITE(reportPageHeader(app)) ||
-        !run.RTFWRITE(reportSummary(app, file))) {
-        FCLOSE(app, run);
-        return false;
-    }
+    SepaBatchReport report{.title = "Specificatie incasso-opdrachten",
+                           .tabs = reportTabs(),
+                           .heads = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", "Machtiging", "Datum"},
+                           .summaryTitle = "Batchverslag incasso-opdrachten",
+                           .runDate = file.runDate,
+                           .first = {{"Soort incasso", kindText(file.kind)}},
+                           .total = file.total,
+                           .orders = file.items.size(),
+                           .processingDate = file.processingDate,
+                           .pmtInfId = file.pmtInfId,
+                           .path = file.path,
+                           .linesTitle = "Incassoregels:"};
+    if (!startSepaBatchReport(app, run, report)) return false;
     WorkArea& fin = app.db.area(kFinArea);
     const WorkArea& inz = app.db.area(kInzArea);
     const std::string kind = kindCode(file.kind);
@@ -126,10 +98,7 @@ bool printBatchReport(App& app, const CollectionFile& file) {
         reportReadFailure(app, st);
         return false;
     }
-    const std::string totalLine = p.rtf_regel + p.rtf_begin + RTFOPMAAK("20JNNN") +
-                                  RTFCONVERT("Totaal " + AllTrim(ESTR(static_cast<double>(count), 13, 0)) +
-                                             " opdrachten ") +
-                                  kSepaEuro + RTFCONVERT(AllTrim(ESTR(total, 13, 2))) + p.rtf_eind + p.rtf_enddoc;
+    const std::string totalLine = sepaBatchTotal(app, count, total) + app.rtf.rtf_enddoc;
     if (!run.RTFWRITE(totalLine)) {
         FCLOSE(app, run);
         return false;

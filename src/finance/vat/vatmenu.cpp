@@ -2,44 +2,14 @@
 // related to its account and its exhibitor, and the VAT return and the three control lists run
 // on them one after another. Each report sets its own order on MUT; every table closes when
 // the menu is left.
+#include "finance/ledger/ledger.hpp"
 #include "finance/vat/vat.hpp"
-#include "platform/zandor/tablekit/tableareas.hpp"
-#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
-namespace {
-
-// The three tables with their index files, MUT selected and related to REK and INZ. False
-// after telling what failed; every table is closed then.
-bool openVatTables(App& app) {
-    struct Table {
-        int area;
-        int indexFiles;
-    };
-    for (const Table t : {Table{kInzArea, 2}, Table{kRekArea, 3}, Table{kMutArea, 4}}) {
-        if (!useShowTable(app, t.area, false, 5, t.indexFiles)) {
-            DBCLOSEALL(app);
-            return false;
-        }
-    }
-    WorkArea& mut = app.db.area(kMutArea);
-    Status st = mut.setRelation(kRekArea, [](const WorkArea& a) { return a.text("REKNR"); }, "MUT->reknr");
-    if (st.ok()) st = mut.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "MUT->inzcd");
-    if (st.ok()) st = app.db.select(kMutArea);
-    if (!st.ok()) {
-        reportReadFailure(app, st);
-        DBCLOSEALL(app);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void GRBg(App& app) {
-    if (!openVatTables(app)) return;
+    if (!openLedgerTables(app, WithAccountGroups::no)) return;
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Submenu", "Overzichten BTW", [&app] {

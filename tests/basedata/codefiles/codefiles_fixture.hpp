@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "codefiles/codefiles.hpp"
-#include "codefiles/codefiles.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"

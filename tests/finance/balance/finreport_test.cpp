@@ -7,6 +7,7 @@
 
 #include "balance_fixture.hpp"
 #include "finance/finance.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "support/libreoffice.hpp"
 

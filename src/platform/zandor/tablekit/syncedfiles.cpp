@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
 
+// The buffer of a file of `size` bytes read in chunks: no bigger than the file, so that the
+// many small files of a show folder do not each cost a chunk.
+std::size_t chunkFor(std::uint64_t size) { return static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size)); }
+
 }  // namespace
 
 Status writeFileSynced(FileIo& io, const std::string& path, const std::string& bytes) {
@@ -31,8 +35,7 @@ Status copyFileSynced(FileIo& io, const std::string& from, const std::string& to
     auto made = io.open(to, true, true);
     if (!made) return made.status();
     DoorHandle out{io, made.value()};
-    // A buffer no larger than the file: a show holds many small files.
-    std::string buffer(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size.value())), '\0');
+    std::string buffer(chunkFor(size.value()), '\0');
     for (std::uint64_t at = 0; at < size.value();) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size.value() - at));
         auto got = io.read(in.h, at, buffer.data(), want);
@@ -71,9 +74,8 @@ Status compareFiles(FileIo& io, const std::string& original, const std::string& 
     auto sizeB = io.size(second.h);
     if (!sizeB) return sizeB.status();
     if (sizeA.value() != sizeB.value()) return tableError(TableErrc::damaged, copy, "de kopie is niet gelijk");
-    const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, sizeA.value()));
-    std::string left(chunk, '\0');
-    std::string right(chunk, '\0');
+    std::string left(chunkFor(sizeA.value()), '\0');
+    std::string right(left.size(), '\0');
     for (std::uint64_t at = 0; at < sizeA.value();) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, sizeA.value() - at));
         auto gotA = io.read(first.h, at, left.data(), want);

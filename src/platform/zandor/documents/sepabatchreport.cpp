@@ -1,0 +1,68 @@
+// The start and the total of the batch report of a SEPA file (sepabatchreport.hpp).
+#include "platform/zandor/documents/sepabatchreport.hpp"
+
+#include "platform/docs/sepatext.hpp"
+#include "platform/text/chartools.hpp"
+#include "platform/text/xbase.hpp"
+#include "platform/zandor/zandor.hpp"
+
+namespace zandor {
+
+namespace {
+
+const char* const kBatchReportEuro = "\\'80 ";  // the euro sign of the document's code page, and a blank
+
+std::string batchReportPageHeader(App& app, const SepaBatchReport& report) {
+    const RtfPieces& p = app.rtf;
+    const ShowSettings& s = app.show;
+    return pageHeader(paragraphFormat({.tabs = report.tabs}) + paragraphOf(p, app.user.r.r_kop, report.title) +
+                      paragraphOf(p, "18NJNN", s.mm_cShowNaam + " " + s.mm_cShowJaar + " te " + s.mm_cShowPlaats) +
+                      p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") + tabbed(p, report.heads) + p.rtf_eind +
+                      p.rtf_regel);
+}
+
+std::string batchReportSummary(App& app, const SepaBatchReport& report) {
+    const RtfPieces& p = app.rtf;
+    const ShowSettings& s = app.show;
+    const auto line = [&](std::string_view label, std::string_view value, std::string_view raw = {}) {
+        return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {label, ":", value}) + std::string(raw) + p.rtf_eind;
+    };
+    const auto unlabelled = [&](std::string_view value) {
+        return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {"", "", value}) + p.rtf_eind;
+    };
+    std::string text = paragraphFormat({.tabs = leftTabs({4533, 4817})}) +
+                       paragraphOf(p, "20", report.summaryTitle + " " + DTOC(report.runDate, true));
+    for (const SepaBatchFact& fact : report.first) text += line(fact.label, fact.value);
+    text += line("Opdrachtgever", s.mm_cShowNaam) + unlabelled(s.mm_cShowAdres) +
+            unlabelled(s.mm_cShowPostcode + "  " + s.mm_cShowPlaats) +
+            line("Rekeningnummer opdrachtgever", sepaAccountOnPaper(s.mm_cShowBank)) +
+            line("Totaalbedrag", "", kBatchReportEuro + RTFCONVERT(AllTrim(ESTR(report.total, 13, 2)))) +
+            line("Aantal opdrachten", AllTrim(ESTR(static_cast<double>(report.orders), 13, 0))) +
+            line("Verwerkingsdatum", DTOC(report.processingDate, true)) + line("Batchkenmerk", report.pmtInfId) +
+            line("Bestand", report.path);
+    for (const SepaBatchFact& fact : report.last) text += line(fact.label, fact.value);
+    return text + p.rtf_regel + paragraphOf(p, "20JJNN", report.linesTitle) + p.rtf_regel +
+           paragraphFormat({.tabs = report.tabs});
+}
+
+}  // namespace
+
+bool startSepaBatchReport(App& app, RtfRun& run, const SepaBatchReport& report) {
+    if (!PREPAIRPRINTTOFILE(app, run)) return false;
+    const std::string page = pageSetupString({.landscape = true, .footnotes = false});
+    if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, page, true)) ||
+        !run.RTFWRITE(batchReportPageHeader(app, report)) || !run.RTFWRITE(batchReportSummary(app, report))) {
+        FCLOSE(app, run);
+        return false;
+    }
+    return true;
+}
+
+std::string sepaBatchTotal(App& app, long count, Money total) {
+    const RtfPieces& p = app.rtf;
+    return p.rtf_regel + p.rtf_begin + RTFOPMAAK("20JNNN") +
+           RTFCONVERT("Totaal " + AllTrim(ESTR(static_cast<double>(count), 13, 0)) + " opdrachten ") +
+           kBatchReportEuro + RTFCONVERT(AllTrim(ESTR(total, 13, 2))) + p.rtf_eind;
+}
+
+}  // namespace zandor
