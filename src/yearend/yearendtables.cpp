@@ -7,6 +7,7 @@
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -21,7 +22,7 @@ constexpr int kYearEndShowListWait = 3;
 
 // ---- YearEndTables ----------------------------------------------------------------------------
 
-YearEndTables::YearEndTables(App& app) : app_(app) {}
+YearEndTables::YearEndTables(App& app, Refusal refused) : app_(app), refused_(std::move(refused)) {}
 
 YearEndTables::~YearEndTables() { closeAll(); }
 
@@ -42,8 +43,7 @@ bool YearEndTables::open() {
                                              {.exclusive = true, .waitSeconds = 5});
         }
         if (!opened.ok()) {
-            closeAll();
-            reportShowTableFailure(app_, n, opened);
+            refused(n, opened, false);
             return false;
         }
     }
@@ -55,8 +55,7 @@ bool YearEndTables::refuseOpenBookings() {
         WorkArea& daybook = app_.db.area(kYearEndFirstDaybookTable + d);
         const Status walked = daybook.goTop();
         if (!walked.ok()) {
-            closeAll();
-            reportReadFailure(app_, walked);
+            refused(kYearEndFirstDaybookTable + d, walked, true);
             return true;
         }
         if (!daybook.eof()) {
@@ -70,27 +69,38 @@ bool YearEndTables::refuseOpenBookings() {
     return false;
 }
 
+void YearEndTables::refused(int n, const Status& why, bool reading) {
+    closeAll();
+    if (refused_) refused_(n, why);
+    else if (reading) reportReadFailure(app_, why);
+    else reportShowTableFailure(app_, n, why);
+}
+
 bool YearEndTables::takeSnapshot(const std::string& what) {
     what_ = what;
     snapshot_ = std::make_unique<ShowSnapshot>(app_);
     const Status taken = snapshot_->take();
     if (taken.ok()) return true;
     closeAll();
+    if (window_) window_->close();
     reportFault(app_, what + " is niet uitgevoerd." + Session::cLineFeed + taken.message());
     return false;
 }
 
-YearEndResult YearEndTables::finish(const Status& outcome, const std::function<Status()>& last) {
+YearEndResult YearEndTables::finish(const Status& outcome, const std::function<Status()>& last,
+                                    const std::function<void()>& undoLast) {
     Status st = outcome;
     if (st.ok()) st = app_.db.closeAll();
-    if (st.ok() && last) st = last();
-    if (st.ok()) {
-        if (const Status kept = snapshot_->keep(); !kept.ok()) logError(app_, what_ + ": " + kept.message());
-        return YearEndResult::done;
-    }
+    bool lastDone = false;
+    if (st.ok() && last) lastDone = (st = last()).ok();
+    // A snapshot that cannot go would put the show back when it is next opened: put back now.
+    if (st.ok()) st = snapshot_->keep();
+    if (st.ok()) return YearEndResult::done;
     closeAll();  // after a failure: the snapshot puts every file back
     const Status back = snapshot_->putBack();
     loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
+    if (lastDone && undoLast) undoLast();
+    if (window_) window_->close();
     reportFault(app_, what_ + " is mislukt: " + st.message() + Session::cLineFeed +
                           (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
                                      : back.message()));
@@ -99,17 +109,9 @@ YearEndResult YearEndTables::finish(const Status& outcome, const std::function<S
 
 // ---- whole tables -----------------------------------------------------------------------------
 
-Status emptyShowTable(App& app, int n) {
-    Status st = app.db.area(n).zap();
-    if (st.ok()) st = app.db.closeArea(n);
-    return st;
-}
+Status emptyShowTable(App& app, int n) { return app.db.area(n).zap(); }
 
-Status packShowTable(App& app, int n) {
-    Status st = app.db.area(n).pack();
-    if (st.ok()) st = app.db.closeArea(n);
-    return st;
-}
+Status packShowTable(App& app, int n) { return app.db.area(n).pack(); }
 
 Status stampShowRecord(App& app, int n) { return app.db.area(n).putText("CHECK", STAMP(app)); }
 
@@ -120,23 +122,25 @@ Status restartEntryNumbering(App& app) {
         st = appendRecord(app, numbers, 5);
         if (st.ok()) st = numbers.putText("NUMMER", "!!!");
     }
+    ShowDeleted all(app.db);
     for (std::uint32_t r = 1; st.ok() && r <= 2; ++r) {
         st = numbers.goTo(r);
         if (st.ok() && numbers.deleted()) st = numbers.recall();
         if (st.ok()) st = numbers.putText("NUMMER", "!!!");
     }
     if (st.ok()) st = numbers.commit();
-    if (st.ok()) st = app.db.closeArea(kCatCodeArea);
     return st;
 }
 
 Status clearFeeColumnAmounts(App& app) {
     WorkArea& columns = app.db.area(kKopArea);
+    ShowDeleted all(app.db);
     Status st;
-    for (st = columns.goTop(); st.ok() && !columns.eof(); st = columns.skip())
-        st = columns.putMoney("BEDRAG", Money());
+    for (std::uint32_t r = 1; st.ok() && r <= columns.lastRec(); ++r) {
+        st = columns.goTo(r);
+        if (st.ok()) st = columns.putMoney("BEDRAG", Money());
+    }
     if (st.ok()) st = columns.commit();
-    if (st.ok()) st = app.db.closeArea(kKopArea);
     return st;
 }
 
@@ -144,20 +148,26 @@ Status clearFeeColumnAmounts(App& app) {
 
 std::string nextShowYear(const std::string& year) { return Str(Val(year) + 1, 4); }
 
-Status writeShowYear(App& app, const std::string& year, std::string* previous) {
+Status writeShowYear(App& app, const std::string& year, std::string* previous, MissingShowRow missing) {
+    KeepSelection keep(app);
     const std::string list = SYSTEMFILE(app, 3);
     const int area = app.db.freeArea();
     if (area == 0) return tableError(TableErrc::notOpen, list, "geen vrij werkgebied");
     Status st = app.db.use(area, list, "YESHOWS", {.exclusive = true, .waitSeconds = kYearEndShowListWait});
     if (!st.ok()) return st;
     WorkArea& shows = app.db.area(area);
+    const std::string letter = app.session.cActiveShowLetter;
+    bool found = false;
     for (st = shows.goTop(); st.ok() && !shows.eof(); st = shows.skip()) {
-        if (AllTrim(shows.text("CODE")) != app.session.cActiveShowLetter) continue;
+        if (AllTrim(shows.text("CODE")) != letter) continue;
+        found = true;
         if (previous) *previous = shows.text("JAAR");
         st = shows.putText("JAAR", year);
         if (st.ok()) st = shows.commit(true);
         break;
     }
+    if (st.ok() && !found && missing == MissingShowRow::refused)
+        st = tableError(TableErrc::notFound, list, "show " + letter);
     const Status closed = app.db.closeArea(area);
     return st.ok() ? closed : st;
 }
