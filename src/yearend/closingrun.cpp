@@ -32,33 +32,22 @@ void tellClosingTableRefused(App& app, int n, const Status& why) {
 }
 
 // One exhibitor carried into the new year.
-Status closeExhibitorYear(WorkArea& inz, const ClosingOptions& o, const std::string& stamp) {
+Status closeExhibitorYear(App& app, WorkArea& inz, const ClosingOptions& o) {
     ExhibitorHistory now;
     for (int y = 0; y < 6; ++y) now.years[y] = inz.text("JAAR" + std::to_string(y));
     now.entries = static_cast<int>(inz.number("AANTAL"));
     now.selectvp = inz.text("SELECTVP");
     const ExhibitorHistory next = historyOfNewYear(now);
-    Status s;
+    Status s = clearExhibitorForNextShow(app, inz, o.voucher);
     auto put = [&](std::string_view field, std::string_view value) {
         if (s.ok()) s = inz.putText(field, value);
     };
     put("SELECTVP", next.selectvp);
     for (int y = 0; y < 6; ++y) put("JAAR" + std::to_string(y), next.years[y]);
     if (o.removeCarriers) put("RELACD", "");
-    if (o.voucher == 'N') put("CATBON", "0");
-    if (o.voucher == 'J') put("CATBON", "1");
     if (o.privacyToNo) put("AVG_TT", Session::nee);
     if (o.emptyNotes) put("AANTEK", "");
-    for (int g = 1; g <= 18 && s.ok(); ++g) s = inz.putNumber("INVOER" + std::to_string(g), 0);
-    if (inz.text("INCMACHT") == "E") {
-        put("INCMACHT", Session::nee);
-        if (s.ok()) s = inz.putNumber("INCAANTAL", 0);
-        put("MANDAAT", "");
-        if (s.ok()) s = inz.putDate("INCDATUM", Date());
-    }
-    put("CHECK", stamp);
     if (s.ok()) s = inz.putNumber("AANTAL", next.entries);
-    put("DOORLOOP", " 0");
     return s;
 }
 
@@ -69,11 +58,10 @@ Status closeExhibitors(App& app, const ClosingOptions& o, ReportWindow& report) 
     const std::string progressText = "Bijwerken inzendersbestand........";
     report.line(progressText);
     const std::uint32_t count = inz.lastRec();
-    const std::string stamp = STAMP(app);
     RunProgress progress(app);
     for (std::uint32_t r = 1; r <= count; ++r) {
         Status s = inz.goTo(r);
-        if (s.ok()) s = closeExhibitorYear(inz, o, stamp);
+        if (s.ok()) s = closeExhibitorYear(app, inz, o);
         if (!s.ok()) return s;
         progress.show([&] { report.progress(r, count); });
     }
@@ -82,8 +70,8 @@ Status closeExhibitors(App& app, const ClosingOptions& o, ReportWindow& report) 
     report.line("- Inzendhistorie is aangepast");
     report.line("- Ingeschreven aantallen verwijderd");
     report.line(o.voucher == 'N'   ? "- Catalogusbon op nee gezet"
-               : o.voucher == 'J' ? "- Catalogusbon op ja gezet"
-                                  : "- Catalogusbon is niet gewijzigd");
+                : o.voucher == 'J' ? "- Catalogusbon op ja gezet"
+                                   : "- Catalogusbon is niet gewijzigd");
     report.line("- DoorLoopkaart is verwijderd");
     if (o.removeCarriers) report.line("- Vervoerders zijn verwijderd");
     if (o.emptyNotes) report.line("- Aantekeningen zijn verwijderd");

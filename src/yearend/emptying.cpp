@@ -29,7 +29,6 @@ const std::string kEmptyingSubtitle = "Jaarafsluiting";
 const std::string kEmptyingExhibitorsAccount = "1100";
 const std::string kEmptyingUnknownAccount = "1110";
 constexpr int kEmptyingDaybook = 9;
-constexpr int kEmptyingExhibitorGroups = 18;
 
 // The catalogue voucher of every exhibitor: "J" one, "N" none, "O" as it is.
 struct EmptyingOptions {
@@ -175,20 +174,9 @@ private:
     }
 
     Status updateExhibitor(WorkArea& inz) {
-        Status st;
-        if (options_.voucher == "J") st = inz.putText("CATBON", "1");
-        if (options_.voucher == "N") st = inz.putText("CATBON", "0");
-        for (int g = 1; st.ok() && g <= kEmptyingExhibitorGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
-        if (st.ok() && inz.text("INCMACHT") == "E") {
-            st = inz.putText("INCMACHT", Session::nee);
-            if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
-            if (st.ok()) st = inz.putText("MANDAAT", "");
-            if (st.ok()) st = inz.putDate("INCDATUM", Date());
-        }
-        if (st.ok()) st = stampShowRecord(app_, kInzArea);
+        Status st = clearExhibitorForNextShow(app_, inz, options_.voucher[0]);
         if (st.ok()) st = inz.putNumber("AANTAL", 0);
         if (st.ok()) st = inz.putText("JAAR0", Session::nee);
-        if (st.ok()) st = inz.putText("DOORLOOP", " 0");
         return st;
     }
 
@@ -216,14 +204,10 @@ private:
 
     // Seeks `account`; appends it as a balance-sheet account named `name` when missing.
     Status ensureAccount(WorkArea& rek, const std::string& account, const std::string& name, bool* made = nullptr) {
-        if (rek.seek(account)) return {};
-        Status st = appendRecord(app_, rek, 3);
-        if (st.ok()) st = rek.putText("REKNR", account);
-        if (st.ok()) st = rek.putText("NAAM", name);
-        if (st.ok()) st = rek.putText("BR", "B");
-        if (st.ok()) st = stampShowRecord(app_, kRekArea);
-        if (st.ok()) st = rek.commit();
-        if (made) *made = st.ok();
+        bool appended = false;
+        Status st = ensureBalanceAccount(app_, rek, account, name, &appended);
+        if (st.ok() && appended) st = rek.commit();
+        if (made) *made = appended && st.ok();
         return st;
     }
 
@@ -247,15 +231,9 @@ private:
         const std::string stuknr = StrZero(document + 1, 3);
         for (const auto& [account, bedrag] : {std::pair{kEmptyingExhibitorsAccount, -amount},
                                               std::pair{kEmptyingUnknownAccount, amount}}) {
-            st = appendRecord(app_, mut, 3);
-            if (st.ok()) st = mut.putDate("DATUM", app_.clock.today());
-            if (st.ok()) st = mut.putText("REKNR", account);
-            if (st.ok()) st = mut.putText("OMSCHR", "** Leegmaken bestand **");
-            if (st.ok()) st = mut.putMoney("BEDRAG", bedrag);
-            if (st.ok()) st = mut.putText("JOURNAAL", std::to_string(kEmptyingDaybook));
-            if (st.ok()) st = mut.putText("STUKNR", stuknr);
-            if (st.ok()) st = mut.putText("VERWNR", verwnr);
-            if (st.ok()) st = stampShowRecord(app_, kMutArea);
+            st = appendDaybook9Line(app_, mut,
+                                    {.date = app_.clock.today(), .account = account, .text = "** Leegmaken bestand **",
+                                     .amount = bedrag, .document = stuknr, .processing = verwnr});
             if (!st.ok()) return st;
         }
         return mut.commit();

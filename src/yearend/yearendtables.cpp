@@ -17,6 +17,7 @@ namespace {
 constexpr int kYearEndFirstDaybookTable = 18;
 constexpr int kYearEndLastTable = 31;      // the tables a run works on, each in its own area
 constexpr int kYearEndShowListWait = 3;
+constexpr int kYearEndExhibitorGroups = 18;  // INVOER1 .. INVOER18
 
 }  // namespace
 
@@ -113,7 +114,9 @@ Status emptyShowTable(App& app, int n) { return app.db.area(n).zap(); }
 
 Status packShowTable(App& app, int n) { return app.db.area(n).pack(); }
 
-Status stampShowRecord(App& app, int n) { return app.db.area(n).putText("CHECK", STAMP(app)); }
+Status stampShowRecord(App& app, int n) { return stampShowRecord(app, app.db.area(n)); }
+
+Status stampShowRecord(App& app, WorkArea& area) { return area.putText("CHECK", STAMP(app)); }
 
 Status restartEntryNumbering(App& app) {
     WorkArea& numbers = app.db.area(kCatCodeArea);
@@ -141,6 +144,49 @@ Status clearFeeColumnAmounts(App& app) {
         if (st.ok()) st = columns.putMoney("BEDRAG", Money());
     }
     if (st.ok()) st = columns.commit();
+    return st;
+}
+
+// ---- exhibitors and the ledger ----------------------------------------------------------------
+
+Status clearExhibitorForNextShow(App& app, WorkArea& inz, char voucher) {
+    Status st;
+    if (voucher == 'J') st = inz.putText("CATBON", "1");
+    if (voucher == 'N') st = inz.putText("CATBON", "0");
+    for (int g = 1; st.ok() && g <= kYearEndExhibitorGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
+    if (st.ok() && inz.text("INCMACHT") == "E") {
+        st = inz.putText("INCMACHT", Session::nee);
+        if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
+        if (st.ok()) st = inz.putText("MANDAAT", "");
+        if (st.ok()) st = inz.putDate("INCDATUM", Date());
+    }
+    if (st.ok()) st = inz.putText("DOORLOOP", " 0");
+    if (st.ok()) st = stampShowRecord(app, inz);
+    return st;
+}
+
+Status appendDaybook9Line(App& app, WorkArea& mut, const Daybook9Line& line) {
+    Status st = appendRecord(app, mut, 3);
+    if (st.ok()) st = mut.putDate("DATUM", line.date);
+    if (st.ok()) st = mut.putText("REKNR", line.account);
+    if (st.ok()) st = mut.putText("OMSCHR", line.text);
+    if (st.ok()) st = mut.putMoney("BEDRAG", line.amount);
+    if (st.ok()) st = mut.putText("JOURNAAL", "9");
+    if (st.ok()) st = mut.putText("STUKNR", line.document);
+    if (st.ok()) st = mut.putText("VERWNR", line.processing);
+    if (st.ok()) st = stampShowRecord(app, mut);
+    return st;
+}
+
+Status ensureBalanceAccount(App& app, WorkArea& rek, const std::string& account, const std::string& name,
+                            bool* made) {
+    if (rek.seek(account)) return {};
+    Status st = appendRecord(app, rek, 3);
+    if (st.ok()) st = rek.putText("REKNR", account);
+    if (st.ok()) st = rek.putText("NAAM", name);
+    if (st.ok()) st = rek.putText("BR", "B");
+    if (st.ok()) st = stampShowRecord(app, rek);
+    if (made) *made = st.ok();
     return st;
 }
 

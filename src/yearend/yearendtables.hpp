@@ -17,11 +17,14 @@
 #include <string>
 
 #include "platform/tables/status.hpp"
+#include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
 
 namespace zandor {
 
 class App;
 class ShowSnapshot;
+class WorkArea;
 
 // How a year-end run ended, for the form that called it.
 enum class YearEndResult {
@@ -90,8 +93,30 @@ Status packShowTable(App& app, int n);   // the records marked as deleted remove
 Status restartEntryNumbering(App& app);
 // The amounts `bedrag` of the fee columns (KOP) set to 0, those marked as deleted too.
 Status clearFeeColumnAmounts(App& app);
-// The stamp written into `check` of the current record of `n`.
+// The stamp written into `check` of the current record of `n` (of `area`).
 Status stampShowRecord(App& app, int n);
+Status stampShowRecord(App& app, WorkArea& area);
+
+// An exhibitor (the current record of INZ) made ready for the next show: the catalogue voucher
+// set by `voucher` ('J' one, 'N' none, otherwise left), the entries per group 0, a one-off
+// debit mandate cleared, the pass card " 0" and the record stamped. Not committed.
+Status clearExhibitorForNextShow(App& app, WorkArea& inz, char voucher);
+
+// A line of the ledger's mutations (MUT) in daybook 9, appended and stamped; not committed.
+struct Daybook9Line {
+    Date date;
+    std::string account;
+    std::string text;
+    Money amount;
+    std::string document;    // STUKNR, three digits
+    std::string processing;  // VERWNR, five digits
+};
+Status appendDaybook9Line(App& app, WorkArea& mut, const Daybook9Line& line);
+
+// Seeks `account` in REK (on its account-number order); when missing it is appended as a
+// balance-sheet account named `name` and stamped, not committed, and `made` (when given) set.
+Status ensureBalanceAccount(App& app, WorkArea& rek, const std::string& account, const std::string& name,
+                            bool* made = nullptr);
 
 // The next show year after `year` (read as a number, 0 when it is none) as four characters:
 // "2023" gives "2024", "abcd" gives "   1".
