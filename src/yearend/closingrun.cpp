@@ -6,7 +6,6 @@
 
 #include "codefiles/codefiles.hpp"
 #include "platform/zandor/app/errorlog.hpp"
-#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/text/xbase.hpp"
@@ -55,17 +54,9 @@ Status closeExhibitors(App& app, const ClosingOptions& o, ReportWindow& report) 
     WorkArea& inz = app.db.area(kInzArea);
     if (Status s = inz.pack(); !s.ok()) return s;
     report.line("Verwijderde inzenders verwijderd");
-    const std::string progressText = "Bijwerken inzendersbestand........";
-    report.line(progressText);
-    const std::uint32_t count = inz.lastRec();
-    RunProgress progress(app);
-    for (std::uint32_t r = 1; r <= count; ++r) {
-        Status s = inz.goTo(r);
-        if (s.ok()) s = closeExhibitorYear(app, inz, o);
-        if (!s.ok()) return s;
-        progress.show([&] { report.progress(r, count); });
-    }
-    if (Status s = inz.commit(); !s.ok()) return s;
+    if (Status s = updateEveryExhibitor(app, report, [&](WorkArea& one) { return closeExhibitorYear(app, one, o); });
+        !s.ok())
+        return s;
     report.replaceLast("Inzendersbestand is bijgewerkt");
     report.line("- Inzendhistorie is aangepast");
     report.line("- Ingeschreven aantallen verwijderd");

@@ -152,17 +152,7 @@ private:
     // Every exhibitor: the counts of this show reset, the catalogue voucher by the option, a
     // one-off debit mandate cleared.
     Status updateExhibitors() {
-        WorkArea& inz = app_.db.area(kInzArea);
-        window_->line("Bijwerken inzendersbestand........");
-        const std::size_t total = inz.lastRec();
-        std::size_t done = 0;
-        Status st;
-        for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip()) {
-            st = updateExhibitor(inz);
-            if (!st.ok()) break;
-            window_->progress(++done, total);
-        }
-        if (st.ok()) st = inz.commit();
+        const Status st = updateEveryExhibitor(app_, *window_, [&](WorkArea& inz) { return updateExhibitor(inz); });
         if (!st.ok()) return st;
         window_->replaceLast("- Inzendersbestand is bijgewerkt");
         window_->line("- Ingeschreven aantallen verwijderd");

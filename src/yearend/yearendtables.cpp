@@ -5,6 +5,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -162,6 +163,23 @@ Status clearExhibitorForNextShow(App& app, WorkArea& inz, char voucher) {
     }
     if (st.ok()) st = inz.putText("DOORLOOP", " 0");
     if (st.ok()) st = stampShowRecord(app, inz);
+    return st;
+}
+
+Status updateEveryExhibitor(App& app, ReportWindow& window, const std::function<Status(WorkArea&)>& change) {
+    WorkArea& inz = app.db.area(kInzArea);
+    window.line("Bijwerken inzendersbestand........");
+    const std::size_t total = inz.lastRec();
+    std::size_t done = 0;
+    RunProgress progress(app);
+    Status st;
+    for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip()) {
+        st = change(inz);
+        if (!st.ok()) break;
+        ++done;
+        progress.show([&] { window.progress(done, total); });
+    }
+    if (st.ok()) st = inz.commit();
     return st;
 }
 

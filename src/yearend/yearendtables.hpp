@@ -102,6 +102,11 @@ Status stampShowRecord(App& app, WorkArea& area);
 // debit mandate cleared, the pass card " 0" and the record stamped. Not committed.
 Status clearExhibitorForNextShow(App& app, WorkArea& inz, char voucher);
 
+// Every exhibitor of INZ through `change`, under the report line "Bijwerken
+// inzendersbestand........" with the share done at its end; then committed. The first failure
+// stops it. The caller replaces that line when it is done.
+Status updateEveryExhibitor(App& app, ReportWindow& window, const std::function<Status(WorkArea&)>& change);
+
 // A line of the ledger's mutations (MUT) in daybook 9, appended and stamped; not committed.
 struct Daybook9Line {
     Date date;
