@@ -2,12 +2,10 @@
 // awarded prizes, mutations and daybooks emptied, the exhibitors carried into the new year,
 // deleted records dropped, the books closed, the new year set and the indexes rebuilt. A
 // snapshot of the show is taken before the first change and put back when the run stops.
-#include <algorithm>
 
-#include "codefiles/codefiles.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "yearend/yearend.hpp"
@@ -16,9 +14,6 @@
 namespace zandor {
 
 namespace {
-
-constexpr int kClosingFirstDaybook = 18;
-constexpr int kClosingLastDaybook = 27;
 
 // Tells why table n could not be had or read; nothing has changed yet.
 void tellClosingTableRefused(App& app, int n, const Status& why) {
@@ -113,8 +108,8 @@ Status changeClosingShow(App& app, const ClosingOptions& o, ReportWindow& report
     report.line("  leeggemaakt");
     if (s = emptyShowTable(app, kMutArea); !s.ok()) return s;
     report.line("- Grootboek leeggemaakt");
-    for (int n = kClosingFirstDaybook; n <= kClosingLastDaybook; ++n)
-        if (s = emptyShowTable(app, n); !s.ok()) return s;
+    for (int d = 0; d < ledger::kDaybooks; ++d)
+        if (s = emptyShowTable(app, ledger::daybookTable(d)); !s.ok()) return s;
     s = closeBooks(app, app.db.area(kRekArea), app.db.area(kMutArea), o, [&](const std::string& line) { report.line(line); });
     if (!s.ok()) return s;
 
@@ -188,9 +183,7 @@ ClosingEnd SYSdccSub(App& app, const ClosingOptions& options) {
     report.line("Jaartal aangepast - " + options.newYear);
     lock.release();
     warnOldAnimalGroups(app);
-    MEDEDELING(app, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.", "TIP");
-    report.close();
-    OHupdate(app);
+    tellYearEndDone(app, report);
     return ClosingEnd::done;
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "codefiles/codefiles.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -104,10 +104,7 @@ public:
 
         const YearEndResult result = tables.finish(emptyTables(), [&] { return saveAndReindex(); });
         if (result != YearEndResult::done) return result;
-        MEDEDELING(app_, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.",
-                   "TIP");
-        window.close();
-        OHupdate(app_);
+        tellYearEndDone(app_, window);
         return result;
     }
 
@@ -115,7 +112,7 @@ private:
     // Every change of the tables, in order; the first failure stops them.
     Status emptyTables() {
         Status st;
-        for (int d = 0; st.ok() && d <= 9; ++d) st = packShowTable(app_, kFirstDaybook + d);
+        for (int d = 0; st.ok() && d < ledger::kDaybooks; ++d) st = packShowTable(app_, ledger::daybookTable(d));
         if (st.ok()) st = app_.db.closeArea(kVarieteitArea);
         if (st.ok()) st = step(emptyShowTable(app_, kVrkArea), {"Verkoopinformatie is verwijderd"});
         if (st.ok()) st = step(emptyShowTable(app_, kCatArea), {"Inschrijvingen zijn verwijderd"});
@@ -241,7 +238,6 @@ private:
         return herindexeren(app_, kAllShowTables);
     }
 
-    static constexpr int kFirstDaybook = 18;
     App& app_;
     EmptyingOptions options_;
     ReportWindow* window_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codefiles/codefiles.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
@@ -15,10 +17,8 @@ namespace zandor {
 
 namespace {
 
-constexpr int kYearEndFirstDaybookTable = 18;
 constexpr int kYearEndLastTable = 31;      // the tables a run works on, each in its own area
 constexpr int kYearEndShowListWait = 3;
-constexpr int kYearEndExhibitorGroups = 18;  // INVOER1 .. INVOER18
 
 }  // namespace
 
@@ -35,9 +35,10 @@ bool YearEndTables::open() {
         Status opened;
         if (n <= kYearEndLastTable) {
             // The ten daybooks share their alias: each gets its number here.
-            const bool daybook = n >= kYearEndFirstDaybookTable && n < kYearEndFirstDaybookTable + 10;
+            const int d = n - ledger::kFirstDaybook;
+            const bool daybook = d >= 0 && d < ledger::kDaybooks;
             opened = openShowTable(app_, n, true, 5, n == kRekArea ? 1 : 0,
-                                   daybook ? "DAGBOEK" + std::to_string(n - kYearEndFirstDaybookTable) : std::string());
+                                   daybook ? "DAGBOEK" + std::to_string(d) : std::string());
         } else if (FILEEXISTS(DBFBESTAND(app_, n))) {
             const int area = app_.db.freeArea();
             opened = area == 0 ? tableError(TableErrc::notOpen, DBFBESTAND(app_, n), "geen vrij werkgebied")
@@ -53,11 +54,11 @@ bool YearEndTables::open() {
 }
 
 bool YearEndTables::refuseOpenBookings() {
-    for (int d = 0; d <= 9; ++d) {
-        WorkArea& daybook = app_.db.area(kYearEndFirstDaybookTable + d);
+    for (int d = 0; d < ledger::kDaybooks; ++d) {
+        WorkArea& daybook = app_.db.area(ledger::daybookTable(d));
         const Status walked = daybook.goTop();
         if (!walked.ok()) {
-            refused(kYearEndFirstDaybookTable + d, walked, true);
+            refused(ledger::daybookTable(d), walked, true);
             return true;
         }
         if (!daybook.eof()) {
@@ -154,7 +155,7 @@ Status clearExhibitorForNextShow(App& app, WorkArea& inz, char voucher) {
     Status st;
     if (voucher == 'J') st = inz.putText("CATBON", "1");
     if (voucher == 'N') st = inz.putText("CATBON", "0");
-    for (int g = 1; st.ok() && g <= kYearEndExhibitorGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
+    for (int g = 1; st.ok() && g <= kAnimalGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
     if (st.ok() && inz.text("INCMACHT") == "E") {
         st = inz.putText("INCMACHT", Session::nee);
         if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
@@ -281,6 +282,12 @@ void ReportWindow::progress(std::size_t done, std::size_t total) {
     if (percent == shown_) return;  // the screen changes only when the figure does
     shown_ = percent;
     app_.con.screen().say(row_ - 1, kYearEndReportWidth - 4, PADRIGHT(std::to_string(percent), 3) + "%");
+}
+
+void tellYearEndDone(App& app, ReportWindow& window) {
+    MEDEDELING(app, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.", "TIP");
+    window.close();
+    OHupdate(app);
 }
 
 void showRunTitle(App& app, const std::string& text) { sayInColour(app, 7, 23, 0, CENTREER(text)); }

@@ -162,6 +162,10 @@ private:
     int shown_ = -1;   // the percentage last shown
 };
 
+// The end of a run that finished: the tip that new code files can be read, the report window
+// closed, and on to the menu of the code files.
+void tellYearEndDone(App& app, ReportWindow& window);
+
 // The title of a run on row 23, centred between three asterisks on each side in colour 7.
 void showRunTitle(App& app, const std::string& text);
 
