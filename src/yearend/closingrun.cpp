@@ -146,27 +146,27 @@ ExhibitorHistory historyOfNewYear(const ExhibitorHistory& now) {
     return next;
 }
 
-ClosingEnd SYSdccSub(App& app, const ClosingOptions& options) {
+YearEndResult SYSdccSub(App& app, const ClosingOptions& options) {
     const std::string& lf = Session::cLineFeed;
-    if (!administratorGate(app, Gate::Short)) return ClosingEnd::done;
+    if (!administratorGate(app, Gate::Short)) return YearEndResult::done;
     showRunTitle(app, "*** Bezig met jaarafsluiting ***");
     ReportWindow report(app);
     SettingsLock lock(app);
     if (!lock) {
         report.close();
         MEDEDELING(app, kSettingsLockedElsewhere + lf + "Er is niets gewijzigd.", "Attentie");
-        return ClosingEnd::unchanged;
+        return YearEndResult::unchanged;
     }
     DBCLOSEALL(app);
     YearEndTables tables(app, [&app](int n, const Status& why) { tellClosingTableRefused(app, n, why); });
-    if (!tables.open() || tables.refuseOpenBookings()) return ClosingEnd::unchanged;
+    if (!tables.open() || tables.refuseOpenBookings()) return YearEndResult::unchanged;
     if (!app.db.area(kRekArea).seek("0800")) {
         MEDEDELING(app,
                    "Grootboekrekening \"0800 Vermogen\" niet aangetroffen in de financiële administratie."_cp,
                    "Attentie");
     }
     tables.closeBeforeTellingFailure(report);
-    if (!tables.takeSnapshot("De jaarafsluiting")) return ClosingEnd::unchanged;
+    if (!tables.takeSnapshot("De jaarafsluiting")) return YearEndResult::unchanged;
 
     // The list of shows lies outside the show's folder: written last, while the snapshot can
     // still put the show back, and written back when it does.
@@ -178,13 +178,12 @@ ClosingEnd SYSdccSub(App& app, const ClosingOptions& options) {
             if (!writeShowYear(app, listedYear).ok())
                 logError(app, "Jaarafsluiting: het jaartal in de lijst met shows is niet teruggezet.");
         });
-    if (result == YearEndResult::nothingChanged) return ClosingEnd::unchanged;
-    if (result == YearEndResult::notPutBack) return ClosingEnd::putBackLater;
+    if (result != YearEndResult::done) return result;
     report.line("Jaartal aangepast - " + options.newYear);
     lock.release();
     warnOldAnimalGroups(app);
     tellYearEndDone(app, report);
-    return ClosingEnd::done;
+    return YearEndResult::done;
 }
 
 }  // namespace zandor

@@ -96,11 +96,11 @@ public:
         SettingsLock lock(app_);
         if (!lock) {
             MELDINGINGEBRUIK(app_, "Het bestand met de instellingen (" + SYSTEMFILE(app_, 1) + ")");
-            return YearEndResult::nothingChanged;
+            return YearEndResult::unchanged;
         }
         YearEndTables tables(app_);
         if (!tables.open() || tables.refuseOpenBookings() || !tables.takeSnapshot("Het leegmaken"))
-            return YearEndResult::nothingChanged;
+            return YearEndResult::unchanged;
 
         const YearEndResult result = tables.finish(emptyTables(), [&] { return saveAndReindex(); });
         if (result != YearEndResult::done) return result;
@@ -249,7 +249,7 @@ void SYSdbb(App& app) {
     const std::optional<EmptyingOptions> options = askEmptying(app);
     if (!options || !adminGate(app, kWrongPasswordB)) return;
     const YearEndResult result = ShowEmptying(app, *options).run();
-    if (result == YearEndResult::nothingChanged)
+    if (result == YearEndResult::unchanged)
         MEDEDELING(app, "Het voorbereiden van het leegmaken is afgebroken. U dient het leegmaken opnieuw uit te voeren");
 }
 

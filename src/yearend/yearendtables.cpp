@@ -107,7 +107,7 @@ YearEndResult YearEndTables::finish(const Status& outcome, const std::function<S
     reportFault(app_, what_ + " is mislukt: " + st.message() + Session::cLineFeed +
                           (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
                                      : back.message()));
-    return back.ok() ? YearEndResult::nothingChanged : YearEndResult::notPutBack;
+    return back.ok() ? YearEndResult::unchanged : YearEndResult::putBackLater;
 }
 
 // ---- whole tables -----------------------------------------------------------------------------

@@ -1,13 +1,13 @@
 #pragma once
 // What the year-end runs share: every table of the show held exclusively, the show's
 // snapshot taken before the first change and put back when a run stops after changing
-// anything, the common steps on whole tables, the report window of a run and the show year
-// in the list of shows.
+// anything, the common steps on whole tables, on the exhibitors and on the ledger, the report
+// window of a run and the show year in the list of shows.
 //
 //   YearEndTables tables(app);
-//   if (!tables.open()) return YearEndResult::nothingChanged;       // told
-//   if (tables.refuseOpenBookings()) return YearEndResult::nothingChanged;
-//   if (!tables.takeSnapshot("Het leegmaken")) return YearEndResult::nothingChanged;
+//   if (!tables.open()) return YearEndResult::unchanged;       // told
+//   if (tables.refuseOpenBookings()) return YearEndResult::unchanged;
+//   if (!tables.takeSnapshot("Het leegmaken")) return YearEndResult::unchanged;
 //   Status st = emptyShowTable(app, kVrkArea);
 //   ...
 //   return tables.finish(st, [&] { ...settings saved, indexes rebuilt... });
@@ -19,20 +19,13 @@
 #include "platform/tables/status.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/money.hpp"
+#include "yearend/yearend.hpp"
 
 namespace zandor {
 
 class App;
 class ShowSnapshot;
 class WorkArea;
-
-// How a year-end run ended, for the form that called it.
-enum class YearEndResult {
-    done,            // finished, or refused with its own message
-    nothingChanged,  // stopped before any change, or stopped and the show put back as it was
-    notPutBack,      // stopped after a change and the show could not be put back now: it is
-                     // put back when it is next opened (the user was told)
-};
 
 class ReportWindow;
 
@@ -68,8 +61,8 @@ public:
     // closed) and when it is ok the snapshot goes: done. Otherwise, or when the snapshot
     // cannot go (it would put the show back when it is next opened), the show is put back as
     // it was (the settings in memory too), `undoLast` runs when `last` had succeeded, and the
-    // user is told what failed and that nothing was changed: nothingChanged; or, when putting
-    // back failed, that it is put back when the show is next opened: notPutBack.
+    // user is told what failed and that nothing was changed: unchanged; or, when putting
+    // back failed, that it is put back when the show is next opened: putBackLater.
     YearEndResult finish(const Status& outcome, const std::function<Status()>& last,
                          const std::function<void()>& undoLast = {});
 
