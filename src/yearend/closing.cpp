@@ -140,12 +140,12 @@ void SYSdcc(App& app) {
                                  .privacyToNo = answers.privacy == Session::ja,
                                  .emptyNotes = answers.notes == Session::ja};
     switch (SYSdccSub(app, options)) {
-        case ClosingEnd::done:
+        case YearEndResult::done:
             break;
-        case ClosingEnd::unchanged:
+        case YearEndResult::unchanged:
             MEDEDELING(app, "Het voorbereiden van het afsluiten is afgebroken. U dient het afsluiten opnieuw uit te voeren");
             break;
-        case ClosingEnd::putBackLater:
+        case YearEndResult::putBackLater:
             MEDEDELING(app, "Het laatste deel van het afsluiten is afgebroken. De show wordt teruggezet zodra hij weer "
                             "wordt geopend; sluit daarna opnieuw af.");
             break;

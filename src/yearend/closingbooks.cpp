@@ -4,6 +4,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "yearend/yearend.hpp"
+#include "yearend/yearendtables.hpp"
 
 namespace zandor {
 
@@ -28,40 +29,22 @@ constexpr BooksMove kBooksMoves[] = {
 
 bool isBalanceAccount(const WorkArea& rek) { return rek.text("BR") == "B"; }
 
-// Seeks account `reknr`; when missing it is appended as a balance account named `naam`.
-Status ensureBooksAccount(App& app, WorkArea& rek, const char* reknr, const char* naam) {
-    if (rek.seek(reknr)) return {};
-    Status s = appendRecord(app, rek, 3);
-    if (s.ok()) s = rek.putText("REKNR", reknr);
-    if (s.ok()) s = rek.putText("NAAM", naam);
-    if (s.ok()) s = rek.putText("BR", "B");
-    return s;
-}
-
 class BooksJournal {
 public:
     BooksJournal(App& app, WorkArea& mut, const ClosingOptions& options)
-        : app_(app), mut_(mut), date_(options.openingDate), stamp_(STAMP(app)) {}
+        : app_(app), mut_(mut), date_(options.openingDate) {}
 
     // One line of daybook 9, document 001, processing number 00001.
     Status line(std::string_view reknr, const std::string& omschr, Money amount) {
-        Status s = appendRecord(app_, mut_, 3);
-        if (s.ok()) s = mut_.putDate("DATUM", date_);
-        if (s.ok()) s = mut_.putText("REKNR", reknr);
-        if (s.ok()) s = mut_.putText("OMSCHR", omschr);
-        if (s.ok()) s = mut_.putMoney("BEDRAG", amount);
-        if (s.ok()) s = mut_.putText("JOURNAAL", "9");
-        if (s.ok()) s = mut_.putText("STUKNR", "001");
-        if (s.ok()) s = mut_.putText("VERWNR", "00001");
-        if (s.ok()) s = mut_.putText("CHECK", stamp_);
-        return s;
+        return appendDaybook9Line(app_, mut_,
+                                  {.date = date_, .account = std::string(reknr), .text = omschr, .amount = amount,
+                                   .document = "001", .processing = "00001"});
     }
 
 private:
     App& app_;
     WorkArea& mut_;
     Date date_;
-    std::string stamp_;
 };
 
 // Moves the balance of account `move.from` to `move.to` with a pair of lines; nothing when the
@@ -105,10 +88,10 @@ Status closeBooks(App& app, WorkArea& rek, WorkArea& mut, const ClosingOptions& 
         }
         if (!s.ok()) return s;
     }
-    s = ensureBooksAccount(app, rek, "0800", "Eigen vermogen");
+    s = ensureBalanceAccount(app, rek, "0800", "Eigen vermogen");
     if (s.ok()) s = rek.putMoney("BEDRAGLJ", rek.money("BEDRAGLJ") - balanceTotal);
-    if (s.ok()) s = ensureBooksAccount(app, rek, "1110", "Onbekende inzenders");
-    if (s.ok()) s = ensureBooksAccount(app, rek, "1940", "BTW afdracht");
+    if (s.ok()) s = ensureBalanceAccount(app, rek, "1110", "Onbekende inzenders");
+    if (s.ok()) s = ensureBalanceAccount(app, rek, "1940", "BTW afdracht");
     if (s.ok()) s = rek.commit();
     if (!s.ok()) return s;
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "codefiles/codefiles.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -29,7 +29,6 @@ const std::string kEmptyingSubtitle = "Jaarafsluiting";
 const std::string kEmptyingExhibitorsAccount = "1100";
 const std::string kEmptyingUnknownAccount = "1110";
 constexpr int kEmptyingDaybook = 9;
-constexpr int kEmptyingExhibitorGroups = 18;
 
 // The catalogue voucher of every exhibitor: "J" one, "N" none, "O" as it is.
 struct EmptyingOptions {
@@ -97,18 +96,15 @@ public:
         SettingsLock lock(app_);
         if (!lock) {
             MELDINGINGEBRUIK(app_, "Het bestand met de instellingen (" + SYSTEMFILE(app_, 1) + ")");
-            return YearEndResult::nothingChanged;
+            return YearEndResult::unchanged;
         }
         YearEndTables tables(app_);
         if (!tables.open() || tables.refuseOpenBookings() || !tables.takeSnapshot("Het leegmaken"))
-            return YearEndResult::nothingChanged;
+            return YearEndResult::unchanged;
 
         const YearEndResult result = tables.finish(emptyTables(), [&] { return saveAndReindex(); });
         if (result != YearEndResult::done) return result;
-        MEDEDELING(app_, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.",
-                   "TIP");
-        window.close();
-        OHupdate(app_);
+        tellYearEndDone(app_, window);
         return result;
     }
 
@@ -116,7 +112,7 @@ private:
     // Every change of the tables, in order; the first failure stops them.
     Status emptyTables() {
         Status st;
-        for (int d = 0; st.ok() && d <= 9; ++d) st = packShowTable(app_, kFirstDaybook + d);
+        for (int d = 0; st.ok() && d < ledger::kDaybooks; ++d) st = packShowTable(app_, ledger::daybookTable(d));
         if (st.ok()) st = app_.db.closeArea(kVarieteitArea);
         if (st.ok()) st = step(emptyShowTable(app_, kVrkArea), {"Verkoopinformatie is verwijderd"});
         if (st.ok()) st = step(emptyShowTable(app_, kCatArea), {"Inschrijvingen zijn verwijderd"});
@@ -153,17 +149,7 @@ private:
     // Every exhibitor: the counts of this show reset, the catalogue voucher by the option, a
     // one-off debit mandate cleared.
     Status updateExhibitors() {
-        WorkArea& inz = app_.db.area(kInzArea);
-        window_->line("Bijwerken inzendersbestand........");
-        const std::size_t total = inz.lastRec();
-        std::size_t done = 0;
-        Status st;
-        for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip()) {
-            st = updateExhibitor(inz);
-            if (!st.ok()) break;
-            window_->progress(++done, total);
-        }
-        if (st.ok()) st = inz.commit();
+        const Status st = updateEveryExhibitor(app_, *window_, [&](WorkArea& inz) { return updateExhibitor(inz); });
         if (!st.ok()) return st;
         window_->replaceLast("- Inzendersbestand is bijgewerkt");
         window_->line("- Ingeschreven aantallen verwijderd");
@@ -175,20 +161,9 @@ private:
     }
 
     Status updateExhibitor(WorkArea& inz) {
-        Status st;
-        if (options_.voucher == "J") st = inz.putText("CATBON", "1");
-        if (options_.voucher == "N") st = inz.putText("CATBON", "0");
-        for (int g = 1; st.ok() && g <= kEmptyingExhibitorGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
-        if (st.ok() && inz.text("INCMACHT") == "E") {
-            st = inz.putText("INCMACHT", Session::nee);
-            if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
-            if (st.ok()) st = inz.putText("MANDAAT", "");
-            if (st.ok()) st = inz.putDate("INCDATUM", Date());
-        }
-        if (st.ok()) st = stampShowRecord(app_, kInzArea);
+        Status st = clearExhibitorForNextShow(app_, inz, options_.voucher[0]);
         if (st.ok()) st = inz.putNumber("AANTAL", 0);
         if (st.ok()) st = inz.putText("JAAR0", Session::nee);
-        if (st.ok()) st = inz.putText("DOORLOOP", " 0");
         return st;
     }
 
@@ -216,14 +191,10 @@ private:
 
     // Seeks `account`; appends it as a balance-sheet account named `name` when missing.
     Status ensureAccount(WorkArea& rek, const std::string& account, const std::string& name, bool* made = nullptr) {
-        if (rek.seek(account)) return {};
-        Status st = appendRecord(app_, rek, 3);
-        if (st.ok()) st = rek.putText("REKNR", account);
-        if (st.ok()) st = rek.putText("NAAM", name);
-        if (st.ok()) st = rek.putText("BR", "B");
-        if (st.ok()) st = stampShowRecord(app_, kRekArea);
-        if (st.ok()) st = rek.commit();
-        if (made) *made = st.ok();
+        bool appended = false;
+        Status st = ensureBalanceAccount(app_, rek, account, name, &appended);
+        if (st.ok() && appended) st = rek.commit();
+        if (made) *made = appended && st.ok();
         return st;
     }
 
@@ -247,15 +218,9 @@ private:
         const std::string stuknr = StrZero(document + 1, 3);
         for (const auto& [account, bedrag] : {std::pair{kEmptyingExhibitorsAccount, -amount},
                                               std::pair{kEmptyingUnknownAccount, amount}}) {
-            st = appendRecord(app_, mut, 3);
-            if (st.ok()) st = mut.putDate("DATUM", app_.clock.today());
-            if (st.ok()) st = mut.putText("REKNR", account);
-            if (st.ok()) st = mut.putText("OMSCHR", "** Leegmaken bestand **");
-            if (st.ok()) st = mut.putMoney("BEDRAG", bedrag);
-            if (st.ok()) st = mut.putText("JOURNAAL", std::to_string(kEmptyingDaybook));
-            if (st.ok()) st = mut.putText("STUKNR", stuknr);
-            if (st.ok()) st = mut.putText("VERWNR", verwnr);
-            if (st.ok()) st = stampShowRecord(app_, kMutArea);
+            st = appendDaybook9Line(app_, mut,
+                                    {.date = app_.clock.today(), .account = account, .text = "** Leegmaken bestand **",
+                                     .amount = bedrag, .document = stuknr, .processing = verwnr});
             if (!st.ok()) return st;
         }
         return mut.commit();
@@ -273,7 +238,6 @@ private:
         return herindexeren(app_, kAllShowTables);
     }
 
-    static constexpr int kFirstDaybook = 18;
     App& app_;
     EmptyingOptions options_;
     ReportWindow* window_ = nullptr;
@@ -285,7 +249,7 @@ void SYSdbb(App& app) {
     const std::optional<EmptyingOptions> options = askEmptying(app);
     if (!options || !adminGate(app, kWrongPasswordB)) return;
     const YearEndResult result = ShowEmptying(app, *options).run();
-    if (result == YearEndResult::nothingChanged)
+    if (result == YearEndResult::unchanged)
         MEDEDELING(app, "Het voorbereiden van het leegmaken is afgebroken. U dient het leegmaken opnieuw uit te voeren");
 }
 

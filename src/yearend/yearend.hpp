@@ -34,16 +34,17 @@ struct ClosingOptions {
     bool emptyNotes = false;     // every exhibitor's note emptied
 };
 
-// How a closing ended: done (or refused with its own message); stopped with the show as it
-// was (nothing changed, or every change put back); stopped with the show put back only when
-// it is next opened (the put-back itself failed). The user has been told why.
-enum class ClosingEnd { done = 0, unchanged = 1, putBackLater = 2 };
+// How a year-end run ended: done (or refused with its own message); stopped with the show as
+// it was (nothing changed, or every change put back); stopped with the show put back only
+// when it is next opened (the put-back itself failed). The user has been told why.
+enum class YearEndResult { done = 0, unchanged = 1, putBackLater = 2 };
+using ClosingEnd = YearEndResult;  // as the full closing names it
 
 // The run of the closing on the active show, after every question was answered: it checks
 // the administrator itself, holds every table of the show and the settings lock, and takes a
 // snapshot of the show before its first change, which is put back when it stops half-way (and
 // when the show is next opened after a kill).
-ClosingEnd SYSdccSub(App& app, const ClosingOptions& options);
+YearEndResult SYSdccSub(App& app, const ClosingOptions& options);
 
 // An exhibitor's entry history as the closing reads and writes it: jaar0 (this year) to jaar5,
 // the entries in this show (aantal) and the questionnaire selection (selectvp).

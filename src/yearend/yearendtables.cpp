@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "codefiles/codefiles.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
 
 namespace {
 
-constexpr int kYearEndFirstDaybookTable = 18;
 constexpr int kYearEndLastTable = 31;      // the tables a run works on, each in its own area
 constexpr int kYearEndShowListWait = 3;
 
@@ -21,7 +24,7 @@ constexpr int kYearEndShowListWait = 3;
 
 // ---- YearEndTables ----------------------------------------------------------------------------
 
-YearEndTables::YearEndTables(App& app) : app_(app) {}
+YearEndTables::YearEndTables(App& app, Refusal refused) : app_(app), refused_(std::move(refused)) {}
 
 YearEndTables::~YearEndTables() { closeAll(); }
 
@@ -32,9 +35,10 @@ bool YearEndTables::open() {
         Status opened;
         if (n <= kYearEndLastTable) {
             // The ten daybooks share their alias: each gets its number here.
-            const bool daybook = n >= kYearEndFirstDaybookTable && n < kYearEndFirstDaybookTable + 10;
+            const int d = n - ledger::kFirstDaybook;
+            const bool daybook = d >= 0 && d < ledger::kDaybooks;
             opened = openShowTable(app_, n, true, 5, n == kRekArea ? 1 : 0,
-                                   daybook ? "DAGBOEK" + std::to_string(n - kYearEndFirstDaybookTable) : std::string());
+                                   daybook ? "DAGBOEK" + std::to_string(d) : std::string());
         } else if (FILEEXISTS(DBFBESTAND(app_, n))) {
             const int area = app_.db.freeArea();
             opened = area == 0 ? tableError(TableErrc::notOpen, DBFBESTAND(app_, n), "geen vrij werkgebied")
@@ -42,8 +46,7 @@ bool YearEndTables::open() {
                                              {.exclusive = true, .waitSeconds = 5});
         }
         if (!opened.ok()) {
-            closeAll();
-            reportShowTableFailure(app_, n, opened);
+            refused(n, opened, false);
             return false;
         }
     }
@@ -51,12 +54,11 @@ bool YearEndTables::open() {
 }
 
 bool YearEndTables::refuseOpenBookings() {
-    for (int d = 0; d <= 9; ++d) {
-        WorkArea& daybook = app_.db.area(kYearEndFirstDaybookTable + d);
+    for (int d = 0; d < ledger::kDaybooks; ++d) {
+        WorkArea& daybook = app_.db.area(ledger::daybookTable(d));
         const Status walked = daybook.goTop();
         if (!walked.ok()) {
-            closeAll();
-            reportReadFailure(app_, walked);
+            refused(ledger::daybookTable(d), walked, true);
             return true;
         }
         if (!daybook.eof()) {
@@ -70,48 +72,53 @@ bool YearEndTables::refuseOpenBookings() {
     return false;
 }
 
+void YearEndTables::refused(int n, const Status& why, bool reading) {
+    closeAll();
+    if (refused_) refused_(n, why);
+    else if (reading) reportReadFailure(app_, why);
+    else reportShowTableFailure(app_, n, why);
+}
+
 bool YearEndTables::takeSnapshot(const std::string& what) {
     what_ = what;
     snapshot_ = std::make_unique<ShowSnapshot>(app_);
     const Status taken = snapshot_->take();
     if (taken.ok()) return true;
     closeAll();
+    if (window_) window_->close();
     reportFault(app_, what + " is niet uitgevoerd." + Session::cLineFeed + taken.message());
     return false;
 }
 
-YearEndResult YearEndTables::finish(const Status& outcome, const std::function<Status()>& last) {
+YearEndResult YearEndTables::finish(const Status& outcome, const std::function<Status()>& last,
+                                    const std::function<void()>& undoLast) {
     Status st = outcome;
     if (st.ok()) st = app_.db.closeAll();
-    if (st.ok() && last) st = last();
-    if (st.ok()) {
-        if (const Status kept = snapshot_->keep(); !kept.ok()) logError(app_, what_ + ": " + kept.message());
-        return YearEndResult::done;
-    }
+    bool lastDone = false;
+    if (st.ok() && last) lastDone = (st = last()).ok();
+    // A snapshot that cannot go would put the show back when it is next opened: put back now.
+    if (st.ok()) st = snapshot_->keep();
+    if (st.ok()) return YearEndResult::done;
     closeAll();  // after a failure: the snapshot puts every file back
     const Status back = snapshot_->putBack();
     loadActiveShowSettings(app_, app_.folders.cMapDataShow);  // the settings in memory as the store
+    if (lastDone && undoLast) undoLast();
+    if (window_) window_->close();
     reportFault(app_, what_ + " is mislukt: " + st.message() + Session::cLineFeed +
                           (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")
                                      : back.message()));
-    return back.ok() ? YearEndResult::nothingChanged : YearEndResult::notPutBack;
+    return back.ok() ? YearEndResult::unchanged : YearEndResult::putBackLater;
 }
 
 // ---- whole tables -----------------------------------------------------------------------------
 
-Status emptyShowTable(App& app, int n) {
-    Status st = app.db.area(n).zap();
-    if (st.ok()) st = app.db.closeArea(n);
-    return st;
-}
+Status emptyShowTable(App& app, int n) { return app.db.area(n).zap(); }
 
-Status packShowTable(App& app, int n) {
-    Status st = app.db.area(n).pack();
-    if (st.ok()) st = app.db.closeArea(n);
-    return st;
-}
+Status packShowTable(App& app, int n) { return app.db.area(n).pack(); }
 
-Status stampShowRecord(App& app, int n) { return app.db.area(n).putText("CHECK", STAMP(app)); }
+Status stampShowRecord(App& app, int n) { return stampShowRecord(app, app.db.area(n)); }
+
+Status stampShowRecord(App& app, WorkArea& area) { return area.putText("CHECK", STAMP(app)); }
 
 Status restartEntryNumbering(App& app) {
     WorkArea& numbers = app.db.area(kCatCodeArea);
@@ -120,23 +127,85 @@ Status restartEntryNumbering(App& app) {
         st = appendRecord(app, numbers, 5);
         if (st.ok()) st = numbers.putText("NUMMER", "!!!");
     }
+    ShowDeleted all(app.db);
     for (std::uint32_t r = 1; st.ok() && r <= 2; ++r) {
         st = numbers.goTo(r);
         if (st.ok() && numbers.deleted()) st = numbers.recall();
         if (st.ok()) st = numbers.putText("NUMMER", "!!!");
     }
     if (st.ok()) st = numbers.commit();
-    if (st.ok()) st = app.db.closeArea(kCatCodeArea);
     return st;
 }
 
 Status clearFeeColumnAmounts(App& app) {
     WorkArea& columns = app.db.area(kKopArea);
+    ShowDeleted all(app.db);
     Status st;
-    for (st = columns.goTop(); st.ok() && !columns.eof(); st = columns.skip())
-        st = columns.putMoney("BEDRAG", Money());
+    for (std::uint32_t r = 1; st.ok() && r <= columns.lastRec(); ++r) {
+        st = columns.goTo(r);
+        if (st.ok()) st = columns.putMoney("BEDRAG", Money());
+    }
     if (st.ok()) st = columns.commit();
-    if (st.ok()) st = app.db.closeArea(kKopArea);
+    return st;
+}
+
+// ---- exhibitors and the ledger ----------------------------------------------------------------
+
+Status clearExhibitorForNextShow(App& app, WorkArea& inz, char voucher) {
+    Status st;
+    if (voucher == 'J') st = inz.putText("CATBON", "1");
+    if (voucher == 'N') st = inz.putText("CATBON", "0");
+    for (int g = 1; st.ok() && g <= kAnimalGroups; ++g) st = inz.putNumber("INVOER" + std::to_string(g), 0);
+    if (st.ok() && inz.text("INCMACHT") == "E") {
+        st = inz.putText("INCMACHT", Session::nee);
+        if (st.ok()) st = inz.putNumber("INCAANTAL", 0);
+        if (st.ok()) st = inz.putText("MANDAAT", "");
+        if (st.ok()) st = inz.putDate("INCDATUM", Date());
+    }
+    if (st.ok()) st = inz.putText("DOORLOOP", " 0");
+    if (st.ok()) st = stampShowRecord(app, inz);
+    return st;
+}
+
+Status updateEveryExhibitor(App& app, ReportWindow& window, const std::function<Status(WorkArea&)>& change) {
+    WorkArea& inz = app.db.area(kInzArea);
+    window.line("Bijwerken inzendersbestand........");
+    const std::size_t total = inz.lastRec();
+    std::size_t done = 0;
+    RunProgress progress(app);
+    Status st;
+    for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip()) {
+        st = change(inz);
+        if (!st.ok()) break;
+        ++done;
+        progress.show([&] { window.progress(done, total); });
+    }
+    if (st.ok()) st = inz.commit();
+    return st;
+}
+
+Status appendDaybook9Line(App& app, WorkArea& mut, const Daybook9Line& line) {
+    Status st = appendRecord(app, mut, 3);
+    if (st.ok()) st = mut.putDate("DATUM", line.date);
+    if (st.ok()) st = mut.putText("REKNR", line.account);
+    if (st.ok()) st = mut.putText("OMSCHR", line.text);
+    if (st.ok()) st = mut.putMoney("BEDRAG", line.amount);
+    if (st.ok()) st = mut.putText("JOURNAAL", "9");
+    if (st.ok()) st = mut.putText("STUKNR", line.document);
+    if (st.ok()) st = mut.putText("VERWNR", line.processing);
+    if (st.ok()) st = stampShowRecord(app, mut);
+    return st;
+}
+
+Status ensureBalanceAccount(App& app, WorkArea& rek, const std::string& account, const std::string& name,
+                            bool* made) {
+    if (rek.seek(account)) return {};
+    Status st = appendRecord(app, rek, 3);
+    if (st.ok()) st = rek.putText("REKNR", account);
+    if (st.ok()) st = rek.putText("NAAM", name);
+    if (st.ok()) st = rek.putText("BR", "B");
+    if (st.ok()) st = stampShowRecord(app, rek);
+    if (made) *made = st.ok();
     return st;
 }
 
@@ -144,20 +213,26 @@ Status clearFeeColumnAmounts(App& app) {
 
 std::string nextShowYear(const std::string& year) { return Str(Val(year) + 1, 4); }
 
-Status writeShowYear(App& app, const std::string& year, std::string* previous) {
+Status writeShowYear(App& app, const std::string& year, std::string* previous, MissingShowRow missing) {
+    KeepSelection keep(app);
     const std::string list = SYSTEMFILE(app, 3);
     const int area = app.db.freeArea();
     if (area == 0) return tableError(TableErrc::notOpen, list, "geen vrij werkgebied");
     Status st = app.db.use(area, list, "YESHOWS", {.exclusive = true, .waitSeconds = kYearEndShowListWait});
     if (!st.ok()) return st;
     WorkArea& shows = app.db.area(area);
+    const std::string letter = app.session.cActiveShowLetter;
+    bool found = false;
     for (st = shows.goTop(); st.ok() && !shows.eof(); st = shows.skip()) {
-        if (AllTrim(shows.text("CODE")) != app.session.cActiveShowLetter) continue;
+        if (AllTrim(shows.text("CODE")) != letter) continue;
+        found = true;
         if (previous) *previous = shows.text("JAAR");
         st = shows.putText("JAAR", year);
         if (st.ok()) st = shows.commit(true);
         break;
     }
+    if (st.ok() && !found && missing == MissingShowRow::refused)
+        st = tableError(TableErrc::notFound, list, "show " + letter);
     const Status closed = app.db.closeArea(area);
     return st.ok() ? closed : st;
 }
@@ -207,6 +282,12 @@ void ReportWindow::progress(std::size_t done, std::size_t total) {
     if (percent == shown_) return;  // the screen changes only when the figure does
     shown_ = percent;
     app_.con.screen().say(row_ - 1, kYearEndReportWidth - 4, PADRIGHT(std::to_string(percent), 3) + "%");
+}
+
+void tellYearEndDone(App& app, ReportWindow& window) {
+    MEDEDELING(app, "Klaar! U kunt nu evt. nieuwe codebestanden inlezen. U gaat nu automatisch naar dat menu.", "TIP");
+    window.close();
+    OHupdate(app);
 }
 
 void showRunTitle(App& app, const std::string& text) { sayInColour(app, 7, 23, 0, CENTREER(text)); }

@@ -1,13 +1,13 @@
 #pragma once
 // What the year-end runs share: every table of the show held exclusively, the show's
 // snapshot taken before the first change and put back when a run stops after changing
-// anything, the common steps on whole tables, the report window of a run and the show year
-// in the list of shows.
+// anything, the common steps on whole tables, on the exhibitors and on the ledger, the report
+// window of a run and the show year in the list of shows.
 //
 //   YearEndTables tables(app);
-//   if (!tables.open()) return YearEndResult::nothingChanged;       // told
-//   if (tables.refuseOpenBookings()) return YearEndResult::nothingChanged;
-//   if (!tables.takeSnapshot("Het leegmaken")) return YearEndResult::nothingChanged;
+//   if (!tables.open()) return YearEndResult::unchanged;       // told
+//   if (tables.refuseOpenBookings()) return YearEndResult::unchanged;
+//   if (!tables.takeSnapshot("Het leegmaken")) return YearEndResult::unchanged;
 //   Status st = emptyShowTable(app, kVrkArea);
 //   ...
 //   return tables.finish(st, [&] { ...settings saved, indexes rebuilt... });
@@ -17,26 +17,29 @@
 #include <string>
 
 #include "platform/tables/status.hpp"
+#include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
+#include "yearend/yearend.hpp"
 
 namespace zandor {
 
 class App;
 class ShowSnapshot;
+class WorkArea;
 
-// How a year-end run ended, for the form that called it.
-enum class YearEndResult {
-    done,            // finished, or refused with its own message
-    nothingChanged,  // stopped before any change, or stopped and the show put back as it was
-    notPutBack,      // stopped after a change and the show could not be put back now: it is
-                     // put back when it is next opened (the user was told)
-};
+class ReportWindow;
 
 // Every table of the active show (1..31 in their own work areas, and the library's own table)
 // held exclusively for as long as this lives, without their index files except the ledger
 // accounts (REK) on their account-number order.
 class YearEndTables {
 public:
-    explicit YearEndTables(App& app);
+    // Tells the user why table `n` could not be had or read; nothing has changed yet.
+    using Refusal = std::function<void(int n, const Status& why)>;
+
+    // Without `refused`, a table that cannot be had is told by its caption and a daybook that
+    // cannot be read as a read error.
+    explicit YearEndTables(App& app, Refusal refused = {});
     ~YearEndTables();
     YearEndTables(const YearEndTables&) = delete;
     YearEndTables& operator=(const YearEndTables&) = delete;
@@ -47,43 +50,87 @@ public:
     // A daybook (0..9) that still holds a line not marked as deleted: told ("onverwerkte
     // boekingen"), every table closed, true. Nothing is packed or changed before it.
     bool refuseOpenBookings();
+    // The report window of the run is closed before a failure of the snapshot or of the run
+    // is told.
+    void closeBeforeTellingFailure(ReportWindow& window) { window_ = &window; }
     // The snapshot of the show's folder, before the first change. False when it could not be
     // taken (told, naming `what`, the run's subject "Het leegmaken"; every table closed).
     bool takeSnapshot(const std::string& what);
     // The end of the run. With `outcome` ok: every table is closed, `last` runs (the settings
-    // saved, the indexes rebuilt: what needs the tables closed) and when it is ok the
-    // snapshot goes: done. Otherwise the show is put back as it was (the settings in memory
-    // too), the user told what failed and that nothing was changed: nothingChanged; or, when
-    // putting back failed, that it is put back when the show is next opened: notPutBack.
-    YearEndResult finish(const Status& outcome, const std::function<Status()>& last);
+    // saved, the indexes rebuilt, a file outside the show's folder: what needs the tables
+    // closed) and when it is ok the snapshot goes: done. Otherwise, or when the snapshot
+    // cannot go (it would put the show back when it is next opened), the show is put back as
+    // it was (the settings in memory too), `undoLast` runs when `last` had succeeded, and the
+    // user is told what failed and that nothing was changed: unchanged; or, when putting
+    // back failed, that it is put back when the show is next opened: putBackLater.
+    YearEndResult finish(const Status& outcome, const std::function<Status()>& last,
+                         const std::function<void()>& undoLast = {});
 
 private:
     void closeAll();
+    void refused(int n, const Status& why, bool reading);
 
     App& app_;
+    Refusal refused_;
+    ReportWindow* window_ = nullptr;
     std::string what_;
     std::unique_ptr<ShowSnapshot> snapshot_;
 };
 
-// The common steps of the runs on whole tables; each works on the table in its own work area
-// (held by YearEndTables) and closes it. A failure names the table.
+// The common steps of the runs on whole tables; each works on the table in its own work area,
+// held by YearEndTables, which closes it at the end of the run. A failure names the table.
 Status emptyShowTable(App& app, int n);  // every record removed
 Status packShowTable(App& app, int n);   // the records marked as deleted removed for good
-// The entry numbering (CATCODE) brought to at least two records, the first two "!!!".
+// The entry numbering (CATCODE) brought to at least two records, the first two "!!!" and not
+// marked as deleted.
 Status restartEntryNumbering(App& app);
-// The amounts `bedrag` of the fee columns (KOP) set to 0.
+// The amounts `bedrag` of the fee columns (KOP) set to 0, those marked as deleted too.
 Status clearFeeColumnAmounts(App& app);
-// The stamp written into `check` of the current record of `n`.
+// The stamp written into `check` of the current record of `n` (of `area`).
 Status stampShowRecord(App& app, int n);
+Status stampShowRecord(App& app, WorkArea& area);
+
+// An exhibitor (the current record of INZ) made ready for the next show: the catalogue voucher
+// set by `voucher` ('J' one, 'N' none, otherwise left), the entries per group 0, a one-off
+// debit mandate cleared, the pass card " 0" and the record stamped. Not committed.
+Status clearExhibitorForNextShow(App& app, WorkArea& inz, char voucher);
+
+// Every exhibitor of INZ through `change`, under the report line "Bijwerken
+// inzendersbestand........" with the share done at its end; then committed. The first failure
+// stops it. The caller replaces that line when it is done.
+Status updateEveryExhibitor(App& app, ReportWindow& window, const std::function<Status(WorkArea&)>& change);
+
+// A line of the ledger's mutations (MUT) in daybook 9, appended and stamped; not committed.
+struct Daybook9Line {
+    Date date;
+    std::string account;
+    std::string text;
+    Money amount;
+    std::string document;    // STUKNR, three digits
+    std::string processing;  // VERWNR, five digits
+};
+Status appendDaybook9Line(App& app, WorkArea& mut, const Daybook9Line& line);
+
+// Seeks `account` in REK (on its account-number order); when missing it is appended as a
+// balance-sheet account named `name` and stamped, not committed, and `made` (when given) set.
+Status ensureBalanceAccount(App& app, WorkArea& rek, const std::string& account, const std::string& name,
+                            bool* made = nullptr);
 
 // The next show year after `year` (read as a number, 0 when it is none) as four characters:
 // "2023" gives "2024", "abcd" gives "   1".
 std::string nextShowYear(const std::string& year);
 
+// What writeShowYear does when the list of shows has no row for the active show.
+enum class MissingShowRow {
+    passed,   // ok, nothing changed
+    refused,  // a notFound error naming the list and the show
+};
+
 // Sets `jaar` of the active show's row in the list of shows, held exclusively (wait 3) for the
-// moment; `previous` (when given) gets the year it held. Ok, with nothing changed, when the
-// list has no row for the show; an error (inUse when another workstation holds it) otherwise.
-Status writeShowYear(App& app, const std::string& year, std::string* previous = nullptr);
+// moment; `previous` (when given) gets the year it held. An error (inUse when another
+// workstation holds it) when it cannot be written; a missing row as `missing` says.
+Status writeShowYear(App& app, const std::string& year, std::string* previous = nullptr,
+                     MissingShowRow missing = MissingShowRow::passed);
 
 // The report window of a run, right of the explanation (rows 3 to 20, columns 42 to 79),
 // headed "Informatie:"; lines are added below each other, scrolling when it is full.
@@ -107,6 +154,10 @@ private:
     int row_ = 0;      // the row of the next line
     int shown_ = -1;   // the percentage last shown
 };
+
+// The end of a run that finished: the tip that new code files can be read, the report window
+// closed, and on to the menu of the code files.
+void tellYearEndDone(App& app, ReportWindow& window);
 
 // The title of a run on row 23, centred between three asterisks on each side in colour 7.
 void showRunTitle(App& app, const std::string& text);

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "startup/startup_fixture.hpp"
+#include "startup/yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
 
@@ -116,12 +116,7 @@ protected:
         EXPECT_TRUE(r.db.closeArea(table).ok());
         return n;
     }
-    std::map<std::string, std::string> folderBytes() {
-        std::map<std::string, std::string> files;
-        for (const auto& e : fs::directory_iterator(app().folders.cMapDataShow))
-            files[e.path().filename().string()] = INLEZENFILE(e.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> folderBytes() { return yearEndFolderBytes(app()); }
     std::string listedYear() {
         for (const ShowEntry& s : readShows(reader().app))
             if (s.code == "A") return s.jaar;
@@ -341,6 +336,74 @@ TEST_F(ClosingExample, AClosingKilledHalfWayIsPutBackWhenTheShowIsNextOpened) {
     answerTheRun(ws, 1);
     EXPECT_EQ(SYSdccSub(app(), options2026()), ClosingEnd::done);
     EXPECT_EQ(rowsOf(kInzArea, {"JAAR1", "JAAR2", "JAAR3"}), (std::vector<std::string>{"J|J| ", "J|N|J"}));
+}
+
+TEST_F(ClosingExample, ASnapshotThatCannotBeLetGoPutsTheShowAndTheListedYearBackAtOnce) {
+    // Left behind, the snapshot would put the show back when it is next opened: the closing
+    // may not say "Klaar!". The list of shows gets back the year it held, not the settings'.
+    ASSERT_TRUE(writeShowYear("2024"));
+    const auto before = folderBytes();
+    FailingStation door(folder);
+    door.failOnce("remove", "/momentopname.zsm");
+    door.type("geheim");
+    door.keys().keys.insert(door.keys().keys.end(), {Key::Enter, Key::Enter});  // the password, the failure
+    EXPECT_EQ(SYSdccSub(door.app, options2026()), ClosingEnd::unchanged);
+    ASSERT_TRUE(door.failed);
+    EXPECT_TRUE(door.keys().keys.empty());
+    EXPECT_TRUE(door.saw("opgeruimd"));
+    EXPECT_TRUE(door.saw("De show is teruggezet zoals hij was"));
+    EXPECT_FALSE(door.saw("Klaar!"));
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(listedYear(), "2024");
+    EXPECT_EQ(door.app.show.mm_cShowJaar, "2025");
+}
+
+TEST_F(ClosingExample, AShowMissingFromTheListOfShowsIsPutBack) {
+    {
+        Database& db = app().db;
+        ASSERT_TRUE(db.use(90, SYSTEMFILE(app(), 3), "SHOWLIST", {.exclusive = true}).ok());
+        WorkArea& list = db.area(90);
+        ASSERT_TRUE(list.goTop().ok());
+        ASSERT_TRUE(list.putText("CODE", "Z").ok());
+        ASSERT_TRUE(list.commit().ok());
+        ASSERT_TRUE(db.closeArea(90).ok());
+    }
+    const auto before = folderBytes();
+    ws.type("geheim");
+    ws.keys({Key::Enter, Key::Enter});
+    EXPECT_EQ(SYSdccSub(app(), options2026()), ClosingEnd::unchanged);
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("De jaarafsluiting is mislukt")) << ws.lastSeen();
+    EXPECT_TRUE(ws.saw("De show is teruggezet zoals hij was"));
+    EXPECT_EQ(folderBytes(), before);
+}
+
+TEST_F(ClosingExample, AnotherWorkstationReadingTheShowInformationRefusesTheClosing) {
+    Station other(folder);
+    activateShow(other.app, 'A');
+    ASSERT_TRUE(other.app.db.use(50, DBFBESTAND(other.app, kLastShowTable), "INFO").ok());
+    const auto before = folderBytes();
+    FailingStation door(folder);
+    door.type("geheim");
+    door.keys().keys.insert(door.keys().keys.end(), {Key::Enter, Key::Enter});  // the password, the table in use
+    EXPECT_EQ(SYSdccSub(door.app, options2026()), ClosingEnd::unchanged);
+    EXPECT_TRUE(door.keys().keys.empty());
+    EXPECT_TRUE(door.saw("Showinformatie"));
+    ASSERT_TRUE(other.app.db.closeAll().ok());
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(listedYear(), "2025");
+}
+
+TEST_F(ClosingExample, AnEntryNumberMarkedAsDeletedIsTakenBackIntoTheNumbering) {
+    addDeleted(kCatCodeArea, {{"NUMMER", "456"}});
+    ASSERT_TRUE(openShowTable(app(), kCatCodeArea, true, 0).ok());
+    ASSERT_TRUE(app().db.area(kCatCodeArea).goTo(1).ok());
+    ASSERT_TRUE(app().db.area(kCatCodeArea).lockRecord(1).ok());
+    ASSERT_TRUE(app().db.area(kCatCodeArea).deleteRecord().ok());
+    ASSERT_TRUE(app().db.closeAll().ok());
+    answerTheRun(ws, 1);
+    EXPECT_EQ(SYSdccSub(app(), options2026()), ClosingEnd::done);
+    EXPECT_EQ(rowsOf(kCatCodeArea, {"NUMMER"}), (std::vector<std::string>{"!!!", "!!!"}));
 }
 
 // ---- The screens in front of the run ---------------------------------------------------------

@@ -6,14 +6,13 @@
 
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "startup/startup_fixture.hpp"
+#include "startup/yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
 
 namespace zandor::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::FieldValues;
 
 constexpr int kDaybook3 = 21, kDaybook9 = 27;
@@ -90,32 +89,10 @@ protected:
         EXPECT_EQ(area.lastRec(), out.size()) << "records marked as deleted left in table " << table;
         return out;
     }
-    std::map<std::string, std::string> folderBytes() {
-        std::map<std::string, std::string> files;
-        for (const auto& e : fs::directory_iterator(app().folders.cMapDataShow))
-            files[e.path().filename().string()] = INLEZENFILE(e.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> folderBytes() { return yearEndFolderBytes(app()); }
 };
 
 using Rows = std::vector<std::string>;
-
-// A workstation whose disk fails where the test says.
-struct FailingStation : testsupport::DoorStation<RecordingConsole> {
-    explicit FailingStation(const std::string& folder) : DoorStation(folder) {
-        io.skipSyncs();  // no power cut here: the disk keeps what was written
-        activateShow(app, 'A');
-        app.session.nUserNummer = 9;
-        app.session.cUserNummer = "9";
-    }
-    RecordingBackend& keys() { return static_cast<RecordingBackend&>(con.backend()); }
-    bool saw(std::string_view text) {
-        for (const std::string& s : keys().seen)
-            if (s.find(text) != std::string::npos) return true;
-        return false;
-    }
-};
-
 
 TEST_F(Emptying, EmptiesResetsAndPacksTheShowAndMovesTheExhibitorsBalance) {
     empty('N');
@@ -269,6 +246,40 @@ TEST_F(Emptying, AWriteThatFailsHalfWayLeavesTheShowAsItWasAndSaysSo) {
         EXPECT_EQ(folderBytes(), before);
         EXPECT_EQ(door.app.show.cKooiNummerVolgende, "  57 ");
     }
+}
+
+TEST_F(Emptying, ASnapshotThatCannotBeLetGoPutsTheShowBackAtOnce) {
+    // Left behind, the snapshot would put the show back when it is next opened: the run may
+    // not say "Klaar!".
+    const auto before = folderBytes();
+    FailingStation door(folder);
+    door.failOnce("remove", "/momentopname.zsm");
+    startKeys(door.keys().keys, 'N');
+    for (int i = 0; i < 2; ++i) door.keys().keys.push_back(Key::Enter);  // the failure, "afgebroken"
+    SYSdbb(door.app);
+    ASSERT_TRUE(door.failed);
+    EXPECT_TRUE(door.keys().keys.empty());
+    EXPECT_TRUE(door.saw("opgeruimd"));
+    EXPECT_TRUE(door.saw("De show is teruggezet zoals hij was; er is niets gewijzigd."));
+    EXPECT_TRUE(door.saw("Het voorbereiden van het leegmaken is afgebroken."));
+    EXPECT_FALSE(door.saw("Klaar!"));
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(door.app.show.cKooiNummerVolgende, "  57 ");
+}
+
+TEST_F(Emptying, AFeeColumnMarkedAsDeletedLosesItsAmountToo) {
+    add(kKopArea, {{"REKNR", "8200"}, {"BEDRAG", "7.50"}}, true);
+    empty('O');
+    Station reader{folder};
+    activateShow(reader.app, 'A');
+    ASSERT_TRUE(openShowTable(reader.app, kKopArea, false, 0, 0).ok());
+    WorkArea& kop = reader.app.db.area(kKopArea);
+    ASSERT_EQ(kop.lastRec(), 2u);
+    ASSERT_TRUE(kop.goTo(2).ok());
+    EXPECT_TRUE(kop.deleted());
+    EXPECT_EQ(kop.text("REKNR"), "8200");
+    EXPECT_TRUE(kop.money("BEDRAG").isZero());
+    ASSERT_TRUE(reader.app.db.closeAll().ok());
 }
 
 TEST_F(Emptying, AKilledRunIsPutBackWhenTheShowIsNextOpened) {
