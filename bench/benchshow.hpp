@@ -159,6 +159,19 @@ struct BasicBenchShow {
         appendRecords(*app, n, count, fill);
     }
 
+    // The show's tables, once filled, kept aside (every table closed first) ...
+    void keepShowTables() {
+        DBCLOSEALL(*app);
+        std::filesystem::remove_all(folder / "saved");
+        std::filesystem::copy(app->folders.cMapDataShow, folder / "saved", std::filesystem::copy_options::recursive);
+    }
+    // ... and put back before each measured pass.
+    void putShowTablesBack() {
+        DBCLOSEALL(*app);
+        std::filesystem::remove_all(app->folders.cMapDataShow);
+        std::filesystem::copy(folder / "saved", app->folders.cMapDataShow, std::filesystem::copy_options::recursive);
+    }
+
     // The documents go to the folder "tekst" of the program folder and are not opened in a
     // word processor (none is found): the program says where they are.
     void documentsInTextFolder() {

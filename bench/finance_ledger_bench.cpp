@@ -49,8 +49,6 @@ void fillLines(App& app, int n, int count, const std::string& alias) {
 }
 
 struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
-    std::filesystem::path saved;  // the show folder as filled, put back before each pass
-
     Show() : BasicBenchShow("zandor_ledger_bench", openNothing) {
         (void)UsersFile{}.write(*app);
         (void)saveUsers(*app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); });
@@ -72,13 +70,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
 
         fillLines(*app, kMutArea, kMutations, {});
         for (int d = 0; d <= 9; ++d) fillLines(*app, kMutArea + 1 + d, kDaybookLines, {});
-        saved = folder / "saved";
-        std::filesystem::copy(app->folders.cMapDataShow, saved, std::filesystem::copy_options::recursive);
-    }
-
-    void restore() {
-        std::filesystem::remove_all(app->folders.cMapDataShow);
-        std::filesystem::copy(saved, app->folders.cMapDataShow, std::filesystem::copy_options::recursive);
+        keepShowTables();
     }
 };
 
@@ -93,7 +85,7 @@ void BM_NewChartOver20000Lines(benchmark::State& state) {
     Show& s = show();
     for (auto _ : state) {
         state.PauseTiming();
-        s.restore();
+        s.putShowTablesBack();
         state.ResumeTiming();
         s.con.keys({'J', '1', 'J', 'J', 'g', 'e', 'h', 'e', 'i', 'm', E, E, '0'});
         GRBfd(*s.app);

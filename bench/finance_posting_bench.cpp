@@ -24,7 +24,6 @@ void openNothing(App&) {}
 std::string exhibitorCode(int i) { return PADLEFT(std::to_string(1 + i % kPayingExhibitors), 5); }
 
 struct PostingShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
-    std::filesystem::path tables, saved;
 
     PostingShow() : BasicBenchShow("zandor_posting_bench", openNothing) {
         documentsInTextFolder();
@@ -58,17 +57,12 @@ struct PostingShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)day.putText("JOURNAAL", booking::daybookText(1));
             (void)day.putText("STUKNR", StrZero(1 + i % 999, 3));
         });
-        DBCLOSEALL(*app);
-        tables = app->folders.showFolder('T');
-        saved = folder / "saved";
-        std::filesystem::copy(tables, saved, std::filesystem::copy_options::recursive);
+        keepShowTables();
     }
 
     // The show's tables as they were before the first posting, and no report yet.
     void restore() {
-        DBCLOSEALL(*app);
-        std::filesystem::remove_all(tables);
-        std::filesystem::copy(saved, tables, std::filesystem::copy_options::recursive);
+        putShowTablesBack();
         std::filesystem::remove_all(app->user.m_map_tekst);
         std::filesystem::create_directories(app->user.m_map_tekst);
     }

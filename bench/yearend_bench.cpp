@@ -26,7 +26,6 @@ void openNothing(App&) {}
 std::string exhibitorCode(int i) { return PADLEFT(std::to_string(1 + i % kExhibitors), 5); }
 
 struct YearEndShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
-    std::filesystem::path tables, saved;
 
     YearEndShow() : BasicBenchShow("zandor_yearend_bench", openNothing) {
         (void)UsersFile{}.write(*app);
@@ -62,17 +61,7 @@ struct YearEndShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)mut.putText("STUKNR", StrZero(1 + i % 500, 3));
             (void)mut.putText("VERWNR", StrZero(1 + i / 100, 5));
         });
-        DBCLOSEALL(*app);
-        tables = app->folders.showFolder('T');
-        saved = folder / "saved";
-        std::filesystem::copy(tables, saved, std::filesystem::copy_options::recursive);
-    }
-
-    // The show's tables as they were before the first emptying.
-    void restore() {
-        DBCLOSEALL(*app);
-        std::filesystem::remove_all(tables);
-        std::filesystem::copy(saved, tables, std::filesystem::copy_options::recursive);
+        keepShowTables();
     }
 };
 
@@ -87,13 +76,13 @@ void BM_EmptyingAShowOf5000Exhibitors(benchmark::State& state) {
     YearEndShow& s = yearEndShow();
     for (auto _ : state) {
         state.PauseTiming();
-        s.restore();
+        s.putShowTablesBack();
         state.ResumeTiming();
         // "Doorgaan?", the option, the three questions, the password, "Klaar!", and the code
         // files menu left.
         s.con.keys({E, 'O', E, E, 'J', 'J', 'g', 'e', 'h', 'e', 'i', 'm', E, E, Key::Esc});
         SYSdbb(*s.app);
-        if (!s.con.script().keys.empty() || std::filesystem::file_size(s.tables / "cat.dat") > 4096) {
+        if (!s.con.script().keys.empty() || std::filesystem::file_size(s.app->folders.cMapDataShow + "cat.dat") > 4096) {
             const std::string why = "the emptying did not finish (" + std::to_string(s.con.script().keys.size()) +
                                     " keys left); the screen:\n" + s.con.screen().snapshotUtf8();
             state.SkipWithError(why.c_str());

@@ -16,7 +16,6 @@
 namespace {
 
 using namespace zandor;
-namespace fs = std::filesystem;
 
 constexpr int kClosingExhibitors = 5'000;
 constexpr int kClosingEntries = 10'000;
@@ -28,7 +27,6 @@ void leaveClosingTablesClosed(App&) {}
 std::string closingAccount(int i) { return i == 0 ? std::string("0800") : PADLEFT(std::to_string(1000 + i * 50), 4, '0'); }
 
 struct ClosingShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
-    fs::path saved;
 
     ClosingShow() : BasicBenchShow("zandor_yearend_closing_bench", leaveClosingTablesClosed) {
         (void)UsersFile{}.write(*app);
@@ -67,13 +65,11 @@ struct ClosingShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)mut.putText("JOURNAAL", "1");
         });
         (void)herindexeren(*app, kAllShowTables);
-        saved = folder / "bewaard";
-        fs::copy(app->folders.cMapDataShow, saved, fs::copy_options::recursive);
+        keepShowTables();
     }
 
     void showAsSaved() {
-        fs::remove_all(app->folders.cMapDataShow);
-        fs::copy(saved, app->folders.cMapDataShow, fs::copy_options::recursive);
+        putShowTablesBack();
         app->show.mm_cShowJaar = "2026";
     }
 };
