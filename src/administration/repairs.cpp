@@ -16,6 +16,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -213,8 +214,8 @@ void syszabb(App& app) {
         WorkArea& vrk = db.area(kVrkArea);
         sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met optimaliseren kooinummers ***", 80));
         sayAt(app, 23, 0, PADRIGHT(Session::cTekstMoment, 80));
-        if (Status s = cat.setOrder(3); !s.ok()) return s;
-        if (Status s = vrk.setOrder(2); !s.ok()) return s;
+        if (Status s = cat.setOrder(kCatByCage); !s.ok()) return s;
+        if (Status s = vrk.setOrder(kVrkByCoupling); !s.ok()) return s;
         for (std::uint32_t r = 1; r <= vrk.lastRec(); ++r) {
             Status s = vrk.goTo(r);
             if (s.ok() && !vrk.deleted()) s = vrk.deleteRecord();
@@ -229,7 +230,7 @@ void syszabb(App& app) {
             if (Status s = TTbcVerkoopNummeren(app); !s.ok()) return s;
         }
         if (!walk.ok()) return walk;
-        if (Status s = cat.setOrder(1); !s.ok()) return s;
+        if (Status s = cat.setOrder(kCatByExhibitor); !s.ok()) return s;
         // Pass 2: the coupled cages of every live sale record in ascending order.
         for (walk = vrk.goTop(); walk.ok() && !vrk.eof(); walk = vrk.skip()) {
             sayAt(app, 24, 0, "2e bewerkingsgang kooi: " + vrk.text("KOOI"));

@@ -369,7 +369,7 @@ void SYSlb(App& app) {
     const bool active = show.code == app.session.cActiveShowLetter;
     if (active) {  // its own tables go first; the list of shows stays held
         for (int area = 1; area <= 99; ++area)
-            if (area != kShowListArea && app.db.area(area).used()) (void)app.db.closeArea(area);
+            if (area != kShowListArea && app.db.area(area).used()) (void)app.db.closeArea(area);  // its files go next
     }
     std::vector<std::string> kept;
     {
@@ -404,7 +404,7 @@ void SYSlb(App& app) {
                              SYSTEMFILE(app, 3) + ")." + Session::cLineFeed + removed.message());
         return;
     }
-    (void)app.db.closeArea(kShowListArea);
+    (void)app.db.closeArea(kShowListArea);  // the removal was packed and stored
     lock.release();
     MEDEDELING(app, "Show " + show.code + " is verwijderd.");
     if (active) {

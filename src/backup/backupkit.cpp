@@ -123,7 +123,7 @@ ShowHold::ShowHold(App& app, const std::string& showFolder) : app_(app) {
 ShowHold::~ShowHold() { release(); }
 
 void ShowHold::release() {
-    for (int area : areas_) (void)app_.db.closeArea(area);
+    for (int area : areas_) (void)app_.db.closeArea(area);  // only held, never written
     areas_.clear();
 }
 

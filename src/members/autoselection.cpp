@@ -92,7 +92,7 @@ std::vector<Field*> clubInputs(App& app, InputScreen& screen) {
     for (int row = 10; row <= 20; ++row) {
         screen.prompt(row, 0, "Vereniging", 24);
         Field& code = screen.field(row, 27, Space(4), "@K 9999", Check([&app, row](Field& f) {
-            return f.trimmed().empty() || ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), 1, row, 33, 4);
+            return f.trimmed().empty() || ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), kCodeOrder, row, 33, 4);
         }, "leeg of een bestaande vereniging (F4/F6: zoeken)"));
         screen.form().onSearch(screen.form().numberOf(code), [&app, &code](int order) {
             std::string target = code.text();

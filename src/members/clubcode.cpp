@@ -63,7 +63,7 @@ void VPDeleteLidvan(App& app) {
     form.label(15, 5, "Naam van de vereniging", 45);
     form.hint(Session::cTekstZoekPgdn);
     Field& code = form.add(14, 68, Space(4), "@K 9999", [&app](Field& f) {
-        return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), 1, 15, 53, 4);
+        return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, numberKey(f.text(), 4), kCodeOrder, 15, 53, 4);
     });
     form.onSearch(form.numberOf(code), [&](int order) {
         std::string target = std::get<std::string>(code.value());

@@ -19,6 +19,11 @@
 
 namespace zandor {
 
+namespace {
+// The temporary order of INZ: the members of one club first, then by name.
+constexpr int kInzByClubType = 10;
+}  // namespace
+
 bool VPbVolgordeVereniging(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     Screen& screen = app.con.screen();
@@ -32,7 +37,7 @@ bool VPbVolgordeVereniging(App& app) {
     screen.say(9, 26, "Code van de vereniging:");
     screen.say(11, 26, "F4/F6=Zoeken");
     const auto showName = [&app](const std::string& code) {
-        return ZOEKINDBF(app, kSpcArea, 2, numberKey(code, 4), 1, 10, 26, 2);
+        return ZOEKINDBF(app, kSpcArea, 2, numberKey(code, 4), kCodeOrder, 10, 26, 2);
     };
     Form form(app.con);
     Field& club = form.add(9, 50, JUSTLEFT(inz.text("SPC1")), "@K! 9999",
@@ -54,9 +59,10 @@ bool VPbVolgordeVereniging(App& app) {
     KLEUR(app, 1);
     screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 25));
     std::string file;
-    const Result<int> order = INDEXTIJDELIJK(app, inz, 10, file, {numberKey(club.text(), 4)});
-    if (!order.ok() || !inz.setOrder(order.value()).ok()) {
-        MEDEDELING(app, "De volgorde op vereniging kon niet worden gemaakt: " + order.status().message(), "Helaas");
+    const Result<int> order = INDEXTIJDELIJK(app, inz, kInzByClubType, file, {numberKey(club.text(), 4)});
+    const Status focused = order.ok() ? inz.setOrder(order.value()) : order.status();
+    if (!focused.ok()) {
+        MEDEDELING(app, "De volgorde op vereniging kon niet worden gemaakt: " + focused.message(), "Helaas");
         restorePermanentOrders(app);
         return false;
     }

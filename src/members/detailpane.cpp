@@ -10,6 +10,7 @@
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
@@ -43,7 +44,7 @@ void VPbScreen2(App& app, Browser& browser) {
             screen.say(row, 45, Space(34));
             if (!Empty(code)) {
                 screen.say(row, 45, JUSTLEFT(code));
-                ZOEKINDBF(app, kSpcArea, 2, code, 1, row, 49, 4, 30);
+                ZOEKINDBF(app, kSpcArea, 2, code, kCodeOrder, row, 49, 4, 30);
                 KLEUR(app, 4);
             }
         }

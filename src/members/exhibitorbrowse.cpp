@@ -85,14 +85,23 @@ Menu ordersMenu(bool insertMode, bool allOrders) {
     return menu;
 }
 
+// The temporary orders of INZ the browse offers.
+constexpr int kInzByCheckInType = 47;   // date of the first entry (CHECKIN), code
+constexpr int kInzByBreeder1Type = 49;  // member number of the first breeder's number, code
+constexpr int kInzByBreeder2Type = 50;  // member number of the second breeder's number, code
+
+// The first choices are INZ's own orders.
+static_assert(byCode == kInzByCode && byName == kInzByName && byPostcode == kInzByPostcode);
+
 // Builds the temporary order of choices 5 to 7 and gives it the focus; false when it failed.
 bool temporaryOrder(App& app, int choice) {
-    const int type = choice == byDate ? 47 : choice == byBreeder1 ? 49 : 50;
+    const int type = choice == byDate ? kInzByCheckInType : choice == byBreeder1 ? kInzByBreeder1Type : kInzByBreeder2Type;
     std::string file;
     WorkArea& inz = app.db.area(kInzArea);
     const Result<int> order = INDEXTIJDELIJK(app, inz, type, file);
-    if (order.ok() && inz.setOrder(order.value()).ok()) return true;
-    MEDEDELING(app, "De tijdelijke volgorde kon niet worden gemaakt: " + order.status().message(), "Helaas");
+    const Status focused = order.ok() ? inz.setOrder(order.value()) : order.status();
+    if (focused.ok()) return true;
+    MEDEDELING(app, "De tijdelijke volgorde kon niet worden gemaakt: " + focused.message(), "Helaas");
     restorePermanentOrders(app);
     return false;
 }
@@ -139,7 +148,12 @@ void VPbBrowse(App& app, bool insertMode) {
             if (!temporaryOrder(app, choice)) continue;
             browser.nBrowseVeldNummer = choice == byDate ? 6 : 4;
         }
-        if (choice <= byPostcode) (void)inz.setOrder(choice);  // the order it had
+        if (choice <= byPostcode) {
+            if (const Status s = inz.setOrder(choice); !s.ok()) {
+                reportReadFailure(app, s);
+                continue;
+            }
+        }
 
         if (ANTWOORDJANEE(app, "Wilt u een selectie van alleen inzenders", 2)) {
             Filter onlyExhibitors;

@@ -93,7 +93,7 @@ void ExhibitorForm::layout() {
     auto inTable = [this](int table, int k) {
         return [this, table, k](Field& f) {
             return Empty(f.text()) ||
-                   ZOEKINDBF(app_, table, 2, numberKey(f.text(), 4), 1, form_.field(k).row(), kNameColumn, 4);
+                   ZOEKINDBF(app_, table, 2, numberKey(f.text(), 4), kCodeOrder, form_.field(k).row(), kNameColumn, 4);
         };
     };
 
@@ -244,7 +244,7 @@ void ExhibitorForm::paintNames(bool clubsToo) {
     Screen& screen = app_.con.screen();
     const std::string carrier = str(kRelacd);
     if (Empty(carrier)) screen.say(15, kNameColumn, Space(40));
-    else ZOEKINDBF(app_, kMeewArea, 2, numberKey(carrier, 4), 1, 15, kNameColumn, 4);
+    else ZOEKINDBF(app_, kMeewArea, 2, numberKey(carrier, 4), kCodeOrder, 15, kNameColumn, 4);
     if (!clubsToo) return;
     for (int k = kSpc1; k <= kSpc4; ++k) {
         const int row = form_.field(k).row();
@@ -253,7 +253,7 @@ void ExhibitorForm::paintNames(bool clubsToo) {
             continue;
         }
         set(k, JUSTLEFT(str(k)));
-        ZOEKINDBF(app_, kSpcArea, 2, numberKey(str(k), 4), 1, row, kNameColumn, 4);
+        ZOEKINDBF(app_, kSpcArea, 2, numberKey(str(k), 4), kCodeOrder, row, kNameColumn, 4);
     }
     (void)app_.db.select(kInzArea);  // a fixed area number
 }

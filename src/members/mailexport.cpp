@@ -14,6 +14,7 @@
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -71,7 +72,7 @@ void mailDocument(App& app, const MailAnswers& answers) {
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     const PageSetup page{.landscape = true, .footnotes = false};
     bool written = run.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page)));
-    Status read = inz.setOrder(1);
+    Status read = inz.setOrder(kInzByCode);
     RunProgress progress(app);
     for (read = read.ok() ? inz.goTop() : read; written && read.ok() && !inz.eof(); read = inz.skip(1)) {
         if (!answers.takes(inz)) continue;
@@ -98,9 +99,9 @@ void mailWorkbook(App& app, const MailAnswers& answers) {
     run.column({"NAAM", 'C', 30}, "Naam", [](const WorkArea& a) { return Value(a.text("NAAM")); });
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });
     run.takes = [&answers](const WorkArea& a) { return answers.takes(a); };
-    if (!inz.setOrder(2).ok()) return;
-    (void)runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });
-    (void)inz.setOrder(1);
+    if (const Status s = inz.setOrder(kInzByName); !s.ok()) return reportReadFailure(app, s);
+    (void)runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });  // tells its own failures
+    (void)inz.setOrder(kInzByCode);  // back to the usual order on the way out
 }
 
 }  // namespace

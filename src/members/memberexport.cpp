@@ -11,6 +11,7 @@
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -121,7 +122,7 @@ void VPdx(App& app) {
     run.takes = [&selection](const WorkArea& a) { return selection.takes(a); };
     if (const Status s = inz.setOrder(selection.inzOrder()); !s.ok()) return reportReadFailure(app, s);
     (void)runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });
-    (void)inz.setOrder(1);
+    (void)inz.setOrder(kInzByCode);  // back to the usual order on the way out
 }
 
 }  // namespace zandor

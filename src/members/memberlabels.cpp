@@ -15,6 +15,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -114,7 +115,7 @@ void VPdw(App& app) {
         (void)FCLOSE(app, run);  // tells that the document was not made
     }
     DBUNLOCKALL(app);
-    if (read.ok() && !stopped) (void)inz.setOrder(1);
+    if (read.ok() && !stopped) (void)inz.setOrder(kInzByCode);
 }
 
 }  // namespace zandor

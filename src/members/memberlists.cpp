@@ -16,6 +16,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -28,7 +29,7 @@ void VPd(App& app) {
     runMenu(app, "Overzichten/etiketten", "Inzenders", [&app] {
         // Every list starts on INZ in code order; what a list leaves (another order) is undone here.
         (void)app.db.select(kInzArea);
-        (void)app.db.area(kInzArea).setOrder(1);
+        (void)app.db.area(kInzArea).setOrder(kInzByCode);
         Menu menu;
         menu.add("Ledenlijsten/adreslijsten vraagprogramma normaal", "Lijsten (landscape)", [&app] { VPda(app); });
         menu.add("Ledenlijsten in kolommen", "Korte (leden)lijsten in 3 kolommen", [&app] { VPdb(app); }, 17);
@@ -45,13 +46,13 @@ void VPd(App& app) {
         return menu;
     }, options);
     (void)app.db.select(kInzArea);
-    (void)app.db.area(kInzArea).setOrder(1);
+    (void)app.db.area(kInzArea).setOrder(kInzByCode);
 }
 
 int MemberSelection::inzOrder() const {
-    if (order == "N") return 2;
-    if (order == "P") return 3;
-    return 1;
+    if (order == "N") return kInzByName;
+    if (order == "P") return kInzByPostcode;
+    return kInzByCode;
 }
 
 std::string normalClubCode(const std::string& typed) { return JUSTRIGHT(REPLLEFT(PadR(typed, 4), ' ', '0')); }
@@ -105,7 +106,7 @@ void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int 
     Field& code = screen.field(codeRow, answerCol, selection.club, "@K 9999",
                                Check([&app, nameRow](Field& f) {
                                    return !Empty(f.text()) &&
-                                          ZOEKINDBF(app, kSpcArea, 2, normalClubCode(f.text()), 1, nameRow, 50, 4);
+                                          ZOEKINDBF(app, kSpcArea, 2, normalClubCode(f.text()), kCodeOrder, nameRow, 50, 4);
                                }, "een bestaande vereniging (F4/F6: zoeken)"));
     code.bind(&selection.club);
     code.readOnlyWhen([&selection] { return selection.oneClub(); });

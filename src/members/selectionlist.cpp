@@ -170,7 +170,7 @@ void vpcae_f(App& app, int kindNumber) {
         return;
     }
     const std::string letter = order.text();
-    Status read = inz.setOrder(letter == "I" ? 1 : letter == "P" ? 3 : 2);
+    Status read = inz.setOrder(letter == "I" ? kInzByCode : letter == "P" ? kInzByPostcode : kInzByName);
     SelectionList list(app, kind, kindNumber != 1, range.text() != "A");
     statusLine(app, Session::cTekstAfbreken);
     bool written = run.RTFWRITE(list.head());

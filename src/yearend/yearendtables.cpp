@@ -28,6 +28,7 @@ YearEndTables::YearEndTables(App& app, Refusal refused) : app_(app), refused_(st
 
 YearEndTables::~YearEndTables() { closeAll(); }
 
+// Only after a failure, a refusal or a read: the success path closes and checks in finish().
 void YearEndTables::closeAll() { (void)app_.db.closeAll(); }
 
 bool YearEndTables::open() {

@@ -172,7 +172,7 @@ void SYSe_dc(App& app) {
         DBCLOSEALL(app);
         return;
     }
-    (void)app.db.select(kInzArea);
+    (void)app.db.select(kInzArea);  // a fixed work area: cannot fail
     MemberSelection selection;
     if (readExchangeExportForm(app, selection)) {
         WorkArea& inz = app.db.area(kInzArea);

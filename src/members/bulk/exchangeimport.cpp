@@ -188,7 +188,7 @@ void SYSe_da(App& app) {
         ShowRun run(app, "Importeren leden/inzenders");
         st = run.began();
         if (st.ok() && !LOCKFILE(app, inz, 5)) {  // the lock routine told why
-            (void)run.finish(Status());
+            (void)run.finish(Status());  // nothing changed: a journal left is undone at the next open
             return DBCLOSEALL(app);
         }
         if (st.ok()) st = inz.setOrder(kInzByCode);
@@ -226,7 +226,7 @@ void SYSe_da(App& app) {
         if (st.ok()) st = inz.commit();
         if (st.ok()) st = commitWrites(app);
         st = run.finish(st);
-        (void)inz.unlock();
+        (void)inz.unlock();  // the outcome is told below
     }
     if (!st.ok()) {
         reportNotStored(app, inz, "De import van leden/inzenders", st);
