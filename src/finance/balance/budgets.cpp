@@ -160,10 +160,10 @@ void budgetEdit(App& app, Browser& browser, AccountTotals& totals) {
     }
     {
         BudgetForm form(app, totals);
-        (void)form.run();
+        (void)form.run();  // a save that failed told the user what was not stored
     }
     (void)rek.unlock();  // after Esc nothing was written; a save released it already
-    (void)app.db.select(kRekArea);
+    (void)app.db.select(kRekArea);  // the browser's table again; its reading is checked below
     reportReadFailure(app, rek.goTo(recno));
     browser.nRet = 2;
 }

@@ -18,6 +18,7 @@
 
 #include "finance/balance/balance.hpp"
 #include "finance/balance/balancereports.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "finance/posting/posting.hpp"
 #include "finance/reports/reports.hpp"
 #include "platform/docs/rtf.hpp"
@@ -138,7 +139,7 @@ std::optional<ReportAccounts> readReportAccounts(App& app) {
         Result<bool> found = false;
         if (st.ok() && !number.empty()) {
             KeepView keep(rek);
-            st = rek.setOrder(1);  // by number, in the show's REK and in the copy
+            st = rek.setOrder(ledger::kAccountsByNumber);  // in the show's REK and in the copy
             found = st.ok() ? rek.trySeek(number) : Result<bool>(st);
         }
         if (!st.ok() || !found.ok()) {
@@ -188,7 +189,7 @@ class AccountOrdersBack {
 public:
     AccountOrdersBack(App& app, const std::function<Status(App&)>& restore) : app_(app), restore_(restore) {}
     ~AccountOrdersBack() {
-        (void)app_.db.select(kRekArea);
+        (void)app_.db.select(kRekArea);  // on the way out; the restore below tells its failure
         WorkArea& rek = app_.db.area(kRekArea);
         (void)rek.unlock();  // only read
         reportShowTableFailure(app_, kRekArea, restore_ ? restore_(app_) : setShowOrders(app_, rek, kRekArea, 3));
@@ -528,7 +529,7 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden ***", 80));
     KLEUR(app, 1);
     const std::optional<ReportAccounts> accounts = readReportAccounts(app);
-    (void)app.db.select(kRekArea);
+    (void)app.db.select(kRekArea);  // current again after KOP; REK is read through `rek`, each read checked
     if (!accounts) {
         DBUNLOCKALL(app);
         return;
@@ -536,7 +537,7 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     Result<ReportSums> summed = ReportSums{};
     {
         KeepView keep(rek);
-        const Status st = rek.setOrder(1);
+        const Status st = rek.setOrder(ledger::kAccountsByNumber);
         summed = st.ok() ? reportSums(rek) : Result<ReportSums>(st);
     }
     if (!summed.ok()) return reportReadFailure(app, summed.status());
@@ -563,7 +564,7 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     statusLine(app, Session::cTekstAfbreken);
     switch (FinancialReport(app, run, options, *accounts, sums, afterPosting).write()) {
-        case FinancialReport::Outcome::written: (void)finishDocument(app, run); break;
+        case FinancialReport::Outcome::written: (void)finishDocument(app, run); break;  // tells when not made
         case FinancialReport::Outcome::brokenOff: finishBrokenOff(app, run, "het financieel verslag"); break;
         case FinancialReport::Outcome::failed: (void)FCLOSE(app, run); break;  // not made: told
         case FinancialReport::Outcome::unreadable: run.abandon(); break;

@@ -3,6 +3,7 @@
 // stored (with their signs) and the text of its VAT code; four titles carry the book years.
 #include "finance/balance/balance.hpp"
 #include "finance/balance/balancereports.hpp"
+#include "finance/ledger/ledger.hpp"
 #include "finance/reports/reports.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
@@ -39,8 +40,8 @@ ExportRun trialExportRun(App& app) {
 }  // namespace
 
 void GRBee(App& app) {
-    exportLedgerTable(app, kRekArea, 1, {"Export balans", "Balansen", "Export van de balans"}, trialExportRun(app),
-                      [](const WorkArea& r) { return r.text("REKNR") + " " + r.text("NAAM"); });
+    exportLedgerTable(app, kRekArea, ledger::kAccountsByNumber, {"Export balans", "Balansen", "Export van de balans"},
+                      trialExportRun(app), [](const WorkArea& r) { return r.text("REKNR") + " " + r.text("NAAM"); });
 }
 
 }  // namespace zandor

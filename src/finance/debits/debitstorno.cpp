@@ -238,7 +238,7 @@ bool browseInChosenOrder(App& app, WorkArea& fin) {
             return true;
         }
         GRBacgBrowse(app, browser);
-        (void)fin.setOrder(1);  // an order the table always has
+        (void)fin.setOrder(kFinByExhibitor);  // an order the table always has
     }
     return false;
 }
@@ -256,12 +256,12 @@ void GRBacg(App& app) {
                    "Attentie");
         return;
     }
-    Status st = fin.setOrder(1);
+    Status st = fin.setOrder(kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
     if (!st.ok()) return reportReadFailure(app, st);
     const auto leave = [&app, &fin] {
         fin.clearFilter();
-        (void)fin.setOrder(1);  // an order the table always has
+        (void)fin.setOrder(kFinByExhibitor);  // an order the table always has
         (void)app.db.select(kFinArea);
         fin.clearRelations();
     };

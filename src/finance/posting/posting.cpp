@@ -72,9 +72,9 @@ public:
 
     Status run(bool& stopped) {
         WorkArea& mut = app_.db.area(kMutArea);
-        Status st = daybook_.setOrder(0);
+        Status st = daybook_.setOrder(kRecordOrder);
         // MUT takes the mutations in record order; its orders are built anew at the end.
-        if (st.ok()) st = mut.setOrder(0);
+        if (st.ok()) st = mut.setOrder(kRecordOrder);
         if (st.ok()) st = mut.holdOrders(allOrders(mut));
         if (st.ok()) st = markRejected();
         if (st.ok()) st = postValid(stopped);
@@ -161,7 +161,7 @@ void removePostedLines(App& app, int d) {
     if (const Status closed = app.db.closeArea(n); !closed.ok()) return reportShowTableFailure(app, n, closed);
     if (!openShowTable(app, n, true, 5, booking::kDaybookIndexes, booking::kDaybookAlias).ok()) return;
     WorkArea& daybook = app.db.area(n);
-    Status st = daybook.setOrder(0);
+    Status st = daybook.setOrder(kRecordOrder);
     if (st.ok()) st = daybook.holdOrders({1, 2, 3, 4});
     if (st.ok()) st = daybook.pack();
     if (st.ok()) st = daybook.rebuildHeldOrders();
@@ -263,7 +263,7 @@ std::optional<DaybookTotal> daybookTotal(App& app, int d, WorkArea& daybook) {
         t.total = rek.money("BEDRAGLJ");
     }
     KeepView keep(daybook);
-    Status st = daybook.setOrder(0);
+    Status st = daybook.setOrder(kRecordOrder);
     for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
         t.total += daybook.money("BEDRAG");
         ++t.lines;

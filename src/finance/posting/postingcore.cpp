@@ -84,7 +84,7 @@ Result<LineFault> checkLine(App& app, const booking::BookingLine& line, const Le
 Result<DaybookCheck> checkDaybookLines(App& app, WorkArea& daybook, const LedgerAreas& areas) {
     DaybookCheck check;
     KeepView keep(daybook);
-    Status st = daybook.setOrder(0);
+    Status st = daybook.setOrder(kRecordOrder);
     for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
         const booking::BookingLine line = booking::BookingLine::read(daybook);
         const Result<LineFault> fault = checkLine(app, line, areas);
@@ -179,7 +179,7 @@ Status ensureVatAccounts(App& app, WorkArea& rek) {
 Result<long> highestProcessingNumber(WorkArea& mut) {
     KeepView keep(mut);
     long highest = 0;
-    Status st = mut.setOrder(0);
+    Status st = mut.setOrder(kRecordOrder);
     for (st = st.ok() ? mut.goTop() : st; st.ok() && !mut.eof(); st = mut.skip())
         highest = std::max(highest, static_cast<long>(Val(mut.text("VERWNR"))));
     if (!st.ok()) return st;

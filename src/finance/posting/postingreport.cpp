@@ -74,7 +74,7 @@ public:
         KeepView keepInz(inz_);
         KeepView keepDaybook(daybook);
         Status st = rek_.setOrder(ledger::kAccountsByNumber);
-        if (st.ok()) st = inz_.setOrder(1);
+        if (st.ok()) st = inz_.setOrder(kInzByCode);
         if (st.ok()) st = daybook.setOrder(kReportByVoucher);
         RunProgress progress(app_, "afdrukken verslag");
         std::optional<std::string> voucher;

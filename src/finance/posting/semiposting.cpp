@@ -47,10 +47,10 @@ std::function<void(App&)> paymentOrigins(const SemiPostingReports& reports) {
     if (!reports.paymentOrigins) return {};
     return [&reports](App& app) {
         WorkArea& mut = app.db.area(kMutArea);
-        (void)app.db.select(kMutArea);
+        (void)app.db.select(kMutArea);  // the list checks every read of it
         mut.clearFilter();
         reports.paymentOrigins(app, semipost::kMutCopyOrderByExhibitor);
-        (void)mut.setOrder(semipost::kMutCopyOrderByAccount);
+        reportReadFailure(app, mut.setOrder(semipost::kMutCopyOrderByAccount));  // the other reports read by account
     };
 }
 

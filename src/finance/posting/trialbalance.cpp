@@ -129,7 +129,7 @@ void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool va
     {
         KeepView keep(app.db.area(kMutArea));
         WorkArea& mut = app.db.area(kMutArea);
-        Status st = mut.setOrder(1);  // account and date
+        Status st = mut.setOrder(kMutByAccountAndDate);
         found = st.ok() ? mut.trySeek(account) : Result<bool>(st);
     }
     if (!found.ok()) reportReadFailure(app, found.status());
@@ -138,7 +138,8 @@ void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool va
     else notYetAvailable(app);
     // MUT's relation to REK moved the browse: back to the account it stood on, MUT in its
     // first order.
-    (void)app.db.area(kMutArea).setOrder(1);
+    // On the way out: a failed order shows at the next seek on MUT; REK's reading is checked below.
+    (void)app.db.area(kMutArea).setOrder(kMutByAccountAndDate);
     (void)app.db.select(kRekArea);
     reportReadFailure(app, rek.goTo(recno));
 }
@@ -146,7 +147,7 @@ void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool va
 void runAccountScreen(App& app, const AccountScreen& shown) {
     if (const Status selected = app.db.select(kRekArea); !selected.ok()) return reportReadFailure(app, selected);
     WorkArea& rek = app.db.area(kRekArea);
-    if (const Status st = rek.setOrder(1); !st.ok()) return reportReadFailure(app, st);
+    if (const Status st = rek.setOrder(ledger::kAccountsByNumber); !st.ok()) return reportReadFailure(app, st);
     BEELDSCHERM(app, shown.title, shown.subtitle);
     statusLine(app, Session::cTekstMoment);
     Result<AccountTotals> gathered = gatherTrialTotals(rek);
@@ -197,8 +198,9 @@ void runAccountScreen(App& app, const AccountScreen& shown) {
         app.con.screen().say(24, 0, Space(80));
     };
     reportReadFailure(app, browser.run());
+    // REK as it was on the way out; the next screen sets and checks its own order.
     (void)app.db.select(kRekArea);
-    (void)rek.setOrder(1);
+    (void)rek.setOrder(ledger::kAccountsByNumber);
 }
 
 namespace semipost {

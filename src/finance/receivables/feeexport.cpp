@@ -122,10 +122,10 @@ void GRBax(App& app) {
     FeeExportAnswers answers;
     if (!readFeeExportForm(app, answers)) return;
     WorkArea& fin = app.db.area(kFinArea);
-    (void)app.db.select(kFinArea);
+    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, fin, 3)) return;
     Status st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
-    if (st.ok()) st = fin.setOrder(answers.order == "I" ? 1 : 2);
+    if (st.ok()) st = fin.setOrder(answers.order == "I" ? kFinByExhibitor : kFinByName);
     if (!st.ok()) {
         fin.clearRelations();
         return reportShowTableFailure(app, kFinArea, st);

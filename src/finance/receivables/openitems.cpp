@@ -113,10 +113,10 @@ void GRBad(App& app) {
     const auto item = [&app](const std::function<void()>& run) {
         return [&app, run] {
             app.db.current().clearRelations();
-            (void)app.db.select(kFinArea);
+            if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
             run();
             app.db.area(kFinArea).clearRelations();
-            (void)app.db.select(kFinArea);
+            (void)app.db.select(kFinArea);  // on the way out: it was current a moment ago
         };
     };
     runMenu(app, "Overzichten", "Betalingen", [&] {
@@ -135,7 +135,7 @@ void GRBada(App& app) {
     FinDocument doc(app, "FIN Openstaande posten");
     if (!doc.open(5)) return;
     WorkArea& fin = app.db.area(kFinArea);
-    Status st = fin.setOrder(answers.order == "N" ? 2 : 1);
+    Status st = fin.setOrder(answers.order == "N" ? kFinByName : kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
     if (!st.ok()) {
         reportShowTableFailure(app, kFinArea, st);

@@ -7,6 +7,10 @@ namespace zandor {
 
 class App;
 
+// MUT's order on the exhibitor code as the entry-fee branch opens it (its exhibitor index
+// file alone).
+constexpr int kBranchMutByExhibitor = 1;
+
 // "Overzichten betalingen/openstaand saldo": the menu of the two open-items lists.
 void GRBad(App& app);
 // "Lijst open posten": the fee records (all, or those with something open) with their totals,
@@ -15,7 +19,7 @@ void GRBada(App& app);
 // "Lijst open posten met specificatie betalingen": each fee record with the payments the
 // posted mutations hold on its exhibitor's code. `mutByExhibitor` is MUT's order on the
 // exhibitor code: 1 on the branch's tables, another on the copies of "Na boeken".
-void GRBadb(App& app, int mutByExhibitor = 1);
+void GRBadb(App& app, int mutByExhibitor = kBranchMutByExhibitor);
 
 // "Aanmaningen": the menu of the reminder letters and labels.
 void GRBae(App& app);

@@ -71,13 +71,13 @@ std::string reminderLabel(const WorkArea& fin, const ReminderLabelAnswers& a, in
 void GRBaew(App& app) {
     ReminderLabelAnswers answers;
     if (!readReminderLabelForm(app, answers)) return;
-    (void)app.db.select(kFinArea);
+    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     FinDocument doc(app, "Fin Etiketten met openstaand bedrag");
     if (!doc.open(5)) return;
     const int across = static_cast<int>(Val(answers.across));
     AddressLabelSheet sheet(app, doc.run(), across, static_cast<int>(Val(answers.margin)));
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status st = fin.setOrder(answers.order == "I" ? 1 : 2); !st.ok()) {
+    if (const Status st = fin.setOrder(answers.order == "I" ? kFinByExhibitor : kFinByName); !st.ok()) {
         reportShowTableFailure(app, kFinArea, st);
         doc.run().abandon();
         return;

@@ -183,7 +183,7 @@ bool getsReminder(const WorkArea& fin, const ReminderAnswers& a) {
 
 void GRBae(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
-    (void)app.db.select(kFinArea);
+    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     if (const Status st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
         !st.ok())
         return reportReadFailure(app, st);
@@ -196,18 +196,18 @@ void GRBae(App& app) {
         m.add("Einde", "Terug naar vorig menu");
         return m;
     }, options);
-    (void)app.db.select(kFinArea);
+    (void)app.db.select(kFinArea);  // on the way out, FIN current as the menu found it
     fin.clearRelations();
 }
 
 void GRBaea(App& app) {
     ReminderAnswers answers(app.show);
     if (!readReminderForm(app, answers)) return;
-    (void)app.db.select(kFinArea);
+    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     FinDocument doc(app, "FIN Aanmaningen");
     if (!doc.open(3)) return;
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status st = fin.setOrder(answers.order == "I" ? 1 : 2); !st.ok()) {
+    if (const Status st = fin.setOrder(answers.order == "I" ? kFinByExhibitor : kFinByName); !st.ok()) {
         reportShowTableFailure(app, kFinArea, st);
         doc.run().abandon();
         return;

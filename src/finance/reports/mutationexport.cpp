@@ -70,6 +70,7 @@ void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& 
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, table, 3)) return;  // LOCKFILE told why
     if (const Status st = table.setOrder(order); !st.ok()) return reportReadFailure(app, st);
     (void)runExport(app, run, table, rowText);  // the export tells its failures and the workbook it made
+    // The table as the export found it, on the way out; the next reader sets and checks its order.
     (void)app.db.select(area);
     (void)table.setOrder(order);
 }

@@ -45,7 +45,11 @@ void settleLeftCollectionFiles(App& app) {
     if (left.empty() || fin.fileLocked() || !fin.lockFile(0).ok()) return;  // a writer at work: its own files
     {
         KeepView view(fin);
-        if (fin.setOrder(1).ok()) {
+        // Nobody waits on this tidying: what fails goes to the error log, and a file left in
+        // place is settled the next time. A log that cannot be written has nowhere to go.
+        if (const Status ordered = fin.setOrder(kFinByExhibitor); !ordered.ok()) {
+            (void)logError(app, "Incassobestanden " + folder + ": " + ordered.message());
+        } else {
             for (const std::string& name : left) {
                 const Status done = settleLeftSepaFile(folder, name, app.db.io(),
                                                        [&fin](const std::string& xml) { return itemsProcessedFor(fin, xml); });

@@ -42,7 +42,7 @@ void backOnFeesInOrder(App& app) {
     const Status selected = app.db.select(kFinArea);
     if (!selected.ok()) return reportReadFailure(app, selected);
     app.db.area(kFinArea).clearRelations();
-    (void)app.db.current().setOrder(1);  // an order FIN always has
+    (void)app.db.current().setOrder(kFinByExhibitor);  // an order FIN always has
 }
 
 }  // namespace

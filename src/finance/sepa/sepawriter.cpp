@@ -272,7 +272,7 @@ void GRBacia(App& app, DebitStatus kind) {
     if (Status st = app.db.select(kFinArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& fin = app.db.area(kFinArea);
     fin.clearRelations();
-    Status st = fin.setOrder(1);
+    Status st = fin.setOrder(kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
     if (!st.ok()) return reportReadFailure(app, st);
 

@@ -51,7 +51,7 @@ void runControlList(App& app, ControlList& list) {
         if (outcome == Outcome::written && !run.RTFWRITE(list.closing())) outcome = Outcome::failed;
     }
     finish(app, run, outcome, list.contents());
-    (void)app.db.select(kMutArea);
+    (void)app.db.select(kMutArea);  // current again on the way out; nothing more is read here
 }
 
 }  // namespace zandor::vatreports
