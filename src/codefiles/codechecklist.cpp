@@ -90,11 +90,11 @@ bool writeCheckList(App& app, RtfRun& run, const GroupList& checked) {
 }  // namespace
 
 void OhUpdateLijst(App& app) {
-    (void)app.db.select(kRasArea);
+    (void)app.db.select(kRasArea);  // an area number is always selectable
     BEELDSCHERM(app, "Controlelijst", DBFBESTANDNAAM(app, false));
     if (!useShowTable(app, kRasArea, false, 5, 1)) return;
     if (!useShowTable(app, kGroepArea, false, 5, 1)) return;
-    (void)app.db.select(kRasArea);
+    (void)app.db.select(kRasArea);  // an area number is always selectable
     InputScreen screen(app, "Controlelijst", DBFBESTANDNAAM(app, false));
     screen.explain(5, {{7, "Dit is een controlelijst waarop de rassen worden vermeld, waarvan"},
                        {8, "de groepcodes voor de puntenkeuring niet meer aanwezig zijn."}});
@@ -110,11 +110,11 @@ void OhUpdateLijst(App& app) {
     run.cBestand = "Stamgegevens controlelijst rassen met foute groepcode";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     if (!writeCheckList(app, run, GroupList::parse(groups.text()))) {
-        (void)FCLOSE(app, run);
+        (void)FCLOSE(app, run);  // a read error was told; the close tells that the document was not made
         DBUNLOCKALL(app);
         return;
     }
-    (void)finishDocument(app, run);
+    (void)finishDocument(app, run);  // tells when the document was not made
     DBUNLOCKALL(app);
 }
 

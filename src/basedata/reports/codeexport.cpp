@@ -16,6 +16,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
@@ -113,9 +114,10 @@ void OHde(App& app) {
     }
     if (withNote == Session::ja) run.takes = [](const WorkArea& a) { return !AllTrim(a.text("NOTITIE")).empty(); };
     area.clearFilter();
-    if (!area.setOrder(1).ok()) return;  // the code order is opened with every code table
+    if (const Status s = area.setOrder(kCodeOrder); !s.ok()) return reportShowTableFailure(app, table, s);
+    // The export tells its failures and the workbook it made.
     (void)runExport(app, run, area, [byGroup](const WorkArea& a) { return byGroup ? Left(a.text(1), 2) : a.text(2); });
-    (void)app.db.select(table);
+    (void)app.db.select(table);  // back to the code table of the menu; an area number is always selectable
 }
 
 }  // namespace zandor

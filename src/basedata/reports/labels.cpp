@@ -17,6 +17,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -144,10 +145,13 @@ void OHdw(App& app) {
     walk.progress = [](const WorkArea& a) { return JUSTLEFT(a.text(1)) + " " + a.text(2); };
     walk.record = [&](const WorkArea& a) { return sheet.add(labelText(app, a, byCode)); };
     walk.end = [&sheet] { return sheet.end(); };
-    if (!area.setOrder(byCode ? 1 : 2).ok() || !sheet.begin()) {
+    if (const Status s = area.setOrder(byCode ? kCodeOrder : kNameOrder); !s.ok()) {
+        reportShowTableFailure(app, area.number(), s);
+        run.abandon();
+    } else if (!sheet.begin()) {
         (void)FCLOSE(app, run);  // tells that the document was not made
     } else if (basedatareports::walkDocument(app, run, area, walk)) {
-        (void)area.setOrder(1);
+        if (const Status back = area.setOrder(kCodeOrder); !back.ok()) reportShowTableFailure(app, area.number(), back);
     }
     DBUNLOCKALL(app);
 }

@@ -18,6 +18,7 @@
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -57,7 +58,7 @@ bool readMailForm(App& app, MailChoice& c) {
 
 // The addresses in code order, each followed by "; ", in one paragraph.
 void mailDocument(App& app, WorkArea& area, const MailChoice& choice) {
-    if (!area.setOrder(1).ok()) return;  // the code order is opened with every code table
+    if (const Status s = area.setOrder(kCodeOrder); !s.ok()) return reportShowTableFailure(app, area.number(), s);
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(app, "e-mailadressen");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
@@ -69,7 +70,7 @@ void mailDocument(App& app, WorkArea& area, const MailChoice& choice) {
     walk.progress = [](const WorkArea& a) { return JUSTLEFT(a.text(1)) + " " + a.text("NAAM"); };
     walk.record = [&run](const WorkArea& a) { return run.RTFWRITE(RTFCONVERT(AllTrim(a.text("EMAIL")) + "; ")); };
     walk.end = [&] { return run.RTFWRITE(app.rtf.rtf_enddoc); };
-    (void)basedatareports::walkDocument(app, run, area, walk);
+    (void)basedatareports::walkDocument(app, run, area, walk);  // the walk tells its failures
 }
 
 // Code, whole name and address of each, in the table's order.
@@ -81,6 +82,7 @@ void mailWorkbook(App& app, WorkArea& area, const MailChoice& choice) {
     run.column({"NAAM", 'C', nameWidth}, "Naam", [](const WorkArea& a) { return Value(a.text("NAAM")); });
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });
     run.takes = [&choice](const WorkArea& a) { return choice.takes(a); };
+    // The export tells its failures and the workbook it made.
     (void)runExport(app, run, area, [](const WorkArea& a) { return JUSTLEFT(a.text(1)) + " " + a.text("NAAM"); });
 }
 
@@ -95,7 +97,7 @@ void OHdm(App& app) {
     if (choice.target == "W") mailDocument(app, area, choice);
     else mailWorkbook(app, area, choice);
     DBUNLOCKALL(app);
-    (void)app.db.select(table);
+    (void)app.db.select(table);  // back to the code table of the menu; an area number is always selectable
 }
 
 }  // namespace zandor

@@ -14,6 +14,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 
@@ -121,7 +122,8 @@ void OHda(App& app) {
     ListScope scope(app, area);
     RtfRun run;
     run.cBestand = basedatareports::outputTitle(app, "overzicht");
-    if (!area.setOrder(choice.order == "C" ? 1 : 2).ok()) return;  // both orders are opened with the table
+    if (const Status s = area.setOrder(choice.order == "C" ? kCodeOrder : kNameOrder); !s.ok())
+        return reportShowTableFailure(app, table, s);
     if (basedatareports::groupCoded(table) && choice.groups == "E") {
         const std::string group = AllTrim(choice.group);
         area.setFilter({"LEFT(" + area.fieldName(1) + ",2) = \"" + group + "\"",
@@ -132,6 +134,7 @@ void OHda(App& app) {
         (void)FCLOSE(app, run);  // tells that the document was not made
         return;
     }
+    // Both lists tell their failures (a read error, the document not made).
     if (basedatareports::groupCoded(table)) (void)basedatareports::writeGroupCodeList(app, run, area, choice);
     else (void)basedatareports::writeOtherList(app, run, area, choice);
 }

@@ -101,7 +101,7 @@ void OtherDataWindow::layout() {
     }, "een bedrag"));
     bedrag_->readOnlyWhen([this] { return el(*geld_) == Session::ja; });
     club_ = &form_.add(10, 38, std::string(), "@K 9999", Check([this](Field& f) {
-        return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubCode(f.text()), 1, 10, 43, 4);
+        return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubCode(f.text()), kCodeOrder, 10, 43, 4);
     }, "leeg of een vereniging"));
     form_.onSearch(form_.numberOf(*club_), [this](int order) {
         std::string target = el(*club_);
@@ -132,7 +132,7 @@ void OtherDataWindow::load() {
 void OtherDataWindow::paintNames() {
     ZOEKINARRAY(app_, "aDiergroep", twoDigits(el(*groep_)), 4, 43, 4);
     ZOEKINARRAY(app_, "aEpSoort", el(*soort_), 5, 43, 4);
-    ZOEKINDBF(app_, kSpcArea, 2, clubCode(el(*club_)), 1, 10, 43, 4);
+    ZOEKINDBF(app_, kSpcArea, 2, clubCode(el(*club_)), kCodeOrder, 10, 43, 4);
     KLEUR(app_, 1);
 }
 

@@ -96,7 +96,7 @@ void DirectEntry::EPccAltToetsEditOverigEPI() {
     Field& amount = other.add(7, 37, data_.bedrag, "9999.99", Check([](Field& f) { return !f.money().isZero(); }, "een bedrag"))
         .readOnlyWhen([&geld] { return geld.text() != Session::nee; });
     Field& club = other.add(8, 37, data_.speccd, "@K 9999", Check([this](Field& f) {
-        return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubKey(f.text()), 1, 8, 42, 4, 26);
+        return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, clubKey(f.text()), kCodeOrder, 8, 42, 4, 26);
     }, "leeg of de code van een vereniging, F4/F6 = zoeken"));
     other.onSearch(other.numberOf(club), [&](int order) {
         std::string target = club.text();

@@ -75,7 +75,7 @@ PredicatePrizeScreen::PredicatePrizeScreen(App& app, const PredicatePrizeRun& ru
     judge_ = &form.add(run.judgeRow, 50, Space(4), "@K! 9999", Check([this](Field& f) {
         if (tableIsEmpty(app_, kKeurmArea)) return f.refuse(emptyTableText("keurmeesters", "Keurmeesters"));
         return !f.trimmed().empty() &&
-               ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, run_.judgeRow, kPredicateNameCol, 4, 23);
+               ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, run_.judgeRow, kPredicateNameCol, 4, 23);
     }, "de code van een keurmeester, F4/F6 = zoeken"));
     form.onSearch(form.numberOf(*judge_), [this](int order) {
         std::string code = judge_->text();

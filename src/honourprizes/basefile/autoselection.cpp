@@ -77,7 +77,7 @@ void AutoSelection::addCriterion(const Section& s, int row) {
     Check check;
     if (s.key == 'V') {
         check = Check([this, row](Field& f) {
-            return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), 1, row, 56, 4);
+            return f.trimmed().empty() || ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, row, 56, 4);
         }, "leeg of een vereniging");
         form_.onSearch(form_.numberOf(code), [this, &code](int order) {
             std::string target = code.text();

@@ -54,7 +54,7 @@ std::string chooseJudge(App& app, const std::string& proposed,
         if (f.trimmed().empty()) return false;
         if (tableIsEmpty(app, kKeurmArea))
             return f.refuse(emptyTableText("keurmeesters", "Basisgegevens, keurmeesters"));
-        return ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, 1, 28, 4);
+        return ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 1, 28, 4);
     }, texts.accepts));
     form.onSearch(1, [&app, &code](int order) {
         std::string target = code.text();

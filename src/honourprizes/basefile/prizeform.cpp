@@ -132,7 +132,7 @@ void PrizeForm::layout() {
         if (f.trimmed().empty()) return true;
         if (tableIsEmpty(app_, kSpcArea))
             return f.refuse(emptyTableText("verenigingen", "Rassen, kleuren, klassen, verenigingen etc."));
-        return ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), 1, 18, 45, 4);
+        return ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 18, 45, 4);
     }, "leeg of een vereniging"));
     form_.prepareField = [this](Field&) {
         Screen& screen = app_.con.screen();
@@ -198,7 +198,7 @@ void PrizeForm::paintValues() {
     ZOEKINARRAY(app_, "aDiergroep", textOf(group_), 11, 45, 4);
     ZOEKINARRAY(app_, "aEpSoort", textOf(kind_), 12, 45, 4);
     if (Empty(textOf(club_))) screen.say(18, 45, Space(23));
-    else ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(club_->trimmed(), 4), 1, 18, 45, 4);
+    else ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(club_->trimmed(), 4), kCodeOrder, 18, 45, 4);
     KLEUR(app_, 1);
 }
 

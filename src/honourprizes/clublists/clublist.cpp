@@ -14,8 +14,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kByClubGroupCode = 18;  // the temporary order of the club lists
-
 bool readClubListForm(App& app, ClubChoice& choice) {
     InputScreen screen(app, "Lijsten verenigingen", "Overzichten toegekende prijzen");
     clubInformation(screen);
@@ -42,7 +40,7 @@ void EPedb(App& app) {
     // The club's name as a plain part of the file name.
     if (!Empty(choice.club)) title += " - " + AllTrim(relatedFieldText(app, kSpcArea, 1, "SPECCD", choice.club, "NAAM"));
     AwardedListRun run(app, title);
-    if (!run.open(kByClubGroupCode, clubFilter(choice))) return;
+    if (!run.open(kEpiTempByClubGroupCode, clubFilter(choice))) return;
     ClubWriter writer(app, choice, app.rtf.rtf_regel, true);
     if (!run.write(writer.documentStart())) return;
     const ClubWalk walk{[&run](std::string_view text) { return run.write(text); },

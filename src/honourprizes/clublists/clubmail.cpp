@@ -23,7 +23,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kMailByClubGroupCode = 18;
 const char* const kClubAttachment = "Opgave ereprijzen.rtf";
 
 struct ClubMail {
@@ -74,7 +73,7 @@ std::string clubMailBody(const App& app, const ClubMail& club, const std::string
 // written whole before it are in `mails`.
 bool writeClubLists(App& app, const ClubChoice& choice, const MailFolder& folder, std::vector<ClubMail>& mails) {
     WorkArea& epi = app.db.area(kEpiArea);
-    Status read = useTemporaryEpiOrder(app, kMailByClubGroupCode);
+    Status read = useTemporaryEpiOrder(app, kEpiTempByClubGroupCode);
     if (!read.ok()) {
         reportShowTableFailure(app, kEpiArea, read);
         return false;
@@ -107,7 +106,7 @@ bool writeClubLists(App& app, const ClubChoice& choice, const MailFolder& folder
         if (mail.attachment.empty() || !PREPAIRRTFBESTAND(app, out)) return false;  // told there
         if (!out.RTFWRITE(writer.documentStart()) || !writer.club(walk) || !out.RTFWRITE(app.rtf.rtf_enddoc)) {
             out.abandon();
-            (void)FCLOSE(app, out);
+            (void)FCLOSE(app, out);  // tells that the attachment was not made
             return false;
         }
         if (!FCLOSE(app, out)) return false;  // told
@@ -143,6 +142,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     const std::string subject = "Opgave ereprijzen " + app.show.mm_cShowNaam;
     for (const ClubMail& mail : mails) {
         run.beforeMail();
+        // A mail that is refused is remembered by the run and told in its report below.
         (void)run.send(mail.address, subject, clubMailBody(app, mail, answers.message), mail.attachment, mail.name);
         run.afterMail();
     }

@@ -15,9 +15,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kByCode = 19;
-constexpr int kByGroupAndCode = 44;
-
 // The counts of a line: handed out by the show (Ja, Nee), filled in (Ja, Nee). Only the rows
 // the judges may award count.
 struct EnteredCounts {
@@ -151,7 +148,7 @@ void EPeg(App& app) {
     const std::optional<std::string> list =
         which.text() == "E" ? std::optional(cleanedGroupList(groups)) : std::nullopt;
     AwardedListRun run(app, "EP Controlelijst na invoeren EP");
-    if (!run.open(byGroup ? kByGroupAndCode : kByCode, selectionFilter({.awardedOnly = false, .groups = list}))) return;
+    if (!run.open(byGroup ? kEpiTempByGroupCodeMoney : kEpiTempByCodeGroupMoney, selectionFilter({.awardedOnly = false, .groups = list}))) return;
     ControlWriter(run, byGroup, list).write();
 }
 

@@ -83,7 +83,8 @@ Check knownCode(App& app, int area, int row, int col, bool blankAllowed, const s
     return {[&app, area, row, col, blankAllowed, many](Field& f) {
                 if (Empty(f.text())) return blankAllowed;
                 if (tableIsEmpty(app, area)) return f.refuse(emptyTableText(many, "Basisgegevens"));
-                return ZOEKINDBF(app, area, 2, storedCode(f.text()), 1, row, col, 4);
+                const int byCode = area == kInzArea ? kInzByCode : kCodeOrder;
+                return ZOEKINDBF(app, area, 2, storedCode(f.text()), byCode, row, col, 4);
             },
             accepts};
 }

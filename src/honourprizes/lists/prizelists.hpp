@@ -43,6 +43,12 @@ void closeListRun(App& app, RtfRun& run, int area);
 // makes it the controlling order. EPI is selected afterwards.
 [[nodiscard]] Status useTemporaryEpiOrder(App& app, int type, const TempIndexOptions& options = {});
 
+// The temporary orders of EPI the lists and runs build, by their INDEXTIJDELIJK type.
+constexpr int kEpiTempByExhibitorName = 14;     // exhibitor's name (INZ), exhibitor code, prize code
+constexpr int kEpiTempByClubGroupCode = 18;     // club, animal group, prize code
+constexpr int kEpiTempByCodeGroupMoney = 19;    // prize code, animal group, money
+constexpr int kEpiTempByGroupCodeMoney = 44;    // animal group, prize code, money
+
 // The field of an animal-group list at row, col: 55 characters, in capitals as a whole,
 // starting as "L," and the user's default groups. Accepted: "L" (the prizes without a group)
 // and group numbers of one or two digits, separated by commas, at least one of them; a list

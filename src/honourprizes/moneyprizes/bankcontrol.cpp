@@ -156,7 +156,7 @@ void EPecb(App& app) {
         return;
     }
     statusLine(app, Session::cTekstAfbreken);
-    const Status s = order.text() == "N" ? useTemporaryEpiOrder(app, 14) : app.db.area(kEpiArea).setOrder(kEpiByExhibitor);
+    const Status s = order.text() == "N" ? useTemporaryEpiOrder(app, kEpiTempByExhibitorName) : app.db.area(kEpiArea).setOrder(kEpiByExhibitor);
     if (s.ok()) {
         WorkArea& epi = app.db.area(kEpiArea);
         epi.clearFilter();

@@ -138,7 +138,7 @@ void EPebc(App& app) {
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     statusLine(app, Session::cTekstAfbreken);
     const bool byGroup = order.text() == "E";
-    const Status s = useTemporaryEpiOrder(app, byGroup ? 44 : 19);
+    const Status s = useTemporaryEpiOrder(app, byGroup ? kEpiTempByGroupCodeMoney : kEpiTempByCodeGroupMoney);
     if (s.ok()) {
         app.db.area(kEpiArea).setFilter(payableFilter(which.text() == "E" ? std::optional<std::string>(list) : std::nullopt));
         if (writeMoneyCounts(app, run, byGroup, list)) finishDocument(app, run);  // a failure is told there

@@ -48,7 +48,7 @@ void EPecc(App& app) {
                [&app](const WorkArea& a) { return Value(paymentDescription(app, a)); });
     run.takes = [](const WorkArea& a) { return isToBePaid(a) && !paymentRefusal(a, a.database().area(kInzArea)); };
 
-    const Status s = order.text() == "N" ? useTemporaryEpiOrder(app, 14) : epi.setOrder(kEpiByExhibitor);
+    const Status s = order.text() == "N" ? useTemporaryEpiOrder(app, kEpiTempByExhibitorName) : epi.setOrder(kEpiByExhibitor);
     if (!s.ok()) {
         reportShowTableFailure(app, kEpiArea, s);
     } else {

@@ -288,7 +288,7 @@ void EPecd(App& app) {
     ShowRun journal(app, kTransferRunTitle);
     if (!journal.began().ok()) return tellMarksNotStored(app, journal.began());
     if (!LOCKFILE(app, epi, 3)) {  // told by the lock, naming the table
-        (void)journal.finish(Status());
+        (void)journal.finish(Status());  // nothing was changed, so nothing can be put back
         return;
     }
     bool finished = false;

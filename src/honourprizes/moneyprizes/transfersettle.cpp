@@ -63,6 +63,7 @@ void settleLeftTransferFiles(App& app) {
             for (const std::string& name : left) {
                 const Status done = settleLeftSepaFile(folder, name, app.db.io(),
                                                        [&epi](const std::string& xml) { return transferPrizesMarked(epi, xml); });
+                // The file stays where it is and is settled by the next transfer run; the log keeps why.
                 if (!done.ok())
                     (void)logError(app, "Uitbetalingsbestand " + folder + sepaSettledName(name, "Betalingen") + ": " +
                                             done.message());

@@ -141,7 +141,7 @@ void AssignForm::layout() {
         consultationJudges_[i] = &form_.add(kFirstPrizeRow, kConsultationCol + 5 * static_cast<int>(i), std::string(), "@K 9999",
                                             Check([this, nameRow](Field& f) {
             if (f.trimmed().empty()) return true;
-            return ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), 1, nameRow, 57, 4);
+            return ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, nameRow, 57, 4);
         }, "leeg of een keurmeester")).readOnlyWhen([this] { return is(consultation_, Session::ja); });
     }
     group_ = &form_.add(19, 20, std::string(), "@K 99", Check([this](Field& f) {
@@ -161,7 +161,7 @@ void AssignForm::layout() {
         if (f.trimmed().empty()) return true;
         if (tableIsEmpty(app_, kSpcArea))
             return f.refuse(emptyTableText("verenigingen", "Rassen, kleuren, klassen, verenigingen etc."));
-        return ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), 1, 20, 50, 4);
+        return ZOEKINDBF(app_, kSpcArea, 2, PADLEFT(f.trimmed(), 4), kCodeOrder, 20, 50, 4);
     }, "leeg of een vereniging"));
 
     // Leaving "Overleg" with N empties the consultation judges.
@@ -250,7 +250,7 @@ void AssignForm::EPbaDisplay() {
         screen.clearRect(top, 56, bottom, 79);
     KLEUR(app_, 4);
     screen.say(4, 57, PADRIGHT(JUSTLEFT(judge_), 23));
-    ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(AllTrim(judge_), 4), 1, 5, 57, 4);
+    ZOEKINDBF(app_, kKeurmArea, 2, PADLEFT(AllTrim(judge_), 4), kCodeOrder, 5, 57, 4);
     for (Field* judge : consultationJudges_) set(judge, JUSTLEFT(textOf(judge)));
     form_.paintValues();
     ZOEKINARRAY(app_, "aDiergroep", textOf(group_), 13, 57, 4);
@@ -258,7 +258,7 @@ void AssignForm::EPbaDisplay() {
     for (std::size_t i = 0; i < kConsultationJudges; ++i) {
         const Field* judge = consultationJudges_[i];
         if (!Empty(judge->text()))
-            ZOEKINDBF(app_, kKeurmArea, 2, judgeCode(judge), 1, kConsultationNameRow + static_cast<int>(i), 57, 4);
+            ZOEKINDBF(app_, kKeurmArea, 2, judgeCode(judge), kCodeOrder, kConsultationNameRow + static_cast<int>(i), 57, 4);
     }
     KLEUR(app_, 1);
 }

@@ -77,12 +77,15 @@ public:
         // for as long as the list is written.
         if (!app_.db.area(kLandArea).used()) {
             const int selected = app_.db.current().number();
-            openedCountries_ = openShowTable(app_, kLandArea, false, 5, 1).ok();
-            (void)app_.db.select(selected);
+            const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
+            openedCountries_ = opened.ok();
+            // Without the countries every section is in Dutch; the user hears why.
+            if (!openedCountries_) reportShowTableFailure(app_, kLandArea, opened);
+            (void)app_.db.select(selected);  // an area number is always selectable
         }
     }
     ~IssueWriter() {
-        if (openedCountries_) (void)app_.db.closeArea(kLandArea);
+        if (openedCountries_) (void)app_.db.closeArea(kLandArea);  // only read: closing it writes nothing
     }
     IssueWriter(const IssueWriter&) = delete;
     IssueWriter& operator=(const IssueWriter&) = delete;

@@ -29,9 +29,9 @@ std::string consultedJudge(App& app, const WorkArea& epi, int i) {
     WorkArea& keurm = app.db.area(kKeurmArea);
     const std::uint32_t at = keurm.recNo();
     const int selected = app.db.selected();
-    const bool found = ZOEKINDBF(app, kKeurmArea, 2, code, 1);
+    const bool found = ZOEKINDBF(app, kKeurmArea, 2, code, kCodeOrder);
     (void)keurm.goTo(at);  // the row's own judge again; a failure shows at the next row's read
-    (void)app.db.select(selected);
+    (void)app.db.select(selected);  // an area number is always selectable
     return found ? code : std::string();
 }
 

@@ -207,7 +207,7 @@ void EPebf(App& app) {
     if (!read.ok()) {
         reportReadFailure(app, read);
         run.abandon();
-        (void)FCLOSE(app, run);
+        (void)FCLOSE(app, run);  // the read error was told; the close tells that the document was not made
     } else if (written && finishDocument(app, run) && stopped) {
         MEDEDELING(app, "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
                    "Attentie");

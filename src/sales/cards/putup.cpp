@@ -82,7 +82,7 @@ public:
         if (!opened_) reportShowTableFailure(app, kCatCodeArea, s);
     }
     ~EntryNumberingOpen() {
-        if (opened_) (void)app_.db.closeArea(kCatCodeArea);
+        if (opened_) (void)app_.db.closeArea(kCatCodeArea);  // every save committed and told its own result
     }
     EntryNumberingOpen(const EntryNumberingOpen&) = delete;
     EntryNumberingOpen& operator=(const EntryNumberingOpen&) = delete;

@@ -88,7 +88,7 @@ std::optional<PutUpChoice> askPutUpChoice(App& app, const PutUpListKind& kind) {
         screen.status(Session::cTekstPagedown);
         Field& all = screen.field(10, 65, std::string("A"), "!", oneOf("AE"));
         Field& one = screen.field(12, 65, Space(5), "@K 99999", {[&app](Field& f) {
-            return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), 1, 13, 45, 4)) ||
+            return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 13, 45, 4)) ||
                    f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
         }});
         one.readOnlyWhen([allField = &all] { return allField->text() == "E"; });

@@ -159,7 +159,7 @@ void TThabSub(App& app, SaleLabelKind kind) {
     if (!choice) return;  // nothing locked, nothing written
     WorkArea& vrk = app.db.area(kVrkArea);
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kVrkArea);
+    (void)app.db.select(kVrkArea);  // an area number is always selectable
     // The sales table stays as it is while the labels are made, whatever the personal setting.
     if (!LOCKFILE(app, vrk, 5)) return;
     RtfRun out;
@@ -179,7 +179,10 @@ void TThabSub(App& app, SaleLabelKind kind) {
         else end = writeSaleLabels(app, out, kind, *choice);
     }
     endManualRun(app, out, end, "de etiketten");
-    (void)vrk.setOrder(kVrkByCage);  // the labels leave the sales table in cage order
+    // The labels leave the sales table in cage order; a failure to get there that the run has
+    // not told already is told now.
+    if (const Status s = vrk.setOrder(kVrkByCage); !s.ok() && end.kind != ManualRunEnd::readFailed)
+        reportShowTableFailure(app, kVrkArea, s);
 }
 
 }  // namespace

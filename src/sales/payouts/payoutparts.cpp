@@ -94,7 +94,7 @@ Check groupListCheck() {
 
 Field& exhibitorField(App& app, InputScreen& screen, int row, int col, int nameRow, int nameCol) {
     Field& code = screen.field(row, col, std::string(5, ' '), "@K 99999", Check([&app, nameRow, nameCol](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), 1, nameRow, nameCol, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, nameRow, nameCol, 4)) ||
                f.refuse("de code van een bestaande inzender (F4/F6=Zoeken)");
     }));
     Form& form = screen.form();

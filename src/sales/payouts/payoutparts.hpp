@@ -90,9 +90,12 @@ std::optional<SoldChoice> askSoldChoice(App& app, std::string_view title, std::s
 bool soldInChoice(const App& app, const SoldChoice& choice);
 // VRK in its own index order `order`, at its top. Failures are told; false then.
 bool useVrkOrder(App& app, int order);
-// VRK selected in the temporary order `type` (31 date, cash desk, group; 32 cash desk, date,
-// group; 48 group), at its first record, the order's file in `file`; CAT in cage order.
-// Failures are told; false then.
+// The temporary orders of VRK the overviews of numbers sold build, by their INDEXTIJDELIJK type.
+constexpr int kVrkTempByDateDeskGroup = 31;  // sale date, cash desk, animal group, cage
+constexpr int kVrkTempByDeskDateGroup = 32;  // cash desk, sale date, animal group, cage
+constexpr int kVrkTempByGroup = 48;          // animal group, cage
+// VRK selected in the temporary order `type` (one of the three above), at its first record,
+// the order's file in `file`; CAT in cage order. Failures are told; false then.
 bool useSoldOrder(App& app, int type, std::string& file);
 
 // Reads the screen until the user confirms "Zijn deze gegevens juist"; false after Esc.

@@ -199,7 +199,9 @@ void TThveb(App& app) {
     const std::optional<payouts::SoldChoice> choice = payouts::askSoldChoice(
         app, "Totaaloverzicht verkoop", "DKG", "Op volgorde van (D)atum, (K)assa of (G)een subtotalen");
     if (!choice) return;
-    const int type = choice->order == 'D' ? 31 : choice->order == 'K' ? 32 : 48;
+    const int type = choice->order == 'D'   ? payouts::kVrkTempByDateDeskGroup
+                     : choice->order == 'K' ? payouts::kVrkTempByDeskDateGroup
+                                            : payouts::kVrkTempByGroup;
     SoldTotals totals(app, *choice);
     payouts::runList(app, {"Verkoop Totaaloverzicht verkocht",
                            [&app, type](std::string& file) { return payouts::useSoldOrder(app, type, file); },

@@ -166,7 +166,7 @@ void tthvec(App& app) {
         payouts::askSoldChoice(app, "Gespecificeerd overzicht", "DK", "Op volgorde van (D)atum of (K)assa");
     if (!choice) return;
     SoldNumbersList list(app, *choice);
-    const int type = choice->order == 'D' ? 31 : 32;
+    const int type = choice->order == 'D' ? payouts::kVrkTempByDateDeskGroup : payouts::kVrkTempByDeskDateGroup;
     payouts::runList(app, {"Verkoop Totaaloverzicht verkocht met specificatie",
                            [&app, type](std::string& file) { return payouts::useSoldOrder(app, type, file); },
                            [&] { return payouts::documentStart(app, true, 567, 567, 567, 1130) + list.pageHeader(); },

@@ -1,6 +1,10 @@
 // The prize issue list: a section per exhibitor in his language, his prizes the show hands out,
 // his money total and the account it is paid to, and with cash payment the closing page.
+#include <filesystem>
+
+#include "platform/zandor/tablekit/schema.hpp"
 #include "support/libreoffice.hpp"
+#include "support/screen_picture.hpp"
 #include "winners_fixture.hpp"
 
 namespace zandor::prizetest {
@@ -119,6 +123,24 @@ TEST_F(IssueList, CashPaymentForAllEndsWithTheClosingPage) {
     EXPECT_THAT(doc.substr(closing), HasSubstr("Alle diergroepen en bonden"));
     EXPECT_THAT(doc.substr(closing), HasSubstr("Totaal geldprijzen: \\'80 24.75"));
     EXPECT_THAT(doc.substr(closing), HasSubstr("Afgedrukt op: 16-12-26 10:00:00"));
+}
+
+// Without the countries table the list is still made, every section in Dutch, and the user is
+// told which table could not be opened.
+TEST_F(IssueList, MissingCountriesAreToldAndTheSectionsAreInDutch) {
+    ASSERT_TRUE(std::filesystem::remove(DBFBESTAND(app(), kLandArea)));
+    con().keys({Key::Enter});
+    enter("I");
+    con().keys({Key::Enter, Key::PgDn});
+    acceptAndFinish();
+    con().keys({Key::Enter});  // the message about the countries
+    EPeba(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    const std::string doc = document(kIssueTitle);
+    EXPECT_NE(testsupport::firstScreenWith(con().shown(), "kan niet worden geopend"), std::string());
+    const auto parts = sections(doc);
+    ASSERT_EQ(parts.size(), 4u) << doc;
+    for (const std::string& part : parts) EXPECT_THAT(part, HasSubstr("Uitgiftelijst prijzen Kleindiershow 2026"));
 }
 
 TEST_F(IssueList, OpensInAWordProcessorAsTyped) {
