@@ -16,13 +16,14 @@ struct ForeignIndex {
     bool descending = false;
     std::string forCondition;
     unsigned counter = 41;
+    unsigned signature = 6;  // other tools add 1 for an index with a FOR condition
 
     std::string bytes() const {
         std::string b(2048, '\0');
         const unsigned item = keyLength + 8;
         unsigned max = 1022 / (item + 2) - 1;
         max -= max % 2;
-        put16(b, 0, 6);
+        put16(b, 0, signature);
         put16(b, 2, counter);
         put32(b, 4, 1024);
         put16(b, 12, item);
@@ -104,7 +105,10 @@ TEST_F(NtxFormat, ForeignIndexesAreCheckedKeyByKeyAndRebuiltWithANotice) {
         {"ascending, in byte order", {.entries = ours}, nullptr},
         {"descending", {.entries = reversed, .descending = true}, "had een andere definitie (aflopend)"},
         {"with a FOR condition", {.entries = ours, .forCondition = "actief"},
-         "had een andere definitie (met een FOR-voorwaarde)"},
+         "had een andere definitie (met de FOR-voorwaarde \"actief\")"},
+        {"with a FOR condition and its flag in the signature",
+         {.entries = {{"EA", 1}, {"F", 4}, {kE + "B", 2}}, .forCondition = "code <> \"EC\"", .signature = 7},
+         "had een andere definitie (met de FOR-voorwaarde \"code <> \"EC\"\")"},
         {"another key", {.keyText = "Upper(code)", .entries = ours}, "had een andere definitie (een andere sleutel)"},
         {"sorted with \"É\" next to \"E\"", {.entries = {{"EA", 1}, {kE + "B", 2}, {"EC", 3}, {"F", 4}}},
          "had een andere sorteervolgorde"},

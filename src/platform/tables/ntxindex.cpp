@@ -12,6 +12,10 @@ namespace zandor {
 namespace {
 
 constexpr int kSignature = 6;
+// Other tools add flags to the signature; the one for an index with a FOR condition is read
+// (the condition itself lies at kForAt), so that such an index is told as one of another
+// definition instead of taken for a damaged file.
+constexpr int kForFlag = 0x0001;
 constexpr int kKeyTextSize = 256;
 constexpr int kMaxDepth = 64;  // deeper than any real tree: a cycle of pages
 // The header offsets this program writes (see the layout in ntxindex.hpp).
@@ -296,7 +300,8 @@ Status NtxIndex::trimCache() {
 
 Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
     auto bad = [&](const std::string& what) { return tableError(TableErrc::damaged, path_, "kop: " + what); };
-    if (le16(h + 0) != kSignature) return bad("byte 0, geen indexbestand");
+    const int signature = le16(h + 0);
+    if ((signature & ~kForFlag) != kSignature) return bad("byte 0, geen indexbestand");
     IndexShape shape;
     shape.keyLength = le16(h + 14);
     shape.decimals = le16(h + 16);

@@ -6,7 +6,7 @@
 // Header page (offset 0), little-endian:
 //
 //   offset size meaning
-//   0      2    signature: 6
+//   0      2    signature: 6 (other tools add 1 for an index with a FOR condition)
 //   2      2    update counter, raised on every change (invariant 7 of locks.hpp)
 //   4      4    offset of the root page
 //   8      4    offset of the first free page (0 = none); a free page holds the next one's

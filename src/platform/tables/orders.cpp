@@ -20,9 +20,9 @@ IndexShape shapeOf(const IndexDef& def) {
 // they are the same.
 std::string definitionDifference(const IndexShape& file, const IndexShape& own) {
     std::string parts;
-    auto add = [&](const char* part) { parts += (parts.empty() ? "" : ", ") + std::string(part); };
+    auto add = [&](const std::string& part) { parts += (parts.empty() ? "" : ", ") + part; };
     if (file.descending) add("aflopend");
-    if (!file.forCondition.empty()) add("met een FOR-voorwaarde");
+    if (!file.forCondition.empty()) add("met de FOR-voorwaarde \"" + file.forCondition + "\"");
     if (file.keyText != own.keyText || file.keyLength != own.keyLength || file.decimals != own.decimals)
         add("een andere sleutel");
     if (file.unique != own.unique) add(file.unique ? "uniek" : "niet uniek");
