@@ -181,7 +181,7 @@ Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& pa
             if (round == kRounds) return tableError(TableErrc::inUse, path, "het bestand wordt vervangen");
             continue;
         }
-        if (Status header = file->readHeader(); !header) return header;
+        if (Status header = file->readHeaderSettled(); !header) return header;
         return file;
     }
 }
@@ -259,18 +259,50 @@ Status DbfFile::readHeader() {
         return tableError(TableErrc::damaged, path_, "kop, byte 10: recordlengte " + std::to_string(recordLength_));
 
     // The records present must cover the header count (a lower count is an interrupted append).
-    const std::uint64_t present = (fileSize - static_cast<std::uint64_t>(headerLength_)) /
-                                  static_cast<std::uint64_t>(recordLength_);
-    if (count > present)
+    // Another xBase program writes the raised count before its new record, holding the new
+    // record's lock meanwhile: while it does, its append is under way, and the header is read
+    // again until the record is there.
+    std::uint64_t present = (fileSize - static_cast<std::uint64_t>(headerLength_)) /
+                            static_cast<std::uint64_t>(recordLength_);
+    if (count > present && !exclusive_) {
+        // The size was read before the header: the record may have come meanwhile.
+        auto now = io_.size(handle_);
+        if (!now) return now.status();
+        present = (now.value() - static_cast<std::uint64_t>(headerLength_)) / static_cast<std::uint64_t>(recordLength_);
+    }
+    if (count > present) {
+        if (othersAppendUnderWay(static_cast<std::uint32_t>(present) + 1, count)) return appendUnderWay();
         return tableError(TableErrc::damaged, path_,
                           "kop, byte 4: " + std::to_string(count) + " records, het bestand bevat er " +
                               std::to_string(present));
+    }
     count_ = count;
     countOnDisk_ = count;
     stamp_ = le64(head + kStampAt);
     stampKnown_ = true;
     checked_ = true;
     return {};
+}
+
+bool DbfFile::othersAppendUnderWay(std::uint32_t from, std::uint32_t to) {
+    if (exclusive_) return false;
+    for (std::uint32_t r = from; r <= to; ++r)
+        if (!lockedByOther(r)) return false;
+    return true;
+}
+
+Status DbfFile::appendUnderWay() {
+    return tableError(TableErrc::locked, path_, "een ander programma voegt toe");
+}
+
+Status DbfFile::readHeaderSettled() {
+    // An append of another program under way ends within moments: its record is written.
+    const auto deadline = io_.now() + std::chrono::seconds(locks::kOtherProgramWaitSeconds);
+    for (;;) {
+        Status s = readHeader();
+        if (s.code() != TableErrc::locked || io_.now() >= deadline) return s;
+        io_.sleepFor(kOtherProgramPause);
+    }
 }
 
 Status DbfFile::check() {
@@ -432,12 +464,29 @@ Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
     }
     std::fill_n(tags_.begin() + slot, n, 0);
     char* at = cache_.data() + static_cast<std::size_t>(slot) * length;
-    auto got = io_.read(handle_, offsetOf(recno), at, n * length);
-    if (!got) return got.status();
-    if (got.value() < length)
-        return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
-    for (std::uint32_t i = 0; i < n && (i + 1) * length <= got.value(); ++i) tags_[slot + i] = recno + i;
-    return copy(at);
+    // A record the header counts that is not there yet, or still a gap of zero bytes (no record
+    // starts with one), while another program holds its lock: that program's append is under
+    // way, and its record is read again once written.
+    const auto deadline = io_.now() + std::chrono::seconds(locks::kOtherProgramWaitSeconds);
+    for (;;) {
+        auto got = io_.read(handle_, offsetOf(recno), at, n * length);
+        if (!got) return got.status();
+        const bool whole = got.value() >= length;
+        if (whole && at[0] != '\0') {
+            for (std::uint32_t i = 0; i < n && (i + 1) * length <= got.value(); ++i) {
+                const char* next = at + static_cast<std::size_t>(i) * length;
+                if (i > 0 && next[0] == '\0') break;  // a record still to be written by another
+                tags_[slot + i] = recno + i;
+            }
+            return copy(at);
+        }
+        if (!othersAppendUnderWay(recno, recno)) {
+            if (whole) return copy(at);  // as it lies on the disk
+            return tableError(TableErrc::damaged, path_, "record " + std::to_string(recno) + " afgebroken");
+        }
+        if (io_.now() >= deadline) return appendUnderWay();
+        io_.sleepFor(kOtherProgramPause);
+    }
 }
 
 Status DbfFile::failed(Status status) {

@@ -168,6 +168,13 @@ public:
 private:
     DbfFile(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}
     Status readHeader();
+    // readHeader(), read again while another program's append is under way (its raised count
+    // written before its record), for up to kOtherProgramWaitSeconds.
+    Status readHeaderSettled();
+    // Whether records from..to are each locked by another: appends of another program whose
+    // records are still to be written. Never in exclusive use.
+    bool othersAppendUnderWay(std::uint32_t from, std::uint32_t to);
+    Status appendUnderWay();  // locked: "een ander programma voegt toe"
     Status writeCount();
     // Every write of the file goes this way (counted for writesInProcess()).
     Status writeAt(std::uint64_t offset, const void* bytes, std::size_t size);

@@ -143,6 +143,24 @@ Status WorkArea::entriesFor(const IndexDef& def, IndexSorter& sorter) {
 }
 
 Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared) {
+    // A shared index is rebuilt under its update locks, this program's and the other
+    // programs' (invariants 7, 12), from the records counted once they are held: a key put
+    // in meanwhile by another program, of a record it appended, would otherwise go with the
+    // old entries.
+    LatchHold update(shared && index ? &table_->latch() : nullptr, LockKind::write);
+    if (!update.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
+    if (shared && index) {
+        if (Status s = index->lockOtherUpdate(); !s) return s;
+    }
+    struct OthersBackIn {
+        NtxIndex* index;
+        ~OthersBackIn() {
+            if (index) index->unlockOtherUpdate();
+        }
+    } othersBackIn{shared && index ? index.get() : nullptr};
+    if (shared) {
+        if (Status s = table_->refreshCount(); !s) return s;
+    }
     // The entries are sorted in bounded memory, with a spill file beside the index.
     IndexSorter sorter(db_.io(), def.fileName + ".srt", def.keyLength);
     if (Status s = entriesFor(def, sorter); !s) return s;
@@ -187,9 +205,12 @@ Result<bool> WorkArea::orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex
     if (!update.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
     OtherProgramsOut othersOut(*index);
     if (!othersOut.status()) return othersOut.status();
+    // Every key in the index now belongs to a record the header counts: an appender writes
+    // the count before it puts the keys in.
+    if (Status s = table_->refreshCount(); !s) return s;
     const std::uint32_t savedRecno = recno_;
     const bool savedEof = eof_;
-    std::uint32_t covered = count;
+    std::uint32_t covered = table_->count();
     auto difference = foreignDifference(def, *index, covered);
     (void)(savedEof ? positionAtEof() : moveTo(savedRecno));  // difference tells of read trouble
     posKeyKnown_ = false;
