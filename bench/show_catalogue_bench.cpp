@@ -105,17 +105,23 @@ void menuAndModel1(benchmark::State& state) {
 void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { menuAndModel1(state); }
 BENCHMARK(BM_CatalogueMenuAndModel1ThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
-// The same, drawn on a real terminal.
+// The same, drawn on a real terminal: measured only when the benchmark runs in one.
 void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {
     if (!show().con.script().onTerminal(true)) {
-        state.SkipWithError("not in a terminal");
+        state.SkipWithError("the terminal could not be used");
         for (auto _ : state) {}
         return;
     }
     menuAndModel1(state);
     (void)show().con.script().onTerminal(false);
 }
-BENCHMARK(BM_CatalogueMenuAndModel1InATerminal)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+const bool inATerminal = [] {
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+        benchmark::RegisterBenchmark("BM_CatalogueMenuAndModel1InATerminal", BM_CatalogueMenuAndModel1InATerminal)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(bench::iterations(3));
+    return true;
+}();
 
 void BM_CatalogueShowGroupOrder(benchmark::State& state) {
     Show& s = show();

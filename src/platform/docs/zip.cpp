@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::uint64_t kFileTimeEpochOffset = 11644473600ULL;  // seconds 1601 -> 1970
 constexpr std::uint64_t kFileTimeSteps = 10000000ULL;           // 100 ns steps per second
+constexpr zip_uint32_t kFileCompressionLevel = 1;
 
 std::uint32_t clamp32(zip_uint64_t n) {
     return n > 0xFFFFFFFFULL ? 0xFFFFFFFFU : static_cast<std::uint32_t>(n);
@@ -191,6 +192,10 @@ bool TLtZip::AddFile(const std::string& cDstName, const std::string& cSrc) {
         zip_source_free(source);
         return recordFailure();
     }
+    // The fastest deflate level: tables of fixed-width records shrink nearly as well with it
+    // as with the default level, in a fraction of the time.
+    if (zip_set_file_compression(hZip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kFileCompressionLevel) != 0)
+        return recordFailure();
     zip_file_set_mtime(hZip, static_cast<zip_uint64_t>(index), st.st_mtime, 0);
     nLastError = 0;
     return true;
