@@ -3,6 +3,7 @@
 // form, the order of its steps, the normalisation of ring and ear marks, and the steps
 // themselves, which run as one journaled run over the show's tables.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,8 +62,34 @@ bool askImportOptions(App& app, ImportOptions& options);
 // ---- records ----------------------------------------------------------------------------
 
 // One record of a delivered file or of a show table: its fields by name, in capitals. Text as
-// stored (padded), amounts as Money, dates, logicals.
-using ImportRecord = std::map<std::string, Value, std::less<>>;
+// stored (padded), amounts as Money, dates, logicals. The fields lie in one vector sorted by
+// name, looked up as in a map: a delivery holds tens of thousands of records of some thirty
+// fields, read before anything changes, and a map's node per field would double its memory.
+class ImportRecord {
+public:
+    using Field = std::pair<std::string, Value>;
+    using iterator = std::vector<Field>::iterator;
+    using const_iterator = std::vector<Field>::const_iterator;
+
+    ImportRecord() = default;
+    // The fields as given, sorted by name; of a name given twice the first is kept.
+    explicit ImportRecord(std::vector<Field> fields);
+    ImportRecord(std::initializer_list<Field> fields) : ImportRecord(std::vector<Field>(fields)) {}
+
+    iterator begin() { return fields_.begin(); }
+    iterator end() { return fields_.end(); }
+    const_iterator begin() const { return fields_.begin(); }
+    const_iterator end() const { return fields_.end(); }
+    std::size_t size() const { return fields_.size(); }
+    // The field of that name, or end().
+    iterator find(std::string_view name);
+    const_iterator find(std::string_view name) const;
+    // The field of that name, added empty (a text) when the record lacks it.
+    Value& operator[](std::string_view name);
+
+private:
+    std::vector<Field> fields_;
+};
 
 // The text of a field of `record`; empty when the record lacks it.
 std::string recordText(const ImportRecord& record, std::string_view field);

@@ -1,4 +1,6 @@
 // Records of the delivered files and of the show's tables, read whole and written whole.
+#include <algorithm>
+
 #include "import/importsteps.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -46,14 +48,39 @@ std::string recordText(const ImportRecord& record, std::string_view field) {
     return {};
 }
 
+ImportRecord::ImportRecord(std::vector<Field> fields) : fields_(std::move(fields)) {
+    std::stable_sort(fields_.begin(), fields_.end(), [](const Field& a, const Field& b) { return a.first < b.first; });
+    fields_.erase(std::unique(fields_.begin(), fields_.end(), [](const Field& a, const Field& b) { return a.first == b.first; }),
+                  fields_.end());
+    fields_.shrink_to_fit();
+}
+
+ImportRecord::iterator ImportRecord::find(std::string_view name) {
+    auto at = std::lower_bound(fields_.begin(), fields_.end(), name,
+                               [](const Field& f, std::string_view n) { return std::string_view(f.first) < n; });
+    return at != fields_.end() && at->first == name ? at : fields_.end();
+}
+
+ImportRecord::const_iterator ImportRecord::find(std::string_view name) const {
+    return const_cast<ImportRecord&>(*this).find(name);
+}
+
+Value& ImportRecord::operator[](std::string_view name) {
+    auto at = std::lower_bound(fields_.begin(), fields_.end(), name,
+                               [](const Field& f, std::string_view n) { return std::string_view(f.first) < n; });
+    if (at == fields_.end() || at->first != name) at = fields_.insert(at, Field(std::string(name), std::string()));
+    return at->second;
+}
+
 ImportRecord readRecord(const WorkArea& area) {
-    ImportRecord record;
+    std::vector<ImportRecord::Field> fields;
+    fields.reserve(area.structure().size());
     int pos = 0;
     for (const FieldDef& f : area.structure()) {
         ++pos;
-        if (f.type != 'M') record.emplace(f.name, importFieldValue(area, f, pos));
+        if (f.type != 'M') fields.emplace_back(f.name, importFieldValue(area, f, pos));
     }
-    return record;
+    return ImportRecord(std::move(fields));
 }
 
 Result<std::vector<ImportRecord>> readAllRecords(WorkArea& area) {

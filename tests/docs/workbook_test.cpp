@@ -106,6 +106,33 @@ TEST(Workbook, ReadsInlineTextsAnd1904Dates) {
                                         "number 1234.500000", "text som", "<empty>"}));
 }
 
+// A sheet of a thousand rows is read in parts of a few hundred: every row, also those that
+// carry no number of their own, and those of a sheet written with a namespace prefix.
+TEST(Workbook, ReadsEveryRowOfALongSheet) {
+    std::string rows;
+    for (int r = 1; r <= 1000; ++r)
+        rows += r % 3 == 0 ? "<x:row><x:c><x:v>" + std::to_string(r) + "</x:v></x:c></x:row>"
+                           : R"(<x:row r=")" + std::to_string(r) + R"("><x:c r="B)" + std::to_string(r) + R"("><x:v>)" +
+                                 std::to_string(r) + "</x:v></x:c></x:row>";
+    rows += R"(<x:row r="1001"/>)";
+    const std::string sheet = R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+                              R"(<x:sheetData>)" + rows + "</x:sheetData></x:worksheet>";
+    std::string path = scratchFolder() + "lang.xlsx";
+    writeZip(path, {{"xl/workbook.xml", kWorkbook1904}, {"xl/_rels/workbook.xml.rels", kRels},
+                    {"xl/worksheets/data.xml", sheet}});
+    auto read = readWorkbook(path);
+    ASSERT_TRUE(read) << read.status().message();
+    auto cells = GETCELLDATAARRAY(read.value(), "A1:B1000");
+    ASSERT_EQ(cells.size(), 1000u);
+    for (int r = 1; r <= 1000; ++r) {
+        SCOPED_TRACE(r);
+        // A row without a number follows the one before; its cell without a reference is A.
+        const CellValue& v = cells[static_cast<std::size_t>(r - 1)][r % 3 == 0 ? 0 : 1];
+        ASSERT_TRUE(std::holds_alternative<double>(v));
+        EXPECT_EQ(std::get<double>(v), r);
+    }
+}
+
 TEST(Workbook, DamagedOrForeignFilesAreNoWorkbook) {
     std::string folder = scratchFolder();
     writeFile(folder + "text.xlsx", "just text");

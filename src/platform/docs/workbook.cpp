@@ -67,6 +67,49 @@ std::optional<std::string> readPart(zip_t* archive, const std::string& name) {
     return bytes;
 }
 
+// The rows of a worksheet's XML in parts of a few hundred rows, each part a "sheetData"
+// element of its own (with the sheet's namespace prefix), so that they are parsed one at a
+// time: the tree of a whole sheet of thousands of rows takes many times the memory of its
+// text. False when the sheet has no sheet data.
+bool sheetRowParts(std::string_view xml, std::vector<std::string>& parts) {
+    constexpr int kRowsPerPart = 400;
+    std::size_t name = xml.find("sheetData");
+    while (name != std::string_view::npos) {
+        std::size_t open = xml.rfind('<', name);
+        if (open != std::string_view::npos && xml.substr(open + 1, name - open - 1).find_first_of(" >/\"") == std::string_view::npos)
+            break;
+        name = xml.find("sheetData", name + 1);
+    }
+    if (name == std::string_view::npos) return false;
+    const std::size_t open = xml.rfind('<', name);
+    const std::string prefix(xml.substr(open + 1, name - open - 1));
+    const std::size_t openEnd = xml.find('>', name);
+    if (openEnd == std::string_view::npos) return false;
+    if (xml[openEnd - 1] == '/') return true;  // an empty sheet
+    const std::string closing = "</" + prefix + "sheetData>";
+    const std::size_t close = xml.find(closing, openEnd);
+    if (close == std::string_view::npos) return false;
+    const std::string_view body = xml.substr(openEnd + 1, close - openEnd - 1);
+    const std::string rowEnd = "</" + prefix + "row>";
+    const std::string opening = "<" + prefix + "sheetData>";
+    std::size_t from = 0;
+    while (from < body.size()) {
+        std::size_t to = from;
+        for (int n = 0; n < kRowsPerPart; ++n) {
+            const std::size_t end = body.find(rowEnd, to);
+            if (end == std::string_view::npos) {
+                to = body.size();
+                break;
+            }
+            to = end + rowEnd.size();
+        }
+        parts.push_back(opening);
+        parts.back().append(body.substr(from, to - from)).append(closing);
+        from = to;
+    }
+    return true;
+}
+
 // The local name of an element or attribute ("x:sheet" -> "sheet").
 std::string_view localName(const char* name) {
     std::string_view n(name);
@@ -363,61 +406,70 @@ DocResult<Sheet> readXlsx(const std::string& path) {
         }
     }
 
-    pugi::xml_document worksheet;
-    if (!parse(sheetPart, worksheet)) return notWorkbook(path, "het eerste blad ontbreekt");
+    std::optional<std::string> worksheet = readPart(archive.get(), sheetPart);
+    if (!worksheet) return notWorkbook(path, "het eerste blad ontbreekt");
+    std::vector<std::string> rowParts;
+    if (!sheetRowParts(*worksheet, rowParts)) return notWorkbook(path, "het eerste blad ontbreekt");
+    worksheet.reset();
     Sheet sheet;
     int rowNumber = 0;
-    for (auto row : child(child(worksheet, "worksheet"), "sheetData").children()) {
-        if (localName(row.name()) != "row") continue;
-        rowNumber = row.attribute("r") ? row.attribute("r").as_int() : rowNumber + 1;
-        if (rowNumber < 1 || rowNumber > kMaxRow) return notWorkbook(path, "onjuist rijnummer");
-        int column = 0;
-        for (auto c : row.children()) {
-            if (localName(c.name()) != "c") continue;
-            int r = rowNumber;
-            if (const char* ref = c.attribute("r").as_string(); *ref != '\0') {
-                if (!parseReference(ref, r, column)) {
-                    return notWorkbook(path, std::string("onjuiste celverwijzing ") + ref);
+    pugi::xml_document rows;
+    for (std::string& part : rowParts) {
+        if (!rows.load_buffer_inplace(part.data(), part.size())) return notWorkbook(path, "het eerste blad ontbreekt");
+        for (auto row : child(rows, "sheetData").children()) {
+            if (localName(row.name()) != "row") continue;
+            rowNumber = row.attribute("r") ? row.attribute("r").as_int() : rowNumber + 1;
+            if (rowNumber < 1 || rowNumber > kMaxRow) return notWorkbook(path, "onjuist rijnummer");
+            int column = 0;
+            for (auto c : row.children()) {
+                if (localName(c.name()) != "c") continue;
+                int r = rowNumber;
+                if (const char* ref = c.attribute("r").as_string(); *ref != '\0') {
+                    if (!parseReference(ref, r, column)) {
+                        return notWorkbook(path, std::string("onjuiste celverwijzing ") + ref);
+                    }
+                } else if (++column > kMaxColumn) {
+                    return notWorkbook(path, "te veel kolommen");
                 }
-            } else if (++column > kMaxColumn) {
-                return notWorkbook(path, "te veel kolommen");
-            }
-            std::string type = c.attribute("t").as_string();
-            std::string v = child(c, "v").text().get();
-            CellValue value;
-            if (type == "s") {
-                if (v.empty()) continue;
-                long index = std::strtol(v.c_str(), nullptr, 10);
-                if (index < 0 || static_cast<std::size_t>(index) >= shared.size()) {
-                    return notWorkbook(path, "onjuiste tekstverwijzing");
+                std::string type = c.attribute("t").as_string();
+                std::string v = child(c, "v").text().get();
+                CellValue value;
+                if (type == "s") {
+                    if (v.empty()) continue;
+                    long index = std::strtol(v.c_str(), nullptr, 10);
+                    if (index < 0 || static_cast<std::size_t>(index) >= shared.size()) {
+                        return notWorkbook(path, "onjuiste tekstverwijzing");
+                    }
+                    value = shared[static_cast<std::size_t>(index)];
+                } else if (type == "inlineStr") {
+                    value = utf8ToCp850(stringItemText(child(c, "is")));
+                } else if (type == "str" || type == "e") {
+                    value = utf8ToCp850(v);
+                } else if (type == "b") {
+                    if (!v.empty()) value = v == "1" || v == "true";
+                } else if (type == "d") {
+                    if (Date d = isoDate(v); !d.empty()) value = d;
+                } else if (!v.empty()) {
+                    std::optional<double> number = parseNumber(v);
+                    if (!number) return notWorkbook(path, "onjuist getal " + v);
+                    int style = c.attribute("s").as_int();
+                    bool isDate = style >= 0 && static_cast<std::size_t>(style) < dateStyle.size() &&
+                                  dateStyle[static_cast<std::size_t>(style)];
+                    if (isDate) {
+                        value = serialDate(*number, base1904);
+                    } else {
+                        value = *number;
+                    }
                 }
-                value = shared[static_cast<std::size_t>(index)];
-            } else if (type == "inlineStr") {
-                value = utf8ToCp850(stringItemText(child(c, "is")));
-            } else if (type == "str" || type == "e") {
-                value = utf8ToCp850(v);
-            } else if (type == "b") {
-                if (!v.empty()) value = v == "1" || v == "true";
-            } else if (type == "d") {
-                if (Date d = isoDate(v); !d.empty()) value = d;
-            } else if (!v.empty()) {
-                std::optional<double> number = parseNumber(v);
-                if (!number) return notWorkbook(path, "onjuist getal " + v);
-                int style = c.attribute("s").as_int();
-                bool isDate = style >= 0 && static_cast<std::size_t>(style) < dateStyle.size() &&
-                              dateStyle[static_cast<std::size_t>(style)];
-                if (isDate) {
-                    value = serialDate(*number, base1904);
-                } else {
-                    value = *number;
+                if (std::holds_alternative<std::string>(value) &&
+                    std::get<std::string>(value).empty()) {
+                    continue;
                 }
+                sheet.set(r, column, std::move(value));
             }
-            if (std::holds_alternative<std::string>(value) &&
-                std::get<std::string>(value).empty()) {
-                continue;
-            }
-            sheet.set(r, column, std::move(value));
         }
+        rows.reset();
+        part = std::string();  // parsed: its memory goes
     }
     return sheet;
 }
