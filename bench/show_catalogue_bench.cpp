@@ -3,7 +3,8 @@
 // order, model 1 chosen, the selection screen, the document, the message where it went, and
 // the menu left again; once more drawn on a real terminal (when the benchmark runs in one).
 // Then its two parts on their own: building the show-group order, and writing the document
-// (model 1 and model 3, A4). Goal: menu and document together under 1.5 seconds.
+// (model 1 and model 3, A4). Goal: menu and document together under 1.5 seconds. And the
+// catalogue browse opened and left.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/text/chartools.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/catalogue/catalogue_run.hpp"
+#include "show/show.hpp"
 
 namespace {
 
@@ -122,6 +124,39 @@ const bool inATerminal = [] {
             ->Iterations(bench::iterations(3));
     return true;
 }();
+
+// "Bladeren catalogus" opened and left at its menu, and the browse in cage order opened from
+// it and left again with Esc. Goal: each under 50 ms, as every other key.
+void browseKeys(benchmark::State& state, std::initializer_list<int> keys) {
+    Show& s = show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.con.keys(keys);
+        state.ResumeTiming();
+        TTga(*s.app);
+        if (!s.con.script().keys.empty()) state.SkipWithError("the browse did not take the keys as meant");
+    }
+    state.counters["entries"] = kEntries;
+}
+void BM_CatalogueBrowseMenuOpenedAndLeft(benchmark::State& state) { browseKeys(state, {Key::Esc}); }
+void BM_CatalogueBrowseByCageOpenedAndLeft(benchmark::State& state) {
+    browseKeys(state, {Key::Enter, Key::Esc, Key::Esc});
+}
+void BM_CatalogueMenuOpenedAndLeft(benchmark::State& state) {
+    Show& s = show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.con.keys({Key::Esc});
+        state.ResumeTiming();
+        TTg(*s.app);
+        state.PauseTiming();
+        (void)TTgOpenDbf(*s.app);  // as the menu leaves them for the next case
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CatalogueMenuOpenedAndLeft)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
+BENCHMARK(BM_CatalogueBrowseMenuOpenedAndLeft)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
+BENCHMARK(BM_CatalogueBrowseByCageOpenedAndLeft)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 void BM_CatalogueShowGroupOrder(benchmark::State& state) {
     Show& s = show();

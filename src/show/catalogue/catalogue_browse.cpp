@@ -252,16 +252,15 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
 }
 
 void TTga(App& app) {
-    std::string file;
     resetCatOrders(app);
-    if (const Result<int> added = INDEXTIJDELIJK(app, app.db.area(kCatArea), 2, file); !added.ok()) {
-        MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
-                            added.status().message(), "Fout");
-        return;
-    }
     WorkArea& cat = app.db.area(kCatArea);
     (void)cat.setOrder(kCatByCage);
     reportReadFailure(app, cat.goTop());
+    // The show-group order is the one the table does not keep: it is built when it is first
+    // chosen, not before the menu shows.
+    constexpr int kShowGroupChoice = 5;
+    std::string showGroupFile;
+    int showGroupOrder = 0;
     int nMenuKeus = 3;
     int nBrowseVeldNummer = 1;  // the column set carries over from one browse to the next
     while (!closeRequested(app)) {
@@ -269,12 +268,21 @@ void TTga(App& app) {
         BEELDSCHERM(app, "Bladeren", "Catalogus", true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
-        (void)cat.setOrder(nMenuKeus);
+        if (nMenuKeus == kShowGroupChoice && showGroupOrder == 0) {
+            const Result<int> added = INDEXTIJDELIJK(app, cat, 2, showGroupFile);
+            if (!added.ok()) {
+                MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
+                                    added.status().message(), "Fout");
+                continue;
+            }
+            showGroupOrder = added.value();
+        }
+        (void)cat.setOrder(nMenuKeus == kShowGroupChoice ? showGroupOrder : nMenuKeus);
         BEELDSCHERM(app, "Bladeren", "Catalogus");
         TTgaBrowse(app, nBrowseVeldNummer);
         MENUKEUSHISTMIN1(app);
     }
-    resetCatOrders(app);  // the show-group order leaves, its file with it
+    if (showGroupOrder != 0) resetCatOrders(app);  // the show-group order leaves, its file with it
 }
 
 }  // namespace zandor

@@ -248,6 +248,11 @@ TEST_F(Catalogue, MenusLeaveNoTemporaryIndexBehind) {
     EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
     EXPECT_EQ(cat().relationCount(), 8);
+    // The show-group order, built when it is chosen, goes when the browse is left.
+    con().keys({'5', Key::Esc, '5', Key::Esc, Key::Esc});
+    TTga(app());
+    EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
+    EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
 }
 
 TEST_F(Catalogue, ShowMenuOpensBothCatalogueMenus) {
