@@ -106,3 +106,54 @@ TEST(SepaText, XmlLinesCloseWithTheElementsNameAndEndEveryLine) {
 
 }  // namespace
 }  // namespace zandor
+
+namespace zandor {
+namespace {
+
+// The banks settle on TARGET2 days only: a collection date on a weekend or a closing day was
+// proposed (today plus two) and accepted, and the bank moves or refuses such a file.
+TEST(SepaText, CollectionDatesFallOnDaysTheBanksSettleOn) {
+    struct Case {
+        int y, m, d;
+        bool settles;
+        int nextY, nextM, nextD;  // the first settlement day from this one
+        const char* why;          // in the refusal
+    };
+    const Case cases[] = {
+        {2026, 12, 16, true, 2026, 12, 16, nullptr},   // a Wednesday
+        {2026, 12, 19, false, 2026, 12, 21, "is zaterdag"},
+        {2026, 12, 20, false, 2026, 12, 21, "is zondag"},
+        {2026, 12, 24, true, 2026, 12, 24, nullptr},
+        {2026, 12, 25, false, 2026, 12, 28, "is eerste kerstdag"},  // Friday, then the weekend
+        {2026, 12, 26, false, 2026, 12, 28, "is zaterdag"},
+        {2027, 1, 1, false, 2027, 1, 4, "is nieuwjaarsdag"},
+        {2026, 4, 3, false, 2026, 4, 7, "is Goede Vrijdag"},       // Easter 5 April 2026
+        {2026, 4, 6, false, 2026, 4, 7, "is tweede paasdag"},
+        {2027, 3, 26, false, 2027, 3, 30, "is Goede Vrijdag"},     // Easter 28 March 2027
+        {2027, 3, 29, false, 2027, 3, 30, "is tweede paasdag"},
+        {2026, 5, 1, false, 2026, 5, 4, "is 1 mei"},
+        {2029, 12, 26, false, 2029, 12, 27, "is tweede kerstdag"},  // a Wednesday
+        {2026, 5, 14, true, 2026, 5, 14, nullptr},    // Ascension Day: the banks settle
+    };
+    const Date earliest = Date::fromYmd(2026, 1, 1);
+    for (const Case& c : cases) {
+        const Date day = Date::fromYmd(c.y, c.m, c.d);
+        SCOPED_TRACE(DTOS(day));
+        EXPECT_EQ(sepaSettlementDay(day), c.settles);
+        EXPECT_EQ(sepaNextSettlementDay(day), Date::fromYmd(c.nextY, c.nextM, c.nextD));
+        const std::string fault = sepaCollectionDateFault(day, earliest);
+        if (c.why == nullptr) {
+            EXPECT_EQ(fault, "");
+        } else {
+            EXPECT_NE(fault.find(DTOC(day, true) + " " + c.why + ": dan verrekenen de banken niet."), std::string::npos)
+                << fault;
+            EXPECT_NE(fault.find("Een werkdag van de banken op of na 02-01-2026 s.v.p."), std::string::npos) << fault;
+        }
+    }
+    EXPECT_NE(sepaCollectionDateFault(Date::fromYmd(2026, 12, 15), Date::fromYmd(2026, 12, 16)).find("ligt voor 16-12-2026"),
+              std::string::npos);
+    EXPECT_NE(sepaCollectionDateFault(Date(), Date::fromYmd(2026, 12, 16)).find("Geen datum"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zandor

@@ -18,6 +18,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -169,8 +170,11 @@ public:
                             .alsoChanged = {kInzArea},
                             .before = [this] { return begin(); },
                             .after = [this] { return end(); }};
+        leftOut_ = {};
         return runOverMembers(app_, run, [this](WorkArea& fin) { return book(fin); });
     }
+    // The processed items the run did not book for their faults.
+    const LeftOutDebitItems& leftOut() const { return leftOut_; }
 
 private:
     // Under the locks of the run: the document number (no other booking takes one meanwhile),
@@ -200,6 +204,13 @@ private:
         const std::string status = fin.text("INCSTATUS");
         if (CHARREM(" ", status).find('V') == std::string::npos) return {};  // not processed
         const Money amount = fin.money("INCBEDRAG");
+        // An amount the check refuses (more than is open, say) is not booked: it would leave the
+        // member owing less than nothing. The item stays processed, for the user to correct.
+        const Money open = fin.money("TOTAAL") - fin.money("BETAALD") - fin.money("ONVERWERK");
+        if (const std::string faults = debitAmountFaults(open, amount); !faults.empty()) {
+            leftOut_.add(fin, inz_, faults);
+            return {};
+        }
         const std::string description =
             PADRIGHT("Inc" + status + " " + (inz_.eof() ? std::string() : inz_.text("NAAM")), 25);
         Status st = appendDaybookLine(app_, daybook_, date_, document_,
@@ -231,6 +242,7 @@ private:
     WorkArea& inz_;
     Date date_;
     std::string document_;  // given when the run begins
+    LeftOutDebitItems leftOut_;
 };
 
 // Daybook 8 open in its own area, closed (its locks with it) when it goes.
@@ -269,7 +281,11 @@ bool bookProcessedItems(App& app, const Date& date) {
         return false;
     }
     DebitBooking booking(app, daybook.area(), date);
-    return booking.run();
+    if (!booking.run()) return false;
+    booking.leftOut().tell(app,
+                           "Deze foute posten zijn niet doorgeboekt en blijven verwerkt;" + Session::cLineFeed +
+                               "corrigeer ze via Stornoposten corrigeren of de beheerfuncties:");
+    return true;
 }
 
 }  // namespace

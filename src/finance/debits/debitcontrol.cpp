@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "finance/contributions/contributions.hpp"
-#include "finance/debits/debitcontrol.hpp"
 #include "finance/debits/debitscreens.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/forms/checks.hpp"
@@ -16,6 +15,7 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -50,22 +50,6 @@ struct ControlTotals {
 
 // True when the account is acceptable (quiet: the list reports, it does not ask).
 bool controlAccountRight(std::string_view account) { return !bankNumberFault(account).has_value(); }
-
-// The faults of the account; checks 8 to 13 form one chain.
-std::string controlAccountFaults(const std::string& stored) {
-    if (Empty(stored)) return "Geen banknummer ingevuld. ";
-    const std::size_t length = AllTrim(stored).size();
-    const bool dutch = stored.compare(0, 2, "NL") == 0;
-    const bool right = controlAccountRight(stored);
-    if (length == 18 && dutch && !right) return "Fout banknummer. ";
-    if (length != 18 && dutch) return "Fout SEPA banknummer. ";
-    if (length < 10)
-        return std::string("Geen SEPA banknummer. ") + (right ? "(Wel goed oud banknummer.) " : "(Fout oud banknummer.) ");
-    if (length < 15)
-        return std::string("Fout SEPA banknummer ingevuld (minimaal 15 tekens). ") +
-               (right ? "(Wel goed oud banknummer. ) " : "(Fout oud banknummer. ) ");
-    return right ? "" : "Fout banknummer. ";
-}
 
 ParagraphFormat controlLineTabs() {
     ParagraphFormat format;
@@ -188,31 +172,6 @@ void restoreFinOrders(App& app) {
 
 }  // namespace
 
-std::string debitControlFaults(const DebitControlItem& item, const Date& today, Money maxPerItem) {
-    const Money cent = Money::cents(1);
-    std::string faults;
-    const std::string kind = AllTrim(item.mandateKind);
-    if (kind == "D" || kind == "E") {
-        if (item.balance < cent)
-            faults += "Nul of negatief bedrag! ";
-        else if (item.amount.isZero())
-            faults += "Geen incassobedrag ingevuld. ";
-        else if ((item.balance - item.amount).isNegative())
-            faults += "Te hoog incassobedrag ingevuld. ";
-        if (item.mandateDate.empty())
-            faults += "Geen datum verstrekking machtiging ingevuld. ";
-        else if (item.mandateDate > today)
-            faults += "Datum machtiging ligt in de toekomst (wordt verwerkt). ";
-    } else {
-        faults += "Geen machtiging aanwezig. ";
-    }
-    if (item.amount > maxPerItem) faults += "Incassobedrag is groter dan maximum per post";
-    faults += controlAccountFaults(item.account);
-    if (Empty(item.bic)) faults += "BIC niet ingevuld. ";
-    if (Empty(item.mandate)) faults += "Mandaat niet ingevuld. ";
-    return faults;
-}
-
 void GRBacac(App& app) {
     const std::optional<ControlChoice> choice = askControlChoice(app);
     if (!choice) return;
@@ -262,16 +221,10 @@ void GRBacac(App& app) {
         if (choice->club && !memberOfClub(inz, *choice->club)) continue;
         if (choice->selectedOnly && debitStatusOf(fin.text("INCSTATUS")) != DebitStatus::Selected) continue;
         progress.line([&] { return JUSTLEFT(fin.text("INZCD")) + " " + inz.text("NAAM"); });
-        const Money balance = fin.money("TOTAAL") - fin.money("BETAALD") - fin.money("ONVERWERK");
-        const Money amount = fin.money("INCBEDRAG");
-        const std::string faults = debitControlFaults({.mandateKind = inz.text("INCMACHT"),
-                                                       .mandateDate = inz.date("INCDATUM"),
-                                                       .balance = balance,
-                                                       .amount = amount,
-                                                       .account = inz.text("BGNR"),
-                                                       .bic = inz.text("BIC"),
-                                                       .mandate = inz.text("MANDAAT")},
-                                                      today, maxPerItem);
+        const DebitControlItem item = debitControlItem(fin, inz);
+        const Money balance = item.balance;
+        const Money amount = item.amount;
+        const std::string faults = debitControlFaults(item, today, maxPerItem);
         if (!fin.lastError().ok() || !inz.lastError().ok()) break;
         if (!write(controlItemPiece(app, fin, inz, balance, faults))) return done();
         if (faults.empty()) {

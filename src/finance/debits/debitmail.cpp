@@ -9,6 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -34,11 +35,10 @@ bool askMailList(App& app) {
     return screen.form().run() && make.text() == "J";
 }
 
-// Whether the member of the fee record is told by mail: a selected item, complete enough to
-// be collected, of a member with an address.
-bool announcedByMail(App& app, const WorkArea& fin, const WorkArea& inz) {
-    return debitStatusOf(fin.text("INCSTATUS")) == DebitStatus::Selected && !Empty(inz.text("EMAIL")) &&
-           INCBETAALREGELGOED(app);
+// A selected item of a member with an address, who is told by mail when the item can be
+// collected.
+bool mailedSelection(const WorkArea& fin, const WorkArea& inz) {
+    return debitStatusOf(fin.text("INCSTATUS")) == DebitStatus::Selected && !Empty(inz.text("EMAIL"));
 }
 
 }  // namespace
@@ -64,10 +64,15 @@ void grbacam(App& app) {
     const std::string page = pageSetupString({.landscape = true, .footnotes = false});
     if (!write(documentHeader(app.rtf, app.user.r, page))) return done();
     RunProgress progress(app);
+    LeftOutDebitItems leftOut;
     Status st = fin.setOrder(kFinByName);
     for (st = st.ok() ? fin.goTop() : st; st.ok() && !fin.eof(); st = fin.skip(1)) {
         if (!inz.lastError().ok()) break;  // the member could not be read
-        if (!announcedByMail(app, fin, inz)) continue;
+        if (!mailedSelection(fin, inz)) continue;
+        if (!INCBETAALREGELGOED(app)) {
+            leftOut.add(fin, inz, debitItemFaults(app));
+            continue;
+        }
         progress.line([&] { return inz.text("NAAM"); });
         if (!write(RTFCONVERT(AllTrim(inz.text("EMAIL")) + "; "))) return done();
     }
@@ -78,7 +83,8 @@ void grbacam(App& app) {
         reportReadFailure(app, st);
         return done();
     }
-    if (write(app.rtf.rtf_enddoc)) finishDocument(app, run);
+    if (write(app.rtf.rtf_enddoc) && finishDocument(app, run))
+        leftOut.tell(app, "Deze foute posten worden niet geïncasseerd; hun adressen ontbreken:"_cp);
     done();
 }
 

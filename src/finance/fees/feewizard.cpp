@@ -84,27 +84,50 @@ public:
     void money(int row, int col, Money& target, Check check = amountCheck()) {
         screen_.field(row, col, target, "999.99", std::move(check)).bind(&target);
     }
-    void yesNo(int row, int col, bool& target) {
-        Field& f = screen_.field(row, col, yn(target), "!", zandor::yesNo());
+    // A yes/no switch. The fields it governs (governs()) are checked only while it is on, so a
+    // change of the switch has them checked again before the screen is done.
+    Field& yesNo(int row, int col, bool& target) {
+        const std::size_t slot = governed_.size();
+        governed_.emplace_back();
+        Check check = zandor::yesNo();
+        check.test = [this, slot, test = std::move(check.test)](Field& f) {
+            for (Field* g : governed_[slot]) g->clearChecked();
+            return test(f);
+        };
+        Field& f = screen_.field(row, col, yn(target), "!", std::move(check));
+        switches_.push_back(&f);
         store_.push_back([&f, &target] { target = f.text() == Session::ja; });
+        return f;
+    }
+    void governs(const Field& yesNoSwitch, Field& governed) {
+        for (std::size_t i = 0; i < switches_.size(); ++i)
+            if (switches_[i] == &yesNoSwitch) governed_[i].push_back(&governed);
     }
     void column(int row, int col, int& target) {
         Field& f = screen_.field(row, col, std::to_string(target), "9", columnCheck());
         store_.push_back([&f, &target] { target = static_cast<int>(f.number()); });
     }
-    void whole(int row, int col, int& target, Check check) {
+    Field& whole(int row, int col, int& target, Check check) {
         Field& f = screen_.field(row, col, PADLEFT(std::to_string(target), 2), "@K 99", std::move(check));
         store_.push_back([&f, &target] { target = static_cast<int>(f.number()); });
+        return f;
     }
     void letter(int row, int col, char& target, std::string_view letters) {
         Field& f = screen_.field(row, col, std::string(1, target), "!", oneOf(letters));
         store_.push_back([&f, &target] { target = f.text().empty() ? target : f.text()[0]; });
     }
-    // A class number of an extra fee: a class of one of the rule's animal groups in the class
-    // table, its name shown beside the field.
-    void klasse(int row, ExtraKind kind, ExtraFee& target) {
+    // A class number of an extra fee: while the fee is charged (`charged` on), a class of one of
+    // the rule's animal groups in the class table, its name shown beside the field. A fee that is
+    // not charged needs no class: a club without those animals has none in its class table.
+    Field& klasse(int row, ExtraKind kind, ExtraFee& target, const Field& charged) {
         const ExtraRule& rule = extraRule(kind);
-        Check check{[this, rule, row](Field& f) { return classExists(rule, f.text(), row); },
+        Check check{[this, rule, row, &charged](Field& f) {
+                        if (charged.text() != Session::ja) {
+                            showClass(rule.groups[0], f.text(), row);
+                            return true;
+                        }
+                        return classExists(rule, f.text(), row);
+                    },
                     std::string("een klasse van diergroep ") + rule.groups[0] +
                         (*rule.groups[1] ? std::string(" of ") + rule.groups[1] : std::string()) +
                         " uit het klassenbestand (F6=Zoeken)"};
@@ -122,6 +145,7 @@ public:
             }
             return Next::stay();
         }, number);
+        return f;
     }
 
     Outcome read() {
@@ -159,6 +183,8 @@ private:
     bool smallRodents_;
     bool back_ = false;
     std::vector<std::function<void()>> store_;
+    std::vector<const Field*> switches_;          // the yes/no switches, in the order added
+    std::vector<std::vector<Field*>> governed_;   // of each switch, the fields it governs
 };
 
 // The six fee columns of the cost items (and the discount's) differ.
@@ -258,8 +284,9 @@ void extraFee(WizardScreen& w, int titleRow, const std::string& title, ExtraKind
     w.text(titleRow + 1, 3, "Berekenen  (j/n):");
     w.text(titleRow + 2, 3, "Bij klasse      :");
     w.padded(titleRow + 3, 3, "Bedragen", 38);
-    w.yesNo(titleRow + 1, 24, fee.charged);
-    w.klasse(titleRow + 2, kind, fee);
+    Field& charged = w.yesNo(titleRow + 1, 24, fee.charged);
+    Field& klasse = w.klasse(titleRow + 2, kind, fee, charged);
+    w.governs(charged, klasse);
     w.money(titleRow + 3, 52, fee.senior);
     w.money(titleRow + 3, 62, fee.youth);
 }
@@ -310,10 +337,12 @@ Outcome screen8(App& app, FeeCalcSettings& s) {
     w.text(17, 3, "U mag ook een negatieve korting (extra inschrijfgeld) invoeren!");
     w.columnLegend();
     w.status("  F4/F6=Zoeken   PgUp=Vorig scherm  PgDn=Klaar met invoeren");
-    w.yesNo(5, 43, s.discount);
+    Field& discount = w.yesNo(5, 43, s.discount);
+    // The number of animals counts only while the discount is given (its default 0 is no answer).
     Check from = between(1, 99);
     from.accepts = "een aantal dieren van 1 tot en met 99";
-    w.whole(6, 43, s.discountFrom, from);
+    from.test = [&discount, test = std::move(from.test)](Field& f) { return discount.text() != Session::ja || test(f); };
+    w.governs(discount, w.whole(6, 43, s.discountFrom, from));
     w.letter(7, 43, s.discountSystem, "AV");
     w.column(8, 48, s.discountColumn);
     w.money(8, 52, s.discountPerAnimal.senior, discountCheck());

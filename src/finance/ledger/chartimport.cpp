@@ -1,6 +1,7 @@
 // Reading a new chart of accounts: the ledger accounts (REK) and groups (RUB) replaced by one
 // of three charts delivered in the folder DATA, the posted mutations (MUT) and the ten
-// daybooks emptied, and the fourteen account links (KOP) set to their default accounts.
+// daybooks emptied, and the fourteen account links (KOP) set to their default accounts (the
+// balance accounts 0800 and 0820; the others not yet set).
 //
 // The replacement is one journaled run over every table it changes, all opened exclusively
 // before anything changes: it finishes, or leaves the old chart with its mutations, daybooks
@@ -15,6 +16,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -46,14 +48,27 @@ constexpr int kFirstBookingTable = kMutArea;  // MUT, then the ten daybooks
 constexpr int kLastBookingTable = 27;
 constexpr int kKopLinks = 14;
 
-// The account of each of the fourteen links, in record order.
-std::string defaultLinkAccount(int link) {
-    if (link == 12) return "0800";
-    if (link == 14) return "0820";
-    return "9999";
+using ChartRecord = std::map<std::string, Value>;  // field name (capitals) and value
+
+// The text of `field` of a template record, trimmed; empty when it has none.
+std::string chartText(const ChartRecord& record, const std::string& field) {
+    const auto it = record.find(field);
+    const std::string* text = it == record.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return text ? AllTrim(*text) : std::string();
 }
 
-using ChartRecord = std::map<std::string, Value>;  // field name (capitals) and value
+// The account of each of the fourteen links, in record order, as the links screen accepts it:
+// the balance accounts 0800 and 0820 of the chart for the two balance links of the financial
+// report (when the chart holds them as balance accounts). The fee columns and the result link
+// ask for result accounts, which a chart holds under numbers of its own: they stay blank, not
+// yet set ("nog niet ingesteld" on the links screen), until the user links them there.
+std::string defaultLinkAccount(int link, const std::vector<ChartRecord>& accounts) {
+    const std::string number = link == 12 ? "0800" : link == 14 ? "0820" : std::string();
+    for (const ChartRecord& account : accounts)
+        if (!number.empty() && chartText(account, "REKNR") == number && Upper(chartText(account, "BR")) == "B")
+            return number;
+    return Space(4);
+}
 
 bool chartAllDigits(const std::string& s) {
     for (char c : s)
@@ -197,7 +212,7 @@ Status replaceChart(App& app, const std::vector<ChartRecord>& accounts, const st
     if (st.ok()) st = replaceRecords(app, app.db.area(kRubArea), groups);
     if (st.ok()) {
         std::vector<ChartRecord> links;
-        for (int link = 1; link <= kKopLinks; ++link) links.push_back({{"REKNR", defaultLinkAccount(link)}});
+        for (int link = 1; link <= kKopLinks; ++link) links.push_back({{"REKNR", defaultLinkAccount(link, accounts)}});
         st = replaceRecords(app, app.db.area(kKopArea), links);
     }
     return run.finish(st);
@@ -242,6 +257,7 @@ void GRBfdSub(App& app, const ChartKind& kind) {
         return;
     }
     DBCLOSEALL(app);
+    loadDaybookNames(app);  // the daybooks are named after the new chart's accounts
     if (!storeShowSettings(app, [&kind](ShowSettings& s) { s.mm_SoortRekeningschema = kind.letter; })) {
         // told: "Instellingen zijn niet bewaard." with the reason; the new chart stays
     }

@@ -5,6 +5,7 @@
 #include "finance/settings/financesettings.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -13,19 +14,9 @@ namespace zandor {
 namespace {
 
 // The daybook names from the accounts 10n0 of REK; a missing account names its daybook
-// "Onbekend". A read that fails is told and leaves that daybook's name as it was.
-void nameDaybooksAfterAccounts(App& app) {
-    WorkArea& rek = app.db.area(kRekArea);
-    if (Status s = rek.setOrder(ledger::kAccountsByNumber); !s) return reportReadFailure(app, s);
-    for (int d = 0; d < ledger::kDaybooks; ++d) {
-        const Result<bool> found = rek.trySeek(ledger::daybookAccount(d));
-        if (!found) {
-            reportReadFailure(app, found.status());
-            continue;
-        }
-        app.show.aJournaalNaam[static_cast<std::size_t>(d)] =
-            found.value() ? rek.text("NAAM") : PADRIGHT("Onbekend", ledger::kAccountNameWidth);
-    }
+// "Onbekend". A read that fails is told and leaves the names as they were.
+void refreshDaybookNames(App& app) {
+    if (Status s = nameDaybooksAfterAccounts(app, app.db.area(kRekArea)); !s) reportReadFailure(app, s);
 }
 
 }  // namespace
@@ -64,7 +55,7 @@ void GRBfa(App& app) {
     app.db.current().clearRelations();
     app.db.area(kRekArea).clearRelations();
     if (Status s = app.db.select(kRekArea); !s) return reportReadFailure(app, s);
-    nameDaybooksAfterAccounts(app);
+    refreshDaybookNames(app);
     DBCLOSEALL(app);
 }
 

@@ -78,6 +78,16 @@ std::string joinedParagraph(const std::array<std::string, 3>& lines) {
     return out;
 }
 
+// The country line of an address abroad: the name of the member's country (its code when the
+// countries table does not hold it); empty for an address in the show's own country.
+std::string foreignCountry(const App& app, const std::string& land) {
+    const std::string code = Upper(AllTrim(land));
+    if (code.empty() || code == Upper(AllTrim(app.show.mm_cShowLand))) return {};
+    for (const auto& [known, name] : app.session.aLand)
+        if (Upper(AllTrim(known)) == code && !AllTrim(name).empty()) return AllTrim(name);
+    return code;
+}
+
 class ReminderLetter {
 public:
     ReminderLetter(const App& app, const ReminderAnswers& a) : app_(app), a_(a), p_(app.rtf) {}
@@ -125,6 +135,8 @@ std::string ReminderLetter::head() const {
     out += plain(side() + RTFCONVERT(NAAMNORMAAL(AllTrim(inz.text("NAAM")))));
     out += plain(side() + RTFCONVERT(AllTrim(inz.text("ADRES"))));
     out += plain(side() + RTFCONVERT(LTrim(inz.text("POSTCD") + " ") + AllTrim(inz.text("PLAATS"))));
+    if (const std::string country = foreignCountry(app_, inz.text("LAND")); !country.empty())
+        out += plain(side() + RTFCONVERT(country));
     out += p_.rtf_regel + p_.rtf_regel + p_.rtf_regel;
 
     out += paragraphFormat({.tabs = {leftTab(1417), rightTab(7367)}});

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/field.hpp"
+#include "platform/text/date.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
 
 namespace zandor {
@@ -18,11 +20,20 @@ std::optional<std::string> missingCreditorField(const ShowSettings& show);
 // Tells the user (title "Melding") which creditor setting is missing; false then.
 bool creditorDataComplete(App& app);
 
-// With FIN on a fee record and INZ on its member: whether a file of `kind` (OneOff, First or
-// Recurring) takes the item. It must be selected ("S"); a one-off file takes one-off mandates,
-// a first-collection file recurring mandates without collections yet (`incaantal` 0), a
-// recurring file those with collections; and the item must be collectable (INCBETAALREGELGOED:
-// amount, mandate reference and date, account, BIC) with a debtor name the bank can read.
+// The collection date proposed for a run made today: two days on, moved to the next day the
+// banks settle on when that is not one.
+Date proposedCollectionDate(const Date& today);
+// The check of a requested collection date: a day the banks settle on, not before `earliest`.
+// A refused date is told in a message, saying why and which days are accepted.
+Check collectionDateCheck(App& app, const Date& earliest);
+
+// With FIN on a fee record and INZ on its member: whether the item is one a file of `kind`
+// (OneOff, First or Recurring) is made for. It must be selected ("S"); a one-off file takes
+// one-off mandates, a first-collection file recurring mandates without collections yet
+// (`incaantal` 0), a recurring file those with collections.
+bool itemOfKind(App& app, DebitStatus kind);
+// Whether a file of `kind` takes the item: of its kind, and collectable (INCBETAALREGELGOED:
+// none of the faults of the control list) with a debtor name the bank can read.
 bool itemForFile(App& app, DebitStatus kind);
 
 }  // namespace zandor

@@ -10,7 +10,7 @@
 namespace zandor {
 
 std::optional<std::string> missingCreditorField(const ShowSettings& show) {
-    if (AllTrim(sepaCharacters(show.mm_cShowNaam)).empty()) return "Naam van de tentoonstelling";
+    if (AllTrim(sepaName(show.mm_cShowNaam)).empty()) return "Naam van de tentoonstelling";
     if (Empty(show.mm_cShowPlaats)) return "Plaats van de tentoonstelling";
     if (!isIban(show.mm_cShowBank)) return "Banknummer (IBAN)";
     if (!bicFormRight(show.mm_cShowBic)) return "BIC van uw bank";
@@ -28,26 +28,34 @@ bool creditorDataComplete(App& app) {
     return false;
 }
 
-bool itemForFile(App& app, DebitStatus kind) {
+Date proposedCollectionDate(const Date& today) { return sepaNextSettlementDay(today + 2); }
+
+Check collectionDateCheck(App& app, const Date& earliest) {
+    return Check([&app, earliest](Field& f) {
+        const std::string fault = sepaCollectionDateFault(f.date(), earliest);
+        if (fault.empty()) return true;
+        MEDEDELING(app, fault, "Verwerkingsdatum");
+        return f.refuse("een werkdag van de banken op of na " + DTOC(sepaNextSettlementDay(earliest), true));
+    });
+}
+
+bool itemOfKind(App& app, DebitStatus kind) {
     const WorkArea& fin = app.db.area(kFinArea);
     const WorkArea& inz = app.db.area(kInzArea);
     if (debitStatusOf(fin.text("INCSTATUS")) != DebitStatus::Selected) return false;
     const std::string mandate = AllTrim(inz.text("INCMACHT"));
     const bool collectedBefore = inz.number("INCAANTAL") > 0;
     switch (kind) {
-        case DebitStatus::OneOff:
-            if (mandate != "E") return false;
-            break;
-        case DebitStatus::First:
-            if (mandate != "D" || collectedBefore) return false;
-            break;
-        case DebitStatus::Recurring:
-            if (mandate != "D" || !collectedBefore) return false;
-            break;
+        case DebitStatus::OneOff: return mandate == "E";
+        case DebitStatus::First: return mandate == "D" && !collectedBefore;
+        case DebitStatus::Recurring: return mandate == "D" && collectedBefore;
         default: return false;
     }
-    if (!INCBETAALREGELGOED(app)) return false;
-    return !AllTrim(sepaCharacters(NAAMNORMAAL(inz.text("NAAM")))).empty();
+}
+
+bool itemForFile(App& app, DebitStatus kind) {
+    if (!itemOfKind(app, kind) || !INCBETAALREGELGOED(app)) return false;
+    return !AllTrim(sepaName(NAAMNORMAAL(app.db.area(kInzArea).text("NAAM")))).empty();
 }
 
 }  // namespace zandor

@@ -41,7 +41,7 @@ std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& fil
         .element("NbOfTxs", std::to_string(file.items.size()))
         .element("CtrlSum", sepaAmount(file.total))
         .open("InitgPty")
-        .element("Nm", sepaCharacters(show.mm_cShowNaam))
+        .element("Nm", sepaName(show.mm_cShowNaam))
         .close("InitgPty")
         .close("GrpHdr");
     return std::move(x).text();
@@ -58,7 +58,7 @@ std::string paymentInfoPiece(const ShowSettings& show, const CollectionFile& fil
         .element("SeqTp", sequenceType(file.kind))
         .close("PmtTpInf")
         .element("ReqdColltnDt", sepaDate(file.processingDate))
-        .open("Cdtr").element("Nm", sepaCharacters(show.mm_cShowNaam)).close("Cdtr")
+        .open("Cdtr").element("Nm", sepaName(show.mm_cShowNaam)).close("Cdtr")
         .open("CdtrAcct").open("Id").element("IBAN", sepaXmlText(bankNumberCompact(show.mm_cShowBank))).close("Id").close("CdtrAcct")
         .open("CdtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(show.mm_cShowBic))))
         .close("FinInstnId").close("CdtrAgt")
@@ -82,9 +82,9 @@ std::string transactionPiece(const CollectionFile& file, const WorkArea& fin, co
         .close("MndtRltdInf").close("DrctDbtTx")
         .open("DbtrAgt").open("FinInstnId").element("BIC", sepaXmlText(Upper(AllTrim(inz.text("BIC")))))
         .close("FinInstnId").close("DbtrAgt")
-        .open("Dbtr").element("Nm", AllTrim(sepaCharacters(AllTrim(NAAMNORMAAL(inz.text("NAAM")))))).close("Dbtr")
+        .open("Dbtr").element("Nm", AllTrim(sepaName(AllTrim(NAAMNORMAAL(inz.text("NAAM")))))).close("Dbtr")
         .open("DbtrAcct").open("Id").element("IBAN", sepaXmlText(bankNumberCompact(inz.text("BGNR")))).close("Id").close("DbtrAcct")
-        .open("RmtInf").element("Ustrd", sepaCharacters(file.description + " " + code)).close("RmtInf")
+        .open("RmtInf").element("Ustrd", sepaName(file.description + " " + code)).close("RmtInf")
         .close("DrctDbtTxInf");
     return std::move(x).text();
 }

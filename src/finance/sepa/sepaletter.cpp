@@ -5,11 +5,14 @@
 #include <array>
 
 #include "finance/fees/fees.hpp"
+#include "finance/sepa/sepadata.hpp"
 #include "finance/sepa/sepadocs.hpp"
 #include "finance/sepa/sepascreens.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -152,10 +155,7 @@ std::optional<LetterChoices> readLetterForm(App& app) {
     };
     Field& order = screen.field(3, 68, std::string("I"), "!", oneOf("NI"));
     Field& purpose = screen.field(4, 68, std::string("A"), "!", oneOf("CIA"));
-    Field& date = screen.field(5, 68, today + 2, "@D", Check([today](Field& f) {
-        return (!f.date().empty() && !(f.date() < today)) ||
-               f.refuse("Een verwerkingsdatum vanaf " + DTOC(today, true) + " s.v.p.");
-    }));
+    Field& date = screen.field(5, 68, proposedCollectionDate(today), "@D", collectionDateCheck(app, today));
     date.century();
     Field& subject = screen.field(6, 35, PADRIGHT("Incasso", kLetterTextWidth),
                                   "@KS40 !" + std::string(kLetterTextWidth, 'X'));
@@ -208,14 +208,20 @@ void GRBacidb(App& app, std::string_view moment) {
     page.marginBottom = 850;
     if (!list.write(documentHeader(app.rtf, app.user.r, pageSetupString(page)))) return;
     const LetterWriter letter(app, *choices);
+    LeftOutDebitItems leftOut;
     if (!list.walk("brief", [&] {
             const DebitStatus status = debitStatusOf(fin.text("INCSTATUS"));
-            const bool qualifies = after ? isProcessed(status) : status == DebitStatus::Selected && INCBETAALREGELGOED(app);
+            if (!after && status == DebitStatus::Selected && !INCBETAALREGELGOED(app)) {
+                leftOut.add(fin, app.db.area(kInzArea), debitItemFaults(app));
+                return true;
+            }
+            const bool qualifies = after ? isProcessed(status) : status == DebitStatus::Selected;
             if (!qualifies) return true;
             return list.write(letter.head()) && list.write(letter.tail());
         }))
         return;
     list.finish();
+    leftOut.tell(app, "Deze foute posten worden niet geïncasseerd en krijgen geen brief:"_cp);
 }
 
 }  // namespace zandor

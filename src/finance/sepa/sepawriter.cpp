@@ -12,9 +12,11 @@
 #include "platform/docs/sepatext.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -72,17 +74,14 @@ std::optional<SepaRequest> askRequest(App& app, DebitStatus kind, const Date& to
     form.label(15, 5, "Gewenste verwerkingsdatum", 30);
     Field& description = form.add(12, 38, PADRIGHT(show.mm_cShowNaamKort + "-inschrijfgeld", 38),
                                   "@K " + std::string(38, 'X'), Check([](Field& f) {
-                                      return !AllTrim(sepaCharacters(f.text())).empty() ||
+                                      return !AllTrim(sepaName(f.text())).empty() ||
                                              f.refuse("Een omschrijving met letters, cijfers of / - ? : ( ) . , ' + s.v.p.");
                                   }));
-    Field& processing = form.add(15, 38, today + 2, "@D", Check([today](Field& f) {
-                                     return (!f.date().empty() && f.date() >= today) ||
-                                            f.refuse("Een verwerkingsdatum op of na " + DTOC(today, true) + " s.v.p.");
-                                 }));
+    Field& processing = form.add(15, 38, proposedCollectionDate(today), "@D", collectionDateCheck(app, today));
     processing.century();
     const auto showCleaned = [&app, &description] {
         KLEUR(app, 4);
-        app.con.screen().say(13, 38, PADRIGHT(sepaCharacters(description.text()), 38));
+        app.con.screen().say(13, 38, PADRIGHT(sepaName(description.text()), 38));
         KLEUR(app, 1);
     };
     form.fieldLeft = [&](Field&) { showCleaned(); };
@@ -91,16 +90,25 @@ std::optional<SepaRequest> askRequest(App& app, DebitStatus kind, const Date& to
         return ANTWOORDJANEE(app, "Zijn deze gegevens juist", 1) && ANTWOORDJANEE(app, "Incassobestand aanmaken", 1);
     };
     if (!form.run()) return std::nullopt;
-    return SepaRequest{AllTrim(sepaCharacters(description.text())), processing.date()};
+    return SepaRequest{AllTrim(sepaName(description.text())), processing.date()};
 }
 
 // How the walk over the selected items ended.
 enum class SepaWalkEnd { Done, LimitReached, Stopped, Failed };
 
+// Why an item of the file's kind is not collected: the faults of the control list, or what
+// else makes it unfit for the file.
+std::string sepaLeftOutReason(App& app) {
+    const std::string faults = debitItemFaults(app);
+    const bool collectable = app.db.area(kFinArea).money("INCBEDRAG") > Money() && faults.empty();
+    return collectable ? std::string("Naam zonder letters of cijfers.") : faults;
+}
+
 // Walks FIN in order 1 and takes every item the file's kind takes, as long as the file stays
 // within the bank's limits (the maximum count and amount admitted); at the first item that would
-// pass a limit the walk ends.
-SepaWalkEnd takeItems(App& app, CollectionFile& file, RunProgress& progress, Status& failure) {
+// pass a limit the walk ends. An item of the kind that is faulty is left out, in `leftOut`.
+SepaWalkEnd takeItems(App& app, CollectionFile& file, RunProgress& progress, LeftOutDebitItems& leftOut,
+                      Status& failure) {
     WorkArea& fin = app.db.area(kFinArea);
     const WorkArea& inz = app.db.area(kInzArea);
     const long maxCount = app.show.mm_nShowIncMaxPosten;
@@ -109,7 +117,11 @@ SepaWalkEnd takeItems(App& app, CollectionFile& file, RunProgress& progress, Sta
         if (progress.stopRequested()) return SepaWalkEnd::Stopped;
         progress.line([&] { return JUSTLEFT(fin.text("INZCD")) + " " + inz.text("NAAM"); });
         if (!(failure = inz.lastError()).ok()) return SepaWalkEnd::Failed;
-        if (!itemForFile(app, file.kind)) continue;
+        if (!itemOfKind(app, file.kind)) continue;
+        if (!itemForFile(app, file.kind)) {
+            leftOut.add(fin, inz, sepaLeftOutReason(app));
+            continue;
+        }
         const Money amount = fin.money("INCBEDRAG");
         if (static_cast<long>(file.items.size()) + 1 > maxCount || file.total + amount > maxAmount)
             return SepaWalkEnd::LimitReached;
@@ -210,12 +222,14 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
     RunProgress progress(app, kSepaWork);
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
     Status failure;
-    const SepaWalkEnd end = takeItems(app, file, progress, failure);
+    LeftOutDebitItems leftOut;
+    const SepaWalkEnd end = takeItems(app, file, progress, leftOut, failure);
     if (end == SepaWalkEnd::Failed) {
         reportReadFailure(app, failure);
         return false;
     }
     if (end == SepaWalkEnd::Stopped) return false;
+    leftOut.tell(app, "Deze foute posten worden niet geïncasseerd en blijven geselecteerd:"_cp);
     if (end == SepaWalkEnd::LimitReached) tellLimit(app, file);
     if (file.total <= Money()) {
         MEDEDELING(app, "Geen incasso's aangetroffen.");

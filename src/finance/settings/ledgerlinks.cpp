@@ -32,6 +32,7 @@ constexpr int kFeeColumns = 11;
 constexpr int kNameCol = 49;
 constexpr int kAltKeyCol = 18;  // " Rekeningnummers" ends in column 15
 const std::string kWhat = "De koppeling van de rekeningnummers";
+const std::string kNotSet = "nog niet ingesteld";  // beside a link without an account
 
 int rowOf(int link) { return link <= kFeeColumns ? 4 + link : 6 + link; }
 
@@ -124,7 +125,12 @@ private:
                                              "een bestaand grootboekrekeningnummer"});
         }
         screen_.alsoPaint([this] {
-            for (int i = 1; i <= kLinks; ++i) showName(i, known(fields_[i - 1]->text()));
+            for (int i = 1; i <= kLinks; ++i) {
+                if (Empty(fields_[i - 1]->text()))
+                    app_.con.screen().say(rowOf(i), kNameCol, PADRIGHT(kNotSet, 25));
+                else
+                    showName(i, known(fields_[i - 1]->text()));
+            }
         });
         Form& form = screen_.form();
         form.onSearch(0, [this](int order) { pick(order); });

@@ -10,6 +10,7 @@
 #include "platform/tables/fileio.hpp"
 #include "platform/tables/status.hpp"
 #include "platform/text/cp850.hpp"
+#include "platform/text/date.hpp"
 
 namespace zandor {
 
@@ -92,6 +93,53 @@ std::string sepaXmlText(std::string_view cp850) {
             out += c;
     }
     return out;
+}
+
+namespace {
+
+// Easter Sunday of `year` in the Gregorian calendar (the anonymous algorithm).
+Date sepaEasterSunday(int year) {
+    const int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4;
+    const int f = (b + 8) / 25, g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7, m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
+    return Date::fromYmd(year, month, day);
+}
+
+// Why the banks do not settle on `day`: the name of the day; empty on a settlement day.
+std::string sepaClosedBecause(const Date& day) {
+    const int dow = day.dow(), month = day.month(), dom = day.day();
+    if (dow == 7) return "zaterdag";
+    if (dow == 1) return "zondag";
+    if (month == 1 && dom == 1) return "nieuwjaarsdag";
+    if (month == 5 && dom == 1) return "1 mei";
+    if (month == 12 && dom == 25) return "eerste kerstdag";
+    if (month == 12 && dom == 26) return "tweede kerstdag";
+    const Date easter = sepaEasterSunday(day.year());
+    if (day == easter - 2) return "Goede Vrijdag";
+    if (day == easter + 1) return "tweede paasdag";
+    return {};
+}
+
+}  // namespace
+
+bool sepaSettlementDay(const Date& day) { return !day.empty() && sepaClosedBecause(day).empty(); }
+
+Date sepaNextSettlementDay(const Date& day) {
+    Date next = day;
+    while (!next.empty() && !sepaSettlementDay(next)) next = next + 1;
+    return next;
+}
+
+std::string sepaCollectionDateFault(const Date& day, const Date& earliest) {
+    const std::string accepted = "Een werkdag van de banken op of na " + DTOC(sepaNextSettlementDay(earliest), true) +
+                                 " s.v.p. (niet op zaterdag, zondag, 1 januari, Goede Vrijdag, tweede paasdag, 1 mei, "
+                                 "25 en 26 december).";
+    if (day.empty()) return "Geen datum ingevuld. " + accepted;
+    if (day < earliest) return DTOC(day, true) + " ligt voor " + DTOC(earliest, true) + ". " + accepted;
+    const std::string closed = sepaClosedBecause(day);
+    if (closed.empty()) return {};
+    return DTOC(day, true) + " is " + closed + ": dan verrekenen de banken niet. " + accepted;
 }
 
 std::string sepaAmount(Money amount) { return amount.toString(2); }

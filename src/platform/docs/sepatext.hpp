@@ -27,7 +27,8 @@ inline constexpr std::string_view kSepaCharacters =
     "QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm1234567890/-?:().,'+ ";
 
 // The text with every character outside kSepaCharacters dropped (an accented letter is
-// dropped, not replaced by a plain one): "Müller & Zn" gives "Mller  Zn".
+// dropped, not replaced by a plain one): "Müller & Zn" gives "Mller  Zn". For identifiers and
+// codes; names and descriptions go through sepaName, in both files alike.
 std::string sepaCharacters(std::string_view text);
 
 // A name or description (code page 850) in the bank's characters without losing its letters:
@@ -46,6 +47,15 @@ std::string sepaAmount(Money amount);
 std::string sepaDate(const Date& day);
 // A moment as the files write it: "yyyy-mm-ddThh:mm:ss", from the seconds since midnight.
 std::string sepaDateTime(const Date& day, int secondsSinceMidnight);
+// The days on which the banks settle SEPA payments (the TARGET2 calendar): every day but
+// Saturday, Sunday, 1 January, Good Friday, Easter Monday, 1 May, 25 and 26 December.
+bool sepaSettlementDay(const Date& day);
+// The first settlement day on or after `day`.
+Date sepaNextSettlementDay(const Date& day);
+// Why a requested collection date is refused, and what is accepted ("20-12-2026 is zondag: dan
+// verrekenen de banken niet. Een werkdag van de banken op of na ..."); empty for a settlement
+// day on or after `earliest`.
+std::string sepaCollectionDateFault(const Date& day, const Date& earliest);
 // The payment-information identifier of a file: the first 18 characters of the account's IBAN,
 // "-", the date as yyyymmdd and the time as hhmmss, in the bank's characters only.
 std::string sepaPaymentInfoId(std::string_view iban, const Date& day, int secondsSinceMidnight);

@@ -24,18 +24,18 @@ void fillProcessedItems(App& app) {
     appendRecord(app, kDaybook8Table, {{"REKNR", "1000"}, {"JOURNAAL", "8"}, {"STUKNR", "006"}, {"BEDRAG", "1.00"}});
     for (const char* code : {"    1", "    2", "    3"})
         appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}, {"INCMACHT", "D"}});
-    appendRecord(app, kFinArea, {{"INZCD", "    1"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "20.00"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    1"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "20.00"}});
     appendRecord(app, kFinArea, {{"INZCD", "    2"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "2.00"}});
-    appendRecord(app, kFinArea, {{"INZCD", "    3"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "8.00"}, {"ONVERWERK", "1.00"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    3"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "8.00"}, {"ONVERWERK", "1.00"}});
 }
 
 // Marks a visit of the returned-debit screen left behind.
 void fillLeftMarks(App& app) {
     for (int n : {int(kInzArea), int(kFinArea)}) ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
     for (const char* code : {"    1", "    2", "    3"}) appendRecord(app, kInzArea, {{"INZCD", code}, {"NAAM", "Lid"}});
-    appendRecord(app, kFinArea, {{"INZCD", "    1"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Ve"}, {"INCBEDRAG", "20.00"}});
-    appendRecord(app, kFinArea, {{"INZCD", "    2"}, {"INCSTATUS", "Vd"}, {"OLDINCSTA", "V1"}, {"INCBEDRAG", "8.00"}});
-    appendRecord(app, kFinArea, {{"INZCD", "    3"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Vd"}, {"INCBEDRAG", "5.00"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    1"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Ve"}, {"INCBEDRAG", "20.00"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    2"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "Vd"}, {"OLDINCSTA", "V1"}, {"INCBEDRAG", "8.00"}});
+    appendRecord(app, kFinArea, {{"INZCD", "    3"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Vd"}, {"INCBEDRAG", "5.00"}});
 }
 
 void openAsDebitMenu(App& app) {

@@ -45,10 +45,10 @@ TEST_F(DebitBooking, EachProcessedItemBecomesAPairOfLinesUnderOneNewDocument) {
     const std::uint32_t f123 = feeRecord({{"INZCD", "  123"}, {"TOTAAL", "40.00"}, {"ONVERWERK", "5.00"},
                                           {"INCSTATUS", "Vd"}, {"INCBEDRAG", "12.50"}});
     const std::uint32_t fS = feeRecord({{"INZCD", "    2"}, {"INCSTATUS", "S"}, {"INCBEDRAG", "3.00"}});
-    const std::uint32_t fXX = feeRecord({{"INZCD", "    3"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Ve"}, {"INCBEDRAG", "4.00"}});
-    const std::uint32_t f7 = feeRecord({{"INZCD", "    7"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "20.00"}});
-    const std::uint32_t f8 = feeRecord({{"INZCD", "    8"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "7.25"}});
-    const std::uint32_t f9 = feeRecord({{"INZCD", "    9"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "1.00"}});  // mandate withdrawn since
+    const std::uint32_t fXX = feeRecord({{"INZCD", "    3"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "XX"}, {"OLDINCSTA", "Ve"}, {"INCBEDRAG", "4.00"}});
+    const std::uint32_t f7 = feeRecord({{"INZCD", "    7"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "20.00"}});
+    const std::uint32_t f8 = feeRecord({{"INZCD", "    8"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "7.25"}});
+    const std::uint32_t f9 = feeRecord({{"INZCD", "    9"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "1.00"}});  // mandate withdrawn since
     book("010227");
     EXPECT_TRUE(con().showed("Doorboeken FA"));
     EXPECT_TRUE(con().showed("Klaar!"));
@@ -87,6 +87,31 @@ TEST_F(DebitBooking, EachProcessedItemBecomesAPairOfLinesUnderOneNewDocument) {
     EXPECT_EQ(daybook().size(), 8u);
 }
 
+// A run used to book every processed item whatever it held: 15.00 collected from a member owing
+// 10.00 left him at -5.00 owing, though the control list calls that item faulty ("Te hoog
+// incassobedrag ingevuld."). The booking now leaves such an item out, processed, and names it by
+// member; the good items are booked.
+TEST_F(DebitBooking, AnItemAboveWhatIsOpenIsNotBookedAndIsNamed) {
+    member({{"INZCD", "    4"}, {"NAAM", "Smit, K."}, {"INCMACHT", "E"}});
+    member({{"INZCD", "    5"}, {"NAAM", "Bos, P."}, {"INCMACHT", "E"}});
+    const std::uint32_t tooHigh =
+        feeRecord({{"INZCD", "    4"}, {"TOTAAL", "10.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "15.00"}});
+    const std::uint32_t paidSince = feeRecord(
+        {{"INZCD", "    5"}, {"TOTAAL", "10.00"}, {"BETAALD", "10.00"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "10.00"}});
+    const std::uint32_t good = feeRecord({{"INZCD", "    6"}, {"TOTAAL", "10.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "10.00"}});
+    con().keys({Key::Enter});  // the message naming the items left out, before "Klaar!"
+    book();
+    EXPECT_TRUE(con().showedTogether("Deze foute posten zijn niet doorgeboekt", "Let op"));
+    EXPECT_TRUE(con().showed("4 Smit, K.: Te hoog incassobedrag ingevuld."));
+    EXPECT_TRUE(con().showed("5 Bos, P.: Nul of negatief bedrag!"));
+    EXPECT_TRUE(con().showed("Klaar!"));
+    EXPECT_EQ(fee(tooHigh), "15.00|Ve|0.00");
+    EXPECT_EQ(fee(paidSince), "10.00|V1|0.00");
+    EXPECT_EQ(fee(good), "0.00||10.00");
+    EXPECT_EQ(daybook(), (std::vector<std::string>{"20261216|1100|IncVe|6|8|001|-10.00",
+                                                   "20261216|1120|IncVe||8|001|10.00"}));
+}
+
 TEST_F(DebitBooking, TheDocumentNumberFollowsTheHighestOfDaybook8PostedOrNot) {
     struct Case {
         std::vector<std::pair<const char*, const char*>> posted;  // daybook, document
@@ -110,7 +135,7 @@ TEST_F(DebitBooking, TheDocumentNumberFollowsTheHighestOfDaybook8PostedOrNot) {
         std::vector<std::uint32_t> posted;
         for (const auto& [daybook, document] : c.posted)
             posted.push_back(testsupport::appendRecord(app(), kMutArea, {{"JOURNAAL", daybook}, {"STUKNR", document}}));
-        const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "2.00"}});
+        const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "Ve"}, {"INCBEDRAG", "2.00"}});
         con().forget();
         book();
         if (c.document != nullptr) {
@@ -131,7 +156,7 @@ TEST_F(DebitBooking, TheDocumentNumberFollowsTheHighestOfDaybook8PostedOrNot) {
 TEST_F(DebitBooking, AMissingAccount1120IsMadeAndTheBookingGoesOn) {
     ASSERT_TRUE(SHOWCREATEDBF(app(), kRekArea, true, app().folders.cMapDataShow).ok());
     accounts({{"1100", "Inzenders/leden", "B"}});
-    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "2.00"}});
+    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "Vd"}, {"INCBEDRAG", "2.00"}});
     book();
     EXPECT_EQ(fee(f), "0.00||2.00");
     ASSERT_TRUE(openShowTable(app(), kRekArea, false, 0).ok());
@@ -174,7 +199,7 @@ TEST_F(DebitBooking, WhatStopsTheBookingIsToldAndNothingIsWritten) {
          },
          nullptr, "Dagboek 8"},
     };
-    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "2.00"}});
+    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "2.00"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto other = c.before();

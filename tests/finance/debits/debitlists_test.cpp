@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "debits_fixture.hpp"
-#include "finance/debits/debitcontrol.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "support/libreoffice.hpp"
 #include "support/screen_picture.hpp"
 
@@ -69,6 +69,8 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
         {"German IBAN, wrong check digits", [](DebitControlItem& i) { i.account = "DE00370400440532013000"; },
          "Fout banknummer. "},
         {"no BIC", [](DebitControlItem& i) { i.bic = "           "; }, "BIC niet ingevuld. "},
+        {"a BIC of the wrong form (the file would be refused)", [](DebitControlItem& i) { i.bic = "ABN"; },
+         "BIC onjuist. "},
         {"no mandate identifier", [](DebitControlItem& i) { i.mandate = ""; }, "Mandaat niet ingevuld. "},
         {"several faults on one line",
          [&](DebitControlItem& i) {
@@ -284,14 +286,16 @@ TEST_F(DebitLists, TheMailListHoldsTheAddressesOfTheSelectedCompleteItemsByName)
     withFee("    5", "Bos", "Vd", {{"EMAIL", "bos@example.nl"}});
     withFee("    6", "Ree", "", {{"EMAIL", "ree@example.nl"}});
     withFee("    7", "Vos", "XX", {{"EMAIL", "vos@example.nl"}});
-    prepare("5", {"J"}, {Key::Enter, Key::Enter});
+    prepare("5", {"J"}, {Key::Enter, Key::Enter, Key::Enter});  // the name, where it went, the item left out
     const std::string list = keep(kMailListTitle, "list");
+    EXPECT_TRUE(con().showedTogether("hun adressen ontbreken:", "Let op"));
+    EXPECT_TRUE(con().showed("4 Kok: BIC niet ingevuld."));
     // Nothing selected: a document without addresses.
     WorkArea& fin = app().db.area(kFinArea);
     ASSERT_TRUE(fin.goTo(1).ok() && fin.lockRecord(1).ok() && fin.putText("INCSTATUS", "").ok());
     ASSERT_TRUE(fin.goTo(2).ok() && fin.lockRecord(2).ok() && fin.putText("INCSTATUS", "").ok());
     ASSERT_TRUE(fin.commit().ok() && fin.unlock().ok());
-    prepare("5", {"J"}, {Key::Enter, Key::Enter});
+    prepare("5", {"J"}, {Key::Enter, Key::Enter, Key::Enter});  // Kok is named again
     const std::string empty = keep(kMailListTitle, "empty");
     // "N": no document.
     prepare("5", {"N"}, {});

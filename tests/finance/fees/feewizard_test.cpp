@@ -16,8 +16,7 @@ protected:
         makeShowTables();
         fillFeeCalcShow(app());
         std::vector<testsupport::FieldValues> classes;
-        for (const char* code : {"11 5", "12 7", "06 5", "12 8", "06 6", "12 6", "05 7"})
-            classes.push_back({{"KLASCD", code}, {"KLAS", std::string("Klasse ") + code}});
+        for (const char* code : classCodes()) classes.push_back({{"KLASCD", code}, {"KLAS", std::string("Klasse ") + code}});
         fill(kKlasArea, classes);
         ShowSettings& s = app().show;
         s.aFinancieelGeld[5].senior = amount("2.50");
@@ -30,6 +29,8 @@ protected:
         ASSERT_TRUE(app().db.select(kFinArea).ok());
         becomeUser(8);
     }
+    // The classes of the class table: those the extra fees propose.
+    virtual std::vector<const char*> classCodes() const { return {"11 5", "12 7", "06 5", "12 8", "06 6", "12 6", "05 7"}; }
     // Ja to the question, user 8's password.
     void start() {
         con().keys({Key::Enter});
@@ -107,15 +108,19 @@ TEST_F(FeeWizard, TwoCostItemsOnOneColumnAreRefused) {
     EXPECT_FALSE(con().showed("Scherm 5 van 8"));
 }
 
-TEST_F(FeeWizard, AClassTheClassTableDoesNotHoldIsRefusedWithWhatIsAccepted) {
+TEST_F(FeeWizard, AClassTheClassTableDoesNotHoldIsRefusedWhileItsFeeIsCharged) {
     start();
     con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn});
-    // Screen 5: past the transport's five fields and the couples' charge, to their class.
+    // Screen 5: past the transport's five fields and the couples' charge (not charged), to their
+    // class: taken. Back to the charge, switched on: the class is refused before the screen ends.
     con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
     con().type("9");
-    con().keys({Key::Enter, Key::Esc});
+    con().keys({Key::Enter, Key::Up, Key::Up});
+    con().type("J");
+    con().keys({Key::PgDn, Key::Esc});
     GRBaad(app());
     EXPECT_TRUE(con().showed("een klasse van diergroep 11 uit het klassenbestand"));
+    EXPECT_FALSE(con().showed("Scherm 6 van 8"));
 }
 
 TEST_F(FeeWizard, F6PicksAClassOfTheFieldsAnimalGroup) {
@@ -127,6 +132,37 @@ TEST_F(FeeWizard, F6PicksAClassOfTheFieldsAnimalGroup) {
     GRBaad(app());
     EXPECT_TRUE(con().showed("Klasse 11 5"));
     EXPECT_TRUE(con().showed("Scherm 6 van 8"));
+}
+
+// A club that shows no waterfowl, fowl or pigeons could not start the calculation: screens 5
+// to 7 refused the proposed classes, missing from its class table, of extra fees it does not
+// charge, and screen 8 refused the discount threshold 0 while no discount is given. A value
+// is checked only where it is used: the extra fees off, the discount off, the run goes through.
+class FeeWizardForRabbitsOnly : public FeeWizard {
+protected:
+    std::vector<const char*> classCodes() const override { return {}; }
+};
+
+TEST_F(FeeWizardForRabbitsOnly, ExtraFeesAndTheDiscountThatAreOffAskNothing) {
+    app().show.mm_ParenInschrijfgeldBerekenen = "N";
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn});
+    con().keys({Key::PgDn});  // screen 8: no discount, its threshold 0 as the settings hold it
+    con().type("J");
+    con().type("J");
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("Scherm 8 van 8"));
+    EXPECT_FALSE(con().showed("uit het klassenbestand"));
+    EXPECT_EQ(column1Of("   12"), amount("7.00"));  // fowl 2 x 2.50, a bantam 2.00, no pairs
+
+    // The discount switched on: then its threshold must be an animal count.
+    con().forget();
+    start();
+    con().keys({Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn});
+    con().type("J");
+    con().keys({Key::PgDn, Key::Esc});
+    GRBaad(app());
+    EXPECT_TRUE(con().showed("een aantal dieren van 1 tot en met 99"));
 }
 
 }  // namespace

@@ -35,12 +35,13 @@ protected:
         for (auto& [n, records] : image) std::erase_if(records, [](const std::string& r) { return r.starts_with("*"); });
         return image;
     }
-    // Every link of KOP names an account of REK.
+    // Every link of KOP names an account of REK, or is not set yet (blank).
     static void expectLinksToAccounts(const Image& image) {
         if (!image.contains(kKopArea)) return;
         std::set<std::string> accounts;
         for (const std::string& r : image.at(kRekArea)) accounts.insert(r.substr(1, 4));
-        for (const std::string& r : image.at(kKopArea)) EXPECT_TRUE(accounts.contains(r.substr(1, 4))) << r;
+        for (const std::string& r : image.at(kKopArea))
+            EXPECT_TRUE(r.substr(1, 4) == "    " || accounts.contains(r.substr(1, 4))) << r;
     }
 };
 

@@ -45,7 +45,10 @@ TEST_F(ChartImport, EachKindReplacesTheChartAndResetsTheLinks) {
             EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << n;
         EXPECT_EQ(liveRecords(app(), kRubArea, {"RUBRIEK"}).size(), groupCount);
         for (int n = kMutArea; n <= kMutArea + 10; ++n) EXPECT_TRUE(liveRecords(app(), n, {"REKNR"}).empty()) << n;
-        std::vector<std::string> links(14, "9999|0.00");
+        // Links the links screen accepts: the balance accounts 0800 and 0820; the fee columns and
+        // the result link, which need result accounts of the club's own choice, not yet set (they
+        // used to point to 9999, a balance account the screen refuses for the result link).
+        std::vector<std::string> links(14, "0.00");
         links[11] = "0800|0.00";
         links[13] = "0820|0.00";
         EXPECT_EQ(liveRecords(app(), kKopArea, {"REKNR", "BEDRAG"}), links);

@@ -62,6 +62,27 @@ TEST_F(Reminders, ALetterGoesOnlyToWhoOwesAtLeastTheMinimum) {
     EXPECT_THAT(letter.text, Not(HasSubstr("Nul, N.")));
 }
 
+// A letter to a member abroad had no country line: "2000 Antwerpen" from a Dutch show goes
+// astray. An address outside the show's country ends with the country (its name in the
+// countries table, else its code); one at home has none. The subject keeps its proposal.
+TEST_F(Reminders, ALetterAbroadEndsItsAddressWithTheCountry) {
+    exhibitor("1", "Peeters, J.", {{"ADRES", "Kerkstraat 2"}, {"POSTCD", "2000"}, {"PLAATS", "Antwerpen"}, {"LAND", "B"}});
+    exhibitor("2", "Vries, J. de", {{"POSTCD", "6711 AA"}, {"PLAATS", "Ede"}, {"LAND", "NL"}});
+    exhibitor("3", "Muller, K.", {{"POSTCD", "47533"}, {"PLAATS", "Kleve"}, {"LAND", "D"}});
+    for (const char* code : {"1", "2", "3"}) fee(code, "15.00");
+    enterBranch();
+    app().show.mm_cShowLand = "NL";
+    app().session.aLand = {{"B", "Belgie"}, {"NL", "Nederland"}};
+    letters(*this, "0.00");
+    const auto docs = testsupport::readDocuments({path("FIN Aanmaningen")});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const std::string& text = docs[0].text;
+    EXPECT_THAT(text, ::testing::ContainsRegex("2000 Antwerpen\\s+Belgie\\s"));
+    EXPECT_THAT(text, ::testing::ContainsRegex("47533\\s+Kleve\\s+D\\s"));
+    EXPECT_THAT(text, Not(HasSubstr("Nederland")));
+    EXPECT_THAT(text, ::testing::ContainsRegex("Betreft:\\s+Aanmaning contributie"));
+}
+
 // The disk refuses the letters' writes: the user is told the document was not made, naming
 // it, and there is none.
 TEST_F(Reminders, AFailedWriteIsToldAndLeavesNoDocument) {

@@ -73,8 +73,12 @@ TEST_F(SepaLetter, BeforeTheFileOnlyCollectableSelectedItemsGetOne) {
     enter("R");
     enter("N");
     con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
+    con().keys({Key::Enter});  // the items left out, by member
     GRBacidb(app(), "voor");
     EXPECT_EQ(con().pendingKeys(), 0u);
+    // A selected item the control list calls faulty gets no letter, and the user is told so.
+    EXPECT_TRUE(con().showedTogether("en krijgen geen brief:", "Let op"));
+    EXPECT_TRUE(con().showed("4 Hoek, F.: Geen machtiging aanwezig."));
     ASSERT_TRUE(documentMade(kLetters));
     const std::string doc = document(kLetters);
     EXPECT_EQ(testsupport::occurrences(doc, "\\page "), 1);
@@ -87,13 +91,21 @@ TEST_F(SepaLetter, BeforeTheFileOnlyCollectableSelectedItemsGetOne) {
     EXPECT_THAT(doc, HasSubstr("\\tab A. de Jong\\par}"));
 }
 
-TEST_F(SepaLetter, RefusesACollectionDateBeforeTodayAndMakesNothingOnEsc) {
+// The collection date the letter announces is one the banks settle on, as the file's: not
+// before today, not on a weekend or a closing day (it used to take a Saturday or Christmas).
+TEST_F(SepaLetter, RefusesACollectionDateTheBanksDoNotSettleOnAndMakesNothingOnEsc) {
     everyStatus();
     con().keys({Key::Down, Key::Down});
-    con().type("15122026");
-    con().keys({Key::Enter, Key::Esc});
+    for (const char* date : {"15122026", "19122026", "25122026"}) {
+        con().type(date);
+        con().keys({Key::Enter, Key::Enter});  // refused: the message closed
+    }
+    con().keys({Key::Esc});
     GRBacidb(app(), "na");
-    EXPECT_TRUE(con().showed("Een verwerkingsdatum vanaf 16-12-2026 s.v.p."));
+    EXPECT_TRUE(con().showed("15-12-2026 ligt voor 16-12-2026."));
+    EXPECT_TRUE(con().showed("19-12-2026 is zaterdag: dan verrekenen de banken niet."));
+    EXPECT_TRUE(con().showed("25-12-2026 is eerste kerstdag: dan verrekenen de banken niet."));
+    EXPECT_TRUE(con().showed("een werkdag van de banken op of na 16-12-2026"));
     EXPECT_FALSE(documentMade(kLetters));
     EXPECT_EQ(con().pendingKeys(), 0u);
 }

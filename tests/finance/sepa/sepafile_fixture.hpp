@@ -23,6 +23,7 @@ protected:
         show.mm_cShowNaamKort = "KV Zandvoort";
         show.mm_nShowIncMaxBedrag = 5000;
         show.mm_nShowIncMaxPosten = 100;
+        show.mm_nShowIncMaxPerPost = 2000;
         std::filesystem::create_directories(app().folders.cMapIncasso);
         std::filesystem::create_directories(app().user.m_map_tekst);
     }

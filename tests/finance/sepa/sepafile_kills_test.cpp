@@ -35,6 +35,7 @@ void openForTheFile(App& app) {
     show.mm_cShowIncVergunning = "NL00ZZZ123456780000";
     show.mm_nShowIncMaxBedrag = 1000;
     show.mm_nShowIncMaxPosten = 100;
+    show.mm_nShowIncMaxPerPost = 1000;
     std::filesystem::create_directories(app.folders.cMapIncasso);
     std::filesystem::create_directories(app.user.m_map_tekst);
     ASSERT_TRUE(GRBaOpenDbf(app));

@@ -42,6 +42,7 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         acceptForm();
+        if (c.kind == DebitStatus::OneOff) con().keys({Key::Enter});  // the item without a reference is named
         acceptReport();
         GRBacia(app(), c.kind);
         EXPECT_TRUE(con().showed("Klaar!"));
@@ -59,7 +60,9 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
         EXPECT_EQ(sumOf(elements(xml, "InstdAmt Ccy=\"EUR\"")).toString(), c.total);
         for (std::uint32_t r : c.items) EXPECT_EQ(status(r), c.code) << r;
     }
-    // Passed over by every file: no mandate reference, no mandate, not selected.
+    // Passed over by every file: no mandate reference (told by the one-off file), no mandate, not
+    // selected.
+    EXPECT_TRUE(con().showed("13 Lid13, A.: Mandaat niet ingevuld."));
     EXPECT_EQ(status(oneOffNoReference), "S");
     EXPECT_EQ(status(none), "S");
     EXPECT_EQ(status(notSelected), "");
@@ -74,11 +77,77 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     EXPECT_EQ(elements(firstFile, "Ustrd"), std::vector<std::string>{"KV Zandvoort-inschrijfgeld 12"});
     const std::string secondFile = read("Incasso ABNA 2026-12-16 002.xml");
     EXPECT_EQ(elements(secondFile, "Nm"),
-              (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "K. Mller  Zn", "A. Lid22"}));
+              (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "K. Muller + Zn", "A. Lid22"}));
     EXPECT_EQ(elements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A&amp;B&lt;1&gt;"}));
     EXPECT_EQ(elements(secondFile, "IBAN"), std::vector<std::string>(3, kGoodIban));
     EXPECT_EQ(elements(secondFile, "BIC"), std::vector<std::string>(3, "ABNANL2A"));
     EXPECT_EQ(elements(secondFile, "InstdAmt Ccy=\"EUR\""), (std::vector<std::string>{"5.00", "1234.50"}));
+}
+
+// The control list called an item faulty ("Te hoog incassobedrag ingevuld.") and said faulty
+// items are left out, but the file collected it all the same: 50.00 from a member owing 25.00, a
+// first collection of 15.00 from one owing 10.00. The file takes only what the list calls good;
+// a faulty item stays selected and the user is told which, by member.
+TEST_F(SepaWriter, AnItemTheControlListCallsFaultyStaysOutOfTheFileAndIsNamed) {
+    struct Case {
+        DebitStatus kind;
+        const char* mandate;
+        const char* total;
+        const char* amount;
+    };
+    const Case cases[] = {{DebitStatus::OneOff, "E", "25.00", "50.00"}, {DebitStatus::First, "D", "10.00", "15.00"}};
+    int code = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mandate);
+        for (const std::string& f : files()) std::filesystem::remove(app().folders.cMapIncasso + f);
+        const std::string faulty = std::to_string(++code);
+        member({{"INZCD", PADLEFT(faulty, 5)}, {"NAAM", "Meer, A."}, {"INCMACHT", c.mandate}, {"BGNR", kGoodIban},
+                {"BIC", "ABNANL2A"}, {"MANDAAT", "M-" + faulty}, {"INCDATUM", "20240301"}});
+        const std::uint32_t tooHigh =
+            feeRecord({{"INZCD", PADLEFT(faulty, 5)}, {"TOTAAL", c.total}, {"INCBEDRAG", c.amount}, {"INCSTATUS", "S"}});
+        const std::uint32_t good = selected(std::to_string(++code), c.mandate, 0, "10.00");
+        con().forget();
+        acceptForm();
+        con().keys({Key::Enter});  // the items left out
+        acceptReport();
+        GRBacia(app(), c.kind);
+        EXPECT_TRUE(con().showedTogether("en blijven geselecteerd:", "Let op"));
+        EXPECT_TRUE(con().showed(faulty + " Meer, A.: Te hoog incassobedrag ingevuld."));
+        EXPECT_TRUE(con().showed("Klaar!"));
+        ASSERT_EQ(files().size(), 1u);
+        const std::string xml = read(files()[0]);
+        EXPECT_EQ(elements(xml, "InstdAmt Ccy=\"EUR\""), std::vector<std::string>{"10.00"});
+        EXPECT_EQ(elements(xml, "CtrlSum"), std::vector<std::string>{"10.00"});
+        EXPECT_EQ(status(tooHigh), "S");
+        EXPECT_EQ(status(good), c.kind == DebitStatus::OneOff ? "Ve" : "V1");
+    }
+}
+
+// The proposed collection date was today plus two, a Saturday when the file is made on a
+// Thursday, and a typed Sunday was taken: the banks do not settle on either. The proposal is
+// the next day they settle on; a typed day they do not is refused, saying why.
+TEST_F(SepaWriter, TheCollectionDateIsADayTheBanksSettleOn) {
+    one.clock.set(Date::fromYmd(2026, 12, 17));  // a Thursday
+    selected("12", "E", 0, "12.50");
+    con().keys({Key::Enter});  // the description as proposed
+    con().type("20122026");    // a Sunday
+    con().keys({Key::Enter, Key::Enter});  // refused: the message closed
+    con().type("25122026");    // Christmas
+    con().keys({Key::Enter, Key::Enter});
+    con().keys({Key::Esc});
+    GRBacia(app(), DebitStatus::OneOff);
+    EXPECT_TRUE(con().showed("21-12-2026"));  // Saturday the 19th proposed no more
+    EXPECT_TRUE(con().showed("20-12-2026 is zondag: dan verrekenen de banken niet."));
+    EXPECT_TRUE(con().showed("25-12-2026 is eerste kerstdag: dan verrekenen de banken niet."));
+    EXPECT_TRUE(con().showed("een werkdag van de banken op of na 17-12-2026"));
+    EXPECT_TRUE(files().empty());
+
+    con().forget();
+    acceptForm();
+    acceptReport();
+    GRBacia(app(), DebitStatus::OneOff);
+    ASSERT_EQ(files().size(), 1u);
+    EXPECT_EQ(elements(read(files()[0]), "ReqdColltnDt"), std::vector<std::string>{"2026-12-21"});
 }
 
 TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
@@ -145,10 +214,10 @@ TEST_F(SepaWriter, ABreakOffOrRefusedInputLeavesNoFileAndEveryItemSelected) {
              con().type("15122026");
              con().keys({Key::Enter, Key::Enter, Key::Esc});
          },
-         "Een verwerkingsdatum op of na 16-12-2026 s.v.p."},
+         "15-12-2026 ligt voor 16-12-2026."},
         {"a description without a usable character",
          [&] {
-             con().type(std::string(38, '&'));
+             con().type(std::string(38, '_'));
              con().keys({Key::Enter, Key::Enter, Key::Esc});
          },
          "Een omschrijving met letters, cijfers"},

@@ -47,6 +47,28 @@ TEST_F(LedgerLinks, ANewShowGetsFourteenLinksWithNothingBooked) {
     EXPECT_EQ(con().cells(18).substr(44, 21), "0800 Algemene reserve");
 }
 
+// A new chart of accounts linked every fee column and the result link to 9999, a balance
+// account, which the screen refuses for the result link ("Dit is GEEN resultaatrekening!"). Now
+// only the balance links get their accounts; the others are not yet set, and the screen says so
+// beside them until the user links them.
+TEST_F(LedgerLinks, LinksNotYetSetAreShownSoAndTakeTheirKindOfAccount) {
+    std::vector<testsupport::FieldValues> records;
+    for (int i = 1; i <= 14; ++i) records.push_back({{"REKNR", i == 12 ? "0800" : i == 14 ? "0820" : ""}});
+    fill(kKopArea, records);
+    con().keys({Key::Esc});
+    SYSc_bec(app());
+    EXPECT_EQ(con().cells(5).substr(44, 23), "     nog niet ingesteld");
+    EXPECT_EQ(con().cells(19).substr(44, 23), "     nog niet ingesteld");
+    EXPECT_EQ(con().cells(18).substr(44, 21), "0800 Algemene reserve");
+
+    con().forget();
+    typeLinks("0800", "8900", "0820");
+    store();
+    EXPECT_FALSE(con().showed("Dit is GEEN"));
+    EXPECT_EQ(links()[0].first, "8000");
+    EXPECT_EQ(links()[12].first, "8900");
+}
+
 // KOP used to be emptied and rebuilt when it had fewer than 14 records, which lost the totals
 // of the fee columns booked so far, and the next booking of entry fees booked them all again.
 // The missing records are appended now; the booked amounts stay.

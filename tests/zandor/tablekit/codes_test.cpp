@@ -173,6 +173,7 @@ TEST_F(CodesTest, DebitItemsAreCompleteEnoughToCollect) {
     } cases[] = {
         {"complete", "NAAM", std::string("Jansen, P."), true},
         {"no amount", "INCBEDRAG", 0.0, false},
+        {"more than is open", "INCBEDRAG", 12.51, false},  // the control list's "Te hoog incassobedrag"
         {"no mandate", "INCMACHT", std::string("N"), false},
         {"one-off mandate", "INCMACHT", std::string("E"), true},
         {"no mandate id", "MANDAAT", std::string(""), false},
@@ -189,7 +190,7 @@ TEST_F(CodesTest, DebitItemsAreCompleteEnoughToCollect) {
         append(1, {{"INZCD", std::string("    7")}, {"INCMACHT", std::string("D")},
                    {"MANDAAT", std::string("7-20260101")}, {"INCDATUM", Date::fromYmd(2026, 1, 1)},
                    {"BGNR", std::string("NL91ABNA0417164300")}, {"BIC", std::string("ABNANL2A")}});
-        append(13, {{"INZCD", std::string("    7")}, {"INCBEDRAG", 12.5}});
+        append(13, {{"INZCD", std::string("    7")}, {"TOTAAL", 12.5}, {"INCBEDRAG", 12.5}});
         WorkArea& table = app().db.area(std::string_view(c.field) == "INCBEDRAG" ? 13 : 1);
         ASSERT_TRUE(app().db.select(table.number()).ok());
         ASSERT_TRUE(LOCKRECORD(app()));

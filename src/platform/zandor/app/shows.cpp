@@ -171,6 +171,7 @@ void activateShow(App& app, char letter) {
     // Runs left half done by a workstation that died are undone before anything reads the
     // tables; what could not be undone now is tried again when a table it names is opened.
     if (Status left = rollBackLeftRuns(app); !left.ok()) reportFault(app, left.message());
+    loadDaybookNames(app);
 }
 
 namespace {

@@ -3,6 +3,11 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor {
 
@@ -10,7 +15,25 @@ namespace {
 
 constexpr int kMandateWidth = 35;
 
+constexpr std::size_t kLeftOutShown = 8;  // members named in the message; the rest are counted
+
 std::string withoutBlanks(std::string_view text) { return CHARREM(" ", text); }
+
+// The faults of the account; the checks form one chain, the first that holds is told.
+std::string debitAccountFaults(const std::string& stored) {
+    if (Empty(stored)) return "Geen banknummer ingevuld. ";
+    const std::size_t length = AllTrim(stored).size();
+    const bool dutch = stored.compare(0, 2, "NL") == 0;
+    const bool right = !bankNumberFault(stored).has_value();
+    if (length == 18 && dutch && !right) return "Fout banknummer. ";
+    if (length != 18 && dutch) return "Fout SEPA banknummer. ";
+    if (length < 10)
+        return std::string("Geen SEPA banknummer. ") + (right ? "(Wel goed oud banknummer.) " : "(Fout oud banknummer.) ");
+    if (length < 15)
+        return std::string("Fout SEPA banknummer ingevuld (minimaal 15 tekens). ") +
+               (right ? "(Wel goed oud banknummer. ) " : "(Fout oud banknummer. ) ");
+    return right ? "" : "Fout banknummer. ";
+}
 
 }  // namespace
 
@@ -54,6 +77,76 @@ DebitData applyDebitRules(DebitData typed, const DebitData& stored, std::string_
     }
     if (typed.incmacht == "D" && debitDetailsChanged(typed, stored)) typed.incaantal = 0;
     return typed;
+}
+
+std::string debitAmountFaults(Money balance, Money amount) {
+    if (balance < Money::cents(1)) return "Nul of negatief bedrag! ";
+    if (amount.isZero()) return "Geen incassobedrag ingevuld. ";
+    if ((balance - amount).isNegative()) return "Te hoog incassobedrag ingevuld. ";
+    return {};
+}
+
+std::string debitControlFaults(const DebitControlItem& item, const Date& today, Money maxPerItem) {
+    std::string faults;
+    const std::string kind = AllTrim(item.mandateKind);
+    if (kind == "D" || kind == "E") {
+        faults += debitAmountFaults(item.balance, item.amount);
+        if (item.mandateDate.empty())
+            faults += "Geen datum verstrekking machtiging ingevuld. ";
+        else if (item.mandateDate > today)
+            faults += "Datum machtiging ligt in de toekomst (wordt verwerkt). ";
+    } else {
+        faults += "Geen machtiging aanwezig. ";
+    }
+    if (item.amount > maxPerItem) faults += "Incassobedrag is groter dan maximum per post";
+    faults += debitAccountFaults(item.account);
+    // A BIC of the wrong form (older data: the forms refuse one) is refused by the bank too.
+    if (Empty(item.bic))
+        faults += "BIC niet ingevuld. ";
+    else if (!bicFormRight(item.bic))
+        faults += "BIC onjuist. ";
+    if (Empty(item.mandate)) faults += "Mandaat niet ingevuld. ";
+    return faults;
+}
+
+DebitControlItem debitControlItem(const WorkArea& fin, const WorkArea& inz) {
+    DebitControlItem item;
+    item.balance = fin.money("TOTAAL") - fin.money("BETAALD") - fin.money("ONVERWERK");
+    item.amount = fin.money("INCBEDRAG");
+    if (inz.eof()) return item;
+    item.mandateKind = inz.text("INCMACHT");
+    item.mandateDate = inz.date("INCDATUM");
+    item.account = inz.text("BGNR");
+    item.bic = inz.text("BIC");
+    item.mandate = inz.text("MANDAAT");
+    return item;
+}
+
+std::string debitItemFaults(App& app) {
+    const WorkArea& fin = app.db.area(kFinArea);
+    const std::string code = fin.text("INZCD");
+    // INZ on the member: where the relation put it, or sought.
+    const bool found = !Empty(code) && AllTrim(relatedFieldText(app, kInzArea, 1, "INZCD", code, "INZCD")) == AllTrim(code);
+    DebitControlItem item = debitControlItem(fin, app.db.area(kInzArea));
+    if (!found) item = {.balance = item.balance, .amount = item.amount};  // no member: no mandate, no account
+    return debitControlFaults(item, app.clock.today(), Money::euros(app.show.mm_nShowIncMaxPerPost));
+}
+
+void LeftOutDebitItems::add(const WorkArea& fin, const WorkArea& inz, std::string_view faults) {
+    const std::string name = inz.eof() ? std::string() : AllTrim(inz.text("NAAM"));
+    // No fault of the list and still not collectable: an amount below 0.01.
+    const std::string why = AllTrim(faults).empty() ? std::string("Geen incassobedrag ingevuld.") : AllTrim(faults);
+    lines_.push_back(AllTrim(fin.text("INZCD")) + " " + name + ": " + why);
+}
+
+void LeftOutDebitItems::tell(App& app, std::string_view heading) const {
+    if (lines_.empty()) return;
+    const std::string& lf = Session::cLineFeed;
+    std::string text(heading);
+    for (std::size_t i = 0; i < lines_.size() && i < kLeftOutShown; ++i) text += lf + lines_[i];
+    if (lines_.size() > kLeftOutShown)
+        text += lf + "en nog " + std::to_string(lines_.size() - kLeftOutShown) + " posten (zie de controlelijst).";
+    MEDEDELING(app, text, "Let op");
 }
 
 }  // namespace zandor

@@ -14,11 +14,14 @@
 //     `debitDetailsChanged`).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/date.hpp"
+#include "platform/text/money.hpp"
 
 namespace zandor {
 
+class App;
 class WorkArea;
 
 // The debit fields of one exhibitor, as typed or as stored.
@@ -53,5 +56,59 @@ extern const char* const kMandateWarning;
 // held before the save (`stored`; all empty for a record that is new). Returns the values
 // to write: identifier and count adjusted, the rest as typed.
 DebitData applyDebitRules(DebitData typed, const DebitData& stored, std::string_view code, const Date& today);
+
+// ---- The check of a debit item ----------------------------------------------------------
+//
+// One check decides whether a selected item may be collected: the control list prints its
+// faults, and the collection file and the announcements (letter and e-mail list) leave out
+// every item it finds a fault in, telling the user which, by member. The booking of a run
+// leaves out an item whose amount the amount part of the check refuses (more than is open, by
+// a payment registered since the file was made): the mandate and the account no longer matter
+// once the bank has collected.
+
+// What the check judges of a fee record and its member.
+struct DebitControlItem {
+    std::string mandateKind;  // INZ `incmacht`
+    Date mandateDate;         // INZ `incdatum`
+    Money balance;            // FIN `totaal` - `betaald` - `onverwerk`
+    Money amount;             // FIN `incbedrag`
+    std::string account;      // INZ `bgnr` as stored
+    std::string bic;          // INZ `bic`
+    std::string mandate;      // INZ `mandaat`
+};
+
+// The amount part of the check, one chain: "Nul of negatief bedrag! " when nothing is open,
+// "Geen incassobedrag ingevuld. " for no amount, "Te hoog incassobedrag ingevuld. " for more
+// than the open balance; empty when the amount may be collected.
+std::string debitAmountFaults(Money balance, Money amount);
+
+// The faults of the item, one text after the other in the order the control list reports
+// them ("Te hoog incassobedrag ingevuld. " for an amount above the open balance); empty for a
+// good item. `maxPerItem` is the permit's largest amount of one item (whole euros).
+std::string debitControlFaults(const DebitControlItem& item, const Date& today, Money maxPerItem);
+
+// The item of the current record of `fin` with its member, the current record of `inz` (a
+// member at its end reads as empty).
+DebitControlItem debitControlItem(const WorkArea& fin, const WorkArea& inz);
+
+// With FIN (work area 13) on a fee record: its faults on today's date and the show's maximum per
+// item, INZ (work area 1) put on its member when it is not there yet. Empty for a good item.
+std::string debitItemFaults(App& app);
+
+// The items a run left out for their faults, by member, told in one message.
+class LeftOutDebitItems {
+public:
+    // Notes the fee record of `fin` (its member `inz`) with its faults.
+    void add(const WorkArea& fin, const WorkArea& inz, std::string_view faults);
+    bool empty() const { return lines_.empty(); }
+    // "   12 Lid, A.: Te hoog incassobedrag ingevuld." for each, in the order they were met.
+    const std::vector<std::string>& lines() const { return lines_; }
+    // `heading` and the first members (the rest counted) in one message titled "Let op";
+    // nothing when no item was left out.
+    void tell(App& app, std::string_view heading) const;
+
+private:
+    std::vector<std::string> lines_;
+};
 
 }  // namespace zandor

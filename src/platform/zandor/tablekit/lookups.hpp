@@ -12,6 +12,8 @@
 namespace zandor {
 
 class App;
+class Status;
+class WorkArea;
 
 // The text of `field` of the record whose `keyField` holds `key` in work area n: the current
 // record when it already is that one (as a relation leaves it), else sought in order
@@ -115,5 +117,13 @@ void LOADLAND(App& app);
 // The country list of the active show, read from its countries table (an empty list when the
 // table cannot be opened). Loading a show calls it.
 void loadShowCountries(App& app);
+
+// The names of the daybooks 0 to 9 (aJournaalNaam) from their accounts 1000 to 1090 in the chart
+// of accounts `rek` (any order; its order, filter and record are kept); a daybook whose account
+// is missing is "Onbekend". A failed read is returned and leaves the names as they were.
+Status nameDaybooksAfterAccounts(App& app, WorkArea& rek);
+// The same from the active show's chart of accounts, opened for the moment (nothing changes
+// when it cannot be opened). Loading a show calls it.
+void loadDaybookNames(App& app);
 
 }  // namespace zandor

@@ -115,8 +115,9 @@ inline std::string KLEURCODEGROEP(const App& app, std::string_view group) { retu
 // An account that is an IBAN (group blanks ignored) with a right check.
 bool isIban(std::string_view account);
 // INCBETAALREGELGOED(): with FIN (work area 13) on a fee record and INZ (work area 1) on its
-// member (sought when it is not), true when the item can be collected: an amount above 0,
-// a mandate "D" or "E" with its identifier and date, a valid IBAN and a BIC of the right form.
+// member (sought when it is not), true when the item can be collected: an amount above 0 and
+// none of the faults the debit control list reports (debitItemFaults: the amount within the
+// open balance, a mandate "D" or "E" with its identifier and date, an IBAN, a BIC).
 bool INCBETAALREGELGOED(App& app);
 // INCINFOOPDRACHTGEVERGOED(): true when the show's creditor data are complete (name, a valid
 // IBAN, BIC and creditor identifier); otherwise says so with MEDEDELING.

@@ -2,6 +2,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -17,13 +18,7 @@ bool isIban(std::string_view account) {
 bool INCBETAALREGELGOED(App& app) {
     const WorkArea& fin = app.db.area(kFinArea);
     if (!fin.used() || fin.eof() || fin.money("INCBEDRAG") <= Money()) return false;
-    const std::string code = fin.text("INZCD");
-    auto member = [&](const char* field) { return relatedFieldText(app, kInzArea, 1, "INZCD", code, field); };
-    const std::string mandate = AllTrim(member("INCMACHT"));
-    if (mandate != "D" && mandate != "E") return false;
-    if (Empty(member("MANDAAT")) || !bicFormRight(member("BIC"))) return false;
-    if (app.db.area(kInzArea).date("INCDATUM").empty()) return false;
-    return isIban(member("BGNR"));
+    return debitItemFaults(app).empty();
 }
 
 bool INCINFOOPDRACHTGEVERGOED(App& app) {
