@@ -681,12 +681,16 @@ Result<bool> DbfFile::holdAlone() {
     return tableError(TableErrc::ioFailed, path_, "vergrendelen");
 }
 
-void DbfFile::releaseAlone() {
-    if (!alone_) return;
-    // Back to shared use; a lock of one handle never refuses its own change.
-    (void)io_.lockWholeFile(handle_, LockKind::read, false);
-    (void)io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
+Status DbfFile::releaseAlone() {
+    if (!alone_) return {};
+    // Back to shared use; a lock of one handle never refuses its own change, so only the
+    // system can fail it.
+    const LockOutcome whole = io_.lockWholeFile(handle_, LockKind::read, false);
+    const LockOutcome open = io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
+    if (whole != LockOutcome::granted || open != LockOutcome::granted)
+        return tableError(TableErrc::ioFailed, path_, "vrijgeven voor gedeeld gebruik");
     alone_ = false;
+    return {};
 }
 
 Status DbfFile::sync() {
