@@ -194,6 +194,8 @@ private:
     Status readMarks();
     // Other xBase programs' append byte (invariant 12). Errors: locked, ioFailed.
     Status lockOtherAppend();
+    // The whole-file lock and the open byte back to shared (read) locks; ioFailed when not.
+    Status stepDownToShared();
     void unlockOtherAppend();
 
     FileIo& io_;
