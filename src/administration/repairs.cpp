@@ -160,7 +160,7 @@ Status writeSlots(WorkArea& vrk, const SaleSlot (&slots)[3], bool newKooi) {
 
 // The coupled cages of the current sale record in ascending order, each entry number staying
 // with its own cage; a record with two equal cages stays as it is.
-Status sortSaleSlots(WorkArea& vrk) {
+Status orderSaleSlots(WorkArea& vrk) {
     SaleSlot slots[3];
     const auto load = [&] {
         for (int i = 0; i < 3; ++i)
@@ -185,6 +185,15 @@ Status sortSaleSlots(WorkArea& vrk) {
     if (!distinct || (k1 < k2 && k2 < k3)) return Status();
     std::sort(std::begin(slots), std::end(slots), [](const SaleSlot& a, const SaleSlot& b) { return a.kooi < b.kooi; });
     return writeSlots(vrk, slots, true);
+}
+
+// The slots in order, and the record known by the cage of its first slot, also when pass 1
+// already filled the slots in order (and left the cage of the entry the key names).
+Status sortSaleSlots(WorkArea& vrk) {
+    if (Status s = orderSaleSlots(vrk); !s.ok()) return s;
+    const std::string first = vrk.text("KOOI1");
+    if (Empty(first) || vrk.text("KOOI") == first) return Status();
+    return vrk.putText("KOOI", first);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
@@ -34,9 +36,19 @@ LabelWalk::~LabelWalk() {
     cat_.clearFilter();
     resetCatOrders(app_);
     DBUNLOCKALL(app_);
+    if (openedCountries_) (void)app_.db.closeArea(kLandArea);  // only read: closing it writes nothing
 }
 
 bool LabelWalk::begin(const LabelSelection& sel) {
+    // The language of an exhibitor's labels comes from his country. Without the countries
+    // every label is in Dutch; the user hears why.
+    if (!app_.db.area(kLandArea).used()) {
+        const int selected = app_.db.current().number();
+        const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
+        openedCountries_ = opened.ok();
+        if (!openedCountries_) reportShowTableFailure(app_, kLandArea, opened);
+        (void)app_.db.select(selected);  // an area number is always selectable
+    }
     Status s;
     if (sel.order == 'N' || sel.order == 'P') {
         std::string file;

@@ -21,9 +21,10 @@ struct LabelSelection {
     bool transportOnly = false;
 };
 
-// While it lives the entries stand in the chosen order under the selection; afterwards the
-// filter is gone, the entries' own orders are back with the first in control (the temporary
-// order and its file gone) and every lock is released.
+// While it lives the entries stand in the chosen order under the selection, and the countries
+// are open for the language of every exhibitor; afterwards the filter is gone, the entries'
+// own orders are back with the first in control (the temporary order and its file gone), the
+// countries closed again when the walk opened them, and every lock is released.
 class LabelWalk {
 public:
     LabelWalk(App& app, WorkArea& cat) : app_(app), cat_(cat) {}
@@ -37,6 +38,7 @@ public:
 private:
     App& app_;
     WorkArea& cat_;
+    bool openedCountries_ = false;
 };
 
 // The shared parts of the two forms.

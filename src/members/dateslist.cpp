@@ -4,6 +4,7 @@
 #include <string>
 
 #include "members/memberlists.hpp"
+#include "members/members.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/docs/rtf_run.hpp"
 #include "platform/forms/checks.hpp"
@@ -80,8 +81,9 @@ public:
         if (!since.empty()) text += p_.rtf_tab + DTOC(since, true) + p_.rtf_tab + VPddDatum(since, today);
         else if (!born.empty()) text += p_.rtf_tab + p_.rtf_tab;
         if (!born.empty()) {
-            const int age = today.year() - born.year() - 1;
-            const bool wrong = (youth == Session::ja && age > 16) || (youth == Session::nee && age < 17);
+            const int age = ageOnFirstOfJanuary(born, today);
+            const bool young = ofYouthAge(born, today);
+            const bool wrong = (youth == Session::ja && !young) || (youth == Session::nee && young);
             text += p_.rtf_tab + DTOC(born, true) + p_.rtf_tab + std::to_string(age) + (wrong ? " *" : "");
         }
         return p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + text + p_.rtf_eind;

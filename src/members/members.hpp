@@ -174,4 +174,13 @@ bool editExhibitorInWindow(App& app, const std::string& code);
 // display order, the address, the postcode and the place in capitals with the country.
 std::string memberAddressLabel(const WorkArea& inz, bool withCode);
 
+// The youth rule: a member is of youth age while his age on 1 January of the year of `today`
+// is below kYouthAge. The age counts whole years (completedYears), so one born on 1 January
+// 2009 is 17 on 1 January 2026.
+inline constexpr int kYouthAge = 17;
+int ageOnFirstOfJanuary(const Date& born, const Date& today);
+bool ofYouthAge(const Date& born, const Date& today);
+// The earliest date of birth of youth age in the year of `today`.
+Date firstYouthBirthDate(const Date& today);
+
 }  // namespace zandor

@@ -1,5 +1,6 @@
 // The youth status for everybody at once (Vpccb): every youth mark off, and on again for those
 // born on or after a chosen date.
+#include "members/members.hpp"
 #include "members/screens.hpp"
 #include "members/selectionruns.hpp"
 #include "platform/forms/checks.hpp"
@@ -13,10 +14,16 @@ namespace zandor {
 
 namespace {
 
-// A date of birth given more than this many days (eighteen years) back is asked about.
-constexpr long kYouthWarningDays = 6570;
+// A date of birth given more than this many years back is asked about.
+constexpr int kYouthWarningYears = 18;
 
 }  // namespace
+
+int ageOnFirstOfJanuary(const Date& born, const Date& today) { return completedYears(born, BOY(today)); }
+
+bool ofYouthAge(const Date& born, const Date& today) { return ageOnFirstOfJanuary(born, today) < kYouthAge; }
+
+Date firstYouthBirthDate(const Date& today) { return addYears(BOY(today), -kYouthAge) + 1; }
 
 void Vpccb(App& app) {
     InputScreen screen(app, "Jeugd op nee zetten", "Inzenders");
@@ -25,7 +32,7 @@ void Vpccb(App& app) {
                        {5, "Wanneer een geboortedatum is ingevuld, kan dat worden gebruikt"},
                        {6, "om te checken of ze nog jeugdlid zijn."}});
     const Date today = app.clock.today();
-    const Date proposed = Date::fromYmd(today.year() - 16, 1, 1);
+    const Date proposed = firstYouthBirthDate(today);
     screen.prompt(10, 5, "Jeugd geboren op/na " + DTOC(proposed, true) + " op Ja zetten (j/n)", 60);
     screen.prompt(12, 5, "Geboren op of na", 60);
     screen.status(Session::cTekstAfbreken + "  PgDn=Klaar");
@@ -38,7 +45,7 @@ void Vpccb(App& app) {
     for (;;) {
         if (!screen.read()) return;
         const bool byDate = youth.text() == Session::ja;
-        if (byDate && born.date() < today - kYouthWarningDays) MEDEDELING(app, "Is de juiste datum ingevuld?", "Attentie");
+        if (byDate && born.date() < addYears(today, -kYouthWarningYears)) MEDEDELING(app, "Is de juiste datum ingevuld?", "Attentie");
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     const bool byDate = youth.text() == Session::ja;

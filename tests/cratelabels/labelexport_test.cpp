@@ -98,5 +98,35 @@ TEST_F(CrateLabelExportRun, ExhibitorsBeginAtEvenRecordsInTheWorkbook) {
     EXPECT_EQ(cat().filterText(), "");
 }
 
+// The export of a German exhibitor was Dutch: the countries table was never opened.
+TEST_F(CrateLabelExportRun, AGermanExhibitorIsExportedInGerman) {
+    countries();
+    exhibitor("1", "Jansen, P.", {{"AANTAL", "1"}, {"LAND", "NL"}});
+    exhibitor("2", "Schmidt, H.", {{"AANTAL", "1"}, {"LAND", "D"}});
+    add("1", "1");
+    add("2", "2");
+    con().keys({Key::PgDn, 'J', kLater, Key::Enter, kLater, Key::Enter});
+    TtDbc(app());
+    std::string workbook;
+    for (const auto& f : std::filesystem::directory_iterator(tekst)) {
+        if (f.path().extension() == ".xlsx") workbook = f.path().string();
+    }
+    ASSERT_FALSE(workbook.empty());
+    auto books = testsupport::readWorkbooks({workbook});
+    ASSERT_TRUE(books[0].opened) << books[0].problem;
+    std::vector<std::string> heads;  // the first lines of the exhibitor and entry records
+    for (const auto& row : books[0].cells) {
+        if (!row.empty() && !AllTrim(row[0]).empty()) heads.push_back(row[0]);
+        else if (row.size() > 2 && !AllTrim(row[2]).empty()) heads.push_back(row[2]);
+    }
+    // After the row of field names: the Dutch exhibitor and his entry, then the German ones.
+    ASSERT_EQ(heads.size(), 5u) << books[0].cells.size();
+    EXPECT_TRUE(heads[1].starts_with("Aantal:")) << heads[1];
+    EXPECT_TRUE(heads[2].starts_with("Kooi")) << heads[2];
+    EXPECT_TRUE(heads[3].starts_with("Anzahl:")) << heads[3];
+    EXPECT_TRUE(heads[4].starts_with("K\u00e4fig")) << heads[4];
+    EXPECT_FALSE(app().db.area(kLandArea).used());
+}
+
 }  // namespace
 }  // namespace zandor::labelstest

@@ -79,6 +79,24 @@ TEST_F(CrateLabelRun, ThreeAcrossWithVouchersNumberedOnPerExhibitor) {
     EXPECT_NEAR(voucher41 - voucher40, 70, 3);
 }
 
+// A German exhibitor's labels were Dutch: the run read the language from a countries table it
+// never opened. It opens the countries for the run and closes them again.
+TEST_F(CrateLabelRun, AGermanExhibitorGetsGermanLabelsAndADutchOneDutch) {
+    countries();
+    exhibitor("3", "Schmidt, H.", {{"AANTAL", "1"}, {"LAND", "D"}, {"PLAATS", "Kleve"}});
+    add("3", "6");
+    con().keys({Key::PgDn, 'J', Key::Enter, kLater, Key::Enter});
+    TTdba(app());
+    const std::string doc = readDocument(kDocument);
+    const std::size_t german = doc.find("{\\fs15 Anzahl:   1  Aussteller:   3}");
+    ASSERT_NE(german, std::string::npos) << doc;
+    EXPECT_NE(doc.find("{\\fs15 Rasse:}", german), std::string::npos);
+    EXPECT_EQ(doc.find("Aantal:", german), std::string::npos);  // the German exhibitor comes last
+    EXPECT_NE(doc.find("{\\fs15 Aantal:"), std::string::npos);  // the Dutch ones before him
+    EXPECT_LT(doc.find("{\\fs15 Aantal:"), german);
+    EXPECT_FALSE(app().db.area(kLandArea).used());
+}
+
 TEST_F(CrateLabelRun, ABreakOffEndsTheDocumentWhole) {
     con().keysOnlyForWaits(false);  // the run sees the Esc typed ahead
     con().keys({Key::PgDn, 'J', Key::Enter, Key::Esc, 'J'});

@@ -67,6 +67,17 @@ protected:
         con().keys({'J', kLater, Key::Enter, kLater, Key::Enter});
     }
 
+    // The countries table with Germany (language D) and the Netherlands, closed again as the
+    // cards menu leaves it.
+    void countries() {
+        App& a = app();
+        ASSERT_TRUE(openShowTable(a, kLandArea, false, 5).ok());
+        one().append(kLandArea, {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}});
+        one().append(kLandArea, {{"LANDCD", "NL"}, {"LAND", "Nederland"}, {"TAAL", "N"}});
+        ASSERT_TRUE(a.db.closeArea(kLandArea).ok());
+        (void)a.db.select(kCatArea);
+    }
+
     std::string readDocument(const std::string& name) {
         std::ifstream in(tekst + name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

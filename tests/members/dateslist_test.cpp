@@ -43,7 +43,8 @@ TEST_F(DatesListTest, TheAgeOnTheFirstOfJanuaryIsCheckedAgainstTheYouthMark) {
     const std::string end = app().rtf.rtf_eind;
     EXPECT_NE(doc.find("\\tab   1" + end), std::string::npos) << doc;
     EXPECT_NE(doc.find("\\tab   0" + end), std::string::npos);
-    EXPECT_NE(doc.find("Lid 3\\tab Ede\\tab \\tab \\tab 01-01-2009\\tab 16 *" + end), std::string::npos);
+    // Born on 1 January 2009: 17 on 1 January 2026, so no longer of youth age.
+    EXPECT_NE(doc.find("Lid 3\\tab Ede\\tab \\tab \\tab 01-01-2009\\tab 17" + end), std::string::npos);
     EXPECT_NE(doc.find("J4\\tab Lid 4"), std::string::npos);
     EXPECT_NE(doc.find("\\tab 16" + end), std::string::npos);     // youth, 16: right
     EXPECT_NE(doc.find("\\tab 17 *" + end), std::string::npos);   // youth, 17: wrong

@@ -32,9 +32,10 @@ TEST_F(YouthStatus, BornOnOrAfterTheProposedDateStayOrBecomeYouthOthersNot) {
     con().keys({Key::Enter});
     Vpccb(app());
     EXPECT_EQ(row(10).substr(0, 68),
-              PADRIGHT("     Jeugd geboren op/na 01-01-2009 op Ja zetten (j/n)", 65, '.') + ": J");
-    EXPECT_EQ(row(12).substr(5, 72), PADRIGHT("Geboren op of na", 60, '.') + ": 01-01-2009");
-    EXPECT_EQ(marks("JEUGD", 4), "JNNJ");
+              PADRIGHT("     Jeugd geboren op/na 02-01-2008 op Ja zetten (j/n)", 65, '.') + ": J");
+    EXPECT_EQ(row(12).substr(5, 72), PADRIGHT("Geboren op of na", 60, '.') + ": 02-01-2008");
+    // Born on 31 December 2008: 16 on 1 January 2025, of youth age as on the list of dates.
+    EXPECT_EQ(marks("JEUGD", 4), "JJNJ");
     EXPECT_EQ(stamps(4), "oooo");
     done();
 
@@ -61,6 +62,27 @@ TEST_F(YouthStatus, ADateLongAgoIsAskedAboutAndADateFromTodayOnRefused) {
     EXPECT_TRUE(con().showed("Een geboortedatum voor vandaag invullen s.v.p."));
     EXPECT_TRUE(con().showed("Is de juiste datum ingevuld?"));
     EXPECT_EQ(marks("JEUGD", 4), "JJNJ");
+    done();
+}
+
+// The warning came for dates 6,570 days back: up to five days too soon. It comes for a date
+// more than eighteen years back.
+TEST_F(YouthStatus, TheWarningComesForADateMoreThanEighteenYearsBack) {
+    con().keys({Key::Enter});
+    con().type("01062007");  // eighteen years back: no warning
+    con().keys({Key::Enter});
+    con().type("N");  // "Zijn de ingevoerde gegevens juist"
+    con().keys({Key::Esc});
+    Vpccb(app());
+    EXPECT_FALSE(con().showed("Is de juiste datum ingevuld?"));
+    con().keys({Key::Enter});
+    con().type("31052007");
+    con().keys({Key::Enter, Key::Enter});  // the warning
+    con().type("N");
+    con().keys({Key::Esc});
+    Vpccb(app());
+    EXPECT_TRUE(con().showed("Is de juiste datum ingevuld?"));
+    EXPECT_EQ(marks("JEUGD", 4), "NJJJ");  // nothing changed
     done();
 }
 

@@ -170,6 +170,31 @@ TEST(Date, Bounds) {
     EXPECT_TRUE(EOM(Date()).empty());
 }
 
+// Ages and spans in whole years: complete on the anniversary, a 29 February one on 1 March in
+// a year without it; 18 years back is not 6,570 days back.
+TEST(Date, CompletedYearsAndYearsLater) {
+    const auto d = [](int y, int m, int dd) { return Date::fromYmd(y, m, dd); };
+    const struct {
+        Date from, on;
+        int years;
+    } spans[] = {
+        {d(2009, 1, 1), d(2026, 1, 1), 17},   {d(2009, 1, 2), d(2026, 1, 1), 16},
+        {d(2008, 12, 31), d(2026, 1, 1), 17}, {d(2000, 2, 29), d(2001, 2, 28), 0},
+        {d(2000, 2, 29), d(2001, 3, 1), 1},   {d(2000, 2, 29), d(2004, 2, 29), 4},
+        {d(2026, 3, 16), d(2026, 3, 16), 0},  {d(2026, 3, 17), d(2026, 3, 16), 0},
+        {Date(), d(2026, 3, 16), 0},          {d(2001, 2, 28), Date(), 0},
+    };
+    for (const auto& c : spans) EXPECT_EQ(completedYears(c.from, c.on), c.years) << DTOC(c.from, true) << " " << DTOC(c.on, true);
+
+    EXPECT_EQ(addYears(d(2025, 6, 1), -18), d(2007, 6, 1));
+    EXPECT_NE(addYears(d(2025, 6, 1), -18), d(2025, 6, 1) - 6570L);
+    EXPECT_EQ(addYears(d(2000, 2, 29), 1), d(2001, 3, 1));
+    EXPECT_EQ(addYears(d(2000, 2, 29), 4), d(2004, 2, 29));
+    EXPECT_EQ(addYears(d(2026, 1, 1), -17), d(2009, 1, 1));
+    EXPECT_TRUE(addYears(Date(), 3).empty());
+    EXPECT_TRUE(addYears(d(9999, 1, 1), 1).empty());
+}
+
 TEST(Clock, FixedClockCanBeSetAndAdvanced) {
     FixedClock clock;
     EXPECT_EQ(clock.today(), Date::fromYmd(2026, 12, 16));

@@ -32,6 +32,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -243,7 +244,21 @@ bool AwardForm::readLine() {
 bool AwardForm::confirmedBeforeSave() {
     kopBalk(false);
     if (!lookUpCage(nullptr)) return false;  // rule 1
+    warnAboutPoints();
     return confirmed(app_, "Zijn deze gegevens juist", 1);
+}
+
+// A prize with a minimum in points for a cage without those points: the user is warned before
+// the confirmation.
+void AwardForm::warnAboutPoints() {
+    WorkArea& epi = app_.db.area(kEpiArea);
+    std::string minpred;
+    {
+        KeepPosition keep(app_, epi);
+        if (epi.goTo(nOudRecno_).ok() && !epi.eof()) minpred = epi.text("MINPRED");
+    }
+    const std::string warning = minimumPointsWarning(app_, cageKey(), minpred);
+    if (!warning.empty()) MEDEDELING(app_, warning, "Attentie");
 }
 
 AwardForm::Saved AwardForm::save() {

@@ -222,6 +222,8 @@ void DirectEntry::run() {
             MEDEDELING(app_, message, "Attentie");
             continue;
         }
+        if (const std::string warning = minimumPointsWarning(app_, cageKey(), data_.minpred); !warning.empty())
+            MEDEDELING(app_, warning, "Attentie");
         if (!ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 1) || !save()) continue;
         lNieuw = true;
         entry_ = {};

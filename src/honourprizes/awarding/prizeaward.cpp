@@ -5,6 +5,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -12,11 +13,6 @@
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
-
-namespace {
-
-
-}  // namespace
 
 Result<bool> prizeAlreadyGiven(App& app, std::string_view epcd, std::string_view kooi, std::string_view keurmcd,
                                std::uint32_t except) {
@@ -82,19 +78,37 @@ bool RepeatCheck::confirm() {
 }
 
 Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {
+    // Rule 2 through the run journal: a failed write takes the appended record back.
+    ShowRun run(app, "Ereprijs toevoegen");
+    if (!run.began().ok()) return run.began();
     WorkArea& epi = app.db.area(kEpiArea);
-    if (Status st = appendRecord(app, epi, waitSeconds); !st.ok()) return st;
-    Status st;
+    Status st = appendRecord(app, epi, waitSeconds);
     for (const auto& [name, value] : fields) {
-        st = epi.put(name, value);
         if (!st.ok()) break;
+        st = epi.put(name, value);
     }
     if (st.ok()) st = epi.putText("CHECK", STAMP(app));
     if (st.ok()) st = commitWrites(app);
-    if (!st.ok() && epi.deleteRecord().ok()) {
-        (void)epi.commit();  // the write already failed; the deletion is all that can still be done
-    }
-    return st;
+    return run.finish(st);
+}
+
+std::string minimumPointsWarning(App& app, const std::string& kooi, std::string_view minpred) {
+    const std::string minimum = AllTrim(minpred);
+    if (minimum.empty() || minimum.find_first_not_of("0123456789.") != std::string::npos || Val(minimum) <= 0)
+        return {};
+    if (AllTrim(kooi).empty() || Upper(kooi).find("NT") != std::string::npos) return {};
+    WorkArea& cat = app.db.area(kCatArea);
+    KeepPosition keep(app, cat);
+    const Result<bool> found = cat.trySeek(kooi);
+    if (!found.ok() || !found.value()) return {};
+    const std::string points = AllTrim(cat.text("PUNTEN"));
+    const std::string cage = "Kooi " + AllTrim(kooi);
+    if (points.empty() || Val(points) <= 0)
+        return cage + " heeft nog geen punten (nog niet gekeurd); het minimum van deze ereprijs is " + minimum +
+               " punten.";
+    if (Val(points) < Val(minimum))
+        return cage + " heeft " + points + " punten, minder dan het minimum van " + minimum + " punten.";
+    return {};
 }
 
 void reportNotStoredIn(App& app, int n, const std::string& what, const Status& cause) {

@@ -8,8 +8,8 @@
 //     (PrizeLock, RepeatCheck::confirm): an award stored meanwhile by another workstation that
 //     the user was not asked about stops the save, so two workstations never both store it.
 //  2. A new record is written whole under the lock the append took: every field, then the
-//     change stamp `check`, then the commit. When any of that fails the appended record is
-//     marked deleted again, so no blank or half-written prize stays behind.
+//     change stamp `check`, then the commit, through the run journal: when any of that fails
+//     the run takes the appended record back, so no blank or half-written prize stays behind.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,8 +71,15 @@ private:
 
 // Appends a prize to EPI with `fields` and the change stamp, and commits (rule 2). The new
 // record stays locked (the caller releases its locks); the selected work area stays. The
-// Status of the step that failed.
+// Status of the step that failed, followed by what became of the append.
 Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds);
+
+// The warning for a prize whose minimum `minpred` is a number of points, given to the cage
+// `kooi` (a cage key as stored): the entry there has no points yet (it was not judged), or
+// fewer than the minimum. Empty when there is nothing to warn about: a minimum predicate, a
+// cage with enough points, "NT", a blank cage, or a cage that is not found or cannot be read
+// (the cage check tells that). CAT keeps its order and record.
+std::string minimumPointsWarning(App& app, const std::string& kooi, std::string_view minpred);
 
 // Tells the user that `what` was not stored in the table of work area n (reportNotStored);
 // the selected work area stays.

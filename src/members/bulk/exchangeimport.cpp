@@ -9,6 +9,7 @@
 
 #include "members/bulk/bulk.hpp"
 #include "members/bulk/exchange.hpp"
+#include "members/members.hpp"
 #include "platform/docs/workbook.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -119,10 +120,10 @@ Status fillExchangeMember(App& app, WorkArea& inz, long code, const std::vector<
     if (st.ok()) st = inz.putText("INZCD", PADLEFT(std::to_string(code), 5));
     if (st.ok()) st = inz.putText("CHECK", STAMP(app));
     if (st.ok()) st = inz.putText("CHECKIN", DATUMTOCODE(app));
-    // A member is young when he turns at most 17 in this calendar year.
+    // An empty youth mark follows the youth rule.
     const Date born = inz.date("DATUMGEB");
     if (st.ok() && AllTrim(inz.text("JEUGD")).empty() && !born.empty()) {
-        st = inz.putText("JEUGD", app.clock.today().year() - born.year() - 1 < 17 ? Session::ja : Session::nee);
+        st = inz.putText("JEUGD", ofYouthAge(born, app.clock.today()) ? Session::ja : Session::nee);
     }
     if (st.ok() && options.scheduleYes) st = inz.putText("SELECTVP", Session::ja);
     if (st.ok()) st = inz.putText("CATBON", options.oneVoucher ? "1" : "0");

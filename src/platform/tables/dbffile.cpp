@@ -717,10 +717,9 @@ Result<bool> DbfFile::holdAlone() {
     LockOutcome got = io_.lock(handle_, locks::kOpenByte, 1, LockKind::write, false);
     if (got == LockOutcome::granted) {
         got = io_.lockWholeFile(handle_, LockKind::write, false);
-        if (got != LockOutcome::granted) {
-            (void)io_.lockWholeFile(handle_, LockKind::read, false);
-            (void)io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
-        }
+        // Back down to shared use; a failure there would shut the others out unseen.
+        if (got != LockOutcome::granted)
+            if (Status back = stepDownToShared(); !back) return back;
     }
     switch (got) {
     case LockOutcome::granted: alone_ = true; return true;
@@ -730,12 +729,20 @@ Result<bool> DbfFile::holdAlone() {
     return tableError(TableErrc::ioFailed, path_, "vergrendelen");
 }
 
-void DbfFile::releaseAlone() {
-    if (!alone_) return;
-    // Back to shared use; a lock of one handle never refuses its own change.
-    (void)io_.lockWholeFile(handle_, LockKind::read, false);
-    (void)io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
+Status DbfFile::releaseAlone() {
+    if (!alone_) return {};
+    if (Status back = stepDownToShared(); !back) return back;
     alone_ = false;
+    return {};
+}
+
+Status DbfFile::stepDownToShared() {
+    // A lock of one handle never refuses its own change, so only the system can fail it.
+    const LockOutcome whole = io_.lockWholeFile(handle_, LockKind::read, false);
+    const LockOutcome open = io_.lock(handle_, locks::kOpenByte, 1, LockKind::read, false);
+    if (whole != LockOutcome::granted || open != LockOutcome::granted)
+        return tableError(TableErrc::ioFailed, path_, "vrijgeven voor gedeeld gebruik");
+    return {};
 }
 
 Status DbfFile::sync() {

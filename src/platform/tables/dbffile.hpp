@@ -119,9 +119,10 @@ public:
     Status truncateTo(std::uint32_t count);
     // Shared use: takes the open byte for writing when no other workstation has the table
     // open, so that its record count may fall (a rollback removes the records a run appended);
-    // false when another has it open. releaseAlone() gives the byte back for shared use.
+    // false when another has it open. releaseAlone() steps back down to shared use; when that
+    // fails (ioFailed) the table stays held alone and a later call tries again.
     Result<bool> holdAlone();
-    void releaseAlone();
+    Status releaseAlone();
     Status sync();
 
     // The short append lock of invariant 6, also taken while an index is checked on opening.
@@ -200,6 +201,8 @@ private:
     Status readMarks();
     // Other xBase programs' append byte (invariant 12). Errors: locked, ioFailed.
     Status lockOtherAppend();
+    // The whole-file lock and the open byte back to shared (read) locks; ioFailed when not.
+    Status stepDownToShared();
     void unlockOtherAppend();
 
     FileIo& io_;

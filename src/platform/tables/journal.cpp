@@ -659,8 +659,9 @@ Result<bool> WorkArea::cutTo(std::uint32_t count) {
     if (!alone.value()) return false;
     Status s = table_->truncateTo(count);
     if (s) s = reindex();
-    table_->releaseAlone();
+    const Status shared = table_->releaseAlone();  // a failed step down is the cut's failure
     if (!s) return fail(s);
+    if (!shared) return fail(shared);
     if (Status atEnd = positionAtEof(); !atEnd) return atEnd;
     return true;
 }

@@ -187,6 +187,21 @@ std::string DutchMonthName(int month) {
     return kMonthNames[static_cast<std::size_t>(month - 1)];
 }
 
+Date addYears(const Date& d, int years) {
+    if (d.empty()) return {};
+    const int y = d.year() + years;
+    if (d.month() == 2 && d.day() == 29 && !isLeap(y)) return Date::fromYmd(y, 3, 1);
+    return Date::fromYmd(y, d.month(), d.day());
+}
+
+int completedYears(const Date& from, const Date& on) {
+    if (from.empty() || on.empty() || on < from) return 0;
+    int years = on.year() - from.year();
+    const Date anniversary = addYears(from, years);
+    if (anniversary.empty() || on < anniversary) --years;
+    return years;
+}
+
 Date BOY(const Date& d) { return d.empty() ? Date() : Date::fromYmd(d.year(), 1, 1); }
 Date EOY(const Date& d) { return d.empty() ? Date() : Date::fromYmd(d.year(), 12, 31); }
 Date BOM(const Date& d) { return d.empty() ? Date() : Date::fromYmd(d.year(), d.month(), 1); }

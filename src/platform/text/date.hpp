@@ -56,6 +56,14 @@ Date EOY(const Date& d);  // last day of the year
 Date BOM(const Date& d);  // first day of the month
 Date EOM(const Date& d);  // last day of the month
 
+// The same day `years` years later (earlier when negative); 29 February gives 1 March in a
+// year without it. The empty date, or a year out of range, gives the empty date.
+Date addYears(const Date& d, int years);
+// The whole years from `from` to `on`: an age on a day, the years of a span. A year is complete
+// on its anniversary; one that began on 29 February is complete on 1 March in a year without
+// that day. 0 when either date is empty or `on` lies before `from`.
+int completedYears(const Date& from, const Date& on);
+
 // "Today" and the time of day. The program asks the App's clock, never the system clock
 // directly, so tests can set both.
 class Clock {

@@ -29,8 +29,11 @@ public:
     // The cage numbers of every entry of the show, whatever the selection.
     bool survey() {
         const KeepView keep(cat);  // the selection's filter, order and entry come back after
-        cat.clearFilter();
+        // A list that begins with an entry without a number counts the numbers from 1.
         Status read = cat.goTop();
+        startsUnnumbered_ = read.ok() && !cat.eof() && Empty(cat.text("KOOI"));
+        cat.clearFilter();
+        if (read.ok()) read = cat.goTop();
         for (; read.ok() && !cat.eof(); read = cat.skip(1)) {
             if (Empty(cat.text("KOOI"))) continue;
             const std::string kooi = cat.text("KOOI");
@@ -74,8 +77,8 @@ private:
         if (first != firstOfNumber_.end() && first->second.second == recno) {
             // The gap below the first entry of this number, down to the number used before it.
             const auto below = used_.find(n);
-            if (below != used_.begin()) {
-                const long previous = *std::prev(below);
+            if (below != used_.begin() || startsUnnumbered_) {
+                const long previous = below != used_.begin() ? *std::prev(below) : 0;
                 if (n > previous + 2)
                     lines += attention("Kooi " + std::to_string(previous + 1) + " t/m " + std::to_string(n - 1),
                                        "Vervallen");
@@ -92,6 +95,7 @@ private:
         return lines;
     }
 
+    bool startsUnnumbered_ = false;                                        // the first entry listed has no number
     std::set<long> used_;                                                  // every number given
     std::map<long, std::pair<std::string, std::uint32_t>> firstOfNumber_;  // its first holder
     std::map<std::string, std::uint32_t> firstOfText_;                     // each cage text's first entry

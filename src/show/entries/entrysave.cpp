@@ -6,9 +6,11 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/numbers.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -31,6 +33,10 @@ public:
 
     bool save() {
         showMomentLine();
+        // The entry's record changes through the run journal, begun before the locks: when a
+        // write fails, the run takes the appended or half-written entry and its number back.
+        ShowRun run(app_, "Inschrijving bewaren");
+        if (!report(run.began(), "Inschrijvingen")) return back();
         if (!lockTable(kVrkArea) || !lockTable(kCatCodeTable) || !lockTable(kCatArea)) return back();
         if (!cageStillFree()) {
             MEDEDELING(app_, "Kooinummer al in gebruik!", "Attentie");
@@ -41,17 +47,12 @@ public:
         if ((newEntry || groupMoved) && !lockExhibitor()) return back();
 
         std::string oldKoop;
-        if (newEntry) {
-            if (!appendEntry()) return back();
-        } else {
-            if (!report(cat_.goTo(how_.recno), "Inschrijvingen")) return back();
-            oldKoop = cat_.text("KOOP");
-        }
-        if (!report(writeEntry(newEntry), "Inschrijvingen")) {
-            if (newEntry) (void)cat_.deleteRecord();  // no half-written entry stays
-            return back();
-        }
-        if (!report(cat_.commit(), "Inschrijvingen")) return back();
+        Status written = newEntry ? appendEntry() : cat_.goTo(how_.recno);
+        if (written.ok() && !newEntry) oldKoop = cat_.text("KOOP");
+        if (written.ok()) written = writeEntry(newEntry);
+        if (written.ok()) written = cat_.commit();
+        // Told once: what failed and that the entry and its number are as they were.
+        if (!report(run.finish(written), "Inschrijvingen")) return back();
         if (newEntry || groupMoved) report(raiseCounters(newEntry), "Inzenders", "De tellers van de inzender zijn niet bijgewerkt.");
 
         if (oldKoop == "J" && !row_.isForSale() && Empty(sales_.oud.key)) report(deleteOwnSaleRecord(), "Verkoop");
@@ -102,16 +103,13 @@ private:
         return false;
     }
 
-    bool appendEntry() {
+    Status appendEntry() {
         row_.number = INVOERNUMMERCAT(app_, 1);
         if (row_.number.empty()) {
-            MEDEDELING(app_, "Er kon geen nieuw invoernummer worden gegeven (" +
-                                 DBFBESTANDNAAM(app_, true, true, kCatCodeTable) + ")." + Session::cLineFeed +
-                                 "De inschrijving is niet bewaard.", "Fout");
-            return false;
+            return Status(TableErrc::ioFailed, "Er kon geen nieuw invoernummer worden gegeven (" +
+                                                   DBFBESTANDNAAM(app_, true, true, kCatCodeTable) + ").");
         }
-        if (TOEVOEGENRECORD(app_, cat_, 3)) return true;
-        return report(tableError(TableErrc::ioFailed, cat_.fileName(), "toevoegen"), "Inschrijvingen");
+        return appendRecord(app_, cat_, 3);
     }
 
     Status writeEntry(bool newEntry) {
@@ -150,7 +148,7 @@ private:
     // Tells the user what was not stored, naming the table; true for a good status.
     bool report(const Status& s, const std::string& table, const std::string& what = "De inschrijving is niet bewaard.") {
         if (s.ok()) return true;
-        MEDEDELING(app_, "Fout bij het bijwerken van " + table + ": " + s.message() + Session::cLineFeed + what, "Fout");
+        reportFault(app_, "Fout bij het bijwerken van " + table + ": " + s.message() + Session::cLineFeed + what);
         return false;
     }
 

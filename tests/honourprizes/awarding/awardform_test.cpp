@@ -38,6 +38,32 @@ TEST_F(AwardTest, AwardsAJudgesPrizesInTurnAndSkipsThoseHeMayNotAward) {
     EXPECT_EQ(showPrizeAt(p5).text("CHECK"), kNeverStamped);
 }
 
+// A money prize with a minimum of 94 points went to a cage not yet judged without a word. The
+// user is warned before the confirmation; a cage with enough points gets no warning.
+TEST_F(AwardTest, APrizeWithAMinimumInPointsWarnsAboutACageWithoutThem) {
+    for (const char* epcd : {"    1 ", "    3 "}) {
+        testsupport::appendRecord(app(), kEpiArea,
+                                  {{"EPCD", epcd}, {"NAAM", "Geldprijs konijnen"}, {"TOEKEN", "J"}, {"KEURMCD", "   1"},
+                                   {"GROEPCD", "01"}, {"EPSOORT", "02"}, {"MINPRED", "94"}, {"UITKEREN", "N"},
+                                   {"GELD", "J"}, {"BEDRAG", "10"}, {"CHECK", kNeverStamped}});
+    }
+    testsupport::appendRecord(app(), kCatArea,
+                              {{"KOOI", "   20 "}, {"INZCD", "   77"}, {"SUBSHOWCD", " 1"}, {"RASCD", "010203"},
+                               {"PUNTEN", "95.0"}});
+    fromAwardingMenu(app());
+    one().keys({Key::Enter, 'J'});  // judge 1
+    one().enter("12");              // prize 1: cage 12, not judged
+    one().keys({Key::Enter, 'J'});  // the warning, "Zijn deze gegevens juist"
+    one().enter("20");              // prize 3: cage 20, 95 points
+    one().keys({'J', Key::Esc});
+    EPca(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_TRUE(one().con.showed("Kooi 12 heeft nog geen punten"));
+    EXPECT_FALSE(one().con.showed("Kooi 20 heeft"));
+    EXPECT_EQ(showPrizeAt(1).text("KOOI"), "   12 ");  // warned, and stored as confirmed
+    EXPECT_EQ(showPrizeAt(2).text("KOOI"), "   20 ");
+}
+
 // The judge window once a code is accepted: the judge's name and address beside their labels,
 // and the question beside what it asks about.
 TEST_F(AwardTest, JudgeWindowShowsTheJudgeItAsksAbout) {

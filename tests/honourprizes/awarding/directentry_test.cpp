@@ -42,6 +42,24 @@ protected:
     }
 };
 
+// A prize with a minimum of 94 points for a cage without points: the user is warned before
+// the confirmation, and the prize is stored as confirmed.
+TEST_F(DirectEntryTest, AMinimumInPointsIsWarnedAboutForACageNotJudged) {
+    testsupport::appendRecord(app(), kCatArea, {{"KOOI", "    2 "}, {"INZCD", "   12"}, {"RASCD", "010001"}});
+    testsupport::appendRecord(app(), kEpvArea,
+                              {{"EPCD", "   20 "}, {"NAAM", "Geldprijs"}, {"MINPRED", "94"}, {"GROEPCD", "01"},
+                               {"EPSOORT", "02"}, {"UITKEREN", "N"}, {"GELD", "J"}, {"BEDRAG", "10"}});
+    judge();
+    one().enter("20");
+    one().enter("2");
+    one().keys({Key::Enter, Key::Enter, Key::Enter, 'J'});  // the warning, then "Ja"
+    one().keys({Key::Esc});
+    EPcc(app());
+    EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
+    EXPECT_TRUE(one().con.showed("Kooi 2 heeft nog geen punten"));
+    EXPECT_EQ(showPrizes(), (std::vector<std::string>{"   20 |    2 |   5|   12|010001|    "}));
+}
+
 // A won prize and a prize not awarded ("nt"), one line each; the record holds the prize's
 // data, the entry's codes and the stamp.
 TEST_F(DirectEntryTest, EachLineAddsAPrizeForTheJudge) {

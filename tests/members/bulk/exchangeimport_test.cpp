@@ -118,7 +118,7 @@ TEST_F(ExchangeImportTest, RowsThatCannotBeStoredAreListedAndTheOthersImported) 
     st->exhibitor("80001", "Weg", {}, true);
     person("80002", {{"NAAM", "Bestaand 2"}});
     exchangeBook("rijen.xlsx", {row("1", "J.A. Jong", {{"K", "16-05-2009"}, {"U", "12"}}),
-                                row("2", "Oud, P.", {{"K", "16-05-2008"}}),
+                                row("2", "Oud, P.", {{"K", "01-01-2009"}}),
                                 row("3", "Fout, IBAN", {{"AH", "NL91ABNA0417164301"}}),
                                 row("4", "Fout, BIC", {{"AI", "ABN"}}),
                                 row("5", "Fout, datum", {{"AM", "31-02-2020"}}),
@@ -144,7 +144,7 @@ TEST_F(ExchangeImportTest, RowsThatCannotBeStoredAreListedAndTheOthersImported) 
     st->openTables();
     EXPECT_EQ(st->find("80003").text("SPC1"), "  12");
     EXPECT_EQ(st->find("80003").text("JEUGD"), "J");   // turns 17 this year
-    EXPECT_EQ(st->find("80004").text("JEUGD"), "N");   // turns 18
+    EXPECT_EQ(st->find("80004").text("JEUGD"), "N");   // 17 on 1 January
     EXPECT_EQ(st->find("80005").text("JEUGD"), "N");   // as the cell says
 }
 

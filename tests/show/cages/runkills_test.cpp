@@ -35,6 +35,7 @@ const RunCase kCases[] = {
     cageRun("WholeFrom5001", [](App& app) { return numberAllEntries(app, kWhole); }),
     cageRun("WholeRandomFrom5001",
             [](App& app) {
+                app.random = Random(11);  // each trial draws the order the run that ended well drew
                 WholeNumbering random = kWhole;
                 random.order = CageOrder::random;
                 return numberAllEntries(app, random);
@@ -42,7 +43,10 @@ const RunCase kCases[] = {
     cageRun("LateEntries", [](App& app) { return numberLateEntries(app, GroupList::parse("01")); }),
     cageRun("OneBreed", [](App& app) { return renumberBreed(app, {.showGroup = " 1", .rascd = "01   7"}); }),
     cageRun("OneBreedRandom",
-            [](App& app) { return renumberBreed(app, {.showGroup = " 1", .rascd = "01   7", .order = CageOrder::random}); }),
+            [](App& app) {
+                app.random = Random(11);
+                return renumberBreed(app, {.showGroup = " 1", .rascd = "01   7", .order = CageOrder::random});
+            }),
 };
 
 class CageRuns : public testsupport::RunTrial {};

@@ -61,6 +61,18 @@ TEST_F(AttentionList, GapsRepeatsAndANumbersOfTheSelectedGroupsInEitherOrder) {
     }
 }
 
+// The gap before the first number was left out when the list began with an entry without a
+// number: counting starts at 1 then. A list that begins with a number has no gap below it.
+TEST_F(AttentionList, AListBeginningWithoutANumberCountsTheGapFromOne) {
+    one().append(kKleurArea, {{"KLEURCD", "01   1"}, {"KLEUR", "Wit"}});
+    entry("1", "01   1", "   10 ", {{"SUBSHOWCD", " 1"}, {"KLEURCD", "01   1"}});
+    EXPECT_THAT(attentionList("1", 'J'), Not(HasSubstr("Vervallen")));
+    entry("1", "01   1", "", {{"SUBSHOWCD", " 1"}, {"KLEURCD", "01   1"}});
+    const std::string doc = attentionList("1", 'J');
+    EXPECT_THAT(doc, HasSubstr(attention("Kooi 1 t/m 9", "Vervallen")));
+    EXPECT_EQ(testsupport::occurrences(doc, "Vervallen"), 1);
+}
+
 TEST_F(AttentionList, GroupsOfNumbersWithoutGapsHaveNoLines) {
     // Cages 1-2 and 4-5 in group 01 with cage 3 in group 03, only 01 selected.
     for (const auto& [rascd, kooi] : {std::pair{"01   1", "    1 "}, {"01   1", "    2 "}, {"03   1", "    3 "},

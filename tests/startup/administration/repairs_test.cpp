@@ -285,7 +285,9 @@ TEST_F(Repairs, CoupledCagesOfASaleRecordEndInAscendingOrder) {
               "   45   120   300 ");
     EXPECT_EQ(field(kVrkArea, 1, "SAMEN1") + field(kVrkArea, 1, "SAMEN2") + field(kVrkArea, 1, "SAMEN3"),
               "000200010003");
-    EXPECT_EQ(field(kVrkArea, 1, "KOOI"), "  120 ");  // the cage of the entry the group is known by
+    // Pass 1 filled the slots in cage order already; the group is known by its first cage,
+    // not by the cage of the entry its key names.
+    EXPECT_EQ(field(kVrkArea, 1, "KOOI"), "   45 ");
     EXPECT_EQ(field(kVrkArea, 1, "VERKOCHT"), "J");
     EXPECT_EQ(field(kVrkArea, 2, "SAMEN"), "*0004");
 }

@@ -3,12 +3,25 @@
 #include <sodium.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <random>
+
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 
 namespace zandor {
+
+namespace {
+
+// A seed from the system's source of randomness: every start of the program draws anew.
+std::uint64_t systemSeed() {
+    std::random_device source;
+    return (std::uint64_t{source()} << 32) ^ source();
+}
+
+}  // namespace
 
 PasswordHashCost PasswordHashCost::interactive() { return {2, std::size_t{19} << 20}; }
 
@@ -24,6 +37,7 @@ App::App(std::string programFolder, Clock& clockRef, Console& console, PasswordH
       con(console),
       show(ShowSettings::defaults()),
       user(PersonalSettings::defaults(folders)),
+      random(systemSeed()),
       hashCost(cost) {
     // The tables are dated by the App's "today"; an index the engine had to rebuild on its
     // own is told to the user.

@@ -11,6 +11,7 @@
 //   app.user      the personal settings (`m_`, `r_`) of the current user
 //   app.session   current user, active show, menu history and the shared constants
 //   app.rtf       the RTF pieces (`rtf_`)
+//   app.random    RANDOM(), seeded from the system at every start (a test sets its own seed)
 #include <memory>
 #include <string>
 
