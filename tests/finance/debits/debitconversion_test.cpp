@@ -1,6 +1,7 @@
 // The exchange of old bank numbers with the IBAN conversion service: the CSV export, and the
-// import of the answer: which members get the IBAN and BIC, which rows are passed over, the
-// refusal of a file with a row that would write a bad IBAN or BIC, and the file name.
+// import of the answer: which members get the IBAN and BIC, which rows are passed over and how
+// the work table marks each row, the refusal of a file with a row that would write a bad IBAN
+// or BIC, and the file name.
 #include <filesystem>
 #include <fstream>
 
@@ -28,9 +29,22 @@ protected:
         con().keys({Key::Enter});  // the proposed name
         con().type("JJ");           // "Is dit juist ingevoerd", "Wilt u doorgaan"
         password();
-        con().type("J");  // the number of members to change
-        con().keys({Key::Enter});
+        con().keys({Key::Enter, Key::Enter});  // the work table's name as offered, "Klaar!"
         GRBacdcb(app());
+    }
+    // The rows of the work table the import leaves, "code|old|IBAN|BIC|mark" each.
+    std::vector<std::string> workTable() {
+        std::vector<std::string> rows;
+        EXPECT_TRUE(app().db.use(90, tekst + "A_import.dbf", "WERK").ok());
+        WorkArea& area = app().db.area(90);
+        for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) {
+            std::string row;
+            for (const char* f : {"INZCD", "BGNROUD", "BGNR", "BIC", "VERWERKT"})
+                row += (row.empty() ? "" : "|") + AllTrim(area.text(f));
+            rows.push_back(row);
+        }
+        EXPECT_TRUE(app().db.closeArea(90).ok());
+        return rows;
     }
     std::string account(std::uint32_t recno) { return record(kInzArea, recno, {"BGNR", "BIC"}); }
     std::string tekst;
@@ -80,8 +94,22 @@ TEST_F(DebitConversion, TheImportPutsIbanAndBicOnMembersWhoseNumberIsStillTheOld
     EXPECT_EQ(account(twice), kGoodIban + "|ABNANL2A");
     EXPECT_EQ(record(kInzArea, gone, {"BGNR"}), "*999");
     EXPECT_NE(record(kInzArea, matching, {"CHECK"}), "");
-    EXPECT_TRUE(con().showed("Bij 3 inzender(s) worden IBAN en BIC vervangen"));
-    EXPECT_TRUE(con().showedTogether("Bij 3 inzender(s) zijn IBAN en BIC ingelezen; 1 regel(s) niet", "Klaar"));
+    // Every answer row is in the work table: "Ja" where it was put on the member, "Nee" where
+    // the member's number is another, as read where no member with a bank number has its
+    // code, or an earlier row of that code was used.
+    EXPECT_EQ(workTable(), (std::vector<std::string>{
+                               "inzcd|bgnroud|bgnr|bic|",
+                               "1|123456789|" + kConversionIban + "|ingbnl2a|Ja",
+                               "2|444|" + kConversionIban + "|INGBNL2A|Nee",
+                               "3||" + kConversionIban + "|INGBNL2A|",
+                               "4|" + kGoodIban + "|" + kGoodIban + "|ABNANL2A|Ja",
+                               "00005|777|" + kConversionIban + "|INGBNL2A|",
+                               "6|888|" + kGoodIban + "|ABNANL2A|Ja",
+                               "6|888|" + kConversionIban + "|INGBNL2A|",
+                               "7|999|" + kConversionIban + "|INGBNL2A|",
+                           }));
+    EXPECT_TRUE(con().showed("Er wordt ook een bestand import.dbf aangemaakt."));
+    EXPECT_TRUE(con().showedTogether("Klaar! De verwerkte regels ziet u in:", "A_imp"));  // its path, wrapped in the box
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
 }
 
@@ -152,12 +180,12 @@ TEST_F(DebitConversion, ARefusedLockOnTheMembersIsToldByNameAndNothingIsWrittenO
     con().keys({Key::Enter});
     con().type("JJ");
     password();
-    con().type("J");
-    con().keys({Key::Enter});  // the refusal
+    con().keys({Key::Enter, Key::Enter});  // the work table's name, the refusal
     GRBacdcb(app());
     EXPECT_TRUE(con().showedTogether("Het bestand Inzenders is in gebruik", "Attentie"));
     EXPECT_FALSE(con().showed("Klaar!"));
     EXPECT_EQ(account(1), "111|");
+    EXPECT_EQ(workTable(), std::vector<std::string>{"1|111|" + kGoodIban + "|ABNANL2A|"});  // no marks
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
 }
 
