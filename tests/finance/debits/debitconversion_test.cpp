@@ -4,6 +4,7 @@
 // or BIC, and the file name.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "debits_fixture.hpp"
 #include "support/scratch.hpp"
@@ -45,6 +46,23 @@ protected:
         }
         EXPECT_TRUE(app().db.closeArea(90).ok());
         return rows;
+    }
+    // The text of the message box that showed `start`, its lines joined (a long path wraps).
+    std::string messageText(const std::string& start) {
+        for (const std::string& screen : con().shown()) {
+            if (screen.find(start) == std::string::npos) continue;
+            std::string text;
+            std::istringstream lines(screen);
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t open = line.find("\u2551 "), close = line.rfind(" \u2551");
+                if (open == std::string::npos || close == std::string::npos || close <= open) continue;
+                std::string inner = line.substr(open + 4, close - open - 4);
+                inner.erase(inner.find_last_not_of(' ') + 1);
+                text += inner;
+            }
+            return text;
+        }
+        return {};
     }
     std::string account(std::uint32_t recno) { return record(kInzArea, recno, {"BGNR", "BIC"}); }
     std::string tekst;
@@ -109,7 +127,7 @@ TEST_F(DebitConversion, TheImportPutsIbanAndBicOnMembersWhoseNumberIsStillTheOld
                                "7|999|" + kConversionIban + "|INGBNL2A|",
                            }));
     EXPECT_TRUE(con().showed("Er wordt ook een bestand import.dbf aangemaakt."));
-    EXPECT_TRUE(con().showedTogether("Klaar! De verwerkte regels ziet u in:", "A_imp"));  // its path, wrapped in the box
+    EXPECT_NE(messageText("Klaar! De verwerkte regels ziet u in:").find(tekst + "A_import.dbf"), std::string::npos);
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
 }
 
