@@ -180,9 +180,11 @@ void OHupdate(App& app) {
             MEDEDELING(app, "Map DATA niet aanwezig en dus ook niet de bestanden!", "Attentie");
             return;
         }
+        // Without an address of the maker's web site the hint names none.
+        const std::string site = AllTrim(app.show.mm_cWebsiteZandor);
         sayInColour(app, 8, 20, 0,
-                    CENTREER("Heeft u al de meest recente versie van Zandor gedownload van " +
-                                 app.show.mm_cWebsiteZandor + "?",
+                    CENTREER(site.empty() ? std::string("Heeft u al de meest recente versie van Zandor gedownload?")
+                                          : "Heeft u al de meest recente versie van Zandor gedownload van " + site + "?",
                              80));
         KLEUR(app, 1);
         GETMENU(app, menu, choice);

@@ -43,9 +43,16 @@ bool askTransport(App& app, TransportChoice& choice) {
         std::string picked = AllTrim(code.text());
         if (ZOEKOPINDBF(app, kMeewArea, "", order, picked)) code.value() = picked;
     });
+    // The transporter's name after his code whenever the form is shown with a code in it (kept
+    // from the last run, or after Nee at the question), as its check shows it when it is typed.
+    const auto showName = [&app, &who, &code] {
+        if (who.text() == "E" && !Empty(code.text()))
+            (void)ZOEKINDBF(app, kMeewArea, 2, numberForm(code.text(), 4), 1, 12, 50, 4);
+    };
     int start = 0;
     for (;;) {
         screen.paint();
+        showName();
         if (!form.readFields(1, form.fieldCount(), start)) return false;
         start = 0;
         if (AllTrim(cagingIn.text()) == "woensdag") {  // the day still to be completed

@@ -4,6 +4,8 @@
 #include "import/import.hpp"
 #include "import/importrun.hpp"
 #include "members/bulk/bulk.hpp"
+#include "platform/text/cp850.hpp"
+#include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/settings.hpp"
 
@@ -14,11 +16,16 @@ namespace {
 // The short explanation: rows 4 to 17, then a key.
 void IMPortAOa(App& app) {
     BEELDSCHERM(app, "Summiere uitleg", "Import uit AO", false);
-    static const char* const kLines[] = {
+    // The folder the check and the import read, on the line of its sentence when it fits;
+    // otherwise on the line below it, a long folder shown by its end.
+    const std::string folder = utf8ToCp850(app.folders.cMapImportAO);
+    const std::string sentence = "in Zandor. Deze plaatst u in de map ";
+    const bool fits = Len(sentence + folder) <= 80;
+    const std::vector<std::string> lines = {
         "",
         "U krijgt een aantal bestanden van Animal Office (AO) voor het importeren",
-        "in Zandor. Deze plaatst u in de map C:\\Zandor\\ImportAO.",
-        "",
+        fits ? sentence + folder : AllTrim(sentence),
+        fits ? std::string() : (Len(folder) <= 80 ? folder : "..." + Right(folder, 77)),
         "U moet eerst deze bestanden controleren. Gaat er iets fout, het foutverslag",
         "nalezen en zonodig naar AO mailen.",
         "",
@@ -32,7 +39,7 @@ void IMPortAOa(App& app) {
         "Graag ook de handleiding lezen!",
     };
     int row = 3;
-    for (const char* line : kLines) app.con.screen().say(row++, 0, line);
+    for (const std::string& line : lines) app.con.screen().say(row++, 0, line);
     app.con.screen().say(23, 0, Session::cTekstDrukToets);
     (void)app.con.keyboard().waitKey();
 }

@@ -99,6 +99,32 @@ void stepStatus(App& app, int table) {
     app.con.refresh();
 }
 
+// The tables a step replaces whole, or whose removed records go (the honour prizes): they hold
+// no deleted record after the import. The clubs keep their replaced records, marked deleted.
+bool packedAfterImport(ImportStep step) {
+    switch (step) {
+        case ImportStep::showGroups: case ImportStep::varieties: case ImportStep::cardGroups:
+        case ImportStep::classes: case ImportStep::countries: case ImportStep::colours:
+        case ImportStep::breeds: case ImportStep::judges: case ImportStep::honourPrizes:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Drops the deleted records of the tables replaced, now that the run is stored (a table is
+// packed outside a run). A failure is told, naming the table: the delivery is in, the table
+// still holds its deleted records.
+void packReplacedTables(App& app, const std::vector<ImportStep>& plan) {
+    for (ImportStep step : plan) {
+        if (!packedAfterImport(step)) continue;
+        (void)app.db.select(stepTable(step));
+        if (const Status packed = app.db.area(stepTable(step)).pack(); !packed.ok())
+            reportFault(app, "De verwijderde records van " + DBFBESTANDNAAM(app) + "zijn niet opgeruimd; de import is wel "
+                             "opgeslagen." + Session::cLineFeed + packed.message());
+    }
+}
+
 // Every step in one run: true when the show holds the delivery.
 bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& options) {
     const std::vector<ImportStep> plan = importPlan(options);
@@ -130,6 +156,7 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
         FoutImpAO(app, run.undone() ? done : undoneNow(app, done));
         return false;
     }
+    packReplacedTables(app, plan);
     DBCLOSEALL(app);
     return true;
 }

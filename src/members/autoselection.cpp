@@ -323,7 +323,7 @@ void vpcacd(App& app, bool schedule) {
     const std::vector<Field*> inputs = clubInputs(app, screen);
     screen.status(Session::cTekstZoek);
     const bool confirmed = readSelectionForm(app, screen, [&alsoOthers] {
-        return alsoOthers.text() == Session::ja ? std::string("Ook verwijderen indien lid van andere verenigingen????")
+        return alsoOthers.text() == Session::ja ? std::string("Verwijderen indien lid van andere verenigingen????")
                                                 : std::string();
     });
     if (!confirmed) return;

@@ -2,6 +2,8 @@
 // transporter's pages numbered from 1.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "labels_fixture.hpp"
 #include "support/libreoffice.hpp"
 
@@ -67,5 +69,27 @@ TEST_F(TransportList, OneTransporterAndTheBareDayRefused) {
     EXPECT_FALSE(exists(kTransportDocument));
 }
 
+// The transporter's name stands after his code whenever the form shows the code: kept from the
+// last run, and again after Nee at the question.
+TEST_F(TransportList, TheFormShowsTheTransportersNameAfterHisCode) {
+    choice_.choice = "E";
+    choice_.cagingIn = "woensdag 3 jan";
+    choice_.transporter = "   8";
+    con().keys({Key::PgDn, 'N', Key::Esc});
+    TTdea(app(), choice_);
+    int forms = 0;
+    for (const std::string& shown : con().shown()) {
+        std::vector<std::string> rows;
+        std::istringstream lines(shown);
+        for (std::string line; std::getline(lines, line);) rows.push_back(line);
+        if (rows.size() < 13 || rows[12].find("Naam van de vervoerder") == std::string::npos) continue;
+        ++forms;
+        EXPECT_THAT(rows[12], HasSubstr("Rijder, R.")) << shown;
+    }
+    EXPECT_GE(forms, 2);  // before the question and after Nee
+    EXPECT_FALSE(exists(kTransportDocument));
+}
+
 }  // namespace
 }  // namespace zandor::labelstest
+

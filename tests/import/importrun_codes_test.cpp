@@ -65,6 +65,26 @@ TEST_F(ImportCodes, TheDeliveredCodeTablesArePutRight) {
     DBCLOSEALL(app());
 }
 
+// Fewer prizes after the import than before: the import leaves no deleted copy of a prize
+// behind (the table holds exactly its live records), and no deleted judge either.
+TEST_F(ImportCodes, ThePrizesAndJudgesReplacedHoldNoDeletedRecords) {
+    fill(kKeurmArea, {{{"KEURMCD", "0901"}, {"NAAM", "Nog een eigen"}}});
+    importtest::Delivery d = importtest::smallDelivery();
+    d.rows[Delivered::epvast] = {{{"epcd", " 9501A"}, {"naam", "Geleverd"}}};
+    deliver(checked(d));
+    runImport("NJJJJJN");
+    EXPECT_EQ(table(kEpvArea, {"EPCD", "NAAM"}),
+              (std::vector<std::string>{"  399A|" + PADRIGHT("Blijft", 52), " 9501A|" + PADRIGHT("Blijft", 52),
+                                        "ABCDEF|" + PADRIGHT("Blijft zonder nummer", 52),
+                                        " 9501A|" + PADRIGHT("Geleverd", 52)}));
+    for (const auto& [n, live] : {std::pair{kEpvArea, 4u}, std::pair{kKeurmArea, 1u}}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(openShowTable(app(), n, false, 0, 0).ok());
+        EXPECT_EQ(app().db.area(n).lastRec(), live);
+        (void)app().db.closeArea(n);
+    }
+}
+
 TEST_F(ImportCodes, WithoutTheCodeFilesJudgesPrizesAndClubsStayButTheCardGroupsAreReplaced) {
     runImport("NJJJJNN");
     EXPECT_EQ(table(kKeurmArea, {"KEURMCD"}), std::vector<std::string>{"0900"});

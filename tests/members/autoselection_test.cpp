@@ -190,7 +190,12 @@ TEST_F(SelectionRunTest, RemovingClubMembersKeepsThoseOfAnUntypedClubWhenAsked) 
         answers(c.clubs);
         con().keys({Key::PgDn});
         confirm(std::string(c.alsoOthers) == "J");
+        con().forget();
         vpcacd(app(), true);
+        // The second question, asked after J only, as the screen shows it.
+        EXPECT_EQ(con().showed("Verwijderen indien lid van andere verenigingen????"), std::string(c.alsoOthers) == "J");
+        EXPECT_FALSE(con().showed("verenigingen?????"));
+        EXPECT_FALSE(con().showed("Ook verwijderen indien lid van andere verenigingen?"));
         EXPECT_EQ(marks("SELECTVP", 5), c.marked) << c.clubs.size() << c.alsoOthers;
         EXPECT_EQ(stamps(5), c.stamped) << c.clubs.size() << c.alsoOthers;
         done();

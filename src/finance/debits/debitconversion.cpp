@@ -2,9 +2,11 @@
 // and bank number of every member to a CSV file for the service; the import reads the
 // service's answer (code, old number, IBAN, BIC) from the user's document folder and puts the
 // IBAN and BIC on every member whose bank number is still the old number of his row. The
-// import checks every IBAN and BIC it would write before anything is written, says how many
-// members it will change, and writes them in one journaled run under a lock of the whole
-// members table. The answer rows are kept in memory only: no work table stays behind.
+// import checks every IBAN and BIC it would write before anything is written, writes them in
+// one journaled run under a lock of the whole members table, and leaves the answer rows in the
+// work table "import.dbf" for the user to review: "Ja" where the row was put on the member,
+// "Nee" where the member's bank number is not the row's old number.
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/errorlog.hpp"
+#include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -34,6 +37,18 @@ constexpr std::size_t kAnswerCodeWidth = 5;
 constexpr std::size_t kAnswerOldWidth = 18;
 constexpr std::size_t kAnswerIbanWidth = 22;
 constexpr std::size_t kAnswerBicWidth = 11;
+constexpr std::size_t kAnswerMarkWidth = 11;
+
+// The work table of the answer rows, in the order of the answer's values; `VERWERKT` gets
+// the processed mark.
+const std::vector<FieldDef>& workTableFields() {
+    static const std::vector<FieldDef> fields = {{"INZCD", 'C', kAnswerCodeWidth},
+                                                 {"BGNROUD", 'C', kAnswerOldWidth},
+                                                 {"BGNR", 'C', kAnswerIbanWidth},
+                                                 {"BIC", 'C', kAnswerBicWidth},
+                                                 {"VERWERKT", 'C', kAnswerMarkWidth}};
+    return fields;
+}
 
 // Calls `each` for every member (deleted ones hidden) in code order; the first failure of a
 // read or of `each` ends the walk. The members table's view is put back afterwards.
@@ -52,6 +67,7 @@ struct AnswerRow {
     std::string oldNumber;
     std::string iban;
     std::string bic;
+    std::string mark;     // the fifth value, as read: normally empty
 };
 
 // One value of a line: without blanks at either end and without the quotes around it, cut
@@ -84,13 +100,14 @@ std::vector<AnswerRow> answerRows(std::string_view text) {
             if (next == std::string_view::npos) break;
             from = next + 1;
         }
-        values.resize(std::max<std::size_t>(values.size(), 4));
+        values.resize(std::max<std::size_t>(values.size(), 5));
         AnswerRow row;
         row.line = lineNo;
         row.code = JUSTRIGHT(PadR(answerValue(values[0], kAnswerCodeWidth), kAnswerCodeWidth));
         row.oldNumber = answerValue(values[1], kAnswerOldWidth);
         row.iban = answerValue(values[2], kAnswerIbanWidth);
         row.bic = answerValue(values[3], kAnswerBicWidth);
+        row.mark = answerValue(values[4], kAnswerMarkWidth);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -127,18 +144,35 @@ std::optional<std::string> answerRowFault(const AnswerRow& row) {
     return std::nullopt;
 }
 
-// The rows the import uses: the first row of each member code.
-std::map<std::string, const AnswerRow*> firstRowPerCode(const std::vector<AnswerRow>& rows) {
-    std::map<std::string, const AnswerRow*> first;
-    for (const AnswerRow& row : rows) first.emplace(row.code, &row);
+// The rows the import uses: the first row of each member code, by its place in the file.
+std::map<std::string, std::size_t> firstRowPerCode(const std::vector<AnswerRow>& rows) {
+    std::map<std::string, std::size_t> first;
+    for (std::size_t i = 0; i < rows.size(); ++i) first.emplace(rows[i].code, i);
     return first;
 }
 
-// The row for the member INZ stands on, when he has a bank number and a row has his code.
-const AnswerRow* answerFor(const std::map<std::string, const AnswerRow*>& rows, const WorkArea& inz) {
-    if (AllTrim(inz.text("BGNR")).empty()) return nullptr;
+// The place of the row for the member INZ stands on, when he has a bank number and a row has
+// his code.
+std::optional<std::size_t> answerFor(const std::map<std::string, std::size_t>& rows, const WorkArea& inz) {
+    if (AllTrim(inz.text("BGNR")).empty()) return std::nullopt;
     const auto found = rows.find(inz.text("INZCD"));
-    return found == rows.end() ? nullptr : found->second;
+    if (found == rows.end()) return std::nullopt;
+    return found->second;
+}
+
+// The answer rows with their marks into the work table, one record a row in the file's order.
+Status fillWorkTable(WorkArea& out, const std::vector<AnswerRow>& rows, const std::vector<std::string>& marks) {
+    Status st;
+    for (std::size_t i = 0; st.ok() && i < rows.size(); ++i) {
+        const AnswerRow& row = rows[i];
+        st = out.appendBlank();
+        if (st.ok()) st = out.putText("INZCD", row.code);
+        if (st.ok()) st = out.putText("BGNROUD", row.oldNumber);
+        if (st.ok()) st = out.putText("BGNR", row.iban);
+        if (st.ok()) st = out.putText("BIC", row.bic);
+        if (st.ok()) st = out.putText("VERWERKT", marks[i].empty() ? row.mark : marks[i]);
+    }
+    return st;
 }
 
 bool oldNumberMatches(const AnswerRow& row, const WorkArea& inz) {
@@ -162,6 +196,7 @@ std::optional<std::string> askAnswerFile(App& app) {
         Screen& screen = app.con.screen();
         screen.say(5, 5, "Hier wordt het geconverteerde exportbestand met Ibannummers ingelezen");
         screen.say(6, 5, "en de bank- en BIC nummers worden bij de betreffende inzenders gezet.");
+        screen.say(7, 5, "Er wordt ook een bestand import.dbf aangemaakt.");
         screen.say(8, 5, "Maak eerst een backup.");
         screen.say(10, 5, "Het importbestand moet staan in: " + app.user.m_map_tekst);
     };
@@ -236,31 +271,30 @@ void GRBacdcb(App& app) {
                                     text.status().message());
     }
     const std::vector<AnswerRow> rows = answerRows(text.value());
-    const std::map<std::string, const AnswerRow*> used = firstRowPerCode(rows);
+    const std::map<std::string, std::size_t> used = firstRowPerCode(rows);
 
     // Every row that would change a member is checked before anything is written.
-    int changing = 0;
     std::string refusal;
     const Status planned = walkMembersByCode(app, [&](WorkArea& inz) {
-        const AnswerRow* row = answerFor(used, inz);
-        if (row == nullptr || !oldNumberMatches(*row, inz)) return Status();
-        if (const std::optional<std::string> fault = answerRowFault(*row); fault && refusal.empty())
-            refusal = "Regel " + std::to_string(row->line) + " (inzender " + AllTrim(row->code) + "): " + *fault;
-        ++changing;
+        const std::optional<std::size_t> at = answerFor(used, inz);
+        if (!at || !oldNumberMatches(rows[*at], inz) || !refusal.empty()) return Status();
+        if (const std::optional<std::string> fault = answerRowFault(rows[*at]))
+            refusal = "Regel " + std::to_string(rows[*at].line) + " (inzender " + AllTrim(rows[*at].code) + "): " + *fault;
         return Status();
     });
     if (!planned.ok()) return reportReadFailure(app, planned);
     if (!refusal.empty())
         return MEDEDELING(app, refusal + Session::cLineFeed + "Er is niets ingelezen. Verbeter het bestand en lees het opnieuw in.",
                           "Fout");
-    if (changing == 0)
-        return MEDEDELING(app, "Geen regel van het bestand hoort bij een inzender met dat oude banknummer. Er is niets gewijzigd.",
-                          "Attentie");
-    if (!ANTWOORDJANEE(app, "Bij " + std::to_string(changing) + " inzender(s) worden IBAN en BIC vervangen. Doorgaan", 2))
-        return;
 
-    int changed = 0;
-    int differing = 0;
+    // The work table's name is asked now; the table is made once the members are done, so that
+    // its marks say what was stored.
+    app.con.screen().clearRect(23, 0, 24, 79);
+    const std::optional<std::string> workTable = PREPAIREXPORTBESTAND(app, ".dbf", "import");
+    if (!workTable) return;  // cancelled, or told why there is no name
+    app.con.screen().say(23, 0, "Bezig met voorbereidingen. " + Session::cTekstMoment);
+    // The marks of the rows, set as the members are walked; kept only when the run is stored.
+    std::vector<std::string> marks(rows.size());
     const MemberRun run{.title = "Import SEPA banknummers",
                         .work = "importeren banknummers",
                         .notStored = "de banknummers zijn niet ingelezen",
@@ -269,26 +303,29 @@ void GRBacdcb(App& app) {
                         .tables = {kInzArea},
                         .changed = kInzArea};
     const bool done = runOverMembers(app, run, [&](WorkArea& inz) {
-        const AnswerRow* row = answerFor(used, inz);
-        if (row == nullptr) return Status();
+        const std::optional<std::size_t> at = answerFor(used, inz);
+        if (!at) return Status();
+        const AnswerRow& row = rows[*at];
         // A member changed since the check: a row that does not pass is left as "not the same".
-        if (!oldNumberMatches(*row, inz) || answerRowFault(*row)) {
-            ++differing;
+        if (!oldNumberMatches(row, inz) || answerRowFault(row)) {
+            marks[*at] = "Nee";
             return Status();
         }
-        Status st = inz.putText("BGNR", bankNumberCompact(row->iban));
-        if (st.ok()) st = inz.putText("BIC", Upper(AllTrim(row->bic)));
+        Status st = inz.putText("BGNR", bankNumberCompact(row.iban));
+        if (st.ok()) st = inz.putText("BIC", Upper(AllTrim(row.bic)));
         if (st.ok()) st = stampRecord(app, inz);
-        if (st.ok()) ++changed;
+        if (st.ok()) marks[*at] = "Ja";
         return st;
     });
+    if (!done) std::fill(marks.begin(), marks.end(), std::string());  // nothing was stored
+    // The answer rows with their marks; without marks when the members were not changed.
+    bool made = false;
+    if (std::optional<ExportTable> table = openExportTableAt(app, *workTable, workTableFields()))
+        made = closeExportTable(app, *table, fillWorkTable(app.db.area(kExportArea), rows, marks), "import");
     statusLine(app, "");
     app.con.screen().say(24, 0, Space(80));
-    if (!done) return;
-    MEDEDELING(app,
-               "Klaar! Bij " + std::to_string(changed) + " inzender(s) zijn IBAN en BIC ingelezen; " +
-                   std::to_string(differing) + " regel(s) niet, omdat het banknummer van de inzender anders is.",
-               "Klaar");
+    if (!done || !made) return;
+    MEDEDELING(app, "Klaar! De verwerkte regels ziet u in: " + *workTable, "Klaar");
 }
 
 }  // namespace zandor

@@ -305,7 +305,7 @@ void GRBacia(App& app, DebitStatus kind) {
     }
     if (made && printBatchReport(app, file)) {
         (void)fin.unlock();
-        MEDEDELING(app, "Klaar!");
+        MEDEDELING(app, "Klaar!" + Session::cLineFeed + whereFileIs(file.path));
         return;
     }
     (void)fin.unlock();

@@ -249,6 +249,7 @@ void PrizeForm::EPaaVereniging() {
 
 // The letter is read only through F10, and the amount only for a money prize.
 void PrizeForm::skipHiddenFields(const Field& left) {
+    if (form_.current() == Form::Ended) return;  // left with PgDn: the form is done, from any field
     const int number = form_.numberOf(*number_), letter = form_.numberOf(*letter_);
     const int moneyPrize = form_.numberOf(*moneyPrize_), amount = form_.numberOf(*amount_);
     if (!form_.readsAgain()) {  // left forward

@@ -294,7 +294,7 @@ void EPecd(App& app) {
     bool finished = false;
     const bool made = makeTransferFile(app, journal, file, finished);
     if (!finished) (void)journal.finish(Status());  // nothing was changed
-    if (made && printTransferReport(app, file)) MEDEDELING(app, "Klaar!");
+    if (made && printTransferReport(app, file)) MEDEDELING(app, "Klaar!" + Session::cLineFeed + whereFileIs(file.path));
     DBUNLOCKALL(app);
     reportReadFailure(app, epi.goTop());
 }

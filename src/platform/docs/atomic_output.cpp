@@ -160,9 +160,11 @@ void AtomicOutputSet::abandon() {
     outputs_.clear();
 }
 
-DocStatus writeFileAtomically(const std::string& target, std::string_view bytes) {
-    AtomicOutput out(target);
-    if (auto s = out.begin(); !s) return s;
+namespace {
+
+// The whole content into the output's temporary file. Errors: cannotCreate, writeFailed.
+DocStatus writeWhole(const AtomicOutput& out, std::string_view bytes) {
+    const std::string& target = out.target();
     int fd = ::open(out.tempPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return {DocErrc::cannotCreate, outputStepMessage(target, "openen", errno)};
     std::size_t done = 0;
@@ -179,7 +181,47 @@ DocStatus writeFileAtomically(const std::string& target, std::string_view bytes)
     if (::close(fd) != 0) {
         return {DocErrc::writeFailed, outputStepMessage(target, "schrijven", errno)};
     }
+    return {};
+}
+
+}  // namespace
+
+DocStatus writeFileAtomically(const std::string& target, std::string_view bytes) {
+    AtomicOutput out(target);
+    if (auto s = out.begin(); !s) return s;
+    if (auto s = writeWhole(out, bytes); !s) return s;
     return out.commit();
+}
+
+DocStatus writeNewFileAtomically(const std::string& target, std::string_view bytes, bool& taken) {
+    taken = false;
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0) {
+        taken = true;
+        return {};
+    }
+    AtomicOutput out(target);
+    if (auto s = out.begin(); !s) return s;
+    if (auto s = writeWhole(out, bytes); !s) return s;
+    if (auto s = out.finish(); !s) return s;
+    // A second name of the finished file appears only where no name is: never over another
+    // file, also when another workstation took the name a moment ago.
+    if (::link(out.tempPath().c_str(), target.c_str()) == 0) {
+        out.abandon();  // the temporary name goes; the file stays under the target's
+        return {};
+    }
+    if (errno == EEXIST) {
+        taken = true;
+        out.abandon();
+        return {};
+    }
+    // A file system without a second name for a file (a stick, some network shares).
+    if (::lstat(target.c_str(), &existing) == 0) {
+        taken = true;
+        out.abandon();
+        return {};
+    }
+    return out.place();
 }
 
 }  // namespace zandor

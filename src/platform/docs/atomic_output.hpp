@@ -81,6 +81,10 @@ private:
 
 // The whole content at once. Errors: those of begin and commit, and writeFailed.
 DocStatus writeFileAtomically(const std::string& target, std::string_view bytes);
+// The same for a file that must not replace another: when anything (a file, a folder, a link)
+// already has the target's name, nothing is written and `taken` is set, so that the caller
+// can try another name.
+DocStatus writeNewFileAtomically(const std::string& target, std::string_view bytes, bool& taken);
 
 // The Dutch message of a failed output step: "Het bestand <file> is niet gemaakt: <step>
 // mislukt (<system reason>)."

@@ -119,16 +119,17 @@ MailResult writeToOutbox(const MailSettings& settings, const MailMessage& messag
     std::filesystem::create_directories(settings.outboxFolder, ec);
     std::string recipient = plainFileName(headerSafe(message.to));
     if (recipient.empty()) recipient = "mail";
+    const std::string mime = buildMimeMessage(message, now, true);
     for (int n = 1; n < 100000; ++n) {
         std::string number = std::to_string(n);
         std::string name = std::string(4 - std::min<std::size_t>(4, number.size()), '0') +
                            number + " " + recipient + ".eml";
         std::string path = pathInFolder(settings.outboxFolder, name);
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) continue;
-        if (auto s = writeFileAtomically(path, buildMimeMessage(message, now, true)); !s) {
+        bool taken = false;
+        if (auto s = writeNewFileAtomically(path, mime, taken); !s) {
             return failedMail(s.code(), s.message());
         }
+        if (taken) continue;  // never over a message already in the outbox
         MailResult result;
         result.outcome = MailOutcome::inOutbox;
         result.where = path;

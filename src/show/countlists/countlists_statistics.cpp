@@ -217,6 +217,7 @@ void TTbej(App& app) {
     std::error_code gone;
     std::filesystem::remove(table->path, gone);  // the workbook holds what the table held
     (void)app.db.select(kCatArea);
+    showFinishedFile(app, workbook);
 }
 
 }  // namespace zandor

@@ -39,6 +39,18 @@ void paintWindow(App& app) {
     screen.say(6, 1, "ESC=Afbreken F4=Zoeken op naam F6=Zoeken op code");
 }
 
+// A new judge in the record edit window; KEURM stays on the judge it stood on, in its order.
+void addJudgeInEditWindow(App& app) {
+    WorkArea& keurm = app.db.area(kKeurmArea);
+    KeepView keep(keurm);
+    Status s = keurm.setOrder(kCodeOrder);
+    if (s.ok()) {
+        OHinVenster(app, keurm, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
+        s = keurm.setOrder(kCodeOrder);
+    }
+    if (!s.ok()) reportShowTableFailure(app, kKeurmArea, s);
+}
+
 }  // namespace
 
 Check knownJudge(App& app) {
@@ -72,8 +84,10 @@ std::optional<std::string> TTeaNewKeurm(App& app) {
             if (ZOEKOPINDBF(app, kKeurmArea, "", order, target)) code.set(PADRIGHT(AllTrim(target), 4));
             app.con.keyboard().clearTypeAhead();
         });
+        // A judge added: the window shows its own lines still (the judge of the screen below
+        // is shown there once one is chosen).
         form.bindWindowKey(Key::AltK, [&app] {
-            TTeaToetsKeurm(app);
+            addJudgeInEditWindow(app);
             return Next::stay();
         });
         while (!closeRequested(app) && form.readFields(1, 1)) {
@@ -113,16 +127,7 @@ void TTeaDisplay(App& app) {
 }
 
 void TTeaToetsKeurm(App& app) {
-    WorkArea& keurm = app.db.area(kKeurmArea);
-    {
-        KeepView keep(keurm);  // on the judge it stood on, in its order
-        Status s = keurm.setOrder(kCodeOrder);
-        if (s.ok()) {
-            OHinVenster(app, keurm, editwindow::codeTableWindows);  // a judge added here is chosen afterwards with F8
-            s = keurm.setOrder(kCodeOrder);
-        }
-        if (!s.ok()) reportShowTableFailure(app, kKeurmArea, s);
-    }
+    addJudgeInEditWindow(app);
     TTeaDisplay(app);
 }
 

@@ -99,23 +99,44 @@ void TTedf(App& app) {
             if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) club.set(PADRIGHT(AllTrim(target), 4));
         });
     }
-    form.checkScreen = [&](int page) {
-        if (page != 2) return true;
+    // A letter in two slots: the first letter in use twice.
+    const auto letterTwice = [&letters] {
         std::string used;
         for (Field* letter : letters) {
             const std::string l = AllTrim(letter->text());
             if (l.empty()) continue;
-            if (used.find(l) != std::string::npos) {
-                MEDEDELING(app, "Er zijn letters 2* gebruikt!", "Attentie");
-                form.continueAt(form.numberOf(*letters.front()));
-                return false;
-            }
+            if (used.find(l) != std::string::npos) return true;
             used += l;
         }
-        return true;
+        return false;
     };
-    form.confirm = [&app] { return confirmed(app, "Zijn de ingevoerde gegevens juist", 2); };
-    if (!form.run()) return;
+    // The two screens, every value kept between them: PgUp on the second shows the first; a
+    // letter used twice reads the second again from the first slot's letter, and the
+    // confirmation answered Nee (its default) reads the second again from the first slot.
+    int page = 1;
+    int start = 0;
+    for (;;) {
+        form.nSchermNummer = page;
+        form.paint(page);
+        if (!form.readFields(form.firstOf(page), form.lastOf(page), start)) return;
+        start = 0;
+        if (page == 2 && app.con.keyboard().lastKey() == Key::PgUp) {
+            page = 1;
+            continue;
+        }
+        if (page == 1) {
+            page = 2;
+            continue;
+        }
+        if (letterTwice()) {
+            MEDEDELING(app, "Er zijn letters 2* gebruikt!", "Attentie");
+            start = form.numberOf(*letters.front());
+            continue;
+        }
+        const bool right = confirmed(app, "Zijn de ingevoerde gegevens juist", 2);
+        if (closeRequested(app)) return;
+        if (right) break;
+    }
     if (twoParts.text() == Session::ja)
         MEDEDELING(app,
                    "Svp in de gaten houden dat de codering voor VerTT volledig op het deel voor de keurmeester wordt "

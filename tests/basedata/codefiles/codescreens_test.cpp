@@ -104,7 +104,24 @@ TEST_F(CodeScreensTest, JudgesListIsRefusedWhileAnEntryNamesAJudgeAndReadOnceItI
     password();
     const std::string screen = screenWhenKeysRunOut([&] { OHUpdateKeurmeester(app()); });
     EXPECT_THAT(screen, HasSubstr("Klaar!"));
+    // The questions as written, each with one question mark.
+    EXPECT_THAT(screen, HasSubstr("Huidige keurmeesters 1.000-3.999/9000-9199 verwijderen?"));
+    EXPECT_THAT(screen, HasSubstr("Zeker weten?"));
+    EXPECT_THAT(screen, HasSubstr("Hebt u al een backup gemaakt?"));
+    EXPECT_THAT(screen, Not(HasSubstr("??")));
     EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD", "NAAM"}), ElementsAre("1600|Nieuw"));
+}
+
+TEST_F(CodeScreensTest, MenuHintNamesTheMakersSiteOnlyWhenItIsKnown) {
+    app().folders.cMapImportData = folder + "/Data/";
+    app().show.mm_cWebsiteZandor = "www.zandor.example";
+    EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdate(app()); }),
+                HasSubstr("de meest recente versie van Zandor gedownload van www.zandor.example?"));
+    app().show.mm_cWebsiteZandor = "";
+    ws->con.forget();
+    const std::string screen = screenWhenKeysRunOut([&] { OHupdate(app()); });
+    EXPECT_THAT(screen, HasSubstr("Heeft u al de meest recente versie van Zandor gedownload?"));
+    EXPECT_THAT(screen, Not(HasSubstr("gedownload van")));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The exchange of old bank numbers with the IBAN conversion service: the CSV export, and the
-// import of the answer: which members get the IBAN and BIC, which rows are passed over, the
-// refusal of a file with a row that would write a bad IBAN or BIC, and the file name.
+// import of the answer: which members get the IBAN and BIC, which rows are passed over and how
+// the work table marks each row, the refusal of a file with a row that would write a bad IBAN
+// or BIC, and the file name.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "debits_fixture.hpp"
 #include "support/scratch.hpp"
@@ -28,9 +30,39 @@ protected:
         con().keys({Key::Enter});  // the proposed name
         con().type("JJ");           // "Is dit juist ingevoerd", "Wilt u doorgaan"
         password();
-        con().type("J");  // the number of members to change
-        con().keys({Key::Enter});
+        con().keys({Key::Enter, Key::Enter});  // the work table's name as offered, "Klaar!"
         GRBacdcb(app());
+    }
+    // The rows of the work table the import leaves, "code|old|IBAN|BIC|mark" each.
+    std::vector<std::string> workTable() {
+        std::vector<std::string> rows;
+        EXPECT_TRUE(app().db.use(90, tekst + "A_import.dbf", "WERK").ok());
+        WorkArea& area = app().db.area(90);
+        for (Status st = area.goTop(); st.ok() && !area.eof(); st = area.skip(1)) {
+            std::string row;
+            for (const char* f : {"INZCD", "BGNROUD", "BGNR", "BIC", "VERWERKT"})
+                row += (row.empty() ? "" : "|") + AllTrim(area.text(f));
+            rows.push_back(row);
+        }
+        EXPECT_TRUE(app().db.closeArea(90).ok());
+        return rows;
+    }
+    // The text of the message box that showed `start`, its lines joined (a long path wraps).
+    std::string messageText(const std::string& start) {
+        for (const std::string& screen : con().shown()) {
+            if (screen.find(start) == std::string::npos) continue;
+            std::string text;
+            std::istringstream lines(screen);
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t open = line.find("\u2551 "), close = line.rfind(" \u2551");
+                if (open == std::string::npos || close == std::string::npos || close <= open) continue;
+                std::string inner = line.substr(open + 4, close - open - 4);
+                inner.erase(inner.find_last_not_of(' ') + 1);
+                text += inner;
+            }
+            return text;
+        }
+        return {};
     }
     std::string account(std::uint32_t recno) { return record(kInzArea, recno, {"BGNR", "BIC"}); }
     std::string tekst;
@@ -80,8 +112,22 @@ TEST_F(DebitConversion, TheImportPutsIbanAndBicOnMembersWhoseNumberIsStillTheOld
     EXPECT_EQ(account(twice), kGoodIban + "|ABNANL2A");
     EXPECT_EQ(record(kInzArea, gone, {"BGNR"}), "*999");
     EXPECT_NE(record(kInzArea, matching, {"CHECK"}), "");
-    EXPECT_TRUE(con().showed("Bij 3 inzender(s) worden IBAN en BIC vervangen"));
-    EXPECT_TRUE(con().showedTogether("Bij 3 inzender(s) zijn IBAN en BIC ingelezen; 1 regel(s) niet", "Klaar"));
+    // Every answer row is in the work table: "Ja" where it was put on the member, "Nee" where
+    // the member's number is another, as read where no member with a bank number has its
+    // code, or an earlier row of that code was used.
+    EXPECT_EQ(workTable(), (std::vector<std::string>{
+                               "inzcd|bgnroud|bgnr|bic|",
+                               "1|123456789|" + kConversionIban + "|ingbnl2a|Ja",
+                               "2|444|" + kConversionIban + "|INGBNL2A|Nee",
+                               "3||" + kConversionIban + "|INGBNL2A|",
+                               "4|" + kGoodIban + "|" + kGoodIban + "|ABNANL2A|Ja",
+                               "00005|777|" + kConversionIban + "|INGBNL2A|",
+                               "6|888|" + kGoodIban + "|ABNANL2A|Ja",
+                               "6|888|" + kConversionIban + "|INGBNL2A|",
+                               "7|999|" + kConversionIban + "|INGBNL2A|",
+                           }));
+    EXPECT_TRUE(con().showed("Er wordt ook een bestand import.dbf aangemaakt."));
+    EXPECT_NE(messageText("Klaar! De verwerkte regels ziet u in:").find(tekst + "A_import.dbf"), std::string::npos);
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
 }
 
@@ -152,12 +198,12 @@ TEST_F(DebitConversion, ARefusedLockOnTheMembersIsToldByNameAndNothingIsWrittenO
     con().keys({Key::Enter});
     con().type("JJ");
     password();
-    con().type("J");
-    con().keys({Key::Enter});  // the refusal
+    con().keys({Key::Enter, Key::Enter});  // the work table's name, the refusal
     GRBacdcb(app());
     EXPECT_TRUE(con().showedTogether("Het bestand Inzenders is in gebruik", "Attentie"));
     EXPECT_FALSE(con().showed("Klaar!"));
     EXPECT_EQ(account(1), "111|");
+    EXPECT_EQ(workTable(), std::vector<std::string>{"1|111|" + kGoodIban + "|ABNANL2A|"});  // no marks
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
 }
 

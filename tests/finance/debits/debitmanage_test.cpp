@@ -232,8 +232,7 @@ const RunCase kDebitManageRunCases[] = {
          con.keys({Key::Enter});
          con.type("JJgeheim");
          con.keys({Key::Enter});
-         con.type("J");
-         con.keys({Key::Enter});
+         con.keys({Key::Enter, Key::Enter});  // the work table's name, the failure
          GRBacdcb(app);
      },
      "Import SEPA banknummers is afgebroken; de banknummers zijn niet ingelezen in het bestand Inzenders"},

@@ -45,8 +45,10 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
         if (c.kind == DebitStatus::OneOff) con().keys({Key::Enter});  // the item without a reference is named
         acceptReport();
         GRBacia(app(), c.kind);
-        EXPECT_TRUE(con().showed("Klaar!"));
         const std::string name = "Incasso ABNA 2026-12-16 00" + std::to_string(++number) + ".xml";
+        // The end names the file with its folder.
+        EXPECT_TRUE(con().showedTogether("Klaar!", "onder de naam " + name));
+        EXPECT_TRUE(con().showedTogether("Klaar!", "Het bestand staat in de map"));
         ASSERT_EQ(files().size(), static_cast<std::size_t>(number));
         ASSERT_EQ(files().back(), name);
         const std::string path = app().folders.cMapIncasso + name;

@@ -118,3 +118,37 @@ TEST_F(PrizeTest, MoneyPrizeWithoutAmountIsRefusedAndOtherPrizesSaveZero) {
 
 }  // namespace
 }  // namespace zandor::prizetest
+
+namespace zandor::prizetest {
+namespace {
+
+// One PgDn ends the form from any field: after "N" typed at "Is dit een geldprijs" (the field
+// full, not yet left), and after Nee at the confirmation (the form read again from the code).
+// A second PgDn needed would take the "J" as typing and Esc would leave the form unsaved.
+TEST_F(PrizeTest, OnePgDnEndsTheFormAfterNoMoneyPrizeAndAfterNee) {
+    const auto typeUpToMoney = [this](const std::string& code) {
+        for (const char* typed : {"Beste haan", "Beker", "ZG", "1", "02", "J"}) {
+            if (std::string(typed) == "Beste haan") one().enter(code);
+            one().enter(typed);
+        }
+    };
+    typeUpToMoney("12");
+    one().keys({'N', Key::PgDn, 'J'});  // "N", PgDn in the same field, Ja at the question
+    typeUpToMoney("13");
+    one().enter("N");
+    one().keys({Key::PgDn, 'N'});       // the club left with PgDn; Nee at the question
+    one().keys({Key::PgDn, 'J'});       // PgDn on the code ends the form again: Ja
+    one().keys({Key::Esc});
+    EXPECT_TRUE(EPaaEdit(app(), PrizeMode::invoeren)) << one().con.snapshot();
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"   12 ", "   13 "}));
+    WorkArea& epv = app().db.area(kEpvArea);
+    for (const char* code : {"   12 ", "   13 "}) {
+        ASSERT_TRUE(epv.seek(code)) << code;
+        EXPECT_EQ(AllTrim(epv.text("NAAM")), "Beste haan");
+        EXPECT_EQ(epv.text("GELD"), "N");
+    }
+}
+
+}  // namespace
+}  // namespace zandor::prizetest

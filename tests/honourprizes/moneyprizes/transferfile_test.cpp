@@ -30,7 +30,8 @@ TEST_F(TransferFileRun, PaysThePrizesABankCanPayAndListsTheOthersWithTheirReason
     acceptReport();
     EPecd(app());
     EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
-    EXPECT_TRUE(con().showed("Klaar!"));
+    EXPECT_TRUE(con().showedTogether("Klaar!", "onder de naam " + kFirstTransferFile));  // with its folder
+    EXPECT_TRUE(con().showedTogether("Klaar!", "Het bestand staat in de map"));
     ASSERT_EQ(transferFiles(), std::vector<std::string>{kFirstTransferFile});
     EXPECT_EQ(transferSchemaProblems(tekst + kFirstTransferFile), "");
 

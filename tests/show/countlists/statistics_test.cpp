@@ -27,9 +27,11 @@ TEST_F(CountLists, StatisticsWorkbookHoldsTheCountsAveragesAndHistory) {
     ASSERT_TRUE(inz().unlock().ok());
     app().show.mm_cShowJaar = "2026";
 
-    con().keys({'S', Key::Enter, kListWaits, Key::Enter, Key::Esc});
+    con().keys({'S', Key::Enter, kListWaits, Key::Enter, Key::Enter, Key::Esc});  // the name, where it went
     TTbe(app());
     const std::string path = tekst + "T_Keuring Statistiek aantallen per inzender.xlsx";
+    // The workbook is named with its folder once it is made.
+    EXPECT_TRUE(con().showedTogether("Het bestand staat in de map", "onder de naam T_Keuring Statistiek aantallen per inzender.xlsx"));
     EXPECT_FALSE(std::filesystem::exists(tekst + "T_Keuring Statistiek aantallen per inzender.dbf"));
     auto read = readWorkbook(path);
     ASSERT_TRUE(read) << read.status().message();

@@ -89,9 +89,17 @@ TEST_F(JudgingLists, JointShowMarksTheMembersClubsAndExplainsTheLetters) {
               std::string::npos);
 }
 
-TEST_F(JudgingLists, JointShowRefusesALetterUsedTwice) {
+// A letter used twice is told after PgDn and the letter of the first slot is read again (not
+// its club code); Enter at the confirmation (its default Nee) reads the clubs' screen again,
+// not the first screen, every value kept.
+TEST_F(JudgingLists, JointShowRefusesALetterUsedTwiceAndReadsTheClubsAgain) {
     one().append(kSpcArea, {{"SPECCD", "  77"}, {"NAAM", "Pluimvee Ede"}});
     one().append(kSpcArea, {{"SPECCD", "  78"}, {"NAAM", "Kleindier Putten"}});
+    ASSERT_TRUE(inz().goTop().ok());
+    ASSERT_TRUE(inz().lockRecord(inz().recNo()).ok());
+    ASSERT_TRUE(inz().putText("SPC1", "  77").ok());
+    ASSERT_TRUE(inz().putText("SPC2", "  78").ok());
+    ASSERT_TRUE(inz().unlock().ok());
     judged("1", 101);
     con().keys({Key::PgDn});
     for (const char* typed : {"77", "A", "77"}) {  // the same club twice is refused at once
@@ -99,11 +107,17 @@ TEST_F(JudgingLists, JointShowRefusesALetterUsedTwice) {
         con().keys({Key::Enter});
     }
     one().type("78");
-    con().keys({Key::Enter, 'A', Key::PgDn, Key::Enter, Key::Esc});
+    con().keys({Key::Enter, 'A', Key::PgDn, Key::Enter});  // "Er zijn letters 2* gebruikt!"
+    con().keys({'B', Key::PgDn, Key::Enter});              // slot 1's letter; Nee at the question
+    con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter, kWhenWaiting, Key::Enter});
     TTedf(app());
     EXPECT_TRUE(con().showed("Deze vereniging is al gebruikt!"));
-    EXPECT_TRUE(con().showed("Er zijn letters 2* gebruikt!"));
-    EXPECT_FALSE(std::filesystem::exists(document("Keuring Keurmeesters keurlijsten GezVerTT")));
+    EXPECT_TRUE(con().showedTogether("Er zijn letters 2* gebruikt!", "Attentie"));
+    const auto docs = testsupport::readDocuments({document("Keuring Keurmeesters keurlijsten GezVerTT")});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const std::string text = words(docs[0].text);
+    EXPECT_NE(text.find("101 |______|______|BA"), std::string::npos) << text;
+    EXPECT_NE(text.find("B = Pluimvee Ede A = Kleindier Putten"), std::string::npos) << text;
 }
 
 TEST_F(JudgingLists, ProvincialShowMarksItsAnimalsAndMarksFollowTheChoice) {

@@ -158,6 +158,18 @@ TEST_F(Judges, TheQuestionOfANewJudgeLeavesHimInView) {
     EXPECT_TRUE(testsupport::matchesPicture(con().shown().back(), "show/judges/pictures/judge_question"));
 }
 
+// Alt-K in the window that chooses the judge adds a judge in the record edit window; back in
+// the window, its own lines stand as they were: no judge lines of the screen below written
+// into it ("()", "Diergroepen", "Bevoegheid").
+TEST_F(Judges, AltKInTheJudgeWindowLeavesTheWindowAsItWas) {
+    cages(1, 2);
+    con().keys({Key::Enter, Key::AltK, Key::Esc});  // the notice; a new judge, none added
+    EXPECT_THROW(run(), ScriptExhausted);            // at the judge's code again
+    const std::string& window = con().shown().back();
+    EXPECT_NE(window.find("Code van de keurmeester"), std::string::npos) << window;
+    for (const char* stray : {"()", "Diergroepen", "Bevoegheid"}) EXPECT_EQ(window.find(stray), std::string::npos) << stray << "\n" << window;
+}
+
 TEST_F(Judges, SkippingAskedFromOneToNineTheLargestStepShownAsAStar) {
     one().type("0");  // refused
     con().keys({Key::Enter});

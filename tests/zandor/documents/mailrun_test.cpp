@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "documents_fixture.hpp"
 #include "platform/tables/tables.hpp"
@@ -40,9 +41,11 @@ TEST_F(Mail, PauseIsAskedInSecondsAndGivenInHundredths) {
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
-TEST_F(Mail, RunPausesAfterEveryMailAndLongAfterEvery91) {
+// Mails handed to a mail program are paced; mails written into the outbox are not.
+TEST_F(Mail, RunToAMailProgramPausesAfterEveryMailAndLongAfterEvery91) {
+    const MailSettings program = mailSettings(app, fakeProgram("sendmail") + "sendmail");
     std::vector<double> waits;
-    MailRun run(app, 250, [&](double seconds) { waits.push_back(seconds); });
+    MailRun run(app, 250, program, [&](double seconds) { waits.push_back(seconds); });
     int longPauses = 0;
     for (int mail = 1; mail <= 183; ++mail) {
         const std::size_t before = waits.size();
@@ -58,10 +61,34 @@ TEST_F(Mail, RunPausesAfterEveryMailAndLongAfterEvery91) {
     }
     EXPECT_EQ(longPauses, 2);
 
+    // Into the outbox: 92 mails without any pause, long or short.
+    waits.clear();
+    MailRun outbox(app, 250, mailSettings(app, folder + "geen-sendmail"), [&](double seconds) { waits.push_back(seconds); });
+    for (int mail = 1; mail <= 92; ++mail) {
+        outbox.beforeMail();
+        EXPECT_THAT(w.con.row(23), HasSubstr(Session::cTekstAfbreken)) << mail;
+        outbox.afterMail();
+    }
+    EXPECT_TRUE(waits.empty());
+
     // Without a sleep of its own the run waits through the console (the script counts).
-    MailRun console(app, 100);
+    MailRun console(app, 100, program);
     console.afterMail();
-    EXPECT_EQ(w.con.script().slept(), 1.0);
+    EXPECT_DOUBLE_EQ(w.con.script().slept(), 1.0);
+}
+
+// An Esc typed during the five minutes' pause ends it at once and is left for the run's
+// break-off test.
+TEST_F(Mail, EscDuringAPauseIsAnsweredAtOnce) {
+    MailRun run(app, 0, mailSettings(app, fakeProgram("sendmail") + "sendmail"));
+    for (int mail = 1; mail <= MailRun::mailsBeforeLongPause; ++mail) {
+        run.beforeMail();
+        run.afterMail();
+    }
+    w.con.keys({Key::Esc});
+    run.beforeMail();  // the long pause before mail 92
+    EXPECT_LT(w.con.script().slept(), 1.0);
+    EXPECT_EQ(app.con.keyboard().inkey(), Key::Esc);
 }
 
 TEST_F(Mail, EachRecipientGetsItsOwnAttachmentInTheOutbox) {
@@ -91,6 +118,33 @@ TEST_F(Mail, EachRecipientGetsItsOwnAttachmentInTheOutbox) {
 
     // A missing attachment is no mail at all.
     EXPECT_FALSE(MAILWITHOUTLOOK(app, "vier@club.nl", "Onderwerp", "", tekst + "ontbreekt.rtf"));
+}
+
+// Two mails to one address in one run, with a file and a link that another run left in the
+// outbox under the names the first numbers give: each mail gets a file of its own, and
+// nothing already there is written over (the link is not followed or replaced either).
+TEST_F(Mail, EveryMailToOneAddressGetsAFileOfItsOwn) {
+    const std::string outbox = tekst + "Postvak UIT/";
+    fs::create_directories(outbox);
+    std::ofstream(outbox + "0001 een@club.nl.eml") << "eerder";
+    fs::create_symlink(folder + "elders.eml", outbox + "0002 een@club.nl.eml");  // points at no file
+    MailRun run(app, 0, mailSettings(app, folder + "geen-sendmail"));
+    const std::string attachment = tekst + "Bijlage.rtf";
+    for (const std::string which : {"eerste", "tweede"}) {
+        std::ofstream(attachment, std::ios::trunc) << which;
+        run.beforeMail();
+        EXPECT_TRUE(run.send("een@club.nl", "Onderwerp", "Beste", attachment));
+        run.afterMail();
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(outbox)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"0001 een@club.nl.eml", "0002 een@club.nl.eml", "0003 een@club.nl.eml",
+                                            "0004 een@club.nl.eml"}));
+    EXPECT_EQ(readFile(outbox + "0001 een@club.nl.eml"), "eerder");
+    EXPECT_TRUE(fs::is_symlink(outbox + "0002 een@club.nl.eml"));
+    EXPECT_FALSE(fs::exists(folder + "elders.eml"));
+    EXPECT_THAT(readFile(outbox + "0003 een@club.nl.eml"), HasSubstr(base64("eerste")));
+    EXPECT_THAT(readFile(outbox + "0004 een@club.nl.eml"), HasSubstr(base64("tweede")));
 }
 
 TEST_F(Mail, RefusedMailsAreNotCountedAsSentAndTheReportListsThem) {

@@ -9,6 +9,7 @@ namespace zandor {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Messages : ::testing::Test {
     coretest::Workstation w{coretest::scratchFolder("messages")};
@@ -82,6 +83,12 @@ TEST_F(Messages, YesNoQuestion) {
     EXPECT_THAT(shown, HasSubstr("Is dit kooinummer juist?"));
     EXPECT_THAT(shown, HasSubstr(" Ja "));
     EXPECT_THAT(shown, HasSubstr(" Nee "));
+    // A question with question marks of its own gets no further one.
+    for (const char* asked : {"Zeker weten?", "Verwijderen indien lid van andere verenigingen????"}) {
+        shown = shownWhileWaiting([&] { ANTWOORDJANEE(app, asked, 2); });
+        EXPECT_THAT(shown, HasSubstr(asked));
+        EXPECT_THAT(shown, Not(HasSubstr(std::string(asked) + "?")));
+    }
 
     shown = shownWhileWaiting([&] { EXITPROGRAMMA(app, "afdrukken etiketten"); });
     EXPECT_THAT(shown, HasSubstr("Wilt u stoppen met afdrukken etiketten?"));

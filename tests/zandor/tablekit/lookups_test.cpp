@@ -121,6 +121,19 @@ TEST_F(LookupTest, PickListPutsTheChosenCodeInItsForm) {
     con().keys({Key::Down, Key::Down, Key::Enter});
     EXPECT_TRUE(ZOEKOPINARRAY(app(), "aDiergroep", "", "", group));
     EXPECT_EQ(group, "03");
+
+    // No animal group named yet: the pick list tells where they are named instead of nothing.
+    for (std::string& name : app().show.aDiergroep) name.clear();
+    std::string shown;
+    try {
+        (void)ZOEKOPINARRAY(app(), "aDiergroep", "", "", group);
+        ADD_FAILURE() << "no message waited for a key";
+    } catch (const ScriptExhausted& e) {
+        shown = e.what();
+    }
+    EXPECT_NE(shown.find("Er zijn nog geen diergroepen"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Attentie"), std::string::npos);
+    EXPECT_EQ(group, "03");
 }
 
 }  // namespace

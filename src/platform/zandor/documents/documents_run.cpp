@@ -157,11 +157,14 @@ void finishBrokenOff(App& app, RtfRun& run, std::string_view what) {
                kAttentie);
 }
 
+std::string whereFileIs(const std::string& path) {
+    return "Het bestand staat in de map " + shownPath(folderOfPath(path), 60) + Session::cLineFeed + "onder de naam " +
+           utf8ToCp850(path.substr(folderOfPath(path).size()));
+}
+
 void showFinishedFile(App& app, const std::string& path, std::string_view searchPath) {
     if (openForUser(path, searchPath) == OpenOutcome::opened) return;
-    MEDEDELING(app, "Het bestand staat in de map " + shownPath(folderOfPath(path), 60) +
-                        Session::cLineFeed + "onder de naam " + utf8ToCp850(path.substr(folderOfPath(path).size())),
-               "Bestand aangemaakt");
+    MEDEDELING(app, whereFileIs(path), "Bestand aangemaakt");
 }
 
 std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view extension,

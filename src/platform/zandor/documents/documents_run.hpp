@@ -63,6 +63,9 @@ void finishBrokenOff(App& app, RtfRun& run, std::string_view what);
 // Closes a finished document and shows it to the user: opened in the user's own program
 // where one is found in `searchPath`, otherwise a message naming the file.
 bool finishDocument(App& app, RtfRun& run, std::string_view searchPath = environmentPath());
+// "Het bestand staat in de map <folder>" and, on the next line, "onder de naam <name>": where a
+// file made for the user lies (a long folder shown by its end).
+std::string whereFileIs(const std::string& path);
 // Opens a finished file for the user, or says where it is.
 void showFinishedFile(App& app, const std::string& path,
                       std::string_view searchPath = environmentPath());

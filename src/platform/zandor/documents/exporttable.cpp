@@ -37,7 +37,11 @@ std::optional<ExportTable> openExportTable(App& app, std::string_view title, con
     const std::optional<std::string> path = PREPAIREXPORTBESTAND(app, ".dbf", title);
     if (!path) return std::nullopt;
     screen.say(23, 0, "Bezig met voorbereidingen. " + Session::cTekstMoment);
-    ExportTable table{*path, std::make_unique<AtomicOutput>(*path, app.db.io())};
+    return openExportTableAt(app, *path, fields);
+}
+
+std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, const std::vector<FieldDef>& fields) {
+    ExportTable table{path, std::make_unique<AtomicOutput>(path, app.db.io())};
     if (const DocStatus made = table.output->begin(); !made) {
         MEDEDELING(app, made.message());
         return std::nullopt;
@@ -48,7 +52,7 @@ std::optional<ExportTable> openExportTable(App& app, std::string_view title, con
     (void)app.db.select(selected);
     if (!st.ok()) {
         (void)app.db.closeArea(kExportArea);  // nothing was opened, or nothing is left to close
-        MEDEDELING(app, "Het exportbestand " + *path + " kan niet worden aangemaakt." + Session::cLineFeed +
+        MEDEDELING(app, "Het exportbestand " + path + " kan niet worden aangemaakt." + Session::cLineFeed +
                             st.message());
         return std::nullopt;
     }

@@ -55,6 +55,8 @@ struct ExportTable {
 // `fields` and opens it exclusively in its work area (`kExportArea`); the selected work area
 // stays selected. Nothing when the user cancelled or it could not be made (told).
 std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields);
+// The same at `path`, a name already asked (PREPAIREXPORTBESTAND) for a table made later.
+std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, const std::vector<FieldDef>& fields);
 // Writes the rows filled (`filled` is how filling them went), closes the work area and puts
 // the table in place. False when any step failed (told, naming the export `title`); the table
 // is then dropped.

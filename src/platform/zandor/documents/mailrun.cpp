@@ -1,5 +1,6 @@
 #include "platform/zandor/documents/mailrun.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -81,17 +82,34 @@ MailRun::MailRun(App& app, int waitHundredths, Sleep sleep)
     : MailRun(app, waitHundredths, mailSettings(app), std::move(sleep)) {}
 
 MailRun::MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep)
-    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(std::move(settings)) {
-    if (!sleep_) sleep_ = [&app](double seconds) { app.con.keyboard().sleep(seconds); };
+    : app_(app), wait_(waitHundredths), sleep_(std::move(sleep)), settings_(std::move(settings)) {}
+
+bool MailRun::paced() const { return !settings_.sendmailPath.empty(); }
+
+void MailRun::pause(double seconds) {
+    if (sleep_) return sleep_(seconds);
+    // Waits in short steps, looking for a key between them: a key typed during the pause ends
+    // it at once, and is left for the run's break-off test.
+    constexpr double step = 0.1;
+    Keyboard& keyboard = app_.con.keyboard();
+    for (double left = seconds; left > 0 && !keyboard.closeRequested(); left -= step) {
+        if (const int key = keyboard.poll(); key != 0) {
+            keyboard.stuff(key);
+            return;
+        }
+        keyboard.sleep(std::min(step, left));
+    }
 }
 
 void MailRun::beforeMail() {
     Screen& screen = app_.con.screen();
     if (nMailTeller_ >= mailsBeforeLongPause) {
-        screen.say(23, 0, PadR("Extra pauze van 5 minuten om niet als spamverspreider te worden aangemerkt", 80));
-        app_.con.refresh();
-        sleep_(longPauseHundredths / 100.0);
         nMailTeller_ = 0;
+        if (paced()) {
+            screen.say(23, 0, PadR("Extra pauze van 5 minuten om niet als spamverspreider te worden aangemerkt", 80));
+            app_.con.refresh();
+            pause(longPauseHundredths / 100.0);
+        }
     }
     screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
 }
@@ -105,7 +123,7 @@ bool MailRun::send(const std::string& to, const std::string& subject, const std:
 }
 
 void MailRun::afterMail() {
-    if (wait_ > 0) sleep_(wait_ / 100.0);
+    if (wait_ > 0 && paced()) pause(wait_ / 100.0);
     ++nMailTeller_;
 }
 

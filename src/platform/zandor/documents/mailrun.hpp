@@ -55,8 +55,10 @@ bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::stri
 void MAILINBROWSE(App& app, std::string_view searchPath = environmentPath());
 void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath = environmentPath());
 
-// The pacing of a mail run: a pause after every mail, and after 91 mails an extra pause of
-// five minutes before the next one, so that the sender is not taken for a spreader of spam.
+// The pacing of a mail run that hands its mails to a mail program: a pause after every mail,
+// and after 91 mails an extra pause of five minutes before the next one, so that the sender is
+// not taken for a spreader of spam. Mails written into the outbox are not paced. A key typed
+// during a pause ends it and is left for the run's break-off test (Esc is answered at once).
 class MailRun {
 public:
     // Mails attempted before the long pause comes.
@@ -64,8 +66,8 @@ public:
     static constexpr int longPauseHundredths = 30000;
 
     using Sleep = std::function<void(double seconds)>;
-    // `waitHundredths` is the pause after every mail; `sleep` waits (the console's SLEEP when
-    // not given).
+    // `waitHundredths` is the pause after every mail; `sleep` waits (when not given, the
+    // console waits for a key at most that long).
     MailRun(App& app, int waitHundredths, Sleep sleep = {});
     // The same, the mail going where `settings` say (a run that was given its mail program).
     MailRun(App& app, int waitHundredths, MailSettings settings, Sleep sleep = {});
@@ -89,6 +91,9 @@ public:
     const std::vector<std::string>& refused() const { return refused_; }
 
 private:
+    bool paced() const;  // the mails go to a mail program
+    void pause(double seconds);
+
     App& app_;
     int wait_;
     Sleep sleep_;

@@ -65,7 +65,10 @@ bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
 }
 
 bool ANTWOORDJANEE(App& app, std::string_view question, int proposal, int top) {
-    std::vector<std::string> lines = messageLines(std::string(AllTrim(question)) + "?");
+    // The question mark closes the question, unless the question already ends with its own.
+    std::string asked = AllTrim(question);
+    if (asked.empty() || asked.back() != '?') asked += "?";
+    std::vector<std::string> lines = messageLines(asked);
     int width = 20;
     for (const auto& line : lines) width = std::max<int>(width, Len(line));
     int height = static_cast<int>(std::min<std::size_t>(lines.size(), Screen::Rows - 5)) + 2;

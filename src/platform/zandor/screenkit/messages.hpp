@@ -23,7 +23,8 @@ bool refuseWithMessage(App& app, Field& field, std::string_view text, std::strin
 // A Ja/Nee question; `proposal` 1 proposes "Ja", 2 "Nee". J or N answer at once, Left and
 // Right (or Tab) move between the two, Enter takes the one proposed; Esc means "Nee".
 // True for "Ja". The box stands in the middle of the screen, or from row `top` down when it
-// is given (below a window whose contents the question is about).
+// is given (below a window whose contents the question is about). The question is shown with a
+// question mark after it, unless it ends with question marks of its own.
 bool ANTWOORDJANEE(App& app, std::string_view question, int proposal = 1, int top = -1);
 
 // Asked after Esc during a long run: true = stop the run, false = go on with it. The second

@@ -296,6 +296,29 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
     return true;
 }
 
+namespace {
+
+// Tells that the list of the show settings named `arrayName` holds nothing to choose, and
+// where its entries are given.
+void tellEmptyArray(App& app, std::string_view arrayName) {
+    const std::string name = Lower(arrayName);
+    const std::string settings = "Beheer en instellingen, Showinstellingen, ";
+    std::string text;
+    if (name == "adiergroep")
+        text = "Er zijn nog geen diergroepen. Hun namen geeft u bij " + settings +
+               "Instellingen diergroepen/bonden, Namen diergroepen en afkortingen.";
+    else if (name == "abond")
+        text = "Er zijn nog geen bonden. Hun namen geeft u bij " + settings + "Instellingen diergroepen/bonden, Namen bonden.";
+    else if (name == "aepsoort")
+        text = "Er zijn nog geen soorten ereprijzen. Hun namen geeft u bij " + settings +
+               "Instellingen ereprijzen, Soorten ereprijzen.";
+    else
+        text = "Deze lijst is leeg: er is niets om uit te kiezen.";
+    MEDEDELING(app, text, "Attentie");
+}
+
+}  // namespace
+
 bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitle, std::string_view cStart,
                    std::string& target) {
     const auto entries = settingsArray(app, cArrayName);
@@ -306,7 +329,10 @@ bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitl
         texts.push_back(PADRIGHT(entries[i].code, 3) + " " + entries[i].text);
         if (!startCode.empty() && entries[i].code == startCode) start = static_cast<int>(i) + 1;
     }
-    if (texts.empty()) return false;
+    if (texts.empty()) {
+        tellEmptyArray(app, cArrayName);
+        return false;
+    }
     const int chosen = pickList(app, std::string(cTitle), texts, start);
     if (chosen == 0) return false;
     target = entries[static_cast<std::size_t>(chosen - 1)].code;
