@@ -193,6 +193,7 @@ bool activateShow(App& app, char letter) {
     DIRMAKE(app.folders.cMapDataShow);
     removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
     removeLeftOverTempFiles(app);
+    removeDeadOutputTemporaries(app, app.folders.cMapDataShow);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
     loadShowCountries(app);
     // Runs left half done by a workstation that died are undone before anything reads the

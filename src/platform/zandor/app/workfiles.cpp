@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/docs/atomic_output.hpp"
 #include "platform/tables/heldfile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -46,6 +47,14 @@ void removeLeftOverWorkFiles(App& app, const std::string& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().extension() == kReorganiseExtension) removeLeftOverWorkFile(app, it->path().string());
+    }
+}
+
+void removeDeadOutputTemporaries(App& app, const std::string& folder) {
+    const Folders& f = app.folders;
+    for (const std::string& where :
+         {folder, f.cMapMain, f.cMapImportData, f.cMapTemp, f.cMapIncasso, app.user.m_map_tekst}) {
+        if (!where.empty()) (void)removeDeadTemporaries(where, app.db.io());
     }
 }
 
