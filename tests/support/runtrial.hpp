@@ -124,9 +124,21 @@ protected:
             WorkArea& area = ws.app.db.area(n);
             image[n] = recordsOf(area);
             EXPECT_EQ(indexDisagreement(area), "");
+            EXPECT_EQ(bytesPastRecords(area.fileName()), 0u) << area.fileName() << ": other xBase tools see these";
         }
         if (told) *told = ws.con.showed("is niet afgemaakt en is teruggedraaid");
         return image;
+    }
+
+    // What the table file holds past its records and end-of-file mark, by its own header
+    // (count at offset 4, header length at 8, record length at 10, little-endian).
+    static std::uint64_t bytesPastRecords(const std::string& path) {
+        const std::string bytes = readFile(path);
+        if (bytes.size() < 12) return 0;
+        const auto at = [&bytes](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
+        const std::uint64_t count = at(4) | at(5) << 8 | at(6) << 16 | at(7) << 24;
+        const std::uint64_t end = (at(8) | at(9) << 8) + count * (at(10) | at(11) << 8) + 1;
+        return bytes.size() > end ? bytes.size() - end : 0;
     }
 
     bool journalLeft() const {

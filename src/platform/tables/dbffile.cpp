@@ -634,6 +634,13 @@ Status DbfFile::share() {
     return {};
 }
 
+Result<std::uint64_t> DbfFile::bytesAfterRecords() {
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t end = offsetOf(count_ + 1) + 1;  // the records and the end-of-file mark
+    return size.value() > end ? size.value() - end : 0;
+}
+
 Status DbfFile::truncateTo(std::uint32_t count) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_ && !alone_) return tableError(TableErrc::notExclusive, path_);

@@ -84,6 +84,10 @@ public:
     Status check();
     // recheck() and check(): the latest count of a shared table (other workstations append).
     Status refreshCount();
+    // The bytes the file holds past its last record and end-of-file mark: records written
+    // whose count never reached the header (an append a kill cut short). Errors: those of
+    // the file door.
+    Result<std::uint64_t> bytesAfterRecords();
     // How many writes the tables of this process have made: a long read (Database::LongRead)
     // looks at the headers again after any.
     static std::uint64_t writesInProcess();

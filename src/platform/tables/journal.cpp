@@ -617,7 +617,17 @@ private:
             return Status();
         };
         if (Status s = empty(0, tail); !s) return s;
-        if (keep == count) return {};
+        if (keep == count) {
+            // Records the run appended whose count never reached the header (a kill between
+            // the records and the count) lie past the last record: cut off when the table is
+            // the rollback's alone, so that other xBase tools see a clean file.
+            if (table.appended.empty()) return {};
+            const Result<std::uint64_t> beyond = file.bytesAfterRecords();
+            if (!beyond) return beyond.status();
+            if (beyond.value() == 0) return {};
+            const Result<bool> trimmed = area.cutTo(keep);
+            return trimmed ? Status() : trimmed.status();
+        }
         auto cut = area.cutTo(keep);
         if (!cut) return cut.status();
         if (cut.value()) {
