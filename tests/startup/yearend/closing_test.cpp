@@ -540,7 +540,7 @@ TEST_F(ClosingForm, WithoutABackupOfTodayTheClosingIsRefusedBeforeItsForm) {
         expectAllKeysUsed();
         EXPECT_TRUE(ws.saw("Van deze show is vandaag nog geen backup gemaakt"));
         EXPECT_EQ(ws.saw("15-12-26)."), any) << ws.lastSeen();
-        EXPECT_EQ(ws.saw("er is nog geen map voor de backup gekozen"), !any) << ws.lastSeen();
+        EXPECT_EQ(ws.saw("(er is nog geen map voor"), !any) << ws.lastSeen();
         EXPECT_FALSE(ws.saw("Het nieuwe jaar wordt"));
     }
 }

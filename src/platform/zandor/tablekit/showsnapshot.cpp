@@ -21,12 +21,13 @@ constexpr const char* kSnapshotCopy = ".zsn";
 constexpr const char* kSnapshotHeader = "ZNDMOMT1";       // a list without the run's name
 constexpr const char* kNamedSnapshotHeader = "ZNDMOMT2";  // followed by the run's name
 
-// The run's name as one line of the list: no line ends, never empty.
-std::string runLine(const std::string& run) {
-    std::string line = run.empty() ? std::string("Een bewerking op de hele show") : run;
+// The first lines of the list: the header, and the run's name when it has one (one line).
+std::string listHeader(const std::string& run) {
+    if (run.empty()) return std::string(kSnapshotHeader) + "\n";
+    std::string line = run;
     std::replace(line.begin(), line.end(), '\n', ' ');
     std::replace(line.begin(), line.end(), '\r', ' ');
-    return line;
+    return std::string(kNamedSnapshotHeader) + "\n" + line + "\n";
 }
 
 // The files of the folder a snapshot holds: every plain file but the work files of the
@@ -105,7 +106,7 @@ Status ShowSnapshot::take(const std::string& run) {
     auto listed = io.list(folder);
     if (!listed) return failed(listed.status());
     const std::vector<std::string> names = snapshotNames(folder, listed.value());
-    std::string list = std::string(kNamedSnapshotHeader) + "\n" + runLine(run) + "\n";
+    std::string list = listHeader(run);
     for (const std::string& name : names) {
         const std::string copy = folder + name + kSnapshotCopy;
         if (Status s = copyFileSynced(io, folder + name, copy); !s) return failed(s);
