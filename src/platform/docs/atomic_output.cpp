@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/docs/sepatext.hpp"
 #include "platform/tables/fileio.hpp"
 #include "platform/text/cp850.hpp"
 
@@ -107,10 +108,14 @@ int removeDeadIn(const std::string& folder, const std::string* only, FileIo& io)
         // Across a whole folder only names with an owner count: a user's own hidden file may
         // look like an older temporary name.
         if (!t.temporary || (only != nullptr ? t.target != *only : !t.owned)) continue;
+        // A SEPA file a killed run left finished waits under its temporary name until its
+        // records tell whether it stands (sepatext.hpp settles it): only a day old does it go.
+        const bool settledElsewhere = isSepaFileName(t.target);
+        if (settledElsewhere && only == nullptr) continue;
         std::error_code kind;
         if (!it->is_regular_file(kind)) continue;
-        bool dead = ownerGone(t);
-        if (!dead && (!t.owned || t.computer != computerName())) {
+        bool dead = !settledElsewhere && ownerGone(t);
+        if (!dead && (settledElsewhere || !t.owned || t.computer != computerName())) {
             std::error_code old;
             const auto written = fs::last_write_time(it->path(), old);
             dead = !old && written < dayAgo;
@@ -125,6 +130,11 @@ int removeDeadIn(const std::string& folder, const std::string* only, FileIo& io)
 std::string ownedTemporaryPattern(const std::string& target) {
     return folderOf(target) + "/." + baseOf(target) + ".zd" + std::to_string(::getpid()) + "-" + computerName() +
            ".XXXXXX";
+}
+
+std::string temporaryTarget(const std::string& tempName) {
+    const TemporaryName t = readTemporaryName(tempName);
+    return t.temporary ? t.target : std::string();
 }
 
 int removeDeadTemporaries(const std::string& folder, FileIo& io) { return removeDeadIn(folder, nullptr, io); }

@@ -89,6 +89,10 @@ private:
 // "-" only). The mkstemp pattern of that name for `target` (ending in "XXXXXX"):
 std::string ownedTemporaryPattern(const std::string& target);
 
+// The name of the file a temporary file named `tempName` (no folder) becomes; "" when that
+// is no temporary name an output gives.
+std::string temporaryTarget(const std::string& tempName);
+
 // Removes the temporary files in `folder` that no live process holds: those named on this
 // computer by a process that no longer runs. Those of another computer (its processes cannot
 // be seen from here) and those without an owner (named before owners were kept) are removed

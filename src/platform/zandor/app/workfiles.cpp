@@ -52,8 +52,9 @@ void removeLeftOverWorkFiles(App& app, const std::string& folder) {
 
 void removeDeadOutputTemporaries(App& app, const std::string& folder) {
     const Folders& f = app.folders;
-    for (const std::string& where :
-         {folder, f.cMapMain, f.cMapImportData, f.cMapTemp, f.cMapIncasso, app.user.m_map_tekst}) {
+    // Not the collection folder: a SEPA file a killed run left finished waits there under its
+    // temporary name until its items tell whether it stands (sepatext.hpp).
+    for (const std::string& where : {folder, f.cMapMain, f.cMapImportData, f.cMapTemp, app.user.m_map_tekst}) {
         if (!where.empty()) (void)removeDeadTemporaries(where, app.db.io());
     }
 }

@@ -26,8 +26,8 @@ void removeLeftOverWorkFiles(App& app, const std::string& folder);
 
 // Removes the temporary files of outputs that a killed run left (atomic_output.hpp:
 // removeDeadTemporaries) in the folders the program writes documents and files into: the
-// show folder `folder`, the program folder, the code files (DATA), the temporary folder, the
-// collection files and the user's text folder.
+// show folder `folder`, the program folder, the code files (DATA), the temporary folder and
+// the user's text folder.
 void removeDeadOutputTemporaries(App& app, const std::string& folder);
 
 }  // namespace zandor
