@@ -634,11 +634,18 @@ Status DbfFile::share() {
     return {};
 }
 
-Result<std::uint64_t> DbfFile::bytesAfterRecords() {
+Result<bool> DbfFile::trimPastRecords() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (!exclusive_ && !alone_ && !fileLocked_) return false;
+    if (journal_) return tableError(TableErrc::badStructure, path_, "inpakken of leegmaken tijdens een lopende bewerking");
+    if (Status s = flushWrites(); !s) return s;
     const Result<std::uint64_t> size = io_.size(handle_);
     if (!size) return size.status();
-    const std::uint64_t end = offsetOf(count_ + 1) + 1;  // the records and the end-of-file mark
-    return size.value() > end ? size.value() - end : 0;
+    const std::uint64_t end = offsetOf(count_ + 1);  // the end-of-file mark follows the records
+    if (size.value() <= end + 1) return true;
+    if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
+    if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
+    return true;
 }
 
 Status DbfFile::truncateTo(std::uint32_t count) {

@@ -84,10 +84,13 @@ public:
     Status check();
     // recheck() and check(): the latest count of a shared table (other workstations append).
     Status refreshCount();
-    // The bytes the file holds past its last record and end-of-file mark: records written
-    // whose count never reached the header (an append a kill cut short). Errors: those of
-    // the file door.
-    Result<std::uint64_t> bytesAfterRecords();
+    // Cuts off what the file holds past its last record and end-of-file mark: records written
+    // whose count never reached the header (an append a kill or a failed write cut short).
+    // Only where no other workstation can be appending: the table exclusive, held alone, or
+    // under this open's file lock (an append locks its new record first). True when the file
+    // ends at its records now; false when it could not be judged so (nothing cut). Errors:
+    // handleFailed, ioFailed, badStructure (during a run, J8).
+    Result<bool> trimPastRecords();
     // How many writes the tables of this process have made: a long read (Database::LongRead)
     // looks at the headers again after any.
     static std::uint64_t writesInProcess();

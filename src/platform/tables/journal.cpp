@@ -618,14 +618,12 @@ private:
         };
         if (Status s = empty(0, tail); !s) return s;
         if (keep == count) {
-            // Records the run appended whose count never reached the header (a kill between
-            // the records and the count) lie past the last record: cut off when the table is
-            // the rollback's alone, so that other xBase tools see a clean file.
+            // Records the run appended whose count never reached the header (a kill or a
+            // failed write between the records and the count) lie past the last record: cut
+            // off where no other workstation can be appending, so that other xBase tools see
+            // a clean file.
             if (table.appended.empty()) return {};
-            const Result<std::uint64_t> beyond = file.bytesAfterRecords();
-            if (!beyond) return beyond.status();
-            if (beyond.value() == 0) return {};
-            const Result<bool> trimmed = area.cutTo(keep);
+            const Result<bool> trimmed = file.trimPastRecords();
             return trimmed ? Status() : trimmed.status();
         }
         auto cut = area.cutTo(keep);
