@@ -85,7 +85,7 @@ private:
 //
 //   "." + the target's name + ".zd" + process number + "-" + computer name + "." + 6 letters
 //
-// ("..Boekingsverslag.rtf.zd4711-kantoor.a8Zq3k"; the computer name in letters, digits and
+// (".A_Boekingsverslag.rtf.zd4711-kantoor.a8Zq3k"; the computer name in letters, digits and
 // "-" only). The mkstemp pattern of that name for `target` (ending in "XXXXXX"):
 std::string ownedTemporaryPattern(const std::string& target);
 
