@@ -29,7 +29,7 @@ bool askCopyTarget(App& app, InputScreen& screen) {
         if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return false;
     }
-    app.user.m_BackupDrive = drive.trimmed();
+    chooseBackupFolder(app, drive.trimmed());
     showEarlierUse(app, app.user.m_BackupDrive);
     return true;
 }
@@ -53,7 +53,7 @@ void Backupc(App& app) {
     screen.status(Session::cTekstPagedown);
     if (!screen.read()) return;
     if (!confirmed(app, "Zijn deze instellingen juist", 1)) return;
-    app.user.m_BackupDrive = drive.trimmed();
+    chooseBackupFolder(app, drive.trimmed());
     if (!MEDEDELINGMETESC(app, "Doe de stick in de computer, wacht een tel totdat deze is herkend en klik dan op OK om "
                                "verder te gaan.",
                           "Attentie"))

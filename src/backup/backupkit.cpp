@@ -17,6 +17,21 @@ namespace zandor {
 
 namespace fs = std::filesystem;
 
+void chooseBackupFolder(App& app, const std::string& folder) {
+    app.user.m_BackupDrive = folder;
+    // Only a user whose settings file exists keeps it (writing one would create the user), and
+    // the administrator, who always exists.
+    const int user = app.session.nUserNummer;
+    if ((user != 9 && !userCreated(app, user)) || loadPersonalSettings(app, user).m_BackupDrive == folder) return;
+    if (const SettingsSaved saved =
+            savePersonalSettings(app, [&folder](PersonalSettings& s) { s.m_BackupDrive = folder; });
+        !saved) {
+        (void)logError(app, "De map voor de backup (" + folder + ") is niet bewaard in de persoonlijke instellingen: " +
+                                saved.failure);
+        tellNotSaved(app, "De map voor de backup is niet onthouden voor de volgende keer.", saved);
+    }
+}
+
 std::string backupFolder(const std::string& drive) {
     std::string folder = AllTrim(drive);
     if (folder.empty() || folder.back() != '/') folder += '/';

@@ -26,6 +26,12 @@ void Backupe(App& app);  // copy of the essential files of the program folder
 
 inline constexpr const char* kBackupInfoName = "Backup_Zandor_info.txt";
 
+// The backup folder the user confirmed on a backup screen: the folder of this program run
+// (app.user.m_BackupDrive), and kept in the user's personal settings, so that the next backup
+// proposes it and the year-end closing looks for the backup there. Not kept is told (the
+// backup itself goes on).
+void chooseBackupFolder(App& app, const std::string& folder);
+
 // The backup folder with a closing separator.
 std::string backupFolder(const std::string& drive);
 std::string backupInfoFile(const std::string& drive);

@@ -107,7 +107,7 @@ void Backupa(App& app) {
         if (closeRequested(app)) return;
     }
     const std::string folder = drive.trimmed();
-    app.user.m_BackupDrive = folder;
+    chooseBackupFolder(app, folder);
     const bool all = scope.trimmed() == "A";
     // Every show's data leaves the machine: for the administrator only.
     if (all && !adminGate(app, kWrongPasswordB)) return;

@@ -23,13 +23,13 @@ const std::vector<int> kFeeTables = {13};
 const std::vector<int> kFinanceTables = {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 const std::vector<int> kPrizeTables = {7, 8};
 
-// Empties the working folder when the restore is abandoned after the unpacking began.
+// Empties the working folder when the restore ends, whichever way: what it unpacked (the
+// show's data, personal data included) never stays there. The replacement works from copies
+// beside the show's own files (filereplace.hpp), so nothing needs the unpacked files after it.
 class RestoreWorkFolder {
 public:
     explicit RestoreWorkFolder(std::string folder) : folder_(std::move(folder)) {}
-    ~RestoreWorkFolder() {
-        if (!keep_) empty();
-    }
+    ~RestoreWorkFolder() { empty(); }
     RestoreWorkFolder(const RestoreWorkFolder&) = delete;
     RestoreWorkFolder& operator=(const RestoreWorkFolder&) = delete;
 
@@ -40,12 +40,10 @@ public:
             fs::remove_all(it->path(), gone);
         }
     }
-    void keep() { keep_ = true; }
     const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
-    bool keep_ = false;
 };
 
 // True when `path` holds table n of a show whole: the header lists the fields the program
@@ -124,7 +122,7 @@ void Backupb(App& app) {
         if (confirmed(app, "Zijn deze instellingen juist", 1)) break;
         if (closeRequested(app)) return;
     }
-    app.user.m_BackupDrive = drive.trimmed();
+    chooseBackupFolder(app, drive.trimmed());
     const std::string stick = app.user.m_BackupDrive;
     if (!confirmed(app, "Heeft U een extra backup gemaakt", 1)) return;
     if (!confirmed(app, "Wilt U een backup terugzetten", 1)) return;
@@ -243,7 +241,6 @@ void Backupb(App& app) {
         reportFault(app, "Het terugzetten van de show is mislukt." + lf + replaced.message());
         if (!decided) return;  // the show is as it was
     }
-    folder.keep();
     lock.release();
     DBCLOSEALL(app);
     if (replaced.ok())

@@ -50,11 +50,13 @@ void explainClosing(App& app) {
 bool backupOfToday(App& app) {
     const Date last = lastShowBackupDay(app);
     if (!last.empty() && last == app.clock.today()) return true;
+    const std::string folder = AllTrim(app.user.m_BackupDrive);  // where the backup menu wrote
     const std::string& lf = Session::cLineFeed;
     MEDEDELING(app,
                "Van deze show is vandaag nog geen backup gemaakt" +
-                   (last.empty() ? std::string(" (geen backup gevonden in " + AllTrim(app.user.m_BackupDrive) + ")")
-                                 : " (laatste backup: " + DTOC(last) + ")") +
+                   (!last.empty()            ? " (laatste backup: " + DTOC(last) + ")"
+                    : folder.empty()           ? std::string(" (er is nog geen map voor de backup gekozen)")
+                                               : " (geen backup gevonden in " + folder + ")") +
                    "." + lf + "Maak eerst een backup met \"Backup maken\"; de jaarafsluiting is niet uitgevoerd.",
                "Attentie");
     return false;

@@ -83,7 +83,7 @@ void YearEndTables::refused(int n, const Status& why, bool reading) {
 bool YearEndTables::takeSnapshot(const std::string& what) {
     what_ = what;
     snapshot_ = std::make_unique<ShowSnapshot>(app_);
-    const Status taken = snapshot_->take();
+    const Status taken = snapshot_->take(what + " (gebruiker " + app_.session.cUserNummer + ")");
     if (taken.ok()) return true;
     closeAll();
     if (window_) window_->close();

@@ -31,8 +31,26 @@ TEST_F(BackupShows, RoundTripPutsBackTheExactTablesAndEndsTheProgram) {
     EXPECT_TRUE(app().session.quitRequested);
     EXPECT_EQ(image(), saved);
     EXPECT_FALSE(fs::exists(show() + "vervangen.zrp"));
-    EXPECT_TRUE(fs::exists(app().folders.cMapBackup + "inz.dat"));  // the unpacked files stay
+    // Regression: a restore that went well left the unpacked show, personal data included, in
+    // the working folder; only a failed one cleared it.
+    EXPECT_TRUE(fs::is_empty(app().folders.cMapBackup));
     EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// Regression: the backup folder typed on the backup screen lived only as long as the program
+// run: after the next start the year-end closing looked in no folder ("geen backup gevonden in
+// ") for a backup made minutes before. The folder chosen is kept in the user's settings.
+TEST_F(BackupShows, TheFolderChosenIsRememberedForTheNextStartAndTheClosing) {
+    app().session.nUserNummer = 9;
+    app().session.cUserNummer = "9";
+    backUpCurrentShow();
+    ASSERT_TRUE(fs::exists(stick + "Backup_Zandor_A.zip"));
+
+    Station next{folder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 35 * 60)};
+    EXPECT_TRUE(activateShow(next.app, 'A'));
+    switchUser(next.app, 9);
+    EXPECT_EQ(AllTrim(next.app.user.m_BackupDrive), stick);
+    EXPECT_FALSE(lastShowBackupDay(next.app).empty()) << "the closing finds no backup";
 }
 
 TEST_F(BackupShows, GroupsAnsweredNeeKeepTheirTablesAsTheyAre) {

@@ -115,6 +115,7 @@ protected:
     // The tables as a screen opening them finds them (a run left half done is rolled back
     // first, and the user told), every index checked; `told`: whether the user was told.
     Image reopened(bool* told = nullptr) {
+        pastRecords_.clear();
         Station ws(folder, disk);
         ws.con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
         Image image;
@@ -124,9 +125,28 @@ protected:
             WorkArea& area = ws.app.db.area(n);
             image[n] = recordsOf(area);
             EXPECT_EQ(indexDisagreement(area), "");
+            if (const std::uint64_t past = bytesPastRecords(area.fileName()); past > 0)
+                pastRecords_ += area.fileName() + ": " + std::to_string(past) + " bytes\n";
         }
         if (told) *told = ws.con.showed("is niet afgemaakt en is teruggedraaid");
         return image;
+    }
+
+    // A run undone leaves its tables ending at their records: what it appended past the count
+    // of a table (killed before the count was written) is cut off with it.
+    void expectCutBackToTheirRecords() const {
+        EXPECT_EQ(pastRecords_, "") << "other xBase tools read these bytes as records";
+    }
+
+    // What the table file holds past its records and end-of-file mark, by its own header
+    // (count at offset 4, header length at 8, record length at 10, little-endian).
+    static std::uint64_t bytesPastRecords(const std::string& path) {
+        const std::string bytes = readFile(path);
+        if (bytes.size() < 12) return 0;
+        const auto at = [&bytes](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
+        const std::uint64_t count = at(4) | at(5) << 8 | at(6) << 16 | at(7) << 24;
+        const std::uint64_t end = (at(8) | at(9) << 8) + count * (at(10) | at(11) << 8) + 1;
+        return bytes.size() > end ? bytes.size() - end : 0;
     }
 
     bool journalLeft() const {
@@ -192,6 +212,7 @@ protected:
             const Image actual = reopened();
             if (actual != e.after) {
                 EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
+                expectCutBackToTheirRecords();
             }
             afterDeath(actual == e.after);
             EXPECT_FALSE(journalLeft());
@@ -242,6 +263,7 @@ protected:
             EXPECT_FALSE(told);
             if (actual != e.after) {
                 EXPECT_TRUE(actual == e.before) << "neither the records from before nor those after";
+                expectCutBackToTheirRecords();
                 EXPECT_TRUE(said) << "the user was not told what was not stored:\n" << shown;
                 EXPECT_TRUE(undone) << "the user was not told that the records are as they were";
             }
@@ -251,6 +273,7 @@ protected:
 
     PosixIo disk;
     std::string folder, show, errorLog;
+    std::string pastRecords_;  // what reopened() found past the records of each table
     std::map<std::string, std::string> files;
 };
 

@@ -182,6 +182,16 @@ protected:
         return actual;
     }
 
+    // What the table file holds past its records and end-of-file mark, by its header (count
+    // at offset 4, header length at 8, record length at 10): other xBase tools read it too.
+    std::uint64_t bytesPastTheRecords() const {
+        const std::string bytes = readFile(table());
+        if (bytes.size() < 12) return 0;
+        const auto at = [&bytes](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
+        const std::uint64_t end = (at(8) | at(9) << 8) + (at(4) | at(5) << 8 | at(6) << 16 | at(7) << 24) * (at(10) | at(11) << 8) + 1;
+        return bytes.size() > end ? bytes.size() - end : 0;
+    }
+
     bool journalLeft() const {
         for (const auto& f : std::filesystem::directory_iterator(dir)) {
             const std::string ext = f.path().extension().string();
@@ -274,6 +284,9 @@ TEST_P(JournalModes, ARunKilledAtAnyCallLeavesTheOldRecordsOrTheNew) {
             } else if (actual != rowsAfterTheRun()) {
                 EXPECT_EQ(actual, rowsBeforeTheRun());
             }
+            // The records a run undone had appended past the count (killed before the count
+            // was written) are cut off with it.
+            EXPECT_EQ(bytesPastTheRecords(), 0u);
             EXPECT_FALSE(journalLeft());
             if (::testing::Test::HasFailure()) return;
         }

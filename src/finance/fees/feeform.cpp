@@ -72,6 +72,12 @@ private:
         return "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!";
     }
     std::string keyField() override { return "INZCD"; }
+    std::vector<TypedChange> typedChanges() override;
+    std::string shownStored(const std::string& field) override { return shownMoney(area_.money(field)); }
+    static std::string shownMoney(Money m) { return AllTrim(Transform(m, kFeeShownPicture)); }
+    // The total is one the form can show and the table's columns add up to: else told, with
+    // its value (`meanwhile`: what the stored columns with the typed ones come to).
+    bool totalRefused(Money total, bool meanwhile);
 
     Field* code_ = nullptr;
     std::array<Field*, kFeeColumns> columns_{};  // column 10 has none: it is not typed
@@ -172,6 +178,7 @@ void FeeForm::GRBaaaTellen(bool warn) {
     amounts_.totaal = shownAmounts().totaal;
     GRBaaaAmounts(app_, amounts_);
     if (warn && amounts_.totaal > kMaxFeeTotal) MEDEDELING(app_, kFeeTotalTooHigh, "Attentie");
+    if (warn && amounts_.totaal < kMinFeeTotal) MEDEDELING(app_, kFeeTotalTooLow, "Attentie");
 }
 
 void FeeForm::paintAll() {
@@ -237,12 +244,33 @@ bool FeeForm::complete() {
         readAgainAt(1);
         return false;
     }
-    if (shownAmounts().totaal > kMaxFeeTotal) {
-        MEDEDELING(app_, kFeeTotalTooHigh + Session::cLineFeed + kNotStored, "Attentie");
+    if (totalRefused(shownAmounts().totaal, false)) {
         readAgainAt(2);
         return false;
     }
     return true;
+}
+
+bool FeeForm::totalRefused(Money total, bool meanwhile) {
+    if (total <= kMaxFeeTotal && total >= kMinFeeTotal) return false;
+    const std::string& lf = Session::cLineFeed;
+    MEDEDELING(app_,
+               (total > kMaxFeeTotal ? kFeeTotalTooHigh : kFeeTotalTooLow) + lf +
+                   (meanwhile ? "Met wat intussen is opgeslagen wordt het totaal " : "Het totaal is ") +
+                   AllTrim(Transform(total, "9 999 999.99")) + "." + lf + kNotStored,
+               "Attentie");
+    return true;
+}
+
+std::vector<RecordForm::TypedChange> FeeForm::typedChanges() {
+    std::vector<TypedChange> changes;
+    for (int i = 1; i <= kFeeColumns; ++i) {
+        if (!typed(i) || column(i).money() == amounts_.column(i)) continue;
+        const std::string title = feeColumnTitle(app_, i);
+        changes.push_back({feeColumnField(i), "Kolom " + std::to_string(i) + (title.empty() ? "" : " (" + title + ")"),
+                           shownMoney(column(i).money())});
+    }
+    return changes;
 }
 
 void FeeForm::takeNameFromExhibitor() {
@@ -298,11 +326,9 @@ bool FeeForm::saveChanges() {
         changed.push_back(i);
     }
     result.totaal = result.columnSum();
-    if (result.totaal > kMaxFeeTotal) {
+    if (result.totaal > kMaxFeeTotal || result.totaal < kMinFeeTotal) {
         (void)area_.unlock();  // nothing was written
-        MEDEDELING(app_, kFeeTotalTooHigh + Session::cLineFeed + "Met wat intussen is opgeslagen wordt het totaal " +
-                             AllTrim(Transform(result.totaal, "9 999 999.99")) + "." + Session::cLineFeed + kNotStored,
-                   "Attentie");
+        (void)totalRefused(result.totaal, true);
         return false;
     }
     takeNameFromExhibitor();

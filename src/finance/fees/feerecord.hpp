@@ -19,6 +19,9 @@ constexpr int kContributionColumn = 10;  // filled by the transfer of contributi
 // The largest total a fee record holds.
 inline constexpr Money kMaxFeeTotal = Money::cents(999'999);
 inline const std::string kFeeTotalTooHigh = "Het totale inschrijfgeld is te hoog (maximum 9.999,99)!";
+// The lowest total: what the total's picture (kFeeShownPicture) can show, as for one column.
+inline constexpr Money kMinFeeTotal = Money::cents(-99'999);
+inline const std::string kFeeTotalTooLow = "Het totale inschrijfgeld is te laag (minimum -999,99)!";
 // The picture of a typed fee column, and of the totals shown.
 inline const std::string kFeeInputPicture = "@K 9 999.99";
 inline const std::string kFeeShownPicture = "9 999.99";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,8 +12,10 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "platform/docs/sepatext.hpp"
 #include "platform/tables/fileio.hpp"
 #include "platform/text/cp850.hpp"
 
@@ -32,27 +35,109 @@ std::string baseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The temporary files of the target that an output ended half-way (a run that was killed)
-// left beside it: named as begin() names them and not written for a day, which no document
-// run takes. Errors are passed over: such a file is only a hidden leftover.
-void removeLeftTemporaries(const std::string& target, FileIo& io) {
-    namespace fs = std::filesystem;
-    const std::string stem = "." + baseOf(target) + ".";
-    const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
-    std::error_code ec;
-    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const auto unique = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-        const bool temporary = name.size() == stem.size() + 6 && name.starts_with(stem) &&
-                               std::all_of(name.end() - 6, name.end(), unique);
-        std::error_code old;
-        if (temporary && it->is_regular_file(old) && fs::last_write_time(it->path(), old) < dayAgo && !old) {
-            (void)io.remove(it->path().string());
+// This computer's name as temporary names hold it: letters, digits and "-", at most 32.
+const std::string& computerName() {
+    static const std::string name = [] {
+        char buffer[256] = {};
+        std::string plain;
+        if (::gethostname(buffer, sizeof buffer - 1) == 0)
+            for (const char* c = buffer; *c != '\0' && *c != '.' && plain.size() < 32; ++c)
+                if (std::isalnum(static_cast<unsigned char>(*c)) != 0 || *c == '-') plain += *c;
+        return plain.empty() ? std::string("pc") : plain;
+    }();
+    return name;
+}
+
+bool uniqueEnding(std::string_view six) {
+    return six.size() == 6 && std::all_of(six.begin(), six.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+// What a temporary name tells of its owner.
+struct TemporaryName {
+    bool temporary = false;  // a name begin() or SCHRIJFFILE gives
+    bool owned = false;      // with the owner's process and computer
+    long pid = 0;
+    std::string computer;
+    std::string target;      // the name of the file it becomes
+};
+
+// ".<target>.zd<pid>-<computer>.<6 letters>", or the older ".<target>.<6 letters>".
+TemporaryName readTemporaryName(const std::string& name) {
+    TemporaryName t;
+    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return t;
+    if (!uniqueEnding(std::string_view(name).substr(name.size() - 6))) return t;
+    const std::string rest = name.substr(1, name.size() - 8);  // "<target>.zd<pid>-<computer>" or "<target>"
+    const auto dot = rest.find_last_of('.');
+    if (dot != std::string::npos && rest.compare(dot + 1, 2, "zd") == 0) {
+        const std::string owner = rest.substr(dot + 3);
+        const auto dash = owner.find('-');
+        const std::string digits = owner.substr(0, dash);
+        if (dash != std::string::npos && !digits.empty() && digits.size() <= 9 &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            t.temporary = t.owned = true;
+            t.pid = std::stol(digits);
+            t.computer = owner.substr(dash + 1);
+            t.target = rest.substr(0, dot);
+            return t;
         }
     }
+    t.temporary = !rest.empty();
+    t.target = rest;
+    return t;
+}
+
+// The process that named the file is gone: on this computer, and no process of that number
+// runs (a number taken again by another process keeps the file: only a leftover stays).
+bool ownerGone(const TemporaryName& t) {
+    if (!t.owned || t.computer != computerName() || t.pid <= 0) return false;
+    if (t.pid == static_cast<long>(::getpid())) return false;
+    return ::kill(static_cast<pid_t>(t.pid), 0) != 0 && errno == ESRCH;
+}
+
+// The temporaries in `folder` (of the target named `only`, when given) that no live process
+// holds.
+int removeDeadIn(const std::string& folder, const std::string* only, FileIo& io) {
+    namespace fs = std::filesystem;
+    const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const TemporaryName t = readTemporaryName(it->path().filename().string());
+        // Across a whole folder only names with an owner count: a user's own hidden file may
+        // look like an older temporary name.
+        if (!t.temporary || (only != nullptr ? t.target != *only : !t.owned)) continue;
+        // A SEPA file a killed run left finished waits under its temporary name until its
+        // records tell whether it stands (sepatext.hpp settles it): only a day old does it go.
+        const bool settledElsewhere = isSepaFileName(t.target);
+        if (settledElsewhere && only == nullptr) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
+        bool dead = !settledElsewhere && ownerGone(t);
+        if (!dead && (settledElsewhere || !t.owned || t.computer != computerName())) {
+            std::error_code old;
+            const auto written = fs::last_write_time(it->path(), old);
+            dead = !old && written < dayAgo;
+        }
+        if (dead && io.remove(it->path().string()).ok()) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace
+
+std::string ownedTemporaryPattern(const std::string& target) {
+    return folderOf(target) + "/." + baseOf(target) + ".zd" + std::to_string(::getpid()) + "-" + computerName() +
+           ".XXXXXX";
+}
+
+std::string temporaryTarget(const std::string& tempName) {
+    const TemporaryName t = readTemporaryName(tempName);
+    return t.temporary ? t.target : std::string();
+}
+
+int removeDeadTemporaries(const std::string& folder, FileIo& io) { return removeDeadIn(folder, nullptr, io); }
 
 FileIo& systemFileIo() {
     static PosixIo disk;
@@ -84,8 +169,9 @@ DocStatus AtomicOutput::begin() {
                                            " is niet gemaakt: er staat iets anders dan een "
                                            "bestand onder die naam."};
     }
-    removeLeftTemporaries(target_, *io_);
-    std::string pattern = folderOf(target_) + "/." + baseOf(target_) + ".XXXXXX";
+    const std::string base = baseOf(target_);
+    (void)removeDeadIn(folderOf(target_), &base, *io_);
+    std::string pattern = ownedTemporaryPattern(target_);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());

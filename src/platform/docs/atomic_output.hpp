@@ -35,10 +35,10 @@ public:
     AtomicOutput(const AtomicOutput&) = delete;
     AtomicOutput& operator=(const AtomicOutput&) = delete;
 
-    // Makes the (empty) temporary file beside the target: "." + the target's name + a unique
-    // ending. The temporary files of the target that a killed run left, not written for a
-    // day, are removed first. Errors: cannotCreate (also when the target exists and is no
-    // regular file: a folder, device or pipe is never replaced).
+    // Makes the (empty) temporary file beside the target, named by ownedTemporaryPattern. The
+    // temporary files of the target that a killed run left are removed first (as
+    // removeDeadTemporaries does). Errors: cannotCreate (also when the target exists and is
+    // no regular file: a folder, device or pipe is never replaced).
     DocStatus begin();
     // Syncs the temporary file to the disk. Errors: notFound (it vanished), syncFailed. On an
     // error the temporary file is removed.
@@ -78,6 +78,27 @@ public:
 private:
     std::vector<std::unique_ptr<AtomicOutput>> outputs_;
 };
+
+// The temporary files of outputs name the process that writes them, so that one a killed run
+// left can be told from one a live run is writing (on this computer or another one sharing
+// the folder):
+//
+//   "." + the target's name + ".zd" + process number + "-" + computer name + "." + 6 letters
+//
+// (".A_Boekingsverslag.rtf.zd4711-kantoor.a8Zq3k"; the computer name in letters, digits and
+// "-" only). The mkstemp pattern of that name for `target` (ending in "XXXXXX"):
+std::string ownedTemporaryPattern(const std::string& target);
+
+// The name of the file a temporary file named `tempName` (no folder) becomes; "" when that
+// is no temporary name an output gives.
+std::string temporaryTarget(const std::string& tempName);
+
+// Removes the temporary files in `folder` that no live process holds: those named on this
+// computer by a process that no longer runs. Those of another computer (its processes cannot
+// be seen from here) and those without an owner (named before owners were kept) are removed
+// once they were not written for a day. Failures are passed over: such a file is a hidden
+// leftover, tried again next time. Returns how many were removed.
+int removeDeadTemporaries(const std::string& folder, FileIo& io = systemFileIo());
 
 // The whole content at once. Errors: those of begin and commit, and writeFailed.
 DocStatus writeFileAtomically(const std::string& target, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "platform/docs/sepatext.hpp"
 
+#include "platform/docs/atomic_output.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -195,14 +197,15 @@ std::vector<std::string> sepaXmlValues(std::string_view xml, std::string_view ta
     return out;
 }
 
+bool isSepaFileName(std::string_view name) {
+    return (name.starts_with("Incasso ") || name.starts_with("Betalingen ")) && name.ends_with(".xml");
+}
+
 std::string sepaSettledName(std::string_view tempName, std::string_view prefix) {
-    constexpr std::size_t unique = 6;
     const std::string start = "." + std::string(prefix) + " ";
-    if (!tempName.starts_with(start) || tempName.size() < 1 + 4 + 1 + unique) return {};
-    const std::string target(tempName.substr(1, tempName.size() - 1 - 1 - unique));
-    const bool alnum = std::all_of(tempName.end() - unique, tempName.end(),
-                                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-    return target.ends_with(".xml") && tempName[tempName.size() - unique - 1] == '.' && alnum ? target : std::string();
+    if (!tempName.starts_with(start)) return {};
+    const std::string target = temporaryTarget(std::string(tempName));  // with or without its owner
+    return target.ends_with(".xml") ? target : std::string();
 }
 
 std::vector<std::string> leftSepaFiles(const std::string& folder, std::string_view prefix) {

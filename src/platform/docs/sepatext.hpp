@@ -81,6 +81,9 @@ std::vector<std::string> sepaXmlValues(std::string_view xml, std::string_view ta
 //   for (const std::string& left : leftSepaFiles(folder, "Incasso"))     // before taking the lock
 //       settleLeftSepaFile(folder, left, io, [&](const std::string& xml) { return marked(xml); });
 //
+// Whether `name` is the name of such a file ("Incasso ... .xml", "Betalingen ... .xml"), whose
+// temporary file is settled, not removed, when its run died.
+bool isSepaFileName(std::string_view name);
 // The name a temporary file of a file beginning with `prefix` stands for; empty for any other.
 std::string sepaSettledName(std::string_view tempName, std::string_view prefix);
 // The temporary files of such files in `folder`, by name.

@@ -683,6 +683,42 @@ Status DbfFile::share() {
     return {};
 }
 
+Result<bool> DbfFile::trimPastRecords() {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (journal_) return tableError(TableErrc::badStructure, path_, "inpakken of leegmaken tijdens een lopende bewerking");
+    // Shared without the file lock: no append of this program (invariant 6) or of another
+    // (invariant 12) runs while both append bytes are held, and the count is read again
+    // under them, so that only what no append is writing goes.
+    const bool shared = !exclusive_ && !alone_ && !fileLocked_;
+    if (shared && io_.lock(handle_, locks::kAppendByte, 1, LockKind::write, false) != LockOutcome::granted) return false;
+    struct Release {
+        DbfFile& file;
+        bool held;
+        ~Release() {
+            if (!held) return;
+            file.unlockOtherAppend();
+            file.io_.unlock(file.handle_, locks::kAppendByte, 1);
+        }
+    } release{*this, shared};
+    if (shared) {
+        if (Status s = lockOtherAppend(); !s) {
+            io_.unlock(handle_, locks::kAppendByte, 1);
+            release.held = false;
+            return false;
+        }
+        recheck();
+        if (Status s = refreshCount(); !s) return s;
+    }
+    if (Status s = flushWrites(); !s) return s;
+    const Result<std::uint64_t> size = io_.size(handle_);
+    if (!size) return size.status();
+    const std::uint64_t end = offsetOf(count_ + 1);  // the end-of-file mark follows the records
+    if (size.value() <= end + 1) return true;
+    if (Status s = writeAt(end, &kEndOfFile, 1); !s) return failed(s);
+    if (Status s = io_.truncate(handle_, end + 1); !s) return failed(s);
+    return true;
+}
+
 Status DbfFile::truncateTo(std::uint32_t count) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (!exclusive_ && !alone_) return tableError(TableErrc::notExclusive, path_);

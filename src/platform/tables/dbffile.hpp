@@ -84,6 +84,15 @@ public:
     Status check();
     // recheck() and check(): the latest count of a shared table (other workstations append).
     Status refreshCount();
+    // Cuts off what the file holds past its last record and end-of-file mark: records written
+    // whose count never reached the header (an append a kill or a failed write cut short).
+    // Only where no other workstation can be appending: the table exclusive, held alone,
+    // under this open's file lock (an append locks its new record first), or else while this
+    // open holds the append bytes of this program and of other programs (taken without
+    // waiting, and let go afterwards). True when the file ends at its records now; false when
+    // the append bytes were taken by another (nothing cut). Errors: handleFailed, ioFailed,
+    // damaged, badStructure (during a run, J8).
+    Result<bool> trimPastRecords();
     // How many writes the tables of this process have made: a long read (Database::LongRead)
     // looks at the headers again after any.
     static std::uint64_t writesInProcess();

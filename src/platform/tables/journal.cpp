@@ -617,7 +617,15 @@ private:
             return Status();
         };
         if (Status s = empty(0, tail); !s) return s;
-        if (keep == count) return {};
+        if (keep == count) {
+            // Records the run appended whose count never reached the header (a kill or a
+            // failed write between the records and the count) lie past the last record: cut
+            // off where no other workstation can be appending, so that other xBase tools see
+            // a clean file.
+            if (table.appended.empty()) return {};
+            const Result<bool> trimmed = file.trimPastRecords();
+            return trimmed ? Status() : trimmed.status();
+        }
         auto cut = area.cutTo(keep);
         if (!cut) return cut.status();
         if (cut.value()) {

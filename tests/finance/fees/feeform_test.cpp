@@ -86,6 +86,7 @@ TEST_F(FeeForm, TotalAboveTheLargestIsRefusedAtTheConfirmation) {
     con().keys({Key::Esc});
     GRBaaa(app());
     EXPECT_TRUE(con().showed("Het totale inschrijfgeld is te hoog (maximum 9.999,99)!"));
+    EXPECT_TRUE(con().showed("Het totaal is 10 000.00."));
     EXPECT_TRUE(con().showed("Het inschrijfgeld is niet bewaard."));
     EXPECT_FALSE(con().showed("Zijn de ingevoerde gegevens juist"));
     EXPECT_TRUE(fees({"INZCD"}).empty());
@@ -97,6 +98,81 @@ TEST_F(FeeForm, TotalAboveTheLargestIsRefusedAtTheConfirmation) {
     GRBaaa(app());
     EXPECT_FALSE(con().showed("te hoog"));
     EXPECT_EQ(fees({"TOTAAL"}), std::vector<std::string>{"   9999.99"});
+}
+
+// Regression: a total below what the total's field shows (eight columns of -999.99 made
+// -7,999.92) stood as "********" at the confirmation and was stored. Now it is told after the
+// field and refused at the confirmation with its value; -999.99 itself is stored.
+TEST_F(FeeForm, TotalBelowTheLowestIsRefusedWithItsValue) {
+    fields({"12", "-999.99", "-0.01"});
+    con().keys({Key::Enter});  // "te laag", after the field
+    con().keys({Key::PgDn});
+    con().keys({Key::Enter});  // "te laag" with the total, at the confirmation: the form again
+    con().keys({Key::Esc});
+    GRBaaa(app());
+    EXPECT_TRUE(con().showed("Het totale inschrijfgeld is te laag (minimum -999,99)!"));
+    EXPECT_TRUE(con().showed("Het totaal is -1 000.00."));
+    EXPECT_FALSE(con().showed("Zijn de ingevoerde gegevens juist"));
+    EXPECT_TRUE(fees({"INZCD"}).empty());
+
+    con().forget();
+    fields({"12", "-999.99"});
+    con().keys({Key::PgDn});
+    confirmAndLeave();
+    GRBaaa(app());
+    EXPECT_FALSE(con().showed("te laag"));
+    EXPECT_EQ(fees({"TOTAAL"}), std::vector<std::string>{"   -999.99"});
+}
+
+// Regression: two workstations changing the same fee column of one exhibitor: the last save
+// won and the first user was never told. Now the later save finds the column changed since
+// its form loaded it, shows both values before it writes, and the user chooses: "Nee" keeps
+// what the other stored and shows it, "Ja" stores the value typed.
+TEST_F(FeeForm, SameColumnChangedOnTwoWorkstationsIsToldWithBothValues) {
+    addFee({{"INZCD", "   12"}, {"BEDRAG1", "10"}, {"BEDRAG2", "1"}, {"TOTAAL", "11"}});
+    auto other = another();
+    openTables(other->app);
+    // The other workstation, in its own fee form, changes column 1.
+    const auto otherTypes = [&](const char* value) {
+        other->con.type("12");
+        other->con.keys({Key::Enter});
+        other->con.type(value);
+        other->con.keys({Key::Enter, Key::PgDn});
+        other->con.type("J");
+        other->con.keys({Key::Esc});
+        GRBaaa(other->app);
+        EXPECT_EQ(other->con.pendingKeys(), 0u);
+    };
+    con().keyboard().setKey(Key::F12, [&] { otherTypes("20"); });
+    fields({"12"});
+    con().keys({Key::F12});
+    fields({"30"});
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter});  // both values told
+    con().keys({Key::Enter});  // "Nee", as proposed: the record as the other stored it
+    con().keys({Key::Esc});
+    GRBaaa(app());
+    EXPECT_TRUE(con().showed("Deze gegevens zijn zojuist ook door een ander gewijzigd:"));
+    EXPECT_TRUE(con().showed("Kolom 1"));
+    EXPECT_TRUE(con().showed("opgeslagen 20.00, door u ingevuld 30.00"));
+    EXPECT_EQ(fees({"BEDRAG1", "TOTAAL"}), std::vector<std::string>{"   20.00|     21.00"});
+
+    // Chosen to store the value typed: it goes over the other's.
+    con().forget();
+    con().keyboard().setKey(Key::F12, [&] { otherTypes("25"); });
+    fields({"12"});
+    con().keys({Key::F12});
+    fields({"30"});
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter});
+    con().type("J");  // "Uw ingevulde waarden toch opslaan"
+    con().keys({Key::Esc});
+    GRBaaa(app());
+    con().keyboard().setKey(Key::F12, {});
+    EXPECT_TRUE(con().showed("opgeslagen 25.00, door u ingevuld 30.00"));
+    EXPECT_EQ(fees({"BEDRAG1", "BEDRAG2", "TOTAAL"}), std::vector<std::string>{"   30.00|    1.00|     31.00"});
 }
 
 TEST_F(FeeForm, UnknownExhibitorIsNamedAndNothingStored) {

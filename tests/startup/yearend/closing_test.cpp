@@ -330,6 +330,8 @@ TEST_F(ClosingExample, AClosingKilledHalfWayIsPutBackWhenTheShowIsNextOpened) {
     ASSERT_TRUE(openShowTable(next.app, kInzArea, false, 0).ok());
     ASSERT_TRUE(next.app.db.closeAll().ok());
     EXPECT_TRUE(next.saw("teruggezet"));
+    // Named as every run undone is named (a closing killed used to say only "Een bewerking").
+    EXPECT_TRUE(next.saw("De bewerking \"De jaarafsluiting (gebruiker 9)\""));
     EXPECT_EQ(folderBytes(), before);
 
     // A closing after it moves the history once.
@@ -538,6 +540,7 @@ TEST_F(ClosingForm, WithoutABackupOfTodayTheClosingIsRefusedBeforeItsForm) {
         expectAllKeysUsed();
         EXPECT_TRUE(ws.saw("Van deze show is vandaag nog geen backup gemaakt"));
         EXPECT_EQ(ws.saw("15-12-26)."), any) << ws.lastSeen();
+        EXPECT_EQ(ws.saw("(er is nog geen map voor"), !any) << ws.lastSeen();
         EXPECT_FALSE(ws.saw("Het nieuwe jaar wordt"));
     }
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/tables/tables.hpp"
@@ -88,6 +89,46 @@ INSTANTIATE_TEST_SUITE_P(Stores, DamagedSettings,
                                                       ASSERT_TRUE(SCHRIJFFILE(file, ""));
                                                   }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Regression: a show's removed settings file went unnoticed: the show's name, bank details,
+// fee amounts and debit limits fell back to their defaults without a word, and the next save
+// made them the show's settings. Now the user is told, naming the file, and chooses: no keeps
+// the show closed with nothing written (the file can be put back), yes works on with the
+// defaults.
+class MissingSettings : public coretest::ShowFolder {
+protected:
+    App& app = one.app;
+    std::string store = SHOWSETTINGSFILE(app.folders.showFolder('A'));
+};
+
+TEST_F(MissingSettings, OpeningTheShowTellsTheFileAndWritesNothingUntilTheUserChooses) {
+    ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Kleindierenshow Zandvoort"; }));
+    const std::string kept = INLEZENFILE(store);
+    std::filesystem::remove(store);
+
+    expectMessage([&] { (void)activateShow(app, 'A'); }, "ontbreekt");
+    one.con.keys({Key::Enter, Key::Enter});  // the message, then "Nee" as proposed
+    EXPECT_FALSE(activateShow(app, 'A'));
+    one.con.keys({Key::Enter, Key::Enter, Key::Enter});  // the show in the list, the message, "Nee"
+    EXPECT_FALSE(LOADSHOW(app));
+    EXPECT_FALSE(FILEEXISTS(store));
+    EXPECT_THAT(INLEZENFILE(SYSTEMFILE(app, 7)), HasSubstr(store));
+
+    // Put back from the backup, the show opens with its own settings again, without a question.
+    ASSERT_TRUE(SCHRIJFFILE(store, kept));
+    EXPECT_TRUE(activateShow(app, 'A'));
+    EXPECT_EQ(app.show.mm_cShowNaam, "Kleindierenshow Zandvoort");
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
+
+    // Chosen to work on with the defaults: the next save writes the file anew.
+    std::filesystem::remove(store);
+    one.con.keys({Key::Enter});
+    one.con.type("J");
+    EXPECT_TRUE(activateShow(app, 'A'));
+    EXPECT_EQ(app.show.mm_cShowNaam, ShowSettings::defaults().mm_cShowNaam);
+    ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Opnieuw ingevuld"; }));
+    EXPECT_EQ(loadShowSettings(app.folders.showFolder('A')).mm_cShowNaam, "Opnieuw ingevuld");
+}
 
 }  // namespace
 }  // namespace zandor

@@ -15,7 +15,10 @@ struct Shows : ::testing::Test {
     coretest::Workstation w{folder};
     App& app = w.app;
 
+    // A show added as the program adds one: its settings file, then its row in the list.
     void addShow(const std::string& code, const std::string& naam) {
+        ASSERT_EQ(DIRMAKE(app.folders.showFolder(code[0])), 0);
+        ASSERT_TRUE(SCHRIJFFILE(SHOWSETTINGSFILE(app.folders.showFolder(code[0])), "mm_cShowNaam = \"" + naam + "\"\n"));
         Database& db = app.db;
         ASSERT_TRUE(db.use(50, SYSTEMFILE(app, 3), "SHOWS").ok());
         WorkArea& t = db.area(50);

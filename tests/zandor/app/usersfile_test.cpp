@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 
 #include "platform/zandor/app/files.hpp"
 #include "support/scratch.hpp"
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct UsersDamage {
     const char* name;
@@ -33,6 +35,13 @@ const UsersDamage kDamages[] = {
          std::string text = INLEZENFILE(file);
          for (std::size_t i = text.size() / 3; i < text.size() / 3 + 40; ++i) text[i] = static_cast<char>(i * 7);
          ASSERT_TRUE(SCHRIJFFILE(file, text));
+     }},
+    // One line edited by hand: the administrator's hash made empty, every other line intact.
+    {"hashLineEmptied", [](const std::string& file) {
+         const std::string text = INLEZENFILE(file);
+         const std::string emptied = std::regex_replace(text, std::regex("wachtwoord9 = \"[^\"]+\""), "wachtwoord9 = \"\"");
+         ASSERT_NE(emptied, text);
+         ASSERT_TRUE(SCHRIJFFILE(file, emptied));
      }},
 };
 
@@ -89,6 +98,82 @@ TEST_P(LostUsersFile, AdmitsNoAdministratorAndIsNotOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, LostUsersFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Regression: emptying the hash line of user 8 or 9 by hand (`wachtwoord8 = ""`) made the start
+// ask no password and the gates offer "Nieuw wachtwoord" with all the data still there. That a
+// password was set is now kept beside the users file as well, and a file that disagrees is
+// refused, naming it; a password the administrator removes through the program is removed
+// from both, so that user may set a new one.
+class PasswordMarks : public coretest::ShowFolder {
+protected:
+    App& app = one.app;
+    void beUser(int n) {
+        app.session.nUserNummer = n;
+        app.session.cUserNummer = std::to_string(n);
+    }
+    void emptyHashLine(int n) {
+        const std::string file = SYSTEMFILE(app, 10);
+        const std::string line = "wachtwoord" + std::to_string(n) + " = ";
+        const std::string text = INLEZENFILE(file);
+        const std::string emptied =
+            std::regex_replace(text, std::regex(line + "\"[^\"]+\""), line + "\"\"");
+        ASSERT_NE(emptied, text);
+        ASSERT_TRUE(SCHRIJFFILE(file, emptied));
+    }
+};
+
+TEST_F(PasswordMarks, AHashLineEmptiedByHandOpensNeitherTheStartNorTheFinanceGate) {
+    ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) {
+        ASSERT_TRUE(f.setPassword(8, "Penning", app.hashCost));
+        ASSERT_TRUE(f.setPassword(9, "Beheer", app.hashCost));
+    }));
+    emptyHashLine(8);
+    const std::string edited = INLEZENFILE(SYSTEMFILE(app, 10));
+    const UsersFile users = UsersFile::load(app);
+    EXPECT_EQ(users.state, UsersFileState::passwordLost);
+    EXPECT_THAT(users.fault(app), HasSubstr(SYSTEMFILE(app, 10)));
+    EXPECT_THAT(users.fault(app), HasSubstr("gebruiker 8"));
+
+    // The start tells it before anything else (and asks no new password).
+    try {
+        (void)chooseUserAtStart(app);
+        ADD_FAILURE() << "the start did not tell the lost password";
+    } catch (const ScriptExhausted& e) {
+        EXPECT_THAT(e.what(), HasSubstr("gebruikers en hun wachtwoorden"));
+        EXPECT_THAT(e.what(), Not(HasSubstr("Nieuw wachtwoord")));
+    }
+    beUser(8);
+    one.con.keys({Key::Enter, Key::Enter});  // the fault, then the refusal
+    EXPECT_FALSE(administratorGate(app, Gate::Financial));
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
+    EXPECT_EQ(INLEZENFILE(SYSTEMFILE(app, 10)), edited);
+}
+
+TEST_F(PasswordMarks, APasswordRemovedThroughTheProgramMayBeSetAgain) {
+    ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) {
+        ASSERT_TRUE(f.setPassword(3, "drie", app.hashCost));
+        ASSERT_TRUE(f.setPassword(9, "Beheer", app.hashCost));
+    }));
+    ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { ASSERT_TRUE(f.setPassword(3, "", app.hashCost)); }));
+    EXPECT_EQ(UsersFile::load(app).state, UsersFileState::present);
+    beUser(3);
+    one.con.type("nieuw3");
+    one.con.keys({Key::Enter});
+    one.con.type("nieuw3");
+    one.con.keys({Key::Enter});
+    EXPECT_TRUE(administratorGate(app, Gate::OwnPassword));
+    EXPECT_TRUE(UsersFile::load(app).verify(3, "nieuw3"));
+
+    // A folder whose passwords were set before their marks were kept gets the mark at the
+    // next correct password, and is then guarded as well.
+    fs::remove(PASSWORDMARKFILE(app, 9));
+    beUser(9);
+    one.con.type("Beheer");
+    one.con.keys({Key::Enter});
+    EXPECT_TRUE(administratorGate(app, Gate::Short));
+    emptyHashLine(9);
+    EXPECT_FALSE(UsersFile::load(app).usable());
+}
 
 class FirstStart : public coretest::ShowFolder {};
 

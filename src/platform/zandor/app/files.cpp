@@ -1,3 +1,4 @@
+#include "platform/docs/atomic_output.hpp"
 #include "platform/zandor/app/files.hpp"
 
 #include <fcntl.h>
@@ -54,7 +55,7 @@ void syncFolder(const fs::path& folder) {
 
 bool SCHRIJFFILE(const std::string& file, const std::string& text) {
     fs::path target(file);
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = ownedTemporaryPattern(file);  // a kill leaves it for the next clean-up
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     // mkstemp makes 0600; the file gets the permissions the tables get (the user's umask), so

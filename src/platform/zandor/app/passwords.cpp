@@ -101,6 +101,7 @@ PasswordAnswer askPassword(App& app, int n) {
     }
     if (!typed) return PasswordAnswer::cancelled;
     if (!UsersFile::load(app).verify(n, (*typed)[0])) return PasswordAnswer::wrong;
+    markPasswordSet(app, n);
     rehashWhenOutdated(app, n, (*typed)[0]);
     return PasswordAnswer::correct;
 }

@@ -13,6 +13,7 @@
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/app/passwords.hpp"
@@ -160,18 +161,46 @@ ShowsList CREATESHOWS(App& app) {
     return writeShowList(app, {{"A", first.mm_cShowNaam, year}}) ? ShowsList::created : ShowsList::failed;
 }
 
-void activateShow(App& app, char letter) {
+namespace {
+
+bool listedShow(App& app, char letter) {
+    const std::vector<ShowEntry> shows = readShows(app);
+    return std::any_of(shows.begin(), shows.end(), [&](const ShowEntry& s) { return s.code == std::string(1, letter); });
+}
+
+// The settings file of a listed show is gone: told and logged; true when the user chooses to
+// work on with the defaults (the next save then writes the file anew).
+bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
+    const std::string& lf = Session::cLineFeed;
+    reportFault(app, "Het instellingenbestand " + file + " van show " + std::string(1, letter) + " ontbreekt." + lf +
+                         "De naam van de show, de bankgegevens, de bedragen en de incassogrenzen" + lf +
+                         "staan daardoor op de standaardwaarde. Zet het bestand terug uit de" + lf +
+                         "laatste backup en kies de show opnieuw, of werk verder en vul de" + lf +
+                         "instellingen opnieuw in.");
+    return ANTWOORDJANEE(app, "Verder werken met de standaardinstellingen", 2);
+}
+
+}  // namespace
+
+bool activateShow(App& app, char letter) {
+    const std::string settings = SHOWSETTINGSFILE(app.folders.showFolder(letter));
+    if (!FILEEXISTS(settings) && listedShow(app, letter) && !workOnWithoutSettings(app, letter, settings)) {
+        (void)logError(app, "Show " + std::string(1, letter) + " is niet geopend: " + settings + " ontbreekt.");
+        return false;
+    }
     app.session.cActiveShowLetter = std::string(1, letter);
     app.folders.cMapDataShow = app.folders.showFolder(letter);
     DIRMAKE(app.folders.cMapDataShow);
     removeLeftOverWorkFiles(app, app.folders.cMapDataShow);
     removeLeftOverTempFiles(app);
+    removeDeadOutputTemporaries(app, app.folders.cMapDataShow);
     loadActiveShowSettings(app, app.folders.cMapDataShow);
     loadShowCountries(app);
     // Runs left half done by a workstation that died are undone before anything reads the
     // tables; what could not be undone now is tried again when a table it names is opened.
     if (Status left = rollBackLeftRuns(app); !left.ok()) reportFault(app, left.message());
     loadDaybookNames(app);
+    return true;
 }
 
 namespace {
@@ -220,7 +249,7 @@ ShowChoice chooseShow(App& app) {
     int chosen = ACHOICE(app.con, top + 1, left + 1, top + rows, left + width, lines, {}, BrowseInAchoice, start);
     KLEUR(app, 1);
     if (chosen <= 0 || chosen > static_cast<int>(shows.size())) return ShowChoice::notChosen;
-    activateShow(app, shows[static_cast<std::size_t>(chosen - 1)].code[0]);
+    if (!activateShow(app, shows[static_cast<std::size_t>(chosen - 1)].code[0])) return ShowChoice::notChosen;
     return ShowChoice::chosen;
 }
 

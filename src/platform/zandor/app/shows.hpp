@@ -54,7 +54,11 @@ ShowChoice chooseShow(App& app);
 bool LOADSHOW(App& app);
 // Makes show `letter` the active show: cActiveShowLetter, cMapDataShow (made when missing)
 // and its settings; left-over work and temporary files are removed (workfiles.hpp).
-void activateShow(App& app, char letter);
+// A show of the list always had its settings file written when it was made: when that file
+// is gone, the user is told, naming it, and asked whether to work on with the defaults; false,
+// with nothing changed or written, when the answer is no (so that the file can be put back
+// from a backup first).
+bool activateShow(App& app, char letter);
 
 // ALG_RUN: prepares the general settings of a run: the temporary folder, the users, the user
 // who works (asked) and that user's personal settings. False when no user was chosen.

@@ -20,6 +20,10 @@ std::string SYSTEMFILE(const App& app, int n) {
 
 std::string FINANCERIGHTSFILE(const App& app) { return app.folders.cMapMain + "Financieel.sys"; }
 
+std::string PASSWORDMARKFILE(const App& app, int n) {
+    return app.folders.cMapMain + "Wachtwoord" + std::to_string(n) + ".sys";
+}
+
 std::string SHOWSETTINGSFILE(const std::string& showFolder) { return showFolder + "Showinstellingen.sys"; }
 
 }  // namespace zandor

@@ -15,6 +15,9 @@
 // the administrator's choice whether finance is open to every user: system file 18 holds only
 // user 8's settings, so creating or deleting user 8 leaves the rights alone.
 // A show's own settings lie in its folder ("Showinstellingen.sys", SHOWSETTINGSFILE).
+// "Wachtwoord<n>.sys" (PASSWORDMARKFILE) beside the list of shows is there while user n has a
+// password: written before the users file first holds one, removed only after the users file
+// no longer holds it (users.hpp).
 #include <string>
 
 namespace zandor {
@@ -24,6 +27,8 @@ class App;
 // The full name of system file n; "" for a number the program does not use.
 std::string SYSTEMFILE(const App& app, int n);
 std::string FINANCERIGHTSFILE(const App& app);
+// The mark that user n (1-9) has a password.
+std::string PASSWORDMARKFILE(const App& app, int n);
 // The settings store of the show whose folder is `showFolder` (ending in a separator).
 std::string SHOWSETTINGSFILE(const std::string& showFolder);
 

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <cstdio>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -22,6 +23,8 @@ namespace zandor {
 namespace {
 
 constexpr int kNameWidth = 11;
+constexpr const char* kMarkText =
+    "Deze gebruiker heeft een wachtwoord. Alleen het programma verwijdert dit bestand.\n";
 
 bool validUser(int n) { return n >= 1 && n <= 9; }
 
@@ -54,16 +57,24 @@ bool complete(const SettingsMap& map) {
     return true;
 }
 
+bool passwordMarked(const App& app, int n) { return FILEEXISTS(PASSWORDMARKFILE(app, n)); }
+
+bool anyPasswordMarked(const App& app) {
+    for (int n = 1; n <= 9; ++n)
+        if (passwordMarked(app, n)) return true;
+    return false;
+}
+
 }  // namespace
 
 UsersFile UsersFile::load(const App& app) {
     UsersFile file;
     const std::string name = SYSTEMFILE(app, 10);
     if (!FILEEXISTS(name)) {
-        // Only a program folder without shows is new; one whose list of shows went too has
-        // lost its users file as well.
+        // Only a program folder without shows and without a password ever set is new; one
+        // whose list of shows went too has lost its users file as well.
         const bool shows = FILEEXISTS(SYSTEMFILE(app, 3)) || !showFolderLetters(app).empty();
-        file.state = shows ? UsersFileState::missing : UsersFileState::firstStart;
+        file.state = shows || anyPasswordMarked(app) ? UsersFileState::missing : UsersFileState::firstStart;
         return file;
     }
     SettingsMap map = parseSettings(INLEZENFILE(name));
@@ -74,12 +85,20 @@ UsersFile UsersFile::load(const App& app) {
         // "no password" would let anybody set a new one.
         file.users[n - 1].wachtwoordHash = AllTrim(valueOf(map, key("wachtwoord", n)));
     }
+    for (int n = 1; n <= 9 && file.state == UsersFileState::present; ++n)
+        if (!file.users[n - 1].heeftWachtwoord() && passwordMarked(app, n)) {
+            file.state = UsersFileState::passwordLost;
+            file.lostPasswordOf = n;
+        }
     return file;
 }
 
 std::string UsersFile::fault(const App& app) const {
     const std::string& lf = Session::cLineFeed;
-    const std::string what = state == UsersFileState::missing ? "ontbreekt" : "is beschadigd of niet leesbaar";
+    std::string what = state == UsersFileState::missing ? "ontbreekt" : "is beschadigd of niet leesbaar";
+    if (state == UsersFileState::passwordLost)
+        what = "mist het wachtwoord van gebruiker " + std::to_string(lostPasswordOf) +
+               ", dat in deze programmamap al is ingesteld (" + PASSWORDMARKFILE(app, lostPasswordOf) + ")";
     return "Het bestand met de gebruikers en hun wachtwoorden (" + SYSTEMFILE(app, 10) + ") " + what + "." + lf +
            "Tot het hersteld is, kan niemand als beheerder werken en worden geen wachtwoorden bewaard." + lf +
            "Zet het bestand terug uit de laatste backup van de programmamap.";
@@ -164,7 +183,27 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
         return false;
     }
     change(file);
-    if (!file.write(app)) return false;
+    // A password's mark reaches the disk before the file holds the password, and goes only
+    // after the file no longer holds it: at no moment does the file lack a marked password.
+    std::vector<int> marked;
+    bool marksWritten = true;
+    for (int n = 1; n <= 9 && marksWritten; ++n) {
+        if (!file.users[n - 1].heeftWachtwoord() || passwordMarked(app, n)) continue;
+        marksWritten = SCHRIJFFILE(PASSWORDMARKFILE(app, n), kMarkText);
+        if (marksWritten) marked.push_back(n);
+    }
+    if (!marksWritten || !file.write(app)) {
+        for (int n : marked) (void)std::remove(PASSWORDMARKFILE(app, n).c_str());
+        (void)logError(app, "De gebruikers en wachtwoorden zijn niet bewaard in " + SYSTEMFILE(app, 10) + ".");
+        return false;
+    }
+    for (int n = 1; n <= 9; ++n) {
+        if (file.users[n - 1].heeftWachtwoord() || !passwordMarked(app, n)) continue;
+        if (std::remove(PASSWORDMARKFILE(app, n).c_str()) != 0)
+            (void)logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is verwijderd, maar " +
+                                    PASSWORDMARKFILE(app, n) + " niet: zolang dat bestand er is, wordt " +
+                                    SYSTEMFILE(app, 10) + " geweigerd.");
+    }
     fillSession(app, file);
     return true;
 }
@@ -182,6 +221,12 @@ void rehashWhenOutdated(App& app, int n, std::string_view password) {
     if (changedMeanwhile || (saved && stored)) return;
     (void)logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is niet opnieuw versleuteld bewaard in " +
                             SYSTEMFILE(app, 10) + "; het blijft geldig zoals het was.");
+}
+
+void markPasswordSet(const App& app, int n) {
+    if (!validUser(n) || passwordMarked(app, n)) return;
+    if (!SCHRIJFFILE(PASSWORDMARKFILE(app, n), kMarkText))
+        (void)logError(app, "Het bestand " + PASSWORDMARKFILE(app, n) + " is niet geschreven.");
 }
 
 void loadUserNames(App& app) { fillSession(app, UsersFile::load(app)); }

@@ -14,6 +14,12 @@
 // no users file (removed), or a file that lacks lines or holds garbled ones (cut, damaged,
 // unreadable), has lost its passwords: then nobody passes a password check and nothing is
 // written to the file until it is restored from a backup (`usable()` false).
+//
+// That a user has a password is also kept outside the file, by a mark of its own beside it
+// (PASSWORDMARKFILE): written before the file first holds the user's hash, removed only after
+// the file was written without it. A file that says "no password" for a user whose mark is
+// there (a hash line emptied by hand) has lost that password too: without the mark, such a
+// line would let anybody set a new administrator's password over all the data.
 #include <array>
 #include <functional>
 #include <string>
@@ -35,12 +41,14 @@ enum class UsersFileState {
     firstStart,  // missing, and the program folder has no list of shows and no show folder yet
     missing,     // missing while there are shows (a list of shows or a show folder)
     damaged,     // unreadable, lines missing or garbled
+    passwordLost,  // no password for a user whose mark says one was set
 };
 
 class UsersFile {
 public:
     std::array<UserEntry, 9> users;  // user n is users[n - 1]
     UsersFileState state = UsersFileState::present;
+    int lostPasswordOf = 0;          // passwordLost: the first user whose password is gone
 
     // Reads the users file; what is missing or unreadable reads as users without name or
     // password, and `state` says why.
@@ -64,9 +72,9 @@ public:
 };
 
 // Takes the settings lock, reloads the users file, applies `change`, writes it and brings the
-// session's names and password flags up to date. False, changing nothing, when the lock
-// cannot be had, the file is not usable (then the user is told, and it is logged) or it cannot
-// be written.
+// session's names and password flags up to date; the marks of the users' passwords follow
+// (see above). False, changing nothing, when the lock cannot be had, the file is not usable
+// (then the user is told, and it is logged) or it or a mark cannot be written.
 bool saveUsers(App& app, const std::function<void(UsersFile&)>& change);
 
 // After user n gave `password` correctly: when the stored hash was made at another cost than
@@ -74,6 +82,11 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change);
 // changed the password meanwhile). Not storing it changes nothing for the user (the old hash
 // still verifies, and the next log-in tries again); it is written to the error log.
 void rehashWhenOutdated(App& app, int n, std::string_view password);
+
+// After user n gave the password correctly: writes the mark of that password when it is
+// missing (a program folder whose passwords were set before the marks were kept). A mark not
+// written is logged.
+void markPasswordSet(const App& app, int n);
 
 // Fills app.session.aUserNaam (each padded to 11) and aUserHeeftWachtwoord from the file.
 void loadUserNames(App& app);

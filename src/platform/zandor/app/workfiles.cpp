@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/docs/atomic_output.hpp"
 #include "platform/tables/heldfile.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -46,6 +47,15 @@ void removeLeftOverWorkFiles(App& app, const std::string& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().extension() == kReorganiseExtension) removeLeftOverWorkFile(app, it->path().string());
+    }
+}
+
+void removeDeadOutputTemporaries(App& app, const std::string& folder) {
+    const Folders& f = app.folders;
+    // Not the collection folder: a SEPA file a killed run left finished waits there under its
+    // temporary name until its items tell whether it stands (sepatext.hpp).
+    for (const std::string& where : {folder, f.cMapMain, f.cMapImportData, f.cMapTemp, app.user.m_map_tekst}) {
+        if (!where.empty()) (void)removeDeadTemporaries(where, app.db.io());
     }
 }
 

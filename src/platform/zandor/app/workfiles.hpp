@@ -24,4 +24,10 @@ void removeLeftOverTempFiles(App& app);
 // Removes every left-over work file in the show folder `folder` (ending in a separator).
 void removeLeftOverWorkFiles(App& app, const std::string& folder);
 
+// Removes the temporary files of outputs that a killed run left (atomic_output.hpp:
+// removeDeadTemporaries) in the folders the program writes documents and files into: the
+// show folder `folder`, the program folder, the code files (DATA), the temporary folder and
+// the user's text folder.
+void removeDeadOutputTemporaries(App& app, const std::string& folder);
+
 }  // namespace zandor

@@ -40,7 +40,12 @@ bool RecordForm::run() {
             next_ = inputAfterNo();
             continue;
         }
-        if (!save()) continue;
+        bool stored = save();
+        while (!stored && saveAgain_) {
+            saveAgain_ = false;
+            stored = save();
+        }
+        if (!stored) continue;
         saved = true;
         recordSaved();
         if (purpose_ != Purpose::enter) break;
@@ -154,11 +159,40 @@ bool RecordForm::storedStillThere(const std::string& key, const std::string& gon
         return false;
     }
     const std::string field = keyField();
-    if (!area_.eof() && !area_.deleted() && area_.text(field) == key) return true;
+    if (!area_.eof() && !area_.deleted() && area_.text(field) == key) return changesMeanwhileAccepted();
     const bool reusable = !area_.eof() && area_.deleted() && area_.text(field) == key;
     (void)area_.unlock();  // nothing was written
     MEDEDELING(app_, goneText + Session::cLineFeed + "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
     makeNew(reusable ? oldRecno_ : 0);
+    return false;
+}
+
+bool RecordForm::changesMeanwhileAccepted() {
+    const std::vector<TypedChange> typed = typedChanges();
+    if (typed.empty() || loaded_.empty()) return true;
+    const std::vector<std::string> now = recordTexts(area_);
+    std::string told;
+    for (const TypedChange& change : typed) {
+        const int pos = area_.fieldPos(change.field);
+        if (pos <= 0 || static_cast<std::size_t>(pos) > now.size() || static_cast<std::size_t>(pos) > loaded_.size())
+            continue;
+        const std::size_t i = static_cast<std::size_t>(pos - 1);
+        if (now[i] == loaded_[i]) continue;  // nobody else changed it
+        const std::string stored = shownStored(change.field);
+        if (AllTrim(stored) == AllTrim(change.typed)) continue;  // changed to the same value
+        told += Session::cLineFeed + change.label + ": opgeslagen " + AllTrim(stored) + ", door u ingevuld " +
+                AllTrim(change.typed);
+    }
+    if (told.empty()) return true;
+    (void)area_.unlock();  // nothing was written
+    MEDEDELING(app_, "Deze gegevens zijn zojuist ook door een ander gewijzigd:" + told, "Attentie");
+    if (ANTWOORDJANEE(app_, "Uw ingevulde waarden toch opslaan", 2)) {
+        loaded_ = now;  // the values told are the ones the typed values now replace
+        saveAgain_ = true;
+        return false;
+    }
+    loadRecord();
+    paintLoaded();
     return false;
 }
 

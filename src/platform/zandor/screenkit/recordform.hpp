@@ -15,6 +15,10 @@
 //      - a changed record is written only while it is still as it was loaded; changed or
 //        deleted by another workstation meanwhile, that is told, and the form shows the record
 //        as it is now (changed) or saves its values as a new record (deleted);
+//      - a form that writes its changes into the record as it is now (storedStillThere) names
+//        the fields it changed (typedChanges): one of them changed by another workstation too
+//        since the form loaded it is told, with the value stored meanwhile and the value typed,
+//        before anything is written; the user chooses which stays;
 //   7. a form that changes one record ends; a form that enters records starts the next one;
 //   8. at the end the screen under the form is as it was, and a form that changed or added one
 //      record gives the table back in the order it had.
@@ -28,6 +32,7 @@
 
 #include "platform/forms/form.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 
 namespace zandor {
@@ -103,6 +108,17 @@ protected:
     }
     // The field that holds the code (to recall a deleted record only while it still holds it).
     virtual std::string keyField() { return area_.fieldName(1); }
+    // A field of the table the form changed: its name, how the form names it, and the value
+    // typed as the form shows it.
+    struct TypedChange {
+        std::string field;
+        std::string label;
+        std::string typed;
+    };
+    // The fields the form changed against the record as loaded (for storedStillThere).
+    virtual std::vector<TypedChange> typedChanges() { return {}; }
+    // How the form shows the value of `field` in the current record.
+    virtual std::string shownStored(const std::string& field) { return AllTrim(area_.text(field)); }
 
     // --- what the driver gives the form -----------------------------------------------------
     // The code check: looks up `key` in the code order; a known code loads its record, any
@@ -133,6 +149,9 @@ protected:
     // into it as it is now. False (the lock released, nothing written) when it cannot be read
     // (told), or when it no longer holds `key`: `goneText` is told and the record becomes a
     // new one at the next confirmation (the deleted record reused while it holds `key`).
+    // False too when another workstation changed a field of typedChanges() since it was
+    // loaded: both values are told and the user asked whether the typed ones are stored; yes
+    // saves again at once (over the values told), no shows the record as it is now.
     bool storedStillThere(const std::string& key, const std::string& goneText);
     // Opens the window over the caller's screen (the whole screen unless told), closed at the end.
     void openWindow(int top = 0, int left = 0, int bottom = 24, int right = 79);
@@ -143,6 +162,8 @@ protected:
 
 private:
     bool confirmed();
+    // Of the fields typed, those changed meanwhile by another workstation (storedStillThere).
+    bool changesMeanwhileAccepted();
     // Places a new record (a recalled deleted one, or appended); false (lock released, the user
     // told) when the code was taken meanwhile or no record could be added.
     bool placeNewRecord(const std::string& key, Placed& placed);
@@ -154,6 +175,7 @@ private:
     std::vector<std::string> loaded_;
     int next_ = 0;
     int window_ = 0;
+    bool saveAgain_ = false;  // the user chose to store the typed values over those told
 };
 
 }  // namespace zandor

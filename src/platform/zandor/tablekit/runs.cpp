@@ -67,12 +67,16 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
     if (left.failure.ok()) {
         // A change of whole files that a killed program left: the show as it was before it.
         bool restored = false;
-        if (Status s = restoreLeftSnapshot(app, &restored); !s)
+        std::string run;
+        if (Status s = restoreLeftSnapshot(app, &restored, &run); !s)
             return Status(s.code(), "Een afgebroken bewerking op de hele show kon nog niet worden teruggedraaid." +
                                         Session::cLineFeed + s.message());
-        if (restored)
+        if (restored && run.empty())
             reportFault(app, "Een bewerking op de hele show was afgebroken; de show is teruggezet zoals ze was voor die "
                              "bewerking.");
+        else if (restored)
+            reportFault(app, "De bewerking \"" + run + "\" is niet afgemaakt en is teruggedraaid." + Session::cLineFeed +
+                                 "De show is teruggezet zoals ze was voor die bewerking.");
         return {};
     }
     const bool named = table.empty() || std::any_of(left.pendingTables.begin(), left.pendingTables.end(),

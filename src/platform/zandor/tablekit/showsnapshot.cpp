@@ -18,7 +18,17 @@ namespace {
 constexpr const char* kSnapshotList = "momentopname.zsm";
 constexpr const char* kSnapshotListNew = "momentopname.zsx";
 constexpr const char* kSnapshotCopy = ".zsn";
-constexpr const char* kSnapshotHeader = "ZNDMOMT1";
+constexpr const char* kSnapshotHeader = "ZNDMOMT1";       // a list without the run's name
+constexpr const char* kNamedSnapshotHeader = "ZNDMOMT2";  // followed by the run's name
+
+// The first lines of the list: the header, and the run's name when it has one (one line).
+std::string listHeader(const std::string& run) {
+    if (run.empty()) return std::string(kSnapshotHeader) + "\n";
+    std::string line = run;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    return std::string(kNamedSnapshotHeader) + "\n" + line + "\n";
+}
 
 // The files of the folder a snapshot holds: every plain file but the work files of the
 // snapshot, of a replacement and of the run journal.
@@ -72,7 +82,7 @@ ShowSnapshot::~ShowSnapshot() {
     if (list_ >= 0) app_.db.io().close(list_);  // a snapshot left: put back at the next look
 }
 
-Status ShowSnapshot::take() {
+Status ShowSnapshot::take(const std::string& run) {
     const std::string& lf = Session::cLineFeed;
     const std::string& folder = app_.folders.cMapDataShow;
     FileIo& io = app_.db.io();
@@ -96,7 +106,7 @@ Status ShowSnapshot::take() {
     auto listed = io.list(folder);
     if (!listed) return failed(listed.status());
     const std::vector<std::string> names = snapshotNames(folder, listed.value());
-    std::string list = std::string(kSnapshotHeader) + "\n";
+    std::string list = listHeader(run);
     for (const std::string& name : names) {
         const std::string copy = folder + name + kSnapshotCopy;
         if (Status s = copyFileSynced(io, folder + name, copy); !s) return failed(s);
@@ -156,8 +166,9 @@ bool isSnapshotFile(const std::string& name) {
     return name == kSnapshotList || name == kSnapshotListNew || (name.size() > 4 && name.ends_with(kSnapshotCopy));
 }
 
-Status restoreLeftSnapshot(App& app, bool* restored) {
+Status restoreLeftSnapshot(App& app, bool* restored, std::string* run) {
     if (restored) *restored = false;
+    if (run) run->clear();
     const std::string& folder = app.folders.cMapDataShow;
     if (folder.empty()) return {};
     FileIo& io = app.db.io();
@@ -179,12 +190,21 @@ Status restoreLeftSnapshot(App& app, bool* restored) {
     DoorHandle held{io, list.value()};
     auto text = readWholeFile(io, folder + kSnapshotList);
     if (!text) return text.status();
-    auto names = readNameList(text.value(), kSnapshotHeader, folder + kSnapshotList);
+    std::string listed = text.value();
+    std::string named;
+    if (const std::string header = std::string(kNamedSnapshotHeader) + "\n"; listed.starts_with(header)) {
+        const std::size_t end = listed.find('\n', header.size());
+        if (end == std::string::npos) return tableError(TableErrc::damaged, folder + kSnapshotList, "onvolledig");
+        named = listed.substr(header.size(), end - header.size());
+        listed = std::string(kSnapshotHeader) + "\n" + listed.substr(end + 1);
+    }
+    auto names = readNameList(listed, kSnapshotHeader, folder + kSnapshotList);
     if (!names) return names.status();
     if (Status s = putCopiesBack(app, names.value(), nullptr); !s) return s;
     if (Status s = io.remove(folder + kSnapshotList); !s) return s;
     removeSnapshotCopies(io, folder);
     if (restored) *restored = true;
+    if (run) *run = named;
     return {};
 }
 

@@ -5,9 +5,11 @@
 //
 //   1. take: the list "momentopname.zsx" is made and locked (the lock says the snapshot's
 //      program lives); every file of the folder is copied beside itself as "<name>.zsn",
-//      synced and read back to check it; then the list (a first line "ZNDMOMT1", then the bare
-//      names, one a line) is written, synced and renamed to "momentopname.zsm": from this
-//      moment the show can be put back. The list stays locked until the snapshot goes.
+//      synced and read back to check it; then the list (a first line "ZNDMOMT2", a line with
+//      the name of the run that takes it, then the bare names, one a line; a list of an older
+//      program has the first line "ZNDMOMT1" and no run's name) is written, synced and renamed
+//      to "momentopname.zsm": from this moment the show can be put back. The list stays
+//      locked until the snapshot goes.
 //   2. keep: the list is removed first (from then on nothing is put back), then the copies.
 //   3. putBack: the copies replace the files as one (replaceShowFiles, filereplace.hpp), then
 //      the snapshot is removed as in 2. A file made after the snapshot stays.
@@ -34,9 +36,10 @@ public:
     ShowSnapshot(const ShowSnapshot&) = delete;
     ShowSnapshot& operator=(const ShowSnapshot&) = delete;
 
-    // Takes the snapshot; the caller holds the show's tables exclusively. On a failure the
-    // copies are removed and the Status names the file, followed by "Er is niets gewijzigd.".
-    Status take();
+    // Takes the snapshot for the run named `run` (told when a killed program left it); the
+    // caller holds the show's tables exclusively. On a failure the copies are removed and the
+    // Status names the file, followed by "Er is niets gewijzigd.".
+    Status take(const std::string& run = {});
     // The change stands: the snapshot goes.
     Status keep();
     // The show as it was when the snapshot was taken; the caller has closed the show's tables
@@ -57,8 +60,9 @@ private:
 
 // Puts back a snapshot left in the active show's folder, or removes the copies of one that
 // never reached its list. Ok when nothing was left or all is done; `restored` tells whether
-// the show was put back (for the user's message).
-Status restoreLeftSnapshot(App& app, bool* restored = nullptr);
+// the show was put back and `run` the name of the run that took it ("" when its list holds
+// none), for the user's message.
+Status restoreLeftSnapshot(App& app, bool* restored = nullptr, std::string* run = nullptr);
 // Whether the file `name` of the show's folder belongs to a snapshot (its list or a copy).
 bool isSnapshotFile(const std::string& name);
 
