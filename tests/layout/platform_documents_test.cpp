@@ -1,5 +1,6 @@
 // The documents of the platform and of the card, label, import, year-end and backup folders,
 // as they come out of the printer.
+#include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
 
@@ -29,6 +30,15 @@ const DocumentRow kPlatformDocuments[] = {
      .make = [](LayoutShow& s) { return memberLabels(s, "2", "2"); },
      .checks = kLabelChecks,
      .cards = {.first = "Code:", .across = 2, .down = 7, .topMm = 2, .bottomMm = 2}},
+    {.name = "Beoordelingskaarten liggend",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'3', '3', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'});
+             TTd(s.app());
+             return s.document("Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }
