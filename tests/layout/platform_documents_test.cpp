@@ -1,5 +1,6 @@
 // The documents of the platform and of the card, label, import, year-end and backup folders,
 // as they come out of the printer.
+#include "basedata/reports/basedatareports.hpp"
 #include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
@@ -48,6 +49,46 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Beoordelingskaarten staand",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '3', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
+    {.name = "Beoordelingskaarten liggend gestapeld",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '2', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Positiekaarten konijnen",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '1', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Etiketten keurmeesters",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kKeurmArea, false, 0).ok());
+             (void)s.app().db.select(kKeurmArea);
+             for (const char* answer : {"C", "A", "2", "7"}) {
+                 s.con().type(answer);
+                 s.con().keys({Key::Enter});
+             }
+             s.con().keys({'J', Key::Enter, Key::Enter});
+             OHdw(s.app());
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Keurmeesters etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 2, .down = 7, .topMm = 7, .bottomMm = 7}},
     {.name = "Afhaalkaarten",
      .make =
          [](LayoutShow& s) {
