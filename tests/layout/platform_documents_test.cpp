@@ -1,6 +1,8 @@
 // The documents of the platform and of the card, label, import, year-end and backup folders,
 // as they come out of the printer.
+#include "../import/import_fixture.hpp"
 #include "basedata/reports/basedatareports.hpp"
+#include "import/import.hpp"
 #include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
@@ -20,6 +22,29 @@ std::string memberLabels(LayoutShow& show, const char* across, const char* margi
     show.con().keys({Key::Enter, Key::Enter, '0', '0'});
     Vp(show.app());
     return show.document("VP Etiketten leden - inzenders");
+}
+
+// The check of a delivery from Animal Office with its report: exhibitors of long names from
+// Germany and Belgium, one twice, an entry of an exhibitor not delivered.
+std::string importCheckReport(LayoutShow& show) {
+    importtest::Delivery d = importtest::smallDelivery();
+    auto german = importtest::exhibitorRow("  104", "Schröder-Weißenbäcker, Wilhelm"_cp);
+    german["plaats"] = std::string("Mönchengladbach-Rheydt"_cp);
+    german["land"] = std::string("D");
+    d.rows[Delivered::inz].push_back(german);
+    auto belgian = importtest::exhibitorRow("  105", "Vandenberghe-De Smet, Marie-Jo");
+    belgian["plaats"] = std::string("Sint-Martens-Latem");
+    belgian["land"] = std::string("B");
+    d.rows[Delivered::inz].push_back(belgian);
+    d.rows[Delivered::inz].push_back(importtest::exhibitorRow("  101", "Oosterhuis-van der Wijngaarden"));
+    d.rows[Delivered::cat].push_back(importtest::entryRow(" 9999"));
+    if (const std::string problem = importtest::writeDelivery(show.app(), d); !problem.empty()) {
+        ADD_FAILURE() << problem;
+        return {};
+    }
+    show.con().keys({'2', Key::Enter, Key::Enter, Key::Enter, '0'});
+    IMPortAO(show.app());
+    return show.document("Controle importbestanden AO");
 }
 
 constexpr int kOnceWaiting = testsupport::RecordingBackend::kWhenWaiting;
@@ -89,6 +114,7 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kLabelChecks,
      .cards = {.across = 2, .down = 7, .topMm = 7, .bottomMm = 7}},
+    {.name = "Verslag controle importbestanden", .make = importCheckReport, .checks = kLetterChecks},
     {.name = "Afhaalkaarten",
      .make =
          [](LayoutShow& s) {
