@@ -90,6 +90,17 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Lege beoordelingskaarten",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'3', '3', '5', Key::Enter, Key::PgDn});
+             for (int field = 1; field <= 8; ++field) s.con().keys({Key::Enter});
+             s.con().type("5");
+             return cardsMenu(s, {Key::Enter, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
     {.name = "Positiekaarten konijnen",
      .make =
          [](LayoutShow& s) {
