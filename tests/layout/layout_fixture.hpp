@@ -7,7 +7,7 @@
 // (30 characters), Dutch, German and Belgian ones, one without a place, two without an
 // address; entries of large fowl, bantams, pigeons and rabbits with long breed, colour and
 // class names, four-digit cage numbers, prices in the thousands, points and predicates; judges,
-// clubs and staff with long names; the federations' stand-in logos in the program folder.
+// clubs and staff with long names (the German and Belgian exhibitors come with transporter 12); the federations' stand-in logos in the program folder.
 // The tables are closed: a row opens what its menu opens.
 //
 // A table of documents:
@@ -193,7 +193,8 @@ inline void LayoutShow::fill() {
         inz.push_back({{"INZCD", PADLEFT(e.code, 5)}, {"NAAM", e.name}, {"ADRES", e.address}, {"POSTCD", e.postcode},
                        {"PLAATS", e.place}, {"LAND", e.country}, {"EMAIL", e.email}, {"TELEFOON", "0318-123456"},
                        {"BONDSNR1", "123456789"}, {"BGNR", "NL91ABNA0417164300"}, {"DATUMLID", "19991231"},
-                       {"CONTRIB1", "123.50"}});
+                       {"CONTRIB1", "123.50"}, {"RELACD", e.country == "NL" ? "" : "  12"},
+                       {"AANTAL", std::to_string(std::size(breeds))}});
     }
     // Members enough for more than one page of labels.
     for (int n = 20; n < 40; ++n) {

@@ -56,6 +56,13 @@ std::string cardsMenu(LayoutShow& show, std::initializer_list<int> keys, const s
     return show.document(title);
 }
 
+// The joint-transport menu: its item for every transporter, caging in on a long day.
+std::string transportMenu(LayoutShow& show, int item, const std::string& title) {
+    show.con().keys({'4', item, Key::Enter});
+    show.con().type("vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
+    return cardsMenu(show, {Key::PgDn, 'J', kOnceWaiting, Key::Enter, kOnceWaiting, Key::Enter, '0', '0'}, title);
+}
+
 const DocumentRow kPlatformDocuments[] = {
     {.name = "Adresetiketten 3 naast elkaar",
      .make = [](LayoutShow& s) { return memberLabels(s, "3", "4"); },
@@ -149,6 +156,13 @@ const DocumentRow kPlatformDocuments[] = {
                               "Keuring Kistlabels");
          },
      .checks = kLabelChecks & ~kCardsWhole},
+    {.name = "Vervoerslijst met inzenders",
+     .make = [](LayoutShow& s) { return transportMenu(s, '1', "Keuring Vervoerslijst met inzenders"); },
+     .headings = {"Code", "Gegevens"},
+     .placements = {{"12345", "Code"}, {"Grote Markt 1, 8000 Brugge B", "Gegevens"}}},
+    {.name = "Vervoerslijst met afhaalkaarten",
+     .make = [](LayoutShow& s) { return transportMenu(s, '2', "Keuring Vervoerslijst met afhaalkaarten"); },
+     .checks = kLetterChecks},
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }
