@@ -6,6 +6,7 @@
 #include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
+#include "show/judges/judges.hpp"
 
 namespace zandor::layouttest {
 namespace {
@@ -132,6 +133,15 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kLabelChecks,
      .cards = {.across = 2, .down = 7, .topMm = 7, .bottomMm = 7}},
+    {.name = "Etiketten ambterende keurmeesters",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'4', '6', Key::PgDn, 'J', Key::Enter, Key::Enter, '0', '0'});
+             TTe(s.app());
+             return s.document("Keuring Keurmeesters etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
     {.name = "Verslag controle importbestanden", .make = importCheckReport, .checks = kLetterChecks},
     {.name = "Afhaalkaarten",
      .make =
