@@ -1,5 +1,6 @@
-// The documents of the platform and of the card, label, import, year-end and backup folders,
-// as they come out of the printer.
+// The documents of the platform's label sheets and of the card, pick-up card, crate label,
+// transport and import folders, as they come out of the printer. (The year-end, backup and
+// administration folders print no documents.)
 #include "../import/import_fixture.hpp"
 #include "basedata/reports/basedatareports.hpp"
 #include "import/import.hpp"
