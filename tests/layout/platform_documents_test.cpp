@@ -110,6 +110,14 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Beoordelingskaarten staand gestapeld",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '4', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
     {.name = "Positiekaarten konijnen",
      .make =
          [](LayoutShow& s) {
