@@ -1,10 +1,9 @@
 // Every menu item leaves on Esc and on the close request: a walk through every menu of the
 // program that chooses each item in turn and answers its first screen with Esc (or Ctrl+Q)
 // only. A screen that has not given the menu back within a few keys is a trap, named by its
-// menu path. (The club order of a selection browse was one: its search window read nothing,
-// so Esc only started the browse again.)
-#include <cstdio>
-#include <cstdlib>
+// menu path. (The browse of the groups for the points of fur animals was one: it left its
+// loop on Esc only, so the close request started it again and again.) The walk with Esc also
+// finds every first screen that writes past column 80.
 #include <deque>
 #include <map>
 #include <optional>
@@ -148,7 +147,6 @@ private:
             itemName_ = "menu " + leafChild_ + " \"" +
                         menu.texts[static_cast<std::size_t>(n - 1)] + "\"";
             keys_ = 0;
-            if (std::getenv("ZANDOR_WALK_TRACE") != nullptr) std::fprintf(stderr, "%s\n", itemName_.c_str());
             queued_.push_back(Key::Home);
             for (int i = 1; i < n; ++i) queued_.push_back(Key::Down);
             queued_.push_back(Key::Enter);
