@@ -210,6 +210,29 @@ TEST_F(GateOfAChoice, ThePasswordIsAskedOncePerMenuChoice) {
     EXPECT_EQ(passed, 8);
     EXPECT_EQ(one.con.pendingKeys(), 0u);
 
+    // A menu read by a loop of its own: each of its choices asks afresh too.
+    passed = 0;
+    one.con.keys({Key::Enter, Key::Enter});  // the item, then its own menu's first choice
+    password();
+    one.con.keys({Key::Enter});  // its second choice
+    password();
+    one.con.keys({Key::Esc});
+    runMenu(app, "Menu", "Proef", [&] {
+        Menu m;
+        m.add("Eigen menu", "", [&] {
+            const Menu inner = build();
+            for (int round = 0; round < 2; ++round) {
+                int choice = 1;
+                if (GETMENU(app, inner, choice) == 1) inner.items[0].action();
+                MENUKEUSHISTMIN1(app);
+            }
+        });
+        m.add("Einde", "");
+        return m;
+    });
+    EXPECT_EQ(passed, 8);
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
+
     password();
     password();
     EXPECT_TRUE(adminGate(app));

@@ -173,6 +173,7 @@ int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) 
 
     if (chosen > 0 && chosen < menu.size()) {
         Session& s = app.session;
+        s.gatesPassed = 0;  // a new choice: its gates ask afresh (menus read by a loop of their own too)
         s.aMkHistorieNummer.resize(static_cast<std::size_t>(s.nMKHistorieAantal));
         s.aMkHistorieOmschrijving.resize(static_cast<std::size_t>(s.nMKHistorieAantal));
         s.aMkHistorieNummer.push_back(menu.keyOf(chosen));
