@@ -28,9 +28,11 @@ namespace {
 void sayAt(App& app, int row, int col, const std::string& text) { app.con.screen().say(row, col, text); }
 
 // The progress line: the text, the percentage of `done` of `total` in `width`, and "%".
-void progress(App& app, const std::string& text, std::uint32_t done, std::uint32_t total, int width = 3) {
-    const long percent = total == 0 ? 100 : static_cast<long>((done * 200 + total) / (2 * total));
-    sayAt(app, 24, 0, text + Str(static_cast<double>(percent), width) + "%");
+void progress(RunProgress& line, const std::string& text, std::uint32_t done, std::uint32_t total, int width = 3) {
+    line.line([&] {
+        const long percent = total == 0 ? 100 : static_cast<long>((done * 200 + total) / (2 * total));
+        return text + Str(static_cast<double>(percent), width) + "%";
+    });
 }
 
 // The banner and the progress lines go; "Klaar!" when the run was done.
@@ -77,8 +79,9 @@ void syszaba(App& app) {
         const std::uint32_t exhibitors = inz.lastRec();
         std::uint32_t n = 0;
         Status walk;
+        RunProgress shown(app);
         for (walk = inz.goTop(); walk.ok() && !inz.eof(); walk = inz.skip()) {
-            progress(app, "Inzenders verwerkt: ", ++n, exhibitors);
+            progress(shown, "Inzenders verwerkt: ", ++n, exhibitors);
             RecordWriter w(inz);
             for (int g = 1; g <= 18; ++g) w.number("INVOER" + std::to_string(g), 0);
             w.number("AANTAL", 0).text("JAAR0", Session::nee);
@@ -92,8 +95,9 @@ void syszaba(App& app) {
         sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met opnieuw tellen ***", 80));
         const std::uint32_t entries = cat.lastRec();
         n = 0;
+        shown.finish();
         for (walk = cat.goTop(); walk.ok() && !cat.eof(); walk = cat.skip()) {
-            progress(app, "Inschrijvingen verwerkt: ", ++n, entries);
+            progress(shown, "Inschrijvingen verwerkt: ", ++n, entries);
             const std::string code = cat.text("INZCD");
             if (Empty(code)) continue;
             Result<bool> found = inz.trySeek(code);
@@ -296,10 +300,11 @@ void syszabd(App& app) {
     const bool done = runRepair(app, "Het uitlijnen van de verenigingscodes", {{kInzArea, -1}}, [&]() -> Status {
         WorkArea& inz = app.db.area(kInzArea);
         const std::uint32_t total = inz.lastRec();
+        RunProgress shown(app);
         for (std::uint32_t r = 1; r <= total; ++r) {
             Status at = inz.goTo(r);
             if (!at.ok()) return at;
-            progress(app, "Inzenders verwerkt: ", r, total);
+            progress(shown, "Inzenders verwerkt: ", r, total);
             RecordWriter w(inz);
             for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"}) {
                 const std::string code = inz.text(field);
@@ -363,11 +368,12 @@ void SYSzb(App& app) {
             sayAt(app, step.row, 5, step.text);
             WorkArea& table = app.db.area(step.table);
             const std::uint32_t total = table.lastRec();
+            RunProgress shown(app);
             for (std::uint32_t r = 1; r <= total; ++r) {
                 Status s = table.goTo(r);
                 if (s.ok() && isCountryNL(table.text("LAND"))) s = table.putText("LAND", "");
                 if (!s.ok()) return s;
-                progress(app, "Gereed ", r + 1 > total ? total : r + 1, total, 4);
+                progress(shown, "Gereed ", r + 1 > total ? total : r + 1, total, 4);
             }
             if (step.table != kMeewArea) sayAt(app, step.row, 37, "Klaar.");
         }

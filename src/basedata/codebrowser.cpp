@@ -111,6 +111,7 @@ void OHbBrowse(App& app, BrowseKind kind) {
         (void)app.db.current().setOrder(nMenuKeus);  // the order it had
         OHbBrowseSub(app, browser, kind, nMenuKeus);
         if (kind == BrowseKind::invoeren) break;
+        if (closeRequested(app)) break;  // the close request leaves every browse
         if (table == kGroepArea && app.con.keyboard().lastKey() == Key::Esc) break;
     }
     if (window != 0) {

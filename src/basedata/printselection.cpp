@@ -86,9 +86,7 @@ void OHcAfdrukSel(App& app, Browser& browser) {
         screen.say(24, 0, PADRIGHT("DEL=Verwijderen   Insert=Toevoegen nieuwe " + caption +
                                        (hasMailAddress(table) ? "  F12=E-mail" : ""), 80));
     };
-    KLEUR(app, 8);
-    app.con.screen().say(1, 15, "Wijzigen");
-    KLEUR(app, 1);
+    headerTitle(app, 15, "Wijzigen");  // the browse's title in place of the menu's
     (void)area.goTop();  // a failed read leaves end of file
     reportReadFailure(app, browser.run());
     OHcKopBalk(app, false);

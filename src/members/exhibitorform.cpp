@@ -8,6 +8,7 @@
 #include "platform/zandor/screenkit/editwindow.hpp"
 #include "members/screens.hpp"
 #include "platform/console/console.hpp"
+#include "platform/forms/checks.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -34,9 +35,7 @@ std::string textOf(const Value& v) {
     return {};
 }
 
-Validator yesNoField() {
-    return [](Field& f) { return f.text() == "J" || f.text() == "N"; };
-}
+Check yesNoField() { return yesNo(); }
 
 }  // namespace
 
@@ -90,15 +89,16 @@ void ExhibitorForm::layout() {
     const std::string name30 = "@K !" + std::string(29, 'X');
     auto left = [&](int row, const std::string& label) { form_.label(row, 0, label, 25); };
     auto right = [&](int row, const std::string& label) { form_.label(row, 43, label, 26); };
-    auto inTable = [this](int table, int k) {
-        return [this, table, k](Field& f) {
+    auto inTable = [this](int table, int k, const char* accepts) {
+        return Check([this, table, k](Field& f) {
             return Empty(f.text()) ||
                    ZOEKINDBF(app_, table, 2, numberKey(f.text(), 4), kCodeOrder, form_.field(k).row(), kNameColumn, 4);
-        };
+        }, accepts);
     };
 
     left(4, "Code van de inzender");
-    form_.add(4, 27, std::string(), "@K 99999", [this](Field& f) { return VPaGoodInzNr(f.text()); });
+    form_.add(4, 27, std::string(), "@K 99999",
+              Check([this](Field& f) { return VPaGoodInzNr(f.text()); }, "een code van 1 tot en met 99998"));
     left(5, "Naam, voorletters etc");
     form_.add(5, 27, std::string(), name30);
     left(6, "Adres");
@@ -116,7 +116,8 @@ void ExhibitorForm::layout() {
     left(11, "Mobiel");
     form_.add(11, 27, std::string(), "@K " + std::string(13, 'X'));
     left(12, "Geboortedatum");
-    form_.add(12, 27, Date(), "@D", [this](Field& f) { return f.date() < app_.clock.today(); }).century();
+    form_.add(12, 27, Date(), "@D", Check([this](Field& f) { return f.date() < app_.clock.today(); }, "een datum voor vandaag"))
+        .century();
     left(13, "Jeugdlid (j/n)");
     form_.add(13, 27, std::string(), "!", yesNoField());
     left(14, "E-mail");
@@ -124,7 +125,7 @@ void ExhibitorForm::layout() {
     right(8, "Vraagprogramma (j/n)");
     form_.add(8, 71, std::string(), "!", yesNoField());
     right(9, "Catalogusbon (aantal 0-9)");
-    form_.add(9, 71, std::string(), "9", [](Field& f) { return !Empty(f.text()); });
+    form_.add(9, 71, std::string(), "9", Check([](Field& f) { return !Empty(f.text()); }, "een aantal van 0 tot en met 9"));
     right(10, "Doorloopkaart (aantal)");
     form_.add(10, 71, std::string(), "@K 99");
     right(11, "Principiële inzender (j/n)"_cp);
@@ -134,10 +135,12 @@ void ExhibitorForm::layout() {
     right(13, "Toestemming AVG TT");
     form_.add(13, 71, std::string(), "!", yesNoField());
     left(15, "Vervoerder");
-    form_.add(15, 27, std::string(), "@K 9999", inTable(kMeewArea, kRelacd));
+    form_.add(15, 27, std::string(), "@K 9999",
+              inTable(kMeewArea, kRelacd, "een code van het bestand medewerkers (F4/F6=Zoeken) of leeg"));
     for (int k = kSpc1; k <= kSpc4; ++k) {
         left(16 + k - kSpc1, "Vereniging " + std::to_string(k - kSpc1 + 1));
-        form_.add(16 + k - kSpc1, 27, std::string(), "@K 9999", inTable(kSpcArea, k));
+        form_.add(16 + k - kSpc1, 27, std::string(), "@K 9999",
+                  inTable(kSpcArea, k, "een code van het bestand verenigingen (F4/F6=Zoeken) of leeg"));
     }
     left(20, "Inzender in");
     const int year = static_cast<int>(Val(app_.show.mm_cShowJaar));

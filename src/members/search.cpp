@@ -68,8 +68,10 @@ bool searchPerson(App& app, Browser& browser, int choice) {
             break;
         }
     }
-    // Nothing to ask: the browse starts at the top.
-    bool read = true;
+    // Nothing to ask (the club order): the browse starts at the top, and a browse left with
+    // Esc or the close request ends here.
+    const int last = app.con.keyboard().lastKey();
+    bool read = last != Key::Esc && last != Key::CtrlQ && !app.con.keyboard().closeRequested();
     if (form.fieldCount() > 0) {
         screen.setCursor(CursorShape::Normal);
         read = form.read();

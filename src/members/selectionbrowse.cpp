@@ -128,7 +128,6 @@ std::string helpLine(SelectionKind kind) {
 
 void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> routine) {
     WorkArea& inz = app.db.area(kInzArea);
-    Screen& screen = app.con.screen();
     Browser browser(app.con, inz);
     browser.nBrowseVeldNummer = 1;
     if (kind == SelectionKind::jeugd) browser.nBrowseVeldNummer = 9;
@@ -165,9 +164,7 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
         s.say(24, 0, std::string(kind == SelectionKind::verwyder ? "DEL=Nu direct verwijderen" : "DEL=Verwijderen") +
                          "  Insert=Toevoegen nieuwe inzender F12=Email");
     };
-    KLEUR(app, 8);
-    screen.say(1, 15, "Wijzigen");
-    KLEUR(app, 1);
+    headerTitle(app, 15, "Wijzigen");  // the browse's title in place of the menu's
     const int order = inz.order();
     reportReadFailure(app, browser.run());
     // Every change of the browse was committed and checked as it was made.

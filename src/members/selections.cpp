@@ -4,6 +4,7 @@
 #include "members/screens.hpp"
 #include "members/selectionruns.hpp"
 #include "platform/console/console.hpp"
+#include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -146,7 +147,7 @@ void VPcad(App& app, bool schedule) {
     Form form(app.con);
     form.label(12, 5, "Alles op (J)a of op (N)ee zetten", 60);
     form.hint(PADRIGHT(Session::cTekstAfbreken + "  PgDn=Klaar", 80));
-    Field& answer = form.add(12, 70, Session::nee, "!", [](Field& f) { return f.text() == "J" || f.text() == "N"; });
+    Field& answer = form.add(12, 70, Session::nee, "!", yesNo());
     form.confirm = [&] {
         const std::string all = answer.trimmed() == Session::ja ? "Ja" : "Nee";
         return ANTWOORDJANEE(app, "Wilt U alles door " + all + " vervangen", 2) &&

@@ -96,7 +96,10 @@ void mainMenu(App& app, const MainBranches& branches) {
         const MainItem& item = items[static_cast<std::size_t>(nMenuKeus - 1)];
         app.session.cModule =
             item.module.empty() ? menu.items[static_cast<std::size_t>(nMenuKeus - 1)].text : item.module;
-        if (*item.routine) (*item.routine)(app);
+        if (*item.routine) {
+            const GateMemory choice(app);  // a password given once is enough for the choice
+            (*item.routine)(app);
+        }
         MENUKEUSHISTMIN1(app);
         DBUNLOCKALL(app);
         DBCLOSEALL(app);

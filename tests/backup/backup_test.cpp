@@ -90,6 +90,7 @@ TEST_F(BackupShows, AStickFolderThatIsMissingOrAFileIsRefusedInTheField) {
     for (const std::string& typed : {folder + "geen", folder + "bestand", std::string("stick")}) {
         con().forget();
         enter(typed);
+        if (typed != "stick") con().keys({Key::Enter});  // the reason names the folder: in a box
         con().keys({Key::Esc});
         Backupa(app());
         EXPECT_TRUE(con().showed("De map ") || con().showed("beginnend met /")) << typed;

@@ -10,13 +10,17 @@ std::string row(const Screen& s, int r) { return s.rowUtf8(r); }
 // Characters `n` from column c of screen row r, as UTF-8.
 std::string cells(const Screen& s, int r, int c, int n) { return cp850ToUtf8(s.rowText(r).substr(c, n)); }
 
-TEST(Screen, OutputLongerThanTheRowGoesOnAtTheNextRow) {
+// Text longer than its row went on at the next one ("Maak altijd eerst een backu" / "p!"): it
+// is cut at column 80, and the screen counts what it cut.
+TEST(Screen, OutputLongerThanTheRowIsCutAtColumn80) {
     Screen s;
     s.say(23, 0, std::string(80, 'a') + std::string(80, 'b'));
     EXPECT_EQ(row(s, 23), std::string(80, 'a'));
-    EXPECT_EQ(row(s, 24), std::string(80, 'b'));
-    s.say(24, 78, "xyz");  // past the last row nothing is written
-    EXPECT_EQ(row(s, 24).substr(76), "bbxy");
+    EXPECT_EQ(row(s, 24), std::string(80, ' '));
+    EXPECT_EQ(s.clipped(), 80);
+    s.say(24, 78, "xyz");
+    EXPECT_EQ(row(s, 24).substr(76), "  xy");
+    EXPECT_EQ(s.clipped(), 81);
     s.say(5, 10, "abc");
     EXPECT_EQ(s.row(), 5);
     EXPECT_EQ(s.col(), 13);
@@ -85,9 +89,9 @@ TEST(Screen, WindowsHaveInnerCoordinatesAndRestoreWhatLayBeneath) {
     EXPECT_EQ(s.at(5, 13).ch, 'b');
     EXPECT_EQ(cells(s, 4, 12, 8), "┌──titel");
     EXPECT_EQ(s.cell(0, 0).ch, 'b');
-    s.say(0, 50, "0123456789");  // runs on at the next row, inside the frame
+    s.say(0, 50, "0123456789");  // cut at the frame
     EXPECT_EQ(cells(s, 5, 63, 5), "0123│");
-    EXPECT_EQ(cells(s, 6, 12, 7), "│456789");
+    EXPECT_EQ(cells(s, 6, 12, 7), "│      ");
 
     const int inner = s.wopen(0, 0, 24, 79, true);  // a full-screen window over it
     EXPECT_EQ(s.maxRow(), 24);

@@ -96,17 +96,34 @@ TEST_F(BrowserTest, EmptyHooksIgnoreTheirKeysAndDownMovesOn) {
     EXPECT_EQ(code(), "R03");
 }
 
-TEST_F(BrowserTest, ADeletedRowLeavesAtOnceWhenTheRoutineAsksARepaint) {
+// A row deleted by its routine left the list at once, so its detail pane never said
+// "Verwijderd" and Del could not bring it back. It stays current on its row until the cursor
+// moves off it; a walk through the table then passes it by.
+TEST_F(BrowserTest, ADeletedRowStaysCurrentUntilTheCursorMovesOff) {
     Browser& br = browser();
+    std::vector<bool> deletedAtDetail;
+    br.cBrowseScreen2 = [&] {
+        details.push_back(code());
+        deletedAtDetail.push_back(area().deleted());
+    };
     br.cBrowseDelete = [&] {
-        ASSERT_TRUE(area().deleteRecord().ok());
+        ASSERT_TRUE((area().deleted() ? area().recall() : area().deleteRecord()).ok());
         br.nRet = 2;
     };
-    con.keys({Key::Down, Key::Del, Key::Esc});
+    std::vector<std::string> codes;
+    br.cBrowseWijzig = [&] { codes.push_back(code()); };
+    con.keys({Key::Down, Key::Del, Key::AltW, Key::Del, Key::Del, Key::Down, Key::AltW, Key::Up, Key::AltW, Key::Esc});
     br.runPass();
+    // Deleted, brought back, deleted again: R02 stays under the cursor all the while.
+    ASSERT_GE(details.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(details.begin() + 1, details.begin() + 6),
+              (std::vector<std::string>{"R02", "R02", "R02", "R02", "R02"}));
+    EXPECT_EQ(std::vector<bool>(deletedAtDetail.begin() + 1, deletedAtDetail.begin() + 6),
+              (std::vector<bool>{false, true, true, false, true}));
+    // Then Down goes to R03, and Up passes the deleted R02 by; the rows follow the table.
+    EXPECT_EQ(codes, (std::vector<std::string>{"R02", "R03", "R01"}));
+    EXPECT_EQ(con.cells(3, 1, 3), "R01") << con.snapshot();
     EXPECT_EQ(con.cells(4, 1, 3), "R03") << con.snapshot();
-    EXPECT_EQ(code(), "R03");
-    EXPECT_EQ(details.back(), "R03");
 }
 
 TEST_F(BrowserTest, TheCloseRequestEndsTheBrowseWithoutASearch) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/forms/forms.hpp"
+#include "support/recording_console.hpp"
 
 namespace zandor {
 namespace {
@@ -55,12 +56,12 @@ struct LeavingKey {
 };
 
 const LeavingKey kKeys[] = {
-    {"Enter", Key::Enter}, {"Down", Key::Down}, {"Up", Key::Up},   {"Tab", Key::Tab},
-    {"ShiftTab", Key::ShiftTab}, {"PgDn", Key::PgDn}, {"full field", 0},
+    {"Enter", Key::Enter}, {"Down", Key::Down}, {"Tab", Key::Tab}, {"PgDn", Key::PgDn}, {"full field", 0},
 };
 
 // The field under test is field 2 of three, so every movement key has somewhere to go; a
-// refused value keeps the cursor in it until Esc.
+// refused value keeps the cursor in it against every key onward until Esc (backwards: the
+// next test).
 TEST(Validation, NoLeavingKeyGetsARefusedValuePastItsField) {
     for (const Kind& kind : kKinds) {
         for (const LeavingKey& leaving : kKeys) {
@@ -84,6 +85,190 @@ TEST(Validation, NoLeavingKeyGetsARefusedValuePastItsField) {
             EXPECT_EQ(con.pendingKeys(), 0u);
         }
     }
+}
+
+// A refused value trapped the cursor: Up did not leave the field, so a value refused for what
+// an earlier field holds (a period that ends before it begins) could not be mended there. A
+// refused field is left backwards, saying why it refused; before the screen is done it is
+// read again with its reason, so its value never reaches the caller.
+TEST(Validation, ARefusedFieldIsLeftBackwardsAndReadAgainBeforeTheScreenIsDone) {
+    const LeavingKey backwards[] = {{"Up", Key::Up}, {"ShiftTab", Key::ShiftTab}};
+    for (const Kind& kind : kKinds) {
+        for (const LeavingKey& leaving : backwards) {
+            SCOPED_TRACE(std::string(kind.name) + " left with " + leaving.name);
+            ScriptedConsole con;
+            Form form(con);
+            form.add(3, 10, std::string("eerst"), "@K XXXXX");
+            Field& tested = form.add(4, 10, kind.initial, kind.picture, kind.check());
+            std::vector<int> reads;
+            form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
+            std::string refusedStatus, againStatus;
+            form.bindKey(Key::F10, [&] { (refusedStatus.empty() ? refusedStatus : againStatus) = statusRow(con); });
+            con.type(kind.refused);
+            con.keys({Key::Enter, Key::F10, leaving.key});  // refused, then backwards into field 1
+            con.keys({Key::PgDn});              // done: field 2 is read again ...
+            con.keys({Key::F10, Key::Esc});     // ... with its reason
+            EXPECT_FALSE(form.readFields(1, 2, 2));
+            EXPECT_EQ(reads, (std::vector<int>{2, 1, 2}));
+            EXPECT_NE(refusedStatus.find("Toegestaan: " + tested.accepts()), std::string::npos) << refusedStatus;
+            EXPECT_NE(againStatus.find("Toegestaan: " + tested.accepts()), std::string::npos) << againStatus;
+            EXPECT_EQ(con.pendingKeys(), 0u);
+        }
+    }
+    // A read of its own (no form): back to the field before, and the read does not end until
+    // the refused field passes.
+    ScriptedConsole con;
+    Value first = std::string("a");
+    Value year = 0.0;
+    GetList list;
+    list.add(Field(3, 10, first, "@K X"));
+    list.add(Field(4, 10, year, "9999", between(2000, 2099)));
+    con.type("\t");  // Tab: on to the year
+    con.type("1999");
+    con.keys({Key::Up, Key::Enter});  // refused, backwards; Enter from the first field ...
+    con.keys({Key::Enter});           // ... the year again, still refused: the read goes on
+    con.type("2024");
+    con.keys({Key::Enter});
+    ZDREAD(con, list);
+    EXPECT_EQ(std::get<double>(year), 2024.0);
+    EXPECT_EQ(con.pendingKeys(), 0u);
+}
+
+// After a refusal the keys overwrote from the cursor on: a refused "-1.00" then 2 became
+// "2-1.00", a refused code 99999 then "12" became 12999. A field read again after a refusal
+// is read as on its first entry: the cursor at its start and, with "@K" or in a number, the
+// first key replaces the whole content. A date reads what was typed: "18-12-26" over
+// "18-12-2026" is 2026 (it was 2626, accepted silently), and a year a century away is refused.
+TEST(Validation, AfterARefusalTheFieldIsTypedAsOnItsFirstEntry) {
+    struct Case {
+        const char* name;
+        Value initial;
+        const char* picture;
+        bool century;
+        Check check;
+        const char* refused;  // typed and refused first (nothing: the value as it stands)
+        const char* typed;
+        Value expected;
+    } cases[] = {
+        {"amount", Money{}, "@K 9 999.99", false, notNegative(), "-1.00", "2", Money::euros(2)},
+        {"booking number", std::string("001"), "@K 999", false, between(5, 999), "001", "7", std::string("7  ")},
+        {"exhibitor code", std::string("     "), "@K 99999", false,
+         Check([](Field& f) { return f.trimmed() != "99999"; }, "een code van 1 tot 99999"), "99999", "12",
+         std::string("12   ")},
+        {"card setting", 0.0, "999", false, between(1, 150), "151", "99", 99.0},
+        {"date over a refused date", Date{}, "@D", true,
+         Check([](Field& f) { return f.date().year() >= 2026; }, "dit jaar of later"), "01012025", "181226",
+         Date::fromYmd(2026, 12, 18)},
+        {"two-digit year over four", Date::fromYmd(2026, 12, 18), "@D", true, {}, "", "181226",
+         Date::fromYmd(2026, 12, 18)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedConsole con;
+        con.setToday([] { return Date::fromYmd(2026, 12, 16); });
+        Form form(con);
+        Field& field = form.add(3, 10, c.initial, c.picture, c.check).century(c.century);
+        if (*c.refused != '\0') {
+            con.type(c.refused);
+            con.keys({Key::Enter});
+        }
+        con.type(c.typed);
+        con.keys({Key::Enter});
+        EXPECT_TRUE(form.readFields(1, 1));
+        EXPECT_TRUE(field.value() == c.expected) << field.text();
+        EXPECT_EQ(con.pendingKeys(), 0u);
+    }
+    // A year a century or more from today is a typing error, refused saying so.
+    ScriptedConsole con;
+    con.setToday([] { return Date::fromYmd(2026, 12, 16); });
+    Form form(con);
+    Field& date = form.add(3, 10, Date::fromYmd(2026, 12, 18), "@D").century(true);
+    std::string status;
+    noteStatusOnF10(form, con, status);
+    con.type("18122626");
+    con.keys({Key::Enter, Key::F10, Key::Esc});
+    EXPECT_FALSE(form.readFields(1, 1));
+    EXPECT_NE(status.find("het jaar 2626 ligt te ver van vandaag"), std::string::npos) << status;
+    EXPECT_TRUE(date.value() == Value(Date::fromYmd(2026, 12, 18)));
+}
+
+// The refusal of a field in a window stood on the window's last row, cut at its frame ("...het
+// veld mag niet leeg zi"); one longer than the screen's width ran past column 80. The refusal
+// stands on the screen's status line whole, and a reason too long for it is shown whole in a
+// box "Foute invoer" that waits for a key.
+TEST(Validation, ARefusalIsShownWholeOnTheStatusLineOrInABox) {
+    const std::string longReason =
+        "Deze code bestaat niet in de tabel van de verenigingen; voeg de vereniging eerst toe bij de stamgegevens";
+    struct Case {
+        const char* name;
+        Check check;
+        std::string expected;  // on the status line, or in the box
+        bool inBox;
+    } cases[] = {
+        {"in a window", notEmpty(), "Toegestaan: een waarde, het veld mag niet leeg zijn", false},
+        {"longer than the line", Check([&longReason](Field& f) { return f.refuse(longReason); }), longReason, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::RecordingConsole con;
+        Screen& screen = con.screen();
+        screen.wopen(10, 30, 13, 50, true);
+        screen.wbox();
+        Form form(con);
+        form.add(0, 2, std::string("   "), "@K XXX", c.check);
+        con.keys({Key::Enter});
+        if (c.inBox) con.keys({Key::Enter});  // the box: any key
+        con.keys({Key::Esc});
+        EXPECT_FALSE(form.readFields(1, 1));
+        bool seen = false;
+        for (const std::string& shot : con.shown()) {
+            if (c.inBox) {
+                // The box holds the reason whole, over lines of its own.
+                if (shot.find("Foute invoer") == std::string::npos) continue;
+                std::string joined;
+                for (std::size_t at = 0; at < shot.size();) {
+                    std::size_t end = shot.find('\n', at);
+                    if (end == std::string::npos) end = shot.size();
+                    const std::string line = shot.substr(at, end - at);
+                    const std::size_t from = line.find("\u2551 ");
+                    if (from != std::string::npos) {
+                        std::string inner = line.substr(from + 4);
+                        const std::size_t edge = inner.rfind("\u2551");
+                        if (edge != std::string::npos) inner = inner.substr(0, edge);
+                        while (!inner.empty() && inner.back() == ' ') inner.pop_back();
+                        if (!inner.empty()) joined += (joined.empty() ? "" : " ") + inner;
+                    }
+                    at = end + 1;
+                }
+                seen = seen || joined.find(c.expected) != std::string::npos;
+            } else {
+                const std::size_t lastRow = shot.rfind('\n');
+                seen = seen || shot.substr(lastRow + 1).find(c.expected) != std::string::npos;
+            }
+        }
+        EXPECT_TRUE(seen) << con.shown().back();
+        EXPECT_EQ(screen.clipped(), 0) << "nothing written past an edge";
+        EXPECT_EQ(con.pendingKeys(), 0u);
+    }
+}
+
+// A folder field wider than the room to column 80 wrapped onto the next row. It scrolls in the
+// room it has, shown from its start when it is not read, and keeps all that was typed.
+TEST(Validation, AFieldWiderThanItsRoomScrollsUpToColumn80) {
+    const std::string folder = "/media/usb/tentoonstelling/2026/verenigingen";
+    ScriptedConsole con;
+    Form form(con);
+    Field& path = form.add(10, 50, std::string(60, ' '), "@K " + std::string(60, 'X'));
+    std::string whileTyping;
+    form.bindKey(Key::F10, [&] { whileTyping = con.row(10).substr(50); });
+    con.type(folder);
+    con.keys({Key::F10, Key::Enter});
+    EXPECT_TRUE(form.readFields(1, 1));
+    EXPECT_EQ(path.trimmed(), folder);
+    EXPECT_EQ(whileTyping, folder.substr(folder.size() - 29) + " ") << "the end of what was typed, the cursor after it";
+    EXPECT_EQ(con.row(10).substr(50), folder.substr(0, 30));
+    EXPECT_EQ(con.row(11), std::string(80, ' '));
+    EXPECT_EQ(con.screen().clipped(), 0);
 }
 
 // A field passed by without being read (PgDn on an earlier field, or a handler that moved on)

@@ -73,6 +73,20 @@ TEST_F(ExhibitorFormTest, Code99999IsRefusedAndAnExistingCodeLoadsTheExhibitor) 
     EXPECT_NE(one().row(5).find("Pietersen, P."), std::string::npos);
 }
 
+// Code 00000 was refused without a word of what the code may be; the refusal says it.
+TEST_F(ExhibitorFormTest, ARefusedCodeSaysWhatTheCodeMayBe) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);
+    w.openTables();
+    w.enter("00000");
+    w.keys({Key::Esc});
+    VPa(w.app);
+    bool told = false;
+    for (const std::string& shot : w.con.shown())
+        told = told || shot.substr(shot.rfind('\n') + 1).find("Toegestaan: een code van 1 tot en met 99998") == 0;
+    EXPECT_TRUE(told) << w.con.shown().back();
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+}
+
 // A new exhibitor without a name, address or town is not saved: the form says which input is
 // required and reads that input again.
 TEST_F(ExhibitorFormTest, MissingNameAddressOrTownIsToldAndReadAgain) {

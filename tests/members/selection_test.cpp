@@ -40,6 +40,20 @@ TEST_F(SelectionTest, EnterTurnsTheFlagOverAndJAndNSetItRowByRow) {
     }
 }
 
+// The browse wrote its title over the menu's: "Selectie verwiWijzigen", "Speciale selecWijzigen".
+// Its title replaces the earlier one whole; the subtitle stays.
+TEST_F(SelectionTest, TheBrowsesTitleReplacesTheMenusWhole) {
+    for (const char* title : {"Selectie verwijderen", "Speciale selectie"}) {
+        SCOPED_TRACE(title);
+        (void)app().db.area(kInzArea).setOrder(1);
+        BEELDSCHERM(app(), title, "Inzenders");
+        one().keys({Key::Enter});  // search: the first person
+        one().keys({Key::Esc, Key::Esc});
+        VPcaaBrowse(app(), SelectionKind::afdruk);
+        EXPECT_EQ(one().row(1), std::string(15, ' ') + "Wijzigen" + std::string(80 - 23 - 10, ' ') + "Inzenders ");
+    }
+}
+
 TEST_F(SelectionTest, VoucherNumbersAreSetWithJAndNAndTypedInTheWindow) {
     (void)app().db.area(kInzArea).setOrder(1);
     BEELDSCHERM(app(), "Catalogusbon", "Inzenders");

@@ -148,7 +148,8 @@ TEST_F(Registration, PaidOutNumberIsNotUnsoldWhileItsPayOutStands) {
     con().type("16122026");
     con().keys({Key::Enter, Key::Enter});
     con().type("12");
-    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});  // the cage, the refusal, the warning
+    // The cage, the refusal (in a box: too long for the status line), the warning.
+    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Esc});
     TThvca(app());
     EXPECT_TRUE(con().showed("Maak eerst de uitbetaling ongedaan"));
     EXPECT_EQ(sale(single, {"VERKOCHT", "KASBET"}), "J|J");

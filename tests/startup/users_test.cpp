@@ -99,7 +99,7 @@ TEST_F(Users, AnEmptiedPasswordIsRemovedAfterTheQuestionButNeverTheAdministrator
     ws.type(" ");  // user 4's password emptied
     for (int i = 0; i < 10; ++i) ws.keys({Key::Down});
     ws.type(" ");  // the administrator's emptied: refused
-    ws.keys({Key::PgDn});
+    ws.keys({Key::PgDn, Key::Enter});  // the reason, too long for the status line, in its box
     password();
     ws.type("J");   // "Zijn deze gegevens juist"
     ws.type("NJ");  // user 3 keeps the password, user 4's goes

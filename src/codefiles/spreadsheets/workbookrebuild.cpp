@@ -92,7 +92,7 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
     area.number = number;
     WorkArea& file = app.db.area(number);
 
-    Screen& screen = app.con.screen();
+    RunProgress shown(app);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int row = static_cast<int>(i) + 2;
         s = file.appendBlank();
@@ -101,7 +101,7 @@ WorkbookRebuild rebuildFromWorkbook(App& app, WorkbookFile which, const std::str
             s = file.put(pos, value);
         }
         if (!s) return failed("regel " + std::to_string(row), s.message());
-        screen.say(23, 0, "Bezig met regel " + ESTR(row + (member.progressShowsNext ? 1 : 0), 5, 0));
+        shown.line([&] { return "Bezig met regel " + ESTR(row + (member.progressShowsNext ? 1 : 0), 5, 0); }, 23);
     }
     // The stamp pass: every record, after all rows are in.
     if (member.stamped) {

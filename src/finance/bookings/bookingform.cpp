@@ -220,7 +220,8 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
         if (!memorial_) return f.refuse(missing);
         // A memorial line may go without an exhibitor, when the user says so.
         MEDEDELING(app_, missing, "Pas op");
-        return !ANTWOORDJANEE(app_, "Code alsnog invullen", 1) || f.refuse(missing);
+        // Told whole in the box just now: the status line says it short.
+        return !ANTWOORDJANEE(app_, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
     }
     const std::string code = PADLEFT(AllTrim(f.text()), 5);
     const bool found = ZOEKINDBF(app_, kInzArea, 2, code, 1);

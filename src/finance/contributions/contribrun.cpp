@@ -61,10 +61,7 @@ Status walkMembers(App& app, const MemberRun& run, const std::function<Status(Wo
     RunProgress progress(app, run.work);
     for (st = st.ok() ? inz.goTop() : st; st.ok() && !inz.eof(); st = inz.skip(1)) {
         if (progress.stopRequested()) break;
-        progress.show([&] {
-            if (paint) paint();
-            app.con.screen().say(24, 0, PADRIGHT(JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"), 80));
-        });
+        progress.line([&] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); }, paint);
         if (!(st = each(inz)).ok()) break;
     }
     if (paint) paint();  // the totals as the run left them

@@ -165,10 +165,8 @@ void PredicatePrizeScreen::walk() {
             reportReadFailure(app_, st);
             break;
         }
-        progress.show([&] {
-            screen.say(23, 0, Session::cTekstAfbreken);
-            screen.say(24, 0, PADRIGHT("Bezig met kooi: " + LTrim(cat.text("KOOI")), 80));
-        });
+        progress.line([&] { return "Bezig met kooi: " + LTrim(cat.text("KOOI")); },
+                      [&] { screen.say(23, 0, Session::cTekstAfbreken); });
         if (closeRequested(app_) || progress.stopRequested()) break;
         if (Left(cat.text("RASCD"), 2) != group) continue;
         for (std::size_t i = 0; i < rows_.size(); ++i) {

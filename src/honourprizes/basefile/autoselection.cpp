@@ -200,9 +200,9 @@ bool AutoSelection::pass() {
             brokenOff = true;
             break;
         }
-        progress.show([&] {
+        progress.line([&] {
             const long done = count == 0 ? 0 : static_cast<long>(epv.recNo()) * 100 / static_cast<long>(count);
-            app_.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
+            return "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.";
         });
         std::string mark;
         for (const Marking& c : criteria)

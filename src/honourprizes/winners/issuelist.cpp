@@ -265,7 +265,8 @@ bool readIssueForm(App& app, IssueAnswers& answers) {
     InputScreen screen(app, "Lijsten inzenders", "Overzichten toegekende prijzen");
     const bool cash = app.show.mm_EpPerKasUitbetalen == Session::ja;
     screen.prompt(2, 5, "Instelling per kas uitbetalen geldprijzen op show", 55);
-    screen.alsoPaint([&app, cash] { sayInColour(app, 4, 2, 63, cash ? "Contant uitbetalen" : "Per bank betalen"); });
+    // One column to the left of the fields, so that "Contant uitbetalen" ends at column 80.
+    screen.alsoPaint([&app, cash] { sayInColour(app, 4, 2, 62, cash ? "Contant uitbetalen" : "Per bank betalen"); });
     screen.status(Session::cTekstZoek);
     Field& showGroup = showGroupField(screen, 4);
     screen.prompt(6, 5, "In volgorde van: (N)aam  of (I)inzenderscode", 55);

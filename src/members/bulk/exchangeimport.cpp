@@ -55,7 +55,10 @@ struct ExchangeRefusedRow {
 bool readExchangeImportForm(App& app, ExchangeImportOptions& options) {
     InputScreen screen(app, "Toevoegen", "Systeembeheer");
     screen.explain(5, {{5, "Lees eerst de handleiding en maak een backup."}}, 4);
-    screen.explain(5, {{6, "Het importbestand moet staan in: " + app.folders.cMapImportExcel}});
+    // The folder on a line of its own; a long one shows its end.
+    const std::string& folder = app.folders.cMapImportExcel;
+    screen.explain(5, {{6, "Het importbestand moet staan in:"},
+                       {7, Len(folder) > 75 ? "..." + Right(folder, 72) : folder}});
     constexpr int width = 55;
     screen.prompt(8, 5, "Naam van het te importeren Excel bestand", width);
     Field& name = screen.field(9, 5, PADRIGHT("Export inzenders.xlsx", 50), "@K " + std::string(50, 'X'), workbookNameCheck(app));

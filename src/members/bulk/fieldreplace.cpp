@@ -54,9 +54,13 @@ struct ReplaceOptions {
 bool readReplaceForm(App& app, ReplaceOptions& options) {
     InputScreen screen(app, "Import bijzonder", "Systeembeheer");
     screen.explain(5, {{3, "Lees eerst de handleiding. Let op het juiste bestand: bijvoorbeeld geen"},
-                       {4, "IBAN nummers waar mobiele nummers bedoeld zijn. Maak altijd eerst een backup!"}},
+                       {4, "IBAN nummers waar mobiele nummers bedoeld zijn."},
+                       {5, "Maak altijd eerst een backup!"}},
                    4);
-    screen.explain(5, {{6, "Het importbestand (.xlsx of .csv) moet staan in: " + app.folders.cMapImportExcel},
+    // The folder on a line of its own, so that a long one stays within the screen.
+    screen.explain(5, {{6, "Het importbestand (.xlsx of .csv) moet staan in:"},
+                       {7, Len(app.folders.cMapImportExcel) > 75 ? "..." + Right(app.folders.cMapImportExcel, 72)
+                                                                 : app.folders.cMapImportExcel},
                        {8, "In kolom A staat de inzenderscode en in kolom B staat dan een van"},
                        {9, "de volgende keuzes: telefoon, mobiel, e-mail of Iban."},
                        {10, "De uitkomst per regel komt in kolom C van een nieuw bestand ernaast."}});

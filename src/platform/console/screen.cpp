@@ -52,15 +52,16 @@ void Screen::put(int r, int c, char ch, Attr attr) {
 
 void Screen::write(int row, int col, std::string_view text, Attr attr) {
     const Area a = area();
-    // Text running past the right edge goes on at the next row; in a framed window the
-    // edge is the frame, which ordinary text does not overwrite.
+    // Text running past the right edge is cut there; in a framed window the edge is the
+    // frame, which ordinary text does not overwrite.
     const int edge = a.originCol > a.left ? a.right - 1 : a.right;
-    int r = a.originRow + row;
+    const int r = a.originRow + row;
     int c = a.originCol + col;
     for (char ch : text) {
         if (c > edge) {
-            ++r;
-            c = a.originCol;
+            clipped_ += static_cast<long>(text.size()) - (c - a.originCol - col);
+            c = a.originCol + col + static_cast<int>(text.size());
+            break;
         }
         put(r, c, ch, attr);
         ++c;
@@ -74,6 +75,35 @@ void Screen::say(int row, int col, std::string_view text) { write(row, col, text
 void Screen::say(int row, int col, std::string_view text, Attr attr) { write(row, col, text, attr); }
 
 void Screen::out(std::string_view text) { write(row_, col_, text, colors_.standard); }
+
+void Screen::sayOnScreen(int screenRow, int screenCol, std::string_view text, Attr attr) {
+    if (screenRow < 0 || screenRow >= Rows) return;
+    int c = screenCol;
+    for (char ch : text) {
+        if (c >= Cols) {
+            ++clipped_;
+            continue;
+        }
+        if (c >= 0) {
+            Cell& cell = cells_[screenRow * Cols + c];
+            if (!(cell.ch == ch && cell.attr == attr)) {
+                cell.ch = ch;
+                cell.attr = attr;
+                ++version_;
+            }
+        }
+        ++c;
+    }
+}
+
+SavedRegion Screen::saveOnScreen(int top, int left, int bottom, int right) const {
+    SavedRegion region{std::clamp(top, 0, Rows - 1), std::clamp(left, 0, Cols - 1), std::clamp(bottom, 0, Rows - 1),
+                       std::clamp(right, 0, Cols - 1), {}};
+    for (int r = region.top; r <= region.bottom; ++r) {
+        for (int c = region.left; c <= region.right; ++c) region.cells.push_back(cells_[r * Cols + c]);
+    }
+    return region;
+}
 
 namespace {
 

@@ -5,7 +5,8 @@
 // 0..24 and columns 0..79. WOPEN opens a window (saving what lies beneath); WBOX frames it and
 // moves row 0, column 0 to the first cell inside the frame, so the top frame line is row -1
 // and MAXROW() is the last row inside. Output is clipped to the window (frame included);
-// text running past the window's right edge goes on at column 0 of the next row.
+// text running past the window's right edge (the screen's column 80) is cut there and never
+// goes on at the next row; clipped() counts the characters cut so.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,6 +56,11 @@ public:
     void say(int row, int col, std::string_view text, Attr attr);
     // At the cursor position (DEVOUT).
     void out(std::string_view text);
+    // Text in screen coordinates, whatever window is current (the status line of a field read
+    // inside a window); cut at column 80.
+    void sayOnScreen(int screenRow, int screenCol, std::string_view text, Attr attr);
+    // The characters cut at a right edge so far.
+    long clipped() const { return clipped_; }
     // A value through a picture (TRANSFORM): texts, numbers, dates; logicals as "J"/"N".
     void sayPicture(int row, int col, const Value& value, std::string_view picture);
     void sayPicture(int row, int col, const Value& value, std::string_view picture, Attr attr);
@@ -83,6 +89,8 @@ public:
     // --- saving and reading back -----------------------------------------------------------
     SavedRegion save(int top, int left, int bottom, int right) const;
     SavedRegion saveAll() const { return save(0, 0, maxRow(), maxCol()); }
+    // save() in screen coordinates, whatever window is current.
+    SavedRegion saveOnScreen(int top, int left, int bottom, int right) const;
     void restore(const SavedRegion& region);
     // RESTSCREEN at another place: the saved cells with their top-left corner at top, left.
     void restore(const SavedRegion& region, int top, int left);
@@ -136,6 +144,7 @@ private:
     int row_ = 0, col_ = 0;
     CursorShape cursor_ = CursorShape::Normal;
     std::uint64_t version_ = 0;
+    long clipped_ = 0;
 };
 
 }  // namespace zandor

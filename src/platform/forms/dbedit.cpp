@@ -10,10 +10,12 @@ namespace {
 
 constexpr char HorizontalLine = '\xC4';  // the horizontal line of code page 850
 
-// Is the current record one a walk would show (deleted switch and filter)?
+// Is the current record one the browse keeps under the cursor? A record a routine has just
+// marked deleted stays current (its detail pane says "Verwijderd" and Del can bring it back)
+// until the cursor moves off it, though a walk through the table passes it by; a record the
+// filter no longer takes does not.
 bool shown(const WorkArea& area) {
     if (area.eof()) return false;
-    if (area.deleted() && area.database().deletedHidden()) return false;
     const Filter& f = area.filter();
     return !f.predicate || f.predicate(area);
 }
@@ -58,6 +60,7 @@ public:
             return;
         }
         const std::uint32_t current = area_.recNo();
+        hiddenShown_ = area_.deleted() && area_.database().deletedHidden();
         int below = 0;
         while (below < height_ - 1) {
             keep(area_.skip(1));
@@ -74,6 +77,8 @@ public:
         }
         rowPos_ = above;
         for (int r = 0; r < height_; ++r) {
+            // The current record on its row, also one a walk passes by (just deleted).
+            if (r == rowPos_) keep(area_.goTo(current));
             if (area_.eof()) {
                 blank(r);
                 continue;
@@ -143,6 +148,12 @@ private:
             return false;
         }
         keep(area_.goTo(before));
+        if (hiddenShown_) {  // the rows close up over the record just deleted
+            keep(area_.skip(direction));
+            rowPos_ = std::clamp(rowPos_ + (direction > 0 ? 0 : direction), 0, height_ - 1);
+            paintAll();
+            return true;
+        }
         paintRow(rowPos_, false);
         keep(area_.skip(direction));
         const int next = rowPos_ + direction;
@@ -171,6 +182,7 @@ private:
     const BrowseView& view_;
     int first_, last_, height_, width_;
     int rowPos_ = 0;
+    bool hiddenShown_ = false;  // the current row is a record that a walk passes by
     Status failure_;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view DateMask = "99-99-99";
 constexpr std::string_view CenturyDateMask = "99-99-9999";
+constexpr int kYearsAway = 100;
 
 bool isTemplateChar(const Picture& p, std::size_t i) { return p.isInputPosition(i); }
 
@@ -33,7 +34,9 @@ EditBuffer::EditBuffer(const Field& field) : century_(field.showsCentury()), pic
     } else if (std::holds_alternative<Date>(v)) {
         kind_ = Kind::Date;
         mask_ = century_ ? CenturyDateMask : DateMask;
-        clearPending_ = picture_.clearOnFirstKey;
+        // A date is read as typed: the first digit starts a new date, so that a two-digit
+        // year typed over a four-digit one leaves none of the old digits behind.
+        clearPending_ = true;
     } else if (std::holds_alternative<bool>(v)) {
         kind_ = Kind::Logical;
         mask_ = "!";
@@ -92,6 +95,12 @@ void EditBuffer::reload(const Value& v) {
     }
     cursor_ = std::max(0, firstInput());
     changed_ = false;
+    full_ = false;
+}
+
+void EditBuffer::restart() {
+    cursor_ = std::max(0, firstInput());
+    clearPending_ = initialClear_;
     full_ = false;
 }
 
@@ -365,6 +374,11 @@ bool EditBuffer::assign(Value& value, int pivotYear) {
             const Date d = CTOD(buffer_, pivotYear);
             if (d.empty()) {
                 problem_ = century_ ? "Geen geldige datum (dd-mm-jjjj)" : "Geen geldige datum (dd-mm-jj)";
+                return false;
+            }
+            // A year a century or more away from today is a typing error ("2626").
+            if (pivotYear > 0 && (d.year() > pivotYear + kYearsAway || d.year() < pivotYear - kYearsAway)) {
+                problem_ = "Geen geldige datum: het jaar " + std::to_string(d.year()) + " ligt te ver van vandaag";
                 return false;
             }
             value = d;

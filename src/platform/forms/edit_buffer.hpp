@@ -47,6 +47,9 @@ public:
     const std::string& problem() const { return problem_; }
     // Takes the value up again (after a handler changed it).
     void reload(const Value& value);
+    // As when the cursor came in (after a refusal): the cursor at the start, and where the
+    // first key cleared the field then, it clears it again. What the buffer holds stays.
+    void restart();
 
     // The part of the buffer shown in `width` columns (scrolled to the cursor, password
     // characters as asterisks), and the cursor's column in it.

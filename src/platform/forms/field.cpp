@@ -126,12 +126,18 @@ int Field::displayWidth() const {
     return picture_.scrollWidth > 0 && picture_.scrollWidth < w ? picture_.scrollWidth : w;
 }
 
+int Field::displayWidth(const Screen& screen) const {
+    const int room = screen.maxCol() + 1 - col_;
+    const int w = displayWidth();
+    return room > 0 && room < w ? room : w;
+}
+
 void Field::display(Screen& screen, Attr attr) const {
     const EditBuffer buffer(*this);
     // Underlined over its whole width, so that an empty field shows where it is even where its
     // colour has the background of the screen.
     attr.underline = true;
-    screen.say(row_, col_, buffer.shown(displayWidth(), masked_), attr);
+    screen.say(row_, col_, buffer.shown(displayWidth(screen), masked_), attr);
 }
 
 void Field::display(Screen& screen) const { display(screen, screen.colors().unselected); }

@@ -143,6 +143,9 @@ public:
     bool isRead() const { return !readWhen_ || readWhen_(); }
     // Characters the field takes on screen (the @S width where the picture scrolls).
     int displayWidth() const;
+    // The same on `screen`: a field wider than the room left up to the right edge scrolls in
+    // that room (a long folder name never runs past column 80).
+    int displayWidth(const Screen& screen) const;
     // Characters of the edit buffer (the template's length, or the value's own width).
     int width() const;
     // Paints the value through the picture, underlined over the field's width (an empty

@@ -1,7 +1,9 @@
 #include "platform/forms/read.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/edit_buffer.hpp"
 
@@ -9,7 +11,7 @@ namespace zandor {
 
 namespace {
 
-enum class Leave { Next, Previous, End, Escape, Killed };
+enum class Leave { Next, Previous, PreviousRefused, End, Escape, Killed };
 
 // The keys that leave a field; with a binding (the form's movement keys) the field's check
 // runs before the handler, exactly as without one.
@@ -31,21 +33,24 @@ Leave leaveFor(int key) {
     }
 }
 
-// The status line (the last row) while a field refuses a value: what the field wants, until
-// the field is left; the row is put back then.
+// The status line (row 24 of the screen, also when the field stands in a window) while a
+// field refuses a value: what the field wants, until the field is left; the row is put back
+// then. A reason too long for the line is shown whole in a box ("Foute invoer") that waits
+// for a key, and the line keeps its start.
 class RefusalLine {
 public:
-    explicit RefusalLine(Screen& screen) : screen_(screen) {}
+    explicit RefusalLine(Console& con) : con_(con), screen_(con.screen()) {}
     ~RefusalLine() { clear(); }
     RefusalLine(const RefusalLine&) = delete;
     RefusalLine& operator=(const RefusalLine&) = delete;
 
     void show(const std::string& text) {
-        const int row = screen_.maxRow();
-        if (!saved_) saved_ = screen_.save(row, 0, row, screen_.maxCol());
-        std::string line = text;
-        line.resize(static_cast<std::size_t>(screen_.maxCol() + 1), ' ');
-        screen_.say(row, 0, line, screen_.colors().enhanced);
+        constexpr int row = Screen::Rows - 1;
+        if (!saved_) saved_ = screen_.saveOnScreen(row, 0, row, Screen::Cols - 1);
+        if (static_cast<int>(text.size()) > Screen::Cols) box(text);
+        std::string line = text.substr(0, std::min<std::size_t>(text.size(), Screen::Cols));
+        line.resize(Screen::Cols, ' ');
+        screen_.sayOnScreen(row, 0, line, screen_.colors().enhanced);
     }
     void clear() {
         if (saved_) screen_.restore(*saved_);
@@ -53,6 +58,43 @@ public:
     }
 
 private:
+    // The whole reason in lines of at most 60 characters, broken between words.
+    void box(const std::string& text) {
+        std::vector<std::string> lines;
+        std::string rest = text;
+        constexpr std::size_t width = 60;
+        while (!rest.empty()) {
+            std::size_t cut = rest.size() <= width ? rest.size() : rest.rfind(' ', width);
+            if (cut == std::string::npos || cut == 0) cut = std::min(width, rest.size());
+            lines.push_back(rest.substr(0, cut));
+            rest = rest.substr(cut);
+            while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+        }
+        const int height = static_cast<int>(lines.size()) + 2;
+        const int top = (Screen::Rows - height - 2) / 2;
+        const int left = (Screen::Cols - static_cast<int>(width) - 4) / 2;
+        const SavedRegion beneath = screen_.saveOnScreen(top, left, top + height + 1, left + static_cast<int>(width) + 3);
+        const CursorShape cursor = screen_.cursor();
+        const Attr attr = screen_.colors().standard;
+        const std::string blank(width + 2, ' ');
+        std::string frameTop = "\xC9\xCD Foute invoer ";
+        frameTop.resize(width + 3, '\xCD');
+        screen_.sayOnScreen(top, left, frameTop + "\xBB", attr);
+        for (int i = 0; i < height; ++i) {
+            std::string inside = i >= 1 && i <= static_cast<int>(lines.size()) ? " " + lines[static_cast<std::size_t>(i - 1)] : "";
+            if (i == height - 1) inside = " Druk op een toets";
+            inside.resize(width + 2, ' ');
+            screen_.sayOnScreen(top + 1 + i, left, "\xBA" + inside + "\xBA", attr);
+        }
+        screen_.sayOnScreen(top + height + 1, left, "\xC8" + std::string(width + 2, '\xCD') + "\xBC", attr);
+        screen_.setCursor(CursorShape::Off);
+        const int key = con_.keyboard().waitKey();
+        (void)key;  // any key; the close request stays answered for the read
+        screen_.setCursor(cursor);
+        screen_.restore(beneath);
+    }
+
+    Console& con_;
     Screen& screen_;
     std::optional<SavedRegion> saved_;
 };
@@ -78,17 +120,23 @@ bool store(Field& field, EditBuffer& buffer, int pivotYear) {
 
 // Stores what was typed and runs the check when the value has not passed it. False (the
 // field is read on) when the buffer holds no valid value or the check refuses it.
+// After a refusal the field is read as on its first entry: the cursor at its start, and with
+// "@K" (or in a number) the first key typed replaces the whole content.
 bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
     if (buffer.changed() && !store(field, buffer, pivotYear)) {
         // Not a value of the field's kind at all: why, and what the field takes.
         refusal.show(field.accepts().empty() ? buffer.problem() : buffer.problem() + "; toegestaan: " + field.accepts());
+        buffer.restart();
         return false;
     }
     if (!field.needsCheck() || field.validate()) return true;
     refusal.show(refusalText(field));
     buffer.reload(field.value());
+    buffer.restart();
     return false;
 }
+
+bool isBackwards(int key) { return key == Key::Up || key == Key::ShiftTab || key == Key::PgUp; }
 
 // Edits one field until it is left. The value is stored before a key handler runs and when
 // the field is left with anything but Esc (after which the check must pass). `painted` is what
@@ -97,8 +145,8 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
     Screen& screen = con.screen();
     Keyboard& keyboard = con.keyboard();
     EditBuffer buffer(field);
-    RefusalLine refusal(screen);
-    const int width = field.displayWidth();
+    RefusalLine refusal(con);
+    const int width = field.displayWidth(screen);
     field.forgetChangedValue();  // whoever changed it since, the value typed is checked
     if (field.refused()) refusal.show(refusalText(field));  // read again after a refusal
     for (;;) {
@@ -113,7 +161,11 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
             if (isExitKey(key)) {
                 if (!storeAndCheck(field, buffer, refusal, con.today().year())) {
                     if (list.killed()) return Leave::Killed;
-                    continue;
+                    // A refused field is left backwards all the same; its check runs again
+                    // before the screen is done.
+                    if (!isBackwards(key)) continue;
+                    if (field.refusal().empty() && field.needsCheck()) field.refuseValue(refusalText(field));
+                    refusal.clear();
                 }
                 if (list.killed()) return Leave::Killed;
             } else if (buffer.changed()) {
@@ -146,6 +198,11 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
         // A check may open a pick list that ends the read itself.
         if (list.killed()) return Leave::Killed;
         if (passed) return leave;
+        if (leave == Leave::Previous) {
+            // Backwards out of a refused field: the read checks it again before it ends.
+            if (field.refusal().empty() && field.needsCheck()) field.refuseValue(refusalText(field));
+            return Leave::PreviousRefused;
+        }
     }
 }
 
@@ -159,15 +216,42 @@ int ZDREAD(Console& con, GetList& getList, bool /*flag*/) {
     Screen& screen = con.screen();
     for (const Field& f : fields) f.display(screen);
 
+    // Fields left backwards while they refused their value: checked again before the read ends.
+    std::vector<bool> leftRefused(fields.size(), false);
+    auto firstStillRefused = [&]() -> std::size_t {
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            if (!leftRefused[k]) continue;
+            if (!fields[k].needsCheck() || fields[k].validate()) {
+                leftRefused[k] = false;
+                continue;
+            }
+            return k;
+        }
+        return fields.size();
+    };
     std::size_t i = 0;
     while (i < fields.size()) {
         std::string painted;
-        const Leave leave = editField(con, fields[i], getList, painted);
+        Leave leave = editField(con, fields[i], getList, painted);
+        if (leave == Leave::PreviousRefused) {
+            leftRefused[i] = true;
+            leave = Leave::Previous;
+        } else if (leave == Leave::Next || leave == Leave::End) {
+            leftRefused[i] = false;
+        }
         // The field loses its highlight where it stands, unless the handler that ended the
         // read painted over it (a list moved, a window shown): its value is not left behind.
         const Field& left = fields[i];
         if (leave != Leave::Killed || screen.text(left.row(), left.col(), static_cast<int>(painted.size())) == painted)
             left.display(screen);
+        if (leave == Leave::End || (leave == Leave::Next && i + 1 >= fields.size() &&
+                                    con.keyboard().lastKey() != Key::Down && con.keyboard().lastKey() != Key::Tab)) {
+            // The read ends: a field left backwards with a refused value is read again first.
+            if (const std::size_t again = firstStillRefused(); again < fields.size()) {
+                i = again;
+                continue;
+            }
+        }
         if (leave == Leave::Escape || leave == Leave::End) break;
         if (leave == Leave::Killed) {
             getList.kill(false);

@@ -83,7 +83,7 @@ TEST_F(BookingFormTest, RefusesBadInputWithAMessageAndStoresNothing) {
         {"an empty account", 1, {""}, "Een grootboekrekening uit het rekeningschema invullen s.v.p."},
         {"a contra account in a bank daybook", 2, {"1030"}, "Alleen vanuit het memoriaal kunt u boeken op 1030", true},
         {"an exhibitor not in the exhibitors", 1, {"1100", "777"}, "777"},
-        {"no exhibitor in a bank daybook", 1, {"1100", ""}, "Geen inzenderscode ingevuld!"},
+        {"no exhibitor in a bank daybook", 1, {"1100", ""}, "Geen inzenderscode ingevuld!", true},  // too long for the line
         {"an empty description", 1, {"4100", ""}, "De omschrijving van de boeking invullen s.v.p."},
         {"an amount of 0.00", 1, {"4100", "Drukwerk", "0"}, "Een bedrag anders dan 0.00 invullen s.v.p."},
         {"a VAT code outside the codes", 8, {"4100", "Drukwerk", "10", "7"}, "1"},

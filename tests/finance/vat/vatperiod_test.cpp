@@ -98,5 +98,23 @@ TEST_F(VatPeriodForm, RefusesMonthsYearsAndPeriodsItCannotCount) {
     EXPECT_TRUE(std::filesystem::is_empty(app().user.m_map_tekst));
 }
 
+// After "de periode eindigt voor zij begint" the cursor was held on the to-year, and Up did not
+// leave it, so the month that made the period wrong could not be mended. Up leaves the refused
+// year; with the month mended the year passes and the period is asked to be confirmed.
+TEST_F(VatPeriodForm, ARefusedPeriodIsMendedInTheFieldBefore) {
+    con().keys({'1'});
+    for (const char* value : {"3", "2025", "1", "2025"}) {
+        con().type(value);
+        con().keys({Key::Enter});
+    }
+    con().keys({Key::Up});  // back to the to-month
+    con().type("4");
+    con().keys({Key::Enter, Key::Enter});  // the to-year passes now
+    con().keys({Key::Esc, Key::Esc});      // "Zijn deze gegevens juist": no, and leave the form
+    menu();
+    EXPECT_TRUE(con().showed("de periode eindigt voor zij begint"));
+    EXPECT_TRUE(con().showed("Zijn deze gegevens juist"));
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -226,6 +226,22 @@ TEST_F(Photographers, EveryListOpensOnItsPaperWithItsText) {
     EXPECT_THAT(docs[6].text, HasSubstr("keurmeester H. Jansen"));
 }
 
+// With both parts of the code empty the cursor was held in "A-nummer" without a word. The
+// refusal says what to type, and Up goes back to the number, where it is typed.
+TEST_F(Photographers, AnEmptyCodeIsToldAndMendedInTheNumberBefore) {
+    con().keys({Key::Enter, Key::Enter});
+    con().keys({Key::Enter, Key::Enter});  // no number, no letter: refused
+    con().keys({Key::Up});
+    enter("100");
+    con().keys({Key::Enter});
+    enter("101");
+    con().keys({Key::Enter});
+    acceptAndFinish();
+    runList(EPee);
+    EXPECT_TRUE(con().showed("Voer een EPnummer of A-nummer in"));
+    EXPECT_TRUE(documentMade(kPhotographers));
+}
+
 // F4 on the number of a code picks a prize of the base file: number and letter are filled.
 TEST_F(Photographers, F4OnANumberFillsTheCode) {
     con().keys({Key::Enter, Key::Enter, Key::F4, Key::Enter, Key::Enter, Key::Enter});

@@ -168,16 +168,19 @@ TEST_F(ExchangeImportTest, TheFileNameIsAPlainNameOfAWorkbookInTheSpreadsheetFol
     const struct {
         const char* typed;
         const char* says;
+        bool inBox;  // a reason too long for the status line (it names the folder)
     } cases[] = {
-        {"../goed.xlsx", "zonder map"},
-        {"sub/goed.xlsx", "zonder map"},
-        {"oud.xls", "sla het op als .xlsx"},
-        {"goed.txt", "Alleen een .xlsx of .csv bestand"},
-        {"weg.xlsx", "Het bestand staat niet in"},
+        {"../goed.xlsx", "zonder map", false},
+        {"sub/goed.xlsx", "zonder map", false},
+        {"oud.xls", "sla het op als .xlsx", false},
+        {"goed.txt", "Alleen een .xlsx of .csv bestand", false},
+        {"weg.xlsx", "Het bestand staat niet in", true},
     };
     for (const auto& c : cases) {
         con().type(c.typed);
-        con().keys({Key::Enter, Key::Esc});
+        con().keys({Key::Enter});
+        if (c.inBox) con().keys({Key::Enter});
+        con().keys({Key::Esc});
         SYSe_da(app());
         EXPECT_EQ(con().pendingKeys(), 0u) << c.typed;
         EXPECT_TRUE(con().showed(c.says)) << c.typed;

@@ -102,11 +102,12 @@ TEST_F(QuartetList, TypedTogetherIsRefused) {
         int enters;  // fields passed with Enter before the typed one
         const char* typed;
         const char* told;
+        bool inBox;  // too long for the status line: a box that takes a key
     };
     const Case cases[] = {
-        {9, "01020304", "klassen van twee cijfers gescheiden door komma's"},  // the classes of group 06
-        {9, "1,2", "klassen van twee cijfers gescheiden door komma's"},
-        {3, "0106", "diergroepen van 1 of 2 cijfers gescheiden door komma's"},
+        {9, "01020304", "klassen van twee cijfers gescheiden door komma's", true},  // the classes of group 06
+        {9, "1,2", "klassen van twee cijfers gescheiden door komma's", true},
+        {3, "0106", "diergroepen van 1 of 2 cijfers gescheiden door komma's", false},
     };
     scored("1", 1, "95");
     for (const Case& c : cases) {
@@ -115,7 +116,9 @@ TEST_F(QuartetList, TypedTogetherIsRefused) {
         con().keys({'1'});
         for (int i = 0; i < c.enters; ++i) con().keys({Key::Enter});
         one().type(c.typed);
-        con().keys({Key::PgDn, Key::Esc, Key::Esc});
+        con().keys({Key::PgDn});
+        if (c.inBox) con().keys({Key::Enter});
+        con().keys({Key::Esc, Key::Esc});
         TTgk(app());
         EXPECT_TRUE(con().showed(c.told));
     }

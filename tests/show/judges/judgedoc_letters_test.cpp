@@ -76,7 +76,7 @@ TEST_F(JudgeLetters, AnEntryWithoutAJudgeStopsTheRunBeforeTheForm) {
 TEST_F(JudgeLetters, GroupsTypedWithoutCommasAreRefused) {
     judged("1", 101);
     one().type("0103" + Space(49));
-    con().keys({Key::Enter, Key::Esc});
+    con().keys({Key::Enter, Key::Enter, Key::Esc});  // the reason in its box, too long for the status line
     TTedb(app());
     EXPECT_TRUE(con().showed("Diergroepen niet goed ingevuld. Moet zijn: twee cijfers + een komma."));
     EXPECT_FALSE(std::filesystem::exists(letters()));

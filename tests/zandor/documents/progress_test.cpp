@@ -1,5 +1,5 @@
 // The progress of a long run: the screen shown at most ten times a second by the App's clock,
-// the progress line made only then, the keyboard looked at for every record without showing
+// with the latest record, the line put back at the end, the keyboard looked at for every record without showing
 // the screen, and Esc asking whether to stop.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct Progress : ::testing::Test {
     int shown() { return w.con.script().presentCount(); }
 };
 
-TEST_F(Progress, TheScreenIsShownAtMostTenTimesASecondAndTheLineMadeOnlyThen) {
+TEST_F(Progress, TheScreenIsShownAtMostTenTimesASecondWithTheLatestRecord) {
     RunProgress progress(app, "aanmaken overzicht");
     int made = 0;
     const auto line = [&made] { return "kooi " + std::to_string(++made); };
@@ -31,12 +31,11 @@ TEST_F(Progress, TheScreenIsShownAtMostTenTimesASecondAndTheLineMadeOnlyThen) {
         progress.line(line);
         EXPECT_FALSE(progress.stopRequested());
     }
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(w.con.row(24), "kooi 1" + std::string(74, ' '));
     EXPECT_EQ(shown(), before + 1);
-    w.clock.advanceMilliseconds(1);  // a tenth of a second since the first
-    progress.line(line, 23);
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(w.con.row(23).substr(0, 7), "kooi 2 ");
+    w.clock.advanceMilliseconds(1);  // a tenth of a second since the first: the latest record
+    progress.line(line);
+    EXPECT_EQ(w.con.row(24).substr(0, 9), "kooi 101 ");
     EXPECT_EQ(shown(), before + 2);
 
     // What the run painted itself, shown on the same terms.
@@ -47,6 +46,33 @@ TEST_F(Progress, TheScreenIsShownAtMostTenTimesASecondAndTheLineMadeOnlyThen) {
     progress.show();
     EXPECT_EQ(painted, 1);
     EXPECT_EQ(shown(), before + 3);
+}
+
+// The progress line showed the first record and stood still: a run quicker than a tenth of
+// a second never showed its last record, and the line stayed on the screen after the run. The
+// last record is shown before the run ends, and the row is put back as it was.
+TEST_F(Progress, TheLastRecordIsShownAndTheRowPutBackWhenTheRunEnds) {
+    Screen& screen = w.con.screen();
+    screen.say(24, 0, "Esc=Afbreken");
+    const std::string before = w.con.row(24);
+    {
+        RunProgress progress(app);
+        for (int record = 1; record <= 5; ++record) {
+            progress.line([record] { return "Inzender " + std::to_string(record); });
+            w.clock.advanceMilliseconds(10);
+        }
+        EXPECT_EQ(w.con.row(24).substr(0, 11), "Inzender 1 ");
+        const int presents = shown();
+        progress.finish();
+        EXPECT_EQ(shown(), presents + 1) << "the last record shown";
+        EXPECT_EQ(w.con.row(24), before);
+    }
+    {
+        RunProgress progress(app);
+        progress.line([] { return "Inzender 7"; }, 23);
+    }  // its scope: the row as it was
+    EXPECT_EQ(w.con.row(23), std::string(80, ' '));
+    EXPECT_EQ(w.con.row(24), before);
 }
 
 TEST_F(Progress, OnlyEscAsksWhetherToStopAndTheAnswerDecides) {

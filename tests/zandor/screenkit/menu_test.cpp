@@ -171,3 +171,74 @@ TEST_F(Menus, RunMenuFollowsTheProtocol) {
 
 }  // namespace
 }  // namespace zandor
+
+namespace zandor {
+namespace {
+
+// One finance report asked the administrator's password two or three times. A password the
+// gate accepted holds for the rest of the menu choice; the next choice asks again, and a gate
+// outside any choice always asks.
+struct GateOfAChoice : coretest::ShowFolder {
+    void SetUp() override {
+        coretest::ShowFolder::SetUp();
+        ASSERT_TRUE(saveUsers(one.app, [&](UsersFile& f) { ASSERT_TRUE(f.setPassword(9, "geheim", one.app.hashCost)); }));
+    }
+    void password() {
+        one.con.type("geheim");
+        one.con.keys({Key::Enter});
+    }
+};
+
+TEST_F(GateOfAChoice, ThePasswordIsAskedOncePerMenuChoice) {
+    App& app = one.app;
+    int passed = 0;
+    const auto build = [&] {
+        Menu m;
+        m.add("Overzicht", "", [&] {
+            for (int i = 0; i < 3; ++i) passed += adminGate(app) ? 1 : 0;
+            passed += administratorGate(app, Gate::Management) ? 1 : 0;  // the administrator's password too
+        });
+        m.add("Einde", "");
+        return m;
+    };
+    for (int choice = 0; choice < 2; ++choice) {
+        one.con.keys({Key::Enter});
+        password();
+    }
+    one.con.keys({Key::Esc});
+    runMenu(app, "Menu", "Proef", build);
+    EXPECT_EQ(passed, 8);
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
+
+    // A menu read by a loop of its own: each of its choices asks afresh too.
+    passed = 0;
+    one.con.keys({Key::Enter, Key::Enter});  // the item, then its own menu's first choice
+    password();
+    one.con.keys({Key::Enter});  // its second choice
+    password();
+    one.con.keys({Key::Esc});
+    runMenu(app, "Menu", "Proef", [&] {
+        Menu m;
+        m.add("Eigen menu", "", [&] {
+            const Menu inner = build();
+            for (int round = 0; round < 2; ++round) {
+                int choice = 1;
+                if (GETMENU(app, inner, choice) == 1) inner.items[0].action();
+                MENUKEUSHISTMIN1(app);
+            }
+        });
+        m.add("Einde", "");
+        return m;
+    });
+    EXPECT_EQ(passed, 8);
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
+
+    password();
+    password();
+    EXPECT_TRUE(adminGate(app));
+    EXPECT_TRUE(adminGate(app));
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace zandor

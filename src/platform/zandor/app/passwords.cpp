@@ -133,8 +133,11 @@ bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
         case Gate::OwnPassword:
             break;
     }
+    const unsigned passedBit = 1u << asked;
+    if (app.session.gateMemories > 0 && (app.session.gatesPassed & passedBit) != 0) return true;
     switch (askPassword(app, asked)) {
         case PasswordAnswer::correct:
+            if (app.session.gateMemories > 0) app.session.gatesPassed |= passedBit;
             return true;
         case PasswordAnswer::cancelled:
             return false;
@@ -143,6 +146,16 @@ bool administratorGate(App& app, Gate gate, const GateTexts& texts) {
     }
     MEDEDELING(app, texts.wrongPassword, texts.title);
     return false;
+}
+
+GateMemory::GateMemory(App& app) : app_(app), saved_(app.session.gatesPassed) {
+    ++app_.session.gateMemories;
+    app_.session.gatesPassed = 0;
+}
+
+GateMemory::~GateMemory() {
+    --app_.session.gateMemories;
+    app_.session.gatesPassed = saved_;
 }
 
 bool financeMenuGate(App& app, const GateTexts& texts) {

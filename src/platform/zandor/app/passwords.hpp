@@ -44,6 +44,21 @@ bool financeMenuGate(App& app, const GateTexts& texts = {"U bent niet bevoegd vo
                                                          "Fout wachtwoord. U bent niet bevoegd!",
                                                          "Waarschuwing"});
 
+// One menu choice: while it runs, a password the gate accepted is not asked again (the gate's
+// number test still applies); the next choice, and the menu's own gates, ask again. Menus run
+// every chosen item inside one; they nest, each choice inside asking afresh.
+class GateMemory {
+public:
+    explicit GateMemory(App& app);
+    ~GateMemory();
+    GateMemory(const GateMemory&) = delete;
+    GateMemory& operator=(const GateMemory&) = delete;
+
+private:
+    App& app_;
+    unsigned saved_;
+};
+
 // At start: asks which user works (1-9) and that user's password when the user has one.
 // False when the user gave up (Esc, or three wrong passwords).
 bool chooseUserAtStart(App& app);

@@ -2,10 +2,13 @@
 // The session of one running program: who works, on which show, the menu history, and the
 // values that the whole program shares.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zandor {
+
+struct Menu;
 
 struct Session {
     // The shared constants.
@@ -45,6 +48,7 @@ struct Session {
 
     std::string cActiveShowLetter;  // letter of the active show, "" before LOADSHOW
     std::string cModule = "Show";   // name of the running branch
+    std::string cHeaderSubtitle;    // the subtitle of the header bar painted last
 
     // Menu history: one level per chosen menu item (key and text).
     std::vector<std::string> aMkHistorieNummer;
@@ -53,6 +57,12 @@ struct Session {
 
     // Set by QUITPROGRAM and by Ctrl+Q in a menu: every menu leaves, the main loop ends.
     bool quitRequested = false;
+    // Told each menu as it is shown, before its first key is read (a walk over every menu).
+    std::function<void(const Menu&)> menuShown;
+    // The administrator gates passed during the running menu choice (bit n: user n's
+    // password), and whether a menu choice is running (GateMemory).
+    unsigned gatesPassed = 0;
+    int gateMemories = 0;
 
     int nNummerArray = 0;            // page number of BROWSETOSCREEN
     std::string cLandOrganisatie = "NL";  // "B": Belgian organiser

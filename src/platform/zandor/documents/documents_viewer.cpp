@@ -173,7 +173,7 @@ private:
             screen.say(kTop + r, 0, PadR(shown, kWidth));
         }
         screen.clearRect(23, 0, 24, kWidth - 1);
-        screen.say(23, 0, edit_ ? "Esc=Klaar (bewaren wordt gevraagd)  Pijltjes/PgUp/PgDn=Bladeren  Ins=Overschrijven"
+        screen.say(23, 0, edit_ ? "Esc=Klaar (bewaren gevraagd)  Pijltjes/PgUp/PgDn=Bladeren  Ins=Overschrijven"
                                 : "Esc=Terug  Pijltjes/PgUp/PgDn/Home/End=Bladeren");
         std::string where = "Regel " + std::to_string(line_ + 1) + " van " + std::to_string(lineCount());
         if (edit_) where += "  Kolom " + std::to_string(col_ + 1) + (changed_ ? "  (gewijzigd)" : "");

@@ -19,8 +19,39 @@ bool RunProgress::due() {
     return true;
 }
 
-void RunProgress::line(const std::function<std::string()>& text, int row) {
-    show([&] { app_.con.screen().say(row, 0, PADRIGHT(text(), 80)); });
+RunProgress::~RunProgress() { finish(); }
+
+void RunProgress::writeLatest() {
+    Screen& screen = app_.con.screen();
+    if (!beneath_) beneath_ = screen.saveOnScreen(row_, 0, row_, Screen::Cols - 1);
+    screen.sayOnScreen(row_, 0, latest_, screen.colors().standard);
+    latestShown_ = true;
+}
+
+void RunProgress::line(const std::function<std::string()>& text, int row) { line(text, {}, row); }
+
+void RunProgress::line(const std::function<std::string()>& text, const std::function<void()>& paint, int row) {
+    if (beneath_ && row != row_) {  // the line moves: its old row as it was
+        app_.con.screen().restore(*beneath_);
+        beneath_.reset();
+    }
+    row_ = row;
+    latest_ = PADRIGHT(text(), 80);
+    latestShown_ = false;
+    if (!due()) return;
+    if (paint) paint();
+    writeLatest();
+    app_.con.refresh();
+}
+
+void RunProgress::finish() {
+    if (!beneath_) return;
+    if (!latestShown_) {
+        writeLatest();
+        app_.con.refresh();
+    }
+    app_.con.screen().restore(*beneath_);
+    beneath_.reset();
 }
 
 void RunProgress::show(const std::function<void()>& paint) {

@@ -10,9 +10,10 @@
 //
 // Showing the screen costs far more than a record, so the screen is shown at most ten times a
 // second, timed by the App's clock: the first time at once, then whenever a tenth of a second
-// has passed. A progress line is made only when it is shown, so the reads it needs are not
-// done for every record. The keyboard is looked at for every record, without showing the
-// screen. While a run's progress lasts, its reads are a long read of the tables
+// has passed. The progress line is made for every record (so it always names the latest) and
+// written only when it is shown; the line of the last record is shown before the run ends,
+// and when the progress ends (finish(), or its scope) the line's row is put back as it was
+// before the run. The keyboard is looked at for every record, without showing the screen. While a run's progress lasts, its reads are a long read of the tables
 // (Database::LongRead): the headers of the shared tables are read a few times a second, not
 // at every record.
 #include <cstdint>
@@ -20,6 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
+#include "platform/console/screen.hpp"
 #include "platform/tables/tables.hpp"
 
 namespace zandor {
@@ -31,13 +35,22 @@ public:
     // `work` names the work in the question after Esc ("Wilt u stoppen met aanmaken
     // catalogus").
     explicit RunProgress(App& app, std::string work = {});
+    ~RunProgress();
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
 
     // The least time between two showings of the screen.
     static constexpr std::int64_t kShowEveryMs = 100;
 
-    // When a showing is due: `row` (column 0 on) holds `text()` filled to 80 columns, and the
-    // screen is shown.
+    // The latest record: `text()` filled to 80 columns; when a showing is due, `row`
+    // (column 0 on) holds it and the screen is shown.
     void line(const std::function<std::string()>& text, int row = 24);
+    // The same, and when the showing is due `paint` writes the run's other progress first (its
+    // totals).
+    void line(const std::function<std::string()>& text, const std::function<void()>& paint, int row = 24);
+    // The run is over: the latest line is shown (when it was not yet), then its row is put
+    // back as it was before the first line. The scope's end does the same.
+    void finish();
     // When a showing is due: `paint` writes the run's progress into the screen (nothing when
     // empty: what the run wrote itself), and the screen is shown.
     void show(const std::function<void()>& paint = {});
@@ -51,8 +64,13 @@ public:
 
 private:
     bool due();
+    void writeLatest();
 
     App& app_;
+    std::optional<SavedRegion> beneath_;  // the row of the line as it was before the run
+    int row_ = 24;
+    std::string latest_;
+    bool latestShown_ = true;
     Database::LongRead longRead_;
     std::string work_;
     bool everShown_ = false;

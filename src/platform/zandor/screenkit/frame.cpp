@@ -1,5 +1,6 @@
 #include "platform/zandor/screenkit/frame.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -54,10 +55,21 @@ void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bo
     std::string sub = std::string(subtitle) + " ";
     if (!AllTrim(subtitle).empty()) bar = Stuff(bar, cols - Len(sub) + 1, Len(sub), sub);
     screen.say(1, 0, Left(bar, cols), standardOf(app, 8));
+    app.session.cHeaderSubtitle = std::string(subtitle);
 
     if (lMenu) screen.say(screen.maxRow(), 0, PadR(historyLine(app), cols), standardOf(app, 8));
     KLEUR(app, 1);
     screen.setPos(2, 0);
+}
+
+void headerTitle(App& app, int col, std::string_view title) {
+    Screen& screen = app.con.screen();
+    const int cols = screen.maxCol() + 1;
+    const std::string sub = app.session.cHeaderSubtitle + " ";
+    const int subtitleAt = AllTrim(app.session.cHeaderSubtitle).empty() ? cols : cols - Len(sub);
+    std::string bar = PadR(std::string(static_cast<std::size_t>(std::max(0, col)), ' ') + std::string(title), cols);
+    if (subtitleAt < cols) bar = Stuff(bar, subtitleAt + 1, Len(sub), sub);
+    screen.say(1, 0, Left(bar, cols), standardOf(app, 8));
 }
 
 void KOPBALK(App& app, bool lit) {

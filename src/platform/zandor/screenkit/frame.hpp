@@ -20,6 +20,10 @@ class App;
 // `lMenu` also paints the menu history.
 void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bool lMenu = false);
 
+// A new title in the header bar (row 1), from column `col`: the earlier title goes whole,
+// the subtitle stays.
+void headerTitle(App& app, int col, std::string_view title);
+
 // Makes colour n (1-11) of aKleur the console colour for what is written next; returns ""
 // so that callers may put it in front of their text.
 std::string KLEUR(App& app, int n);

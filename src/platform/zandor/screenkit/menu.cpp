@@ -6,6 +6,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/passwords.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -133,6 +134,7 @@ int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) 
     for (int n = 1; n <= menu.size(); ++n) paintItem(app, menu, box, n, n == current);
     paintHelp(app, menu, current);
     screen.setCursor(CursorShape::Off);
+    if (app.session.menuShown) app.session.menuShown(menu);
 
     int chosen = -1;
     while (chosen < 0) {
@@ -171,6 +173,7 @@ int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) 
 
     if (chosen > 0 && chosen < menu.size()) {
         Session& s = app.session;
+        s.gatesPassed = 0;  // a new choice: its gates ask afresh (menus read by a loop of their own too)
         s.aMkHistorieNummer.resize(static_cast<std::size_t>(s.nMKHistorieAantal));
         s.aMkHistorieOmschrijving.resize(static_cast<std::size_t>(s.nMKHistorieAantal));
         s.aMkHistorieNummer.push_back(menu.keyOf(chosen));
@@ -200,7 +203,10 @@ void runMenu(App& app, const std::string& title, const std::string& subtitle,
             MENUKEUSHISTMIN1(app);  // the item's level goes with the refusal
             return;
         }
-        if (const auto& action = menu.items[static_cast<std::size_t>(chosen - 1)].action) action();
+        if (const auto& action = menu.items[static_cast<std::size_t>(chosen - 1)].action) {
+            const GateMemory choice(app);  // a password given once is enough for the choice
+            action();
+        }
         if (options.unlockAfterItem) DBUNLOCKALL(app);
         MENUKEUSHISTMIN1(app);
         if (options.closeAllAfterItem) DBCLOSEALL(app);
