@@ -5,12 +5,17 @@
 
 #include "platform/zandor/zandor.hpp"
 #include "sales/cards/cards_fixture.hpp"
-#include "sales/listpositions.hpp"
+#include "support/textruns.hpp"
 #include "support/libreoffice.hpp"
 
 namespace zandor::salestest {
 namespace {
 
+using testsupport::cellOf;
+using testsupport::expectApart;
+using testsupport::expectUnder;
+using testsupport::rowOf;
+using testsupport::rowTexts;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;

@@ -3,17 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "payouts_fixture.hpp"
-#include "sales/listpositions.hpp"
+#include "support/textruns.hpp"
 #include "support/libreoffice.hpp"
 
 namespace zandor::payouttest {
 namespace {
 
-using salestest::cellOf;
-using salestest::expectApart;
-using salestest::expectUnder;
-using salestest::rowOf;
-using salestest::rowTexts;
+using testsupport::cellOf;
+using testsupport::expectApart;
+using testsupport::expectUnder;
+using testsupport::rowOf;
+using testsupport::rowTexts;
 using ::testing::ElementsAre;
 
 class ListLayout : public PayoutTest {
@@ -111,7 +111,7 @@ TEST_F(ListLayout, ValuesStandUnderTheirHeadings) {
         expectApart(row[0], heads[0]);
         for (std::size_t c = 0; c < 4; ++c)
             EXPECT_NEAR(row[c + 1].area.right(), heads[c].area.right(), 1.0) << heads[c].text;
-        EXPECT_EQ(salestest::trimmedRun(row[4].text).find('.'), std::string::npos) << row[4].text;
+        EXPECT_EQ(testsupport::trimmedRun(row[4].text).find('.'), std::string::npos) << row[4].text;
     }
 }
 

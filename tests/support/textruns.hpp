@@ -12,7 +12,7 @@
 
 #include "support/libreoffice.hpp"
 
-namespace zandor::salestest {
+namespace zandor::testsupport {
 
 inline std::string trimmedRun(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -20,7 +20,7 @@ inline std::string trimmedRun(const std::string& text) {
 }
 
 // The first run on the page whose text is `text`.
-inline std::optional<testsupport::TextLine> runOf(const std::vector<testsupport::TextLine>& page,
+inline std::optional<TextLine> runOf(const std::vector<TextLine>& page,
                                                   const std::string& text) {
     for (const auto& line : page)
         if (trimmedRun(line.text) == text) return line;
@@ -28,25 +28,25 @@ inline std::optional<testsupport::TextLine> runOf(const std::vector<testsupport:
 }
 
 // The runs of the row that starts with the run `first`, from left to right.
-inline std::vector<testsupport::TextLine> rowOf(const std::vector<testsupport::TextLine>& page, const std::string& first) {
-    std::vector<testsupport::TextLine> row;
+inline std::vector<TextLine> rowOf(const std::vector<TextLine>& page, const std::string& first) {
+    std::vector<TextLine> row;
     const auto start = runOf(page, first);
     if (!start) return row;
     for (const auto& line : page)
-        if (std::fabs(line.area.top - start->area.top) < 1.0) row.push_back(line);
+        if (std::fabs(line.area.top - start->area.top) < 1.0 && !trimmedRun(line.text).empty()) row.push_back(line);
     std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.area.left < b.area.left; });
     return row;
 }
 
 // The texts of a row, as a reader reads it.
-inline std::vector<std::string> rowTexts(const std::vector<testsupport::TextLine>& row) {
+inline std::vector<std::string> rowTexts(const std::vector<TextLine>& row) {
     std::vector<std::string> texts;
     for (const auto& run : row) texts.push_back(trimmedRun(run.text));
     return texts;
 }
 
 // The run of `row` with `text`; a failure names what is missing.
-inline testsupport::TextLine cellOf(const std::vector<testsupport::TextLine>& row, const std::string& text) {
+inline TextLine cellOf(const std::vector<TextLine>& row, const std::string& text) {
     for (const auto& run : row)
         if (trimmedRun(run.text) == text) return run;
     ADD_FAILURE() << "no run \"" << text << "\" in the row";
@@ -54,8 +54,8 @@ inline testsupport::TextLine cellOf(const std::vector<testsupport::TextLine>& ro
 }
 
 // A value under its heading: the right edges (figures) or the left edges (texts) within 1 mm.
-inline void expectUnder(const std::vector<testsupport::TextLine>& page, const std::string& heading,
-                        const testsupport::TextLine& value, bool rightAligned) {
+inline void expectUnder(const std::vector<TextLine>& page, const std::string& heading,
+                        const TextLine& value, bool rightAligned) {
     const auto head = runOf(page, heading);
     ASSERT_TRUE(head) << "the heading \"" << heading << "\" is not a run of its own";
     if (rightAligned)
@@ -65,8 +65,8 @@ inline void expectUnder(const std::vector<testsupport::TextLine>& page, const st
 }
 
 // Two runs apart on their line, at least `gap` mm between them.
-inline void expectApart(const testsupport::TextLine& left, const testsupport::TextLine& right, double gap = 1.5) {
+inline void expectApart(const TextLine& left, const TextLine& right, double gap = 1.5) {
     EXPECT_GE(right.area.left - left.area.right(), gap) << "\"" << left.text << "\" against \"" << right.text << "\"";
 }
 
-}  // namespace zandor::salestest
+}  // namespace zandor::testsupport

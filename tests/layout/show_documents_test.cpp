@@ -1,0 +1,163 @@
+// The documents of the show's lists, the sales, the judging, the crate labels and the honour
+// prizes, as they come out of the printer.
+#include "layout_fixture.hpp"
+#include "sales/cards/salecards.hpp"
+#include "sales/payouts/payouts.hpp"
+#include "sales/sales.hpp"
+#include "show/countlists/countlists.hpp"
+
+namespace zandor::layouttest {
+namespace {
+
+constexpr int kShowWait = testsupport::RecordingBackend::kWhenWaiting;
+
+// Lists whose rows the column check cannot read: a heading over several columns (the cages,
+// breed, colour and mark under "Kooinummer(s) en ras, ..."), a first column without a heading,
+// or total labels that run under the columns beside them. Their values are checked under their
+// headings by the layout tests of their own folders; here they are checked for wrapped rows,
+// margins, text over text and an empty last page.
+constexpr unsigned kSpannedListChecks = kListChecks & ~kUnderHeadings;
+
+// ---- the count lists ---------------------------------------------------------------------
+
+// An item of the count lists' menu on the entries of every animal group; `keys` answer its
+// form up to the file name, which is taken as offered.
+std::string countList(LayoutShow& s, std::initializer_list<int> keys, const std::string& title) {
+    s.openEntries();
+    s.con().keys(keys);
+    s.con().keys({Key::Enter, kShowWait, Key::Enter, Key::Esc});
+    TTbe(s.app());
+    return s.document(title);
+}
+
+// ---- the sales -----------------------------------------------------------------------------
+
+// The sales records of the numbers for sale (every fourth cage, 1250.00), as the sale couplings
+// keep them: put up at the show, sold on the first show day, most paid out at the cash desk.
+void salesRecords(LayoutShow& s) {
+    const char* const codes[] = {"1", "2", "3", "4", "5", "9999", "12345"};
+    std::vector<FieldValues> records;
+    for (int cage = 4; cage <= 42; cage += 4) {
+        const std::string kooi = PADLEFT(std::to_string(cage < 30 ? cage : 1200 + cage), 5) + " ";
+        const std::string number = PADLEFT(std::to_string(cage), 4);
+        FieldValues r = {{"SAMEN", number}, {"SAMEN1", number}, {"KOOI", kooi}, {"KOOI1", kooi},
+                         {"INZCD", PADLEFT(codes[(cage - 1) % 7], 5)}, {"TEKOOPGEZ", "J"}, {"TEKDATUM", "20261215"},
+                         {"TEKBEDRAG", "1.50"}};
+        if (cage % 8 == 0 || cage == 12) {
+            for (const FieldValues::value_type& v : FieldValues{{"VERKOCHT", "J"}, {"DATUM", "20261215"},
+                                                                {"KASSA", cage == 12 ? "2" : "1"}})
+                r.push_back(v);
+        }
+        if (cage % 8 == 0)
+            for (const FieldValues::value_type& v : FieldValues{{"KASBET", "J"}, {"KASDATUM", "20261216"},
+                                                                {"KASBEDRAG", cage == 16 ? "1000.00" : "1125.00"}})
+                r.push_back(v);
+        records.push_back(r);
+    }
+    s.fillTable(kVrkArea, records);
+}
+
+// The sales tables open and related as "Verkoop volgsysteem" leaves them, the price rules of
+// the show: commission 10 % on the seller, rounded to 0.50.
+void openSales(LayoutShow& s) {
+    salesRecords(s);
+    App& app = s.app();
+    app.show.mm_VrkPrijsSysteem = "V";
+    app.show.mm_VrkPrijsProvisie = Rate::whole(10);
+    app.show.mm_VrkPrijsAfronden = Money::cents(50);
+    ASSERT_TRUE(openSalesTables(app));
+    ASSERT_TRUE(app.db.area(kCatArea).setOrder(3).ok());
+    ASSERT_TRUE(app.db.select(kVrkArea).ok());
+    TThRelatie(app, 1);
+}
+
+// A sales list: its form answered by `keys`, the document as offered, where it went.
+std::string salesList(LayoutShow& s, std::initializer_list<int> keys, void (*routine)(App&), const std::string& title) {
+    openSales(s);
+    s.con().keys(keys);
+    s.con().keys({Key::Enter, kShowWait, Key::Enter});
+    routine(s.app());
+    return s.document(title);
+}
+
+// The overviews of the numbers sold per date, of every animal group.
+std::string soldOverview(LayoutShow& s, void (*routine)(App&), const std::string& title) {
+    openSales(s);
+    s.con().keys({'D', Key::Enter, Key::Enter, Key::Enter});
+    s.con().type("01,03,06,10");
+    s.con().keys({Key::Enter, 'J', Key::Enter, kShowWait, Key::Enter});
+    routine(s.app());
+    return s.document(title);
+}
+
+const DocumentRow kShowDocuments[] = {
+    {.name = "Kooienlijst 1",
+     .make = [](LayoutShow& s) {
+         return countList(s, {'4', Key::Enter, Key::Enter, 'J', 'J'}, "Kooienlijst - Kooienlijst 1 gecomprimeerd");
+     },
+     .headings = {"Kooi", "Vanaf ras", "Kooi", "Tot en met ras", "Kooimaat", "Aantal"},
+     .checks = kSpannedListChecks},
+    {.name = "Kooienlijst 2",
+     .make = [](LayoutShow& s) {
+         return countList(s, {'5', 'D', Key::PgDn, 'J', 'J'}, "Kooienlijst - Kooienlijst 2 per kooimaat en specificatie");
+     },
+     .headings = {"Kooimaat", "ENKEL", "TRIO", "TOOM", "PAAR", "K", "VOL", "NVT", "TOTAAL"}},
+    {.name = "Verkoopkaarten",
+     .make = [](LayoutShow& s) {
+         openSales(s);
+         s.con().keys({'K', Key::Enter, 'J', Key::Enter, Key::Enter, Key::Enter});
+         TThvaa(s.app());
+         return s.document("Verkoop Verkoopkaarten 1");
+     },
+     .checks = kCardChecks,
+     .cards = {.first = "TE", .across = 2, .down = 1, .topMm = 4, .bottomMm = 4}},
+    {.name = "Controlelijst te koop gezette nummers - info dieren",
+     .make = [](LayoutShow& s) {
+         return salesList(s, {Key::Enter, Key::Enter, 'J', Key::Enter, 'J'}, TThvbb,
+                          "Verkoop Controlelijst te koop gezette nummers - info dieren");
+     },
+     .headings = {"Datum", "Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)", "Bruto", "Netto", "Kosten"},
+     .checks = kSpannedListChecks},
+    {.name = "Controlelijst te koop gezette nummers - info inzenders",
+     .make = [](LayoutShow& s) {
+         return salesList(s, {Key::Enter, Key::Enter, 'A', Key::Enter, 'J'}, TThvbc,
+                          "Verkoop Controlelijst te koop gezette nummers - info inzenders");
+     },
+     .headings = {"Datum", "Inzender (code) / Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)", "Bruto",
+                  "Netto", "Kosten"},
+     .checks = kSpannedListChecks},
+    {.name = "Lijst per kas uitbetaalde verkochte nummers - info dieren",
+     .make = [](LayoutShow& s) {
+         return salesList(s, {Key::Enter, Key::Enter, 'J'}, TThvdd,
+                          "Verkoop Lijst per kas uitbetaalde verkochte nummers - info dieren");
+     },
+     .headings = {"Datum", "Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)", "Bruto", "Uitbetaald",
+                  "Verschil"},
+     .checks = kSpannedListChecks},
+    {.name = "Lijst per kas uitbetaalde verkochte nummers - info inzenders",
+     .make = [](LayoutShow& s) {
+         return salesList(s, {Key::Enter, Key::Enter, Key::Enter, 'J'}, TThvde,
+                          "Verkoop Lijst per kas uitbetaalde verkochte nummers - info inzenders");
+     },
+     .headings = {"Datum", "Inzender (code) / Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)", "Bruto",
+                  "Uitbetaald", "Verschil"},
+     .checks = kSpannedListChecks},
+    {.name = "Totaaloverzicht verkoop",
+     .make = [](LayoutShow& s) { return salesList(s, {'W', Key::Enter, 'J'}, TThvea, "Verkoop Totaaloverzicht"); },
+     .headings = {"Kleindierliefhebbers NL", "Sierduivenbond", "Totaal", "Aantal"},
+     .checks = kSpannedListChecks},
+    {.name = "Totaaloverzicht verkoop op datum",
+     .make = [](LayoutShow& s) { return soldOverview(s, TThveb, "Verkoop Totaaloverzicht verkocht"); },
+     .headings = {"Verkocht", "Kassa", "Diergroep", "Aantal", "Netto", "Provisie", "Bruto"},
+     .checks = kSpannedListChecks},
+    {.name = "Totaaloverzicht verkoop op datum met specificatie",
+     .make = [](LayoutShow& s) { return soldOverview(s, tthvec, "Verkoop Totaaloverzicht verkocht met specificatie"); },
+     .headings = {"Verkocht", "Kassa", "Kooi 1", "Kooi 2", "Kooi 3", "Ras", "Kleur", "Klasse", "Te koop gezet", "Netto",
+                  "Bruto", "Totaal"},
+     .checks = kSpannedListChecks},
+};
+
+TEST(ShowDocuments, ReadRightAsPrinted) { checkDocumentRows(kShowDocuments); }
+
+}  // namespace
+}  // namespace zandor::layouttest
