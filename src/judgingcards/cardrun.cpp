@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "judgingcards/headercards.hpp"
+#include "judgingcards/runcards.hpp"
 #include "platform/docs/file_names.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/chartools.hpp"
@@ -49,27 +51,73 @@ bool entriesInJudgeOrder(CardRun& run) {
     return false;
 }
 
+bool CardRun::startPart(std::string_view head) {
+    columnOnPage = 0;
+    page_.clear();
+    pendingBreak_.clear();
+    sectionLogos_ = -1;
+    return out.RTFWRITE(head);
+}
+
 bool CardRun::write(std::string_view text) {
-    if (!out.RTFWRITE(text)) return false;
-    if (text.ends_with(app.rtf.rtf_kolom) && ++columnOnPage >= std::max(nKaartAantalNaastElkaar, 1)) columnOnPage = 0;
+    page_ += text;
+    const int across = std::max(nKaartAantalNaastElkaar, 1);
+    if (!text.ends_with(app.rtf.rtf_kolom) || ++columnOnPage < across) return true;
+    // The page is full: its last column break begins the next page, unless a section break
+    // does (a column break before it would leave an empty page).
+    page_.resize(page_.size() - app.rtf.rtf_kolom.size());
+    columnOnPage = 0;
+    if (!writePage(across)) return false;
+    pendingBreak_ = app.rtf.rtf_kolom;
     return true;
+}
+
+bool CardRun::writePage(int used) {
+    std::string text;
+    if (logo && used != sectionLogos_) {
+        const CardPageSetup setup = cardPageSetup(menu.lPortrait, settings);
+        // A new section takes the columns of the part's page set-up again; it begins a page.
+        if (sectionLogos_ >= 0) text = "\\sect " + setup.rtf.substr(setup.rtf.find("\\sectd"));
+        text += TTdcaLogo(cardFaceOf(*this), *logo, setup, used);
+        sectionLogos_ = used;
+    } else {
+        text = pendingBreak_;
+    }
+    pendingBreak_.clear();
+    text += page_;
+    page_.clear();
+    return out.RTFWRITE(text);
 }
 
 bool CardRun::newPage() {
     if (columnOnPage == 0) return true;
-    if (!out.RTFWRITE(app.rtf.rtf_hpg)) return false;
+    const int used = columnOnPage;
     columnOnPage = 0;
+    if (!writePage(used)) return false;
+    pendingBreak_ = app.rtf.rtf_hpg;
     return true;
 }
 
 bool CardRun::nextPart() {
-    if (!write(app.rtf.rtf_enddoc)) return false;
+    if (!endPart()) return false;
     return TTdcPrepairRtf(*this);
+}
+
+bool CardRun::endPart() {
+    if (columnOnPage > 0 || !page_.empty()) {
+        const int used = std::max(columnOnPage, 1);
+        columnOnPage = 0;
+        if (!writePage(used)) return false;
+    }
+    // A full last page ends with its column break, as every card does.
+    const std::string rest = pendingBreak_ == app.rtf.rtf_kolom ? pendingBreak_ : std::string();
+    pendingBreak_.clear();
+    return out.RTFWRITE(rest + app.rtf.rtf_enddoc);
 }
 
 void CardRun::finish() {
     if (!out.isOpen()) return;
-    if (!write(app.rtf.rtf_enddoc) || !out.FCLOSE(parts)) return abandon();
+    if (!endPart() || !out.FCLOSE(parts)) return abandon();
     const int made = static_cast<int>(parts.size());
     const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings.documentName);
     const std::string& folder = app.user.m_map_tekst;

@@ -136,9 +136,13 @@ public:
     int nKaartStapelKolom = 0;        // stacked runs: the column being filled
     int columnOnPage = 0;             // card columns of the open page already used
 
+    // The head of a new part (its page set-up): written at once, the part's pages follow.
+    [[nodiscard]] bool startPart(std::string_view head);
     // Appends text to the open part. False when the write failed; the run then ends with
     // abandon(). A text that ends with the column break ends a card: the next card stands in
-    // the next column, or at the top of the next page.
+    // the next column, or at the top of the next page. A page is written when it is complete
+    // (or the part ends): the logo stands above the card columns a page uses, so a page with
+    // fewer cards than columns begins a section of its own, with the logo above its cards only.
     [[nodiscard]] bool write(std::string_view text);
     // The page break before a judge's first cards, unless the last card already ended its
     // page (a break there would leave an empty page).
@@ -159,8 +163,17 @@ public:
     bool finished() const { return finished_; }
 
 private:
+    // Writes the page held (its cards in `used` columns), after the break the page before it
+    // left; with the logo, a new section first where the page uses another number of columns.
+    [[nodiscard]] bool writePage(int used);
+    // The open page written and rtf_enddoc: the open part ends.
+    [[nodiscard]] bool endPart();
+
     bool abandoned_ = false;
     bool finished_ = false;
+    std::string page_;          // the open page's text, not written yet
+    std::string pendingBreak_;  // the break the last page written left for the next one
+    int sectionLogos_ = -1;     // logo columns of the part's current section; -1: none begun
 };
 
 // Resets the run state: texts empty, counters 0.

@@ -25,11 +25,12 @@ PageBox logoPlace(const CardFace& face, const RtfPicture& logo) {
     return fittedBox(logo, {-50, 11, 1127, height});
 }
 
-std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup) {
+std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup, int columns) {
     const PageBox place = logoPlace(face, logo);
     std::string shapes;
     int id = 0;
     for (const int column : setup.columnLefts) {
+        if (columns >= 0 && id >= columns) break;
         shapes += headerPictureShape(logo, {column + place.left, setup.marginTop + place.top, place.width, place.height},
                                      ++id);
     }

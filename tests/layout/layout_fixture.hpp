@@ -75,6 +75,7 @@ public:
     }
 
     App& app() { return station_.app; }
+    ShowSettings& show() { return station_.app.show; }
     RecordingConsole& con() { return station_.con; }
     // A document of show T in the text folder, under its title.
     std::string document(const std::string& title, const char* extension = ".rtf") const {

@@ -1,5 +1,6 @@
 // The documents of the platform and of the card, label, import, year-end and backup folders,
 // as they come out of the printer.
+#include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
 
@@ -20,6 +21,15 @@ std::string memberLabels(LayoutShow& show, const char* across, const char* margi
     return show.document("VP Etiketten leden - inzenders");
 }
 
+constexpr int kOnceWaiting = testsupport::RecordingBackend::kWhenWaiting;
+
+// The cards menu of the show ("Kaarten/labels/bonnen"): the keys of an item, then out of it.
+std::string cardsMenu(LayoutShow& show, std::initializer_list<int> keys, const std::string& title) {
+    show.con().keys(keys);
+    TTd(show.app());
+    return show.document(title);
+}
+
 const DocumentRow kPlatformDocuments[] = {
     {.name = "Adresetiketten 3 naast elkaar",
      .make = [](LayoutShow& s) { return memberLabels(s, "3", "4"); },
@@ -29,6 +39,38 @@ const DocumentRow kPlatformDocuments[] = {
      .make = [](LayoutShow& s) { return memberLabels(s, "2", "2"); },
      .checks = kLabelChecks,
      .cards = {.first = "Code:", .across = 2, .down = 7, .topMm = 2, .bottomMm = 2}},
+    {.name = "Beoordelingskaarten liggend",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'3', '3', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'});
+             TTd(s.app());
+             return s.document("Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Afhaalkaarten",
+     .make =
+         [](LayoutShow& s) {
+             // the print run: its form as offered with catalogue vouchers, principal exhibitors
+             // and the caging-in day, then out of the menu (told that the cards cannot be made
+             // again)
+             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J',
+                           Key::PgDn, Key::End});
+             s.con().type(" vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
+             return cardsMenu(s, {Key::PgDn, 'J', Key::Enter, Key::Enter, '0', 'J', '0'},
+                              "Keuring Afhaalkaarten");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Afhaalkaart"}},
+    {.name = "Kistlabels met catalogusbonnen",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'2', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J',
+                                  Key::Enter, '4', '0', Key::PgDn, 'J', Key::PgDn, 'J', Key::Enter, kOnceWaiting,
+                                  Key::Enter, '0', '0'},
+                              "Keuring Kistlabels");
+         },
+     .checks = kLabelChecks & ~kCardsWhole},
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }

@@ -8,6 +8,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -27,7 +28,7 @@ std::string outputTitle(const App& app, const std::string& kind) {
 }
 
 std::string showLine(const App& app) {
-    return app.show.mm_cShowNaam + " te " + app.show.mm_cShowPlaats + " / afgedrukt op " +
+    return showNameAndPlace(app.show) + " / afgedrukt op " +
            DTOC(app.clock.today(), true);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -150,7 +151,7 @@ private:
     std::string heading() const {
         const ShowSettings& s = app_.show;
         std::string text = paragraphFormat({.tabs = {leftTab(2410)}}) +
-                           paragraphOf(p_, "26JJNN", "Grootboekkaarten " + s.mm_cShowNaam + " te " + s.mm_cShowPlaats) +
+                           paragraphOf(p_, "26JJNN", "Grootboekkaarten " + showNameAndPlace(s)) +
                            smallLine({"Boekjaar:", s.mm_cShowJaar}) +
                            smallLine({"Rekeningen:", AllTrim(choice_.from) + " t/m " + AllTrim(choice_.to)});
         if (afterPosting_) text += smallLine({"Extra info", "Dit overzicht bevat nog niet verwerkte mutaties!"});
