@@ -5,6 +5,8 @@
 #include "sales/payouts/payouts.hpp"
 #include "sales/sales.hpp"
 #include "show/countlists/countlists.hpp"
+#include "show/judges/judgedocs.hpp"
+#include "show/judges/judges.hpp"
 
 namespace zandor::layouttest {
 namespace {
@@ -90,7 +92,90 @@ std::string soldOverview(LayoutShow& s, void (*routine)(App&), const std::string
     return s.document(title);
 }
 
+// ---- the judges' documents -----------------------------------------------------------------
+
+// A document of the judges' menu, its tables open and related as the menu has them.
+std::string judgeDocument(LayoutShow& s, std::initializer_list<int> keys, const std::function<void(App&)>& routine,
+                          const std::string& title) {
+    EXPECT_TRUE(TTeOpen(s.app()));
+    EXPECT_TRUE(TTERelation(s.app()));
+    s.con().keys(keys);
+    routine(s.app());
+    return s.document(title);
+}
+
 const DocumentRow kShowDocuments[] = {
+    {.name = "Aantallen per ras",
+     .make = [](LayoutShow& s) {
+         return countList(s, {'1', Key::Enter, 'Z', Key::Enter, Key::Enter, 'J', 'J'},
+                          "Inschrijving Aantallen per showgroep per ras zonder varieteiten");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Aantallen per ras en kleur",
+     .make = [](LayoutShow& s) {
+         return countList(s, {'2', Key::Enter, Key::Enter, 'J', 'J'}, "Inschrijving Aantallen per showgroep per ras en kleur");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Aantallen per ras, kleur en klasse",
+     .make = [](LayoutShow& s) {
+         return countList(s, {'3', Key::Enter, Key::Enter, 'J', 'J'},
+                          "Inschrijving Aantallen per showgroep per ras per kleur en klasse");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Attentielijst kooien voor opbouwen",
+     .make = [](LayoutShow& s) {
+         return countList(s, {'6', Key::Enter, 'J', 'J'}, "Kooienlijst - attentielijst voor opbouwen");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Attentielijst koppels",
+     .make = [](LayoutShow& s) {
+         // Two entries of a pairs class, the second sold together with the first.
+         s.fillTable(kKlasArea, {{{"KLASCD", "  12"}, {"KLAS", "koppel oud"}, {"KLASKORT", "K"}, {"EXTRA", "K"}}});
+         s.fillTable(kCatArea, {{{"KOOI", " 1301 "}, {"SUBSHOWCD", " 1"}, {"RASCD", "03   3"}, {"KLEURCD", "03   3"},
+                                 {"KLASCD", "  12"}, {"INZCD", "    1"}, {"NUMMER", "  43"}, {"KEURMCD", "  12"}},
+                                {{"KOOI", " 1302 "}, {"SUBSHOWCD", " 1"}, {"RASCD", "03   3"}, {"KLEURCD", "03   3"},
+                                 {"KLASCD", "  12"}, {"INZCD", "    2"}, {"NUMMER", "  44"}, {"KEURMCD", "  12"}}});
+         return countList(s, {'7', Key::Enter, Key::Enter, 'J', 'J'}, "Kooienlijst - koppels");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Totalen diergroepen per showgroep",
+     .make = [](LayoutShow& s) {
+         return countList(s, {'8', Key::Enter}, "Inschrijving totalen diergroepen per showgroep");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Aantallen per inzender",
+     .make = [](LayoutShow& s) { return countList(s, {'9', Key::PgDn, 'J'}, "Inschrijving Aantallen per inzender"); },
+     .checks = kSpannedListChecks},
+    {.name = "Keurlijsten",
+     .make = [](LayoutShow& s) {
+         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
+                              [](App& a) { TTeda(a, "GEWOON"); }, "Keuring Keurmeesters keurlijsten");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Kwitanties keurmeesters",
+     .make = [](LayoutShow& s) {
+         return judgeDocument(s, {Key::Enter, Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter}, TTedc,
+                              "Keuring Keurmeesters kwitanties");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Keurmeesters aantallen per ras",
+     .make = [](LayoutShow& s) {
+         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter}, TTedd,
+                              "Keuring Keurmeesters aantallen per ras");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Keurmeesters aantallen per ras en kleur",
+     .make = [](LayoutShow& s) {
+         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter}, TTede,
+                              "Keuring Keurmeesters aantallen per ras en kleur");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Brieven keurmeesters",
+     .make = [](LayoutShow& s) {
+         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, Key::Enter}, TTedb,
+                              "Keuring Keurmeesters brieven");
+     },
+     .checks = kLetterChecks},
     {.name = "Kooienlijst 1",
      .make = [](LayoutShow& s) {
          return countList(s, {'4', Key::Enter, Key::Enter, 'J', 'J'}, "Kooienlijst - Kooienlijst 1 gecomprimeerd");

@@ -3,6 +3,7 @@
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
@@ -13,10 +14,7 @@ namespace zandor {
 
 std::string showLine(App& app) {
     const RtfPieces& p = app.rtf;
-    // " te " only before a place: a show without one does not end in a dangling "te".
-    const std::string place = AllTrim(app.show.mm_cShowPlaats);
-    return p.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") +
-           RTFCONVERT(app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar + (place.empty() ? "" : " te " + place)) +
+    return p.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") + RTFCONVERT(showNameAndPlace(app.show, true)) +
            p.rtf_eind;
 }
 
