@@ -1,5 +1,8 @@
 // The documents of the show's lists, the sales, the judging, the crate labels and the honour
 // prizes, as they come out of the printer.
+#include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/lists/prizelists.hpp"
+#include "honourprizes/moneyprizes/moneyprizes.hpp"
 #include "layout_fixture.hpp"
 #include "sales/cards/salecards.hpp"
 #include "sales/payouts/payouts.hpp"
@@ -104,7 +107,92 @@ std::string judgeDocument(LayoutShow& s, std::initializer_list<int> keys, const 
     return s.document(title);
 }
 
+// ---- the honour prizes ----------------------------------------------------------------------
+
+// The honour-prize tables open, with prizes awarded to the entries of the show: a federation
+// prize per animal group and two money prizes, won by exhibitors of long names and places,
+// some without a BIC or with a wrong IBAN.
+void awardedPrizes(LayoutShow& s) {
+    App& app = s.app();
+    app.show.aEpSoort[1] = {"Bondsprijs", "BP"};
+    app.show.aEpSoort[3] = {"Clubprijs", "CP"};
+    ASSERT_TRUE(EpOpenDbf(app));
+    struct Prize {
+        const char* code;
+        int entry;            // the entry of the fixture: cage 1 to 42 (from cage 30 on 1230 to 1242)
+        const char* amount;   // empty: not a money prize
+    };
+    const char* const exhibitors[] = {"    1", "    2", "    3", "    4", "    5", " 9999", "12345"};
+    const Prize prizes[] = {{"  100 ", 1, ""},    {"  100A", 2, ""},       {"  101 ", 7, "1250.00"},
+                            {"  102 ", 6, "25.00"}, {"  103 ", 22, "7.50"}, {"  104 ", 33, ""}};
+    for (const Prize& p : prizes) {
+        const bool money = *p.amount != '\0';
+        const int breed = (p.entry - 1) / 7;
+        const char* const groups[] = {"01", "01", "03", "06", "10", "10"};
+        const std::string group = groups[breed];
+        const std::string code = group + PADLEFT(std::to_string(breed + 1), 4);
+        const std::string cage = PADLEFT(std::to_string(p.entry < 30 ? p.entry : 1200 + p.entry), 5) + " ";
+        const int exhibitor = (p.entry - 1) % 7;
+        s.append(kEpvArea, {{"EPCD", p.code}, {"NAAM", "Beste dier van de diergroep " + group}});
+        s.append(kEpiArea, {{"EPCD", p.code}, {"SUBSHOWCD", exhibitor == 3 ? " 5" : " 1"}, {"GROEPCD", group},
+                            {"KOOI", cage}, {"RASCD", code}, {"KLEURCD", code},
+                            {"KLASCD", p.entry % 2 == 0 ? "  10" : "  11"}, {"INZCD", exhibitors[exhibitor]},
+                            {"KEURMCD", exhibitor % 2 == 0 ? "  12" : "  13"}, {"TOEKEN", "J"}, {"UITKEREN", "J"},
+                            {"EPSOORT", "02"}, {"SPECCD", "  12"},
+                            {"NAAM", "Beste dier van de diergroep " + group},
+                            {"WAARDE", money ? "Geld" : "Beker van de vereniging"}, {"GELD", money ? "J" : "N"},
+                            {"BEDRAG", money ? p.amount : "0"}});
+    }
+    ASSERT_TRUE(app.db.select(kEpiArea).ok());
+    EPRelatie(app, 2);
+}
+
+// A list of the awarded prizes: its selection answered by `keys`, confirmed, the document as
+// offered.
+std::string prizeList(LayoutShow& s, std::initializer_list<int> keys, void (*routine)(App&), const std::string& title) {
+    awardedPrizes(s);
+    s.con().keys(keys);
+    s.con().keys({'J', Key::Enter, Key::Enter});
+    routine(s.app());
+    return s.document(title);
+}
+
 const DocumentRow kShowDocuments[] = {
+    {.name = "EP lijst voor catalogus standaard",
+     .make = [](LayoutShow& s) { return prizeList(s, {Key::PgDn}, EPeaa, "EP lijst voor catalogus standaard"); },
+     .checks = kSpannedListChecks},
+    {.name = "EP lijst voor catalogus op inzender",
+     .make = [](LayoutShow& s) { return prizeList(s, {Key::PgDn}, EPeab, "EP Lijst voor catalogus op inzender"); },
+     .checks = kSpannedListChecks},
+    {.name = "EP lijst voor catalogus op kooinummer",
+     .make = [](LayoutShow& s) { return prizeList(s, {Key::PgDn}, EPeac, "EP Lijst voor catalogus op kooinummer"); },
+     .checks = kSpannedListChecks},
+    {.name = "EP controlelijst ingevoerde ereprijzen",
+     .make = [](LayoutShow& s) { return prizeList(s, {Key::PgDn}, EPeg, "EP Controlelijst na invoeren EP"); },
+     .headings = {"Code", "Soort/groep", "Omschrijving", "Prijs", "Geld/bedrag", "Uitreiken TT", "Ingevuld",
+                  "Keuzeprijs"},
+     .checks = kSpannedListChecks},
+    {.name = "EP fotografenlijst",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.con().keys({Key::Enter, Key::Enter});
+         s.con().type("100");
+         s.con().keys({Key::Enter, Key::Enter});
+         s.con().type("104");
+         s.con().keys({Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter});
+         EPee(s.app());
+         return s.document("EP Fotografenlijst EP vanaf 100 tot en met 104");
+     },
+     .headings = {"EPnr", "Inzender", "Gegevens dier"}},
+    {.name = "EP controlelijst uitbetaling geldprijzen",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.con().keys({Key::Enter, 'A', Key::Enter, 'J', Key::Enter, Key::Enter});
+         EPecb(s.app());
+         return s.document("EP Controlelijst uitbetaling");
+     },
+     .headings = {"Inzender", "Kooi", "EP", "Waarde", "Bedrag", "Totaal", "Opmerkingen"},
+     .checks = kSpannedListChecks},
     {.name = "Aantallen per ras",
      .make = [](LayoutShow& s) {
          return countList(s, {'1', Key::Enter, 'Z', Key::Enter, Key::Enter, 'J', 'J'},

@@ -64,7 +64,7 @@ private:
     // The winner after a code as wide as "EPnr" and "100A" with room between; the animal after a
     // winner of a long name and place.
     static constexpr int kWinnerTab = 850;
-    static constexpr int kAnimalTab = 6237;
+    static constexpr int kAnimalTab = 5400;
 
     std::string head() const {
         const PageSetup page{.landscape = true, .marginLeft = 1015};
