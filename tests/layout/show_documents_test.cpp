@@ -5,6 +5,8 @@
 #include "honourprizes/moneyprizes/moneyprizes.hpp"
 #include "layout_fixture.hpp"
 #include "sales/cards/salecards.hpp"
+#include "sales/manual/manualruns.hpp"
+#include "sales/manual/manualsales.hpp"
 #include "sales/payouts/payouts.hpp"
 #include "sales/sales.hpp"
 #include "show/countlists/countlists.hpp"
@@ -93,6 +95,28 @@ std::string soldOverview(LayoutShow& s, void (*routine)(App&), const std::string
     s.con().keys({Key::Enter, 'J', Key::Enter, kShowWait, Key::Enter});
     routine(s.app());
     return s.document(title);
+}
+
+// The sales tables as the sales without the tracking system have them: the entries by cage.
+void openManualSales(LayoutShow& s) {
+    openSales(s);
+    App& app = s.app();
+    ASSERT_TRUE(app.db.area(kCatArea).setOrder(2).ok());
+    ASSERT_TRUE(app.db.select(kVrkArea).ok());
+    TThRelatie(app, 2);
+    ASSERT_TRUE(app.db.area(kVrkArea).goTop().ok());
+}
+
+// The sale labels of `kind` ('1' for sale, '2' sold, '3' pick-up), `across` to a row.
+std::string saleLabels(LayoutShow& s, int kind, const char* across, const std::string& word) {
+    openManualSales(s);
+    s.con().keys({kind});
+    s.con().type("01,03,06,10");
+    s.con().keys({Key::Enter});
+    s.con().type(across);
+    s.con().keys({Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, kShowWait, Key::Esc});
+    TThab(s.app());
+    return s.document("Verkoop Etiketten - " + word);
 }
 
 // ---- the judges' documents -----------------------------------------------------------------
@@ -314,6 +338,44 @@ const DocumentRow kShowDocuments[] = {
      },
      .headings = {"Datum", "Inzender (code) / Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)", "Bruto",
                   "Uitbetaald", "Verschil"},
+     .checks = kSpannedListChecks},
+    {.name = "Lijst ontbrekende banknummers",
+     .make = [](LayoutShow& s) {
+         return salesList(s, {'A', Key::Enter, 'J', Key::Enter, 'J'}, TThvdf, "Verkoop Lijst ontbrekende banknummers");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Uitbetaling - overzicht met banknummers",
+     .make = [](LayoutShow& s) {
+         return salesList(s, {'M', Key::Enter, Key::Enter, 'J'}, tthvdg, "Verkoop Uitbetaling - overzicht met banknummers");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "Verkoopformulieren",
+     .make = [](LayoutShow& s) {
+         openManualSales(s);
+         s.con().type("K");
+         s.con().keys({Key::Enter});
+         s.con().type("01,03,06,10");
+         s.con().keys({Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter});
+         TThaa(s.app());
+         return s.document("Verkoop Verkoopformulieren");
+     },
+     .checks = kLetterChecks},
+    {.name = "Verkoopetiketten te koop, 2 naast elkaar",
+     .make = [](LayoutShow& s) { return saleLabels(s, '1', "2", "te koop"); },
+     .checks = kLabelChecks,
+     .cards = {.first = "TE", .across = 2, .down = 7, .topMm = 4, .bottomMm = 4}},
+    {.name = "Verkoopetiketten verkocht, 3 naast elkaar",
+     .make = [](LayoutShow& s) { return saleLabels(s, '2', "3", "verkocht"); },
+     .checks = kLabelChecks,
+     .cards = {.first = "VERKOCHT", .across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
+    {.name = "Lijst voor op de website",
+     .make = [](LayoutShow& s) {
+         openManualSales(s);
+         s.con().type("01,03,06,10");
+         s.con().keys({Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter});
+         TThc(s.app());
+         return s.document("Verkoop Lijst voor op de website");
+     },
      .checks = kSpannedListChecks},
     {.name = "Totaaloverzicht verkoop",
      .make = [](LayoutShow& s) { return salesList(s, {'W', Key::Enter, 'J'}, TThvea, "Verkoop Totaaloverzicht"); },
