@@ -1,16 +1,17 @@
 // The documents of the show's lists, the sales, the judging, the crate labels and the honour
 // prizes, as they come out of the printer.
 #include "honourprizes/basefile/basefile.hpp"
+#include "honourprizes/clublists/clublists.hpp"
 #include "honourprizes/lists/prizelists.hpp"
 #include "honourprizes/moneyprizes/moneyprizes.hpp"
+#include "honourprizes/winners/winners.hpp"
 #include "layout_fixture.hpp"
 #include "sales/cards/salecards.hpp"
-#include "sales/manual/manualruns.hpp"
 #include "sales/manual/manualsales.hpp"
 #include "sales/payouts/payouts.hpp"
 #include "sales/sales.hpp"
+#include "show/catalogue/catalogue.hpp"
 #include "show/countlists/countlists.hpp"
-#include "show/judges/judgedocs.hpp"
 #include "show/judges/judges.hpp"
 
 namespace zandor::layouttest {
@@ -110,24 +111,42 @@ void openManualSales(LayoutShow& s) {
 // The sale labels of `kind` ('1' for sale, '2' sold, '3' pick-up), `across` to a row.
 std::string saleLabels(LayoutShow& s, int kind, const char* across, const std::string& word) {
     openManualSales(s);
-    s.con().keys({kind});
+    s.con().keys({Key::Enter, '2', kind});
     s.con().type("01,03,06,10");
     s.con().keys({Key::Enter});
     s.con().type(across);
-    s.con().keys({Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, kShowWait, Key::Esc});
-    TThab(s.app());
+    s.con().keys({Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, kShowWait, Key::Esc, kShowWait, Key::Enter,
+                  Key::Esc});
+    TTha(s.app());
     return s.document("Verkoop Etiketten - " + word);
+}
+
+// ---- the catalogue -------------------------------------------------------------------------
+
+// A catalogue line of a long name and a mark puts the mark, whole, at the right of the next
+// line: a second line by design.
+constexpr unsigned kCatalogueChecks = kSpannedListChecks & ~kNoWrap;
+
+// The catalogue of `model` with the selection's defaults, from the models menu.
+std::string catalogue(LayoutShow& s, int model) {
+    EXPECT_TRUE(TTgOpenDbf(s.app()));
+    (void)s.app().db.select(kCatArea);
+    s.con().keys({'0' + model, Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
+    TTgb(s.app());
+    return s.document(catalogueTitle(model));
 }
 
 // ---- the judges' documents -----------------------------------------------------------------
 
-// A document of the judges' menu, its tables open and related as the menu has them.
-std::string judgeDocument(LayoutShow& s, std::initializer_list<int> keys, const std::function<void(App&)>& routine,
-                          const std::string& title) {
+// A document of the judges' menu, "Keurlijsten, brieven, kwitanties en aantallen", its item
+// `item`, its form answered by `keys`.
+std::string judgeDocument(LayoutShow& s, int item, std::initializer_list<int> keys, const std::string& title) {
     EXPECT_TRUE(TTeOpen(s.app()));
     EXPECT_TRUE(TTERelation(s.app()));
+    s.con().keys({'4', item});
     s.con().keys(keys);
-    routine(s.app());
+    s.con().keys({Key::Esc, Key::Esc});
+    TTe(s.app());
     return s.document(title);
 }
 
@@ -208,6 +227,45 @@ const DocumentRow kShowDocuments[] = {
          return s.document("EP Fotografenlijst EP vanaf 100 tot en met 104");
      },
      .headings = {"EPnr", "Inzender", "Gegevens dier"}},
+    {.name = "EP uitgiftelijst inzenders",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.con().keys({Key::Enter, 'I', Key::Enter, Key::Enter, Key::PgDn, 'J', Key::Enter, Key::Enter});
+         EPeba(s.app());
+         return s.document("EP Uitgiftelijst inzenders");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "EP aantallen en totaalbedrag per geldprijs",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.con().keys({'C', Key::Enter, Key::PgDn, 'J', Key::Enter, Key::Enter});
+         EPebc(s.app());
+         return s.document("EP Lijst geldprijzen");
+     },
+     .checks = kSpannedListChecks},
+    {.name = "EP opgave voor verenigingen",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.app().show.mm_cShowBank = "NL91ABNA0417164300";
+         s.app().show.mm_cShowBic = "ABNANL2A";
+         s.con().keys({Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter});
+         EPedb(s.app());
+         return s.document("EP Opgave voor verenigingen");
+     },
+     // The animal's description of a long breed and colour wraps under its own column.
+     .checks = kSpannedListChecks & ~kNoWrap},
+    {.name = "EP etiketten van winnaars",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.con().keys({Key::Enter, Key::Enter});
+         s.con().type("3");
+         s.con().keys({Key::Enter});
+         s.con().type(" 4");
+         s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
+         EPebf(s.app());
+         return s.document("EP Etiketten van EP-winnaars");
+     },
+     .checks = kLetterChecks},
     {.name = "EP controlelijst uitbetaling geldprijzen",
      .make = [](LayoutShow& s) {
          awardedPrizes(s);
@@ -217,6 +275,11 @@ const DocumentRow kShowDocuments[] = {
      },
      .headings = {"Inzender", "Kooi", "EP", "Waarde", "Bedrag", "Totaal", "Opmerkingen"},
      .checks = kSpannedListChecks},
+    {.name = "Catalogus model 1", .make = [](LayoutShow& s) { return catalogue(s, 1); }, .checks = kCatalogueChecks},
+    {.name = "Catalogus model 3", .make = [](LayoutShow& s) { return catalogue(s, 3); }, .checks = kCatalogueChecks},
+    {.name = "Catalogus model 6", .make = [](LayoutShow& s) { return catalogue(s, 6); }, .checks = kCatalogueChecks},
+    {.name = "Proefcatalogus", .make = [](LayoutShow& s) { return catalogue(s, 8); }, .checks = kCatalogueChecks},
+    {.name = "Catalogus model Belgie", .make = [](LayoutShow& s) { return catalogue(s, 9); }, .checks = kCatalogueChecks},
     {.name = "Aantallen per ras",
      .make = [](LayoutShow& s) {
          return countList(s, {'1', Key::Enter, 'Z', Key::Enter, Key::Enter, 'J', 'J'},
@@ -260,31 +323,31 @@ const DocumentRow kShowDocuments[] = {
      .checks = kSpannedListChecks},
     {.name = "Keurlijsten",
      .make = [](LayoutShow& s) {
-         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
-                              [](App& a) { TTeda(a, "GEWOON"); }, "Keuring Keurmeesters keurlijsten");
+         return judgeDocument(s, '1', {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
+                              "Keuring Keurmeesters keurlijsten");
      },
      .checks = kSpannedListChecks},
     {.name = "Kwitanties keurmeesters",
      .make = [](LayoutShow& s) {
-         return judgeDocument(s, {Key::Enter, Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter}, TTedc,
+         return judgeDocument(s, '5', {Key::Enter, Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
                               "Keuring Keurmeesters kwitanties");
      },
      .checks = kSpannedListChecks},
     {.name = "Keurmeesters aantallen per ras",
      .make = [](LayoutShow& s) {
-         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter}, TTedd,
+         return judgeDocument(s, '7', {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
                               "Keuring Keurmeesters aantallen per ras");
      },
      .checks = kSpannedListChecks},
     {.name = "Keurmeesters aantallen per ras en kleur",
      .make = [](LayoutShow& s) {
-         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter}, TTede,
+         return judgeDocument(s, '8', {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
                               "Keuring Keurmeesters aantallen per ras en kleur");
      },
      .checks = kSpannedListChecks},
     {.name = "Brieven keurmeesters",
      .make = [](LayoutShow& s) {
-         return judgeDocument(s, {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, Key::Enter}, TTedb,
+         return judgeDocument(s, '4', {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, Key::Enter},
                               "Keuring Keurmeesters brieven");
      },
      .checks = kLetterChecks},
@@ -352,11 +415,12 @@ const DocumentRow kShowDocuments[] = {
     {.name = "Verkoopformulieren",
      .make = [](LayoutShow& s) {
          openManualSales(s);
+         s.con().keys({Key::Enter, '1'});  // the menu's note: for sales without the tracking system
          s.con().type("K");
          s.con().keys({Key::Enter});
          s.con().type("01,03,06,10");
-         s.con().keys({Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter});
-         TThaa(s.app());
+         s.con().keys({Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, kShowWait, Key::Enter, Key::Esc});
+         TTha(s.app());
          return s.document("Verkoop Verkoopformulieren");
      },
      .checks = kLetterChecks},
