@@ -53,31 +53,43 @@ bool entriesInJudgeOrder(CardRun& run) {
 
 bool CardRun::startPart(std::string_view head) {
     columnOnPage = 0;
+    usedColumns_ = 0;
     page_.clear();
     pendingBreak_.clear();
-    sectionLogos_ = -1;
+    sectionLogos_ = kNoSection;
     return out.RTFWRITE(head);
 }
 
 bool CardRun::write(std::string_view text) {
     page_ += text;
-    const int across = std::max(nKaartAantalNaastElkaar, 1);
-    if (!text.ends_with(app.rtf.rtf_kolom) || ++columnOnPage < across) return true;
+    return !text.ends_with(app.rtf.rtf_kolom) || columnEnded(true);
+}
+
+bool CardRun::emptyColumn() {
+    // An empty paragraph holds the place: a column break straight after another one is lost
+    // in LibreOffice, and every card after it would move one place up.
+    page_ += "\\par " + app.rtf.rtf_kolom;
+    return columnEnded(false);
+}
+
+bool CardRun::columnEnded(bool used) {
+    if (used) usedColumns_ |= 1u << columnOnPage;
+    if (++columnOnPage < std::max(nKaartAantalNaastElkaar, 1)) return true;
     // The page is full: its last column break begins the next page, unless a section break
     // does (a column break before it would leave an empty page).
     page_.resize(page_.size() - app.rtf.rtf_kolom.size());
-    columnOnPage = 0;
-    if (!writePage(across)) return false;
+    if (!writePage()) return false;
     pendingBreak_ = app.rtf.rtf_kolom;
     return true;
 }
 
-bool CardRun::writePage(int used) {
+bool CardRun::writePage() {
     std::string text;
+    const unsigned used = usedColumns_;
     if (logo && used != sectionLogos_) {
         const CardPageSetup setup = cardPageSetup(menu.lPortrait, settings);
         // A new section takes the columns of the part's page set-up again; it begins a page.
-        if (sectionLogos_ >= 0) text = "\\sect " + setup.rtf.substr(setup.rtf.find("\\sectd"));
+        if (sectionLogos_ != kNoSection) text = "\\sect " + setup.rtf.substr(setup.rtf.find("\\sectd"));
         text += TTdcaLogo(cardFaceOf(*this), *logo, setup, used);
         sectionLogos_ = used;
     } else {
@@ -86,14 +98,14 @@ bool CardRun::writePage(int used) {
     pendingBreak_.clear();
     text += page_;
     page_.clear();
+    columnOnPage = 0;
+    usedColumns_ = 0;
     return out.RTFWRITE(text);
 }
 
 bool CardRun::newPage() {
     if (columnOnPage == 0) return true;
-    const int used = columnOnPage;
-    columnOnPage = 0;
-    if (!writePage(used)) return false;
+    if (!writePage()) return false;
     pendingBreak_ = app.rtf.rtf_hpg;
     return true;
 }
@@ -105,9 +117,8 @@ bool CardRun::nextPart() {
 
 bool CardRun::endPart() {
     if (columnOnPage > 0 || !page_.empty()) {
-        const int used = std::max(columnOnPage, 1);
-        columnOnPage = 0;
-        if (!writePage(used)) return false;
+        if (usedColumns_ == 0) usedColumns_ = 1;  // text that ended no card stands in the first
+        if (!writePage()) return false;
     }
     // A full last page ends with its column break, as every card does.
     const std::string rest = pendingBreak_ == app.rtf.rtf_kolom ? pendingBreak_ : std::string();

@@ -1,8 +1,12 @@
 // The documents of the platform and of the card, label, import, year-end and backup folders,
 // as they come out of the printer.
+#include "../import/import_fixture.hpp"
+#include "basedata/reports/basedatareports.hpp"
+#include "import/import.hpp"
 #include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
+#include "show/judges/judges.hpp"
 
 namespace zandor::layouttest {
 namespace {
@@ -21,6 +25,29 @@ std::string memberLabels(LayoutShow& show, const char* across, const char* margi
     return show.document("VP Etiketten leden - inzenders");
 }
 
+// The check of a delivery from Animal Office with its report: exhibitors of long names from
+// Germany and Belgium, one twice, an entry of an exhibitor not delivered.
+std::string importCheckReport(LayoutShow& show) {
+    importtest::Delivery d = importtest::smallDelivery();
+    auto german = importtest::exhibitorRow("  104", "Schröder-Weißenbäcker, Wilhelm"_cp);
+    german["plaats"] = std::string("Mönchengladbach-Rheydt"_cp);
+    german["land"] = std::string("D");
+    d.rows[Delivered::inz].push_back(german);
+    auto belgian = importtest::exhibitorRow("  105", "Vandenberghe-De Smet, Marie-Jo");
+    belgian["plaats"] = std::string("Sint-Martens-Latem");
+    belgian["land"] = std::string("B");
+    d.rows[Delivered::inz].push_back(belgian);
+    d.rows[Delivered::inz].push_back(importtest::exhibitorRow("  101", "Oosterhuis-van der Wijngaarden"));
+    d.rows[Delivered::cat].push_back(importtest::entryRow(" 9999"));
+    if (const std::string problem = importtest::writeDelivery(show.app(), d); !problem.empty()) {
+        ADD_FAILURE() << problem;
+        return {};
+    }
+    show.con().keys({'2', Key::Enter, Key::Enter, Key::Enter, '0'});
+    IMPortAO(show.app());
+    return show.document("Controle importbestanden AO");
+}
+
 constexpr int kOnceWaiting = testsupport::RecordingBackend::kWhenWaiting;
 
 // The cards menu of the show ("Kaarten/labels/bonnen"): the keys of an item, then out of it.
@@ -28,6 +55,13 @@ std::string cardsMenu(LayoutShow& show, std::initializer_list<int> keys, const s
     show.con().keys(keys);
     TTd(show.app());
     return show.document(title);
+}
+
+// The joint-transport menu: its item for every transporter, caging in on a long day.
+std::string transportMenu(LayoutShow& show, int item, const std::string& title) {
+    show.con().keys({'4', item, Key::Enter});
+    show.con().type("vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
+    return cardsMenu(show, {Key::PgDn, 'J', kOnceWaiting, Key::Enter, kOnceWaiting, Key::Enter, '0', '0'}, title);
 }
 
 const DocumentRow kPlatformDocuments[] = {
@@ -48,6 +82,67 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Beoordelingskaarten staand",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '3', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
+    {.name = "Beoordelingskaarten liggend gestapeld",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '2', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Lege beoordelingskaarten",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'3', '3', '5', Key::Enter, Key::PgDn});
+             for (int field = 1; field <= 8; ++field) s.con().keys({Key::Enter});
+             s.con().type("5");
+             return cardsMenu(s, {Key::Enter, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Positiekaarten konijnen",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '1', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Etiketten keurmeesters",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kKeurmArea, false, 0).ok());
+             (void)s.app().db.select(kKeurmArea);
+             for (const char* answer : {"C", "A", "2", "7"}) {
+                 s.con().type(answer);
+                 s.con().keys({Key::Enter});
+             }
+             s.con().keys({'J', Key::Enter, Key::Enter});
+             OHdw(s.app());
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Keurmeesters etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 2, .down = 7, .topMm = 7, .bottomMm = 7}},
+    {.name = "Etiketten ambterende keurmeesters",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'4', '6', Key::PgDn, 'J', Key::Enter, Key::Enter, '0', '0'});
+             TTe(s.app());
+             return s.document("Keuring Keurmeesters etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
+    {.name = "Verslag controle importbestanden", .make = importCheckReport, .checks = kLetterChecks},
     {.name = "Afhaalkaarten",
      .make =
          [](LayoutShow& s) {
@@ -71,6 +166,13 @@ const DocumentRow kPlatformDocuments[] = {
                               "Keuring Kistlabels");
          },
      .checks = kLabelChecks & ~kCardsWhole},
+    {.name = "Vervoerslijst met inzenders",
+     .make = [](LayoutShow& s) { return transportMenu(s, '1', "Keuring Vervoerslijst met inzenders"); },
+     .headings = {"Code", "Gegevens"},
+     .placements = {{"12345", "Code"}, {"Grote Markt 1, 8000 Brugge B", "Gegevens"}}},
+    {.name = "Vervoerslijst met afhaalkaarten",
+     .make = [](LayoutShow& s) { return transportMenu(s, '2', "Keuring Vervoerslijst met afhaalkaarten"); },
+     .checks = kLetterChecks},
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }
