@@ -12,6 +12,7 @@
 #include "sales/sales.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/countlists/countlists.hpp"
+#include "show/exhibitorlists/exhibitorlists.hpp"
 #include "show/judges/judges.hpp"
 
 namespace zandor::layouttest {
@@ -134,6 +135,15 @@ std::string catalogue(LayoutShow& s, int model) {
     s.con().keys({'0' + model, Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
     TTgb(s.app());
     return s.document(catalogueTitle(model));
+}
+
+// The exhibitor list of `model` of the catalogue, with the selection's defaults.
+std::string exhibitorList(LayoutShow& s, int model) {
+    EXPECT_TRUE(TTgOpenDbf(s.app()));
+    (void)s.app().db.select(kCatArea);
+    s.con().keys({'1' + model, Key::Enter, Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
+    TTgc(s.app());
+    return s.document("CAT Catalogus Inzenderslijst model " + std::to_string(model));
 }
 
 // ---- the judges' documents -----------------------------------------------------------------
@@ -280,6 +290,21 @@ const DocumentRow kShowDocuments[] = {
     {.name = "Catalogus model 6", .make = [](LayoutShow& s) { return catalogue(s, 6); }, .checks = kCatalogueChecks},
     {.name = "Proefcatalogus", .make = [](LayoutShow& s) { return catalogue(s, 8); }, .checks = kCatalogueChecks},
     {.name = "Catalogus model Belgie", .make = [](LayoutShow& s) { return catalogue(s, 9); }, .checks = kCatalogueChecks},
+    {.name = "Inzenderslijst model 1",
+     .make = [](LayoutShow& s) { return exhibitorList(s, 1); },
+     .checks = kCatalogueChecks},
+    {.name = "Inzenderslijst model 2",
+     .make = [](LayoutShow& s) { return exhibitorList(s, 2); },
+     .checks = kCatalogueChecks},
+    {.name = "Keurmeesterslijst opgave per kleur",
+     .make = [](LayoutShow& s) {
+         EXPECT_TRUE(TTgOpenDbf(s.app()));
+         (void)s.app().db.select(kCatArea);
+         s.con().keys({'2', Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
+         TTgd(s.app());
+         return s.document("Catalogus Keurmeesterslijst opgave per kleur");
+     },
+     .checks = kCatalogueChecks},
     {.name = "Aantallen per ras",
      .make = [](LayoutShow& s) {
          return countList(s, {'1', Key::Enter, 'Z', Key::Enter, Key::Enter, 'J', 'J'},
