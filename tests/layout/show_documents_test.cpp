@@ -237,6 +237,15 @@ const DocumentRow kShowDocuments[] = {
          return s.document("EP Fotografenlijst EP vanaf 100 tot en met 104");
      },
      .headings = {"EPnr", "Inzender", "Gegevens dier"}},
+    {.name = "EP basisbestand lijst",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter});
+         EPaDA(s.app());
+         return s.document("EP Basisbestand lijst");
+     },
+     .headings = {"Nummer", "Soort/groep", "Omschrijving", "Prijs", "Min.pred of ptn", "Uitreiken", "Geldprijs"},
+     .placements = {{"100A", "Nummer"}, {"Beste dier van de diergroep 06", "Omschrijving"}}},
     {.name = "EP uitgiftelijst inzenders",
      .make = [](LayoutShow& s) {
          awardedPrizes(s);
