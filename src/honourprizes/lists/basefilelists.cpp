@@ -118,14 +118,15 @@ public:
 
     std::string start() const {
         return documentHeader(p_, r_, pageSetupString({.landscape = true, .footnotes = false}), true) +
-               pageHeader(paragraphFormat({.tabs = {leftTab(2267), leftTab(7933), rightTab(11050), leftTab(11333),
-                                                    leftTab(12467)}}) +
+               // "Soort/groep" over the kind's column, not where "Nummer " happens to end.
+               pageHeader(paragraphFormat({.tabs = {leftTab(850), leftTab(2267), leftTab(7933), rightTab(11050),
+                                                    leftTab(11333), leftTab(12467)}}) +
                           paragraphOf(p_, r_.r_koplijsten, "Overzicht van basisbestand ereprijzen") +
                           paragraphOf(p_, r_.r_TekstSmall, app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar + " " +
                                                                DTOC(app_.clock.today())) +
                           p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNJN") +
-                          tabbed(p_, {"Nummer Soort/groep", "Omschrijving", "Prijs", "Min.pred of ptn", "Uitreiken",
-                                      "Geldprijs"}) +
+                          tabbed(p_, {"Nummer", "Soort/groep", "Omschrijving", "Prijs", "Min.pred of ptn",
+                                      "Uitreiken", "Geldprijs"}) +
                           p_.rtf_eind) +
                bodyTabs();
     }

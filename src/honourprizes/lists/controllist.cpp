@@ -75,9 +75,10 @@ private:
         if (groups_) selection += RTFCONVERT(" / Selectie Groep(en) " + *groups_);
         const std::string bold = r_.r_TekstSmall + "JNNN";
         return documentHeader(p_, r_, pageSetupString(page), true) +
+               // "Uitreiken TT", "Ingevuld" and "Keuzeprijs" each end over the last of their two
+               // columns of counts: from a left tab "Uitreiken TT" ran into "Ingevuld".
                pageHeader(paragraphFormat({.tabs = {leftTab(850), leftTab(2267), leftTab(7650), leftTab(10767),
-                                                    leftTab(12183), rightTab(13033), rightTab(14167),
-                                                    rightTab(15300)}}) +
+                                                    rightTab(13033), rightTab(14167), rightTab(15300)}}) +
                           p_.rtf_begin + RTFOPMAAK(r_.r_koplijsten) + "Controlelijst ingevoerde ereprijzen" +
                           p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall) + selection + p_.rtf_eind +
                           p_.rtf_begin + RTFOPMAAK(bold) +

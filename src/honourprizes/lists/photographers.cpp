@@ -61,15 +61,20 @@ public:
     }
 
 private:
+    // The winner after a code as wide as "EPnr" and "100A" with room between; the animal after a
+    // winner of a long name and place.
+    static constexpr int kWinnerTab = 850;
+    static constexpr int kAnimalTab = 5400;
+
     std::string head() const {
         const PageSetup page{.landscape = true, .marginLeft = 1015};
         const std::string show = app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar;
         return documentHeader(p_, r_, pageSetupString(page)) +
-               pageHeader(paragraphFormat({.tabs = {leftTab(0), leftTab(567), leftTab(5100)}}) + p_.rtf_begin +
+               pageHeader(paragraphFormat({.tabs = {leftTab(0), leftTab(kWinnerTab), leftTab(kAnimalTab)}}) + p_.rtf_begin +
                           RTFOPMAAK(r_.r_kop) + "FOTOGRAFENLIJST " + RTFCONVERT(show) + p_.rtf_eind + p_.rtf_regel +
                           p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "JJNN") +
                           tabbed(p_, {"EPnr", "Inzender", "Gegevens dier"}) + p_.rtf_eind) +
-               paragraphFormat({.firstLineIndent = -5100, .leftIndent = 5100, .tabs = {leftTab(567)}});
+               paragraphFormat({.firstLineIndent = -kAnimalTab, .leftIndent = kAnimalTab, .tabs = {leftTab(kWinnerTab)}});
     }
 
     // The name of the prize from the base file; a prize the base file lacks is headed by its

@@ -20,8 +20,12 @@ namespace {
 
 const char* const kControlEuro = "\\'80 ";  // the euro sign of the document's code page, and a blank
 
-TabStops controlTabs(int last) {
-    return {leftTab(1133), leftTab(1983), leftTab(3117), rightTab(6658), rightTab(7933), rightTab(last)};
+TabStops controlTabs() {
+    return {leftTab(1133), leftTab(1983), leftTab(3117), rightTab(6658), rightTab(7933), rightTab(10200)};
+}
+// The prize lines: cage, code, value, amount, and the remark under "Opmerkingen".
+TabStops controlLineTabs() {
+    return {leftTab(1133), leftTab(1983), leftTab(3117), rightTab(6658), rightTab(10200)};
 }
 
 // Whether the winner's account is filled and accepted (an IBAN or an old bank number).
@@ -48,14 +52,14 @@ std::string controlTitle(char which) {
 std::string controlPageHeader(App& app, char which) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
-    return pageHeader(paragraphFormat({.tabs = controlTabs(10200)}) +
+    return pageHeader(paragraphFormat({.tabs = controlTabs()}) +
                       paragraphOf(p, app.user.r.r_kop, "Lijst uitbetaling geldprijzen per bank") +
                       paragraphOf(p, "18NJNN", s.mm_cShowNaam + " " + s.mm_cShowJaar + " te " + s.mm_cShowPlaats +
                                                    " / " + controlTitle(which)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") +
                       tabbed(p, {"Inzender", "Kooi", "EP", "Waarde", "Bedrag", "Totaal", "Opmerkingen"}) + p.rtf_eind +
                       p.rtf_regel) +
-           paragraphFormat({.tabs = controlTabs(9917)});
+           paragraphFormat({.tabs = controlLineTabs()});
 }
 
 // What the winner's bank details lack: "Iban invullen", "Fout IBANnummer", "BIC invullen".
@@ -66,25 +70,28 @@ std::string controlRemark(const WorkArea& inz) {
     return noBic ? "BIC invullen" : "";
 }
 
+// The winner's line: code, name, place and bank details. What the bank details lack goes under
+// "Opmerkingen" on the line of the winner's first prize: on the winner's line a long name and
+// place left it no room, and it wrapped under the line.
 std::string controlExhibitorLine(App& app, const WorkArea& inz) {
     const RtfPieces& p = app.rtf;
     const std::string iban = AllTrim(inz.text("BGNR"));
     const std::string bic = AllTrim(inz.text("BIC"));
-    const std::string remark = controlRemark(inz);
-    return paragraphFormat({.tabs = {leftTab(709), rightTab(10200)}}) + p.rtf_begin + RTFOPMAAK("18JNNN") +
+    return paragraphFormat({.tabs = {leftTab(709)}}) + p.rtf_begin + RTFOPMAAK("18JNNN") +
            RTFCONVERT(AllTrim(inz.text("INZCD"))) + p.rtf_tab +
            RTFCONVERT(AllTrim(inz.text("NAAM")) + "  /  " + AllTrim(inz.text("PLAATS")) + "  /  Iban: " +
                       (iban.empty() ? ". . . . . . . . . . . . . . . . ." : iban) + "  /  BIC: " +
                       (bic.empty() ? ". . . . . . . . ." : bic)) +
-           (remark.empty() ? std::string() : p.rtf_tab + RTFCONVERT(remark)) + p.rtf_eindkp +
-           paragraphFormat({.tabs = controlTabs(9917)});
+           p.rtf_eindkp + paragraphFormat({.tabs = controlLineTabs()});
 }
 
-std::string controlPrizeLine(App& app, const WorkArea& epi) {
+// A prize of the winner; `remark` (bold) under "Opmerkingen" when not empty.
+std::string controlPrizeLine(App& app, const WorkArea& epi, const std::string& remark) {
     const RtfPieces& p = app.rtf;
     return p.rtf_begin + RTFOPMAAK("18") +
            tabbed(p, {"", AllTrim(epi.text("KOOI")), AllTrim(epi.text("EPCD")), AllTrim(epi.text("WAARDE")),
                       AllTrim(ESTR(epi.money("BEDRAG"), 9, 2))}) +
+           (remark.empty() ? std::string() : p.rtf_tab + RTFOPMAAK("18JNNN") + RTFCONVERT(remark)) +
            p.rtf_eind;
 }
 
@@ -109,13 +116,14 @@ bool writeControlList(App& app, RtfRun& run, char which) {
     while (read.ok() && !epi.eof()) {
         if (progress.stopRequested()) return false;
         if (!(read = inz.lastError()).ok()) break;
-        std::string text;
+        std::string text, remark;
         if (epi.text("INZCD") != block) {
             progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
             text = controlExhibitorLine(app, inz);
+            remark = controlRemark(inz);
             block = epi.text("INZCD");
         }
-        text += controlPrizeLine(app, epi);
+        text += controlPrizeLine(app, epi, remark);
         if (!run.RTFWRITE(text)) return false;
         ++lines;
         blockSum += epi.money("BEDRAG");

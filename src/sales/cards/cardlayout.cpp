@@ -15,6 +15,9 @@ namespace zandor {
 namespace {
 
 constexpr int kCardRight = 4536;  // the right edge of a card's text, twips from its column's edge
+// The top and bottom margins of the page: a whole card fills one column between them, so that
+// a page holds two cards.
+constexpr int kCardPageMargin = 454;
 
 std::string cardTabSet(int middle, bool dotted = false) {
     ParagraphFormat format;
@@ -81,7 +84,7 @@ private:
         text += line("28JNNN", "TE KOOP " + euro() + c_.gross + tab() + "Kooi " + cardText(c_.cage));
         text += line("22JNNN", tab() + tab() + together());
         text += cardTabsB() + animal("20JNNN", 27) + classAndMark();
-        for (int i = 0; i < 3; ++i) text += blank("20NNNN");
+        for (int i = 0; i < 2; ++i) text += blank("20NNNN");
         return text;
     }
 
@@ -90,7 +93,8 @@ private:
         if (!c_.later) {
             text += line("28JNNN", "ADMINISTRATIE" + tab() + "Kooi " + cardText(c_.cage));
         } else {
-            text += line("24JNNN", "NIET VOOR ADMINISTRATIE" + normal() + RTFOPMAAK("28JNNN") + tab() + "Kooi " +
+            // Smaller than the title of the first card: room for a cage number of five digits.
+            text += line("20JNNN", "NIET VOOR ADMINISTRATIE" + normal() + RTFOPMAAK("28JNNN") + tab() + "Kooi " +
                                        cardText(c_.cage));
         }
         text += line("22JNNN", tab() + together());
@@ -148,10 +152,10 @@ private:
     }
 
     std::string soldLabel() const {
-        std::string text = cardTabsC() + p_.rtf_regel + p_.rtf_regel + cageLine("VERKOCHT");
+        std::string text = cardTabsC() + p_.rtf_regel + cageLine("VERKOCHT");
         text += cardTabsD() + animal("16JNNN", 36) + classAndMark() + blank("18NNNN");
         text += cardTabsE() + line("20NNNN", "Koper:" + tab() + tab());
-        for (int i = 0; i < 3; ++i) text += blank("20NNNN");
+        for (int i = 0; i < 2; ++i) text += blank("20NNNN");
         return text;
     }
 
@@ -202,6 +206,8 @@ std::vector<std::string> saleCardHeader(const RtfPieces& pieces, const RtfSettin
     PageSetup page;
     page.columns = 2;
     page.columnSpace = 850;
+    page.marginTop = kCardPageMargin;
+    page.marginBottom = kCardPageMargin;
     ParagraphFormat first;
     first.tabs = {leftTab(0), leftTab(1418), rightTab(kCardRight)};
     return {documentHeader(pieces, settings, pageSetupString(page)) + Session::cLineFeed, paragraphFormat(first)};

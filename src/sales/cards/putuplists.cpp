@@ -25,7 +25,7 @@ struct PutUpListKind {
     const char* document;
     const char* columnTitle;
     int marginBottom;
-    int firstTab;       // of the head and of the cage columns: 708 or 850
+    int cageTabs[4];    // the three cage columns and the breed's, after the date (four-digit year)
     int breedWidth;     // 45 or 40
     const char* work;   // in the question after Esc
     const char* grossLabel;
@@ -38,7 +38,7 @@ constexpr PutUpListKind kAnimalList{false,
                                     "Verkoop Controlelijst te koop gezette nummers - info dieren",
                                     "Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)",
                                     850,
-                                    708,
+                                    {1000, 1600, 2200, 2833},
                                     45,
                                     "controlelijst",
                                     "Totaal bruto       :",
@@ -49,7 +49,7 @@ constexpr PutUpListKind kExhibitorList{true,
                                        "Verkoop Controlelijst te koop gezette nummers - info inzenders",
                                        "Inzender (code) / Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)",
                                        567,
-                                       850,
+                                       {1000, 1700, 2550, 3400},
                                        40,
                                        "kasbetalingen",
                                        "Totaal bruto   :",
@@ -120,7 +120,7 @@ public:
         page.marginBottom = kind_.marginBottom;
         page.footnotes = false;
         ParagraphFormat head;
-        head.tabs = {leftTab(kind_.firstTab), rightTab(13883), rightTab(14733), rightTab(15583)};
+        head.tabs = {leftTab(kind_.cageTabs[0]), rightTab(13883), rightTab(14733), rightTab(15583)};
         const RtfSettings& r = app_.user.r;
         const std::string period = " / Tijdvak: " + DTOC(choice_.from, true) + " t/m " + DTOC(choice_.to, true);
         return documentHeader(app_.rtf, r, pageSetupString(page), true) +
@@ -141,12 +141,11 @@ public:
     }
 
     std::string bodyParagraph() const {
-        const int step = kind_.firstTab;
+        const int* cages = kind_.cageTabs;
         ParagraphFormat body;
-        body.tabs = {leftTab(step),     leftTab(2 * step),  leftTab(step == 708 ? 2125 : 3 * step),
-                     leftTab(step == 708 ? 2833 : 4 * step), leftTab(6942), rightTab(10908),
-                     leftTab(11050),    rightTab(13883),    rightTab(14733),
-                     rightTab(15583)};
+        body.tabs = {leftTab(cages[0]), leftTab(cages[1]), leftTab(cages[2]), leftTab(cages[3]),
+                     leftTab(6942),     rightTab(10700),   leftTab(11050),    rightTab(13883),
+                     rightTab(14733),   rightTab(15583)};
         return paragraphFormat(body);
     }
 

@@ -68,15 +68,21 @@ std::optional<SaleLabelChoice> askSaleLabels(App& app, SaleLabelKind kind) {
     }
 }
 
+// The characters of a name in capitals that one line of a label holds.
+constexpr int kLabelNameWidth = 27;
+
 // The text of one label (a table cell) for the entry on which CAT stands.
 std::string saleLabel(App& app, SaleLabelKind kind, int across) {
     const WorkArea& cat = app.db.area(kCatArea);
     const bool wide = across == 2;
     const std::string tab = app.rtf.rtf_tab;
     const std::string cage = CHARREM(" ", cat.text("KOOI"));
-    const std::string group = RTFCONVERT(Upper(AllTrim(GROEP(app, Left(cat.text("RASCD"), 2), 3))));
-    const std::string breed = RTFCONVERT(Upper(AllTrim(relatedText(app, kRasArea, "RAS"))));
-    const std::string colour = RTFCONVERT(Upper(AllTrim(relatedText(app, kKleurArea, "KLEUR"))));
+    // A name in capitals on one line of the label: a longer one wrapped, and the label's last
+    // line ran into the next label.
+    const auto oneLine = [](const std::string& name) { return RTFCONVERT(AllTrim(Left(Upper(AllTrim(name)), kLabelNameWidth))); };
+    const std::string group = oneLine(GROEP(app, Left(cat.text("RASCD"), 2), 3));
+    const std::string breed = oneLine(relatedText(app, kRasArea, "RAS"));
+    const std::string colour = oneLine(relatedText(app, kKleurArea, "KLEUR"));
     const std::string klass =
         RTFCONVERT(Upper(AllTrim(relatedText(app, kKlasArea, "KLASKORT"))) + " " + AllTrim(cat.text("MERK")));
     const std::string seller = RTFCONVERT(relatedText(app, kInzArea, "NAAM"));

@@ -85,7 +85,7 @@ Ending walkAccounts(App& app, RtfRun& out, bool missingOnly, bool notesLine) {
 
 const TabStops& bankTabs() {
     static const TabStops stops = {leftTab(708),   leftTab(1416),    leftTab(2125),   leftTab(6942),
-                                   rightTab(10908), leftTab(11050), rightTab(13883), rightTab(14733),
+                                   rightTab(10700), leftTab(11050), rightTab(13883), rightTab(14733),
                                    rightTab(15583)};
     return stops;
 }

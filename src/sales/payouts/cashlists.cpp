@@ -40,14 +40,17 @@ struct CashTotals {
     Money difference() const { return net - paid; }
 };
 
+// The date (with its four-digit year) before the first tab, the cages after it; the three
+// amounts in columns as wide as "Uitbetaald".
+constexpr int kCashDateWidth = 1000;
 const TabStops& cashTabs() {
-    static const TabStops stops = {leftTab(708),    leftTab(1416),  leftTab(2125),   leftTab(2833),
-                                   leftTab(6942),   rightTab(10908), leftTab(11050), rightTab(13883),
-                                   rightTab(14733), rightTab(15583)};
+    static const TabStops stops = {leftTab(kCashDateWidth), leftTab(1600),     leftTab(2200),    leftTab(2833),
+                                   leftTab(6942),           rightTab(10700),   leftTab(11050),   rightTab(13300),
+                                   rightTab(14600),         rightTab(15583)};
     return stops;
 }
 const TabStops& cashTotalTabs() {
-    static const TabStops stops = {rightTab(13883), rightTab(14733), rightTab(15583)};
+    static const TabStops stops = {rightTab(13300), rightTab(14600), rightTab(15583)};
     return stops;
 }
 
@@ -71,7 +74,8 @@ public:
                         tabbed(app_.rtf, {"Datum", "Kooinummer(s) en ras, kleur en merk (van 1e kooinummer)", "", "", "",
                                           "Bruto", "Uitbetaald", "Verschil"}));
         const TabStops headTabs =
-            perExhibitor_ ? TabStops{leftTab(708), rightTab(13883), rightTab(14733), rightTab(15583)} : cashTabs();
+            perExhibitor_ ? TabStops{leftTab(kCashDateWidth), rightTab(13300), rightTab(14600), rightTab(15583)}
+                          : cashTabs();
         return zandor::pageHeader(payouts::tabsFormat(headTabs) +
                                   paragraphOf(app_.rtf, r.r_koplijsten, "Lijst per kas uitbetaalde verkochte nummers") +
                                   paragraphOf(app_.rtf, r.r_TekstSmall, payouts::showLine(app_, choice_.period.pair())) +

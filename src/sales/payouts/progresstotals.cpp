@@ -128,14 +128,14 @@ public:
                                   paragraphOf(app_.rtf, r.r_koplijsten, "Totaaloverzicht verkoop") +
                                   paragraphOf(app_.rtf, r.r_TekstSmall, payouts::showLine(app_)) +
                                   payouts::emptyLine(app_, r.r_TekstSmall)) +
-               payouts::tabsFormat({rightTab(3400), rightTab(5100), rightTab(6800), rightTab(8500), rightTab(9633)});
+               payouts::tabsFormat({rightTab(4400), rightTab(6900), rightTab(8400), rightTab(9633)});
     }
 
     std::string body() const {
         const RtfSettings& r = app_.user.r;
         const RtfPieces& p = app_.rtf;
         const std::string heading = r.r_tekst + "JJNN";
-        std::string text = plain({"", federationName(app_, "1"), federationName(app_, "2"), "Totaal", "Aantal"});
+        std::string text = plain({"", federationHeading("1"), federationHeading("2"), "Totaal", "Aantal"});
         text += p.rtf_regel + paragraphOf(p, heading, "Te koop gezet:");
         text += values("Bruto bedrag", c_.amounts[kPutUpGross], c_.counts[kPutUpGross]);
         text += values("Netto bedrag", c_.amounts[kPutUpNet]);
@@ -165,6 +165,12 @@ public:
     }
 
 private:
+    // The federation's name over its column of amounts: as wide as the column holds.
+    std::string federationHeading(const char* code) const {
+        return AllTrim(Left(federationName(app_, code), kFederationHeadingWidth));
+    }
+    static constexpr int kFederationHeadingWidth = 24;
+
     std::string plain(const std::vector<std::string>& cells) const {
         return payouts::piece(app_, "", tabbed(app_.rtf, cells));
     }
@@ -174,7 +180,7 @@ private:
                        std::optional<long> count = std::nullopt, const std::string& style = "") const {
         std::vector<std::string> cells = {label};
         for (const Money& m : amounts) cells.push_back(payouts::amountText(m, 13));
-        if (count) cells.push_back(AllTrim(ESTR(static_cast<double>(*count), 13, 2)));
+        if (count) cells.push_back(payouts::countText(*count));
         return payouts::piece(app_, style, tabbed(app_.rtf, cells));
     }
 

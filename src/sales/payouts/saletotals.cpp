@@ -34,8 +34,10 @@ struct SoldSums {
     }
 };
 
+// The date with its four-digit year and the cash desk, then the animal group from kGroupTab.
+constexpr int kGroupTab = 2268;
 const TabStops& lineTabs() {
-    static const TabStops stops = {leftTab(992),    leftTab(2125),   rightTab(5808),
+    static const TabStops stops = {leftTab(1134),   leftTab(kGroupTab), rightTab(5808),
                                    rightTab(7083), rightTab(8358), rightTab(9633)};
     return stops;
 }
@@ -111,7 +113,7 @@ public:
         if (sectionLines_ > 1) {
             std::vector<std::string> cells = {"", "Subtotaal"};
             addSums(cells, section_, false);
-            text = payouts::tabsFormat({leftTab(2125), rightTab(5808), rightTab(7083), rightTab(8358), rightTab(9633)}) +
+            text = payouts::tabsFormat({leftTab(kGroupTab), rightTab(5808), rightTab(7083), rightTab(8358), rightTab(9633)}) +
                    piece(app_, app_.user.r.r_TekstSmall + "JJNN", tabbed(app_.rtf, cells)) +
                    payouts::tabsFormat(lineTabs()) + payouts::emptyLine(app_, app_.user.r.r_TekstSmall);
         }

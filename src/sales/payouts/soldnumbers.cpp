@@ -28,9 +28,11 @@ class SoldNumbersList {
 public:
     SoldNumbersList(App& app, const payouts::SoldChoice& choice) : app_(app), choice_(choice) {}
 
+    // The sale date (with its four-digit year) and the cash desk, each in a column of its own
+    // under its heading, then the cages.
     TabStops detailTabs() const {
-        TabStops stops = {leftTab(byDate() ? 992 : 283)};
-        for (const TabStop& t : {leftTab(1275), leftTab(1983), leftTab(2692), leftTab(3400), leftTab(7367),
+        TabStops stops = {leftTab(byDate() ? 1000 : 567)};
+        for (const TabStop& t : {leftTab(1600), leftTab(2250), leftTab(2900), leftTab(3550), leftTab(7367),
                                  rightTab(11333), leftTab(11616), rightTab(13883), rightTab(14733), rightTab(15583)})
             stops.push_back(t);
         return stops;
@@ -44,7 +46,8 @@ public:
                                   paragraphOf(app_.rtf, "18", payouts::showLine(app_, choice_.period.pair())) +
                                   payouts::emptyLine(app_, "18") +
                                   piece(app_, "16JJNN",
-                                        tabbed(app_.rtf, {byDate() ? "Verkocht Kassa" : "Kassa Verkocht", "Kooi 1", "Kooi 2",
+                                        tabbed(app_.rtf, {byDate() ? "Verkocht" : "Kassa", byDate() ? "Kassa" : "Verkocht",
+                                                          "Kooi 1", "Kooi 2",
                                                           "Kooi 3", "Ras", "Kleur", "Klasse", "Te koop gezet", "Netto",
                                                           "Bruto", "Totaal"})) +
                                   app_.rtf.rtf_regel) +

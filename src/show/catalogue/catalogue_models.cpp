@@ -56,9 +56,11 @@ const CatalogueModel kModels[] = {
      .headingPointsTab = false, .breedLine = M::BreedLine::afterTab,
      .colourLine = M::ColourLine::withClassAfterTab, .judgeLine = M::JudgeLine::nameOnly,
      .groupOfFour = M::GroupOfFour::none},
-    // 9: cage, second-language class, points, name; the colour alone, no class lines.
+    // 9: cage, second-language class, points, name; the colour alone, no class lines. The mark
+    // is held together as in models 3 to 5: after a long name it broke at its hyphens.
     {.columns = M::Columns::cageClassPointsName, .tabs = M::Tabs::cageFirst,
-     .emphasis = M::Emphasis::highPoints, .saleLineTabs = 3, .breedLine = M::BreedLine::ownParagraph,
+     .emphasis = M::Emphasis::highPoints, .spaceBeforeMark = true, .pairSignInMark = true, .saleLineTabs = 3,
+     .breedLine = M::BreedLine::ownParagraph,
      .colourParagraph = M::ColourParagraph::rightTabStop, .colourLine = M::ColourLine::colourOnly,
      .judgeLine = M::JudgeLine::atStart, .groupOfFour = M::GroupOfFour::totAfterStars},
 };

@@ -24,8 +24,7 @@ void TTbed(App& app) {
     if (!openCountList(app, out, "Kooienlijst - Kooienlijst 1 gecomprimeerd")) return;
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
-    const std::string tabs =
-        paragraphFormat({.tabs = {leftTab(0), leftTab(992), leftTab(4108), leftTab(5100), leftTab(7933), rightTab(9781)}});
+    const std::string tabs = cageRunTabs();
     const std::string heading =
         tabs + paragraphOf(p, r.r_kop, "Kooienlijst 1 d.d. " + DTOC(app.clock.today())) + showLine(app) + p.rtf_regel +
         p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +

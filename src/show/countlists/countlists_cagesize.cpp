@@ -92,11 +92,10 @@ public:
                      p.rtf_eind + p.rtf_regel);
     }
 
-    // The list of cage runs after the counts: a new section with its page header `start`, the runs
-    // of the show groups from the first entry on, and the section's end.
-    bool cageRuns(const std::string& start) {
-        return write(start) && this->start() && walk() && write("\\sect \\sectd \\headery567\\endnhere");
-    }
+    // The list of cage runs after the counts: a new section with its page header `start`, and the
+    // runs of the show groups from the first entry on. The document ends with them: a section
+    // break after them would print an empty page holding only the page header.
+    bool cageRuns(const std::string& start) { return write(start) && this->start() && walk(); }
 
 private:
     std::string countsLine(const std::string& label, const CageCounts& counts) const {
@@ -111,7 +110,7 @@ private:
                RTFCONVERT("Showgroep: " + showGroupName) + p.rtf_eindkp + p.rtf_regelkp;
     }
     std::string showGroupTotal(const std::string&, int count) const override {
-        return totalLine("Totaal showgroep " + Lower(showGroupName), "JJNN", 4, count);
+        return totalLine("Totaal showgroep " + Lower(showGroupName), "JJNN", count);
     }
 
     const CageListColumns& columns_;
@@ -179,8 +178,7 @@ void TTbee(App& app) {
         return;
     }
     if (withCageRuns) {
-        const std::string cageRunsTabs = paragraphFormat(
-            {.tabs = {leftTab(0), leftTab(992), leftTab(4108), leftTab(5100), leftTab(7933), rightTab(9781)}});
+        const std::string cageRunsTabs = cageRunTabs();
         const std::string cageRunsHeading =
             cageRunsTabs + paragraphOf(p, r.r_kop, "Kooienlijst 2 (specificatie) d.d. " + DTOC(app.clock.today())) +
             showLine(app) + p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +

@@ -132,7 +132,9 @@ void colourList(App& app, bool withClasses) {
                     : paragraphFormat({.tabs = {leftTab(0), leftTab(425), rightTab(5667), rightTab(6800)}});
     const std::string title = withClasses ? "Overzicht van aantallen per showgroep, per ras, kleur en klasse d.d. "
                                           : "Overzicht van aantallen per showgroep, per ras en kleur d.d. ";
-    const std::string heading = tabs + paragraphOf(p, r.r_kop, title + DTOC(app.clock.today())) + showLine(app) +
+    // The title is wider than the page: the date after it stays whole on the second line.
+    const std::string heading = tabs + p.rtf_begin + RTFOPMAAK(r.r_kop) + RTFCONVERT(title) +
+                                RTFCONVERTKOPPELTEKEN(RTFCONVERT(DTOC(app.clock.today()))) + p.rtf_eind + showLine(app) +
                                 p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
                                 tabbed(p, {withClasses ? "Ras/Kleur/klasse" : "Ras/kleur", "Aantal", "Totaal"}) +
                                 p.rtf_eind + p.rtf_regel;

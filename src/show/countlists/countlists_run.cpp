@@ -3,6 +3,7 @@
 
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
@@ -13,8 +14,7 @@ namespace zandor {
 
 std::string showLine(App& app) {
     const RtfPieces& p = app.rtf;
-    return p.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") +
-           RTFCONVERT(app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar + " te " + app.show.mm_cShowPlaats) +
+    return p.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "NJNN") + RTFCONVERT(showNameAndPlace(app.show, true)) +
            p.rtf_eind;
 }
 
@@ -125,22 +125,26 @@ void CountListWalk::finish(bool complete) {
     (void)FCLOSE(app, out_);  // the failed write is told there; nothing is made
 }
 
+std::string cageRunTabs() {
+    return paragraphFormat({.tabs = {leftTab(0), leftTab(992), leftTab(4108), leftTab(5100), leftTab(7933),
+                                     rightTab(kCageRunCountTab)}});
+}
+
 bool CageRunWalk::walk() {
     int total = 0;
     if (!showGroups(total)) return false;
-    return total == 0 || write(p.rtf_regel + totalLine("Totaal", "JJNJ", 5, total));
+    return total == 0 || write(p.rtf_regel + totalLine("Totaal", "JJNJ", total));
 }
 
-std::string CageRunWalk::totalLine(const std::string& label, const std::string& flags, int tabs, int count) const {
-    std::string text = p.rtf_begin + RTFOPMAAK(r.r_tekst + flags) + RTFCONVERT(label);
-    for (int t = 0; t < tabs; ++t) text += p.rtf_tab;
-    return text + std::to_string(count) + p.rtf_eind + p.rtf_regel;
+std::string CageRunWalk::totalLine(const std::string& label, const std::string& flags, int count) const {
+    return paragraphFormat({.tabs = {rightTab(kCageRunCountTab)}}) + p.rtf_begin + RTFOPMAAK(r.r_tekst + flags) +
+           RTFCONVERT(label) + p.rtf_tab + std::to_string(count) + p.rtf_eind + cageRunTabs() + p.rtf_regel;
 }
 
 std::string CageRunWalk::breedName() { return AllTrim(PADRIGHT(RASNAAM(app), 26)); }
 
 std::string CageRunWalk::showGroupTotal(const std::string& caption, int count) const {
-    return totalLine("Totaal " + Lower(caption), "JJNN", 4, count);
+    return totalLine("Totaal " + Lower(caption), "JJNN", count);
 }
 
 bool CageRunWalk::animalGroup(const std::string& showGroup, int& showCount) {
@@ -173,7 +177,7 @@ bool CageRunWalk::animalGroup(const std::string& showGroup, int& showCount) {
     }
     if (!readOk()) return false;
     showCount += count;
-    return write(p.rtf_regel + totalLine("Totaal " + Lower(name), "JJNN", 4, count));
+    return write(p.rtf_regel + totalLine("Totaal " + Lower(name), "JJNN", count));
 }
 
 }  // namespace zandor

@@ -97,6 +97,11 @@ protected:
 // The cage lists' runs: per show group and animal group each run of entries whose breeds
 // need one cage size, a line with its first and last cage and breed, the size and the count;
 // totals per animal group, per show group and of the whole selection.
+// The paragraph set-up of the lines of cage runs: first cage, first breed, last cage, last
+// breed, cage size, and the count right-aligned at kCageRunCountTab.
+inline constexpr int kCageRunCountTab = 9781;
+std::string cageRunTabs();
+
 class CageRunWalk : public ShowGroupWalk {
 public:
     using ShowGroupWalk::ShowGroupWalk;
@@ -104,7 +109,8 @@ public:
     bool walk();
 
 protected:
-    std::string totalLine(const std::string& label, const std::string& flags, int tabs, int count) const;
+    // A total: its label, and its count under the counts of the lines, however long the label.
+    std::string totalLine(const std::string& label, const std::string& flags, int count) const;
 
 private:
     // The breed name of the current entry in the width of its column.

@@ -44,6 +44,8 @@ ResultsTexts resultsTexts(const std::string& language) {
             "Keurmeester: ", "De vermelde verkoopprijzen zijn inclusief provisie!", "Gegevens:"};
 }
 
+constexpr int kDescriptionTab = 2551;
+
 class ResultsWriter {
 public:
     ResultsWriter(App& app, RtfRun& out, const ResultsChoice& choice)
@@ -138,8 +140,10 @@ private:
         if (!lines.empty()) m += paragraphOf(p_, r_.r_tekst + "NNJN", t_.messagesTitle) + lines;
         const std::string heading = RTFOPMAAK(r_.r_tekst + "JNJN");
         return m + kSmallLine +
-               paragraphFormat({.firstLineIndent = -2267, .leftIndent = 2267, .widowControl = true,
-                                .tabs = leftTabs({992, 2267})}) +
+               // The description after a column as wide as its heading in each language
+               // ("Pred/punten", "Präd/Punte"), with room between them.
+               paragraphFormat({.firstLineIndent = -kDescriptionTab, .leftIndent = kDescriptionTab, .widowControl = true,
+                                .tabs = leftTabs({992, kDescriptionTab})}) +
                p_.rtf_begin + heading + RTFCONVERT(t_.columns[0]) + p_.rtf_normal + p_.rtf_tab + heading +
                RTFCONVERT(t_.columns[1]) + p_.rtf_normal + p_.rtf_tab + heading + RTFCONVERT(t_.columns[2]) +
                p_.rtf_normal + p_.rtf_eind;

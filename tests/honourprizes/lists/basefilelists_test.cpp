@@ -64,7 +64,8 @@ TEST_F(BaseFileLists, DefaultsListEveryPrizeInCodeOrder) {
     const std::string& tab = p().rtf_tab;
     EXPECT_THAT(doc, HasSubstr("}\\paperw16839\\paperh11907\\margl567\\margr567\\margt567\\margb567\\widowctrl"
                                "\\hyphhotz77\\landscape \\sectd " + p().rtf_voettekst));
-    EXPECT_THAT(doc, HasSubstr("Nummer Soort/groep" + tab + "Omschrijving" + tab + "Prijs" + tab + "Min.pred of ptn"));
+    EXPECT_THAT(doc, HasSubstr("Nummer" + tab + "Soort/groep" + tab + "Omschrijving" + tab + "Prijs" + tab +
+                               "Min.pred of ptn"));
     const auto three = doc.find(line("3", "BP", "") + "-" + tab + "-" + tab + p().rtf_eind);
     const auto threeA = doc.find(line("3A") + "-" + tab + "-" + tab + p().rtf_eind);
     const auto twelve = doc.find(line("12") + "Ja" + tab + "Ja" + tab + "12.50" + p().rtf_eind + p().rtf_enddoc);

@@ -3,6 +3,7 @@
 // user breaks it off or the disk refuses the document; and all of them in a word processor.
 #include "cataloguelists_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textruns.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -224,6 +225,27 @@ TEST_F(Photographers, EveryListOpensOnItsPaperWithItsText) {
     EXPECT_THAT(docs[5].text, HasSubstr("Controlelijst ingevoerde ereprijzen"));
     EXPECT_TRUE(docs[6].pageSizes[0].is(PageSize::A4Landscape())) << docs[6].pageSizes[0];
     EXPECT_THAT(docs[6].text, HasSubstr("keurmeester H. Jansen"));
+
+    // Headings apart as printed. Symptom: "Uitreiken TT" from its left tab ran into "Ingevuld"
+    // and "Keuzeprijs", "EPnr" into "Inzender". Fix: each count heading ends over the last of
+    // its two columns, the photographers' codes have a column as wide as "100A".
+    const auto control = testsupport::rowOf(docs[5].lines[0], "Code");
+    EXPECT_THAT(testsupport::rowTexts(control), ::testing::ElementsAre("Code", "Soort/groep", "Omschrijving", "Prijs",
+                                                                         "Geld/bedrag", "Uitreiken TT", "Ingevuld",
+                                                                         "Keuzeprijs"));
+    const auto counts = testsupport::rowOf(docs[5].lines[0], "(als vermeld bij eerst voorkomende regel van deze EPcode)");
+    ASSERT_EQ(counts.size(), 7u);  // the remark and Ja, Nee, Ja, Nee, Geld, Nat.
+    for (std::size_t h = 0; h < 3 && control.size() == 8; ++h)
+        EXPECT_NEAR(control[5 + h].area.right(), counts[2 + 2 * h].area.right(), 1.0) << control[5 + h].text;
+    const auto photographers = testsupport::rowOf(docs[6].lines[0], "EPnr");
+    EXPECT_THAT(testsupport::rowTexts(photographers), ::testing::ElementsAre("EPnr", "Inzender", "Gegevens dier"));
+    const auto code = testsupport::rowOf(docs[6].lines[0], "100A");
+    ASSERT_GE(code.size(), 2u);
+    if (photographers.size() == 3) {
+        testsupport::expectApart(photographers[0], photographers[1], 3.0);
+        testsupport::expectApart(code[0], code[1], 3.0);
+        EXPECT_NEAR(code[1].area.left, photographers[1].area.left, 1.0);
+    }
 }
 
 // With both parts of the code empty the cursor was held in "A-nummer" without a word. The

@@ -2,6 +2,7 @@
 // with its remarks, the payment list as a workbook, and the menu that offers them.
 #include "moneyprizes_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textruns.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -106,10 +107,11 @@ TEST_F(MoneyLists, ControlListShowsWhatIsMissingInTheBankDetails) {
             const std::size_t found = doc.find(RTFCONVERT(name), at);
             ASSERT_NE(found, std::string::npos) << name;
             at = found;
-            const std::size_t end = doc.find("\\par}", at);  // the end of the exhibitor line
+            // The exhibitor's line and the line of his first prize, which holds the remark.
+            const std::size_t end = doc.find("\\par}", doc.find("\\par}", at) + 1);
             const std::string line = doc.substr(at, end - at);
             if (remark.empty()) EXPECT_THAT(line, Not(HasSubstr("invullen"))) << name;
-            else EXPECT_THAT(line, HasSubstr(p().rtf_tab + remark)) << name;
+            else EXPECT_THAT(line, HasSubstr(p().rtf_tab + RTFOPMAAK("18JNNN") + remark)) << name;
         }
         EXPECT_EQ(occurrences(doc, "Iban: "), static_cast<int>(c.blocks.size()));
         EXPECT_EQ(occurrences(doc, "Totaal: "), static_cast<int>(c.blocks.size()));
@@ -119,6 +121,35 @@ TEST_F(MoneyLists, ControlListShowsWhatIsMissingInTheBankDetails) {
     EXPECT_THAT(all, HasSubstr("Iban: . . . . . . . . . . . . . . . . .  /  BIC: . . . . . . . . ."));
     EXPECT_THAT(all, HasSubstr("Totaal: \\'80 4.00"));
     EXPECT_THAT(all, HasSubstr("Totaal: \\'80 3.00"));
+}
+
+// Symptom: the remark on what the bank details lack stood at the end of the winner's line,
+// which a long name and place had already filled: it wrapped under the line. Fix: the remark
+// stands under "Opmerkingen" on the line of the winner's first prize.
+TEST_F(MoneyLists, ControlListPrintsTheRemarkUnderItsHeading) {
+    add(kInzArea, {{"INZCD", "    7"}, {"NAAM", "Oosterhuis-van der Wijngaarden"}, {"PLAATS", "Zoeterwoude-Rijndijk"},
+                   {"BGNR", "NL91ABNA0417164301"}});
+    moneyPrize("    5 ", "    7", "4.00", "   105");
+    fromTheMenu();
+    con().keys({Key::Enter});
+    enter("F");
+    acceptAndFinish();
+    EPecb(app());
+    const auto docs = testsupport::readDocuments({tekst + "T_" + kMoneyControlTitle + ".rtf"});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const auto& page = docs[0].lines[0];
+    const auto row = testsupport::rowOf(page, "105");  // the prize's line: its cage first
+    ASSERT_FALSE(row.empty());
+    const auto remark = testsupport::cellOf(row, "Fout IBANnummer BIC invullen");
+    testsupport::expectUnder(page, "Opmerkingen", remark, true);
+    const auto winner = testsupport::rowOf(page, "7");
+    ASSERT_FALSE(winner.empty());
+    for (const auto& run : winner) EXPECT_EQ(run.text.find("invullen"), std::string::npos) << run.text;
+    for (const auto& line : page) {  // the remark once, whole, on the prize's line
+        if (line.text.find("invullen") != std::string::npos) {
+            EXPECT_NEAR(line.area.top, remark.area.top, 1.0);
+        }
+    }
 }
 
 // The payment list: a row per prize the bank can pay (a Dutch IBAN needs no BIC), a foreign IBAN

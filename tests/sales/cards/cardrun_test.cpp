@@ -159,7 +159,12 @@ TEST_F(CardRun, LibreOfficeShowsTheCardsOnA4InTwoColumns) {
     EXPECT_TRUE(docs[0].pageSizes[0].is(testsupport::PageSize::A4Portrait()));
     EXPECT_THAT(docs[0].text, HasSubstr("TE KOOP \u20ac 20.00"));
     EXPECT_THAT(docs[0].text, HasSubstr("Noord-Hollandse blauwe \u00eb me"));
-    EXPECT_THAT(docs[0].text, HasSubstr("Noord-Hollandse blauwe \u00eb me\n"));  // cut to 27 on the labels
+    bool cut = false;  // cut to 27 on the labels
+    for (const auto& line : docs[0].lines[0]) {
+        const std::string label = "Noord-Hollandse blauwe \u00eb me";
+        cut = cut || line.text.substr(0, line.text.find_last_not_of(' ') + 1) == label;
+    }
+    EXPECT_TRUE(cut);
     EXPECT_THAT(docs[0].text, Not(HasSubstr("tekens")));                            // and to 36 on the others
     // The page in two columns: text in the right half of the first page.
     bool right = false;

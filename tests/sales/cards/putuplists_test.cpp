@@ -5,10 +5,18 @@
 
 #include "platform/zandor/zandor.hpp"
 #include "sales/cards/cards_fixture.hpp"
+#include "support/textruns.hpp"
+#include "support/libreoffice.hpp"
 
 namespace zandor::salestest {
 namespace {
 
+using testsupport::cellOf;
+using testsupport::expectApart;
+using testsupport::expectUnder;
+using testsupport::rowOf;
+using testsupport::rowTexts;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 constexpr int kListWait = testsupport::RecordingBackend::kWhenWaiting;
@@ -85,6 +93,35 @@ TEST_F(PutUpLists, PerExhibitorABlockWithItsSubtotalForEachOrForOne) {
     doc = document("inzenders");
     EXPECT_THAT(doc, Not(HasSubstr("Vries")));
     EXPECT_THAT(doc, HasSubstr("Totaal" + tab() + "10.00" + tab() + "9.00" + tab() + "2.00"));
+}
+
+// Symptom: the date with its four-digit year was wider than its column, so the cages, the
+// breed and every amount of the line moved one tab to the right, under the wrong headings.
+// Fix: the date column is as wide as the date.
+TEST_F(PutUpLists, InBothListsEveryValueStandsUnderItsHeading) {
+    period();
+    con().type("J");
+    con().keys({Key::Enter, 'J', Key::Enter, kListWait, Key::Enter});
+    TThvbb(app());
+    period();
+    con().type("A");
+    con().keys({Key::Enter, 'J', Key::Enter, kListWait, Key::Enter});
+    TThvbc(app());
+    const std::string stem = tekst + "T_Verkoop Controlelijst te koop gezette nummers - info ";
+    const auto docs = testsupport::readDocuments({stem + "dieren.rtf", stem + "inzenders.rtf"});
+    for (std::size_t d = 0; d < docs.size(); ++d) {
+        SCOPED_TRACE(d == 0 ? "per cage" : "per exhibitor");
+        ASSERT_TRUE(docs[d].opened) << docs[d].problem;
+        const auto& page = docs[d].lines[0];
+        const auto row = rowOf(page, "01-12-2026");
+        EXPECT_THAT(rowTexts(row), ElementsAre("01-12-2026", "12", "13", "14", "Wyandotte", "Zwart", "OH", "NL-21",
+                                               "30.00", "27.00", "1.50"));
+        expectUnder(page, "Datum", cellOf(row, "01-12-2026"), false);
+        expectApart(cellOf(row, "01-12-2026"), cellOf(row, "12"));
+        expectUnder(page, "Bruto", cellOf(row, "30.00"), true);
+        expectUnder(page, "Netto", cellOf(row, "27.00"), true);
+        expectUnder(page, "Kosten", cellOf(row, "1.50"), true);
+    }
 }
 
 TEST_F(PutUpLists, AToDateBeforeTheFromDateIsRefused) {

@@ -75,10 +75,10 @@ TEST_F(ProgressTotals, DocumentHasTwoDecimalsSharesAndNoCountsOnNetAndCommission
         const auto at = doc.find(std::string(label) + tab());
         ASSERT_NE(at, std::string::npos) << label;
     }
-    EXPECT_THAT(doc, HasSubstr(tab() + "125.00" + tab() + "7.00" + app().rtf.rtf_eind));  // put up gross and count
+    EXPECT_THAT(doc, HasSubstr(tab() + "125.00" + tab() + "7" + app().rtf.rtf_eind));     // put up gross and count
     EXPECT_THAT(doc, HasSubstr(tab() + "112.50" + app().rtf.rtf_eind));                     // put up net, no count
     EXPECT_THAT(doc, HasSubstr(tab() + "4.00" + app().rtf.rtf_eind));                       // commission, no count
-    EXPECT_THAT(doc, HasSubstr(tab() + "1.00" + tab() + "1.00" + app().rtf.rtf_eind));      // card fees and count
+    EXPECT_THAT(doc, HasSubstr(tab() + "1.00" + tab() + "1" + app().rtf.rtf_eind));         // card fees and count
     EXPECT_THAT(doc, HasSubstr(line({"Hiervan uitbetaald", "100%", "100%"})));
     EXPECT_THAT(doc, HasSubstr(line({"Nog uit te betalen", "0%", "0%"})));
     EXPECT_EQ(testsupport::openGroups(doc), 0);
@@ -115,7 +115,7 @@ TEST_F(EmptyProgress, ShowsZeroEverywhereAHundredPercentPutUpOnTheScreenAndNoSha
     const std::string tab = app().rtf.rtf_tab;
     for (const char* row : {"Verkocht", "Hiervan uitbetaald", "Nog uit te betalen"})
         EXPECT_THAT(doc, HasSubstr(row + tab + "0%" + tab + "0%" + app().rtf.rtf_eind)) << row;
-    EXPECT_THAT(doc, HasSubstr("Bruto bedrag" + tab + "0.00" + tab + "0.00" + tab + "0.00" + tab + "0.00"));
+    EXPECT_THAT(doc, HasSubstr("Bruto bedrag" + tab + "0.00" + tab + "0.00" + tab + "0.00" + tab + "0" + app().rtf.rtf_eind));
 }
 
 // ---- totals per date, cash desk or animal group ------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "show/countlists/countlists.hpp"
 #include "show/countlists/countlists_fixture.hpp"
+#include "show/countlists/countlists_run.hpp"
 #include "support/scratch.hpp"
 
 namespace zandor::showtest {
@@ -111,12 +112,14 @@ TEST_F(CageList2, TheSpecificationListsTheRunsPerShowGroupAndAnimalGroup) {
     EXPECT_THAT(doc, HasSubstr("1 Showgroep: Standaard"));
     EXPECT_THAT(doc, HasSubstr(line + "1" + t + "Ancona" + t + "5" + t + "Barnevelder" + t + "60x60" + t + "5"));
     EXPECT_THAT(doc, HasSubstr(line + "7" + t + "Sebright \\'fc" + t + "7" + t + "Sebright \\'fc" + t + "40x40" + t + "1"));
-    EXPECT_THAT(doc, HasSubstr("Totaal grote hoenders" + t + t + t + t + "5"));
-    EXPECT_THAT(doc, HasSubstr("Totaal showgroep standaard" + t + t + t + t + "6"));
+    // Each total under the counts, by a tab of its own; the runs end the document.
+    const std::string count = paragraphFormat({.tabs = {rightTab(kCageRunCountTab)}}) + p().rtf_begin +
+                              RTFOPMAAK(app().user.r.r_tekst + "JJNN");
+    EXPECT_THAT(doc, HasSubstr(count + "Totaal grote hoenders" + t + "5"));
+    EXPECT_THAT(doc, HasSubstr(count + "Totaal showgroep standaard" + t + "6"));
     EXPECT_THAT(doc, HasSubstr("2 Showgroep: Jeugd"));
-    EXPECT_THAT(doc, HasSubstr("Totaal showgroep jeugd" + t + t + t + t + "1"));
-    EXPECT_THAT(doc, HasSubstr("Totaal" + t + t + t + t + t + "7"));
-    EXPECT_THAT(doc, HasSubstr("\\sect \\sectd \\headery567\\endnhere" + p().rtf_enddoc));
+    EXPECT_THAT(doc, HasSubstr(count + "Totaal showgroep jeugd" + t + "1"));
+    EXPECT_THAT(doc, HasSubstr("Totaal" + t + "7" + p().rtf_eind + cageRunTabs() + p().rtf_regel + p().rtf_enddoc));
     EXPECT_EQ(testsupport::openGroups(doc), 0);
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
     EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));

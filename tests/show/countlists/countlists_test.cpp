@@ -7,6 +7,7 @@
 
 #include "show/countlists/countlists.hpp"
 #include "show/countlists/countlists_fixture.hpp"
+#include "show/countlists/countlists_run.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
 #include "support/scratch.hpp"
@@ -91,10 +92,12 @@ TEST_F(CountLists, CageList1JoinsBreedsOfOneCageSizeWithinAnAnimalGroup) {
     EXPECT_THAT(doc, HasSubstr(line({"1", "Ancona", "3", "Barnevelder", "60x60", "3"}) + end));
     EXPECT_THAT(doc, HasSubstr(line({"7", "Sebright \\'fc", "7", "Sebright \\'fc", "40x40", "1"}) + end));
     EXPECT_THAT(doc, HasSubstr(line({"10", "Ancona", "10", "Ancona", "60x60", "1"}) + end));
-    EXPECT_THAT(doc, HasSubstr(total("Totaal grote hoenders", "JJNN", 3)));
-    EXPECT_THAT(doc, HasSubstr(total("Totaal 1 standaard", "JJNN", 4)));
-    EXPECT_THAT(doc, HasSubstr(total("Totaal 2 jeugd", "JJNN", 1)));
-    EXPECT_THAT(doc, HasSubstr(total("Totaal", "JJNJ", 5, 5) + p().rtf_regel + p().rtf_enddoc));
+    // Each total under the counts, by a tab of its own, however short its label.
+    const std::string count = paragraphFormat({.tabs = {rightTab(kCageRunCountTab)}});
+    EXPECT_THAT(doc, HasSubstr(count + total("Totaal grote hoenders", "JJNN", 3, 1)));
+    EXPECT_THAT(doc, HasSubstr(count + total("Totaal 1 standaard", "JJNN", 4, 1)));
+    EXPECT_THAT(doc, HasSubstr(count + total("Totaal 2 jeugd", "JJNN", 1, 1)));
+    EXPECT_THAT(doc, HasSubstr(count + total("Totaal", "JJNJ", 5, 1) + cageRunTabs() + p().rtf_regel + p().rtf_enddoc));
     EXPECT_EQ(testsupport::openGroups(doc), 0);
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
 }
@@ -127,6 +130,35 @@ TEST_F(CountLists, ClassCountsListTheClassesOfAColourOnOneLine) {
     EXPECT_EQ(testsupport::openGroups(doc), 0);
 }
 
+// Symptom: a total took as many tabs as a long label needs, so the count of a short one ("Totaal
+// 3 ko") printed under "Kooimaat" instead of "Aantal". Fix: a total has a tab of its own at the
+// column of the counts.
+TEST_F(CountLists, CageList1PrintsEveryTotalUnderTheCounts) {
+    twoShowGroups(true);
+    one().append(kSubshowArea, {{"SUBSHOWCD", " 3"}, {"NAAM", "Ko"}});
+    add(" 3", "01   1", 12);
+    (void)cageList1();
+    const auto docs = testsupport::readDocuments({tekst + "T_Kooienlijst - Kooienlijst 1 gecomprimeerd.rtf"});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const auto& page = docs[0].lines[0];
+    const auto find = [&page](const std::string& text) -> const testsupport::TextLine* {
+        for (const auto& line : page)
+            if (line.text.find(text) == 0 && line.text.find_last_not_of(' ') + 1 == text.size()) return &line;
+        return nullptr;
+    };
+    const auto* counts = find("Aantal");
+    ASSERT_NE(counts, nullptr);
+    for (const char* label : {"Totaal 3 ko", "Totaal grote hoenders", "Totaal 1 standaard"}) {
+        const auto* total = find(label);
+        ASSERT_NE(total, nullptr) << label;
+        bool under = false;  // the count on the total's line, right-aligned with "Aantal"
+        for (const auto& line : page)
+            under = under || (std::abs(line.area.top - total->area.top) < 1 && &line != total &&
+                              std::abs(line.area.right() - counts->area.right()) < 1);
+        EXPECT_TRUE(under) << label;
+    }
+}
+
 TEST_F(CountLists, LibreOfficeOpensTheLists) {
     twoShowGroups(true);
     (void)breedList('Z', true);
@@ -141,7 +173,8 @@ TEST_F(CountLists, LibreOfficeOpensTheLists) {
     for (const auto& doc : docs) {
         ASSERT_TRUE(doc.opened) << doc.problem;
         EXPECT_THAT(doc.text, HasSubstr("Sebright \u00fc"));
-        EXPECT_THAT(doc.text, HasSubstr("d.d. 16-12-26"));
+        // The date whole, also after a title wider than the page (the colour lists').
+        EXPECT_THAT(doc.text, ::testing::ContainsRegex("d\\.d\\.[ \n]16-12-26"));
     }
     EXPECT_THAT(docs[0].text, HasSubstr("Totaal 1 Standaard"));
     EXPECT_THAT(docs[1].text, HasSubstr("Totaal 1 standaard"));

@@ -15,6 +15,7 @@
 #include "show/scores/scores.hpp"
 #include "show/show_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textruns.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -218,6 +219,17 @@ TEST_F(ResultsMail, AGermanDocumentShowsItsTextsAndTheSalePriceAsTyped) {
     EXPECT_THAT(text, HasSubstr("(Verkauf € 12.50)"));
     EXPECT_THAT(text, HasSubstr("Verkaufsprovision!"));
     EXPECT_THAT(text, HasSubstr("Preisrichter: J. de Vries"));
+    // Symptom: "Präd/Punte" ran into "Rasse, ..." (the column was as wide as the Dutch heading).
+    // Fix: a column as wide as the heading in every language, with room after it.
+    const auto& page = docs[0].lines[0];
+    const auto heads = testsupport::rowOf(page, "K\u00e4fig");
+    ASSERT_THAT(testsupport::rowTexts(heads),
+                ::testing::ElementsAre("K\u00e4fig", "Pr\u00e4d/Punte", "Rasse, Farbe, Klasse, T\u00e4to/Ring"));
+    testsupport::expectApart(heads[1], heads[2], 3.0);
+    const auto entry = testsupport::rowOf(page, "10");
+    ASSERT_EQ(entry.size(), 3u);
+    testsupport::expectUnder(page, "Pr\u00e4d/Punte", entry[1], false);
+    testsupport::expectUnder(page, "Rasse, Farbe, Klasse, T\u00e4to/Ring", entry[2], false);
 }
 
 }  // namespace
