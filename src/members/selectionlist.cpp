@@ -56,14 +56,16 @@ std::vector<TabStop> yearTabs() {
     return tabs;
 }
 
+// The code ends far enough right of the mark column to leave its widest heading, "Verwijderen",
+// clear of "Code".
 std::string headingFormat() {
-    TabStops tabs = {rightTab(1417), leftTab(1842), leftTab(4533), leftTab(7367), leftTab(8358)};
+    TabStops tabs = {rightTab(1701), leftTab(1984), leftTab(4533), leftTab(7367), leftTab(8358)};
     for (const TabStop& t : yearTabs()) tabs.push_back(t);
     return paragraphFormat({.tabs = tabs});
 }
 
 std::string rowFormat() {
-    TabStops tabs = {rightTab(1417), leftTab(1558), leftTab(1842), leftTab(4533), leftTab(7367), leftTab(8358)};
+    TabStops tabs = {rightTab(1701), leftTab(1786), leftTab(1984), leftTab(4533), leftTab(7367), leftTab(8358)};
     for (const TabStop& t : yearTabs()) tabs.push_back(t);
     return paragraphFormat({.tabs = tabs});
 }

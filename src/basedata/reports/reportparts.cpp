@@ -27,7 +27,8 @@ std::string outputTitle(const App& app, const std::string& kind) {
 }
 
 std::string showLine(const App& app) {
-    return app.show.mm_cShowNaam + " te " + app.show.mm_cShowPlaats + " / afgedrukt op " +
+    const std::string place = AllTrim(app.show.mm_cShowPlaats);  // no " te " without a place
+    return app.show.mm_cShowNaam + (place.empty() ? "" : " te " + place) + " / afgedrukt op " +
            DTOC(app.clock.today(), true);
 }
 

@@ -1,5 +1,6 @@
 // The processing report and the test report of a daybook's lines.
 #include "finance/posting/postingreport.hpp"
+#include "finance/settings/financesettings.hpp"
 
 #include <optional>
 #include <unordered_map>
@@ -22,9 +23,14 @@ constexpr int kReportByVoucher = 3;  // the daybook's order by voucher number
 constexpr int kLastReportNumber = 999;
 const char* const kRowStyle = "16";
 
+// The date column holds a date with its century (dd-mm-yyyy) and the account number after it.
 TabStops reportColumns() {
-    return {leftTab(708), leftTab(1133), leftTab(3541), rightTab(6800), rightTab(7792), leftTab(7933)};
+    return {leftTab(851), leftTab(1418), leftTab(3541), rightTab(6800), rightTab(7792), leftTab(7933)};
 }
+
+// A total's line: its text, however long, and then the amounts under Debet and Credit and the
+// closing balance beside them.
+ParagraphFormat totalColumns() { return {.tabs = {rightTab(6800), rightTab(7792), leftTab(7933)}}; }
 
 std::string reportAmount(Money m) { return AllTrim(ESTR(m, 13, 2)); }
 std::string reportBalance(Money m) { return AllTrim(ESTR(m, 14, 2)); }
@@ -105,8 +111,8 @@ public:
             return ReportResult::notMade;
         }
         if (voucher && !put(groupTotals())) return failedWrite();
-        const std::string end = p_.rtf_regel + p_.rtf_begin + RTFOPMAAK("16JNNN") +
-                                tabbed(p_, {"Totaal generaal " + label_, "", reportAmount(totalDebit_),
+        const std::string end = p_.rtf_regel + paragraphFormat(totalColumns()) + p_.rtf_begin + RTFOPMAAK("16JNNN") +
+                                tabbed(p_, {"Totaal generaal " + label_, reportAmount(totalDebit_),
                                             reportAmount(totalCredit_)}) +
                                 p_.rtf_eind + p_.rtf_enddoc;
         if (!put(end)) return failedWrite();
@@ -130,7 +136,7 @@ private:
 
     std::string pageHeaderText() {
         const ShowSettings& s = app_.show;
-        const std::string from = s.mm_cShowNaam + " te " + s.mm_cShowPlaats;
+        const std::string from = financeShowLine(s, false);
         std::string text = paragraphFormat({.tabs = {leftTab(1700)}}) +
                            paragraphOf(p_, app_.user.r.r_kop,
                                        std::string(processing_ ? "Verwer" : "Boe") + "kingsverslag: " + daybookName_ +
@@ -201,10 +207,10 @@ private:
         const Money debit = groupDebit_, credit = groupCredit_;
         balance_ += groupDebit_ - groupCredit_;
         groupDebit_ = groupCredit_ = Money();
-        text += p_.rtf_begin + RTFOPMAAK("16JNNN") +
-                tabbed(p_, {"Totaal " + label_, "", reportAmount(debit), reportAmount(credit),
+        text += paragraphFormat(totalColumns()) + p_.rtf_begin + RTFOPMAAK("16JNNN") +
+                tabbed(p_, {"Totaal " + label_, reportAmount(debit), reportAmount(credit),
                             "Eindsaldo: " + reportBalance(balance_)}) +
-                p_.rtf_eind;
+                p_.rtf_eind + paragraphFormat({.tabs = reportColumns()});
         return text;
     }
 
