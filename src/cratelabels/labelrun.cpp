@@ -186,7 +186,7 @@ public:
     // The table's last row ended, then the document's end.
     bool end(const RtfPieces& p) {
         if (!fillRow()) return false;
-        return out_.RTFWRITE(std::string(sheet_.nAantalRijen > 0 ? "\\row \\pard " : "") + p.rtf_enddoc);
+        return out_.RTFWRITE(LABELEND(sheet_) + p.rtf_enddoc);
     }
 
 private:

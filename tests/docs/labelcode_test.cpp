@@ -23,9 +23,9 @@ TEST(LabelCode, FirstCallOpensARowOfEqualCellsOverThePage) {
         const char* height;  // (16839 - 2 x margin) / 7, margin = mm x 56.666 rounded
     };
     const Case cases[] = {
-        {2, 4, "\\cellx5953\\clvertalc\\cellx11907", "\\trrh-2340"},
-        {3, 4, "\\cellx3969\\clvertalc\\cellx7938\\clvertalc\\cellx11907", "\\trrh-2340"},
-        {3, 20, "\\cellx3969\\clvertalc\\cellx7938\\clvertalc\\cellx11907", "\\trrh-2081"},
+        {2, 4, "\\cellx5953\\clvertalc\\clpadt227\\clpadft3\\clpadr227\\clpadfr3\\cellx11907", "\\trrh-2340"},
+        {3, 4, "\\cellx3969\\clvertalc\\clpadt227\\clpadft3\\clpadr227\\clpadfr3\\cellx7938\\clvertalc\\clpadt227\\clpadft3\\clpadr227\\clpadfr3\\cellx11907", "\\trrh-2340"},
+        {3, 20, "\\cellx3969\\clvertalc\\clpadt227\\clpadft3\\clpadr227\\clpadfr3\\cellx7938\\clvertalc\\clpadt227\\clpadft3\\clpadr227\\clpadfr3\\cellx11907", "\\trrh-2081"},
     };
     for (const auto& c : cases) {
         LabelSheet sheet;
@@ -35,6 +35,9 @@ TEST(LabelCode, FirstCallOpensARowOfEqualCellsOverThePage) {
         EXPECT_NE(code.find(c.cells), std::string::npos) << code;
         EXPECT_NE(code.find(c.height), std::string::npos) << code;
         EXPECT_NE(code.find("\\intbl"), std::string::npos) << code;
+        // The text 4 mm inside every label, the cells' edges on the labels' edges.
+        EXPECT_NE(code.find("\\trgaph0\\trleft0"), std::string::npos) << code;
+        EXPECT_EQ(occurrences(code, "\\clpadt227\\clpadft3\\clpadr227\\clpadfr3\\cellx"), c.across) << code;
         EXPECT_EQ(sheet.nAantalRijen, 1);
     }
 }

@@ -52,7 +52,7 @@ TEST_F(MemberLabelsTest, SevenLabelsThreeAcrossFillTwoRowsAndOneWithTwoEmptyCell
     EXPECT_EQ(cells(doc), 9);  // seven labels, two empty
     EXPECT_NE(doc.find("Code: 7}\\line "), std::string::npos);
     EXPECT_EQ(doc.find("Code: 8}"), std::string::npos);  // he has an e-mail address
-    EXPECT_TRUE(doc.ends_with("\\cell  \\cell \\cell\\row \\pard " + app().rtf.rtf_enddoc)) << doc.substr(doc.size() - 80);
+    EXPECT_TRUE(doc.ends_with("\\cell  \\cell \\cell\\row \\pard\\plain\\fs2\\sl-20 " + app().rtf.rtf_enddoc)) << doc.substr(doc.size() - 80);
 }
 
 TEST_F(MemberLabelsTest, TheMarginTakesTwoToTwentyMillimetres) {

@@ -15,13 +15,13 @@ struct LabelSheet {
 };
 
 // The first call (both counters 0) opens the table's first row: `across` equal cells over
-// the page width (105 mm for 2, 70 mm for 3), every row so high that 7 rows fill the page
-// between the top margin and an equal bottom margin. Every later call ends the current row
+// the page width (105 mm for 2, 70 mm for 3), their text 4 mm from each side, every row so
+// high that 7 rows fill the page between the top margin and an equal bottom margin. Every later call ends the current row
 // and opens the next; after the seventh row of a page the count starts again at the next
 // page. The page set-up of the run has the top margin `topMarginMm` and the other margins 0.
 std::string LABELCODE(LabelSheet& sheet, int across, int topMarginMm);
 // The end of the sheet, in place of the call after the last row: that row is ended and no
-// new one opened. Nothing when no row was begun. The counters start again at 0.
+// new one opened (the paragraph after the table is too low to make a page of its own). Nothing when no row was begun. The counters start again at 0.
 std::string LABELEND(LabelSheet& sheet);
 
 }  // namespace zandor

@@ -1,0 +1,69 @@
+// The layout check itself: a list laid out right passes, and each kind of fault a reader would
+// see is found and named with its page and word.
+#include <gmock/gmock.h>
+
+#include "support/doclayout.hpp"
+
+namespace zandor::layouttest {
+namespace {
+
+using testsupport::checkLayouts;
+using testsupport::DocumentLayout;
+using testsupport::joinedFaults;
+
+// An A4 list with 1 cm margins: the headings "Datum", "Nr" (at 1.5 cm), "Bedrag" (right-aligned
+// at 6 cm) and "Opmerking" (at 7 cm), then the rows.
+std::string list(const std::string& rows, int marginTwips = 567,
+                 const std::string& headings = "Datum\\tab Nr\\tab Bedrag\\tab Opmerking") {
+    const std::string tabs = "\\pard\\tx850\\tqr\\tx3402\\tx3969 ";
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}}"
+           "\\paperw11907\\paperh16839\\margl" + std::to_string(marginTwips) + "\\margr567\\margt567\\margb567 \\sectd "
+           "{" + tabs + "\\plain\\f0\\fs20\\b " + headings + "\\par}{" + tabs + "\\plain\\f0\\fs20 " + rows + "}}";
+}
+
+TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
+    const std::string right = "18-12-26\\tab 12\\tab 1.234,56\\tab betaald\\par 19-12-26\\tab \\tab 12,00\\tab \\par ";
+    struct Case {
+        const char* name;
+        std::string rtf;
+        const char* fault;  // "" when it reads right
+    };
+    const Case cases[] = {
+        {"Goed", list(right), ""},
+        // The date wider than its column: every value one tab to the right.
+        {"Datum te breed", list(right + "18-12-2026\\tab 13\\tab 99,00\\tab \\par "), "\"18-12-2026\" in the row"},
+        {"Regel loopt door",
+         list(right + "18-12-26\\tab 14\\tab 1.234,56\\tab een opmerking die zo lang is dat zij niet meer op de regel past "
+                      "en verder gaat op de volgende regel van de lijst\\par "),
+         "runs onto a second line"},
+        {"Koppen aaneen", list(right, 567, "Datum\\tab Nr\\tab Bedrag\\tab Opmerkingen bij het bedragOpmerking"),
+         "the headings run together"},
+        {"Kantlijn", list(right, 57), "from the paper's edge"},
+        {"Lege laatste pagina", list(right + "\\page {\\b Datum\\tab Nr\\tab Bedrag\\tab Opmerking}\\par "),
+         "the last page holds only the headings"},
+    };
+    std::vector<std::pair<DocumentLayout, std::string>> documents;
+    const std::string folder = testsupport::uniqueFolder("checker");
+    for (const Case& c : cases) {
+        const std::string path = folder + c.name + ".rtf";
+        testsupport::writeFile(path, c.rtf);
+        documents.push_back({DocumentLayout{.name = c.name, .headings = {"Datum", "Nr", "Bedrag", "Opmerking"}}, path});
+    }
+    const std::vector<std::string> faults = checkLayouts(documents);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> own;
+        for (const std::string& f : faults)
+            if (f.starts_with(std::string(c.name) + ":") || f.starts_with(std::string(c.name) + ", page")) own.push_back(f);
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(own.empty()) << joinedFaults(own);
+        } else {
+            ASSERT_FALSE(own.empty()) << joinedFaults(faults);
+            EXPECT_THAT(joinedFaults(own), ::testing::HasSubstr(c.fault));
+            EXPECT_THAT(joinedFaults(own), ::testing::HasSubstr("page ")) << "names the page";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zandor::layouttest
