@@ -23,14 +23,9 @@ constexpr int kReportByVoucher = 3;  // the daybook's order by voucher number
 constexpr int kLastReportNumber = 999;
 const char* const kRowStyle = "16";
 
-// The date column holds a date with its century (dd-mm-yyyy) and the account number after it.
-TabStops reportColumns() {
-    return {leftTab(851), leftTab(1418), leftTab(3541), rightTab(6800), rightTab(7792), leftTab(7933)};
-}
-
-// A total's line: its text, however long, and then the amounts under Debet and Credit and the
-// closing balance beside them.
-ParagraphFormat totalColumns() { return {.tabs = {rightTab(6800), rightTab(7792), leftTab(7933)}}; }
+// The date with its century (dd-mm-yyyy), the account with its name, the description, Debet,
+// Credit and the exhibitor or VAT code.
+TabStops reportColumns() { return {leftTab(851), leftTab(3541), rightTab(6800), rightTab(7792), leftTab(7933)}; }
 
 std::string reportAmount(Money m) { return AllTrim(ESTR(m, 13, 2)); }
 std::string reportBalance(Money m) { return AllTrim(ESTR(m, 14, 2)); }
@@ -45,7 +40,7 @@ struct ReportRow {
 };
 
 std::string reportRowText(const RtfPieces& p, const ReportRow& r) {
-    std::vector<std::string> cells = {r.date, r.account, r.name, r.description};
+    std::vector<std::string> cells = {r.date, r.name.empty() ? r.account : r.account + " " + r.name, r.description};
     if (r.debit) {
         cells.push_back(reportAmount(r.amount));
         if (r.last) {
@@ -101,7 +96,7 @@ public:
             std::string piece = lineRows(line);
             if (rejected != rejected_.end())
                 piece += p_.rtf_begin + RTFOPMAAK("16NJNN") +
-                         tabbed(p_, {"", "", "", "*** Wordt niet verwerkt: " + rejected->second}) + p_.rtf_eind;
+                         tabbed(p_, {"", "", "*** Wordt niet verwerkt: " + rejected->second}) + p_.rtf_eind;
             if (rejected == rejected_.end() || !processing_) count(line.bedrag);
             if (!put(piece)) return failedWrite();
         }
@@ -111,9 +106,11 @@ public:
             return ReportResult::notMade;
         }
         if (voucher && !put(groupTotals())) return failedWrite();
-        const std::string end = p_.rtf_regel + paragraphFormat(totalColumns()) + p_.rtf_begin + RTFOPMAAK("16JNNN") +
-                                tabbed(p_, {"Totaal generaal " + label_, reportAmount(totalDebit_),
-                                            reportAmount(totalCredit_)}) +
+        // The grand total's text is wider than the description column: its amounts on the line below.
+        const std::string end = p_.rtf_regel + p_.rtf_begin + RTFOPMAAK("16JNNN") +
+                                tabbed(p_, {"", "", "Totaal generaal " + label_}) + p_.rtf_eindkp + p_.rtf_begin +
+                                RTFOPMAAK("16JNNN") +
+                                tabbed(p_, {"", "", "", reportAmount(totalDebit_), reportAmount(totalCredit_)}) +
                                 p_.rtf_eind + p_.rtf_enddoc;
         if (!put(end)) return failedWrite();
         return ReportResult::written;
@@ -207,10 +204,10 @@ private:
         const Money debit = groupDebit_, credit = groupCredit_;
         balance_ += groupDebit_ - groupCredit_;
         groupDebit_ = groupCredit_ = Money();
-        text += paragraphFormat(totalColumns()) + p_.rtf_begin + RTFOPMAAK("16JNNN") +
-                tabbed(p_, {"Totaal " + label_, reportAmount(debit), reportAmount(credit),
+        text += p_.rtf_begin + RTFOPMAAK("16JNNN") +
+                tabbed(p_, {"", "", "Totaal " + label_, reportAmount(debit), reportAmount(credit),
                             "Eindsaldo: " + reportBalance(balance_)}) +
-                p_.rtf_eind + paragraphFormat({.tabs = reportColumns()});
+                p_.rtf_eind;
         return text;
     }
 

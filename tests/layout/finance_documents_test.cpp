@@ -1,0 +1,98 @@
+// The documents of the finances, the code tables, the code files and the members as they come
+// out of the printer.
+#include <string>
+#include <vector>
+
+#include "basedata/basedata.hpp"
+#include "codefiles/codefiles.hpp"
+#include "finance/balance/balance.hpp"
+#include "finance/bookings/bookings.hpp"
+#include "finance/ledger/ledger.hpp"
+#include "finance/posting/posting.hpp"
+#include "finance/reports/reports.hpp"
+#include "layout_fixture.hpp"
+#include "members/members.hpp"
+#include "platform/zandor/app/users.hpp"
+
+namespace zandor::layouttest {
+namespace {
+
+// The ledger of the show: the daybooks' accounts and accounts with long names and amounts in
+// the thousands, two groups, posted mutations of the bank daybook, and lines not yet posted in
+// the cash daybook (with an exhibitor and with VAT) and in the memorial daybook.
+void fillLedger(LayoutShow& show) {
+    App& a = show.app();
+    ASSERT_TRUE(setFinanceRights(a, false));
+    std::filesystem::create_directories(a.folders.cMapTemp);
+    a.show.aJournaalNaam[0] = "Kas";
+    a.show.aJournaalNaam[2] = "ABN AMRO bank";
+    a.show.aJournaalNaam[9] = "Memoriaal";
+    show.fillTable(kRubArea, {{{"RUBRIEK", "010"}, {"NAAM", "Liquide middelen"}},
+                              {{"RUBRIEK", "800"}, {"NAAM", "Opbrengsten tentoonstelling"}}});
+    std::vector<FieldValues> chart;
+    for (int d = 0; d < ledger::kDaybooks; ++d)
+        chart.push_back({{"REKNR", ledger::daybookAccount(d)}, {"NAAM", "Dagboek " + std::to_string(d)}, {"BR", "B"},
+                         {"RUBRIEK", "010"}, {"DC", "D"}, {"BEDRAGLJ", d == 0 ? "12345.67" : "0"}});
+    chart.push_back({{"REKNR", "1100"}, {"NAAM", "Te ontvangen inschrijfgelden"}, {"BR", "B"}, {"DC", "D"},
+                     {"RUBRIEK", "010"}, {"BEDRAGLJ", "2345.50"}, {"BEDRAGVJ", "1999.99"}});
+    chart.push_back({{"REKNR", "1942"}, {"NAAM", "Af te dragen btw laag tarief"}, {"BR", "B"}, {"DC", "C"},
+                     {"RUBRIEK", "010"}});
+    chart.push_back({{"REKNR", "4000"}, {"NAAM", "Huur tentoonstellingszaal"}, {"BR", "R"}, {"DC", "D"},
+                     {"RUBRIEK", "800"}, {"BEDRAGLJ", "4567.89"}, {"BUDGETLJ", "9000"}, {"BEDRAGVJ", "8765.43"}});
+    chart.push_back({{"REKNR", "8000"}, {"NAAM", "Inschrijfgelden tentoonstelling"}, {"BR", "R"}, {"DC", "C"},
+                     {"RUBRIEK", "800"}, {"BEDRAGLJ", "-19259.06"}, {"BUDGETLJ", "-12000"}, {"BEDRAGVJ", "-10765.42"}});
+    show.fillTable(kRekArea, chart);
+    const auto mutation = [](const char* account, const char* amount, const char* voucher, FieldValues more = {}) {
+        FieldValues v = {{"DATUM", "20261103"}, {"REKNR", account}, {"OMSCHR", "Huur zaal en tafels"},
+                         {"BEDRAG", amount}, {"JOURNAAL", "2"}, {"STUKNR", voucher}, {"VERWNR", "00001"}};
+        v.insert(v.end(), more.begin(), more.end());
+        return v;
+    };
+    show.fillTable(kMutArea, {mutation("4000", "4567.89", "001"), mutation("1020", "-4567.89", "001"),
+                              mutation("8000", "-1234.56", "002", {{"INZCD", "12345"}}),
+                              mutation("1020", "1234.56", "002"),
+                              mutation("1100", "2345.50", "003", {{"INZCD", "    1"}})});
+    const auto line = [](int d, const char* account, const char* amount, const char* voucher, FieldValues more = {}) {
+        FieldValues v = {{"DATUM", "20261103"}, {"REKNR", account}, {"OMSCHR", "Inschrijfgeld en entree"},
+                         {"BEDRAG", amount}, {"JOURNAAL", std::to_string(d)}, {"STUKNR", voucher}};
+        v.insert(v.end(), more.begin(), more.end());
+        return v;
+    };
+    show.fillTable(ledger::daybookTable(0), {line(0, "1100", "1234.56", "001", {{"INZCD", "12345"}}),
+                                             line(0, "4000", "-2345.67", "001"),
+                                             line(0, "8000", "1210.00", "002", {{"BTWCD", "2"}, {"BTWBEDRAG", "210.00"}})});
+    show.fillTable(ledger::daybookTable(9), {line(9, "8000", "1210.00", "005", {{"BTWCD", "2"}, {"BTWBEDRAG", "210.00"}}),
+                                             line(9, "1100", "-1210.00", "005", {{"INZCD", "12345"}})});
+}
+
+// The test report of daybook d from the booking menu.
+std::string testReport(LayoutShow& show, const char* daybook) {
+    fillLedger(show);
+    show.con().type("3");
+    show.con().type(daybook);
+    show.con().type("J");
+    show.con().keys({Key::Enter});
+    show.con().type("J");
+    show.con().keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc});
+    GRBb(show.app(), [](App& a, int d) { (void)GRBcSub(a, d, false); });
+    return show.document(std::string("GRB Boekingsverslag dagboek ") + daybook);
+}
+
+const std::vector<std::string> kPostingHeadings = {"Datum", "Grootboekrekening", "Omschrijving", "Debet", "Credit",
+                                                   "Inzender/Btwinfo"};
+
+const DocumentRow kFinanceDocuments[] = {
+    {.name = "Boekingsverslag kas",
+     .make = [](LayoutShow& s) { return testReport(s, "0"); },
+     .headings = kPostingHeadings,
+     .placements = {{"1210.00", "Debet"}, {"1000.00", "Credit"}, {"210.00", "Credit"}, {"2444.56", "Debet"}}},
+    {.name = "Boekingsverslag memoriaal",
+     .make = [](LayoutShow& s) { return testReport(s, "9"); },
+     .headings = kPostingHeadings,
+     .placements = {{"1000.00", "Debet"}, {"210.00", "Debet"}}},
+};
+
+TEST(FinanceDocuments, ReadRightAsPrinted) { checkDocumentRows(kFinanceDocuments); }
+
+}  // namespace
+}  // namespace zandor::layouttest
