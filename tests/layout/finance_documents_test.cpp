@@ -78,6 +78,39 @@ std::string testReport(LayoutShow& show, const char* daybook) {
     return show.document(std::string("GRB Boekingsverslag dagboek ") + daybook);
 }
 
+// The form of the ledger-reports menu (item `item`) answered with `answers`, each closed with
+// Enter, then confirmed, the file name as offered and the message where it went.
+std::string ledgerReport(LayoutShow& show, int item, std::initializer_list<const char*> answers, const char* title) {
+    fillLedger(show);
+    show.con().keys({item});
+    for (const char* a : answers) {
+        show.con().type(a);
+        show.con().keys({Key::Enter});
+    }
+    show.con().type("J");
+    show.con().keys({Key::Enter, Key::Enter, '0'});
+    GRBd(show.app());
+    return show.document(title);
+}
+
+// The printed trial balance, with the budget and last year's amounts when `extended`.
+std::string trialBalance(LayoutShow& show, bool extended) {
+    fillLedger(show);
+    show.con().keys({'2'});
+    if (extended) {
+        show.con().keys({Key::PgDn});
+    } else {
+        for (const char* a : {"N", "N", "J"}) {
+            show.con().type(a);
+            show.con().keys({Key::Enter});
+        }
+    }
+    show.con().type("J");
+    show.con().keys({Key::Enter, Key::Enter, '0'});
+    GRBe(show.app());
+    return show.document("GRB Saldibalans");
+}
+
 const std::vector<std::string> kPostingHeadings = {"Datum", "Grootboekrekening", "Omschrijving", "Debet", "Credit",
                                                    "Inzender/Btwinfo"};
 
@@ -90,6 +123,22 @@ const DocumentRow kFinanceDocuments[] = {
      .make = [](LayoutShow& s) { return testReport(s, "9"); },
      .headings = kPostingHeadings,
      .placements = {{"1000.00", "Debet"}, {"210.00", "Debet"}}},
+    {.name = "Historisch journaal bank",
+     .make = [](LayoutShow& s) { return ledgerReport(s, '4', {"2", "", "", "N"}, "GRB Historisch journaal van dagboek 2"); },
+     .headings = {"Datum", "Reknr", "Omschrijving", "Debet", "Credit", "Info Btw/inzender"},
+     .placements = {{"2345.50", "Debet"}, {"12345 Van de Velde-Vercammen, Jean", "Info Btw/inzender"}}},
+    {.name = "Grootboekkaarten",
+     .make = [](LayoutShow& s) { return ledgerReport(s, '2', {"1000", "8000", "N", "N", "S"}, "GRB Grootboekkaarten"); },
+     .headings = {"Datum", "Dagboek", "Stuknr", "Omschrijving", "Debet", "Credit", "Inz.code"},
+     .placements = {{"3333.33", "Credit"}, {"2345.50", "Debet"}, {"12345", "Inz.code"}}},
+    {.name = "Saldibalans met budget en vorig jaar",
+     .make = [](LayoutShow& s) { return trialBalance(s, true); },
+     .headings = {"Reknr", "Naam", "Debet", "Credit", "Saldo", "Budget", "Bedrag2025"},
+     .placements = {{"-19259", "Saldo"}, {"-12000", "Budget"}, {"-10765", "Bedrag2025"}}},
+    {.name = "Saldibalans",
+     .make = [](LayoutShow& s) { return trialBalance(s, false); },
+     .headings = {"Reknr", "Naam", "Debet", "Credit", "Saldo"},
+     .placements = {{"-19259", "Saldo"}, {"4567.89", "Debet"}}},
 };
 
 TEST(FinanceDocuments, ReadRightAsPrinted) { checkDocumentRows(kFinanceDocuments); }
