@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basedata/basedata.hpp"
+#include "basedata/reports/basedatareports.hpp"
 #include "codefiles/codefiles.hpp"
 #include "finance/balance/balance.hpp"
 #include "finance/bookings/bookings.hpp"
@@ -111,6 +112,35 @@ std::string trialBalance(LayoutShow& show, bool extended) {
     return show.document("GRB Saldibalans");
 }
 
+// The overview of code table n: the order, the kind of list and all records, confirmed, the file
+// name as offered and the message where it went.
+std::string codeList(LayoutShow& show, int n, const char* kind, const char* title) {
+    EXPECT_TRUE(openShowTable(show.app(), n, false, 0, -1, "").ok());
+    (void)show.app().db.select(n);
+    for (const char* a : {"C", kind, "A"}) {
+        show.con().type(a);
+        show.con().keys({Key::Enter});
+    }
+    show.con().type("J");
+    show.con().keys({Key::Enter, Key::Enter});
+    OHda(show.app());
+    return show.document(std::string("Stamgegevens ") + title + " overzicht");
+}
+
+// The printed list of selection kind 1 (schedule), 2 (special) or 3 (removal), in code order,
+// every exhibitor.
+std::string selectionList(LayoutShow& show, int kind, const char* title) {
+    EXPECT_TRUE(VPOpenDbf(show.app()));
+    for (const char* a : {"I", "A"}) {
+        show.con().type(a);
+        show.con().keys({Key::Enter});
+    }
+    show.con().type("J");
+    show.con().keys({Key::Enter, Key::Enter});
+    vpcae_f(show.app(), kind);
+    return show.document(std::string("Selectie inzenders voor ") + title);
+}
+
 const std::vector<std::string> kPostingHeadings = {"Datum", "Grootboekrekening", "Omschrijving", "Debet", "Credit",
                                                    "Inzender/Btwinfo"};
 
@@ -142,6 +172,44 @@ const DocumentRow kFinanceDocuments[] = {
 };
 
 TEST(FinanceDocuments, ReadRightAsPrinted) { checkDocumentRows(kFinanceDocuments); }
+
+const DocumentRow kCodeAndMemberDocuments[] = {
+    {.name = "Keurmeesters codelijst",
+     .make = [](LayoutShow& s) { return codeList(s, kKeurmArea, "C", "Keurmeesters"); },
+     .headings = {"Code", "Naam", "Adres", "Postcode", "Woonplaats"},
+     .placements = {{"41236", "Postcode"}, {"2381 AB", "Postcode"}}},
+    {.name = "Keurmeesters telefoon/maillijst",
+     .make = [](LayoutShow& s) { return codeList(s, kKeurmArea, "T", "Keurmeesters"); },
+     .headings = {"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Telefoon", "Mobiel"},
+     .placements = {{"41236", "Postcode"}, {"071-5801234", "Telefoon"}}},
+    {.name = "Keurmeesters bevoegdheden",
+     .make = [](LayoutShow& s) { return codeList(s, kKeurmArea, "B", "Keurmeesters"); },
+     .headings = {"Code", "Naam", "Telefoon", "Mobiel"}},
+    {.name = "Verenigingen codelijst",
+     .make = [](LayoutShow& s) { return codeList(s, kSpcArea, "C", "Verenigingen"); },
+     .headings = {"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Secretaris"},
+     .placements = {{"Barneveld", "Woonplaats"}}},
+    {.name = "Verenigingen telefoon/maillijst",
+     .make = [](LayoutShow& s) { return codeList(s, kSpcArea, "T", "Verenigingen"); },
+     .headings = {"Code", "Naam", "Secretaris", "Telefoon", "Mobiel", "E-mail"}},
+    {.name = "Medewerkers codelijst",
+     .make = [](LayoutShow& s) { return codeList(s, kMeewArea, "C", "Medewerkers"); },
+     .headings = {"Code", "Naam", "Adres", "Postcode", "Woonplaats"}},
+    {.name = "Controlelijst groepscodes",
+     .make = [](LayoutShow& s) {
+         s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
+         OhUpdateLijst(s.app());
+         return s.document("Stamgegevens controlelijst rassen met foute groepcode");
+     },
+     .headings = {"Rascode", "Ras", "Groep puntenkaart"}},
+    {.name = "Selectie verwijderen",
+     .make = [](LayoutShow& s) { return selectionList(s, 3, "verwijderen"); },
+     .headings = {"Verwijderen", "Code", "Naam", "Adres", "Postcode", "Woonplaats", "Inzender 2026", "2025", "2024",
+                  "2023", "2022", "2021", "VP"},
+     .placements = {{"12345", "Code"}, {"41236", "Postcode"}}},
+};
+
+TEST(CodeAndMemberDocuments, ReadRightAsPrinted) { checkDocumentRows(kCodeAndMemberDocuments); }
 
 }  // namespace
 }  // namespace zandor::layouttest
