@@ -8,9 +8,12 @@
 #include "codefiles/codefiles.hpp"
 #include "finance/balance/balance.hpp"
 #include "finance/bookings/bookings.hpp"
+#include "finance/finance.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/posting/posting.hpp"
+#include "finance/receivables/receivables.hpp"
 #include "finance/reports/reports.hpp"
+#include "finance/vat/vat.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
 #include "platform/zandor/app/users.hpp"
@@ -141,6 +144,44 @@ std::string selectionList(LayoutShow& show, int kind, const char* title) {
     return show.document(std::string("Selectie inzenders voor ") + title);
 }
 
+// Keys typed, then routine run; the document of show T under `title`.
+std::string typed(LayoutShow& show, std::initializer_list<const char*> keys, void (*routine)(App&), const char* title) {
+    for (const char* k : keys) {
+        if (std::string(k) == "\n") show.con().keys({Key::Enter});
+        else if (std::string(k) == "PgDn") show.con().keys({Key::PgDn});
+        else show.con().type(k);
+    }
+    routine(show.app());
+    return show.document(title);
+}
+
+// A VAT document of November 2026 from the VAT menu (item `item`).
+std::string vatDocument(LayoutShow& show, const char* item, const char* title) {
+    fillLedger(show);
+    show.app().show.mm_btw1 = Rate::whole(21);
+    show.app().show.mm_btw2 = Rate::whole(9);
+    show.fillTable(kMutArea, {{{"DATUM", "20261110"}, {"REKNR", "8000"}, {"OMSCHR", "Entree"}, {"BEDRAG", "-12100.00"},
+                               {"BTWCD", "1"}, {"BTWBEDRAG", "-2100.00"}, {"JOURNAAL", "0"}, {"STUKNR", "009"},
+                               {"VERWNR", "00002"}},
+                              {{"DATUM", "20261111"}, {"REKNR", "4000"}, {"OMSCHR", "Huur"}, {"BEDRAG", "1090.00"},
+                               {"BTWCD", "2"}, {"BTWBEDRAG", "90.00"}, {"JOURNAAL", "0"}, {"STUKNR", "010"},
+                               {"VERWNR", "00002"}}});
+    return typed(show, {item, "11", "\n", "2026", "\n", "11", "\n", "2026", "\n", "J", "\n", "\n", "0"}, GRBg, title);
+}
+
+// The open items of the entry fees: fee records of exhibitors with long names and places.
+std::string openItems(LayoutShow& show) {
+    show.fillTable(kFinArea, {{{"INZCD", "    1"}, {"NAAM", "OOSTER"}, {"BEDRAG1", "1234.50"}, {"TOTAAL", "1234.50"},
+                               {"BETAALD", "34.50"}, {"ONVERWERK", "100.00"}},
+                              {{"INZCD", "    2"}, {"NAAM", "MULLER"}, {"BEDRAG1", "21.40"}, {"TOTAAL", "21.40"}},
+                              {{"INZCD", "12345"}, {"NAAM", "VANDEV"}, {"BEDRAG1", "7.00"}, {"TOTAAL", "7.00"},
+                               {"BETAALD", "10.00"}}});
+    EXPECT_TRUE(GRBaOpenDbf(show.app()));
+    (void)show.app().db.select(kFinArea);
+    return typed(show, {"I", "\n", "O", "\n", "J", "\n", "N", "\n", "J", "\n", "\n", "\n"}, GRBada,
+                 "FIN Openstaande posten");
+}
+
 const std::vector<std::string> kPostingHeadings = {"Datum", "Grootboekrekening", "Omschrijving", "Debet", "Credit",
                                                    "Inzender/Btwinfo"};
 
@@ -169,6 +210,28 @@ const DocumentRow kFinanceDocuments[] = {
      .make = [](LayoutShow& s) { return trialBalance(s, false); },
      .headings = {"Reknr", "Naam", "Debet", "Credit", "Saldo"},
      .placements = {{"-19259", "Saldo"}, {"4567.89", "Debet"}}},
+    {.name = "Rekeningschema",
+     .make = [](LayoutShow& s) {
+         fillLedger(s);
+         return typed(s, {"1", "3", "\n", "J", "\n", "\n", "0", "0"}, GRBf, "GRB Rekeningschema grootboek");
+     },
+     .headings = {"Reknr", "Naam", "Rubriek", "B/R", "D/C", "Btwcode en omschrijving"}},
+    {.name = "Overzicht rubrieken",
+     .make = [](LayoutShow& s) {
+         fillLedger(s);
+         return typed(s, {"2", "3", "PgDn", "J", "\n", "\n", "0", "0"}, GRBf, "GRB Overzicht rubrieken");
+     },
+     .headings = {"Nummer", "Rubriek"}},
+    {.name = "Btw-aangifte",
+     .make = [](LayoutShow& s) { return vatDocument(s, "1", "BTW Overzicht voor BTW-aangifte periode 11-2026 tm 11-2026"); },
+     .checks = kLetterChecks},
+    {.name = "Controle btw-omzet",
+     .make = [](LayoutShow& s) { return vatDocument(s, "2", "BTW Controle btw-omzet periode 11-2026 tm 11-2026"); },
+     .checks = kLetterChecks},
+    {.name = "Openstaande posten",
+     .make = openItems,
+     .headings = {"Code", "Naam", "Adres", "Woonplaats", "Totaal", "Betaald", "Onverwerkt", "Saldo"},
+     .placements = {{"1234.50", "Totaal"}, {"1100.00", "Saldo"}}},
 };
 
 TEST(FinanceDocuments, ReadRightAsPrinted) { checkDocumentRows(kFinanceDocuments); }

@@ -32,7 +32,7 @@ std::string chartPageHeader(App& app) {
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
                       tabbed(p, {"Reknr", "Naam", "Rubriek", "B/R", "D/C", "Btwcode en omschrijving"}) + p.rtf_eind +
                       p.rtf_regel) +
-           paragraphFormat({.tabs = leftTabs({708, 3542, 3967, 6942, 7225, 7792})});
+           paragraphFormat({.tabs = leftTabs({708, 3542, 6942, 7225, 7792})});
 }
 
 std::string chartLine(App& app, const WorkArea& rek) {
@@ -41,7 +41,8 @@ std::string chartLine(App& app, const WorkArea& rek) {
     const std::string group =
         relatedFieldText(app, kRubArea, ledger::kGroupsByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
     return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstVerrySmall) +
-           tabbed(p, {rek.text("REKNR"), AllTrim(rek.text("NAAM")), AllTrim(rek.text("RUBRIEK")), AllTrim(group),
+           tabbed(p, {rek.text("REKNR"), AllTrim(rek.text("NAAM")),
+                      AllTrim(AllTrim(rek.text("RUBRIEK")) + " " + AllTrim(group)),  // one text under Rubriek
                       AllTrim(rek.text("BR")), AllTrim(rek.text("DC")),
                       vat + " " + AllTrim(BTWCODETEKST(app, vat))}) +
            p.rtf_eind;
