@@ -135,10 +135,8 @@ bool TTdcPrepairRtf(CardRun& run, std::string_view cArg) {
     if (!PREPAIRPRINTFILE(app, run.out, path)) return false;  // told
     const CardPageSetup setup = cardPageSetup(run.menu.lPortrait, run.settings);
     run.cKaartRechterKantlijn = setup.rightMargin;
-    run.columnOnPage = 0;
-    // The logo is stored once in the part, in the page header at the top corner of every card.
-    const std::string logo = run.logo ? TTdcaLogo(cardFaceOf(run), *run.logo, setup) : std::string();
-    if (!run.write(app.rtf.rtf_header1 + app.user.r.r_lettertype2 + app.rtf.rtf_header2 + setup.rtf + logo)) {
+    // The logo goes into the page header of the part's first page (CardRun::write).
+    if (!run.startPart(app.rtf.rtf_header1 + app.user.r.r_lettertype2 + app.rtf.rtf_header2 + setup.rtf)) {
         run.abandon();
         return false;
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "judgingcards/headercards.hpp"
+#include "judgingcards/runcards.hpp"
 #include "platform/docs/file_names.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/chartools.hpp"
@@ -49,27 +51,84 @@ bool entriesInJudgeOrder(CardRun& run) {
     return false;
 }
 
+bool CardRun::startPart(std::string_view head) {
+    columnOnPage = 0;
+    usedColumns_ = 0;
+    page_.clear();
+    pendingBreak_.clear();
+    sectionLogos_ = kNoSection;
+    return out.RTFWRITE(head);
+}
+
 bool CardRun::write(std::string_view text) {
-    if (!out.RTFWRITE(text)) return false;
-    if (text.ends_with(app.rtf.rtf_kolom) && ++columnOnPage >= std::max(nKaartAantalNaastElkaar, 1)) columnOnPage = 0;
+    page_ += text;
+    return !text.ends_with(app.rtf.rtf_kolom) || columnEnded(true);
+}
+
+bool CardRun::emptyColumn() {
+    // An empty paragraph holds the place: a column break straight after another one is lost
+    // in LibreOffice, and every card after it would move one place up.
+    page_ += "\\par " + app.rtf.rtf_kolom;
+    return columnEnded(false);
+}
+
+bool CardRun::columnEnded(bool used) {
+    if (used) usedColumns_ |= 1u << columnOnPage;
+    if (++columnOnPage < std::max(nKaartAantalNaastElkaar, 1)) return true;
+    // The page is full: its last column break begins the next page, unless a section break
+    // does (a column break before it would leave an empty page).
+    page_.resize(page_.size() - app.rtf.rtf_kolom.size());
+    if (!writePage()) return false;
+    pendingBreak_ = app.rtf.rtf_kolom;
     return true;
+}
+
+bool CardRun::writePage() {
+    std::string text;
+    const unsigned used = usedColumns_;
+    if (logo && used != sectionLogos_) {
+        const CardPageSetup setup = cardPageSetup(menu.lPortrait, settings);
+        // A new section takes the columns of the part's page set-up again; it begins a page.
+        if (sectionLogos_ != kNoSection) text = "\\sect " + setup.rtf.substr(setup.rtf.find("\\sectd"));
+        text += TTdcaLogo(cardFaceOf(*this), *logo, setup, used);
+        sectionLogos_ = used;
+    } else {
+        text = pendingBreak_;
+    }
+    pendingBreak_.clear();
+    text += page_;
+    page_.clear();
+    columnOnPage = 0;
+    usedColumns_ = 0;
+    return out.RTFWRITE(text);
 }
 
 bool CardRun::newPage() {
     if (columnOnPage == 0) return true;
-    if (!out.RTFWRITE(app.rtf.rtf_hpg)) return false;
-    columnOnPage = 0;
+    if (!writePage()) return false;
+    pendingBreak_ = app.rtf.rtf_hpg;
     return true;
 }
 
 bool CardRun::nextPart() {
-    if (!write(app.rtf.rtf_enddoc)) return false;
+    if (!endPart()) return false;
     return TTdcPrepairRtf(*this);
+}
+
+bool CardRun::endPart() {
+    if (columnOnPage > 0 || !page_.empty()) {
+        if (usedColumns_ == 0) usedColumns_ = 1;  // text that ended no card stands in the first
+        if (!writePage()) return false;
+    }
+    // A full last page ends with its column break, as every card does.
+    const std::string rest = pendingBreak_ == app.rtf.rtf_kolom ? pendingBreak_ : std::string();
+    pendingBreak_.clear();
+    return out.RTFWRITE(rest + app.rtf.rtf_enddoc);
 }
 
 void CardRun::finish() {
     if (!out.isOpen()) return;
-    if (!write(app.rtf.rtf_enddoc) || !out.FCLOSE(parts)) return abandon();
+    if (!endPart() || !out.FCLOSE(parts)) return abandon();
     const int made = static_cast<int>(parts.size());
     const std::string stem = cardDocumentStem(app.session.cActiveShowLetter, settings.documentName);
     const std::string& folder = app.user.m_map_tekst;

@@ -136,10 +136,16 @@ public:
     int nKaartStapelKolom = 0;        // stacked runs: the column being filled
     int columnOnPage = 0;             // card columns of the open page already used
 
+    // The head of a new part (its page set-up): written at once, the part's pages follow.
+    [[nodiscard]] bool startPart(std::string_view head);
     // Appends text to the open part. False when the write failed; the run then ends with
     // abandon(). A text that ends with the column break ends a card: the next card stands in
-    // the next column, or at the top of the next page.
+    // the next column, or at the top of the next page. A page is written when it is complete
+    // (or the part ends): the logo stands above the card columns a page uses, so a page with
+    // fewer cards than columns begins a section of its own, with the logo above its cards only.
     [[nodiscard]] bool write(std::string_view text);
+    // An empty card place: the column break alone (no logo above it).
+    [[nodiscard]] bool emptyColumn();
     // The page break before a judge's first cards, unless the last card already ended its
     // page (a break there would leave an empty page).
     [[nodiscard]] bool newPage();
@@ -159,8 +165,21 @@ public:
     bool finished() const { return finished_; }
 
 private:
+    // A column of the open page ended, holding a card or not; a full page is written.
+    [[nodiscard]] bool columnEnded(bool used);
+    // Writes the open page after the break the page before it left; with the logo, a new
+    // section first where the page uses other columns than the section before.
+    [[nodiscard]] bool writePage();
+    // The open page written and rtf_enddoc: the open part ends.
+    [[nodiscard]] bool endPart();
+
+    static constexpr unsigned kNoSection = ~0u;
     bool abandoned_ = false;
     bool finished_ = false;
+    std::string page_;          // the open page's text, not written yet
+    std::string pendingBreak_;  // the break the last page written left for the next one
+    unsigned usedColumns_ = 0;  // the columns of the open page that hold a card, one bit each
+    unsigned sectionLogos_ = kNoSection;  // the columns with the logo in the part's section
 };
 
 // Resets the run state: texts empty, counters 0.

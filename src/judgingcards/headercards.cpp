@@ -25,11 +25,15 @@ PageBox logoPlace(const CardFace& face, const RtfPicture& logo) {
     return fittedBox(logo, {-50, 11, 1127, height});
 }
 
-std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup) {
+std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup, unsigned columns) {
     const PageBox place = logoPlace(face, logo);
     std::string shapes;
     int id = 0;
+    unsigned bit = 1;
     for (const int column : setup.columnLefts) {
+        const bool used = (columns & bit) != 0;
+        bit <<= 1;
+        if (!used) continue;
         shapes += headerPictureShape(logo, {column + place.left, setup.marginTop + place.top, place.width, place.height},
                                      ++id);
     }

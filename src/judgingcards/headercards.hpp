@@ -19,9 +19,10 @@ struct CardPageSetup;
 PageBox logoPlace(const CardFace& face, const RtfPicture& logo);
 
 // The logo of a part: the page header, holding the picture at the top corner of every card
-// column. The picture is stored in the document (a word processor shows it without the
-// file), once per column in each part rather than once per card.
-std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup);
+// column (of the columns in `columns`, one bit each from the first, where a page holds fewer
+// cards than it has columns). The picture is stored in the document (a word processor shows
+// it without the file), once per column in each section of a part rather than once per card.
+std::string TTdcaLogo(const CardFace& face, const RtfPicture& logo, const CardPageSetup& setup, unsigned columns = ~0u);
 
 // The empty paragraph that keeps the text of an instruction or judge header card clear of
 // the logo above it.

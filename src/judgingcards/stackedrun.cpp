@@ -59,7 +59,7 @@ bool writeStacked(CardRun& run, const CardPlace& card) {
     case cardkind::judge: return onEntry(run, card.recno) && TTdcaKeurmeester(run);
     case cardkind::blank: return writeBlankCard(run);
     case cardkind::entry: return onEntry(run, card.recno) && TTdcaBeoordelingsKaart(run);
-    default: return run.write(run.app.rtf.rtf_kolom);  // an empty position
+    default: return run.emptyColumn();  // an empty position
     }
 }
 

@@ -54,7 +54,7 @@ std::vector<std::vector<Column>> columnsOf(const testsupport::ReadDocument& doc,
 // The longest cards of each kind, as the word processor lays them out: every card stays whole
 // in its column (its cage line, its judging lines and its foot on one page, in one column),
 // the texts of its head stand in full, nothing covers text, the logo is a picture at the top
-// of every card column, and no page is left empty.
+// of every card column that holds a card, and no page is left empty.
 TEST_F(CardPrint, EveryCardStaysWholeInItsColumnUnderItsLogo) {
     for (int cage = 101; cage <= 104; ++cage) add(std::to_string(cage), "12", "11");
     menu.cBeoordelingsKaartShowNaam = PADRIGHT("KLV Ons Genoegen Zo\x89terwoude", 30);
@@ -141,7 +141,8 @@ TEST_F(CardPrint, EveryCardStaysWholeInItsColumnUnderItsLogo) {
             }
             EXPECT_GT(used, 0) << "an empty page";
             // The logo at the top of every card column, clear of every line of text.
-            EXPECT_EQ(doc.pictures[page].size(), c.logo ? setups[d].columnLefts.size() : 0u);
+            // The logo above every card column in use, and above no empty column.
+            EXPECT_EQ(doc.pictures[page].size(), c.logo ? static_cast<std::size_t>(used) : 0u);
             for (const auto& picture : doc.pictures[page]) {
                 for (const auto& line : doc.lines[page]) {
                     const bool overlaps = line.area.left < picture.right() && picture.left < line.area.right() &&
@@ -169,7 +170,8 @@ TEST_F(CardPrint, StandardMenuRunsItsLayouts) {
     con().keys({Key::Enter, Key::Esc});  // told where the parts are
     TTdca(app(), menu);
     const std::string doc = readDocument("T_Beoordelingskaart Kaart 001.rtf");
-    EXPECT_EQ(cardsOf(doc), "H /K L L L 1 /K L L L 2");
+    // Three across; a page of two cards is a section of its own (its logo above two columns).
+    EXPECT_EQ(cardsOf(doc), "H /K L L /L 1 /K L L /L 2");
     EXPECT_THAT(doc, HasSubstr("\\jpegblip"));  // the show's logo
     EXPECT_FALSE(menu.lLegeKaart);
     EXPECT_TRUE(menu.lPortrait);

@@ -71,8 +71,18 @@ protected:
         const std::string cageStart = "Kooi: " + p().rtf_normal + RTFOPMAAK("28JNNN");
         std::string cards;
         std::size_t from = doc.find("\\endnhere");
+        // Every card ends with a column break, but a full page's last card before a section
+        // break: the section break begins the next page.
+        std::vector<std::string> segments;
         for (std::size_t end; (end = doc.find(kolom, from)) != std::string::npos; from = end + kolom.size()) {
-            const std::string card = doc.substr(from, end - from);
+            std::string segment = doc.substr(from, end - from);
+            if (const std::size_t sect = segment.find("\\sect "); sect != std::string::npos) {
+                if (segment.substr(0, sect).find("\\par") != std::string::npos) segments.push_back(segment.substr(0, sect));
+                segment = "\\page " + segment.substr(sect);
+            }
+            segments.push_back(segment);
+        }
+        for (const std::string& card : segments) {
             if (!cards.empty()) cards += ' ';
             if (card.find(p().rtf_hpg) != std::string::npos) cards += '/';
             if (card.find("Instructies voor correct") != std::string::npos) cards += 'H';

@@ -113,8 +113,11 @@ TEST_F(RunOrder, StackedPairTakesTwoPlacesThreeAcross) {
     EXPECT_EQ(cardsOf(part(1)), "H L 2 K L 2 L 1 .");
 }
 
-// The logo is stored in the page header of every part, once per card column; its file name
-// stands nowhere in the documents (a word processor needs no file of this machine to show it).
+// The logo is stored in the page header of every part, once per card column of each section;
+// its file name stands nowhere in the documents (a word processor needs no file of this machine
+// to show it). A page with fewer cards than columns is a section of its own, with the logo above
+// its cards only: part 1 holds the instruction card's page (one logo), full pages (two) and a
+// last page of one card (one); part 2 full pages only.
 TEST_F(RunOrder, TheLogoIsStoredInEveryPartAndItsFileNameNowhere) {
     for (int cage = 1; cage <= 55; ++cage) add(std::to_string(cage), "12");
     writeCardsInRunOrder(*started({}, "logokln.jpg"), kStandardRules);
@@ -123,10 +126,10 @@ TEST_F(RunOrder, TheLogoIsStoredInEveryPartAndItsFileNameNowhere) {
     std::snprintf(firstBytes, sizeof firstBytes, "%02x%02x%02x%02x", static_cast<unsigned char>(picture[0]),
                   static_cast<unsigned char>(picture[1]), static_cast<unsigned char>(picture[2]),
                   static_cast<unsigned char>(picture[3]));
-    for (int n : {1, 2}) {
+    for (const auto& [n, logos] : {std::pair{1, 4}, std::pair{2, 2}}) {
         const std::string doc = part(n);
-        EXPECT_EQ(occurrences(doc, "\\jpegblip"), 2) << n;
-        EXPECT_EQ(occurrences(doc, std::string("\n") + firstBytes), 2) << n;
+        EXPECT_EQ(occurrences(doc, "\\jpegblip"), logos) << n;
+        EXPECT_EQ(occurrences(doc, std::string("\n") + firstBytes), logos) << n;
         EXPECT_EQ(doc.find("logokln"), std::string::npos);
         EXPECT_EQ(doc.find("INCLUDEPICTURE"), std::string::npos);
     }

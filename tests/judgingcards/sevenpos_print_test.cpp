@@ -82,7 +82,8 @@ TEST_F(SevenPosPrint, RabbitEuropeanAndSeramaCardsOnLandscapeA4) {
             EXPECT_TRUE(doc.pageSizes[page].is(testsupport::PageSize::A4Landscape()));
             const int expected = page == 0 ? 1 : std::min(across, cards - across * static_cast<int>(page - 1));
             EXPECT_EQ(cardColumnsUsed(doc.lines[page], setups[d]), expected);
-            EXPECT_EQ(doc.pictures[page].size(), setups[d].columnLefts.size());
+            // The logo above every card, and above no empty column.
+            EXPECT_EQ(doc.pictures[page].size(), static_cast<std::size_t>(expected));
         }
         EXPECT_THAT(doc.text, ::testing::HasSubstr("VRI\u00cbS, JO\u00cbL"));  // the header card
         EXPECT_EQ(testsupport::occurrences(doc.text, "Model Zandor"), 3 + c.entries);

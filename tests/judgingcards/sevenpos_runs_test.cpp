@@ -89,7 +89,7 @@ TEST_F(SevenPosRun, ABlankRunOfSevenCardsFromTheRabbitMenu) {
     con().keys({Key::Enter, Key::Esc});  // told where the part is
     TTdcb(app(), menu);
     const std::string doc = part(1);
-    EXPECT_EQ(cardsOf(doc), "H L L L L L L L");
+    EXPECT_EQ(cardsOf(doc), "H L L L L L /L L");  // the last page of two cards a section of its own
     EXPECT_THAT(doc, HasSubstr("Bijzondere haarstructuur"));
     EXPECT_THAT(doc, HasSubstr("Pels: dichtheid en lengte (15Pt)"));
     EXPECT_THAT(doc, Not(HasSubstr("Vries")));

@@ -2,8 +2,8 @@
 // One show that fills every list, and the table of documents made from it and checked as
 // printed (tests/support/doclayout.hpp).
 //
-// The show "T" of the club "Pluimvee- en Konijnenfokkersvereniging Ons Genoegen" (2026, in
-// Zoeterwoude-Rijndijk): exhibitors with names, addresses and places as long as their fields
+// The show "T" of the club "Kleindierenvereniging Ons Genoegen Ede" (2026, in
+// Zoëterwoude-Rijndijk): exhibitors with names, addresses and places as long as their fields
 // (30 characters), Dutch, German and Belgian ones, one without a place, two without an
 // address; entries of large fowl, bantams, pigeons and rabbits with long breed, colour and
 // class names, four-digit cage numbers, prices in the thousands, points and predicates; judges,
@@ -75,6 +75,7 @@ public:
     }
 
     App& app() { return station_.app; }
+    ShowSettings& show() { return station_.app.show; }
     RecordingConsole& con() { return station_.con; }
     // A document of show T in the text folder, under its title.
     std::string document(const std::string& title, const char* extension = ".rtf") const {
@@ -114,8 +115,7 @@ inline void LayoutShow::fill() {
     a.user.m_map_tekst = tekst;
     a.user.m_DefaultGroepen = "01,03,06,10";
     ShowSettings& s = a.show;
-    s.mm_cShowNaam = "Pluimvee- en Konijnenfokkersvereniging Ons Genoegen";
-    s.mm_cShowNaam = PADRIGHT(s.mm_cShowNaam, 40).substr(0, 40);
+    s.mm_cShowNaam = "Kleindierenvereniging Ons Genoegen Ede";
     s.mm_cShowJaar = "2026";
     s.mm_cShowPlaats = "Zoëterwoude-Rijndijk"_cp;
     s.mm_cShowSecretaris = "K.J.M. van Wijngaarden-Bakker";

@@ -1,5 +1,9 @@
 // The documents of the platform and of the card, label, import, year-end and backup folders,
 // as they come out of the printer.
+#include "../import/import_fixture.hpp"
+#include "basedata/reports/basedatareports.hpp"
+#include "import/import.hpp"
+#include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
 
@@ -20,6 +24,38 @@ std::string memberLabels(LayoutShow& show, const char* across, const char* margi
     return show.document("VP Etiketten leden - inzenders");
 }
 
+// The check of a delivery from Animal Office with its report: exhibitors of long names from
+// Germany and Belgium, one twice, an entry of an exhibitor not delivered.
+std::string importCheckReport(LayoutShow& show) {
+    importtest::Delivery d = importtest::smallDelivery();
+    auto german = importtest::exhibitorRow("  104", "Schröder-Weißenbäcker, Wilhelm"_cp);
+    german["plaats"] = std::string("Mönchengladbach-Rheydt"_cp);
+    german["land"] = std::string("D");
+    d.rows[Delivered::inz].push_back(german);
+    auto belgian = importtest::exhibitorRow("  105", "Vandenberghe-De Smet, Marie-Jo");
+    belgian["plaats"] = std::string("Sint-Martens-Latem");
+    belgian["land"] = std::string("B");
+    d.rows[Delivered::inz].push_back(belgian);
+    d.rows[Delivered::inz].push_back(importtest::exhibitorRow("  101", "Oosterhuis-van der Wijngaarden"));
+    d.rows[Delivered::cat].push_back(importtest::entryRow(" 9999"));
+    if (const std::string problem = importtest::writeDelivery(show.app(), d); !problem.empty()) {
+        ADD_FAILURE() << problem;
+        return {};
+    }
+    show.con().keys({'2', Key::Enter, Key::Enter, Key::Enter, '0'});
+    IMPortAO(show.app());
+    return show.document("Controle importbestanden AO");
+}
+
+constexpr int kOnceWaiting = testsupport::RecordingBackend::kWhenWaiting;
+
+// The cards menu of the show ("Kaarten/labels/bonnen"): the keys of an item, then out of it.
+std::string cardsMenu(LayoutShow& show, std::initializer_list<int> keys, const std::string& title) {
+    show.con().keys(keys);
+    TTd(show.app());
+    return show.document(title);
+}
+
 const DocumentRow kPlatformDocuments[] = {
     {.name = "Adresetiketten 3 naast elkaar",
      .make = [](LayoutShow& s) { return memberLabels(s, "3", "4"); },
@@ -29,6 +65,79 @@ const DocumentRow kPlatformDocuments[] = {
      .make = [](LayoutShow& s) { return memberLabels(s, "2", "2"); },
      .checks = kLabelChecks,
      .cards = {.first = "Code:", .across = 2, .down = 7, .topMm = 2, .bottomMm = 2}},
+    {.name = "Beoordelingskaarten liggend",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'3', '3', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'});
+             TTd(s.app());
+             return s.document("Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Beoordelingskaarten staand",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '3', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
+    {.name = "Beoordelingskaarten liggend gestapeld",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '2', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Positiekaarten konijnen",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '1', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Etiketten keurmeesters",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kKeurmArea, false, 0).ok());
+             (void)s.app().db.select(kKeurmArea);
+             for (const char* answer : {"C", "A", "2", "7"}) {
+                 s.con().type(answer);
+                 s.con().keys({Key::Enter});
+             }
+             s.con().keys({'J', Key::Enter, Key::Enter});
+             OHdw(s.app());
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Keurmeesters etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 2, .down = 7, .topMm = 7, .bottomMm = 7}},
+    {.name = "Verslag controle importbestanden", .make = importCheckReport, .checks = kLetterChecks},
+    {.name = "Afhaalkaarten",
+     .make =
+         [](LayoutShow& s) {
+             // the print run: its form as offered with catalogue vouchers, principal exhibitors
+             // and the caging-in day, then out of the menu (told that the cards cannot be made
+             // again)
+             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J',
+                           Key::PgDn, Key::End});
+             s.con().type(" vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
+             return cardsMenu(s, {Key::PgDn, 'J', Key::Enter, Key::Enter, '0', 'J', '0'},
+                              "Keuring Afhaalkaarten");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Afhaalkaart"}},
+    {.name = "Kistlabels met catalogusbonnen",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'2', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J',
+                                  Key::Enter, '4', '0', Key::PgDn, 'J', Key::PgDn, 'J', Key::Enter, kOnceWaiting,
+                                  Key::Enter, '0', '0'},
+                              "Keuring Kistlabels");
+         },
+     .checks = kLabelChecks & ~kCardsWhole},
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }

@@ -80,7 +80,8 @@ inline constexpr double kPrintableMarginMm = 4.0;
 
 // The grid of cards (or labels) on each page.
 struct CardShape {
-    std::string first;  // the word each card begins with
+    std::string first;  // the word each card begins with; empty: no word may run from one
+                        // card's place into another's
     std::string last;   // the word each card ends with (the first one after `first`); empty:
                         // a card ends where the next begins, or with its page
     int across = 1;
@@ -535,12 +536,20 @@ inline void checkMargins(const DocumentLayout& doc, const LaidOutDocument& laid,
     }
 }
 
+// A rule or a tab leader drawn with characters ("......", "_____"): lines to write on, which
+// the text beside them may touch.
+inline bool drawnLine(const std::string& word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return leader(c); });
+}
+
 inline void checkOverlaps(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
     for (std::size_t p = 0; p < laid.pages.size(); ++p) {
         const std::vector<LayoutWord>& words = laid.pages[p].words;
         bool told = false;
         for (std::size_t i = 0; i < words.size() && !told; ++i) {
+            if (drawnLine(words[i].text)) continue;
             for (std::size_t j = i + 1; j < words.size() && !told; ++j) {
+                if (drawnLine(words[j].text)) continue;
                 const PageArea& a = words[i].box;
                 const PageArea& b = words[j].box;
                 const double across = std::min(a.right(), b.right()) - std::max(a.left, b.left);
@@ -583,7 +592,20 @@ inline void checkCards(const DocumentLayout& doc, const LaidOutDocument& laid, s
     // Each card from its first word to its last, in writing order.
     for (std::size_t p = 0; p < laid.pages.size() && !told; ++p) {
         const std::vector<LayoutWord>& words = laid.pages[p].words;
-        for (std::size_t w = 0; w < words.size() && !told; ++w) {
+        if (shape.first.empty()) {  // cards of no fixed first word: no word across two places
+            for (const LayoutWord& word : words) {
+                const PageArea& b = word.box;
+                const Place from = placeOf(shape, laid.pages[p], {b.left, b.top, 0, 0});
+                const Place to = placeOf(shape, laid.pages[p], {b.right(), b.bottom(), 0, 0});
+                if (from == to) continue;
+                faults.push_back(where(doc, p) + inQuotes(word.text) + " runs from " + placeName(shape, from) +
+                                 " into " + placeName(shape, to));
+                told = true;
+                break;
+            }
+            ++cards;
+        }
+        for (std::size_t w = 0; w < words.size() && !told && !shape.first.empty(); ++w) {
             if (words[w].text != shape.first) continue;
             ++cards;
             const Place home = placeOf(shape, laid.pages[p], words[w].box);

@@ -5,6 +5,7 @@
 #include "platform/docs/rtf_run.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
@@ -27,8 +28,7 @@ std::string outputTitle(const App& app, const std::string& kind) {
 }
 
 std::string showLine(const App& app) {
-    const std::string place = AllTrim(app.show.mm_cShowPlaats);  // no " te " without a place
-    return app.show.mm_cShowNaam + (place.empty() ? "" : " te " + place) + " / afgedrukt op " +
+    return showNameAndPlace(app.show) + " / afgedrukt op " +
            DTOC(app.clock.today(), true);
 }
 

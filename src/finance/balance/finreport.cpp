@@ -12,7 +12,7 @@
 // rounding account, in the ledger's sign: the balance sheet the difference of the balance
 // accounts (and the year's result on the reserve), the statement that of the result accounts.
 #include <algorithm>
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include <array>
 #include <optional>
 #include <vector>
@@ -286,7 +286,7 @@ private:
         return p_.rtf_begin + RTFOPMAAK(style) + content + p_.rtf_eind;
     }
     std::string title(const std::string& title) const {
-        std::string subtitle = "Van " + financeShowLine(app_.show, false);
+        std::string subtitle = "Van " + showNameAndPlace(app_.show);
         if (afterPosting_) subtitle += " / Dit overzicht bevat nog niet verwerkte mutaties!";
         return paragraph(Left(app_.user.r.r_kop, 2) + "JNJN", RTFCONVERT(title)) +
                paragraph(Left(app_.user.r.r_subkop, 2) + "JNNN", RTFCONVERT(subtitle)) + p_.rtf_regel;

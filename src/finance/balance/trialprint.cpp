@@ -4,7 +4,7 @@
 // budget and last year's amount, and a line of totals. The title block and the column titles
 // are the page header, so they stand on every page.
 #include "finance/balance/balance.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "finance/balance/balancereports.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/reports/reports.hpp"
@@ -104,7 +104,7 @@ private:
         if (choice_.budget) titles.emplace_back("Budget");
         if (choice_.lastYear) titles.push_back("Bedrag" + balance::bookYear(app_, -1));
         return pageHeader(paragraphFormat({.tabs = {leftTab(1134)}}) +
-                          piece("26JJNN", {"Saldibalans " + financeShowLine(s, false)}) +
+                          piece("26JJNN", {"Saldibalans " + showNameAndPlace(s)}) +
                           piece("15NNNN", {"Boekjaar:", s.mm_cShowJaar}) +
                           piece("15NNNN", {"Afgedrukt:", DTOC(app_.clock.today())}) + p_.rtf_regel + format() +
                           piece(titleStyle(), titles) + p_.rtf_regel) +

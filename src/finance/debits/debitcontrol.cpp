@@ -4,7 +4,7 @@
 // line of its faults, and at the end the show's creditor data, the totals of the good and the
 // faulty items and the limits of the permit. A4 portrait. Nothing is changed.
 #include <optional>
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 
 #include "finance/contributions/contributions.hpp"
 #include "finance/debits/debitcontrol.hpp"
@@ -81,7 +81,7 @@ std::string controlPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
     return pageHeader(paragraphFormat(controlLineTabs()) + paragraphOf(p, app.user.r.r_kop, "Controle-overzicht incasso") +
-                      paragraphOf(p, "18NJNN", financeShowLine(s, true)) +
+                      paragraphOf(p, "18NJNN", showNameAndPlace(s, true)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") +
                       tabbed(p, {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Machtiging"}) + p.rtf_eind +
                       p.rtf_regel) +
@@ -118,7 +118,7 @@ std::string controlClosingBlock(App& app, const ControlTotals& t) {
     ParagraphFormat closing;
     closing.tabs = {leftTab(4536)};
     std::string block = paragraphFormat(closing) + p.rtf_regel;
-    block += line("18JNNN", "Opdrachtgever: ", financeShowLine(s, false));
+    block += line("18JNNN", "Opdrachtgever: ", showNameAndPlace(s));
     block += line("18", "Bank : ", AllTrim(Transform(s.mm_cShowBank, "@R XXXX XXXX XXXX XXXX XXXX")));
     block += line("18", "BIC: ", s.mm_cShowBic);
     block += line("18", "Totaalbedrag van de goede posten van saldo: ", controlEuros(t.goodBalance));

@@ -2,7 +2,7 @@
 // group and group name, balance or result, debit or credit and VAT code, in a document that
 // appears whole or not at all.
 #include "finance/ledger/ledgerrules.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "finance/ledger/ledgerscreens.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
@@ -28,7 +28,7 @@ std::string chartPageHeader(App& app) {
                                                 leftTab(7225), leftTab(7792)}}) +
                       paragraphOf(p, r.r_kop, "Rekeningschema grootboek") +
                       paragraphOf(p, r.r_TekstVerrySmall + "NJNN",
-                                  financeShowLine(show, true)) +
+                                  showNameAndPlace(show, true)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
                       tabbed(p, {"Reknr", "Naam", "Rubriek", "B/R", "D/C", "Btwcode en omschrijving"}) + p.rtf_eind +
                       p.rtf_regel) +

@@ -2,7 +2,7 @@
 // document. The document appears whole or not at all: a run broken off or stopped by a failed
 // read or write leaves none (an earlier one of that name stays as it was).
 #include "finance/ledger/ledgerscreens.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -35,7 +35,7 @@ std::string groupListHead(App& app) {
            pageHeader(paragraphFormat({.tabs = {leftTab(kGroupNameTab)}}) +
                       paragraphOf(p, r.r_kop, "Overzicht rubrieken") +
                       paragraphOf(p, r.r_TekstVerrySmall + "NJNN",
-                                  financeShowLine(show, true)) +
+                                  showNameAndPlace(show, true)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
                       tabbed(p, {"Nummer", "Rubriek"}) + p.rtf_eind + p.rtf_regel) +
            paragraphFormat({.tabs = {leftTab(kGroupNameTab)}});

@@ -1,6 +1,6 @@
 // The processing report and the test report of a daybook's lines.
 #include "finance/posting/postingreport.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 
 #include <optional>
 #include <unordered_map>
@@ -133,7 +133,7 @@ private:
 
     std::string pageHeaderText() {
         const ShowSettings& s = app_.show;
-        const std::string from = financeShowLine(s, false);
+        const std::string from = showNameAndPlace(s);
         std::string text = paragraphFormat({.tabs = {leftTab(1700)}}) +
                            paragraphOf(p_, app_.user.r.r_kop,
                                        std::string(processing_ ? "Verwer" : "Boe") + "kingsverslag: " + daybookName_ +

@@ -4,7 +4,7 @@
 // exhibitor of each line, every card can start on a new page, and the cards can show the VAT
 // of each line. Over the copies of "Na boeken" the title ends in " na boeken".
 #include "finance/ledger/ledger.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "finance/reports/ledgerreports.hpp"
 #include "finance/reports/reports.hpp"
 #include "platform/docs/rtf.hpp"
@@ -151,7 +151,7 @@ private:
     std::string heading() const {
         const ShowSettings& s = app_.show;
         std::string text = paragraphFormat({.tabs = {leftTab(2410)}}) +
-                           paragraphOf(p_, "26JJNN", "Grootboekkaarten " + financeShowLine(s, false)) +
+                           paragraphOf(p_, "26JJNN", "Grootboekkaarten " + showNameAndPlace(s)) +
                            smallLine({"Boekjaar:", s.mm_cShowJaar}) +
                            smallLine({"Rekeningen:", AllTrim(choice_.from) + " t/m " + AllTrim(choice_.to)});
         if (afterPosting_) text += smallLine({"Extra info", "Dit overzicht bevat nog niet verwerkte mutaties!"});

@@ -1,7 +1,7 @@
 // What the documents about the debit items share: the kinds asked for, the item cells, the
 // page header and the total line of the debit lists.
 #include "finance/fees/fees.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "finance/sepa/sepadocs.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
@@ -72,7 +72,7 @@ std::string debitListHeader(const App& app, const ParagraphFormat& tabs, std::st
                             const std::vector<std::string>& heads) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& show = app.show;
-    const std::string showLine = financeShowLine(show, true);
+    const std::string showLine = showNameAndPlace(show, true);
     return pageHeader(paragraphFormat(tabs) + paragraphOf(p, app.user.r.r_kop, title) +
                       paragraphOf(p, "18NJNN", showLine + std::string(selection)) + p.rtf_begin +
                       RTFOPMAAK(headStyle) + tabbed(p, heads) + p.rtf_eind + p.rtf_regel) +

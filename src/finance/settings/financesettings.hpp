@@ -31,8 +31,4 @@ std::optional<Layout> ledgerWindows(App& app, int area);
 // zero to the cent. Zero for a blank or other code, a zero amount or a zero rate.
 Money BtwBerekenen(const App& app, std::string_view code, Money amount);
 
-// The show line of the finance documents: the show's name, its year when `withYear`, and
-// " te " with its place; without " te " when the show has no place.
-std::string financeShowLine(const ShowSettings& s, bool withYear);
-
 }  // namespace zandor

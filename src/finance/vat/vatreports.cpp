@@ -1,7 +1,7 @@
 // The pieces every VAT report uses: the period form, the lock for printing, the texts of
 // amounts and rates, VAT computed exactly, the walk over the accounts and the document's end.
 #include "finance/vat/vatreports.hpp"
-#include "finance/settings/financesettings.hpp"
+#include "platform/zandor/documents/showline.hpp"
 
 #include <cstdlib>
 
@@ -90,7 +90,7 @@ std::string rateHeading(const Rate& rate) { return AllTrim(rate.isWhole() ? rate
 
 std::string showLine(const App& app) {
     const ShowSettings& s = app.show;
-    return financeShowLine(s, true);
+    return showNameAndPlace(s, true);
 }
 
 ComputedVat::ComputedVat(Money base, const Rate& rate)

@@ -4,6 +4,7 @@
 #include "platform/docs/sepatext.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -16,7 +17,7 @@ std::string batchReportPageHeader(App& app, const SepaBatchReport& report) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
     return pageHeader(paragraphFormat({.tabs = report.tabs}) + paragraphOf(p, app.user.r.r_kop, report.title) +
-                      paragraphOf(p, "18NJNN", s.mm_cShowNaam + " " + s.mm_cShowJaar + " te " + s.mm_cShowPlaats) +
+                      paragraphOf(p, "18NJNN", showNameAndPlace(s, true)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") + tabbed(p, report.heads) + p.rtf_eind +
                       p.rtf_regel);
 }
