@@ -144,7 +144,7 @@ std::string selectionList(LayoutShow& show, int kind, const char* title) {
     return show.document(std::string("Selectie inzenders voor ") + title);
 }
 
-// Keys typed, then routine run; the document of show T under `title`.
+// Keys typed ("\n" Enter, "PgDn"), then the routine run: the document of show T under `title`.
 std::string typed(LayoutShow& show, std::initializer_list<const char*> keys, void (*routine)(App&), const char* title) {
     for (const char* k : keys) {
         if (std::string(k) == "\n") show.con().keys({Key::Enter});
@@ -270,6 +270,25 @@ const DocumentRow kCodeAndMemberDocuments[] = {
      .headings = {"Verwijderen", "Code", "Naam", "Adres", "Postcode", "Woonplaats", "Inzender 2026", "2025", "2024",
                   "2023", "2022", "2021", "VP"},
      .placements = {{"12345", "Code"}, {"41236", "Postcode"}}},
+    {.name = "Adressenlijst",
+     .make = [](LayoutShow& s) {
+         return typed(s, {"4", "1", "\n", "\n", "\n", "J", "\n", "\n", "\n", "\n", "J", "\n", "PgDn", "J", "\n", "\n",
+                          "0", "0"},
+                      Vp, "VP Adressenlijst normaal");
+     },
+     .headings = {"Nr", "Naam", "Adres en woonplaats", "Telefoon", "Mobiel", "Jeugd", "AVG"}},
+    {.name = "Adressenlijst uitgebreid",
+     .make = [](LayoutShow& s) {
+         return typed(s, {"4", "3", "N", "\n", "\n", "\n", "J", "\n", "N", "\n", "N", "\n", "J", "\n", "J", "\n", "N",
+                          "\n", "N", "\n", "J", "\n", "\n", "0", "0"},
+                      Vp, "VP Adressenlijst uitgebreid");
+     },
+     .headings = {"Nr", "Naam", "Adres en woonplaats", "VP", "2026", "2025", "2024", "2023", "2022", "2021"}},
+    {.name = "Lijst datum lid en geboortedatum",
+     .make = [](LayoutShow& s) {
+         return typed(s, {"4", "4", "PgDn", "J", "\n", "\n", "0", "0"}, Vp, "VP Lijst met datum lid en geboortedatum");
+     },
+     .headings = {"Code", "Naam", "Woonplaats", "Lid sinds", "Jaren", "Geboren", "Leeftijd"}},
 };
 
 TEST(CodeAndMemberDocuments, ReadRightAsPrinted) { checkDocumentRows(kCodeAndMemberDocuments); }
