@@ -182,6 +182,18 @@ std::string openItems(LayoutShow& show) {
                  "FIN Openstaande posten");
 }
 
+// The financial report with its options as proposed: the rounding and reserve accounts linked.
+std::string financialReport(LayoutShow& show) {
+    fillLedger(show);
+    show.fillTable(kRekArea, {{{"REKNR", "0800"}, {"NAAM", "Afronding balans"}, {"BR", "B"}, {"DC", "D"}, {"RUBRIEK", "010"}},
+                              {{"REKNR", "0820"}, {"NAAM", "Afronding resultaat"}, {"BR", "R"}, {"DC", "D"}, {"RUBRIEK", "800"}},
+                              {{"REKNR", "0900"}, {"NAAM", "Algemene reserve"}, {"BR", "B"}, {"DC", "C"}, {"RUBRIEK", "010"}}});
+    std::vector<FieldValues> kop(11, FieldValues{{"REKNR", ""}});
+    for (const char* account : {"0800", "0820", "0900"}) kop.push_back({{"REKNR", account}});
+    show.fillTable(kKopArea, kop);
+    return typed(show, {"3", "PgDn", "J", "\n", "\n", "0"}, GRBe, "GRB Financieel verslag");
+}
+
 const std::vector<std::string> kPostingHeadings = {"Datum", "Grootboekrekening", "Omschrijving", "Debet", "Credit",
                                                    "Inzender/Btwinfo"};
 
@@ -210,6 +222,7 @@ const DocumentRow kFinanceDocuments[] = {
      .make = [](LayoutShow& s) { return trialBalance(s, false); },
      .headings = {"Reknr", "Naam", "Debet", "Credit", "Saldo"},
      .placements = {{"-19259", "Saldo"}, {"4567.89", "Debet"}}},
+    {.name = "Financieel verslag", .make = financialReport},
     {.name = "Rekeningschema",
      .make = [](LayoutShow& s) {
          fillLedger(s);
