@@ -169,15 +169,21 @@ std::string vatDocument(LayoutShow& show, const char* item, const char* title) {
     return typed(show, {item, "11", "\n", "2026", "\n", "11", "\n", "2026", "\n", "J", "\n", "\n", "0"}, GRBg, title);
 }
 
-// The open items of the entry fees: fee records of exhibitors with long names and places.
-std::string openItems(LayoutShow& show) {
+// The fee records of the open items, the tables of the entry-fee branch open, FIN selected.
+void openFees(LayoutShow& show) {
     show.fillTable(kFinArea, {{{"INZCD", "    1"}, {"NAAM", "OOSTER"}, {"BEDRAG1", "1234.50"}, {"TOTAAL", "1234.50"},
                                {"BETAALD", "34.50"}, {"ONVERWERK", "100.00"}},
                               {{"INZCD", "    2"}, {"NAAM", "MULLER"}, {"BEDRAG1", "21.40"}, {"TOTAAL", "21.40"}},
                               {{"INZCD", "12345"}, {"NAAM", "VANDEV"}, {"BEDRAG1", "7.00"}, {"TOTAAL", "7.00"},
                                {"BETAALD", "10.00"}}});
+    show.app().show.mm_cShowBank = "NL91ABNA0417164300";
     EXPECT_TRUE(GRBaOpenDbf(show.app()));
     (void)show.app().db.select(kFinArea);
+}
+
+// The open items of the entry fees: fee records of exhibitors with long names and places.
+std::string openItems(LayoutShow& show) {
+    openFees(show);
     return typed(show, {"I", "\n", "O", "\n", "J", "\n", "N", "\n", "J", "\n", "\n", "\n"}, GRBada,
                  "FIN Openstaande posten");
 }
@@ -241,6 +247,20 @@ const DocumentRow kFinanceDocuments[] = {
     {.name = "Controle btw-omzet",
      .make = [](LayoutShow& s) { return vatDocument(s, "2", "BTW Controle btw-omzet periode 11-2026 tm 11-2026"); },
      .checks = kLetterChecks},
+    {.name = "Aanmaningen",
+     .make = [](LayoutShow& s) {
+         openFees(s);
+         return typed(s, {"1", "I", "\n", "A", "\n", "0.00", "\n", "PgDn", "J", "\n", "\n", "0"}, GRBae,
+                      "FIN Aanmaningen");
+     },
+     .checks = kLetterChecks},
+    {.name = "Etiketten met openstaand bedrag",
+     .make = [](LayoutShow& s) {
+         openFees(s);
+         return typed(s, {"2", "I", "\n", "0", "\n", "\n", "R", "\n", "3", "\n", "PgDn", "J", "\n", "\n", "0"}, GRBae,
+                      "Fin Etiketten met openstaand bedrag");
+     },
+     .checks = kMargins | kNoOverlap | kNoEmptyLastPage},
     {.name = "Openstaande posten",
      .make = openItems,
      .headings = {"Code", "Naam", "Adres", "Woonplaats", "Totaal", "Betaald", "Onverwerkt", "Saldo"},
