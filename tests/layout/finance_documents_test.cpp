@@ -8,6 +8,7 @@
 #include "codefiles/codefiles.hpp"
 #include "finance/balance/balance.hpp"
 #include "finance/bookings/bookings.hpp"
+#include "finance/fees/fees.hpp"
 #include "finance/finance.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/posting/posting.hpp"
@@ -261,6 +262,17 @@ const DocumentRow kFinanceDocuments[] = {
                       "Fin Etiketten met openstaand bedrag");
      },
      .checks = kMargins | kNoOverlap | kNoEmptyLastPage},
+    {.name = "Specificatie inschrijfgelden",
+     .make = [](LayoutShow& s) {
+         openFees(s);
+         return typed(s, {"4", "1", "N", "\n", "1", "\n", "J", "\n", "\n", "\n", "0", "0"}, GRBaa,
+                      "FIN Specificatie inschrijfgelden");
+     }},
+    {.name = "Totaallijst inschrijfgeld",
+     .make = [](LayoutShow& s) {
+         openFees(s);
+         return typed(s, {"4", "2", "J", "\n", "\n", "\n", "0", "0"}, GRBaa, "FIN Totaallijst inschrijfgeld");
+     }},
     {.name = "Openstaande posten",
      .make = openItems,
      .headings = {"Code", "Naam", "Adres", "Woonplaats", "Totaal", "Betaald", "Onverwerkt", "Saldo"},
