@@ -118,12 +118,18 @@ std::string trialBalance(LayoutShow& show, bool extended) {
 
 // The overview of code table n: the order, the kind of list and all records, confirmed, the file
 // name as offered and the message where it went.
-std::string codeList(LayoutShow& show, int n, const char* kind, const char* title) {
-    EXPECT_TRUE(openShowTable(show.app(), n, false, 0, -1, "").ok());
+std::string codeList(LayoutShow& show, int n, const char* kind, const char* title, const char* group = nullptr) {
+    EXPECT_TRUE(openShowTable(show.app(), n, false, 0, -1, n == kSubshowArea ? "SHOWGROEP" : "").ok());
     (void)show.app().db.select(n);
     for (const char* a : {"C", kind, "A"}) {
         show.con().type(a);
         show.con().keys({Key::Enter});
+    }
+    if (group != nullptr) {  // the animal group of a list of breeds or colours
+        for (const char* a : {"E", group}) {
+            show.con().type(a);
+            show.con().keys({Key::Enter});
+        }
     }
     show.con().type("J");
     show.con().keys({Key::Enter, Key::Enter});
@@ -303,6 +309,9 @@ const DocumentRow kCodeAndMemberDocuments[] = {
     {.name = "Medewerkers codelijst",
      .make = [](LayoutShow& s) { return codeList(s, kMeewArea, "C", "Medewerkers"); },
      .headings = {"Code", "Naam", "Adres", "Postcode", "Woonplaats"}},
+    {.name = "Rassen overzicht",
+     .make = [](LayoutShow& s) { return codeList(s, kRasArea, "C", "Rassen", "01"); },
+     .headings = {"Code", "Ras", "Kooimaat"}},
     {.name = "Controlelijst groepscodes",
      .make = [](LayoutShow& s) {
          s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
