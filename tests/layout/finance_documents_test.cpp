@@ -207,12 +207,30 @@ std::string financialReport(LayoutShow& show) {
     return typed(show, {"3", "PgDn", "J", "\n", "\n", "0"}, GRBe, "GRB Financieel verslag");
 }
 
+// The processing report of the cash daybook, the daybook posted.
+std::string processingReport(LayoutShow& show) {
+    fillLedger(show);
+    show.fillTable(kFinArea, {{{"INZCD", "12345"}, {"NAAM", "VANDEV"}, {"BEDRAG1", "1234.56"}, {"TOTAAL", "1234.56"}}});
+    show.con().keys({Key::Enter});  // the backup
+    show.con().type("0");
+    show.con().type("J");
+    show.con().keys({Key::Enter});
+    show.con().type("J");
+    show.con().keys({Key::Enter, Key::Enter, Key::Esc});  // the file name, where it went; the menu left
+    GRBc(show.app());
+    return show.document("GRB Verwerkingsverslag dagboek 0 001");
+}
+
 const std::vector<std::string> kPostingHeadings = {"Datum", "Grootboekrekening", "Omschrijving", "Debet", "Credit",
                                                    "Inzender/Btwinfo"};
 
 const DocumentRow kFinanceDocuments[] = {
     {.name = "Boekingsverslag kas",
      .make = [](LayoutShow& s) { return testReport(s, "0"); },
+     .headings = kPostingHeadings,
+     .placements = {{"1210.00", "Debet"}, {"1000.00", "Credit"}, {"210.00", "Credit"}, {"2444.56", "Debet"}}},
+    {.name = "Verwerkingsverslag kas",
+     .make = processingReport,
      .headings = kPostingHeadings,
      .placements = {{"1210.00", "Debet"}, {"1000.00", "Credit"}, {"210.00", "Credit"}, {"2444.56", "Debet"}}},
     {.name = "Boekingsverslag memoriaal",
