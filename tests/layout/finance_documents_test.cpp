@@ -297,6 +297,17 @@ const DocumentRow kFinanceDocuments[] = {
          openFees(s);
          return typed(s, {"4", "2", "J", "\n", "\n", "\n", "0", "0"}, GRBaa, "FIN Totaallijst inschrijfgeld");
      }},
+    {.name = "Betaalspecificaties inschrijfgeld",
+     .make = [](LayoutShow& s) {
+         s.fillTable(kMutArea, {{{"INZCD", "    1"}, {"JOURNAAL", "2"}, {"DATUM", "20261101"}, {"BEDRAG", "-34.50"},
+                                 {"REKNR", "1100"}}});
+         openFees(s);
+         return typed(s, {"I", "\n", "A", "\n", "J", "\n", "\n"}, [](App& a) { GRBadb(a); },
+                      "FIN Betaalspecificaties inschrijfgeld");
+     },
+     // Each payment's way, date and amount stand under the second line of headings, below
+     // "Betaald": the check of columns takes one line of headings.
+     .checks = kNoWrap | kMargins | kNoOverlap | kNoEmptyLastPage},
     {.name = "Openstaande posten",
      .make = openItems,
      .headings = {"Code", "Naam", "Adres", "Woonplaats", "Totaal", "Betaald", "Onverwerkt", "Saldo"},
