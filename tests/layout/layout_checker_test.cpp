@@ -27,6 +27,7 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         const char* name;
         std::string rtf;
         const char* fault;  // "" when it reads right
+        std::vector<testsupport::Placement> placements = {};
     };
     const Case cases[] = {
         {"Goed", list(right), ""},
@@ -39,6 +40,11 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         {"Koppen aaneen", list(right, 567, "Datum\\tab Nr\\tab Bedrag\\tab Opmerkingen bij het bedragOpmerking"),
          "the headings run together"},
         {"Kantlijn", list(right, 57), "from the paper's edge"},
+        // A total one tab too far right stands in line with another column: named, it is found.
+        {"Totaal verschoven", list(right + "Totaal\\tab \\tab \\tab 1.246,56\\par "),
+         "\"1.246,56\" in the row \"Totaal 1.246,56\" does not stand under \"Bedrag\"", {{"1.246,56", "Bedrag"}}},
+        {"Totaal op zijn plaats", list(right + "Totaal\\tab \\tab 1.246,56\\par "), "", {{"1.246,56", "Bedrag"}}},
+        {"Totaal ontbreekt", list(right), "\"1.246,56\" is printed nowhere", {{"1.246,56", "Bedrag"}}},
         {"Lege laatste pagina", list(right + "\\page {\\b Datum\\tab Nr\\tab Bedrag\\tab Opmerking}\\par "),
          "the last page holds only the headings"},
     };
@@ -47,7 +53,9 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
     for (const Case& c : cases) {
         const std::string path = folder + c.name + ".rtf";
         testsupport::writeFile(path, c.rtf);
-        documents.push_back({DocumentLayout{.name = c.name, .headings = {"Datum", "Nr", "Bedrag", "Opmerking"}}, path});
+        documents.push_back(
+            {DocumentLayout{.name = c.name, .headings = {"Datum", "Nr", "Bedrag", "Opmerking"}, .placements = c.placements},
+             path});
     }
     const std::vector<std::string> faults = checkLayouts(documents);
     for (const Case& c : cases) {
@@ -60,7 +68,9 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
         } else {
             ASSERT_FALSE(own.empty()) << joinedFaults(faults);
             EXPECT_THAT(joinedFaults(own), ::testing::HasSubstr(c.fault));
-            EXPECT_THAT(joinedFaults(own), ::testing::HasSubstr("page ")) << "names the page";
+            if (c.placements.empty()) {
+                EXPECT_THAT(joinedFaults(own), ::testing::HasSubstr("page ")) << "names the page";
+            }
         }
     }
 }

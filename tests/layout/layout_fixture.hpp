@@ -3,11 +3,11 @@
 // printed (tests/support/doclayout.hpp).
 //
 // The show "T" of the club "Kleindierenvereniging Ons Genoegen Ede" (2026, in
-// Zoëterwoude-Rijndijk): exhibitors with names, addresses and places as long as their fields
+// Zoeterwoude-Rijndijk): exhibitors with names, addresses and places as long as their fields
 // (30 characters), Dutch, German and Belgian ones, one without a place, two without an
 // address; entries of large fowl, bantams, pigeons and rabbits with long breed, colour and
 // class names, four-digit cage numbers, prices in the thousands, points and predicates; judges,
-// clubs and staff with long names; the federations' stand-in logos in the program folder.
+// clubs and staff with long names (the German and Belgian exhibitors come with transporter 12); the federations' stand-in logos in the program folder.
 // The tables are closed: a row opens what its menu opens.
 //
 // A table of documents:
@@ -113,7 +113,7 @@ inline void LayoutShow::fill() {
     ASSERT_TRUE(SHOWCREATEDBF(a, kAllShowTables, true, a.folders.showFolder('T')).ok());
     ASSERT_TRUE(saveUsers(a, [](UsersFile& f) { f.setPassword(9, kAdminPassword, PasswordHashCost::minimum()); }));
     a.user.m_map_tekst = tekst;
-    a.user.m_DefaultGroepen = "01,03,06,10";
+    a.user.m_DefaultGroepen = "01,03,10,11";
     ShowSettings& s = a.show;
     s.mm_cShowNaam = "Kleindierenvereniging Ons Genoegen Ede";
     s.mm_cShowJaar = "2026";
@@ -125,9 +125,9 @@ inline void LayoutShow::fill() {
     s.mm_cShowTelefoon = "071-5801234";
     s.aDiergroep[0] = "Grote hoenders";
     s.aDiergroep[2] = "Dwerghoenders";
-    s.aDiergroep[5] = "Sierduiven";
+    s.aDiergroep[10] = "Sierduiven";
     s.aDiergroep[9] = "Konijnen";
-    for (const int g : {0, 2, 5, 9}) s.aDiergroepAfkorting[static_cast<std::size_t>(g)] = s.aDiergroep[static_cast<std::size_t>(g)].substr(0, 3);
+    for (const int g : {0, 2, 9, 10}) s.aDiergroepAfkorting[static_cast<std::size_t>(g)] = s.aDiergroep[static_cast<std::size_t>(g)].substr(0, 3);
     for (const char* logo : {"logokln.jpg", "logonbs.jpg", "fbmodel.jpg"}) {
         std::filesystem::copy_file(std::string(testsupport::sourceDir()) + "/install/logokln.jpg", HUIDIGPAD(a) + logo,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -160,7 +160,7 @@ inline void LayoutShow::fill() {
         {"01", "Hollandse Kuifhoenders met witte kuif", "zwart met witte kuif en blauwe zoom"},
         {"01", "Wyandotte", "wit"},
         {"03", "Barnevelder dwerg dubbelgezoomd", "goudpatrijs dubbelgezoomd blauw"},
-        {"06", "Oud-Hollandse Meeuw", "geelzilver"},
+        {"11", "Oud-Hollandse Meeuw", "geelzilver"},
         {"10", "Vlaamse Reus", "konijngrijs"},
         {"10", "Hollander", "zwart-wit"},
     };
@@ -193,7 +193,8 @@ inline void LayoutShow::fill() {
         inz.push_back({{"INZCD", PADLEFT(e.code, 5)}, {"NAAM", e.name}, {"ADRES", e.address}, {"POSTCD", e.postcode},
                        {"PLAATS", e.place}, {"LAND", e.country}, {"EMAIL", e.email}, {"TELEFOON", "0318-123456"},
                        {"BONDSNR1", "123456789"}, {"BGNR", "NL91ABNA0417164300"}, {"DATUMLID", "19991231"},
-                       {"CONTRIB1", "123.50"}});
+                       {"CONTRIB1", "123.50"}, {"RELACD", e.country == "NL" ? "" : "  12"},
+                       {"AANTAL", std::to_string(std::size(breeds))}});
     }
     // Members enough for more than one page of labels.
     for (int n = 20; n < 40; ++n) {

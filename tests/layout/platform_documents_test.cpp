@@ -6,6 +6,7 @@
 #include "judgingcards/judgingcards.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
+#include "show/judges/judges.hpp"
 
 namespace zandor::layouttest {
 namespace {
@@ -56,6 +57,13 @@ std::string cardsMenu(LayoutShow& show, std::initializer_list<int> keys, const s
     return show.document(title);
 }
 
+// The joint-transport menu: its item for every transporter, caging in on a long day.
+std::string transportMenu(LayoutShow& show, int item, const std::string& title) {
+    show.con().keys({'4', item, Key::Enter});
+    show.con().type("vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
+    return cardsMenu(show, {Key::PgDn, 'J', kOnceWaiting, Key::Enter, kOnceWaiting, Key::Enter, '0', '0'}, title);
+}
+
 const DocumentRow kPlatformDocuments[] = {
     {.name = "Adresetiketten 3 naast elkaar",
      .make = [](LayoutShow& s) { return memberLabels(s, "3", "4"); },
@@ -90,6 +98,17 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Lege beoordelingskaarten",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'3', '3', '5', Key::Enter, Key::PgDn});
+             for (int field = 1; field <= 8; ++field) s.con().keys({Key::Enter});
+             s.con().type("5");
+             return cardsMenu(s, {Key::Enter, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
     {.name = "Positiekaarten konijnen",
      .make =
          [](LayoutShow& s) {
@@ -114,6 +133,15 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kLabelChecks,
      .cards = {.across = 2, .down = 7, .topMm = 7, .bottomMm = 7}},
+    {.name = "Etiketten ambterende keurmeesters",
+     .make =
+         [](LayoutShow& s) {
+             s.con().keys({'4', '6', Key::PgDn, 'J', Key::Enter, Key::Enter, '0', '0'});
+             TTe(s.app());
+             return s.document("Keuring Keurmeesters etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
     {.name = "Verslag controle importbestanden", .make = importCheckReport, .checks = kLetterChecks},
     {.name = "Afhaalkaarten",
      .make =
@@ -138,6 +166,13 @@ const DocumentRow kPlatformDocuments[] = {
                               "Keuring Kistlabels");
          },
      .checks = kLabelChecks & ~kCardsWhole},
+    {.name = "Vervoerslijst met inzenders",
+     .make = [](LayoutShow& s) { return transportMenu(s, '1', "Keuring Vervoerslijst met inzenders"); },
+     .headings = {"Code", "Gegevens"},
+     .placements = {{"12345", "Code"}, {"Grote Markt 1, 8000 Brugge B", "Gegevens"}}},
+    {.name = "Vervoerslijst met afhaalkaarten",
+     .make = [](LayoutShow& s) { return transportMenu(s, '2', "Keuring Vervoerslijst met afhaalkaarten"); },
+     .checks = kLetterChecks},
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }

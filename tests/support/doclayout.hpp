@@ -35,7 +35,8 @@
 // - kUnderHeadings: a row holding `headings` in that order on one line is found; no two
 //   headings run together; below each such row on its page, every piece of text of a row of several pieces stands
 //   within one column: not before the end of the heading to its left, nor past the start of
-//   the heading to its right. `placements` name texts that must stand under a given heading.
+//   the heading to its right. `placements` name texts that must stand under a given heading
+//   (each printed as a piece of its own somewhere below the headings).
 // - kMargins: no word and no picture comes nearer than 4 mm to the paper's edge.
 // - kNoOverlap: no two words print over each other.
 // - kCardsWhole: the page is a grid of `cards.across` x `cards.down` cards (between the top and
@@ -438,6 +439,7 @@ inline int columnOf(const PageArea& piece, const std::vector<PageArea>& headings
 inline void checkColumns(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
     if (doc.headings.empty()) return;
     bool anywhere = false;
+    std::vector<bool> placed(doc.placements.size(), false);
     for (std::size_t p = 0; p < laid.pages.size(); ++p) {
         const std::vector<Row> rows = rowsOf(laid.pages[p]);
         const HeadingRow* current = nullptr;
@@ -463,9 +465,11 @@ inline void checkColumns(const DocumentLayout& doc, const LaidOutDocument& laid,
             }
             if (current == nullptr) continue;
             const Row& row = rows[r];
-            for (const Placement& placement : doc.placements) {
+            for (std::size_t n = 0; n < doc.placements.size(); ++n) {
+                const Placement& placement = doc.placements[n];
                 for (const Piece& piece : row.pieces) {
                     if (piece.text != placement.text) continue;
+                    placed[n] = true;
                     const int column = columnOf(piece.box, current->boxes);
                     const auto wanted = std::find(doc.headings.begin(), doc.headings.end(), placement.heading);
                     if (column < 0 || wanted == doc.headings.end() ||
@@ -499,6 +503,11 @@ inline void checkColumns(const DocumentLayout& doc, const LaidOutDocument& laid,
                 previous = column;
             }
         }
+    }
+    for (std::size_t n = 0; n < doc.placements.size(); ++n) {
+        if (anywhere && !placed[n])
+            faults.push_back(doc.name + ": " + inQuotes(doc.placements[n].text) +
+                             " is printed nowhere below the headings as a piece of its own");
     }
     if (!anywhere) {
         std::string all;
