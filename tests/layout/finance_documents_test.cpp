@@ -308,6 +308,14 @@ const DocumentRow kFinanceDocuments[] = {
      // Each payment's way, date and amount stand under the second line of headings, below
      // "Betaald": the check of columns takes one line of headings.
      .checks = kNoWrap | kMargins | kNoOverlap | kNoEmptyLastPage},
+    {.name = "Controle btw-voorheffing",
+     .make = [](LayoutShow& s) { return vatDocument(s, "3", "BTW Controle btw-voorheffing periode 11-2026 tm 11-2026"); },
+     .checks = kLetterChecks},
+    {.name = "Controle voorheffing bij omzetrekeningen",
+     .make = [](LayoutShow& s) {
+         return vatDocument(s, "4", "BTW Controle voorheffing bij omzetrekeningen periode 11-2026 tm 11-2026");
+     },
+     .checks = kLetterChecks},
     {.name = "Openstaande posten",
      .make = openItems,
      .headings = {"Code", "Naam", "Adres", "Woonplaats", "Totaal", "Betaald", "Onverwerkt", "Saldo"},
@@ -341,6 +349,14 @@ const DocumentRow kCodeAndMemberDocuments[] = {
     {.name = "Rassen overzicht",
      .make = [](LayoutShow& s) { return codeList(s, kRasArea, "C", "Rassen", "01"); },
      .headings = {"Code", "Ras", "Kooimaat"}},
+    {.name = "Kleuren overzicht", .make = [](LayoutShow& s) { return codeList(s, kKleurArea, "C", "Kleuren", "01"); }},
+    {.name = "Showgroepen overzicht",
+     .make = [](LayoutShow& s) { return codeList(s, kSubshowArea, "C", "Showgroepen"); },
+     .headings = {"Code", "Afkorting", "Showgroep"}},
+    {.name = "Landen overzicht",
+     .make = [](LayoutShow& s) { return codeList(s, kLandArea, "C", "Landen"); },
+     .headings = {"Afkorting", "Land", "Taal"},
+     .placements = {{"Duitsland", "Land"}, {"NL", "Afkorting"}}},
     {.name = "Controlelijst groepscodes",
      .make = [](LayoutShow& s) {
          s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
