@@ -8,6 +8,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -204,7 +205,7 @@ std::string mailBody(const App& app, const WorkArea& inz, const std::string& ext
     const ShowSettings& s = app.show;
     const std::string& lf = Session::cLineFeed;
     std::string body = "Beste " + AllTrim(NAAMNORMAAL(inz.text("NAAM"))) + "," + lf + lf +
-                       "Bijgaand ontvangt u de afhaalkaart van " + s.mm_cShowNaam + " te " + s.mm_cShowPlaats +
+                       "Bijgaand ontvangt u de afhaalkaart van " + showNameAndPlace(s) +
                        ". Bij vragen kunt u contact opnemen met de (diergroep)secretaris van de show (zie "
                        "vraagprogramma) of met ondergetekende." +
                        lf + lf;

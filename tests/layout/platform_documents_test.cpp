@@ -1,5 +1,6 @@
-// The documents of the platform and of the card, label, import, year-end and backup folders,
-// as they come out of the printer.
+// The documents of the platform's label sheets and of the card, pick-up card, crate label,
+// transport and import folders, as they come out of the printer. (The year-end, backup and
+// administration folders print no documents.)
 #include "../import/import_fixture.hpp"
 #include "basedata/reports/basedatareports.hpp"
 #include "import/import.hpp"
@@ -109,6 +110,14 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Beoordelingskaarten staand gestapeld",
+     .make =
+         [](LayoutShow& s) {
+             return cardsMenu(s, {'3', '3', '4', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                              "Beoordelingskaart Kaart 001");
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
     {.name = "Positiekaarten konijnen",
      .make =
          [](LayoutShow& s) {

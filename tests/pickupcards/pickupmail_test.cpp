@@ -5,6 +5,7 @@
 
 #include "pickup_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/mail_text.hpp"
 
 namespace zandor::pickuptest {
 namespace {
@@ -75,6 +76,25 @@ TEST_F(PickupMail, UsableAddressesAreMailedTheOtherCardsGoToThePost) {
     EXPECT_THAT(docs[0].text, Not(HasSubstr("Mail Goed")));
 }
 
+
+// A show without a place is named in the mail without a "te" that leads nowhere.
+TEST_F(PickupMail, TheMailOfAShowWithoutAPlaceNamesTheShowAlone) {
+    app().show.mm_cShowPlaats = "";
+    exhibitor("3", "Goed, Mail", {{"EMAIL", "goed@club.nl"}});
+    add("3", "103");
+    const std::string bin = fakeSendmail();
+    PickupMailHooks hooks;
+    hooks.sendmail = bin + "sendmail";
+    hooks.sleep = [](double) {};
+    con().keys({Key::Enter, Key::PgDn});
+    con().type("J");
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter, Key::Enter});
+    TTdam(app(), messages, hooks);
+    const std::string body = testsupport::mailPartAfter(contentOf(bin + "sent.txt"), "Content-Transfer-Encoding: base64");
+    EXPECT_THAT(body, HasSubstr("de afhaalkaart van Kleindierenshow Ede. Bij vragen")) << body;
+}
 
 TEST_F(PickupMail, AMailedExhibitorWhoseRecordIsHeldIsToldAndGetsHisCardOnPaper) {
     const std::uint32_t held = exhibitor("1", "Goed, Mail", {{"EMAIL", "goed@club.nl"}});

@@ -322,10 +322,12 @@ inline void checkWraps(const DocumentLayout& doc, const LaidOutDocument& laid, s
         }
         if (parts < 2 || wanted.size() < 4) continue;
         // The first place from the cursor on where the paragraph's characters are printed in
-        // order, leaders between them allowed.
+        // order, leaders between them allowed. The text is printed in the order it was
+        // written, so it is sought near the cursor only (headers and footers lie between).
+        constexpr std::size_t kSearchWindow = 20000;
         std::size_t found = std::string::npos, foundEnd = 0;
-        for (std::size_t start = printed.find(wanted[0], cursor); start != std::string::npos;
-             start = printed.find(wanted[0], start + 1)) {
+        for (std::size_t start = printed.find(wanted[0], cursor);
+             start != std::string::npos && start < cursor + kSearchWindow; start = printed.find(wanted[0], start + 1)) {
             std::size_t i = start, j = 0;
             while (j < wanted.size() && i < printed.size()) {
                 if (printed[i] == wanted[j]) {
