@@ -8,6 +8,7 @@
 #include "codefiles/codefiles.hpp"
 #include "finance/balance/balance.hpp"
 #include "finance/bookings/bookings.hpp"
+#include "finance/contributions/contributions.hpp"
 #include "finance/fees/fees.hpp"
 #include "finance/finance.hpp"
 #include "finance/ledger/ledger.hpp"
@@ -316,6 +317,13 @@ const DocumentRow kFinanceDocuments[] = {
          return vatDocument(s, "4", "BTW Controle voorheffing bij omzetrekeningen periode 11-2026 tm 11-2026");
      },
      .checks = kLetterChecks},
+    {.name = "Contributielijst",
+     .make = [](LayoutShow& s) {
+         EXPECT_TRUE(GRBaOpenDbf(s.app()));  // the tables of the branch, as its menu opens them
+         return typed(s, {"3", "N", "\n", "C", "\n", "A", "\n", "J", "\n", "\n", "0"}, GRBab, "FIN Overzicht contributies");
+     },
+     .headings = {"Nr", "Naam", "Plaats", "Telefoon", "Mobiel", "KLN", "NBS", "Contributie", "Overig", "Totaal"},
+     .placements = {{"123456789", "KLN"}, {"0.00", "Overig"}}},
     {.name = "Openstaande posten",
      .make = openItems,
      .headings = {"Code", "Naam", "Adres", "Woonplaats", "Totaal", "Betaald", "Onverwerkt", "Saldo"},
