@@ -12,7 +12,6 @@
 // rounding account, in the ledger's sign: the balance sheet the difference of the balance
 // accounts (and the year's result on the reserve), the statement that of the result accounts.
 #include <algorithm>
-#include "platform/zandor/documents/showline.hpp"
 #include <array>
 #include <optional>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"

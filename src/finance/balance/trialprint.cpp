@@ -4,7 +4,6 @@
 // budget and last year's amount, and a line of totals. The title block and the column titles
 // are the page header, so they stand on every page.
 #include "finance/balance/balance.hpp"
-#include "platform/zandor/documents/showline.hpp"
 #include "finance/balance/balancereports.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/reports/reports.hpp"
@@ -13,6 +12,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 

@@ -4,7 +4,6 @@
 // line of its faults, and at the end the show's creditor data, the totals of the good and the
 // faulty items and the limits of the permit. A4 portrait. Nothing is changed.
 #include <optional>
-#include "platform/zandor/documents/showline.hpp"
 
 #include "finance/contributions/contributions.hpp"
 #include "finance/debits/debitcontrol.hpp"
@@ -16,6 +15,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"

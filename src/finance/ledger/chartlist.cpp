@@ -2,12 +2,12 @@
 // group and group name, balance or result, debit or credit and VAT code, in a document that
 // appears whole or not at all.
 #include "finance/ledger/ledgerrules.hpp"
-#include "platform/zandor/documents/showline.hpp"
 #include "finance/ledger/ledgerscreens.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 

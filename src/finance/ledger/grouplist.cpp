@@ -2,10 +2,10 @@
 // document. The document appears whole or not at all: a run broken off or stopped by a failed
 // read or write leaves none (an earlier one of that name stays as it was).
 #include "finance/ledger/ledgerscreens.hpp"
-#include "platform/zandor/documents/showline.hpp"
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 

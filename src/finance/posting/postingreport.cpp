@@ -1,6 +1,5 @@
 // The processing report and the test report of a daybook's lines.
 #include "finance/posting/postingreport.hpp"
-#include "platform/zandor/documents/showline.hpp"
 
 #include <optional>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

@@ -4,7 +4,6 @@
 // exhibitor of each line, every card can start on a new page, and the cards can show the VAT
 // of each line. Over the copies of "Na boeken" the title ends in " na boeken".
 #include "finance/ledger/ledger.hpp"
-#include "platform/zandor/documents/showline.hpp"
 #include "finance/reports/ledgerreports.hpp"
 #include "finance/reports/reports.hpp"
 #include "platform/docs/rtf.hpp"
@@ -12,6 +11,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"

@@ -1,9 +1,9 @@
 // What the documents about the debit items share: the kinds asked for, the item cells, the
 // page header and the total line of the debit lists.
 #include "finance/fees/fees.hpp"
-#include "platform/zandor/documents/showline.hpp"
 #include "finance/sepa/sepadocs.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"

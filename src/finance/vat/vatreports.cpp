@@ -1,7 +1,6 @@
 // The pieces every VAT report uses: the period form, the lock for printing, the texts of
 // amounts and rates, VAT computed exactly, the walk over the accounts and the document's end.
 #include "finance/vat/vatreports.hpp"
-#include "platform/zandor/documents/showline.hpp"
 
 #include <cstdlib>
 
@@ -9,6 +8,7 @@
 #include "platform/forms/checks.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
