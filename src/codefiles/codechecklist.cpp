@@ -7,6 +7,7 @@
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -28,10 +29,9 @@ std::string checkListHead(App& app) {
     const RtfSettings& r = app.user.r;
     const std::string tabs = paragraphFormat({.tabs = {leftTab(1133), leftTab(5100)}});
     return pageHeader(tabs +
-                      paragraphOf(p, r.r_kop,
-                                  "Controlelijst groepscodes voor de puntenkaart d.d. " + DTOC(app.clock.today())) +
-                      paragraphOf(p, r.r_tekst + "NJNN",
-                                  app.show.mm_cShowNaam + " " + app.show.mm_cShowJaar + " te " + app.show.mm_cShowPlaats) +
+                      p.rtf_begin + RTFOPMAAK(r.r_kop) + RTFCONVERT("Controlelijst groepscodes voor de puntenkaart d.d. ") +
+                      RTFCONVERTKOPPELTEKEN(RTFCONVERT(DTOC(app.clock.today()))) + p.rtf_eind +  // the date whole
+                      paragraphOf(p, r.r_tekst + "NJNN", showNameAndPlace(app.show, true)) +
                       p.rtf_regelkp + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
                       tabbed(p, {"Rascode", "Ras", "Groep puntenkaart"}) + p.rtf_eind + p.rtf_regel) +
            tabs;

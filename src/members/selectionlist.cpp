@@ -56,14 +56,16 @@ std::vector<TabStop> yearTabs() {
     return tabs;
 }
 
+// The code ends far enough right of the mark column to leave its widest heading, "Verwijderen",
+// clear of "Code".
 std::string headingFormat() {
-    TabStops tabs = {rightTab(1417), leftTab(1842), leftTab(4533), leftTab(7367), leftTab(8358)};
+    TabStops tabs = {rightTab(1701), leftTab(1984), leftTab(4533), leftTab(7367), leftTab(8358)};
     for (const TabStop& t : yearTabs()) tabs.push_back(t);
     return paragraphFormat({.tabs = tabs});
 }
 
 std::string rowFormat() {
-    TabStops tabs = {rightTab(1417), leftTab(1558), leftTab(1842), leftTab(4533), leftTab(7367), leftTab(8358)};
+    TabStops tabs = {rightTab(1701), leftTab(1786), leftTab(1984), leftTab(4533), leftTab(7367), leftTab(8358)};
     for (const TabStop& t : yearTabs()) tabs.push_back(t);
     return paragraphFormat({.tabs = tabs});
 }
@@ -122,9 +124,11 @@ public:
         const auto line = [this](const std::string& text) {
             return p_.rtf_begin + RTFOPMAAK(r_.r_TekstVerrySmall) + RTFCONVERT(text) + p_.rtf_eind;
         };
+        // Each count printed close after its label: the blanks that line the colons up on a
+        // screen would open gaps like columns in the document's proportional type.
         return paragraphFormat({.tabs = {rightTab(2833), leftTab(3117)}}) + line(" ") +
-               line("Geselecteerd     :" + ESTR(selected_, 6) + " inzenders/leden") +
-               line("Niet geselecteerd:" + ESTR(notSelected_, 6) + " inzenders") + p_.rtf_enddoc;
+               line("Geselecteerd: " + AllTrim(ESTR(selected_, 6)) + " inzenders/leden") +
+               line("Niet geselecteerd: " + AllTrim(ESTR(notSelected_, 6)) + " inzenders") + p_.rtf_enddoc;
     }
 
     // The end of a list broken off: it says so, and the document is closed as a whole.

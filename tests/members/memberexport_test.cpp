@@ -95,6 +95,15 @@ TEST_F(MemberExportTest, EachPersonTakenIsOneRowOfFortySevenColumnsUnderDutchTit
     ASSERT_TRUE(books[1].opened) << books[1].problem;
     ASSERT_EQ(books[1].cells.size(), 4u);
     EXPECT_EQ(books[1].cells[1][0] + books[1].cells[2][0] + books[1].cells[3][0], "123");
+    // Printed as it is: the 47 columns across a few A4 landscape pages, each with the titles
+    // and the code.
+    const auto printed = testsupport::readDocuments({first});
+    ASSERT_TRUE(printed[0].opened) << printed[0].problem;
+    EXPECT_LE(printed[0].pages.size(), 6u);
+    for (std::size_t page = 0; page < printed[0].pages.size(); ++page) {
+        EXPECT_TRUE(printed[0].pageSizes[page].is(testsupport::PageSize::A4Landscape())) << page;
+        EXPECT_THAT(printed[0].pages[page], ::testing::HasSubstr("Code")) << page;
+    }
 }
 
 }  // namespace

@@ -160,14 +160,14 @@ TEST_F(StatusRunTest, TheSelectionListShowsSixYearsAndTheScheduleColumnBesideOth
     const auto& [schedule, special] = std::tie(docs[0], docs[1]);
     EXPECT_THAT(schedule.text, ::testing::HasSubstr("Selectie vraagprogramma / afgedrukt alle regels"));
     EXPECT_THAT(schedule.text, ::testing::Not(::testing::ContainsRegex("2018 +VP")));
-    EXPECT_THAT(schedule.text, ::testing::ContainsRegex("Geselecteerd +: +1 inzenders/leden"));
-    EXPECT_THAT(schedule.text, ::testing::ContainsRegex("Niet geselecteerd: +2 inzenders"));
+    EXPECT_THAT(schedule.text, ::testing::ContainsRegex("Geselecteerd: 1 inzenders/leden"));
+    EXPECT_THAT(schedule.text, ::testing::ContainsRegex("Niet geselecteerd: 2 inzenders"));
     EXPECT_THAT(schedule.text, ::testing::HasSubstr("Lid 3"));
     EXPECT_THAT(special.text, ::testing::HasSubstr("Speciale afdrukselectie / afgedrukt alleen geselecteerde regels"));
     EXPECT_THAT(special.text, ::testing::ContainsRegex("2018 +VP"));
     EXPECT_THAT(special.text, ::testing::HasSubstr("Lid 2"));
     EXPECT_THAT(special.text, ::testing::Not(::testing::HasSubstr("Lid 3")));  // counted, not listed
-    EXPECT_THAT(special.text, ::testing::ContainsRegex("Niet geselecteerd: +2 inzenders"));
+    EXPECT_THAT(special.text, ::testing::ContainsRegex("Niet geselecteerd: 2 inzenders"));
 }
 
 TEST_F(StatusRunTest, ASelectionListBrokenOffIsClosedWholeAndSaysSo) {
@@ -187,7 +187,7 @@ TEST_F(StatusRunTest, ASelectionListBrokenOffIsClosedWholeAndSaysSo) {
     const std::string doc = testsupport::fileText(tekst + "T_Selectie inzenders voor vraagprogramma.rtf");
     EXPECT_NE(doc.find("Lid 1"), std::string::npos);
     EXPECT_EQ(doc.find("Lid 2"), std::string::npos);
-    EXPECT_EQ(doc.find("Geselecteerd     :"), std::string::npos);
+    EXPECT_EQ(doc.find("Geselecteerd:"), std::string::npos);
     EXPECT_TRUE(doc.ends_with("Het overzicht is afgebroken." + app().rtf.rtf_eind + app().rtf.rtf_enddoc)) << doc;
     done(2);
 }

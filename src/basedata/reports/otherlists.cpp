@@ -69,7 +69,9 @@ ListVariant listVariant(int table, const std::string& kind) {
                         {"SPECCD", "NAAM", "ADRES", "POSTCD", "PLAATS", "SECRET"}};
             }
         case kLandArea:
-            return {"", leftTabs({1700, 5100}), {}, leftTabs({708, 5667}), {"Afkorting", "Land", "Taal"},
+            // The code, the country and its language under their headings: "Afkorting" is
+            // wider than a code, so the country starts where its heading does.
+            return {"", leftTabs({1700, 5100}), leftTabs({1700, 5667}), leftTabs({1700, 5667}), {"Afkorting", "Land", "Taal"},
                     {"LANDCD", "LAND"}};
         case kMeewArea:
             if (kind == "T") {

@@ -26,6 +26,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -285,7 +286,7 @@ private:
         return p_.rtf_begin + RTFOPMAAK(style) + content + p_.rtf_eind;
     }
     std::string title(const std::string& title) const {
-        std::string subtitle = "Van " + app_.show.mm_cShowNaam + " te " + app_.show.mm_cShowPlaats;
+        std::string subtitle = "Van " + showNameAndPlace(app_.show);
         if (afterPosting_) subtitle += " / Dit overzicht bevat nog niet verwerkte mutaties!";
         return paragraph(Left(app_.user.r.r_kop, 2) + "JNJN", RTFCONVERT(title)) +
                paragraph(Left(app_.user.r.r_subkop, 2) + "JNNN", RTFCONVERT(subtitle)) + p_.rtf_regel;

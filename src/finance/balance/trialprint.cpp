@@ -12,6 +12,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -103,7 +104,7 @@ private:
         if (choice_.budget) titles.emplace_back("Budget");
         if (choice_.lastYear) titles.push_back("Bedrag" + balance::bookYear(app_, -1));
         return pageHeader(paragraphFormat({.tabs = {leftTab(1134)}}) +
-                          piece("26JJNN", {"Saldibalans " + s.mm_cShowNaam + " te " + s.mm_cShowPlaats}) +
+                          piece("26JJNN", {"Saldibalans " + showNameAndPlace(s)}) +
                           piece("15NNNN", {"Boekjaar:", s.mm_cShowJaar}) +
                           piece("15NNNN", {"Afgedrukt:", DTOC(app_.clock.today())}) + p_.rtf_regel + format() +
                           piece(titleStyle(), titles) + p_.rtf_regel) +

@@ -14,6 +14,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
@@ -64,7 +65,7 @@ std::string controlPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
     return pageHeader(paragraphFormat(controlLineTabs()) + paragraphOf(p, app.user.r.r_kop, "Controle-overzicht incasso") +
-                      paragraphOf(p, "18NJNN", s.mm_cShowNaam + " " + s.mm_cShowJaar + " te " + s.mm_cShowPlaats) +
+                      paragraphOf(p, "18NJNN", showNameAndPlace(s, true)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") +
                       tabbed(p, {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Machtiging"}) + p.rtf_eind +
                       p.rtf_regel) +
@@ -101,7 +102,7 @@ std::string controlClosingBlock(App& app, const ControlTotals& t) {
     ParagraphFormat closing;
     closing.tabs = {leftTab(4536)};
     std::string block = paragraphFormat(closing) + p.rtf_regel;
-    block += line("18JNNN", "Opdrachtgever: ", s.mm_cShowNaam + " te " + s.mm_cShowPlaats);
+    block += line("18JNNN", "Opdrachtgever: ", showNameAndPlace(s));
     block += line("18", "Bank : ", AllTrim(Transform(s.mm_cShowBank, "@R XXXX XXXX XXXX XXXX XXXX")));
     block += line("18", "BIC: ", s.mm_cShowBic);
     block += line("18", "Totaalbedrag van de goede posten van saldo: ", controlEuros(t.goodBalance));

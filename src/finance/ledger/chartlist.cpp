@@ -7,6 +7,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -27,11 +28,11 @@ std::string chartPageHeader(App& app) {
                                                 leftTab(7225), leftTab(7792)}}) +
                       paragraphOf(p, r.r_kop, "Rekeningschema grootboek") +
                       paragraphOf(p, r.r_TekstVerrySmall + "NJNN",
-                                  show.mm_cShowNaam + " " + show.mm_cShowJaar + " te " + show.mm_cShowPlaats) +
+                                  showNameAndPlace(show, true)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
                       tabbed(p, {"Reknr", "Naam", "Rubriek", "B/R", "D/C", "Btwcode en omschrijving"}) + p.rtf_eind +
                       p.rtf_regel) +
-           paragraphFormat({.tabs = leftTabs({708, 3542, 3967, 6942, 7225, 7792})});
+           paragraphFormat({.tabs = leftTabs({708, 3542, 6942, 7225, 7792})});
 }
 
 std::string chartLine(App& app, const WorkArea& rek) {
@@ -40,7 +41,8 @@ std::string chartLine(App& app, const WorkArea& rek) {
     const std::string group =
         relatedFieldText(app, kRubArea, ledger::kGroupsByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
     return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstVerrySmall) +
-           tabbed(p, {rek.text("REKNR"), AllTrim(rek.text("NAAM")), AllTrim(rek.text("RUBRIEK")), AllTrim(group),
+           tabbed(p, {rek.text("REKNR"), AllTrim(rek.text("NAAM")),
+                      AllTrim(AllTrim(rek.text("RUBRIEK")) + " " + AllTrim(group)),  // one text under Rubriek
                       AllTrim(rek.text("BR")), AllTrim(rek.text("DC")),
                       vat + " " + AllTrim(BTWCODETEKST(app, vat))}) +
            p.rtf_eind;

@@ -5,6 +5,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -34,7 +35,7 @@ std::string groupListHead(App& app) {
            pageHeader(paragraphFormat({.tabs = {leftTab(kGroupNameTab)}}) +
                       paragraphOf(p, r.r_kop, "Overzicht rubrieken") +
                       paragraphOf(p, r.r_TekstVerrySmall + "NJNN",
-                                  show.mm_cShowNaam + " " + show.mm_cShowJaar + " te " + show.mm_cShowPlaats) +
+                                  showNameAndPlace(show, true)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall + "JNNN") +
                       tabbed(p, {"Nummer", "Rubriek"}) + p.rtf_eind + p.rtf_regel) +
            paragraphFormat({.tabs = {leftTab(kGroupNameTab)}});

@@ -9,6 +9,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -22,9 +23,9 @@ constexpr int kReportByVoucher = 3;  // the daybook's order by voucher number
 constexpr int kLastReportNumber = 999;
 const char* const kRowStyle = "16";
 
-TabStops reportColumns() {
-    return {leftTab(708), leftTab(1133), leftTab(3541), rightTab(6800), rightTab(7792), leftTab(7933)};
-}
+// The date with its century (dd-mm-yyyy), the account with its name, the description, Debet,
+// Credit and the exhibitor or VAT code.
+TabStops reportColumns() { return {leftTab(851), leftTab(3541), rightTab(6800), rightTab(7792), leftTab(7933)}; }
 
 std::string reportAmount(Money m) { return AllTrim(ESTR(m, 13, 2)); }
 std::string reportBalance(Money m) { return AllTrim(ESTR(m, 14, 2)); }
@@ -39,7 +40,7 @@ struct ReportRow {
 };
 
 std::string reportRowText(const RtfPieces& p, const ReportRow& r) {
-    std::vector<std::string> cells = {r.date, r.account, r.name, r.description};
+    std::vector<std::string> cells = {r.date, r.name.empty() ? r.account : r.account + " " + r.name, r.description};
     if (r.debit) {
         cells.push_back(reportAmount(r.amount));
         if (r.last) {
@@ -95,7 +96,7 @@ public:
             std::string piece = lineRows(line);
             if (rejected != rejected_.end())
                 piece += p_.rtf_begin + RTFOPMAAK("16NJNN") +
-                         tabbed(p_, {"", "", "", "*** Wordt niet verwerkt: " + rejected->second}) + p_.rtf_eind;
+                         tabbed(p_, {"", "", "*** Wordt niet verwerkt: " + rejected->second}) + p_.rtf_eind;
             if (rejected == rejected_.end() || !processing_) count(line.bedrag);
             if (!put(piece)) return failedWrite();
         }
@@ -105,9 +106,11 @@ public:
             return ReportResult::notMade;
         }
         if (voucher && !put(groupTotals())) return failedWrite();
+        // The grand total's text is wider than the description column: its amounts on the line below.
         const std::string end = p_.rtf_regel + p_.rtf_begin + RTFOPMAAK("16JNNN") +
-                                tabbed(p_, {"Totaal generaal " + label_, "", reportAmount(totalDebit_),
-                                            reportAmount(totalCredit_)}) +
+                                tabbed(p_, {"", "", "Totaal generaal " + label_}) + p_.rtf_eindkp + p_.rtf_begin +
+                                RTFOPMAAK("16JNNN") +
+                                tabbed(p_, {"", "", "", reportAmount(totalDebit_), reportAmount(totalCredit_)}) +
                                 p_.rtf_eind + p_.rtf_enddoc;
         if (!put(end)) return failedWrite();
         return ReportResult::written;
@@ -130,7 +133,7 @@ private:
 
     std::string pageHeaderText() {
         const ShowSettings& s = app_.show;
-        const std::string from = s.mm_cShowNaam + " te " + s.mm_cShowPlaats;
+        const std::string from = showNameAndPlace(s);
         std::string text = paragraphFormat({.tabs = {leftTab(1700)}}) +
                            paragraphOf(p_, app_.user.r.r_kop,
                                        std::string(processing_ ? "Verwer" : "Boe") + "kingsverslag: " + daybookName_ +
@@ -202,7 +205,7 @@ private:
         balance_ += groupDebit_ - groupCredit_;
         groupDebit_ = groupCredit_ = Money();
         text += p_.rtf_begin + RTFOPMAAK("16JNNN") +
-                tabbed(p_, {"Totaal " + label_, "", reportAmount(debit), reportAmount(credit),
+                tabbed(p_, {"", "", "Totaal " + label_, reportAmount(debit), reportAmount(credit),
                             "Eindsaldo: " + reportBalance(balance_)}) +
                 p_.rtf_eind;
         return text;

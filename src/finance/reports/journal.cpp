@@ -159,8 +159,8 @@ public:
         }
         std::string end;
         if (any)
-            end = p_.rtf_regel + paragraphFormat({.tabs = {rightTab(5387), rightTab(6521)}}) +
-                  piece({"Totaal generaal " + label_, amount(total_.debit), amount(total_.credit)});
+            end = p_.rtf_regel + paragraphFormat(totalColumns()) +
+                  piece({"", "Totaal generaal " + label_, amount(total_.debit), amount(total_.credit)});
         if (!put(end + p_.rtf_enddoc)) return Outcome::failed;
         return Outcome::written;
     }
@@ -183,6 +183,9 @@ private:
         return {.tabs = {leftTab(851), leftTab(1418), rightTab(5387), rightTab(6521), leftTab(6562), leftTab(6804),
                          leftTab(7371)}};
     }
+
+    // A total: its text from the description column on, its amounts under Debet and Credit.
+    static ParagraphFormat totalColumns() { return {.tabs = {leftTab(1418), rightTab(5387), rightTab(6521)}}; }
 
     std::string piece(const std::vector<std::string>& cells) const {
         return p_.rtf_begin + RTFOPMAAK("16NNNN") + tabbed(p_, cells) + p_.rtf_eind;
@@ -208,8 +211,8 @@ private:
     }
 
     std::string documentHeading(const std::string& stuknr) const {
-        return paragraphFormat({.tabs = {leftTab(1134)}}) + p_.rtf_begin + RTFOPMAAK("16JNNN") +
-               tabbed(p_, {"Boekingstuk:", stuknr + " " + name_}) + p_.rtf_eindkp + paragraphFormat(columns());
+        return p_.rtf_begin + RTFOPMAAK("16JNNN") + RTFCONVERT("Boekingstuk: " + stuknr + " " + name_) + p_.rtf_eindkp +
+               paragraphFormat(columns());
     }
 
     // A line, with its account's name on a line of its own when the info column holds VAT or
@@ -225,9 +228,9 @@ private:
         bool nameDue = c_.accountNames;
         const std::string vatCode = mut_.text("BTWCD");
         if (!mut_.money("BTWBEDRAG").isZero() || !AllTrim(vatCode).empty()) {
-            cells.insert(cells.end(), {vatCode, AllTrim(BTWCODETEKST(app_, vatCode))});
+            cells.push_back(AllTrim(vatCode) + " " + AllTrim(BTWCODETEKST(app_, vatCode)));  // one text under Info
         } else if (!AllTrim(mut_.text("INZCD")).empty()) {
-            cells.insert(cells.end(), {AllTrim(mut_.text("INZCD")), AllTrim(ledgerreports::exhibitorName(app_, mut_))});
+            cells.push_back(AllTrim(mut_.text("INZCD")) + " " + AllTrim(ledgerreports::exhibitorName(app_, mut_)));
         } else if (nameDue) {
             cells.push_back(AllTrim(ledgerreports::accountName(app_, mut_)));
             nameDue = false;
@@ -243,8 +246,8 @@ private:
         std::string text = paragraphFormat({.tabs = {leftTab(4394), rightTab(5407, TabLeader::hyphens), leftTab(5528),
                                                      rightTab(6541, TabLeader::hyphens)}}) +
                            p_.rtf_begin + RTFOPMAAK("16NNNN") + Replicate(p_.rtf_tab, 4) + p_.rtf_eind +
-                           paragraphFormat({.tabs = {rightTab(5387), rightTab(6521)}}) +
-                           piece({"Totaal " + label_, amount(document_.debit), amount(document_.credit)});
+                           paragraphFormat(totalColumns()) +
+                           piece({"", "Totaal " + label_, amount(document_.debit), amount(document_.credit)});
         if (!memorial_)
             text += paragraphFormat({.tabs = {rightTab(2410)}}) + piece({"Beginsaldo:", balance(balance_)});
         total_.debit += document_.debit;

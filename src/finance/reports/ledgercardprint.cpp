@@ -175,7 +175,7 @@ private:
             case PrintLayout::exhibitor: titles.insert(titles.end(), {"Bedrag", "Code", "Inzender"}); break;
             case PrintLayout::vat: titles.insert(titles.end(), {"Bedrag", "BTWcode", "BTWbedrag"}); break;
             case PrintLayout::standard:
-                titles.insert(titles.end(), {"Debet", "Credit", account == kReceivablesAccount ? "Inz.code" : " "});
+                titles.insert(titles.end(), {"Debet", "Credit", "Inz.code"});  // a code on any account is headed
                 break;
         }
         return paragraphFormat({.tabs = columns(layout)}) +
@@ -211,7 +211,13 @@ private:
 
     std::string cardClosing(PrintLayout layout, const std::string& account, const std::string& name,
                             const ledgerreports::DebitCredit& card, Money vat) const {
-        const std::string label = "Saldo rek. " + AllTrim(account) + " " + name;
+        // "Saldo rek." under the date, the account under the daybook and its name under the
+        // description, each in its column, then the balance.
+        const auto saldo = [&](std::vector<std::string> amounts) {
+            std::vector<std::string> cells = {"Saldo rek.", AllTrim(account), "", name};
+            cells.insert(cells.end(), amounts.begin(), amounts.end());
+            return paragraphFormat({.tabs = columns(layout)}) + piece(cells);
+        };
         const Money balance = card.balance();
         const auto rule = [this](TabStops stops, int tabs) {
             return paragraphFormat({.tabs = std::move(stops)}) + p_.rtf_begin + RTFOPMAAK("20NNNN") +
@@ -221,13 +227,11 @@ private:
         std::string text;
         switch (layout) {
             case PrintLayout::exhibitor:
-                text = rule({leftTab(5103), rightTab(6550, dashes)}, 2) + paragraphFormat({.tabs = {rightTab(6520)}}) +
-                       piece({label, printAmount(balance)});
+                text = rule({leftTab(5103), rightTab(6550, dashes)}, 2) + saldo({printAmount(balance)});
                 break;
             case PrintLayout::vat:
                 text = rule({leftTab(5103), rightTab(6550, dashes), leftTab(8505), rightTab(10200, dashes)}, 4) +
-                       paragraphFormat({.tabs = {rightTab(6520), rightTab(10200)}}) +
-                       piece({label, printAmount(balance), AllTrim(ESTR(vat, 16, 2))});
+                       saldo({printAmount(balance), "", AllTrim(ESTR(vat, 16, 2))});
                 break;
             case PrintLayout::standard: {
                 // A debit balance (also 0) under "Debet", a credit balance as a positive number
@@ -236,7 +240,7 @@ private:
                 text = rule({leftTab(5386), rightTab(6824, dashes), leftTab(7087), rightTab(8525, dashes)}, 4) +
                        paragraphFormat({.tabs = {rightTab(6804), rightTab(8505)}}) +
                        piece({"Totaal", printAmount(card.debit), printAmount(card.credit)}) +
-                       (credit ? piece({label, "", printAmount(-balance)}) : piece({label, printAmount(balance)}));
+                       (credit ? saldo({"", printAmount(-balance)}) : saldo({printAmount(balance)}));
                 break;
             }
         }
@@ -246,11 +250,12 @@ private:
     std::string grandTotal() const {
         std::string text = p_.rtf_regel;
         if (choice_.vat) {
-            text += paragraphFormat({.tabs = {rightTab(6520), rightTab(9639)}}) + p_.rtf_begin + RTFOPMAAK("20JJNN") +
-                    tabbed(p_, {"Totaal generaal", printAmount(grand_.balance())}) + p_.rtf_eind;
+            text += paragraphFormat({.tabs = columns(PrintLayout::vat)}) + p_.rtf_begin + RTFOPMAAK("20JJNN") +
+                    tabbed(p_, {"", "", "", "Totaal generaal", printAmount(grand_.balance())}) + p_.rtf_eind;
         } else {
-            text += paragraphFormat({.tabs = {rightTab(6804), rightTab(8505)}}) + p_.rtf_begin + RTFOPMAAK("20JJNN") +
-                    tabbed(p_, {"Totaal generaal", printAmount(grand_.debit), printAmount(grand_.credit)}) + p_.rtf_eind;
+            text += paragraphFormat({.tabs = columns(PrintLayout::standard)}) + p_.rtf_begin + RTFOPMAAK("20JJNN") +
+                    tabbed(p_, {"", "", "", "Totaal generaal", printAmount(grand_.debit), printAmount(grand_.credit)}) +
+                    p_.rtf_eind;
         }
         return text + p_.rtf_regel + p_.rtf_enddoc;
     }

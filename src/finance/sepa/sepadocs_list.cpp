@@ -3,6 +3,7 @@
 #include "finance/fees/fees.hpp"
 #include "finance/sepa/sepadocs.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -71,7 +72,7 @@ std::string debitListHeader(const App& app, const ParagraphFormat& tabs, std::st
                             const std::vector<std::string>& heads) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& show = app.show;
-    const std::string showLine = show.mm_cShowNaam + " " + show.mm_cShowJaar + " te " + show.mm_cShowPlaats;
+    const std::string showLine = showNameAndPlace(show, true);
     return pageHeader(paragraphFormat(tabs) + paragraphOf(p, app.user.r.r_kop, title) +
                       paragraphOf(p, "18NJNN", showLine + std::string(selection)) + p.rtf_begin +
                       RTFOPMAAK(headStyle) + tabbed(p, heads) + p.rtf_eind + p.rtf_regel) +

@@ -8,6 +8,7 @@
 #include "platform/forms/checks.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -89,7 +90,7 @@ std::string rateHeading(const Rate& rate) { return AllTrim(rate.isWhole() ? rate
 
 std::string showLine(const App& app) {
     const ShowSettings& s = app.show;
-    return s.mm_cShowNaam + " " + s.mm_cShowJaar + " te " + s.mm_cShowPlaats;
+    return showNameAndPlace(s, true);
 }
 
 ComputedVat::ComputedVat(Money base, const Rate& rate)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/docs/atomic_output.hpp"
@@ -23,6 +25,22 @@ struct WorkbookCloser {
 
 std::string numberFormat(int decimals) {
     return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
+
+// The workbook as printed: A4 landscape with margins printers reach, the titles and the first
+// column on every page, and the columns shrunk (to no less than about 75%) over as few pages
+// across as they need, instead of split at full size over many. Only the page set-up: the
+// cells stay as other programs read them.
+constexpr double kPrintedCharactersAcross = 200;  // widths in characters on one page at about 75%
+
+void printSetUp(lxw_worksheet* sheet, double totalWidth) {
+    worksheet_set_paper(sheet, 9);  // A4
+    worksheet_set_landscape(sheet);
+    worksheet_set_margins(sheet, 0.4, 0.4, 0.5, 0.5);  // inches: 10 mm at the sides, 13 mm above and below
+    (void)worksheet_repeat_rows(sheet, 0, 0);
+    const auto across = static_cast<uint16_t>(std::max(1.0, std::ceil(totalWidth / kPrintedCharactersAcross)));
+    if (across > 1) (void)worksheet_repeat_columns(sheet, 0, 0);
+    worksheet_fit_to_pages(sheet, across, 0);
 }
 
 }  // namespace
@@ -86,6 +104,7 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     lxw_format* dateFormat = workbook_add_format(book.get());
     format_set_num_format(dateFormat, "dd-mm-yyyy");
     std::vector<lxw_format*> formats;
+    double totalWidth = 0;
     for (int c = 0; c < columns; ++c) {
         const FieldDef& field = fields[static_cast<std::size_t>(c)];
         lxw_format* format = nullptr;
@@ -106,7 +125,9 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
                                              static_cast<int>(title.size())) + 2);
         worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
                              nullptr);
+        totalWidth += width;
     }
+    printSetUp(sheet, totalWidth);
 
     lxw_row_t row = 1;
     Status walk = area.goTop();

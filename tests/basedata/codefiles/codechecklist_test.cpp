@@ -25,6 +25,7 @@ TEST_F(CodeFilesTest, CheckListNamesEachBreedWithAWrongPointsCardGroup) {
                          {{{"RASCD", "020001"}, {"RAS", "Twee zonder"}}},
                          {{{"RASCD", "030001"}, {"RAS", "Cavia met groep"}, {"GROEPCD", "001"}}},
                          {{{"RASCD", "030002"}, {"RAS", "*Verborgen"}, {"GROEPCD", "999"}}}});
+    app().user.r.r_kop = "42JNNN";  // a title wider than the line: the date goes whole to the next line
     ws->con.keysOnlyForWaits();
     ws->con.keys({Key::Enter, 'J', Key::Enter, Key::Enter});  // the groups as offered, Ja, the file name, where it went
     runToEnd([&] { OhUpdateLijst(app()); });
@@ -35,6 +36,7 @@ TEST_F(CodeFilesTest, CheckListNamesEachBreedWithAWrongPointsCardGroup) {
     ASSERT_TRUE(docs[0].opened) << docs[0].problem;
     const std::string& text = docs[0].text;
     EXPECT_THAT(text, HasSubstr("Controlelijst groepscodes voor de puntenkaart"));
+    EXPECT_THAT(text, HasSubstr(DTOC(app().clock.today()))) << text;
     EXPECT_THAT(text, HasSubstr("Konijnen"));
     EXPECT_THAT(text, HasSubstr("Zonder groep"));
     EXPECT_THAT(text, HasSubstr("niet ingevuld"));

@@ -71,6 +71,20 @@ TEST_F(ExportsTest, BreedsJudgesAndCountriesKeepTheLayoutTheRebuildReads) {
     ASSERT_EQ(countries.size(), 2u);
     EXPECT_EQ(countries[0], (ExportRow{"Code", "Land", "Taalcode"}));
     EXPECT_EQ(countries[1], (ExportRow{"NL", "Nederland", "N"}));
+
+    // Printed as they are, on A4 landscape: the breeds across two pages, the judges' 28
+    // columns across three, each page with the titles and the first column.
+    const auto printed = testsupport::readDocuments(
+        {file("Stamgegevens Rassen export", ".xlsx"), file("Stamgegevens Keurmeesters export", ".xlsx")});
+    const std::pair<std::size_t, const char*> expected[] = {{2, "Naam diergroep"}, {3, "Code"}};
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        ASSERT_TRUE(printed[i].opened) << printed[i].problem;
+        EXPECT_LE(printed[i].pages.size(), expected[i].first) << i;
+        for (std::size_t page = 0; page < printed[i].pages.size(); ++page) {
+            EXPECT_TRUE(printed[i].pageSizes[page].is(testsupport::PageSize::A4Landscape())) << i << " " << page;
+            EXPECT_THAT(printed[i].pages[page], ::testing::HasSubstr(expected[i].second)) << i << " " << page;
+        }
+    }
 }
 
 TEST_F(ExportsTest, OnlyBreedsWithANoteWhenAskedAndAnEmptyTableGivesTheTitlesOnly) {

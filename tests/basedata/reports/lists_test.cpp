@@ -78,10 +78,12 @@ TEST_F(ReportListsTest, TheStaffPhoneListPutsTheAddressOnALineOfItsOwn) {
     append(kMeewArea, {{"RELACD", "   1"}, {"NAAM", "Aa"}, {"EMAIL", "aa@x.nl"}});
     append(kMeewArea, {{"RELACD", "   2"}, {"NAAM", "Bb"}});
     (void)app().db.select(kMeewArea);
+    app().show.mm_cShowPlaats = "";
     answers({"C", "T", "A"});
     confirmAndSave();
     OHda(app());
     const std::string rtf = text("Stamgegevens Medewerkers overzicht");
+    EXPECT_NE(rtf.find("Kleindierenshow / afgedrukt op"), std::string::npos) << rtf;  // no "te" without a place
     EXPECT_EQ(testsupport::occurrences(rtf, "\\tab \\tab aa@x.nl\\par}"), 1) << rtf;
     EXPECT_EQ(testsupport::occurrences(rtf, "@"), 1);
 }

@@ -204,6 +204,12 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_EQ(valueAfter(s, "Maximum per post volgens vergunning: "), "\u20ac 100");
     EXPECT_THAT(s, HasSubstr("De foute posten worden niet ge\u00efncasseerd"));
     EXPECT_THAT(s, Not(HasSubstr("alsnog doen")));
+    // Every amount of the closing block starts at the same place, the bold one too.
+    std::vector<double> euros;
+    for (const auto& line : docs[0].lines[0])
+        if (line.text.rfind("\u20ac", 0) == 0) euros.push_back(line.area.left);
+    ASSERT_EQ(euros.size(), 5u);
+    for (double left : euros) EXPECT_NEAR(left, euros[0], 0.5);
     // One club, every item of its members, by their postcodes; what the show lacks is said.
     const std::string& c = docs[1].text;
     EXPECT_LT(placeOf(c, "Berg"), placeOf(c, "Dirksen"));
@@ -215,6 +221,7 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_THAT(c, HasSubstr("Geen incassovergunning ingevuld, alsnog doen."));
     EXPECT_THAT(c, HasSubstr("Ongeldig banknummer van de show ingevuld, alsnog doen."));
     EXPECT_THAT(c, HasSubstr("Geen plaats van de show ingevuld, alsnog doen."));
+    EXPECT_EQ(valueAfter(c, "Opdrachtgever: "), "Kleindiervereniging");  // no "te" without a place
     EXPECT_THAT(c, Not(HasSubstr("Geen banknummer van de show")));
     EXPECT_THAT(c, Not(HasSubstr("Vergunning:")));
     // The fee table in its own orders again, its temporary order gone.

@@ -42,9 +42,18 @@ TEST_F(GroupList, EveryLiveGroupInNumberOrder) {
     for (const char* expected : {"Overzicht rubrieken", "Kleindiershow 2026 te Ede", "Nummer", "Rubriek"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     const auto at = [&text](const char* s) { return text.find(s); };
-    ASSERT_NE(at("010         Eigen vermogen"), std::string::npos) << text;  // the tab stop at 2 cm
-    EXPECT_LT(at("010"), at("020         Voorzieningen"));
-    EXPECT_LT(at("020"), at("170         Kortlopende schulden"));
+    // The name at the tab stop 2 cm right of the number.
+    const auto leftOf = [&docs](const std::string& start) {
+        for (const auto& line : docs[0].lines[0])
+            if (line.text.rfind(start, 0) == 0) return line.area.left;
+        ADD_FAILURE() << "no text " << start;
+        return -100.0;
+    };
+    EXPECT_NEAR(leftOf("Eigen vermogen") - leftOf("010"), 20.0, 1.0) << text;
+    EXPECT_LT(at("010"), at("020"));
+    EXPECT_LT(at("020"), at("Voorzieningen"));
+    EXPECT_LT(at("Voorzieningen"), at("170"));
+    EXPECT_LT(at("170"), at("Kortlopende schulden"));
     EXPECT_EQ(at("Vervallen"), std::string::npos);
 }
 

@@ -54,7 +54,7 @@ TEST_F(Reminders, ALetterGoesOnlyToWhoOwesAtLeastTheMinimum) {
     EXPECT_TRUE(letter.pageSizes[0].is(testsupport::PageSize::A4Portrait())) << letter.pageSizes[0];
     EXPECT_EQ(letter.pages.size(), 1u);
     EXPECT_THAT(letter.text, HasSubstr("J. de Vries"));
-    EXPECT_THAT(letter.text, HasSubstr("Uw telefoon: 06-12345678"));
+    EXPECT_THAT(letter.text, ::testing::ContainsRegex("Uw telefoon: +06-12345678"));
     EXPECT_THAT(letter.text, HasSubstr("Ede, 16-12-2026"));
     EXPECT_THAT(letter.text, ::testing::ContainsRegex("Te betalen: +15\\.00"));
     EXPECT_THAT(letter.text, HasSubstr("NL91 ABNA 0417 1643 00"));

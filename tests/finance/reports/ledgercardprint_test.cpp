@@ -16,6 +16,14 @@ using ::testing::Not;
 
 class PrintedCards : public LedgerReportsTest {
 protected:
+    // The text with every run of blanks and line ends as one blank: the columns of a line read
+    // as one text.
+    static std::string flat(const std::string& text) {
+        std::istringstream words(text);
+        std::string out;
+        for (std::string w; words >> w;) out += (out.empty() ? "" : " ") + w;
+        return out;
+    }
     void SetUp() override {
         LedgerReportsTest::SetUp();
         mutations({mutation("1000", "100.00", {{"OMSCHR", "Kasstorting"}}),
@@ -57,7 +65,8 @@ TEST_F(PrintedCards, TotalsAndBalancesPerCardAndTheGrandTotalOverTheCards) {
                              "Saldo rek. 1100 Te ontvangen inschrijfgel", "-15.00",
                              "Rekening: 8000 Entreegelden", "Saldo rek. 8000 Entreegelden", "121.00",
                              "Totaal generaal", "155.50", "191.50"})
-        EXPECT_THAT(doc.text, HasSubstr(text)) << text;
+        EXPECT_THAT(flat(doc.text), HasSubstr(text)) << text;
+    EXPECT_THAT(doc.pages[0], HasSubstr("Grootboekkaarten Nieuwe show\n"));  // no "te" without a place
     EXPECT_THAT(doc.text, Not(HasSubstr("na boeken")));
     EXPECT_THAT(doc.text, Not(HasSubstr("nog niet verwerkte")));
     // One card a page, the grand total on a page of its own.
@@ -77,7 +86,7 @@ TEST_F(PrintedCards, TheVatLayoutAndARangeWithoutMutations) {
     for (const auto& d : docs) ASSERT_TRUE(d.opened) << d.problem;
     EXPECT_THAT(docs[0].text, HasSubstr("BTWcode"));
     EXPECT_THAT(docs[0].text, HasSubstr("-21.00"));
-    EXPECT_THAT(docs[0].text, HasSubstr("Saldo rek. 8000 Entreegelden"));
+    EXPECT_THAT(flat(docs[0].text), HasSubstr("Saldo rek. 8000 Entreegelden"));
     // Without exhibitor names 1100 has the VAT layout too: no exhibitor's name.
     EXPECT_THAT(docs[0].text, Not(HasSubstr("Jansen")));
     // The grand total of the VAT cards is the single net amount.
