@@ -36,19 +36,11 @@ LabelWalk::~LabelWalk() {
     cat_.clearFilter();
     resetCatOrders(app_);
     DBUNLOCKALL(app_);
-    if (openedCountries_) (void)app_.db.closeArea(kLandArea);  // only read: closing it writes nothing
 }
 
 bool LabelWalk::begin(const LabelSelection& sel) {
-    // The language of an exhibitor's labels comes from his country. Without the countries
-    // every label is in Dutch; the user hears why.
-    if (!app_.db.area(kLandArea).used()) {
-        const int selected = app_.db.current().number();
-        const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
-        openedCountries_ = opened.ok();
-        if (!openedCountries_) reportShowTableFailure(app_, kLandArea, opened);
-        (void)app_.db.select(selected);  // an area number is always selectable
-    }
+    // The language of an exhibitor's labels comes from his country.
+    countries_.emplace(app_);
     Status s;
     if (sel.order == 'N' || sel.order == 'P') {
         std::string file;

@@ -2,10 +2,12 @@
 // The walk of the crate-label run and its export: the entries in the chosen order under the
 // chosen selection, exhibitor by exhibitor, and what a run leaves to undo.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/forms/field.hpp"
 #include "platform/text/grouplist.hpp"
+#include "platform/zandor/tablekit/tableservices.hpp"
 
 namespace zandor {
 
@@ -38,7 +40,7 @@ public:
 private:
     App& app_;
     WorkArea& cat_;
-    bool openedCountries_ = false;
+    std::optional<CountriesForLanguages> countries_;
 };
 
 // The shared parts of the two forms.

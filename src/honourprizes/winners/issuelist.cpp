@@ -72,21 +72,7 @@ struct IssueLine {
 class IssueWriter {
 public:
     IssueWriter(AwardedListRun& run, const IssueAnswers& a)
-        : run_(run), app_(run.app()), p_(run.p()), r_(app_.user.r), a_(a) {
-        // The language of a section comes from the exhibitor's country: the countries are read
-        // for as long as the list is written.
-        if (!app_.db.area(kLandArea).used()) {
-            const int selected = app_.db.current().number();
-            const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
-            openedCountries_ = opened.ok();
-            // Without the countries every section is in Dutch; the user hears why.
-            if (!openedCountries_) reportShowTableFailure(app_, kLandArea, opened);
-            (void)app_.db.select(selected);  // an area number is always selectable
-        }
-    }
-    ~IssueWriter() {
-        if (openedCountries_) (void)app_.db.closeArea(kLandArea);  // only read: closing it writes nothing
-    }
+        : run_(run), app_(run.app()), p_(run.p()), r_(app_.user.r), a_(a), countries_(app_) {}
     IssueWriter(const IssueWriter&) = delete;
     IssueWriter& operator=(const IssueWriter&) = delete;
 
@@ -242,8 +228,10 @@ private:
     const RtfSettings& r_;
     const IssueAnswers& a_;
     bool headerWritten_ = false;
-    bool openedCountries_ = false;
     Money runTotal_;
+    // The language of a section comes from the exhibitor's country: the countries are read
+    // for as long as the list is written.
+    CountriesForLanguages countries_;
 };
 
 // The prizes of the list: handed out, awarded, of the show group, the animal groups and the

@@ -9,6 +9,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/app/workfiles.hpp"
@@ -146,6 +147,19 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
     // Nothing browses or writes what did not open whole; nothing was written to fail at closing.
     if (!s.ok()) (void)app.db.closeArea(n);
     return s;
+}
+
+CountriesForLanguages::CountriesForLanguages(App& app) : app_(app) {
+    if (app_.db.area(kLandArea).used()) return;
+    const int selected = app_.db.current().number();
+    const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
+    opened_ = opened.ok();
+    if (!opened_) reportShowTableFailure(app_, kLandArea, opened);
+    (void)app_.db.select(selected);  // an area number is always selectable
+}
+
+CountriesForLanguages::~CountriesForLanguages() {
+    if (opened_) (void)app_.db.closeArea(kLandArea);  // only read: closing it writes nothing
 }
 
 int NETFOPEN(App& app, const std::string& file, bool lExclusive) {

@@ -42,6 +42,21 @@ bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const
 // Status of the first step that failed.
 Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int indexCount = -1,
                      const std::string& alias = {});
+// The countries table open for as long as the guard lives, for a run whose texts follow each
+// exhibitor's country: opened, and closed again at the end, when it was not open; a failure is
+// told, and every text is then Dutch. The selected work area stays selected.
+class CountriesForLanguages {
+public:
+    explicit CountriesForLanguages(App& app);
+    ~CountriesForLanguages();
+    CountriesForLanguages(const CountriesForLanguages&) = delete;
+    CountriesForLanguages& operator=(const CountriesForLanguages&) = delete;
+
+private:
+    App& app_;
+    bool opened_ = false;
+};
+
 // The permanent index files of show table n, first `count` of them (all when negative), as
 // the current area's order list (ORDLISTCLEAR + ORDLISTADD of DBFBESTAND(n, 1..k)).
 Status setShowOrders(App& app, int n, int count = -1);
