@@ -1359,6 +1359,17 @@ Result<std::optional<IndexEntry>> NtxIndex::end(bool first) {
 
 Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
+    // Most steps of a walk of a private index go to a neighbour in the same leaf, which is in
+    // memory: no page to read, no lock to take.
+    if (!shared_ && cursorAt(entry)) {
+        auto& [page, slot] = cursor_.back();
+        const Node& node = *pages_[page / kPageSize];
+        if (node.leaf() && (direction > 0 ? slot + 1 < node.size() : slot > 0)) {
+            slot = direction > 0 ? slot + 1 : slot - 1;
+            current(entry);
+            return true;
+        }
+    }
     Walking walking(*this);
     return reading([&]() -> Result<bool> {
         if (cursorAt(entry)) {
