@@ -230,21 +230,6 @@ NtxIndex::Node& NtxIndex::store(std::uint32_t offset, std::unique_ptr<Node> node
     return *pages_[slot];
 }
 
-namespace {
-constexpr std::size_t kSpareNodes = 4;
-}  // namespace
-
-std::unique_ptr<NtxIndex::Node> NtxIndex::spareNode() {
-    if (spares_.empty()) return std::make_unique<Node>();
-    std::unique_ptr<Node> node = std::move(spares_.back());
-    spares_.pop_back();
-    return node;
-}
-
-void NtxIndex::keepSpare(std::unique_ptr<Node> node) {
-    if (node && spares_.size() < kSpareNodes) spares_.push_back(std::move(node));
-}
-
 void NtxIndex::passing(std::uint32_t page) {
     Node* node = cachedPage(page);
     if (!node || !node->walkRead || node->passed || !node->leaf()) return;
@@ -303,7 +288,7 @@ Status NtxIndex::trimCache() {
                 return failed(tableError(s.code(), path_, s.message()));
             dirtyFlags_[slot] = 0;
         }
-        keepSpare(std::move(pages_[slot]));
+        pages_[slot].reset();
         --cachedCount_;
         return {};
     };
@@ -554,16 +539,13 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (got.value() < static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
     diskEnd_ = offset + got.value() - got.value() % kPageSize;
     const auto* bytes = reinterpret_cast<const unsigned char*>(readBuffer_.data());
-    // Decodes the page at `at` into a spare node and caches it; null when it is not a page.
+    // Decodes the page at `at` and caches it; null when it is not a page.
     auto take = [&](std::uint32_t at, const unsigned char* from, Status& status) -> Node* {
         const std::size_t slot = at / kPageSize;
         const bool known = !shared_ && slot < verified_.size() && verified_[slot];
-        std::unique_ptr<Node> node = spareNode();
+        auto node = std::make_unique<Node>();
         status = decodeNode(at, from, *node, !known);
-        if (!status) {
-            keepSpare(std::move(node));
-            return nullptr;
-        }
+        if (!status) return nullptr;
         node->walkRead = walking_;
         Node* kept = &store(at, std::move(node));
         if (!shared_) verified_[slot] = 1;

@@ -217,9 +217,6 @@ private:
     Node* cachedPage(std::uint32_t offset);
     Node& store(std::uint32_t offset, Node node);
     Node& store(std::uint32_t offset, std::unique_ptr<Node> node);
-    // A page to decode into: one that left the cache (its buffers kept), or a new one.
-    std::unique_ptr<Node> spareNode();
-    void keepSpare(std::unique_ptr<Node> node);
     void passing(std::uint32_t page);  // a walk goes past the page
     void markDirty(std::uint32_t offset);
     void drop(std::uint32_t offset);
@@ -308,7 +305,6 @@ private:
     // than the cache holds reads each page once, so these leave before any other (the pages
     // that stay are those the next walk finds without reading them).
     std::vector<std::uint32_t> passed_;
-    std::vector<std::unique_ptr<Node>> spares_;  // a few pages that left the cache, for reuse
     std::uint64_t generation_ = 0;  // raised by every change of the cache: cursors go stale
     // Where the last walk ended: the path from the root, each step a page and a slot (the
     // child slot taken; for the last step the current entry).
