@@ -5,6 +5,7 @@
 // cage numbers a show can give.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -39,11 +40,29 @@ inline int iterations(int usual) {
 // A user who types the queued keys at the reads that wait for one. The looks of a long run
 // for a waiting key (its break-off test) find none, as when nobody touches the keyboard. A
 // read that waits when no key is left throws, naming the screen, so that a benchmark whose
-// keys do not fit the screens stops instead of hanging. Counts how often the screen was shown.
+// keys do not fit the screens stops instead of hanging. Counts how often the screen was shown,
+// and keeps what the program took for each key it read: from the key handed over to the next
+// read that waits for a key (or to keysDone(), when the screen function has returned).
 class QueuedKeysBackend final : public Backend {
 public:
+    using Clock = std::chrono::steady_clock;
+    struct KeyTime {
+        int key = 0;
+        double seconds = 0;
+    };
     std::deque<int> keys;
     long presents = 0;
+    std::vector<KeyTime> keyTimes;
+
+    // The times of the keys read from now on.
+    void timeKeys() {
+        keyTimes.clear();
+        pending_ = false;
+    }
+    // The screen function returned: the time of the key read last ends here.
+    void keysDone() { closePending(); }
+    // The time of the `n`th key read (0-based) since timeKeys(); 0 when there was none.
+    double secondsOfKey(std::size_t n) const { return n < keyTimes.size() ? keyTimes[n].seconds : 0; }
 
     // On: the screen is drawn on the terminal as well, and the terminal's keyboard is looked at
     // where the program looks for a waiting key, so that a run pays what it pays in a real
@@ -67,17 +86,30 @@ public:
             if (terminal_) (void)terminal_->readKey(0);
             return 0;
         }
+        closePending();
         if (keys.empty()) {
             throw std::runtime_error("the benchmark's keys ran out on the screen:\n" +
                                      (last_ ? last_->snapshotUtf8() : std::string()));
         }
         const int key = keys.front();
         keys.pop_front();
+        pending_ = true;
+        pendingKey_ = key;
+        pendingSince_ = Clock::now();
         return key;
     }
     void sleep(double) override {}
 
 private:
+    void closePending() {
+        if (!pending_) return;
+        pending_ = false;
+        keyTimes.push_back({pendingKey_, std::chrono::duration<double>(Clock::now() - pendingSince_).count()});
+    }
+
+    bool pending_ = false;
+    int pendingKey_ = 0;
+    Clock::time_point pendingSince_{};
     const Screen* last_ = nullptr;
     std::unique_ptr<TerminalBackend> terminal_;
 };

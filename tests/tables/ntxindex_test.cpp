@@ -102,5 +102,77 @@ TEST_F(NtxIndexTest, UniqueIndexKeepsTheFirstRecordOfEachKeyAcrossRuns) {
     EXPECT_EQ(walk(*created.value()), want);
 }
 
+// The real disk, counting the reads.
+class ReadCountingIo : public PosixIo {
+public:
+    int reads = 0;
+    Result<std::size_t> read(FileHandle h, std::uint64_t offset, void* buffer, std::size_t size) override {
+        ++reads;
+        return PosixIo::read(h, offset, buffer, size);
+    }
+};
+
+Entries walkBack(NtxIndex& index) {
+    Entries out;
+    auto at = index.last();
+    EXPECT_TRUE(at.ok()) << at.status().message();
+    if (!at.ok() || !at.value()) return out;
+    IndexEntry entry = *at.value();
+    for (;;) {
+        EXPECT_TRUE(out.insert({entry.key, entry.recno}).second) << "twice: " << entry.recno;
+        auto moved = index.step(entry, -1);
+        EXPECT_TRUE(moved.ok()) << moved.status().message();
+        if (!moved.ok() || !moved.value()) return out;
+    }
+}
+
+TEST_F(NtxIndexTest, WalksOverMoreThanTheCacheReadOnlyThePagesThatDidNotStay) {
+    // Pages split at random as the keys come in; the cache holds a fifth of them.
+    ReadCountingIo io;
+    std::mt19937 random(11);
+    Entries model;
+    IndexSorter none(io, file("w.i.srt"), 8, 4 << 10);
+    const IndexShape shape{"w", 8, 0, false};
+    {
+        auto created = NtxIndex::create(io, file("w.i"), shape, none, 0, nullptr);
+        ASSERT_TRUE(created.ok()) << created.status().message();
+        NtxIndex& index = *created.value();
+        index.limitCache(24 << 10);
+        ASSERT_TRUE(index.beginChanges(false).ok());
+        for (std::uint32_t r = 1; r <= 8000; ++r) {
+            const std::string key = keyFor(random);
+            ASSERT_TRUE(index.insert({key, r}).ok());
+            model.insert({key, r});
+        }
+        ASSERT_TRUE(index.endChanges(true).ok());
+        ASSERT_TRUE(index.flush(false).ok());
+    }
+    auto opened = NtxIndex::open(io, file("w.i"), nullptr);
+    ASSERT_TRUE(opened.ok()) << opened.status().message();
+    NtxIndex& index = *opened.value();
+    index.limitCache(48 << 10);  // some forty pages
+    io.reads = 0;
+    ASSERT_EQ(walk(index), model);
+    const int firstWalk = io.reads;
+    io.reads = 0;
+    ASSERT_EQ(walk(index), model);
+    const int secondWalk = io.reads;
+    EXPECT_GT(firstWalk, 150);  // every page once: far more than the cache holds
+    EXPECT_LE(secondWalk, firstWalk - 30) << "the pages the first walk left in the cache were read again";
+    // Backwards, and on after going back and forth where a page ends, every entry once.
+    EXPECT_EQ(walkBack(index), model);
+    auto at = index.first();
+    ASSERT_TRUE(at.ok() && at.value());
+    IndexEntry entry = *at.value();
+    auto expected = model.begin();
+    for (int n = 0; n < 6000; ++n) {
+        const int direction = n % 7 == 3 || n % 7 == 5 ? -1 : +1;  // five on, two back
+        auto moved = index.step(entry, direction);
+        ASSERT_TRUE(moved.ok() && moved.value()) << n;
+        direction > 0 ? ++expected : --expected;
+        ASSERT_EQ(std::make_pair(entry.key, entry.recno), *expected) << n;
+    }
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -61,6 +61,10 @@ Status WorkArea::moveTo(std::uint32_t recno) {
         Status atEnd = positionAtEof();
         return past ? atEnd : fail(past.status());
     }
+    return placeAt(recno);
+}
+
+Status WorkArea::placeAt(std::uint32_t recno) {
     recno_ = recno;
     eof_ = false;
     recordLoaded_ = false;
@@ -114,12 +118,12 @@ Status WorkArea::land(std::optional<IndexEntry>& entry, std::uint32_t recno, int
             if (past.value())
                 return fail(tableError(TableErrc::damaged, order->index->path(),
                                        "record " + std::to_string(entry->recno) + " bestaat niet"));
-            if (Status s = moveTo(entry->recno); !s) return s;
+            if (Status s = placeAt(entry->recno); !s) return s;
         } else {
             auto past = pastEnd(recno);
             if (!past) return fail(past.status());
             if (past.value()) return {};
-            if (Status s = moveTo(recno); !s) return s;
+            if (Status s = placeAt(recno); !s) return s;
         }
         auto shown = visible();
         if (!shown) return fail(shown.status());

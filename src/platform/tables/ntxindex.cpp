@@ -64,7 +64,8 @@ public:
         index_.lockFree_ = false;
         index_.restart_ = false;
         if (held_) index_.latch_->release();
-        if (status_) (void)index_.trimCache();  // only frees memory; the read itself is done
+        // Only frees memory; the read itself is done.
+        if (status_ && index_.cachedCount_ > index_.cachePages_) (void)index_.trimCache();
     }
     // After the read: whether it stopped for a page from the disk, and must start over now
     // that the latch is held (when status() allows).
@@ -209,19 +210,31 @@ NtxIndex::Node* NtxIndex::cachedPage(std::uint32_t offset) {
 }
 
 NtxIndex::Node& NtxIndex::store(std::uint32_t offset, Node node) {
+    return store(offset, std::make_unique<Node>(std::move(node)));
+}
+
+NtxIndex::Node& NtxIndex::store(std::uint32_t offset, std::unique_ptr<Node> node) {
     const std::size_t slot = offset / kPageSize;
     if (slot >= pages_.size()) {
         pages_.resize(slot + 1);
         dirtyFlags_.resize(slot + 1, 0);
         onClock_.resize(slot + 1, 0);
+        if (!shared_) verified_.resize(slot + 1, 0);
     }
     if (!pages_[slot]) ++cachedCount_;
-    pages_[slot] = std::make_unique<Node>(std::move(node));
+    pages_[slot] = std::move(node);
     if (!onClock_[slot]) {
         onClock_[slot] = 1;
         clock_.push_back(offset);
     }
     return *pages_[slot];
+}
+
+void NtxIndex::passing(std::uint32_t page) {
+    Node* node = cachedPage(page);
+    if (!node || !node->walkRead || node->passed || !node->leaf()) return;
+    node->passed = true;
+    passed_.push_back(page);
 }
 
 void NtxIndex::markDirty(std::uint32_t offset) {
@@ -244,6 +257,8 @@ void NtxIndex::drop(std::uint32_t offset) {
 
 void NtxIndex::dropAll() {
     pages_.clear();
+    verified_.clear();
+    passed_.clear();
     clock_.clear();
     onClock_.clear();
     hand_ = 0;
@@ -254,12 +269,36 @@ void NtxIndex::dropAll() {
 }
 
 Status NtxIndex::trimCache() {
-    // Pages leave as the clock hand finds them unused, except those of the walk's cursor and,
-    // in a shared index, changed pages not yet written (a private index writes them on
-    // leaving: it carries the "being changed" mark, invariant 8).
+    // Pages a walk went past leave first, then those the clock hand finds unused; never those
+    // of the walk's cursor and, in a shared index, changed pages not yet written (a private
+    // index writes them on leaving: it carries the "being changed" mark, invariant 8).
+    if (cachedCount_ <= cachePages_) return {};
     auto onCursor = [&](std::uint32_t page) {
         return std::any_of(cursor_.begin(), cursor_.end(), [&](const auto& step) { return step.first == page; });
     };
+    auto kept = [&](std::uint32_t page) {
+        return onCursor(page) || (dirtyFlags_[page / kPageSize] && (shared_ || !marked_));
+    };
+    auto leave = [&](std::uint32_t page) -> Status {
+        const std::size_t slot = page / kPageSize;
+        if (dirtyFlags_[slot]) {
+            unsigned char bytes[kPageSize];
+            encodeNode(*pages_[slot], bytes);
+            if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
+                return failed(tableError(s.code(), path_, s.message()));
+            dirtyFlags_[slot] = 0;
+        }
+        pages_[slot].reset();
+        --cachedCount_;
+        return {};
+    };
+    while (cachedCount_ > cachePages_ && !passed_.empty()) {
+        const std::uint32_t page = passed_.back();
+        passed_.pop_back();
+        const std::size_t slot = page / kPageSize;
+        if (slot >= pages_.size() || !pages_[slot] || !pages_[slot]->passed || kept(page)) continue;
+        if (Status s = leave(page); !s) return s;  // its place on the clock goes when the hand comes
+    }
     auto leaveClock = [&]() {  // the page under the hand steps off the clock
         onClock_[clock_[hand_] / kPageSize] = 0;
         clock_[hand_] = clock_.back();
@@ -268,31 +307,23 @@ Status NtxIndex::trimCache() {
     for (std::size_t passes = 2 * clock_.size(); cachedCount_ > cachePages_ && passes > 0 && !clock_.empty(); --passes) {
         if (hand_ >= clock_.size()) hand_ = 0;
         const std::uint32_t page = clock_[hand_];
-        const std::size_t slot = page / kPageSize;
-        Node* node = pages_[slot].get();
+        Node* node = pages_[page / kPageSize].get();
         if (!node) {
             leaveClock();
             continue;
         }
-        if (node->referenced || onCursor(page) || (dirtyFlags_[slot] && (shared_ || !marked_))) {
+        if (node->referenced || kept(page)) {
             node->referenced = false;
             ++hand_;
             continue;
         }
-        if (dirtyFlags_[slot]) {
-            unsigned char bytes[kPageSize];
-            encodeNode(*node, bytes);
-            if (Status s = io_.write(handle_, page, bytes, kPageSize); !s)
-                return failed(tableError(s.code(), path_, s.message()));
-            dirtyFlags_[slot] = 0;
-        }
-        pages_[slot].reset();
-        --cachedCount_;
+        if (Status s = leave(page); !s) return s;
         leaveClock();
     }
     // Pages written on leaving stay in the list of changed pages: keep it as small as the cache.
     if (dirtyList_.size() > 2 * cachePages_)
         std::erase_if(dirtyList_, [&](std::uint32_t page) { return !dirtyFlags_[page / kPageSize]; });
+    if (passed_.size() > cachePages_) passed_.erase(passed_.begin(), passed_.begin() + static_cast<long>(passed_.size() / 2));
     return {};
 }
 
@@ -449,13 +480,17 @@ void NtxIndex::encodeNode(const Node& node, unsigned char* page) const {
     }
 }
 
-Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Node& node) const {
+Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Node& node, bool ordered) const {
     const int count = le16(page);
     if (count > maxKeys_) return damagedAt(offset, "aantal sleutels " + std::to_string(count));
     const std::size_t length = static_cast<std::size_t>(shape_.keyLength);
     const int slotsStart = 2 + 2 * (maxKeys_ + 1);
-    node = Node();
+    node.keys.clear();
+    node.recnos.clear();
     node.children.clear();
+    node.referenced = true;
+    node.walkRead = false;
+    node.passed = false;
     reserveFull(node);
     bool leaf = true;
     for (int i = 0; i <= count; ++i) {
@@ -472,7 +507,7 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
         const std::uint32_t recno = le32(slot + 4);
         if (recno == 0) return damagedAt(offset, "recordnummer 0");
         const char* key = reinterpret_cast<const char*>(slot + 8);
-        if (i > 0) {
+        if (ordered && i > 0) {
             int c = std::memcmp(node.keys.data() + (static_cast<std::size_t>(i) - 1) * length, key, length);
             if (c > 0 || (c == 0 && node.recnos.back() >= recno)) return damagedAt(offset, "sleutels niet op volgorde");
         }
@@ -504,15 +539,27 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
     if (got.value() < static_cast<std::size_t>(kPageSize)) return damagedAt(offset, "afgebroken");
     diskEnd_ = offset + got.value() - got.value() % kPageSize;
     const auto* bytes = reinterpret_cast<const unsigned char*>(readBuffer_.data());
-    Node node;
-    if (Status s = decodeNode(offset, bytes, node); !s) return s;
-    Node* wanted = &store(offset, std::move(node));
+    // Decodes the page at `at` and caches it; null when it is not a page.
+    auto take = [&](std::uint32_t at, const unsigned char* from, Status& status) -> Node* {
+        const std::size_t slot = at / kPageSize;
+        const bool known = !shared_ && slot < verified_.size() && verified_[slot];
+        auto node = std::make_unique<Node>();
+        status = decodeNode(at, from, *node, !known);
+        if (!status) return nullptr;
+        node->walkRead = walking_;
+        Node* kept = &store(at, std::move(node));
+        if (!shared_) verified_[slot] = 1;
+        return kept;
+    };
+    Status status;
+    Node* wanted = take(offset, bytes, status);
+    if (!wanted) return status;
     for (std::size_t i = 1; i < got.value() / kPageSize; ++i) {
         const auto next = static_cast<std::uint32_t>(offset + i * kPageSize);
         const std::size_t slot = next / kPageSize;
         if (slot < pages_.size() && pages_[slot]) continue;
-        Node ahead;
-        if (decodeNode(next, bytes + i * kPageSize, ahead)) store(next, std::move(ahead));
+        Status ignored;
+        (void)take(next, bytes + i * kPageSize, ignored);
     }
     return wanted;
 }
@@ -1216,6 +1263,7 @@ bool NtxIndex::settleForward(IndexEntry& out) {
             current(out);
             return true;
         }
+        passing(page);
         cursor_.pop_back();
     }
     cursorGeneration_ = ~std::uint64_t{0};
@@ -1231,6 +1279,7 @@ bool NtxIndex::settleBackward(IndexEntry& out) {
             current(out);
             return true;
         }
+        passing(page);
         cursor_.pop_back();
     }
     cursorGeneration_ = ~std::uint64_t{0};
@@ -1292,6 +1341,17 @@ Result<std::optional<IndexEntry>> NtxIndex::end(bool first) {
 
 Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     if (entry.key.size() != static_cast<std::size_t>(shape_.keyLength)) entry.key = fit(entry.key);
+    // Most steps of a walk of a private index go to a neighbour in the same leaf, which is in
+    // memory: no page to read, no lock to take.
+    if (!shared_ && cursorAt(entry)) {
+        auto& [page, slot] = cursor_.back();
+        const Node& node = *pages_[page / kPageSize];
+        if (node.leaf() && (direction > 0 ? slot + 1 < node.size() : slot > 0)) {
+            slot = direction > 0 ? slot + 1 : slot - 1;
+            current(entry);
+            return true;
+        }
+    }
     Walking walking(*this);
     return reading([&]() -> Result<bool> {
         if (cursorAt(entry)) {

@@ -185,6 +185,8 @@ private:
         std::vector<std::uint32_t> recnos;
         std::vector<std::uint32_t> children{0};
         bool referenced = true;  // used since the clock hand last passed it
+        bool walkRead = false;   // read from the disk by a walk
+        bool passed = false;     // a walk read it and has gone past it: it leaves the cache first
         std::size_t size() const { return recnos.size(); }
         bool leaf() const { return children.back() == 0; }
     };
@@ -206,12 +208,16 @@ private:
     Status parseHeader(const unsigned char* page, std::uint64_t fileSize);
     std::string encodeHeader() const;
     void encodeNode(const Node& node, unsigned char* page) const;
-    Status decodeNode(std::uint32_t offset, const unsigned char* page, Node& node) const;
+    // `ordered`: the keys' order is checked as well (every page of a shared index, and a page
+    // of a private one the first time it is read; only this program writes a private one).
+    Status decodeNode(std::uint32_t offset, const unsigned char* page, Node& node, bool ordered) const;
     Status setShape(const IndexShape& shape);
     void reserveFull(Node& node) const;
     Result<Node*> load(std::uint32_t offset, int depth);
     Node* cachedPage(std::uint32_t offset);
     Node& store(std::uint32_t offset, Node node);
+    Node& store(std::uint32_t offset, std::unique_ptr<Node> node);
+    void passing(std::uint32_t page);  // a walk goes past the page
     void markDirty(std::uint32_t offset);
     void drop(std::uint32_t offset);
     void dropAll();
@@ -294,6 +300,11 @@ private:
     std::size_t cachedCount_ = 0;
     std::vector<char> dirtyFlags_;
     std::vector<std::uint32_t> dirtyList_;
+    std::vector<char> verified_;  // private: by slot, the keys of the page on the disk are in order
+    // Pages a walk read from the disk and went past, the latest last: a walk over more pages
+    // than the cache holds reads each page once, so these leave before any other (the pages
+    // that stay are those the next walk finds without reading them).
+    std::vector<std::uint32_t> passed_;
     std::uint64_t generation_ = 0;  // raised by every change of the cache: cursors go stale
     // Where the last walk ended: the path from the root, each step a page and a slot (the
     // child slot taken; for the last step the current entry).

@@ -304,6 +304,7 @@ private:
     Status refreshCount();
     Result<bool> pastEnd(std::uint32_t recno);
     Status moveTo(std::uint32_t recno);
+    Status placeAt(std::uint32_t recno);  // moveTo a record known to exist
     // Stands after the last record; the children follow (a failure is a failed write of a
     // child's change, see followRelations).
     Status positionAtEof();

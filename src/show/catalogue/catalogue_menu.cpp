@@ -21,15 +21,27 @@ bool addShowGroupOrder(App& app, int type) {
 }
 
 // The proof catalogue's browse: the order menu over CAT's four orders and the show-group
-// order of its own.
+// order of its own. That order is built when it is first chosen, not before the menu shows,
+// and leaves with its file when the menu is left.
 void TTcb(App& app) {
-    if (!addShowGroupOrder(app, 1)) return;
+    resetCatOrders(app);
     WorkArea& cat = app.db.area(kCatArea);
     int nBrowseVeldNummer = 1;
+    int showGroupOrder = 0;
     runMenu(app, "Bladeren", "Proefcatalogus", [&] {
-        const auto browseIn = [&app, &cat, &nBrowseVeldNummer](int order) {
-            return [&app, &cat, &nBrowseVeldNummer, order] {
-                if (const Status s = cat.setOrder(order); !s.ok()) {
+        const auto browseIn = [&app, &cat, &nBrowseVeldNummer, &showGroupOrder](int order) {
+            return [&app, &cat, &nBrowseVeldNummer, &showGroupOrder, order] {
+                if (order == kShowGroupOrder && showGroupOrder == 0) {
+                    std::string file;
+                    const Result<int> added = INDEXTIJDELIJK(app, cat, 1, file);
+                    if (!added.ok()) {
+                        MEDEDELING(app, "De volgorde per showgroep kan niet worden gemaakt." + Session::cLineFeed +
+                                            added.status().message(), "Fout");
+                        return;
+                    }
+                    showGroupOrder = added.value();
+                }
+                if (const Status s = cat.setOrder(order == kShowGroupOrder ? showGroupOrder : order); !s.ok()) {
                     MEDEDELING(app, s.message(), "Fout");
                     return;
                 }
@@ -40,7 +52,7 @@ void TTcb(App& app) {
         };
         return entryOrderMenu("Bladeren proefcatalogus op het scherm in volgorde van ", browseIn);
     }, {.unlockAfterItem = true});
-    resetCatOrders(app);  // the show-group order leaves, its file with it
+    if (showGroupOrder != 0) resetCatOrders(app);  // the show-group order leaves, its file with it
 }
 
 }  // namespace

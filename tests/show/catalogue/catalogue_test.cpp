@@ -256,6 +256,24 @@ TEST_F(Catalogue, MenusLeaveNoTemporaryIndexBehind) {
     EXPECT_EQ(cat().orderCount(), kCatIndexFiles);
 }
 
+TEST_F(Catalogue, ProofBrowseBuildsItsShowGroupOrderOnlyWhenItIsChosen) {
+    add("1", {{"PUNTEN", "90"}});
+    const std::string temp = app().folders.cMapTemp;
+    app().folders.cMapTemp = temp + "ontbreekt/";  // where no temporary order can be made
+    // The proof browse ('1'): by cage ('3', Esc in the search window), then by show group ('5').
+    con().keys({'1', '3', Key::Esc, '5', Key::Enter, Key::Esc, Key::Esc});
+    TTc(app());
+    app().folders.cMapTemp = temp;
+    EXPECT_TRUE(con().showed("Nummer van de kooi"));
+    EXPECT_TRUE(con().showed("De volgorde per showgroep kan niet worden gemaakt."));
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+    // Built when it is chosen, it goes with its file when the browse is left.
+    con().keys({'1', '5', Key::Esc, Key::Esc, Key::Esc});
+    TTc(app());
+    EXPECT_TRUE(con().showed("Showgroep"));
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
 TEST_F(Catalogue, ShowMenuOpensBothCatalogueMenus) {
     ASSERT_TRUE(app().db.closeAll().ok());
     con().keys({'r', Key::Esc, 'C', Key::Esc, Key::Esc});
