@@ -197,6 +197,22 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kLabelChecks,
      .cards = {.across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
+    {.name = "Etiketten rassen 3 naast elkaar",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kRasArea, false, 0).ok());
+             (void)s.app().db.select(kRasArea);
+             for (const char* answer : {"C", "A", "3", "4"}) {
+                 s.con().type(answer);
+                 s.con().keys({Key::Enter});
+             }
+             s.con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter});
+             OHdw(s.app());
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Rassen etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
     {.name = "Etiketten ambterende keurmeesters",
      .make =
          [](LayoutShow& s) {
