@@ -1,5 +1,5 @@
-// The documents of the finances, the code tables, the code files and the members as they come
-// out of the printer.
+// The documents of the finances, the direct debits, the code tables, the code files and the
+// members as they come out of the printer.
 #include <string>
 #include <vector>
 
@@ -9,13 +9,13 @@
 #include "finance/balance/balance.hpp"
 #include "finance/bookings/bookings.hpp"
 #include "finance/contributions/contributions.hpp"
+#include "finance/debits/debits.hpp"
 #include "finance/fees/fees.hpp"
 #include "finance/finance.hpp"
 #include "finance/ledger/ledger.hpp"
 #include "finance/posting/posting.hpp"
 #include "finance/receivables/receivables.hpp"
 #include "finance/reports/reports.hpp"
-#include "finance/debits/debits.hpp"
 #include "finance/vat/vat.hpp"
 #include "layout_fixture.hpp"
 #include "members/members.hpp"
