@@ -5,6 +5,7 @@
 #include "cardshow_fixture.hpp"
 #include "judgingcards/cardruns.hpp"
 #include "judgingcards/stickers.hpp"
+#include "support/doclayout.hpp"
 
 namespace zandor::cardstest {
 namespace {
@@ -130,6 +131,28 @@ TEST_F(Stickers, EscInTheFormWritesNothingAndKeepsTheTexts) {
     TTDce(app(), texts);
     EXPECT_FALSE(exists("T_Keuring Beoordelingskaart stickers voor Belgische kaarten.rtf"));
     EXPECT_EQ(texts.cBeoordelingsKaartShowNaam, PADRIGHT("Noordshow", 30));
+}
+
+// The sheets as printed: long breed and colour names, four-digit cages and the card texts as
+// long as their fields; each label and each judge's cell stays in its place of the grid of two
+// by eight between the margins, over sheets that follow each other.
+TEST_F(Stickers, ReadRightAsPrinted) {
+    one().append(kRasArea, {{"RASCD", "01   2"}, {"RAS", "Hollandse Kuifhoenders met witte kuif"}});
+    one().append(kKleurArea, {{"KLEURCD", "01   2"}, {"KLEUR", "zwart met witte kuif en blauwe zoom"}});
+    for (int n = 0; n < 21; ++n) {
+        entry("1", "01   2", PADLEFT(std::to_string(1201 + n), 5) + " ",
+              {{"KLEURCD", "01   2"}, {"KLASCD", "  10"}, {"KEURMCD", n < 13 ? "  12" : "  13"}});
+    }
+    texts.cBeoordelingsKaartShowNaam = "Kleindierenvereniging Ons Gen.";
+    texts.cBeoordelingsKaartDatum = "vrijdag 18 t/m 20 decemb.";
+    texts.cBeoordelingsKaartPlaats = "Sint-Martens-Latem-Deurle";
+    (void)run("01", "A");
+    const std::vector<std::string> faults = testsupport::checkLayouts(
+        {{testsupport::DocumentLayout{.name = "Stickers",
+                                      .checks = testsupport::kLabelChecks,
+                                      .cards = {.across = 2, .down = 8, .topMm = 12.5, .bottomMm = 12.5}},
+          tekst + "T_Keuring Beoordelingskaart stickers voor Belgische kaarten.rtf"}});
+    EXPECT_TRUE(faults.empty()) << testsupport::joinedFaults(faults);
 }
 
 }  // namespace

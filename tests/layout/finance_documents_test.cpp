@@ -1,5 +1,5 @@
-// The documents of the finances, the code tables, the code files and the members as they come
-// out of the printer.
+// The documents of the finances, the direct debits, the code tables, the code files and the
+// members as they come out of the printer.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "finance/balance/balance.hpp"
 #include "finance/bookings/bookings.hpp"
 #include "finance/contributions/contributions.hpp"
+#include "finance/debits/debits.hpp"
 #include "finance/fees/fees.hpp"
 #include "finance/finance.hpp"
 #include "finance/ledger/ledger.hpp"
@@ -126,7 +127,10 @@ std::string codeList(LayoutShow& show, int n, const char* kind, const char* titl
         show.con().type(a);
         show.con().keys({Key::Enter});
     }
-    if (group != nullptr) {  // the animal group of a list of breeds or colours
+    if (group != nullptr && *group == '\0') {  // every animal group
+        show.con().type("A");
+        show.con().keys({Key::Enter});
+    } else if (group != nullptr) {  // the animal group of a list of breeds or colours
         for (const char* a : {"E", group}) {
             show.con().type(a);
             show.con().keys({Key::Enter});
@@ -332,6 +336,123 @@ const DocumentRow kFinanceDocuments[] = {
 
 TEST(FinanceDocuments, ReadRightAsPrinted) { checkDocumentRows(kFinanceDocuments); }
 
+// Members of long names and places with mandates of both kinds, Dutch, Belgian and a long
+// foreign account, and their fee records with debit items in `statuses` (in a file of a kind,
+// selected), amounts in the thousands; the club's creditor data complete; the tables of the
+// fee branch open, FIN related to INZ in exhibitor order, as the debit menu has them.
+void debitItems(LayoutShow& show, std::initializer_list<const char*> statuses) {
+    App& a = show.app();
+    ShowSettings& s = a.show;
+    s.mm_cShowBank = "NL91ABNA0417164300";
+    s.mm_cShowBic = "ABNANL2A";
+    s.mm_cShowIncVergunning = "NL00ZZZ123456780000";
+    s.mm_cShowNaamKort = "KV Ons Genoegen";
+    s.mm_nShowIncMaxBedrag = 50000;
+    s.mm_nShowIncMaxPosten = 100;
+    s.mm_nShowIncMaxPerPost = 20000;
+    std::filesystem::create_directories(a.folders.cMapIncasso);
+    struct Debtor {
+        const char* code;
+        std::string name;
+        std::string place;
+        const char* iban;
+        const char* mandate;
+        const char* collections;
+    };
+    const Debtor debtors[] = {
+        {"61", "Oosterhuis-van der Wijngaarden", "Zoëterwoude-Rijndijk"_cp, "NL91ABNA0417164300", "E", "0"},
+        {"62", "Vandenberghe-De Smet, Marie-Jo", "Sint-Martens-Latem", "BE68539007547034", "D", "0"},
+        {"63", "Schröder-Weißenbäcker, W."_cp, "Mönchengladbach-Rheydt"_cp, "GB29NWBK60161331926819", "D", "3"},
+        {"64", "Van de Velde-Vercammen, Jean", "Brugge", "NL91ABNA0417164300", "E", "0"},
+    };
+    std::vector<FieldValues> members, fees;
+    std::size_t i = 0;
+    for (const char* status : statuses) {
+        const Debtor& d = debtors[i++ % std::size(debtors)];
+        const std::string code = PADLEFT(std::to_string(std::stoi(d.code) + 10 * static_cast<int>((i - 1) / 4)), 5);
+        members.push_back({{"INZCD", code}, {"NAAM", d.name}, {"ADRES", "Burgemeester Van Rijnstraat 123"},
+                           {"POSTCD", "2381 AB"}, {"PLAATS", d.place}, {"LAND", "NL"}, {"BGNR", d.iban},
+                           {"BIC", "ABNANL2A"}, {"INCMACHT", d.mandate}, {"INCAANTAL", d.collections},
+                           {"INCDATUM", "20250301"}, {"MANDAAT", "MANDAAT-ONS-GENOEGEN-" + AllTrim(code)}});
+        fees.push_back({{"INZCD", code}, {"NAAM", "LID"}, {"BEDRAG1", "1234.50"}, {"TOTAAL", "1234.50"},
+                        {"BETAALD", "34.50"}, {"INCSTATUS", status}, {"INCBEDRAG", "987.65"}});
+    }
+    show.fillTable(kInzArea, members);
+    show.fillTable(kFinArea, fees);
+    ASSERT_TRUE(GRBaOpenDbf(a));
+    WorkArea& fin = a.db.area(kFinArea);
+    ASSERT_TRUE(fin.setRelation(kInzArea, [](const WorkArea& w) { return w.text("INZCD"); }, "FIN->INZCD").ok());
+    ASSERT_TRUE(a.db.select(kFinArea).ok());
+    ASSERT_TRUE(fin.setOrder(kFinByExhibitor).ok());
+}
+
+// The batch report of the one-off collection file of the selected items from the debit menu,
+// its form as proposed.
+std::string batchReport(LayoutShow& show) {
+    debitItems(show, {"S", "S", "S", "S", "S", "S", "S", "S"});
+    show.con().type("21");
+    show.con().keys({Key::PgDn});
+    show.con().type("JJ");
+    show.con().keys({Key::Enter, Key::Enter, Key::Enter});
+    show.con().type("00");
+    GRBac(show.app());
+    for (const auto& f : std::filesystem::directory_iterator(show.tekst))
+        if (f.path().filename().string().starts_with("T_INC Specificatie incasso bij")) return f.path().string();
+    return {};
+}
+
+const std::vector<std::string> kDebitHeadings = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", "Machtiging",
+                                                 "Datum"};
+
+const DocumentRow kDebitDocuments[] = {
+    {.name = "Controlelijst incasso",
+     .make = [](LayoutShow& s) {
+         debitItems(s, {"S", "S", "S", "S", "S"});
+         return typed(s, {"1", "3", "PgDn", "J", "\n", "\n", "0", "0"}, GRBac, "INC controlelijst incasso");
+     },
+     .headings = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Machtiging"},
+     // The creditor's data and the totals below the items run under the columns.
+     .checks = kListChecks & ~kUnderHeadings},
+    {.name = "Batchverslag incasso",
+     .make = batchReport,
+     .headings = kDebitHeadings,
+     // The summary of the batch (the file's full name among it) runs under the columns.
+     .checks = kListChecks & ~kUnderHeadings},
+    {.name = "Extra specificatie incasso-posten",
+     .make = [](LayoutShow& s) {
+         debitItems(s, {"Ve", "V1", "Vd", "Ve", "V1", "Vd", "S"});
+         return typed(s, {"2", "5", "1", "J", "\n", "J", "\n", "J", "\n", "J", "\n", "J", "\n", "\n", "\n", "0", "0", "0"},
+                      GRBac, "INC Incasso specificatie");
+     },
+     .headings = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", "Machtiging/Mandaat", "Datum"},
+     .placements = {{"987.65", "Incasso"}, {"1200.00", "Saldo"}, {"GB29NWBK60161331926819", "Bank"}}},
+    {.name = "Restant niet-geincasseerd",
+     .make = [](LayoutShow& s) {
+         debitItems(s, {"S", "Ve", "S", "S", "V1", "S"});
+         return typed(s, {"2", "4", "J", "\n", "J", "\n", "\n", "0", "0"}, GRBac, "INC Overzicht restant");
+     },
+     .headings = {"Code", "Naam", "Plaats", "Saldo", "Incasso", "Bank", "Machtiging", "Datum", "Mandaat"},
+     // A long mandate reference goes on under its own column.
+     .checks = kListChecks & ~kNoWrap,
+     .placements = {{"987.65", "Incasso"}, {"1200.00", "Saldo"}}},
+    {.name = "Brief aankondiging incasso",
+     .make = [](LayoutShow& s) {
+         s.app().show.mm_cShowSecretaris = "Wijngaarden-Bakker, K.J.M. van";
+         debitItems(s, {"Ve", "V1", "Vd", "S"});
+         return typed(s, {"2", "5", "2", "PgDn", "J", "\n", "\n", "0", "0", "0"}, GRBac, "INC Brief aankondiging incasso");
+     },
+     .checks = kLetterChecks},
+    {.name = "Brief aankondiging incasso voor het bestand",
+     .make = [](LayoutShow& s) {
+         s.app().show.mm_cShowSecretaris = "Wijngaarden-Bakker, K.J.M. van";
+         debitItems(s, {"S", "S", "S", "S", "S", "S"});
+         return typed(s, {"1", "4", "PgDn", "J", "\n", "\n", "0", "0"}, GRBac, "INC Brief aankondiging incasso");
+     },
+     .checks = kLetterChecks},
+};
+
+TEST(DebitDocuments, ReadRightAsPrinted) { checkDocumentRows(kDebitDocuments); }
+
 const DocumentRow kCodeAndMemberDocuments[] = {
     {.name = "Keurmeesters codelijst",
      .make = [](LayoutShow& s) { return codeList(s, kKeurmArea, "C", "Keurmeesters"); },
@@ -365,6 +486,20 @@ const DocumentRow kCodeAndMemberDocuments[] = {
      .make = [](LayoutShow& s) { return codeList(s, kLandArea, "C", "Landen"); },
      .headings = {"Afkorting", "Land", "Taal"},
      .placements = {{"Duitsland", "Land"}, {"NL", "Afkorting"}}},
+    {.name = "Klassen overzicht",
+     .make = [](LayoutShow& s) { return codeList(s, kKlasArea, "C", "Klassen", ""); },
+     .headings = {"Code", "Klasse", "Afk.", "Volgnr.", "Koppel"}},
+    {.name = "Ledenlijst in kolommen",
+     .make = [](LayoutShow& s) {
+         return typed(s, {"4", "2", "PgDn", "J", "\n", "\n", "0", "0"}, Vp, "VP ledenlijst in kolommen");
+     },
+     .checks = kLetterChecks | kNoWrap},
+    {.name = "Contributiekaarten",
+     .make = [](LayoutShow& s) {
+         return typed(s, {"4", "5", "\n", "PgDn", "J", "\n", "\n", "0", "0"}, Vp, "VP Lidmaatschapskaart");
+     },
+     .checks = kCardChecks | kNoWrap,
+     .cards = {.first = "LIDMAATSCHAPSKAART"}},
     {.name = "Controlelijst groepscodes",
      .make = [](LayoutShow& s) {
          s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});

@@ -65,6 +65,31 @@ std::string transportMenu(LayoutShow& show, int item, const std::string& title) 
     return cardsMenu(show, {Key::PgDn, 'J', kOnceWaiting, Key::Enter, kOnceWaiting, Key::Enter, '0', '0'}, title);
 }
 
+// Ornamental pigeons of group 05 with long breed and colour names, of exhibitors of long
+// names, four-digit cage numbers, then the pigeon cards in `layout` of the cards menu.
+std::string pigeonCards(LayoutShow& show, int layout) {
+    show.app().show.aDiergroep[4] = "Sierduiven";
+    show.app().show.aDiergroepAfkorting[4] = "Sie";
+    show.fillTable(kRasArea, {{{"RASCD", "05   7"}, {"RAS", "Oud-Hollandse Kapucijn"}, {"RAS2", "Oud-Hollandse Kapucijn"},
+                               {"KOOIMAAT", "50x50x50"}},
+                              {{"RASCD", "05   8"}, {"RAS", "Gelderse Slenk met witte kap"}, {"RAS2", "Gelderse Slenk"}}});
+    show.fillTable(kKleurArea, {{{"KLEURCD", "05   7"}, {"KLEUR", "roodgeband met witte penning"}},
+                                {{"KLEURCD", "05   8"}, {"KLEUR", "zwart witgeschubd"}}});
+    const char* const exhibitors[] = {"    1", "    2", "    3", " 9999", "12345"};
+    std::vector<FieldValues> entries;
+    for (int n = 0; n < 7; ++n) {
+        const std::string code = n % 2 == 0 ? "05   7" : "05   8";
+        entries.push_back({{"KOOI", PADLEFT(std::to_string(2101 + n), 5) + " "}, {"SUBSHOWCD", " 1"},
+                           {"PUNTEN", "96.5"}, {"PRED", "F"}, {"RASCD", code}, {"KLEURCD", code},
+                           {"KLASCD", n % 2 == 0 ? "  10" : "  11"}, {"MERK", "NL-2026-123456"},
+                           {"KEURMCD", n % 2 == 0 ? "  12" : "1234"}, {"INZCD", exhibitors[n % 5]},
+                           {"NUMMER", PADLEFT(std::to_string(101 + n), 4)}});
+    }
+    show.fillTable(kCatArea, entries);
+    return cardsMenu(show, {'3', '4', layout, Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
+                     "Beoordelingskaart Kaart 001");
+}
+
 const DocumentRow kPlatformDocuments[] = {
     {.name = "Adresetiketten 3 naast elkaar",
      .make = [](LayoutShow& s) { return memberLabels(s, "3", "4"); },
@@ -142,6 +167,52 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kLabelChecks,
      .cards = {.across = 2, .down = 7, .topMm = 7, .bottomMm = 7}},
+    {.name = "Beoordelingskaarten sierduiven liggend",
+     .make =
+         [](LayoutShow& s) {
+             return pigeonCards(s, '1');
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
+    {.name = "Beoordelingskaarten sierduiven staand",
+     .make =
+         [](LayoutShow& s) {
+             return pigeonCards(s, '3');
+         },
+     .checks = kCardChecks,
+     .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
+    {.name = "Etiketten verenigingen 3 naast elkaar",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kSpcArea, false, 0).ok());
+             (void)s.app().db.select(kSpcArea);
+             for (const char* answer : {"C", "A", "3", "4"}) {
+                 s.con().type(answer);
+                 s.con().keys({Key::Enter});
+             }
+             s.con().keys({'J', Key::Enter, Key::Enter});
+             OHdw(s.app());
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Verenigingen etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
+    {.name = "Etiketten rassen 3 naast elkaar",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kRasArea, false, 0).ok());
+             (void)s.app().db.select(kRasArea);
+             for (const char* answer : {"C", "A", "3", "4"}) {
+                 s.con().type(answer);
+                 s.con().keys({Key::Enter});
+             }
+             s.con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter});
+             OHdw(s.app());
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Rassen etiketten");
+         },
+     .checks = kLabelChecks,
+     .cards = {.across = 3, .down = 7, .topMm = 4, .bottomMm = 4}},
     {.name = "Etiketten ambterende keurmeesters",
      .make =
          [](LayoutShow& s) {
