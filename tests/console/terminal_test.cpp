@@ -80,7 +80,7 @@ bool eventually(F done) {
 
 // The demo running in a tmux server of its own, on a terminal of the given size, in the
 // locale and terminal type of `environment`. With `capture` the terminal's output is kept
-// (the demo starts a moment later, so that nothing it writes is missed).
+// (the demo starts once the output is being kept, so that nothing it writes is missed).
 class TmuxDemo {
 public:
     TmuxDemo(const std::string& name, int width, int height,
@@ -94,16 +94,22 @@ public:
         const std::string id = name + "-" + std::to_string(getpid());
         keysFile_ = dir + "/" + id + ".keys";
         outputFile_ = dir + "/" + id + ".output";
+        goFile_ = dir + "/" + id + ".go";
         tmux_ = "LC_ALL=C.UTF-8 tmux -u -L " + id + " -f /dev/null ";
+        const std::string awaitCapture = "while [ ! -e '" + goFile_ + "' ]; do sleep 0.05; done; ";
         run(tmux_ + "new-session -d -s demo -x " + std::to_string(width) + " -y " + std::to_string(height) +
-            " \"" + (capture ? "sleep 1; " : "") + "exec env " + environment +
+            " \"" + (capture ? awaitCapture : "") + "exec env " + environment +
             " ASAN_OPTIONS=detect_leaks=0 ZANDOR_CONSOLE_DEMO='" + keysFile_ + "' '" + self + "'\"");
-        if (capture) run(tmux_ + "pipe-pane -O -t demo 'cat > " + outputFile_ + "'");
+        if (capture) {
+            run(tmux_ + "pipe-pane -O -t demo 'cat > " + outputFile_ + "'");
+            run("touch '" + goFile_ + "'");
+        }
     }
     ~TmuxDemo() {
         run(tmux_ + "kill-server 2>/dev/null");
         std::remove(keysFile_.c_str());
         std::remove(outputFile_.c_str());
+        std::remove(goFile_.c_str());
     }
     std::string pane() { return run(tmux_ + "capture-pane -p -t demo"); }
     void tmux(const std::string& command) { run(tmux_ + command); }
@@ -117,6 +123,7 @@ private:
     std::string tmux_;
     std::string keysFile_;
     std::string outputFile_;
+    std::string goFile_;
 };
 
 std::vector<std::string> linesOf(const std::string& text) {

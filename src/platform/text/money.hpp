@@ -24,8 +24,6 @@ public:
     std::int64_t cents() const { return cents_; }
     bool isZero() const { return cents_ == 0; }  // exactly zero
     bool isNegative() const { return cents_ < 0; }
-    // Only for display and for non-money arithmetic; never feed it back into Money.
-    double toDouble() const { return static_cast<double>(cents_) / 100.0; }
 
     // Plain decimal text with `decimals` places (0, 1 or 2; fewer than 2 rounds half away
     // from zero): "-12.50".
