@@ -26,6 +26,7 @@ void chooseBackupFolder(App& app, const std::string& folder) {
     if (const SettingsSaved saved =
             savePersonalSettings(app, [&folder](PersonalSettings& s) { s.m_BackupDrive = folder; });
         !saved) {
+        // The backup itself goes on; only the folder is not proposed next time.
         (void)logError(app, "De map voor de backup (" + folder + ") is niet bewaard in de persoonlijke instellingen: " +
                                 saved.failure);
         tellNotSaved(app, "De map voor de backup is niet onthouden voor de volgende keer.", saved);

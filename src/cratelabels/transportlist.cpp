@@ -47,7 +47,7 @@ bool askTransport(App& app, TransportChoice& choice) {
     // from the last run, or after Nee at the question), as its check shows it when it is typed.
     const auto showName = [&app, &who, &code] {
         if (who.text() == "E" && !Empty(code.text()))
-            (void)ZOEKINDBF(app, kMeewArea, 2, numberForm(code.text(), 4), 1, 12, 50, 4);
+            (void)ZOEKINDBF(app, kMeewArea, 2, numberForm(code.text(), 4), 1, 12, 50, 4);  // unknown: no name shown
     };
     int start = 0;
     for (;;) {

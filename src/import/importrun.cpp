@@ -118,10 +118,11 @@ bool packedAfterImport(ImportStep step) {
 void packReplacedTables(App& app, const std::vector<ImportStep>& plan) {
     for (ImportStep step : plan) {
         if (!packedAfterImport(step)) continue;
-        (void)app.db.select(stepTable(step));
-        if (const Status packed = app.db.area(stepTable(step)).pack(); !packed.ok())
-            reportFault(app, "De verwijderde records van " + DBFBESTANDNAAM(app) + "zijn niet opgeruimd; de import is wel "
-                             "opgeslagen." + Session::cLineFeed + packed.message());
+        const int table = stepTable(step);
+        if (const Status packed = app.db.area(table).pack(); !packed.ok())
+            reportFault(app, "De verwijderde records van " + DBFBESTANDNAAM(app, true, true, table) +
+                                 " zijn niet opgeruimd; de import is wel opgeslagen." + Session::cLineFeed +
+                                 packed.message());
     }
 }
 

@@ -328,7 +328,7 @@ bool FeeForm::saveChanges() {
     result.totaal = result.columnSum();
     if (result.totaal > kMaxFeeTotal || result.totaal < kMinFeeTotal) {
         (void)area_.unlock();  // nothing was written
-        (void)totalRefused(result.totaal, true);
+        (void)totalRefused(result.totaal, true);  // always refuses here: the message is what is wanted
         return false;
     }
     takeNameFromExhibitor();

@@ -170,7 +170,7 @@ DocStatus AtomicOutput::begin() {
                                            "bestand onder die naam."};
     }
     const std::string base = baseOf(target_);
-    (void)removeDeadIn(folderOf(target_), &base, *io_);
+    (void)removeDeadIn(folderOf(target_), &base, *io_);  // a leftover that stays goes at the next opening
     std::string pattern = ownedTemporaryPattern(target_);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

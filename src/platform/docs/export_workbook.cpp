@@ -37,6 +37,7 @@ void printSetUp(lxw_worksheet* sheet, double totalWidth) {
     worksheet_set_paper(sheet, 9);  // A4
     worksheet_set_landscape(sheet);
     worksheet_set_margins(sheet, 0.4, 0.4, 0.5, 0.5);  // inches: 10 mm at the sides, 13 mm above and below
+    // Both only fail for rows or columns out of range; row 0 and column 0 never are.
     (void)worksheet_repeat_rows(sheet, 0, 0);
     const auto across = static_cast<uint16_t>(std::max(1.0, std::ceil(totalWidth / kPrintedCharactersAcross)));
     if (across > 1) (void)worksheet_repeat_columns(sheet, 0, 0);

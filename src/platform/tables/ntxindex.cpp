@@ -559,7 +559,7 @@ Result<NtxIndex::Node*> NtxIndex::load(std::uint32_t offset, int depth) {
         const std::size_t slot = next / kPageSize;
         if (slot < pages_.size() && pages_[slot]) continue;
         Status ignored;
-        (void)take(next, bytes + i * kPageSize, ignored);
+        (void)take(next, bytes + i * kPageSize, ignored);  // read ahead only: a page not taken is read when needed
     }
     return wanted;
 }

@@ -277,6 +277,7 @@ void TTga(App& app) {
             }
             showGroupOrder = added.value();
         }
+        // Choices 1 to 4 are the table's own orders, the fifth the one just built.
         (void)cat.setOrder(nMenuKeus == kShowGroupChoice ? showGroupOrder : nMenuKeus);
         BEELDSCHERM(app, "Bladeren", "Catalogus");
         TTgaBrowse(app, nBrowseVeldNummer);

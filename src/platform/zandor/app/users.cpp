@@ -193,6 +193,7 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
         if (marksWritten) marked.push_back(n);
     }
     if (!marksWritten || !file.write(app)) {
+        // A mark that stays makes the next start refuse the users file, never pass a gate.
         for (int n : marked) (void)std::remove(PASSWORDMARKFILE(app, n).c_str());
         (void)logError(app, "De gebruikers en wachtwoorden zijn niet bewaard in " + SYSTEMFILE(app, 10) + ".");
         return false;

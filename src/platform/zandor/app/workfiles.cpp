@@ -55,7 +55,7 @@ void removeDeadOutputTemporaries(App& app, const std::string& folder) {
     // Not the collection folder: a SEPA file a killed run left finished waits there under its
     // temporary name until its items tell whether it stands (sepatext.hpp).
     for (const std::string& where : {folder, f.cMapMain, f.cMapImportData, f.cMapTemp, app.user.m_map_tekst}) {
-        if (!where.empty()) (void)removeDeadTemporaries(where, app.db.io());
+        if (!where.empty()) (void)removeDeadTemporaries(where, app.db.io());  // what stays is tried next time
     }
 }
 

@@ -30,7 +30,7 @@ Status nameDaybooksAfterAccounts(App& app, WorkArea& rek) {
     names.fill(PADRIGHT("Onbekend", kDaybookNameWidth));
     KeepView keep(rek);
     rek.clearFilter();
-    Status st = rek.setOrder(0);
+    Status st = rek.setOrder(kRecordOrder);
     for (st = st.ok() ? rek.goTop() : st; st.ok() && !rek.eof(); st = rek.skip(1)) {
         const int d = daybookOfAccount(AllTrim(rek.text("REKNR")));
         if (d >= 0) names[static_cast<std::size_t>(d)] = PADRIGHT(rek.text("NAAM"), kDaybookNameWidth);
@@ -42,7 +42,7 @@ Status nameDaybooksAfterAccounts(App& app, WorkArea& rek) {
 
 void loadDaybookNames(App& app) {
     Database& db = app.db;
-    const int before = db.selected();
+    KeepSelection keep(app);
     const int area = db.freeArea();
     if (area == 0) return;
     const std::string file = DBFBESTAND(app, kRekArea);
@@ -52,7 +52,6 @@ void loadDaybookNames(App& app) {
         (void)nameDaybooksAfterAccounts(app, db.area(area));
         (void)db.closeArea(area);  // only read
     }
-    (void)db.select(before);
 }
 
 }  // namespace zandor

@@ -151,11 +151,10 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
 
 CountriesForLanguages::CountriesForLanguages(App& app) : app_(app) {
     if (app_.db.area(kLandArea).used()) return;
-    const int selected = app_.db.current().number();
+    KeepSelection keep(app_);
     const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
     opened_ = opened.ok();
     if (!opened_) reportShowTableFailure(app_, kLandArea, opened);
-    (void)app_.db.select(selected);  // an area number is always selectable
 }
 
 CountriesForLanguages::~CountriesForLanguages() {
