@@ -22,8 +22,10 @@
 #include "platform/console/screen.hpp"
 #include "platform/console/scripted_console.hpp"
 #include "platform/console/terminal_backend.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor::bench {
@@ -181,6 +183,28 @@ struct BasicBenchShow {
         for (const auto& [f, v] : values) (void)app->db.area(area).putText(f, v);
         (void)app->db.area(area).commit();
         DBUNLOCKALL(*app);
+    }
+
+    // Breed b (from 0) of a catalogue show of `breeds` breeds: the first half in animal group
+    // 01, the rest in 05.
+    static std::string catalogueBreedCode(int b, int breeds) {
+        const int group = b < breeds / 2 ? 1 : 5;
+        return "0" + std::to_string(group) + PADLEFT(std::to_string(b + 1), 4);
+    }
+    // The code tables and exhibitors of a catalogue show: show group 1, the classes 10 and 20,
+    // judge 1, `breeds` breeds each with a colour of its code, and exhibitors 1 to `exhibitors`.
+    void addCatalogueCodes(int breeds, int exhibitors) {
+        add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
+        add(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude haan"}});
+        add(kKlasArea, {{"KLASCD", "  20"}, {"KLAS", "oude hen"}});
+        add(kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Vries, J. de"}});
+        for (int b = 0; b < breeds; ++b) {
+            const std::string code = catalogueBreedCode(b, breeds);
+            add(kRasArea, {{"RASCD", code}, {"RAS", "Ras " + std::to_string(b)}});
+            add(kKleurArea, {{"KLEURCD", code}, {"KLEUR", "Kleur " + std::to_string(b)}});
+        }
+        for (int e = 1; e <= exhibitors; ++e)
+            add(kInzArea, {{"INZCD", PADLEFT(std::to_string(e), 5)}, {"NAAM", "Inzender " + std::to_string(e) + ", A."}});
     }
 
     // Appends `count` records to show table n, each filled by `fill(area, i)` for i = 1 to

@@ -35,18 +35,8 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         app->show.aCatPredikaat.fill("J");
         app->show.mm_PuntenOpmaak = "A";
         app->show.mm_MerkInCatalogus = "X01,05,";
-        add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
-        add(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude haan"}});
-        add(kKlasArea, {{"KLASCD", "  20"}, {"KLAS", "oude hen"}});
-        add(kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Vries, J. de"}});
+        addCatalogueCodes(kBreeds, kExhibitors);
         add(kKeurmArea, {{"KEURMCD", "   2"}, {"NAAM", "Bakker, K."}});
-        for (int b = 0; b < kBreeds; ++b) {
-            const std::string code = breedCode(b);
-            add(kRasArea, {{"RASCD", code}, {"RAS", "Ras " + std::to_string(b)}});
-            add(kKleurArea, {{"KLEURCD", code}, {"KLEUR", "Kleur " + std::to_string(b)}});
-        }
-        for (int e = 1; e <= kExhibitors; ++e)
-            add(kInzArea, {{"INZCD", PADLEFT(std::to_string(e), 5)}, {"NAAM", "Inzender " + std::to_string(e) + ", A."}});
         for (int i = 0; i < kEntries; ++i) {
             const int breed = i * kBreeds / kEntries;
             add(kCatArea, {{"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "},
@@ -65,10 +55,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         (void)app->db.select(kCatArea);
     }
 
-    static std::string breedCode(int b) {
-        const int group = b < kBreeds / 2 ? 1 : 5;
-        return (group < 10 ? "0" : "") + std::to_string(group) + PADLEFT(std::to_string(b + 1), 4);
-    }
+    static std::string breedCode(int b) { return catalogueBreedCode(b, kBreeds); }
 
     // CAT's order list as the models menu makes it: its own four orders and the show-group
     // order as order 5.

@@ -25,17 +25,7 @@ constexpr int kBreeds = 40;
 
 struct EscShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     EscShow() : BasicBenchShow("zandor_esc_bench") {
-        add(kSubshowArea, {{"SUBSHOWCD", " 1"}, {"NAAM", "Standaard"}});
-        add(kKlasArea, {{"KLASCD", "  10"}, {"KLAS", "oude haan"}});
-        add(kKlasArea, {{"KLASCD", "  20"}, {"KLAS", "oude hen"}});
-        add(kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Vries, J. de"}});
-        for (int b = 0; b < kBreeds; ++b) {
-            const std::string code = breedCode(b);
-            add(kRasArea, {{"RASCD", code}, {"RAS", "Ras " + std::to_string(b)}});
-            add(kKleurArea, {{"KLEURCD", code}, {"KLEUR", "Kleur " + std::to_string(b)}});
-        }
-        for (int e = 1; e <= kExhibitors; ++e)
-            add(kInzArea, {{"INZCD", PADLEFT(std::to_string(e), 5)}, {"NAAM", "Inzender " + std::to_string(e) + ", A."}});
+        addCatalogueCodes(kBreeds, kExhibitors);
         for (int i = 0; i < kEntries; ++i) {
             const int breed = i * kBreeds / kEntries;
             add(kCatArea, {{"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "},
@@ -50,10 +40,7 @@ struct EscShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         DBCLOSEALL(*app);  // as the main menu leaves them
     }
 
-    static std::string breedCode(int b) {
-        const int group = b < kBreeds / 2 ? 1 : 5;
-        return "0" + std::to_string(group) + PADLEFT(std::to_string(b + 1), 4);
-    }
+    static std::string breedCode(int b) { return catalogueBreedCode(b, kBreeds); }
 };
 
 EscShow& escShow() {
