@@ -329,6 +329,31 @@ TEST(Form, EndOfScreenChecksReadTheScreenAgain) {
     EXPECT_EQ(code.trimmed(), "12");
 }
 
+// A screen its check refuses is read again from the field the check names, and a Nee at the
+// confirmation goes back to the screen the form names.
+TEST(Form, ReadsAgainWhereTheCheckAndTheConfirmationSay) {
+    ScriptedConsole con;
+    Form form(con);
+    form.add(3, 40, std::string("x"), "@K X", {}, 1);
+    form.add(3, 40, std::string("x"), "@K X", {}, 2);
+    Field& second = form.add(4, 40, std::string("x"), "@K X", {}, 2);
+    std::vector<int> reads;
+    form.prepareField = [&](Field& f) { reads.push_back(form.numberOf(f)); };
+    bool refused = false;
+    form.checkScreen = [&](int page) {
+        if (page != 2 || refused) return true;
+        refused = true;
+        form.resumeAt = form.numberOf(second);
+        return false;
+    };
+    int asked = 0;
+    form.confirm = [&] { return ++asked == 2; };
+    form.screenAfterNo = 2;
+    con.keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    EXPECT_TRUE(form.run());
+    EXPECT_EQ(reads, (std::vector<int>{1, 2, 3, 3, 2, 3}));
+}
+
 // Fields bound to a record: each field edits its member, which the screen may change between
 // reads; a code keeps its normal form, and the normal form of a value that passed still counts
 // as passed (its look-up does not run again when the screen is done).

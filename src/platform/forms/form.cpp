@@ -293,12 +293,13 @@ bool Form::read() {
 }
 
 bool Form::run() {
+    nSchermNummer = 1;
+    resumeAt = 0;
     for (;;) {
-        nSchermNummer = 1;
         while (nSchermNummer <= pages_) {
             const int current = nSchermNummer;
             paint(current);
-            if (!readFields(firstOf(current), lastOf(current))) return false;
+            if (!readFields(firstOf(current), lastOf(current), std::exchange(resumeAt, 0))) return false;
             if (pages_ > 1 && con_.keyboard().lastKey() == Key::PgUp) continue;
             if (checkScreen && !checkScreen(current)) continue;
             ++nSchermNummer;
@@ -307,6 +308,7 @@ bool Form::run() {
         const bool confirmed = confirm();
         if (con_.keyboard().closeRequested()) return false;
         if (confirmed) return true;
+        nSchermNummer = std::clamp(screenAfterNo, 1, pages_);
     }
 }
 

@@ -135,6 +135,10 @@ public:
     std::function<void(Field&)> fieldLeft;      // after each read of the field (not after Esc)
     std::function<bool(int page)> checkScreen;  // end-of-screen checks; false: read again
     std::function<bool()> confirm;              // the confirmation; false ("Nee"): read again
+    // Where run() reads again: a check that refuses a screen may name the field its read
+    // begins at (0: the screen's first), and the screen a Nee at the confirmation goes back to.
+    int resumeAt = 0;
+    int screenAfterNo = 1;
     // Esc in a field: false (the hook told why) keeps the form going with the next field, from
     // the last field with the first. Not asked on the close request.
     std::function<bool()> mayLeave;

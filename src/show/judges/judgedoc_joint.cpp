@@ -112,31 +112,16 @@ void TTedf(App& app) {
     };
     // The two screens, every value kept between them: PgUp on the second shows the first; a
     // letter used twice reads the second again from the first slot's letter, and the
-    // confirmation answered Nee (its default) reads the second again from the first slot.
-    int page = 1;
-    int start = 0;
-    for (;;) {
-        form.nSchermNummer = page;
-        form.paint(page);
-        if (!form.readFields(form.firstOf(page), form.lastOf(page), start)) return;
-        start = 0;
-        if (page == 2 && app.con.keyboard().lastKey() == Key::PgUp) {
-            page = 1;
-            continue;
-        }
-        if (page == 1) {
-            page = 2;
-            continue;
-        }
-        if (letterTwice()) {
-            MEDEDELING(app, "Er zijn letters 2* gebruikt!", "Attentie");
-            start = form.numberOf(*letters.front());
-            continue;
-        }
-        const bool right = confirmed(app, "Zijn de ingevoerde gegevens juist", 2);
-        if (closeRequested(app)) return;
-        if (right) break;
-    }
+    // confirmation answered Nee (its default) reads the second again.
+    form.checkScreen = [&](int page) {
+        if (page != 2 || !letterTwice()) return true;
+        MEDEDELING(app, "Er zijn letters 2* gebruikt!", "Attentie");
+        form.resumeAt = form.numberOf(*letters.front());
+        return false;
+    };
+    form.confirm = [&app] { return confirmed(app, "Zijn de ingevoerde gegevens juist", 2); };
+    form.screenAfterNo = 2;
+    if (!form.run()) return;
     if (twoParts.text() == Session::ja)
         MEDEDELING(app,
                    "Svp in de gaten houden dat de codering voor VerTT volledig op het deel voor de keurmeester wordt "
