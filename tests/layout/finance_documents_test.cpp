@@ -387,8 +387,11 @@ void debitItems(LayoutShow& show, std::initializer_list<const char*> statuses) {
 }
 
 // The batch report of the one-off collection file of the selected items from the debit menu,
-// its form as proposed.
+// its form as proposed; the file goes to a deep folder, whose name runs on below in the report.
 std::string batchReport(LayoutShow& show) {
+    std::string& folder = show.app().folders.cMapIncasso;
+    folder += "Secretariaat Pluimveevereniging De Eendracht/Tentoonstelling 2026/Incassobestanden SEPA/";
+    std::filesystem::create_directories(folder);
     debitItems(show, {"S", "S", "S", "S", "S", "S", "S", "S"});
     show.con().type("21");
     show.con().keys({Key::PgDn});

@@ -13,6 +13,24 @@ namespace {
 
 const char* const kBatchReportEuro = "\\'80 ";  // the euro sign of the document's code page, and a blank
 
+// The most characters of the file's name on one line of the summary: its value column holds
+// about eighty in the report's font, and a name may run over the whole depth of its folder.
+constexpr std::size_t kPathLineWidth = 64;
+
+// The file's name in lines of at most kPathLineWidth characters, each broken after a folder
+// separator where one fits, so that a deep folder goes on below instead of wrapping.
+std::vector<std::string> pathLines(std::string_view path) {
+    std::vector<std::string> lines;
+    while (path.size() > kPathLineWidth) {
+        const std::size_t separator = path.find_last_of("/\\", kPathLineWidth - 1);
+        const std::size_t cut = separator == std::string_view::npos || separator == 0 ? kPathLineWidth : separator + 1;
+        lines.emplace_back(path.substr(0, cut));
+        path.remove_prefix(cut);
+    }
+    lines.emplace_back(path);
+    return lines;
+}
+
 std::string batchReportPageHeader(App& app, const SepaBatchReport& report) {
     const RtfPieces& p = app.rtf;
     const ShowSettings& s = app.show;
@@ -31,6 +49,12 @@ std::string batchReportSummary(App& app, const SepaBatchReport& report) {
     const auto unlabelled = [&](std::string_view value) {
         return p.rtf_begin + RTFOPMAAK("20") + tabbed(p, {"", "", value}) + p.rtf_eind;
     };
+    const auto fileLines = [&] {
+        const std::vector<std::string> lines = pathLines(report.path);
+        std::string text = line("Bestand", lines.front());
+        for (std::size_t i = 1; i < lines.size(); ++i) text += unlabelled(lines[i]);
+        return text;
+    };
     std::string text = paragraphFormat({.tabs = leftTabs({4533, 4817})}) +
                        paragraphOf(p, "20", report.summaryTitle + " " + DTOC(report.runDate, true));
     for (const SepaBatchFact& fact : report.first) text += line(fact.label, fact.value);
@@ -40,7 +64,7 @@ std::string batchReportSummary(App& app, const SepaBatchReport& report) {
             line("Totaalbedrag", "", kBatchReportEuro + RTFCONVERT(AllTrim(ESTR(report.total, 13, 2)))) +
             line("Aantal opdrachten", AllTrim(ESTR(static_cast<double>(report.orders), 13, 0))) +
             line("Verwerkingsdatum", DTOC(report.processingDate, true)) + line("Batchkenmerk", report.pmtInfId) +
-            line("Bestand", report.path);
+            fileLines();
     for (const SepaBatchFact& fact : report.last) text += line(fact.label, fact.value);
     return text + p.rtf_regel + paragraphOf(p, "20JJNN", report.linesTitle) + p.rtf_regel +
            paragraphFormat({.tabs = report.tabs});
