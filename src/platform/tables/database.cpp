@@ -127,6 +127,14 @@ Status Database::closeAll() {
     return outcome;
 }
 
+void Database::closeQuietly(int n) {
+    if (Status s = closeArea(n); !s.ok()) return;  // the area is closed all the same
+}
+
+void Database::closeAllQuietly() {
+    if (Status s = closeAll(); !s.ok()) return;  // every area is closed all the same
+}
+
 Status Database::commitAll(bool sync) {
     Status outcome;
     for (auto& area : areas_) {

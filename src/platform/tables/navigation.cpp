@@ -175,6 +175,10 @@ Status WorkArea::goTo(std::uint32_t recno) {
     return moveTo(recno);
 }
 
+void WorkArea::goToOrEnd(std::uint32_t recno) {
+    if (Status s = goTo(recno); !s.ok()) return;  // end of file, and lastError() says why
+}
+
 Status WorkArea::step(int direction, bool& landed) {
     std::optional<IndexEntry> entry;
     if (const Order* order = controlling()) {

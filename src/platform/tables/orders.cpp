@@ -375,6 +375,13 @@ Status WorkArea::setOrder(int order) {
     return {};
 }
 
+void WorkArea::useOrder(int order) {
+    if (order >= 0 && order <= static_cast<int>(orders_.size())) {
+        order_ = order;
+        posKeyKnown_ = false;
+    }
+}
+
 int WorkArea::orderCount() const { return static_cast<int>(orders_.size()); }
 
 std::string WorkArea::indexKey(int order) const {

@@ -162,6 +162,10 @@ public:
     Status goTop();
     Status goBottom();
     Status goTo(std::uint32_t recno);   // beyond the last record: end of file
+    // goTo where a failed read needs no word of its own: it leaves end of file, which the
+    // caller's next test of eof() or next read sees (putting a record back, going back to
+    // where a look-up found the table).
+    void goToOrEnd(std::uint32_t recno);
     Status skip(long n = 1);
     // Seeks in the controlling order: soft seek is off, a key shorter than the index key
     // matches on its own length; a failed seek leaves end of file and found() false. Without
@@ -203,6 +207,10 @@ public:
     Status clearOrders();
     // ORDSETFOCUS; 0 = record order. Errors: badStructure (no such order).
     Status setOrder(int order);
+    // setOrder for an order the table is known to have: one of the index files it was opened
+    // with (the schema's named orders of a show table), record order, or the order it had. There
+    // is nothing to fail; a number outside the order list leaves the order as it was.
+    void useOrder(int order);
     int order() const { return order_; }
     int orderCount() const;
     std::string indexKey(int order = 0) const;  // INDEXKEY; 0 = the controlling order
@@ -248,6 +256,9 @@ public:
     bool fileLocked() const;
     // DBUNLOCK: writes pending changes, then releases every lock of this area.
     Status unlock();
+    // unlock for an area that wrote nothing under its locks (it only read, or its failed write
+    // was told already): there is nothing pending to store, so nothing to report.
+    void release();
 
     // Turns exclusive use into shared use without letting go of the table, so that no other
     // workstation can open it between the two (a gate that admits one workstation: open
@@ -415,6 +426,10 @@ public:
 
     Status closeArea(int n);   // DBCLOSEAREA of that area
     Status closeAll();         // DBCLOSEALL
+    // closeArea and closeAll where a failure needs no word: the areas only read, or wrote
+    // nothing since their last commit, or their failure was told already.
+    void closeQuietly(int n);
+    void closeAllQuietly();
     Status commitAll(bool sync = false);  // DBCOMMITALL
     Status unlockAll();        // DBUNLOCKALL: every lock of every area
 

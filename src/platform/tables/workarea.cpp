@@ -398,4 +398,8 @@ Status WorkArea::unlock() {
     return outcome ? unlocked : outcome;
 }
 
+void WorkArea::release() {
+    if (Status s = unlock(); !s.ok()) return;  // nothing was pending; a lock the system kept goes with the close
+}
+
 }  // namespace zandor

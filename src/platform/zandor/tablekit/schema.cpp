@@ -42,22 +42,18 @@ std::string DBFBESTAND(const App& app, int n, int k, bool lFolder) {
     return folder + name;
 }
 
-namespace {
-
-std::string captionOfArea(int n) {
+std::string tableCaption(int n) {
     if (n == kDeliveredArea) return "Animal Office bestand";
     const SchemaTable* table = showTable(n);
     return table == nullptr ? std::string() : table->caption;
 }
 
-}  // namespace
+std::string DBFBESTANDNAAM(const App& app) { return tableCaption(app.db.selected()); }
 
-std::string DBFBESTANDNAAM(const App& app) { return captionOfArea(app.db.selected()); }
-
-std::string DBFBESTANDNAAM(const App& app, bool /*lTitle*/) { return captionOfArea(app.db.selected()); }
+std::string DBFBESTANDNAAM(const App& app, bool /*lTitle*/) { return tableCaption(app.db.selected()); }
 
 std::string DBFBESTANDNAAM(const App& app, bool lTitle, bool lByNumber, int n) {
-    return lByNumber ? captionOfArea(n) : DBFBESTANDNAAM(app, lTitle);
+    return lByNumber ? tableCaption(n) : DBFBESTANDNAAM(app, lTitle);
 }
 
 }  // namespace zandor

@@ -78,6 +78,23 @@ constexpr int kVrkByCage = 3;
 // FIN: exhibitor code, name.
 constexpr int kFinByExhibitor = 1;
 constexpr int kFinByName = 2;
+// REK: account number, name, group and number.
+constexpr int kRekByNumber = 1;
+constexpr int kRekByName = 2;
+constexpr int kRekByGroup = 3;
+// RUB: group code, its one order.
+constexpr int kRubByCode = 1;
+// MUT: account and date, date, daybook and booking number, exhibitor.
+constexpr int kMutByAccount = 1;
+constexpr int kMutByDate = 2;
+constexpr int kMutByDaybook = 3;
+constexpr int kMutByExhibitor = 4;
+// Every daybook (DAGBOEK 0..9): date, account, booking number, exhibitor.
+constexpr int kDaybookByDate = 1;
+constexpr int kDaybookByAccount = 2;
+constexpr int kDaybookByVoucher = 3;
+constexpr int kDaybookByExhibitor = 4;
+// GROEP: its code order alone (kCodeOrder).
 
 const std::vector<SchemaTable>& showTables();
 // The table of number n; nullptr when n is not 1..32.
@@ -107,5 +124,8 @@ std::string DBFBESTAND(const App& app, int n, int k = 0, bool lFolder = true);
 std::string DBFBESTANDNAAM(const App& app);
 std::string DBFBESTANDNAAM(const App& app, bool lTitle);
 std::string DBFBESTANDNAAM(const App& app, bool lTitle, bool lByNumber, int n);
+// The caption of table n, for code that names the table it works on: "Rassen", "Dagboek 3";
+// work area 80 is the Animal Office delivery.
+std::string tableCaption(int n);
 
 }  // namespace zandor
