@@ -170,7 +170,7 @@ DocStatus AtomicOutput::begin() {
                                            "bestand onder die naam."};
     }
     const std::string base = baseOf(target_);
-    (void)removeDeadIn(folderOf(target_), &base, *io_);  // a leftover that stays goes at the next opening
+    removeDeadIn(folderOf(target_), &base, *io_);  // a leftover that stays goes at the next opening
     std::string pattern = ownedTemporaryPattern(target_);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -226,7 +226,7 @@ DocStatus AtomicOutput::commit() {
 
 void AtomicOutput::abandon() {
     // A temporary file that cannot be removed is only a hidden leftover: the target is whole.
-    if (pending_) (void)io_->remove(temp_);
+    if (pending_) io_->removeLeftOver(temp_);
     pending_ = false;
     temp_.clear();
 }

@@ -38,9 +38,9 @@ void printSetUp(lxw_worksheet* sheet, double totalWidth) {
     worksheet_set_landscape(sheet);
     worksheet_set_margins(sheet, 0.4, 0.4, 0.5, 0.5);  // inches: 10 mm at the sides, 13 mm above and below
     // Both only fail for rows or columns out of range; row 0 and column 0 never are.
-    (void)worksheet_repeat_rows(sheet, 0, 0);
+    worksheet_repeat_rows(sheet, 0, 0);
     const auto across = static_cast<uint16_t>(std::max(1.0, std::ceil(totalWidth / kPrintedCharactersAcross)));
-    if (across > 1) (void)worksheet_repeat_columns(sheet, 0, 0);
+    if (across > 1) worksheet_repeat_columns(sheet, 0, 0);
     worksheet_fit_to_pages(sheet, across, 0);
 }
 
@@ -167,7 +167,7 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
         walk = area.skip(1);
     }
     if (!walk) return DocStatus{DocErrc::readFailed, walk.message()};
-    (void)db.closeAll();  // the table was only read
+    db.closeAllQuietly();  // the table was only read
 
     lxw_error closed = workbook_close(book.release());
     if (closed != LXW_NO_ERROR) {

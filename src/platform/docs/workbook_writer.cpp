@@ -149,7 +149,7 @@ DocStatus WorkbookWriter::save(const std::string& path, FileIo& io) const {
         const double width = widthOf(column);
         if (width > 0 || left) {
             const auto c = static_cast<lxw_col_t>(column - 1);
-            (void)worksheet_set_column(sheet, c, c, width > 0 ? width : LXW_DEF_COL_WIDTH, formatOf(false, false, left));
+            worksheet_set_column(sheet, c, c, width > 0 ? width : LXW_DEF_COL_WIDTH, formatOf(false, false, left));
         }
     }
     lxw_error written = LXW_NO_ERROR;

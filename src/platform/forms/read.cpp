@@ -88,8 +88,7 @@ private:
         }
         screen_.sayOnScreen(top + height + 1, left, "\xC8" + std::string(width + 2, '\xCD') + "\xBC", attr);
         screen_.setCursor(CursorShape::Off);
-        const int key = con_.keyboard().waitKey();
-        (void)key;  // any key; the close request stays answered for the read
+        con_.keyboard().waitKey();  // any key; the close request stays answered for the read
         screen_.setCursor(cursor);
         screen_.restore(beneath);
     }
@@ -169,7 +168,7 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
                 }
                 if (list.killed()) return Leave::Killed;
             } else if (buffer.changed()) {
-                (void)store(field, buffer, con.today().year());  // an invalid date stays as it was
+                store(field, buffer, con.today().year());  // an invalid date stays as it was
             }
             const Value before = field.value();
             const Keyboard::Handler handler = *bound;  // the handler may change the bindings

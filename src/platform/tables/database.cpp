@@ -38,7 +38,7 @@ void Database::beginOuterCall() {
 Database::~Database() {
     // Relations point across areas: close them all before any area goes.
     // A failed flush was recorded in its area's last error; a destructor has no one to tell.
-    (void)closeAll();
+    closeAllQuietly();
 }
 
 Status Database::create(const std::string& path, const std::vector<FieldDef>& fields) {
@@ -54,6 +54,15 @@ void Database::notice(const std::string& text) {
 }
 
 Status Database::use(int n, const std::string& path, std::string alias, const OpenOptions& options) {
+    return openArea(n, path, std::move(alias), options, true);
+}
+
+Status Database::open(int n, const std::string& path, std::string alias, const OpenOptions& options) {
+    return openArea(n, path, std::move(alias), options, false);
+}
+
+Status Database::openArea(int n, const std::string& path, std::string alias, const OpenOptions& options,
+                          bool selectIt) {
     if (n < 1 || n > kAreas) return tableError(TableErrc::notOpen, path, "werkgebied " + std::to_string(n));
     alias = alias.empty() ? defaultAlias(path) : Upper(alias);
     for (int other = 1; other <= kAreas; ++other) {
@@ -61,7 +70,8 @@ Status Database::use(int n, const std::string& path, std::string alias, const Op
             areas_[static_cast<std::size_t>(other)]->alias() == alias)
             return tableError(TableErrc::aliasInUse, path, "alias " + alias);
     }
-    selected_ = n;
+    // use() selects the area also when the table then fails to open, as USE does.
+    if (selectIt) selected_ = n;
     return areas_[static_cast<std::size_t>(n)]->open(path, std::move(alias), options);
 }
 

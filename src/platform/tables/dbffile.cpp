@@ -188,13 +188,12 @@ Result<std::unique_ptr<DbfFile>> DbfFile::open(FileIo& io, const std::string& pa
 
 DbfFile::~DbfFile() {
     if (handle_ >= 0) {
-        // Writes that failed here were already reported to the caller that made them.
-        if (!failed_) (void)flushWrites();
+        if (!failed_) (void)flushWrites();  // a failed write was reported to the caller that made it
         if (journal_) {  // closed during a run: what it wrote must be on the disk (J6)
             journal_->detach(*this, failed_ ? tableError(TableErrc::handleFailed, path_) : sync());
             journal_ = nullptr;
         }
-        (void)unlockAll();
+        (void)unlockAll();   // the close below lets go of every lock all the same
         io_.close(handle_);  // releases the open byte too
     }
 }

@@ -51,6 +51,11 @@ public:
     virtual LockOutcome lockWholeFile(FileHandle h, LockKind kind, bool block) = 0;
     // Removes a file; a missing file is not an error.
     virtual Status remove(const std::string& path) = 0;
+    // remove() for a file nothing refers to any more (a work file, a copy or a list left
+    // over): one that cannot be removed now does no harm and goes at a later look.
+    void removeLeftOver(const std::string& path) {
+        if (Status s = remove(path); !s.ok()) return;  // it stays until the next look
+    }
     // Renames `from` over `to` in one step and syncs the folder, so that the new name survives
     // a crash. Errors: notFound, ioFailed.
     virtual Status rename(const std::string& from, const std::string& to) = 0;

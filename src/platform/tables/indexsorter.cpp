@@ -31,7 +31,7 @@ IndexSorter::IndexSorter(FileIo& io, std::string spillPath, int keyLength, std::
 IndexSorter::~IndexSorter() {
     if (spill_ >= 0) {
         io_.close(spill_);
-        (void)io_.remove(spillPath_);  // a work file in the temporary folder; nothing depends on it
+        io_.removeLeftOver(spillPath_);  // a work file in the temporary folder
     }
 }
 

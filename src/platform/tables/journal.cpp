@@ -141,7 +141,7 @@ Result<std::unique_ptr<RunJournal>> RunJournal::create(FileIo& io, const std::st
     if (s) s = io.rename(making, journal->path_);
     if (!s) {
         journal->close();
-        (void)io.remove(making);  // nothing refers to it; a file left is removed at the next look
+        io.removeLeftOver(making);  // nothing refers to it
         return tableError(s.code(), making, s.message());
     }
     journal->end_ = header.size();
@@ -478,8 +478,7 @@ Status RunJournal::finish() {
     const char zeros[sizeof kMagic] = {};
     if (Status s = io_.write(handle_, 0, zeros, sizeof zeros); !s) return tableError(s.code(), path_, s.message());
     if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
-    // A cleared journal that could not be removed is harmless: the next look removes it.
-    (void)io_.remove(path_);
+    io_.removeLeftOver(path_);  // a cleared journal is harmless
     close();
     return {};
 }
@@ -657,7 +656,7 @@ void WorkArea::discardChanges() {
     if (!table_) return;
     const bool lostAppend = appended_;
     dirty_ = appended_ = keysPending_ = keysKnown_ = false;
-    if (lostAppend) (void)positionAtEof();  // the changes are given up: nothing is written
+    if (lostAppend) endAfterFailure();  // the changes are given up: nothing is written
 }
 
 Result<bool> WorkArea::cutTo(std::uint32_t count) {
@@ -690,7 +689,7 @@ void removeUnmade(FileIo& io, const std::string& path) {
     auto opened = io.open(path, true, false);
     if (!opened) return;  // gone, or not ours to judge now; the next look tries again
     if (io.lock(opened.value(), 0, 0, LockKind::write, false) == LockOutcome::granted && io.sameFile(opened.value(), path))
-        (void)io.remove(path);  // a file that stays is tried again at the next look
+        io.removeLeftOver(path);
     io.close(opened.value());
 }
 
@@ -777,7 +776,7 @@ TableRun::TableRun(Database& db, const std::string& folder, std::string name) : 
 TableRun::~TableRun() {
     // An end without finish(): a return on an error or an exception. The caller is told by
     // the failure it returns; the rollback's own outcome shows when the tables are next opened.
-    if (!finished_ && journal_) (void)rollback();
+    if (!finished_ && journal_) (void)rollback();  // its outcome shows when the tables are next opened
 }
 
 Status TableRun::preserve(WorkArea& area, const std::vector<std::uint32_t>& recnos) {

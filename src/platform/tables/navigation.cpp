@@ -83,6 +83,10 @@ Status WorkArea::positionAtEof() {
     return {};
 }
 
+void WorkArea::endAfterFailure() {
+    if (Status s = positionAtEof(); !s) return;  // the failure in hand is the one reported
+}
+
 Result<bool> WorkArea::deletedMark() const {
     // An exclusive table knows the marks without reading the record, for walks and seeks.
     if (!recordLoaded_ && table_->exclusive()) return table_->deletedMark(recno_);
@@ -232,7 +236,7 @@ Status WorkArea::skip(long n) {
     // even where it does not look at the result; lastError() keeps the cause.
     Status s = walk();
     if (!s && table_) {
-        (void)positionAtEof();  // the walk's own failure is the one reported
+        endAfterFailure();
         lastError_ = s;
     }
     return s;
@@ -254,7 +258,7 @@ bool WorkArea::seek(std::string_view key) {
     const std::string_view prefix = key.substr(0, static_cast<std::size_t>(order->def.keyLength));
     auto entry = order->index->lowerBound(prefix);
     if (!entry) {
-        (void)positionAtEof();  // the failed read is the one reported
+        endAfterFailure();
         lastError_ = entry.status();
         return false;
     }

@@ -64,8 +64,7 @@ public:
         index_.lockFree_ = false;
         index_.restart_ = false;
         if (held_) index_.latch_->release();
-        // Only frees memory; the read itself is done.
-        if (status_ && index_.cachedCount_ > index_.cachePages_) (void)index_.trimCache();
+        if (status_ && index_.cachedCount_ > index_.cachePages_) (void)index_.trimCache();  // frees memory only
     }
     // After the read: whether it stopped for a page from the disk, and must start over now
     // that the latch is held (when status() allows).
@@ -148,8 +147,8 @@ Result<std::unique_ptr<NtxIndex>> NtxIndex::create(FileIo& io, const std::string
 
 NtxIndex::~NtxIndex() {
     if (handle_ >= 0) {
-        // A destructor has no one to tell; an index left marked is rebuilt at the next open.
-        if (!shared_ && marked_ && !failed_) (void)flush(false);
+        // A destructor has no one to tell.
+        if (!shared_ && marked_ && !failed_) (void)flush(false);  // left marked, it is rebuilt at the next open
         io_.close(handle_);
     }
 }

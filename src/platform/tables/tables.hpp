@@ -319,6 +319,9 @@ private:
     // Stands after the last record; the children follow (a failure is a failed write of a
     // child's change, see followRelations).
     Status positionAtEof();
+    // positionAtEof after a failure the caller is given: that failure is the one reported, not
+    // a child's that the move to end of file may meet.
+    void endAfterFailure();
     Result<bool> deletedMark() const;
     Result<bool> visible() const;
     // Moves to `entry` (or `recno` without an order), stepping on past hidden records;
@@ -407,6 +410,9 @@ public:
     // Errors: notFound, damaged, inUse (after the wait), aliasInUse, ioFailed.
     Status use(int area, const std::string& path, std::string alias = {},
                const OpenOptions& options = {});
+    // use() that leaves the selected area as it was: for code that names the area it works on,
+    // so that opening a table of its own does not change the caller's selected table.
+    Status open(int area, const std::string& path, std::string alias = {}, const OpenOptions& options = {});
     // The lowest work area that holds no table (SELECT 0); 0 when all are in use.
     int freeArea() const;
 
@@ -501,6 +507,8 @@ private:
     friend class RunRollback;
     // TableRun: every open table of the journal's folder takes part (null: the run ended).
     void setRunJournal(RunJournal* journal);
+    // use() and open(): `selectIt` tells whether the area becomes the selected one.
+    Status openArea(int n, const std::string& path, std::string alias, const OpenOptions& options, bool selectIt);
 
     std::unique_ptr<FileIo> ownIo_;
     FileIo* io_;

@@ -14,8 +14,7 @@ namespace zandor {
 
 WorkArea::WorkArea(Database& db, int number) : db_(db), number_(number) {}
 
-// A failed flush at the end was recorded as the last error; a destructor has no one to tell.
-WorkArea::~WorkArea() { (void)close(); }
+WorkArea::~WorkArea() { (void)close(); }  // a failed flush is in lastError(); a destructor has no one to tell
 
 bool WorkArea::used() const { return table_ != nullptr; }
 bool WorkArea::exclusive() const { return table_ && table_->exclusive(); }
@@ -305,7 +304,7 @@ Status WorkArea::appendBlank() {
         auto recno = table_->append(record_);
         table_->unlockAppend();
         if (!recno) {
-            (void)positionAtEof();  // the failed append is the one reported
+            endAfterFailure();
             return fail(recno.status());
         }
         recno_ = recno.value();
@@ -334,7 +333,7 @@ Status WorkArea::flush() {
     const bool lostAppend = appended_ && !outcome;
     dirty_ = appended_ = keysPending_ = keysKnown_ = false;
     if (!outcome) {
-        if (lostAppend) (void)positionAtEof();  // the new record is not part of the table; outcome is reported
+        if (lostAppend) endAfterFailure();  // the new record is not part of the table
         return fail(outcome);
     }
     return {};
@@ -366,7 +365,7 @@ Status WorkArea::refreshCurrent() {
     // Invariant 11: from the disk, as the last holder of the lock wrote it.
     if (eof_ || dirty_) return {};
     if (Status s = table_->read(recno_, record_, !table_->exclusive()); !s) {
-        (void)positionAtEof();  // the failed read is the one reported
+        endAfterFailure();
         return fail(s);
     }
     recordLoaded_ = true;

@@ -36,7 +36,7 @@ bool logError(const App& app, std::string_view text) {
 }
 
 void reportFault(App& app, std::string_view text) {
-    (void)logError(app, text);  // the user sees the message whether or not the log took it
+    logError(app, text);  // the user sees the message whether or not the log took it
     MEDEDELING(app, text, "Fout");
 }
 

@@ -36,23 +36,21 @@ const std::vector<FieldDef> kShowsStructure = {
     {"JAAR", 'C', 4, 0},
 };
 
-// Opens the list of shows in a free work area and hands it to `work`; the area is closed and
-// the previously selected area selected again afterwards.
+// Opens the list of shows in a free work area and hands it to `work`; the area is closed
+// afterwards. The selected area stays selected.
 // `failure`, when given, receives why the list did not open.
 template <class Work>
 bool withShowsTable(App& app, bool exclusive, Work&& work, Status* failure = nullptr) {
     Database& db = app.db;
-    const int previous = db.selected();
     const int area = db.freeArea();
     if (area == 0) return false;
-    Status opened = db.use(area, SYSTEMFILE(app, 3), "SHOWLIST", {.exclusive = exclusive, .waitSeconds = 3});
+    Status opened = db.open(area, SYSTEMFILE(app, 3), "SHOWLIST", {.exclusive = exclusive, .waitSeconds = 3});
     if (failure && !opened.ok()) *failure = opened;
     bool ok = opened.ok() && work(db.area(area));
     if (Status closed = db.closeArea(area); !closed) {  // a change to the list did not reach the file
         if (failure) *failure = closed;
         ok = false;
     }
-    (void)db.select(previous);  // an area that was selected: a valid number
     return ok;
 }
 
@@ -106,18 +104,16 @@ bool writeShowList(App& app, const std::vector<ShowEntry>& shows) {
     bool filled = false;
     {
         Database& db = app.db;
-        const int previous = db.selected();
         const int area = db.freeArea();
-        if (area != 0 && db.use(area, making, "SHOWNEW", {.exclusive = true}).ok()) {
+        if (area != 0 && db.open(area, making, "SHOWNEW", {.exclusive = true}).ok()) {
             WorkArea& table = db.area(area);
             filled = true;
             for (const ShowEntry& show : shows)
                 filled = filled && table.appendBlank().ok() && table.putText("CODE", show.code).ok() &&
                          table.putText("NAAM", show.naam).ok() && table.putText("JAAR", show.jaar).ok();
             filled = filled && table.commit(true).ok() && db.closeArea(area).ok();
-            (void)db.closeArea(area);  // after a failure above: nothing more to keep
+            db.closeQuietly(area);  // after a failure above: nothing more to keep
         }
-        (void)db.select(previous);  // an area that was selected: a valid number
     }
     if (!filled || std::rename(making.c_str(), list.c_str()) != 0) {
         std::remove(making.c_str());
@@ -185,7 +181,7 @@ bool workOnWithoutSettings(App& app, char letter, const std::string& file) {
 bool activateShow(App& app, char letter) {
     const std::string settings = SHOWSETTINGSFILE(app.folders.showFolder(letter));
     if (!FILEEXISTS(settings) && listedShow(app, letter) && !workOnWithoutSettings(app, letter, settings)) {
-        (void)logError(app, "Show " + std::string(1, letter) + " is niet geopend: " + settings + " ontbreekt.");
+        logError(app, "Show " + std::string(1, letter) + " is niet geopend: " + settings + " ontbreekt.");
         return false;
     }
     app.session.cActiveShowLetter = std::string(1, letter);

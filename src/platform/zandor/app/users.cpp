@@ -194,14 +194,14 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
     }
     if (!marksWritten || !file.write(app)) {
         // A mark that stays makes the next start refuse the users file, never pass a gate.
-        for (int n : marked) (void)std::remove(PASSWORDMARKFILE(app, n).c_str());
-        (void)logError(app, "De gebruikers en wachtwoorden zijn niet bewaard in " + SYSTEMFILE(app, 10) + ".");
+        for (int n : marked) std::remove(PASSWORDMARKFILE(app, n).c_str());
+        logError(app, "De gebruikers en wachtwoorden zijn niet bewaard in " + SYSTEMFILE(app, 10) + ".");
         return false;
     }
     for (int n = 1; n <= 9; ++n) {
         if (file.users[n - 1].heeftWachtwoord() || !passwordMarked(app, n)) continue;
         if (std::remove(PASSWORDMARKFILE(app, n).c_str()) != 0)
-            (void)logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is verwijderd, maar " +
+            logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is verwijderd, maar " +
                                     PASSWORDMARKFILE(app, n) + " niet: zolang dat bestand er is, wordt " +
                                     SYSTEMFILE(app, 10) + " geweigerd.");
     }
@@ -220,14 +220,14 @@ void rehashWhenOutdated(App& app, int n, std::string_view password) {
         if (!changedMeanwhile) stored = file.setPassword(n, password, app.hashCost);
     });
     if (changedMeanwhile || (saved && stored)) return;
-    (void)logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is niet opnieuw versleuteld bewaard in " +
+    logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is niet opnieuw versleuteld bewaard in " +
                             SYSTEMFILE(app, 10) + "; het blijft geldig zoals het was.");
 }
 
 void markPasswordSet(const App& app, int n) {
     if (!validUser(n) || passwordMarked(app, n)) return;
     if (!SCHRIJFFILE(PASSWORDMARKFILE(app, n), kMarkText))
-        (void)logError(app, "Het bestand " + PASSWORDMARKFILE(app, n) + " is niet geschreven.");
+        logError(app, "Het bestand " + PASSWORDMARKFILE(app, n) + " is niet geschreven.");
 }
 
 void loadUserNames(App& app) { fillSession(app, UsersFile::load(app)); }
@@ -261,7 +261,7 @@ bool setFinanceRights(App& app, bool on) {
     if (!lock) return false;
     const SettingsMap choice{{kFinanceChoiceKey, quoteSettingText(on ? kFinanceUsers8And9 : kFinanceOpenToAll)}};
     if (SCHRIJFFILE(FINANCERIGHTSFILE(app), formatSettings(choice, "Toegang tot de financiele administratie"))) return true;
-    (void)logError(app, "De toegang tot de financiele administratie is niet bewaard in " + FINANCERIGHTSFILE(app));
+    logError(app, "De toegang tot de financiele administratie is niet bewaard in " + FINANCERIGHTSFILE(app));
     return false;
 }
 

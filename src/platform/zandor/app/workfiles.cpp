@@ -23,15 +23,12 @@ void removeLeftOverWorkFile(App& app, const std::string& file) {
     if (!db.io().exists(file)) return;
     const int area = db.freeArea();
     if (area == 0) return;
-    const int selected = db.selected();
     // Held exclusively by a running reorganise: in use. Anything else (opened, or too damaged
     // to open, as a crash while it was made leaves it) is a left-over.
     // It is removed while still held, so no reorganise can start on it in between.
-    const Status probe = db.use(area, file, "ZNDWORK", {.exclusive = true});
-    // A file that cannot be removed now is tried again at the next start.
-    if (probe.code() != TableErrc::inUse) (void)db.io().remove(file);
-    (void)db.closeArea(area);     // nothing was written
-    (void)db.select(selected);    // an area that was selected: a valid number
+    const Status probe = db.open(area, file, "ZNDWORK", {.exclusive = true});
+    if (probe.code() != TableErrc::inUse) db.io().removeLeftOver(file);
+    db.closeQuietly(area);  // nothing was written
 }
 
 void removeLeftOverTempFiles(App& app) {
@@ -39,7 +36,7 @@ void removeLeftOverTempFiles(App& app) {
     for (std::filesystem::directory_iterator it(app.folders.cMapTemp, ec), end; !ec && it != end; it.increment(ec)) {
         // A file that is held, or cannot be removed now, is tried again at the next opening.
         if (it->path().filename().string().starts_with(kTempFilePrefix))
-            (void)removeUnlessHeld(app.db.io(), it->path().string());
+            removeUnlessHeld(app.db.io(), it->path().string());
     }
 }
 
@@ -55,7 +52,7 @@ void removeDeadOutputTemporaries(App& app, const std::string& folder) {
     // Not the collection folder: a SEPA file a killed run left finished waits there under its
     // temporary name until its items tell whether it stands (sepatext.hpp).
     for (const std::string& where : {folder, f.cMapMain, f.cMapImportData, f.cMapTemp, app.user.m_map_tekst}) {
-        if (!where.empty()) (void)removeDeadTemporaries(where, app.db.io());  // what stays is tried next time
+        if (!where.empty()) removeDeadTemporaries(where, app.db.io());  // what stays is tried next time
     }
 }
 

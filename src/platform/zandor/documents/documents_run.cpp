@@ -147,7 +147,7 @@ bool finishDocument(App& app, RtfRun& run, std::string_view searchPath) {
 
 void finishBrokenOff(App& app, RtfRun& run, std::string_view what) {
     if (!run.RTFWRITE(app.rtf.rtf_enddoc) || !FCLOSE(app, run)) {
-        if (run.isOpen()) (void)FCLOSE(app, run);  // not made: told
+        if (run.isOpen()) FCLOSE(app, run);  // not made: told
         return;
     }
     const std::string& path = run.path();

@@ -46,12 +46,10 @@ std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, 
         MEDEDELING(app, made.message());
         return std::nullopt;
     }
-    const int selected = app.db.selected();
     Status st = app.db.create(table.output->tempPath(), fields);
-    if (st.ok()) st = app.db.use(kExportArea, table.output->tempPath(), "EXPORT", {.exclusive = true, .waitSeconds = 5});
-    (void)app.db.select(selected);
+    if (st.ok()) st = app.db.open(kExportArea, table.output->tempPath(), "EXPORT", {.exclusive = true, .waitSeconds = 5});
     if (!st.ok()) {
-        (void)app.db.closeArea(kExportArea);  // nothing was opened, or nothing is left to close
+        app.db.closeQuietly(kExportArea);  // nothing was opened, or nothing is left to close
         MEDEDELING(app, "Het exportbestand " + path + " kan niet worden aangemaakt." + Session::cLineFeed +
                             st.message());
         return std::nullopt;
@@ -101,7 +99,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
         if (st.ok()) st = fillRow(out, run, source);
     }
     if (brokenOff) {
-        (void)app.db.closeArea(kExportArea);
+        app.db.closeQuietly(kExportArea);  // dropped: nothing of it is kept
         table->output->abandon();  // nothing of it appears
         DBUNLOCKALL(app);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/zandor/tablekit/codes.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/screenkit/editwindow_form.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
@@ -28,18 +29,22 @@ const std::string kStampBlank(16, ' ');
 
 }  // namespace
 
-bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert) {
-    WorkArea& area = app.db.current();
+bool OHinVenster(App& app, WorkArea& area, const editwindow::Layouts& layouts, bool insert) {
     if (!area.used()) return false;
-    auto layout = editwindow::layoutFor(app, layouts, app.db.selected(), area.fieldCount());
+    auto layout = editwindow::layoutFor(app, layouts, area.number(), area.fieldCount());
     if (!layout) return false;
     if ((!insert || layout->codeForm == editwindow::CodeForm::exhibitor) && (area.eof() || area.deleted())) return false;
-    RecordEditWindow window(app, std::move(*layout), insert && layout->codeForm != editwindow::CodeForm::exhibitor);
+    RecordEditWindow window(app, area, std::move(*layout), insert && layout->codeForm != editwindow::CodeForm::exhibitor);
     return window.run();
 }
 
-RecordEditWindow::RecordEditWindow(App& app, editwindow::Layout layout, bool insert)
-    : RecordForm(app, app.db.current(), insert ? Purpose::addOne : Purpose::change), layout_(std::move(layout)),
+// the selected table: for callers not yet converted
+bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert) {
+    return OHinVenster(app, app.db.current(), layouts, insert);
+}
+
+RecordEditWindow::RecordEditWindow(App& app, WorkArea& area, editwindow::Layout layout, bool insert)
+    : RecordForm(app, area, insert ? Purpose::addOne : Purpose::change), layout_(std::move(layout)),
       insert_(insert) {
     addInputs();
     for (int k = layout_.lastInput + 1; k <= layout_.elementCount; ++k) tail_.emplace_back(std::string());
@@ -207,7 +212,7 @@ void RecordEditWindow::paintLookupTexts() {
     for (const auto& input : layout_.inputs) {
         const editwindow::InputCheck& c = input.check;
         if (c.role == editwindow::CheckRole::showsName && c.check.test && !Empty(text(input.element)))
-            (void)c.check.test(form_.field(input.element));
+            c.check.test(form_.field(input.element));  // run for the name it shows
     }
 }
 
@@ -274,7 +279,7 @@ void RecordEditWindow::bindPickLists() {
     const auto fromTable = [this](int k, int table, bool codeOrderOnly) {
         form_.onSearch(k, [this, k, table, codeOrderOnly](int order) {
             std::string target = text(k);
-            if (ZOEKOPINDBF(app_, table, "", codeOrderOnly ? 1 : order, target)) setText(k, JUSTLEFT(target));
+            if (ZOEKOPINDBF(app_, table, "", codeOrderOnly ? kCodeOrder : order, target)) setText(k, JUSTLEFT(target));
         });
     };
     const auto fromArray = [this](int k, const char* array) {

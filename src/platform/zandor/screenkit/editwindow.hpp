@@ -1,15 +1,15 @@
 #pragma once
 // The record edit window: any screen adds a record to, or changes the current record of, the
-// table in the selected work area in a pop-up window over its own screen, without leaving it.
+// table in a work area it names, in a pop-up window over its own screen, without leaving it.
 //
 // Served work areas, each in the layout its subsystem gives: 1 INZ (members: always a change of
 // the current exhibitor), 3 RAS, 4 KLEUR, 6 KEURM, 9 SPC, 12 MEEW and 30 VARIETEIT (base
 // data), 7 EPV (honour prizes), 15 REK and 16 RUB (finance); the window refuses any other.
-// The caller selects the work area, stands on the record for a change (and always for an
+// The caller names the work area, stands on the record for a change (and always for an
 // exhibitor), ends its own read first when it calls from a key of its own form, and keeps
 // its record number and order when it needs them afterwards.
 //
-// Afterwards the same work area is selected, for every table but INZ in index order 1; after
+// Afterwards the table is, for every table but INZ, in index order 1; after
 // a save the saved record is current; the screen under the window is as it was, and the
 // calling form's values and state are untouched (the window has a form of its own).
 //
@@ -22,15 +22,12 @@
 
 namespace zandor {
 
-// OHinVenster: insert (true) or change (false) the record of the selected work area, in the
-// layout that `layouts` (the caller's subsystem) gives for it. True when a record was saved,
-// false after Esc, the close request or a work area the layouts do not serve.
+// OHinVenster: insert (true) or change (false) the record of `area`, in the layout that
+// `layouts` (the caller's subsystem) gives for its work area. True when a record was saved,
+// false after Esc, the close request or a work area the layouts do not serve. The selected
+// work area is not touched.
+bool OHinVenster(App& app, WorkArea& area, const editwindow::Layouts& layouts, bool insert = true);
+// The same on the record of the selected work area.
 bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert = true);
-// The same on the record of `area`, which is selected for the window; the caller's selection
-// comes back afterwards.
-inline bool OHinVenster(App& app, WorkArea& area, const editwindow::Layouts& layouts, bool insert = true) {
-    KeepSelection selected(app, area.number());
-    return OHinVenster(app, layouts, insert);
-}
 
 }  // namespace zandor

@@ -18,7 +18,7 @@ namespace zandor {
 
 class RecordEditWindow : public RecordForm {
 public:
-    RecordEditWindow(App& app, editwindow::Layout layout, bool insert);
+    RecordEditWindow(App& app, WorkArea& area, editwindow::Layout layout, bool insert);
 
     // Opens the window, reads and saves; true when a record was saved.
     bool run();

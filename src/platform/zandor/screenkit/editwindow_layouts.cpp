@@ -9,6 +9,7 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 
 namespace zandor::editwindow {
@@ -80,7 +81,7 @@ InputCheck Builder::tableCode(bool emptyPasses, int area, int width, bool zeroFi
                     return emptyPasses;
                 }
                 const std::string key = zeroFill ? REPLLEFT(PADLEFT(AllTrim(v), width), '0') : numberForm(v, width);
-                return ZOEKINDBF(app, area, 2, key, 1, row, col, 4, inner - col);
+                return ZOEKINDBF(app, area, 2, key, kCodeOrder, row, col, 4, inner - col);
             }, emptyPasses ? "leeg of een bestaande code (F4/F6=Zoeken)" : "een bestaande code (F4/F6=Zoeken)"),
             CheckRole::showsName, row, col};
 }

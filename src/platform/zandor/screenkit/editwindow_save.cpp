@@ -183,7 +183,7 @@ Status RecordEditWindow::applyDebitRules() {
 }
 
 bool RecordEditWindow::saveExhibitor() {
-    if (!LOCKFILE(app_, 5)) return false;
+    if (!LOCKFILE(app_, area_, 5)) return false;
     if (!stillAsLoaded("Deze inzender is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.")) return false;
     Status st = applyDebitRules();
     if (st.ok()) st = writeValues(Placed::changed);

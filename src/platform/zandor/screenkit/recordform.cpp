@@ -18,7 +18,7 @@ bool RecordForm::run() {
     if (purpose_ == Purpose::change && !standsOnRecord()) return false;
     const int orderBefore = area_.order();
     paintScreen();
-    if (inCodeOrder()) (void)area_.setOrder(kCodeOrder);  // an order every code table has
+    if (inCodeOrder()) area_.useOrder(kCodeOrder);  // an order every code table has
     if (purpose_ == Purpose::change) {
         loadRecord();
         paintLoaded();
@@ -52,7 +52,7 @@ bool RecordForm::run() {
         newRecord();
     }
     form_.clearKeys();
-    if (restoresOrder()) (void)area_.setOrder(orderBefore);  // the order it had
+    if (restoresOrder()) area_.useOrder(orderBefore);  // the order it had
     if (window_ != 0) app_.con.screen().wclose(window_);
     return saved;
 }
@@ -91,16 +91,16 @@ void RecordForm::makeNew(std::uint32_t deletedRecno) {
 
 std::uint32_t RecordForm::deletedWith(const std::string& key) {
     const int order = area_.order();
-    (void)area_.setOrder(kCodeOrder);  // an order every code table has
+    area_.useOrder(kCodeOrder);  // an order every code table has
     const std::uint32_t recno = deletedRecordWith(app_.db, area_, key);
-    (void)area_.setOrder(order);  // the order it had
+    area_.useOrder(order);  // the order it had
     return recno;
 }
 
 bool RecordForm::lookUp(const std::string& key) {
     if (AllTrim(key).empty()) return false;
     const int order = area_.order();
-    (void)area_.setOrder(kCodeOrder);  // an order every code table has
+    area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> found = area_.trySeek(key);
     if (!found.ok()) {
         reportReadFailure(app_, found.status());
@@ -111,14 +111,14 @@ bool RecordForm::lookUp(const std::string& key) {
         makeNew(deletedRecordWith(app_.db, area_, key));
         paintNewCode();
     }
-    (void)area_.setOrder(order);  // the order it had
+    area_.useOrder(order);  // the order it had
     return found.ok();
 }
 
 // --- the save ------------------------------------------------------------------------------------
 
 bool RecordForm::save() {
-    if (!LOCKFILE(app_, 5)) return false;
+    if (!LOCKFILE(app_, area_, 5)) return false;
     const std::string key = storedKey();
     Placed placed = Placed::changed;
     if (isNew_ ? !placeNewRecord(key, placed) : !stillAsLoaded()) return false;
@@ -126,10 +126,10 @@ bool RecordForm::save() {
 }
 
 bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
-    (void)area_.setOrder(kCodeOrder);  // an order every code table has
+    area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> taken = area_.trySeek(key);
     if (!taken.ok() || taken.value()) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();  // nothing was written
         if (!taken.ok()) reportReadFailure(app_, taken.status());
         else MEDEDELING(app_, codeTakenText(), "Attentie");
         return false;
@@ -138,9 +138,9 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
         placed = Placed::recalled;
         return true;
     }
-    if (const Status added = appendRecord(app_, 3); !added.ok()) {
-        (void)area_.unlock();  // nothing was written
-        reportNotStored(app_, savedWhat(), added);
+    if (const Status added = appendRecord(app_, area_, 3); !added.ok()) {
+        area_.release();  // nothing was written
+        reportNotStored(app_, area_, savedWhat(), added);
         return false;
     }
     placed = Placed::appended;
@@ -154,14 +154,14 @@ bool RecordForm::storedStillThere(const std::string& key, const std::string& gon
         st = area_.goTo(oldRecno_);
     }
     if (!st.ok()) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();  // nothing was written
         reportReadFailure(app_, st);
         return false;
     }
     const std::string field = keyField();
     if (!area_.eof() && !area_.deleted() && area_.text(field) == key) return changesMeanwhileAccepted();
     const bool reusable = !area_.eof() && area_.deleted() && area_.text(field) == key;
-    (void)area_.unlock();  // nothing was written
+    area_.release();  // nothing was written
     MEDEDELING(app_, goneText + Session::cLineFeed + "Bij opslaan wordt een nieuw record gemaakt.", "Attentie");
     makeNew(reusable ? oldRecno_ : 0);
     return false;
@@ -184,7 +184,7 @@ bool RecordForm::changesMeanwhileAccepted() {
                 AllTrim(change.typed);
     }
     if (told.empty()) return true;
-    (void)area_.unlock();  // nothing was written
+    area_.release();  // nothing was written
     MEDEDELING(app_, "Deze gegevens zijn zojuist ook door een ander gewijzigd:" + told, "Attentie");
     if (ANTWOORDJANEE(app_, "Uw ingevulde waarden toch opslaan", 2)) {
         loaded_ = now;  // the values told are the ones the typed values now replace
@@ -198,7 +198,7 @@ bool RecordForm::changesMeanwhileAccepted() {
 
 bool RecordForm::stillAsLoaded(const std::string& deletedText) {
     if (const Status back = area_.goTo(oldRecno_); !back.ok()) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();  // nothing was written
         reportReadFailure(app_, back);
         return false;
     }

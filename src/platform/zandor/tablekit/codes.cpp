@@ -7,6 +7,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
@@ -14,7 +15,7 @@ namespace zandor {
 namespace {
 
 std::string relatedText(const App& app, int n, std::string_view keyField, std::string_view key,
-                        std::string_view field, int keyOrder = 1) {
+                        std::string_view field, int keyOrder = kCodeOrder) {
     return relatedFieldText(app, n, keyOrder, keyField, key, field);
 }
 
@@ -214,6 +215,7 @@ std::string BTWCODETEKST(const App& app, std::string_view code) {
     return app.show.aBtw[static_cast<std::size_t>(c[0] - '1')];
 }
 
+// the selected table: for callers not yet converted
 std::string BTWCODETEKST(App& app) { return BTWCODETEKST(app, app.db.current().text("BTWCD")); }
 
 std::string ESTR(double n, int width, int decimals, bool /*lSeparators*/) {
@@ -228,7 +230,7 @@ std::string ZOEKVERKOOP(App& app) {
     const std::string samen = cat.text("SAMEN");
     if (Empty(samen)) return {};
     WorkArea& vrk = app.db.area(kVrkArea);
-    if (relatedText(app, kVrkArea, "SAMEN", samen, "SAMEN", 2).empty()) return {};
+    if (relatedText(app, kVrkArea, "SAMEN", samen, "SAMEN", kVrkByCoupling).empty()) return {};
     const std::string own = cat.text("KOOI");
     const std::string ownNumber = cat.text("NUMMER");
     std::string text;

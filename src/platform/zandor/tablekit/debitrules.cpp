@@ -6,6 +6,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 
@@ -126,7 +127,7 @@ std::string debitItemFaults(App& app) {
     const WorkArea& fin = app.db.area(kFinArea);
     const std::string code = fin.text("INZCD");
     // INZ on the member: where the relation put it, or sought.
-    const bool found = !Empty(code) && AllTrim(relatedFieldText(app, kInzArea, 1, "INZCD", code, "INZCD")) == AllTrim(code);
+    const bool found = !Empty(code) && AllTrim(relatedFieldText(app, kInzArea, kInzByCode, "INZCD", code, "INZCD")) == AllTrim(code);
     DebitControlItem item = debitControlItem(fin, app.db.area(kInzArea));
     if (!found) item = {.balance = item.balance, .amount = item.amount};  // no member: no mandate, no account
     return debitControlFaults(item, app.clock.today(), Money::euros(app.show.mm_nShowIncMaxPerPost));

@@ -7,6 +7,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/console/console.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
@@ -124,7 +125,7 @@ Status readDebitStatusCodes(App& app, const std::function<void(std::string_view)
     screen.say(13, 22, "Een ogenblik geduld s.v.p.");
     KLEUR(app, 1);
     WorkArea& fin = app.db.area(kFinArea);
-    Status st = fin.setOrder(1);
+    Status st = fin.setOrder(kFinByExhibitor);
     for (st = st.ok() ? fin.goTop() : st; st.ok() && !fin.eof(); st = fin.skip()) see(fin.text("INCSTATUS"));
     return st;
 }

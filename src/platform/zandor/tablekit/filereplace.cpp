@@ -65,7 +65,7 @@ void replaceRemoveCopies(FileIo& io, const std::string& folder) {
     if (!names) return;
     for (const std::string& name : names.value()) {
         const bool copy = name.size() > 4 && name.ends_with(kReplaceCopy);
-        if (copy || name == kReplacePlanNew) (void)io.remove(folder + name);
+        if (copy || name == kReplacePlanNew) io.removeLeftOver(folder + name);
     }
 }
 

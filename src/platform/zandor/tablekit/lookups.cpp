@@ -36,7 +36,7 @@ bool seekIn(WorkArea& area, std::string_view key, int order) {
     const int before = area.order();
     if (!area.setOrder(order).ok()) return false;
     const bool found = area.seek(key);
-    (void)area.setOrder(before);  // the order it had: a valid number
+    area.useOrder(before);  // the order it had
     return found;
 }
 
@@ -94,13 +94,11 @@ std::string relatedText(const App& app, int n, std::string_view field) {
 }
 
 bool ZOEKINDBF(App& app, int nArea, int /*nField*/, std::string_view cKey, int nOrder) {
-    KeepSelection keep(app);
     return seekIn(app.db.area(nArea), cKey, nOrder);
 }
 
 bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder, int nRow, int nCol,
                int nColour, int nWidth) {
-    KeepSelection keep(app);
     WorkArea& area = app.db.area(nArea);
     const bool found = seekIn(area, cKey, nOrder);
     const long width = nWidth > 0 ? nWidth : static_cast<long>(area.text(nField).size());
@@ -110,7 +108,6 @@ bool ZOEKINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrde
 }
 
 std::string ZOEKVELDINDBF(App& app, int nArea, int nField, std::string_view cKey, int nOrder) {
-    KeepSelection keep(app);
     WorkArea& area = app.db.area(nArea);
     return seekIn(area, cKey, nOrder) ? area.text(nField) : std::string();
 }
@@ -170,8 +167,8 @@ bool ZOEKINARRAY(App& app, std::string_view cArrayName, std::string_view cCode, 
 bool tableIsEmpty(App& app, int n) {
     WorkArea& area = app.db.area(n);
     if (!area.used()) return true;
-    KeepPosition keep(app, area);
-    (void)area.setOrder(kRecordOrder);  // record order is always there
+    KeepView keep(area);
+    area.useOrder(kRecordOrder);
     return !area.goTop().ok() || area.eof();
 }
 
@@ -234,7 +231,6 @@ std::string pickedValue(int area, int mode, bool limited, const std::string& cod
 
 bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::string& target, int nMode,
                  std::string_view cGroups, std::string* second) {
-    KeepSelection keep(app);
     WorkArea& area = app.db.area(nArea);
     if (!area.used()) return false;
     const int order = area.order();
@@ -261,8 +257,8 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
     }
     if (!walk) {  // a list cut short by a read error would look like codes that do not exist
         reportShowTableFailure(app, nArea, walk);
-        (void)area.setOrder(order);  // the order it had: a valid number
-        (void)area.goTo(recno);      // already failing: the user was told
+        area.useOrder(order);  // the order it had
+        area.goToOrEnd(recno);  // already failing: the user was told
         return false;
     }
     std::vector<std::string> texts;
@@ -278,20 +274,20 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
     const int chosen = texts.empty() ? 0 : pickList(app, title, texts, start);
     // Below, the orders are ones the area had or just took, and a record that cannot be read
     // again leaves end of file, where the caller's next read reports it.
-    (void)area.setOrder(nOrder);
+    area.useOrder(nOrder);
     if (chosen == 0) {
-        (void)area.setOrder(order);
-        (void)area.goTo(recno);
+        area.useOrder(order);
+        area.goToOrEnd(recno);
         return false;
     }
     const PickLine& picked = lines[static_cast<std::size_t>(chosen - 1)];
     const std::string& code = picked.code;
-    (void)area.goTo(picked.recno);  // the table stays on the chosen record
+    area.goToOrEnd(picked.recno);  // the table stays on the chosen record
     std::string value = pickedValue(nArea, nMode, limited, code);
     if (!target.empty() && value.size() < target.size()) value = PADRIGHT(value, static_cast<long>(target.size()));
     target = value;
     if (nArea == kCatArea && nMode == 4 && second != nullptr) *second = Right(code, 1);
-    (void)area.setOrder(order);
+    area.useOrder(order);
     app.con.keyboard().setLastKey(13);
     return true;
 }

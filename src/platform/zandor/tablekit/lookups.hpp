@@ -111,8 +111,10 @@ bool ZOEKOPINDBF(App& app, int nArea, std::string_view cTitle, int nOrder, std::
 bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitle,
                    std::string_view cStart, std::string& target);
 
-// LOADLAND: reads the country list (app.session.aLand) again from the countries table that is
-// open in the current work area, in code order; the table keeps its order and record.
+// LOADLAND: reads the country list (app.session.aLand) again from the countries table open in
+// `land` (the current work area when not given), in code order; the table keeps its order and
+// record.
+void LOADLAND(App& app, WorkArea& land);
 void LOADLAND(App& app);
 // The country list of the active show, read from its countries table (an empty list when the
 // table cannot be opened). Loading a show calls it.

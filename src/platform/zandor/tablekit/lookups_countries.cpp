@@ -21,7 +21,7 @@ std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
     // The country codes are checked against this list at every save; a list cut short by a
     // read error is not less valid than an empty one, so the walk simply ends there and the
     // table's own first read reports the fault.
-    (void)land.setOrder(kCodeOrder);  // LAND always has its code order
+    land.useOrder(kCodeOrder);
     for (Status st = land.goTop(); st.ok() && !land.eof(); st = land.skip(1))
         countries.emplace_back(Trim(land.text("LANDCD")), Trim(land.text("LAND")));
     // In code order also when the table was opened without its indexes.
@@ -32,8 +32,10 @@ std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
 
 }  // namespace
 
-void LOADLAND(App& app) {
-    WorkArea& land = app.db.current();
+// the selected table: for callers not yet converted
+void LOADLAND(App& app) { LOADLAND(app, app.db.current()); }
+
+void LOADLAND(App& app, WorkArea& land) {
     if (!land.used()) return;
     app.session.aLand = readCountries(land);
 }
@@ -41,14 +43,12 @@ void LOADLAND(App& app) {
 void loadShowCountries(App& app) {
     app.session.aLand.clear();
     Database& db = app.db;
-    const int before = db.selected();
     const int area = db.freeArea();
     if (area == 0) return;
-    if (db.use(area, DBFBESTAND(app, kLandArea), "LANDLIJST").ok()) {
+    if (db.open(area, DBFBESTAND(app, kLandArea), "LANDLIJST").ok()) {
         app.session.aLand = readCountries(db.area(area));
-        (void)db.closeArea(area);  // only read
+        db.closeQuietly(area);  // only read
     }
-    (void)db.select(before);  // an area that was selected: a valid number
 }
 
 }  // namespace zandor

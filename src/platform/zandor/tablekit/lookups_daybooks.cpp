@@ -42,15 +42,13 @@ Status nameDaybooksAfterAccounts(App& app, WorkArea& rek) {
 
 void loadDaybookNames(App& app) {
     Database& db = app.db;
-    KeepSelection keep(app);
     const int area = db.freeArea();
     if (area == 0) return;
     const std::string file = DBFBESTAND(app, kRekArea);
-    if (FILEEXISTS(file) && db.use(area, file, "REKNAMEN", {.readOnly = true}).ok()) {
-        // A chart that cannot be read now keeps the names as they were; the bookkeeping tells
-        // the fault when it opens the chart itself.
-        (void)nameDaybooksAfterAccounts(app, db.area(area));
-        (void)db.closeArea(area);  // only read
+    if (FILEEXISTS(file) && db.open(area, file, "REKNAMEN", {.readOnly = true}).ok()) {
+        // A chart that cannot be read now keeps the names as they were.
+        (void)nameDaybooksAfterAccounts(app, db.area(area));  // the bookkeeping tells the fault when it opens the chart
+        db.closeQuietly(area);  // only read
     }
 }
 

@@ -41,7 +41,7 @@ std::string INVOERNUMMERCAT(App& app, int /*nSoort*/) {
     if (s.ok()) s = code.goTo(1);
     if (s.ok()) s = code.putText("NUMMER", numberDigits(next % kLowRange, 3));
     if (s.ok()) s = code.commit();
-    (void)code.goTo(back);  // the number is taken or not either way; s tells
+    code.goToOrEnd(back);  // the number is taken or not either way; s tells
     return s.ok() ? numberDigits(next, 4) : std::string();
 }
 

@@ -23,7 +23,7 @@ Overtaken overtakenSinceLoaded(App& app, WorkArea& area, const std::vector<std::
                                const std::string& deletedText) {
     if (stillAsLoaded(area, loaded)) return Overtaken::no;
     const bool deleted = area.eof() || area.deleted();
-    (void)area.unlock();  // nothing was written
+    area.release();  // nothing was written
     MEDEDELING(app, deleted ? deletedText : kChangedMeanwhile, "Attentie");
     return deleted ? Overtaken::deleted : Overtaken::changed;
 }
@@ -36,7 +36,7 @@ std::uint32_t deletedRecordWith(Database& db, WorkArea& area, std::string_view k
 bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std::string_view keyField,
                           std::string_view key) {
     ShowDeleted showDeleted(db);
-    (void)area.goTo(recno);  // a failed read leaves end of file
+    area.goToOrEnd(recno);
     return !area.eof() && area.deleted() && area.text(keyField) == key && area.recall().ok();
 }
 

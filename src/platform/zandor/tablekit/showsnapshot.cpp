@@ -51,7 +51,7 @@ void removeSnapshotCopies(FileIo& io, const std::string& folder) {
     auto names = io.list(folder);
     if (!names) return;
     for (const std::string& name : names.value())
-        if (name.size() > 4 && name.ends_with(kSnapshotCopy)) (void)io.remove(folder + name);
+        if (name.size() > 4 && name.ends_with(kSnapshotCopy)) io.removeLeftOver(folder + name);
 }
 
 // The snapshot's copies put back in place of the files.
@@ -88,7 +88,7 @@ Status ShowSnapshot::take(const std::string& run) {
     FileIo& io = app_.db.io();
     const auto failed = [&](const Status& s) {
         if (list_ >= 0) {
-            (void)io.remove(folder + kSnapshotListNew);  // unmade: a list that stays is removed at the next look
+            io.removeLeftOver(folder + kSnapshotListNew);  // unmade
             io.close(list_);
             list_ = -1;
         }
@@ -181,7 +181,7 @@ Status restoreLeftSnapshot(App& app, bool* restored, std::string* run) {
         if (!unmade) return unmade.status();
         if (unmade.value() < 0 && io.exists(folder + kSnapshotListNew)) return {};
         if (unmade.value() >= 0) {
-            (void)io.remove(folder + kSnapshotListNew);  // tried again at the next look
+            io.removeLeftOver(folder + kSnapshotListNew);
             io.close(unmade.value());
         }
         removeSnapshotCopies(io, folder);

@@ -71,6 +71,7 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
     }
 }
 
+// the selected table: for callers not yet converted
 void reportNotStored(App& app, const std::string& what, const Status& cause) {
     reportNotStored(app, app.db.current(), what, cause);
 }
@@ -78,7 +79,7 @@ void reportNotStored(App& app, const std::string& what, const Status& cause) {
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause) {
     const std::string& lf = Session::cLineFeed;
     const std::string table =
-        area.used() ? DBFBESTANDNAAM(app, false, true, area.number()) + " (" + area.fileName() + ")" : "de tabel";
+        area.used() ? tableCaption(area.number()) + " (" + area.fileName() + ")" : "de tabel";
     std::string text = what + " is niet opgeslagen in het bestand " + table + "." + lf;
     if (!cause.ok()) text += cause.message();
     reportFault(app, text);

@@ -60,8 +60,7 @@ std::optional<OpenState> closeOwnOpen(App& app, int n, const std::string& path, 
 }
 
 Status reopen(App& app, int n, const OpenState& state) {
-    KeepSelection keep(app);
-    Status s = app.db.use(state.area, state.path, state.alias, {.exclusive = state.exclusive});
+    Status s = app.db.open(state.area, state.path, state.alias, {.exclusive = state.exclusive});
     if (!s.ok()) return s;
     WorkArea& area = app.db.area(state.area);
     auto defs = schemaIndexDefs(app, n, folderOf(state.path));
@@ -77,11 +76,11 @@ Status reopen(App& app, int n, const OpenState& state) {
     return area.goTo(state.recno);
 }
 
-// Opens `path` exclusively in a free work area.
+// Opens `path` exclusively in a free work area; the selected area stays selected.
 Result<int> openExclusiveSomewhere(App& app, const std::string& path) {
     const int free = app.db.freeArea();
     if (free == 0) return tableError(TableErrc::notOpen, path, "geen vrij werkgebied");
-    Status s = app.db.use(free, path, "ZNDMAINT" + std::to_string(free), {.exclusive = true});
+    Status s = app.db.open(free, path, "ZNDMAINT" + std::to_string(free), {.exclusive = true});
     if (!s.ok()) return s;
     return free;
 }
@@ -90,11 +89,10 @@ Result<int> openExclusiveSomewhere(App& app, const std::string& path) {
 Status rebuildIndexFiles(App& app, int n, const std::string& folder) {
     const auto defs = schemaIndexDefs(app, n, folder);
     if (defs.empty()) return {};
-    KeepSelection keep(app);
     auto area = openExclusiveSomewhere(app, folder + schemaFileName(n));
     if (!area.ok()) return area.status();
     // An index file left behind is not trusted: setOrderList rebuilds what does not match.
-    for (const auto& def : defs) (void)app.db.io().remove(def.fileName);
+    for (const auto& def : defs) app.db.io().removeLeftOver(def.fileName);
     Status s = app.db.area(area.value()).setOrderList(defs);
     Status closed = app.db.closeArea(area.value());
     return s.ok() ? closed : s;
@@ -119,6 +117,7 @@ Status setShowOrders(App& app, WorkArea& area, int n, int count) {
     return area.setOrderList(defs);
 }
 
+// the selected table: for callers not yet converted
 Status setShowOrders(App& app, int n, int count) { return setShowOrders(app, app.db.current(), n, count); }
 
 Status setShowOrders(App& app, int n, const std::vector<int>& files) {
@@ -145,7 +144,7 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
     if (s.ok()) s = checkShowTableStructure(app.db.area(n), n);
     if (s.ok()) s = setShowOrders(app, app.db.area(n), n, indexCount);
     // Nothing browses or writes what did not open whole; nothing was written to fail at closing.
-    if (!s.ok()) (void)app.db.closeArea(n);
+    if (!s.ok()) app.db.closeQuietly(n);
     return s;
 }
 
@@ -158,7 +157,7 @@ CountriesForLanguages::CountriesForLanguages(App& app) : app_(app) {
 }
 
 CountriesForLanguages::~CountriesForLanguages() {
-    if (opened_) (void)app_.db.closeArea(kLandArea);  // only read: closing it writes nothing
+    if (opened_) app_.db.closeQuietly(kLandArea);  // only read: closing it writes nothing
 }
 
 int NETFOPEN(App& app, const std::string& file, bool lExclusive) {
@@ -194,6 +193,7 @@ bool NETTESTFILE(App& app, const std::string& path) {
 
 // ---- locks, appends, commit ---------------------------------------------------------------
 
+// the selected table: for callers not yet converted
 bool LOCKRECORD(App& app, int nWait) { return LOCKRECORD(app, app.db.current(), nWait); }
 
 bool LOCKRECORD(App& /*app*/, WorkArea& area, int nWait) {
@@ -201,15 +201,17 @@ bool LOCKRECORD(App& /*app*/, WorkArea& area, int nWait) {
     return area.lockRecord(area.recNo(), nWait).ok();
 }
 
+// the selected table: for callers not yet converted
 bool LOCKFILE(App& app, int nWait) { return LOCKFILE(app, app.db.current(), nWait); }
 
 bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return false;
     if (area.lockFile(nWait).ok()) return true;
-    MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, area.number()));
+    MELDINGINGEBRUIK(app, tableCaption(area.number()));
     return false;
 }
 
+// the selected table: for callers not yet converted
 Status appendRecord(App& app, int nWait) { return appendRecord(app, app.db.current(), nWait); }
 
 Status appendRecord(App& app, WorkArea& area, int nWait) {
@@ -223,7 +225,7 @@ Status appendRecord(App& app, WorkArea& area, int nWait) {
         if (s.code() != TableErrc::locked || io.now() >= deadline) break;
         io.sleepFor(250ms);
     }
-    (void)area.goTo(area.lastRec() + 1);  // rule 1: end of file needs no read, so cannot fail
+    area.goToOrEnd(area.lastRec() + 1);  // rule 1: end of file needs no read
     return s;
 }
 
@@ -251,7 +253,8 @@ Status rewriteRecords(App& app, WorkArea& area, std::size_t count,
     return area.commit();
 }
 
-bool TOEVOEGENRECORD(App& app, int nWait) { return appendRecord(app, nWait).ok(); }
+// the selected table: for callers not yet converted
+bool TOEVOEGENRECORD(App& app, int nWait) { return TOEVOEGENRECORD(app, app.db.current(), nWait); }
 
 bool TOEVOEGENRECORD(App& app, WorkArea& area, int nWait) { return appendRecord(app, area, nWait).ok(); }
 
@@ -286,7 +289,6 @@ Status createOne(App& app, int n, bool withIndexes, const std::string& folder) {
     if (!s.ok() || n != kLastShowTable) return s;
 
     // Table 32: the version record and its companion file.
-    KeepSelection keep(app);
     auto area = openExclusiveSomewhere(app, path);
     if (!area.ok()) return area.status();
     WorkArea& info = app.db.area(area.value());
@@ -394,7 +396,6 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
     const std::string folder = folderOf(path);
     const std::string temporary = reorganiseWorkFile(path);
     const auto defs = schemaIndexDefs(app, n, folder);
-    KeepSelection keep(app);
 
     auto source = openExclusiveSomewhere(app, path);
     if (!source.ok()) return source.status();
@@ -418,7 +419,7 @@ Status rewriteInOrder(App& app, int n, const std::string& path) {
     if (s.ok() && !defs.empty()) s = app.db.area(*target).setOrderList(defs);
     if (s.ok()) s = app.db.area(*target).commit(true);
     s = closeBoth(app, target, source.value(), s);
-    if (!swapped) (void)app.db.io().remove(temporary);  // else the next run removes it
+    if (!swapped) app.db.io().removeLeftOver(temporary);  // else the next run removes it
     return s;
 }
 

@@ -3,8 +3,8 @@
 // tables: creating a show's tables, re-indexing and reorganising.
 //
 // The functions that act on one table take its work area; those without one act on the
-// current work area of app.db (for the callers whose work depends on the selected table). Functions that use a
-// work area of their own for a moment select the caller's area again before they return.
+// current work area of app.db (for the callers whose work depends on the selected table).
+// Functions that use a work area of their own for a moment leave the selected area as it was.
 //
 // Rules every function here keeps:
 //  1. A failed append leaves nothing half written and no record current: the area is at end

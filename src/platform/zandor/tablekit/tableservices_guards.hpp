@@ -34,8 +34,8 @@ public:
         area_.setFilter(filter_);
         // The order it had is valid; a record that cannot be read again leaves end of file,
         // where the caller's next read reports the failure.
-        (void)area_.setOrder(order_);
-        (void)area_.goTo(atEnd_ ? area_.lastRec() + 1 : recno_);
+        area_.useOrder(order_);
+        area_.goToOrEnd(atEnd_ ? area_.lastRec() + 1 : recno_);
     }
     KeepView(const KeepView&) = delete;
     KeepView& operator=(const KeepView&) = delete;

@@ -1,6 +1,7 @@
 // The numbered temporary index types (tempindex.hpp). Each type is one row of the table
 // below: the fields the current table must have, the key text stored in the index file, the
 // key length and the key.
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
 
@@ -41,21 +42,21 @@ std::string catalogueGroup(const App& app, const WorkArea& a) { return DIERGROEP
 
 // The exhibitor's name in capitals and postcode, from INZ.
 std::string exhibitorName(App& app, const WorkArea& a) {
-    return PADRIGHT(Upper(relatedFieldText(app, kInzArea, 1, "INZCD", a.text("INZCD"), "NAAM")), 30);
+    return PADRIGHT(Upper(relatedFieldText(app, kInzArea, kInzByCode, "INZCD", a.text("INZCD"), "NAAM")), 30);
 }
 std::string exhibitorField(App& app, const WorkArea& a, const char* field, int width) {
-    return PADRIGHT(relatedFieldText(app, kInzArea, 1, "INZCD", a.text("INZCD"), field), width);
+    return PADRIGHT(relatedFieldText(app, kInzArea, kInzByCode, "INZCD", a.text("INZCD"), field), width);
 }
 // The sequence of the entry's class within its group (KLAS `aantal`).
 std::string classSequence(App& app, const WorkArea& a) {
-    return PADRIGHT(relatedFieldText(app, kKlasArea, 1, "KLASCD", a.text("KLASCD"), "AANTAL"), 1);
+    return PADRIGHT(relatedFieldText(app, kKlasArea, kCodeOrder, "KLASCD", a.text("KLASCD"), "AANTAL"), 1);
 }
 std::string cageSize(App& app, const WorkArea& a) {
-    return PADRIGHT(relatedFieldText(app, kRasArea, 1, "RASCD", a.text("RASCD"), "KOOIMAAT"), 11);
+    return PADRIGHT(relatedFieldText(app, kRasArea, kCodeOrder, "RASCD", a.text("RASCD"), "KOOIMAAT"), 11);
 }
 // The animal group of the entry whose cage a sale record holds (CAT order 3 is the cage).
 std::string saleGroup(App& app, const WorkArea& a) {
-    return PADRIGHT(Left(relatedFieldText(app, kCatArea, 3, "KOOI", a.text("KOOI"), "RASCD"), 2), 2);
+    return PADRIGHT(Left(relatedFieldText(app, kCatArea, kCatByCage, "KOOI", a.text("KOOI"), "RASCD"), 2), 2);
 }
 // Points, highest first: the value of `punten` (to one decimal) turned around.
 std::string pointsDescending(const WorkArea& a) {
@@ -77,8 +78,9 @@ std::string clubFirst(const WorkArea& a, const std::string& club) {
     return "1";
 }
 
-#define KEY(body) [](App & app, const WorkArea& a, const TempIndexOptions& o) -> std::string { \
-    (void)app; (void)o; return body; }
+#define KEY(body) \
+    []([[maybe_unused]] App & app, const WorkArea& a, [[maybe_unused]] const TempIndexOptions& o) -> std::string { \
+        return body; }
 
 const std::vector<TempType>& tempTypes() {
     static const std::vector<TempType> types = {
@@ -205,6 +207,7 @@ std::string catalogueOrderKey(App& app, const WorkArea& a) {
            f(a, "KLEURCD") + classSequence(app, a) + classNumber(a);
 }
 
+// the selected table: for callers not yet converted
 Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile, const TempIndexOptions& options) {
     return tempIndexDef(app, app.db.current(), nType, cFile, options);
 }
@@ -228,6 +231,7 @@ Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const s
     return def;
 }
 
+// the selected table: for callers not yet converted
 Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIndexOptions& options) {
     return INDEXTIJDELIJK(app, app.db.current(), nType, cFile, options);
 }
@@ -238,7 +242,7 @@ Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFi
     auto def = tempIndexDef(app, area, nType, cFile, options);
     Status s = def.ok() ? area.addOrder(def.value(), true) : def.status();
     if (!s.ok()) {
-        (void)app.db.io().remove(cFile);  // nothing of a failed index stays; else the next opening removes it
+        app.db.io().removeLeftOver(cFile);  // nothing of a failed index stays
         return s;
     }
     return area.orderCount();

@@ -43,20 +43,19 @@ bool GoodMail(App& app, std::string_view address) {
 bool ZoekLand(App& app, std::string_view code, int nMode) {
     const std::string wanted = PADRIGHT(Upper(AllTrim(code)), 3);
     if (Empty(wanted)) return true;
-    KeepSelection keep(app);
     bool known = false;
     WorkArea& land = app.db.area(kLandArea);
     if (land.used()) {
         const int order = land.order();
         known = land.setOrder(kCodeOrder).ok() && land.seek(wanted);
-        (void)land.setOrder(order);  // the order it had: a valid number
+        land.useOrder(order);  // the order it had
     } else {
         // LAND is not open here: read it for a moment in a work area of its own.
         const int area = app.db.freeArea();
-        if (area != 0 && app.db.use(area, DBFBESTAND(app, kLandArea), "ZNDLAND", {.readOnly = true}).ok()) {
+        if (area != 0 && app.db.open(area, DBFBESTAND(app, kLandArea), "ZNDLAND", {.readOnly = true}).ok()) {
             WorkArea& copy = app.db.area(area);
             known = copy.locate([&](const WorkArea& a) { return a.text("LANDCD") == wanted; });
-            (void)app.db.closeArea(area);  // opened read-only
+            app.db.closeQuietly(area);  // opened read-only
         }
     }
     if (!known && nMode == 1) MEDEDELING(app, "Deze landcode is onbekend!", kTitle);
