@@ -125,5 +125,22 @@ TEST_F(Relations, ChildWithoutOrderGoesToTheRecordNumber) {
     EXPECT_TRUE(db.area("GROEP").eof());
 }
 
+// use() selects the area it opens, as USE does, also when the open fails; open() leaves the
+// selection alone, so that code naming its areas does not move another screen's selection.
+TEST_F(Relations, OpenLeavesTheSelectedAreaWhereUseSelectsIt) {
+    ASSERT_TRUE(db.create(file("extra.dat"), {{"CODE", 'C', 2}}).ok());
+    ASSERT_TRUE(db.select(2).ok());
+    ASSERT_TRUE(db.open(5, file("extra.dat"), "EXTRA").ok());
+    EXPECT_TRUE(db.area(5).used());
+    EXPECT_FALSE(db.open(6, file("missing.dat"), "MISSING").ok());
+    EXPECT_EQ(db.selected(), 2);
+
+    EXPECT_FALSE(db.use(6, file("missing.dat"), "MISSING").ok());
+    EXPECT_EQ(db.selected(), 6);
+    db.closeQuietly(5);
+    ASSERT_TRUE(db.use(7, file("extra.dat"), "EXTRA").ok());
+    EXPECT_EQ(db.selected(), 7);
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -4,7 +4,7 @@
 //
 // A table look-up seeks in the given order of the table in a work area; the table is left on
 // the found record (at end of file when not found), its controlling order is the one it had,
-// and the work area that was selected is selected again.
+// and the selected work area is not touched.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -8,7 +8,7 @@
 namespace zandor {
 
 // Selects the caller's area again when it goes. Given an area, selects that one meanwhile: for
-// the record edit window and the other calls whose work is the selected table.
+// the calls whose work is the selected table.
 class KeepSelection {
 public:
     explicit KeepSelection(App& app) : db_(app.db), area_(app.db.selected()) {}
