@@ -192,16 +192,13 @@ TEST_F(CodesTest, DebitItemsAreCompleteEnoughToCollect) {
                    {"BGNR", std::string("NL91ABNA0417164300")}, {"BIC", std::string("ABNANL2A")}});
         append(13, {{"INZCD", std::string("    7")}, {"TOTAAL", 12.5}, {"INCBEDRAG", 12.5}});
         WorkArea& table = app().db.area(std::string_view(c.field) == "INCBEDRAG" ? 13 : 1);
-        ASSERT_TRUE(app().db.select(table.number()).ok());
-        ASSERT_TRUE(LOCKRECORD(app()));
+        ASSERT_TRUE(LOCKRECORD(app(), table));
         ASSERT_TRUE(table.put(c.field, c.value).ok()) << c.what;
         DBUNLOCKALL(app());
-        ASSERT_TRUE(app().db.select(13).ok());
         EXPECT_EQ(INCBETAALREGELGOED(app()), c.collectable) << c.what;
         // Next case on fresh records: delete these.
         for (int n : {1, 13}) {
-            ASSERT_TRUE(app().db.select(n).ok());
-            ASSERT_TRUE(LOCKRECORD(app()));
+            ASSERT_TRUE(LOCKRECORD(app(), app().db.area(n)));
             ASSERT_TRUE(app().db.area(n).deleteRecord().ok());
             DBUNLOCKALL(app());
         }

@@ -28,12 +28,12 @@ TEST_F(CountryListTest, LoadingTheShowReadsItsCountriesInCodeOrder) {
     EXPECT_FALSE(app().db.area(kLand).used()) << "loading the show leaves no table open";
 }
 
-TEST_F(CountryListTest, LoadlandReadsTheCurrentTableAgain) {
-    open(kLand);
-    LOADLAND(app());
+TEST_F(CountryListTest, LoadlandReadsTheCountriesTableAgain) {
+    WorkArea& land = open(kLand);
+    LOADLAND(app(), land);
     EXPECT_TRUE(app().session.aLand.empty());
     append(kLand, {{"LANDCD", std::string("D")}, {"LAND", std::string("Duitsland")}});
-    LOADLAND(app());
+    LOADLAND(app(), land);
     ASSERT_EQ(app().session.aLand.size(), 1u);
     EXPECT_EQ(app().session.aLand[0].first, "D");
 }

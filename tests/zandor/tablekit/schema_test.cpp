@@ -136,9 +136,9 @@ TEST_F(ShowTest, IndependentReaderReadsEveryTable) {
             python = candidate;
     if (python.empty()) GTEST_SKIP() << "python3 with dbfread is not installed";
     for (const SchemaTable& table : showTables()) {
-        open(table.number);
-        ASSERT_TRUE(TOEVOEGENRECORD(app()));
-        ASSERT_TRUE(app().db.current().putText(table.fields[0].type == 'C' ? table.fields[0].name : table.fields[1].name, "x").ok());
+        WorkArea& area = open(table.number);
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), area));
+        ASSERT_TRUE(area.putText(table.fields[0].type == 'C' ? table.fields[0].name : table.fields[1].name, "x").ok());
         ASSERT_TRUE(VEILIG(app()));
         ASSERT_TRUE(app().db.closeArea(table.number).ok());  // the daybooks share one alias
     }

@@ -37,11 +37,10 @@ protected:
         return app().db.area(n);
     }
 
-    // Appends a record with the given field values (the table's area must be selected).
+    // Appends a record with the given field values to table n, open in its work area.
     void append(int n, std::initializer_list<std::pair<const char*, Value>> values) {
         WorkArea& area = app().db.area(n);
-        ASSERT_TRUE(app().db.select(n).ok());
-        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), area));
         for (const auto& [field, value] : values) {
             const Status s = area.put(field, value);
             ASSERT_TRUE(s.ok()) << field << ": " << s.message();

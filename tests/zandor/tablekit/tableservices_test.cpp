@@ -34,7 +34,7 @@ protected:
             const bool deleted = code[0] == '*';
             append(3, {{"RASCD", std::string(code + (deleted ? 1 : 0))}, {"RAS", std::string("Ras ") + code}});
             if (deleted) {
-                ASSERT_TRUE(LOCKRECORD(app()));
+                ASSERT_TRUE(LOCKRECORD(app(), app().db.area(3)));
                 ASSERT_TRUE(app().db.area(3).deleteRecord().ok());
                 DBUNLOCKALL(app());
             }
@@ -68,19 +68,18 @@ TEST_F(TableServicesTest, FailedAppendLeavesNoTraceAndNothingCurrent) {
 
     Workstation& ws2 = second();
     ASSERT_TRUE(openShowTable(ws2.app, 3, false, 0).ok());
-    ASSERT_TRUE(LOCKFILE(ws2.app));
+    ASSERT_TRUE(LOCKFILE(ws2.app, ws2.app.db.area(3)));
 
-    ASSERT_TRUE(app().db.select(3).ok());
-    EXPECT_FALSE(TOEVOEGENRECORD(app(), 0));
     WorkArea& ras = app().db.area(3);
+    EXPECT_FALSE(TOEVOEGENRECORD(app(), ras, 0));
     EXPECT_TRUE(ras.eof());                      // no record left current to overwrite
     EXPECT_EQ(ras.lastRec(), 1u);
     EXPECT_FALSE(ras.putText("RAS", "overschreven").ok());
     DBUNLOCKALL(ws2.app);
 
-    EXPECT_TRUE(TOEVOEGENRECORD(app(), 0));     // free again: the append works
+    EXPECT_TRUE(TOEVOEGENRECORD(app(), ras, 0));     // free again: the append works
     EXPECT_EQ(ras.lastRec(), 2u);
-    EXPECT_TRUE(LOCKRECORD(app(), 0));          // re-locking the own appended record
+    EXPECT_TRUE(LOCKRECORD(app(), ras, 0));          // re-locking the own appended record
 }
 
 TEST_F(TableServicesTest, LocksBetweenTwoWorkstations) {
@@ -90,19 +89,21 @@ TEST_F(TableServicesTest, LocksBetweenTwoWorkstations) {
     Workstation& ws2 = second();
     ASSERT_TRUE(openShowTable(ws2.app, 9, false, 0).ok());
     ASSERT_TRUE(ws2.app.db.area(9).goTop().ok());
+    WorkArea& spc = app().db.area(9);
+    WorkArea& spc2 = ws2.app.db.area(9);
 
-    ASSERT_TRUE(LOCKRECORD(app(), 0));
-    EXPECT_FALSE(LOCKRECORD(ws2.app, 0));  // no message: the caller decides
-    ws2.con.keys({Key::Enter});            // LOCKFILE tells the user itself
-    EXPECT_FALSE(LOCKFILE(ws2.app, 0));
+    ASSERT_TRUE(LOCKRECORD(app(), spc, 0));
+    EXPECT_FALSE(LOCKRECORD(ws2.app, spc2, 0));  // no message: the caller decides
+    ws2.con.keys({Key::Enter});                  // LOCKFILE tells the user itself
+    EXPECT_FALSE(LOCKFILE(ws2.app, spc2, 0));
     EXPECT_EQ(ws2.con.pendingKeys(), 0u) << "the refusal was not shown";
     DBUNLOCKALL(app());
-    EXPECT_TRUE(LOCKFILE(ws2.app, 0));
-    EXPECT_FALSE(LOCKRECORD(app(), 0));
+    EXPECT_TRUE(LOCKFILE(ws2.app, spc2, 0));
+    EXPECT_FALSE(LOCKRECORD(app(), spc, 0));
     DBUNLOCKALL(ws2.app);
 
-    ASSERT_TRUE(app().db.area(9).goTo(2).ok());   // end of file: nothing to lock
-    EXPECT_FALSE(LOCKRECORD(app(), 0));
+    ASSERT_TRUE(spc.goTo(2).ok());   // end of file: nothing to lock
+    EXPECT_FALSE(LOCKRECORD(app(), spc, 0));
 }
 
 // Locks and appends on a named area act on that area whatever is selected and leave the
@@ -249,10 +250,10 @@ TEST_F(TableServicesTest, EntryNumbersFromCatcode) {
     WorkArea& code = open(kCatCodeTable);
     EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "");       // not two records yet
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), code));
         ASSERT_TRUE(code.putText("NUMMER", "!!!").ok());
     }
-    ASSERT_TRUE(LOCKFILE(app()));
+    ASSERT_TRUE(LOCKFILE(app(), code));
     EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "!!!\"");
     EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "!!!#");
     DBUNLOCKALL(app());
@@ -260,7 +261,7 @@ TEST_F(TableServicesTest, EntryNumbersFromCatcode) {
 
     // The counter carries from record 1 into record 2.
     ASSERT_TRUE(code.goTo(1).ok());
-    ASSERT_TRUE(LOCKFILE(app()));
+    ASSERT_TRUE(LOCKFILE(app(), code));
     ASSERT_TRUE(code.putText("NUMMER", "~~~").ok());
     EXPECT_EQ(INVOERNUMMERCAT(app(), 1), "\"!!!");
     ASSERT_TRUE(code.goTo(2).ok());
@@ -278,7 +279,7 @@ TEST_F(TableServicesTest, EntryNumbersFromCatcode) {
 TEST_F(TableServicesTest, TwoWorkstationsNeverGetTheSameEntryNumber) {
     WorkArea& code = open(kCatCodeTable);
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), code));
         ASSERT_TRUE(code.putText("NUMMER", "!!!").ok());
     }
     ASSERT_TRUE(VEILIG(app()));

@@ -64,12 +64,11 @@ protected:
 
     // Builds type nType on area n and returns the record numbers in its order.
     std::vector<std::uint32_t> orderOf(int n, int nType, const TempIndexOptions& options = {}) {
-        EXPECT_TRUE(app().db.select(n).ok());
+        WorkArea& area = app().db.area(n);
         std::string file;
-        const auto order = INDEXTIJDELIJK(app(), nType, file, options);
+        const auto order = INDEXTIJDELIJK(app(), area, nType, file, options);
         EXPECT_TRUE(order.ok()) << order.status().message();
         if (!order.ok()) return {};
-        WorkArea& area = app().db.area(n);
         EXPECT_EQ(area.order(), 1) << "the controlling order stays";
         EXPECT_TRUE(area.setOrder(order.value()).ok());
         std::vector<std::uint32_t> rows;
@@ -77,7 +76,7 @@ protected:
         EXPECT_TRUE(area.setOrder(1).ok());
         EXPECT_TRUE(area.clearOrders().ok());
         EXPECT_FALSE(std::filesystem::exists(file)) << "the temporary file goes with its order";
-        EXPECT_TRUE(setShowOrders(app(), n).ok());
+        EXPECT_TRUE(setShowOrders(app(), area, n).ok());
         return rows;
     }
 };
@@ -151,21 +150,18 @@ TEST_F(TempIndexTest, EveryTypeBuildsOnItsTableAndRefusesAnother) {
     open(8);
     for (int type : {14, 16, 17, 18, 19, 44, 54, 55, 56, 57, 58, 60}) EXPECT_TRUE(orderOf(8, type).empty()) << type;
 
-    ASSERT_TRUE(app().db.select(2).ok());
     std::string file;
-    EXPECT_FALSE(INDEXTIJDELIJK(app(), 10, file).ok());   // an INZ order on CAT
-    EXPECT_FALSE(INDEXTIJDELIJK(app(), 99, file).ok());   // no such type
-    ASSERT_TRUE(app().db.select(1).ok());
-    EXPECT_FALSE(INDEXTIJDELIJK(app(), 2, file).ok());    // a CAT order on INZ
+    EXPECT_FALSE(INDEXTIJDELIJK(app(), app().db.area(2), 10, file).ok());   // an INZ order on CAT
+    EXPECT_FALSE(INDEXTIJDELIJK(app(), app().db.area(2), 99, file).ok());   // no such type
+    EXPECT_FALSE(INDEXTIJDELIJK(app(), app().db.area(1), 2, file).ok());    // a CAT order on INZ
 }
 
 // Regression: a catalogue run that was killed left its temporary index in the temporary
 // folder for ever, and the empty one of a full disk survived a restart. Opening a show removes
 // every temporary file that nobody holds; the index a run is using at that moment stays.
 TEST_F(TempIndexTest, LeftOverTemporaryFilesGoWhenAShowIsOpenedButNotOnesInUse) {
-    ASSERT_TRUE(app().db.select(2).ok());
     std::string inUse;
-    const auto order = INDEXTIJDELIJK(app(), 59, inUse);
+    const auto order = INDEXTIJDELIJK(app(), app().db.area(2), 59, inUse);
     ASSERT_TRUE(order.ok());
     const std::string temp = app().folders.cMapTemp;
     const std::string killed = TEMPFILE(temp, "i"), empty = TEMPFILE(temp, "i");
@@ -192,9 +188,8 @@ TEST_F(TempIndexTest, LeftOverTemporaryFilesGoWhenAShowIsOpenedButNotOnesInUse) 
 
 // A temporary index that cannot be made leaves no file behind.
 TEST_F(TempIndexTest, AFailedTemporaryIndexLeavesNoFile) {
-    ASSERT_TRUE(app().db.select(2).ok());
     std::string file;
-    EXPECT_FALSE(INDEXTIJDELIJK(app(), 10, file).ok());  // an INZ order on CAT
+    EXPECT_FALSE(INDEXTIJDELIJK(app(), app().db.area(2), 10, file).ok());  // an INZ order on CAT
     EXPECT_FALSE(file.empty());
     EXPECT_FALSE(std::filesystem::exists(file));
 }
