@@ -129,7 +129,7 @@ void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool va
     {
         KeepView keep(app.db.area(kMutArea));
         WorkArea& mut = app.db.area(kMutArea);
-        Status st = mut.setOrder(kMutByAccount);
+        Status st = mut.setOrder(kMutByAccount);  // the copy's order 1 (by account) too
         found = st.ok() ? mut.trySeek(account) : Result<bool>(st);
     }
     if (!found.ok()) reportReadFailure(app, found.status());
