@@ -23,13 +23,12 @@ std::string bookYear(const App& app, int offset) {
 
 namespace {
 
-// The four tables with the relations set and REK selected on its first account. False after
-// telling what failed; every area is closed then.
+// The four tables with the relations set and REK on its first account. False after telling
+// what failed; every area is closed then.
 bool openBalanceTables(App& app) {
     if (!openLedgerTables(app)) return false;
     WorkArea& rek = app.db.area(kRekArea);
     Status st = rek.setRelation(kRubArea, [](const WorkArea& a) { return a.text("RUBRIEK"); }, "REK->rubriek");
-    if (st.ok()) st = app.db.select(kRekArea);
     if (st.ok()) st = rek.goTop();
     if (!st.ok()) {
         reportReadFailure(app, st);

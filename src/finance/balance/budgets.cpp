@@ -69,7 +69,7 @@ void BudgetForm::layout() {
         Screen& screen = app_.con.screen();
         const int whole = screen.wopen(0, 0, 24, 79);
         accountScreenCard(app_, area_, GRBeaCard, false);
-        (void)screen.wclose(whole);
+        screen.wclose(whole);
         return Next::stay();
     });
 }
@@ -154,16 +154,15 @@ void budgetEdit(App& app, Browser& browser, AccountTotals& totals) {
         return;
     }
     if (const Status reread = rek.goTo(recno); !reread.ok() || rek.eof() || rek.text("REKNR") != number) {
-        (void)rek.unlock();  // nothing was written
+        rek.release();
         reportReadFailure(app, reread);
         return;
     }
     {
         BudgetForm form(app, totals);
-        (void)form.run();  // a save that failed told the user what was not stored
+        form.run();  // a save that failed told the user what was not stored
     }
-    (void)rek.unlock();  // after Esc nothing was written; a save released it already
-    (void)app.db.select(kRekArea);  // the browser's table again; its reading is checked below
+    rek.release();  // after Esc nothing was written; a save released it already
     reportReadFailure(app, rek.goTo(recno));
     browser.nRet = 2;
 }

@@ -140,18 +140,18 @@ std::optional<ReportAccounts> readReportAccounts(App& app) {
         Result<bool> found = false;
         if (st.ok() && !number.empty()) {
             KeepView keep(rek);
-            st = rek.setOrder(ledger::kAccountsByNumber);  // in the show's REK and in the copy
+            st = rek.setOrder(kRekByNumber);  // in the show's REK and in the copy
             found = st.ok() ? rek.trySeek(number) : Result<bool>(st);
         }
         if (!st.ok() || !found.ok()) {
             reportReadFailure(app, st.ok() ? found.status() : st);
-            (void)app.db.closeArea(kKopArea);  // only read
+            app.db.closeQuietly(kKopArea);  // only read
             return std::nullopt;
         }
         complete = found.value();
         numbers[n - 12] = number;
     }
-    (void)app.db.closeArea(kKopArea);  // only read
+    app.db.closeQuietly(kKopArea);  // only read
     if (!complete) return notSet();
     return ReportAccounts{numbers[0], numbers[1], numbers[2]};
 }
@@ -190,9 +190,8 @@ class AccountOrdersBack {
 public:
     AccountOrdersBack(App& app, const std::function<Status(App&)>& restore) : app_(app), restore_(restore) {}
     ~AccountOrdersBack() {
-        (void)app_.db.select(kRekArea);  // on the way out; the restore below tells its failure
         WorkArea& rek = app_.db.area(kRekArea);
-        (void)rek.unlock();  // only read
+        rek.release();  // only read
         reportShowTableFailure(app_, kRekArea, restore_ ? restore_(app_) : setShowOrders(app_, rek, kRekArea, 3));
     }
     AccountOrdersBack(const AccountOrdersBack&) = delete;
@@ -242,7 +241,7 @@ private:
             line.number = rek_.text("REKNR");
             line.name = AllTrim(rek_.text("NAAM"));
             line.group = rek_.text("RUBRIEK");
-            line.groupName = AllTrim(relatedFieldText(app_, kRubArea, 1, "RUBRIEK", line.group, "NAAM"));
+            line.groupName = AllTrim(relatedFieldText(app_, kRubArea, kRubByCode, "RUBRIEK", line.group, "NAAM"));
             line.credit = rek_.text("DC") != "D";
             for (std::size_t c = 0; c < line.amounts.size(); ++c) line.amounts[c] = rek_.money(kAccountAmountFields[c]);
             line.passedOver = passedOver(line, balance);
@@ -522,7 +521,6 @@ private:
 }  // namespace
 
 void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& restoreAccountOrders) {
-    if (const Status st = app.db.select(kRekArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& rek = app.db.area(kRekArea);
     ReportOptions options;
     if (!reportForm(app, options)) return;
@@ -530,7 +528,6 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met voorbereiden ***", 80));
     KLEUR(app, 1);
     const std::optional<ReportAccounts> accounts = readReportAccounts(app);
-    (void)app.db.select(kRekArea);  // current again after KOP; REK is read through `rek`, each read checked
     if (!accounts) {
         DBUNLOCKALL(app);
         return;
@@ -538,7 +535,7 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     Result<ReportSums> summed = ReportSums{};
     {
         KeepView keep(rek);
-        const Status st = rek.setOrder(ledger::kAccountsByNumber);
+        const Status st = rek.setOrder(kRekByNumber);
         summed = st.ok() ? reportSums(rek) : Result<ReportSums>(st);
     }
     if (!summed.ok()) return reportReadFailure(app, summed.status());
@@ -565,9 +562,9 @@ void GRBec(App& app, bool afterPosting, const std::function<Status(App&)>& resto
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     statusLine(app, Session::cTekstAfbreken);
     switch (FinancialReport(app, run, options, *accounts, sums, afterPosting).write()) {
-        case FinancialReport::Outcome::written: (void)finishDocument(app, run); break;  // tells when not made
+        case FinancialReport::Outcome::written: finishDocument(app, run); break;  // tells when not made
         case FinancialReport::Outcome::brokenOff: finishBrokenOff(app, run, "het financieel verslag"); break;
-        case FinancialReport::Outcome::failed: (void)FCLOSE(app, run); break;  // not made: told
+        case FinancialReport::Outcome::failed: FCLOSE(app, run); break;  // not made: told
         case FinancialReport::Outcome::unreadable: run.abandon(); break;
     }
 }

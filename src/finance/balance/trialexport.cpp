@@ -23,7 +23,7 @@ ExportRun trialExportRun(App& app) {
     run.column({"REKNR", 'C', 4}, "Rekeningnummer", text("REKNR"));
     run.column({"NAAM", 'C', 25}, "Rekeningnaam", text("NAAM"));
     run.column({"RUBRIEK", 'C', 30}, "Rubriek", [a](const WorkArea& r) {
-        return Value(relatedFieldText(*a, kRubArea, 1, "RUBRIEK", r.text("RUBRIEK"), "NAAM"));
+        return Value(relatedFieldText(*a, kRubArea, kRubByCode, "RUBRIEK", r.text("RUBRIEK"), "NAAM"));
     });
     run.column({"RUBRNR", 'C', 3}, "Rubrieknummer", text("RUBRIEK"));
     run.column({"BR", 'C', 1}, "Balans of resultaat", text("BR"));
@@ -40,7 +40,7 @@ ExportRun trialExportRun(App& app) {
 }  // namespace
 
 void GRBee(App& app) {
-    exportLedgerTable(app, kRekArea, ledger::kAccountsByNumber, {"Export balans", "Balansen", "Export van de balans"},
+    exportLedgerTable(app, kRekArea, kRekByNumber, {"Export balans", "Balansen", "Export van de balans"},
                       trialExportRun(app), [](const WorkArea& r) { return r.text("REKNR") + " " + r.text("NAAM"); });
 }
 

@@ -162,9 +162,8 @@ private:
 }  // namespace
 
 void GRBeb(App& app) {
-    if (const Status st = app.db.select(kRekArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& rek = app.db.area(kRekArea);
-    if (const Status st = rek.setOrder(ledger::kAccountsByNumber); !st.ok()) return reportReadFailure(app, st);
+    if (const Status st = rek.setOrder(kRekByNumber); !st.ok()) return reportReadFailure(app, st);
     TrialPrintChoice choice;
     if (!trialPrintForm(app, choice)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rek, 3)) return;  // LOCKFILE told why
@@ -172,12 +171,11 @@ void GRBeb(App& app) {
     run.cBestand = "GRB Saldibalans";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     switch (TrialPrinter(app, run, choice).write()) {
-        case TrialPrinter::Outcome::written: (void)finishDocument(app, run); break;  // tells when not made
+        case TrialPrinter::Outcome::written: finishDocument(app, run); break;  // tells when not made
         case TrialPrinter::Outcome::brokenOff: finishBrokenOff(app, run, "de saldibalans"); break;
-        case TrialPrinter::Outcome::failed: (void)FCLOSE(app, run); break;  // not made: told
+        case TrialPrinter::Outcome::failed: FCLOSE(app, run); break;  // not made: told
         case TrialPrinter::Outcome::unreadable: run.abandon(); break;
     }
-    (void)app.db.select(kRekArea);  // current again on the way out; nothing more is read here
 }
 
 }  // namespace zandor

@@ -96,11 +96,10 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
     browser.detailBoxes = {{"Dagboek", 4},  {"Grootboekrekening", 6}, {"Boeking", 10},
                            {"Btwinfo", 12}, {"Inzender", 17},         {"Mutatie-dd", 19}};
     // The entry form changes or adds a line: every row is read again afterwards.
-    const auto formHook = [&app, &browser, &area](const std::function<void()>& hook) -> Browser::Routine {
+    const auto formHook = [&browser](const std::function<void()>& hook) -> Browser::Routine {
         if (!hook) return {};
-        return [&app, &browser, &area, hook] {
+        return [&browser, hook] {
             hook();
-            (void)app.db.select(area.number());
             browser.nRet = 2;
         };
     };
@@ -118,16 +117,16 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
-    browser.nBrowseVeldNummer = area.order() == booking::kDaybookByExhibitor ? 2 : 1;
+    browser.nBrowseVeldNummer = area.order() == kDaybookByExhibitor ? 2 : 1;
     browser.layoutType2 = [&browser] { browseLayoutType2(browser); };
     browser.layoutType1 = [&app, &browser] { browseLayoutType1(app, browser); };
-    browser.search = [&app, &browser, &counters, changing] {
+    browser.search = [&app, &browser, &area, &counters, changing] {
         if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10: the same line, the other type
             browser.nBrowseScrTypeOud = browser.nBrowseScrType;
             return true;
         }
         while (!closeRequested(app)) {
-            if (GRBbbZoekGet(app)) return true;
+            if (GRBbbZoekGet(app, area)) return true;
             if (!changing || counters.balanced()) return false;
             MEDEDELING(app, "In een memoriaal moet het totaal van de boekingen eerst op nul lopen!", "Attentie");
         }
@@ -251,8 +250,6 @@ void GRBbbScreen2(App& app, Browser& browser) {
 
 void GRBbbBrowse(App& app, WorkArea& area, booking::DaybookCounters& counters, BookingBrowseMode mode,
                  const BookingBrowseHooks& hooks) {
-    const int n = area.number();
-    if (const Status st = app.db.select(n); !st.ok()) return reportReadFailure(app, st);
     const bool entering = mode == BookingBrowseMode::invoeren;
     Screen& screen = app.con.screen();
     const int window = entering ? screen.wopen(0, 0, 24, 79) : -1;
@@ -275,10 +272,9 @@ void GRBbbBrowse(App& app, WorkArea& area, booking::DaybookCounters& counters, B
             break;
         }
         GRBbbBrowseSub(app, area, counters, mode, hooks);
-        (void)app.db.select(n);
         if (entering) break;
     }
-    (void)area.setOrder(booking::kDaybookByDate);  // an order the daybook always has
+    area.useOrder(kDaybookByDate);
     if (entering) screen.wclose(window);
 }
 

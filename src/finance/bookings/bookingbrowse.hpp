@@ -32,8 +32,8 @@ struct BookingBrowseHooks {
 void GRBbbBrowse(App& app, WorkArea& daybook, booking::DaybookCounters& counters, BookingBrowseMode mode,
                  const BookingBrowseHooks& hooks = {});
 
-// The search window of the browse, by the current order of the daybook; false on Esc.
-bool GRBbbZoekGet(App& app);
+// The search window of the browse, by the order the daybook is in; false on Esc.
+bool GRBbbZoekGet(App& app, WorkArea& daybook);
 
 // Del on the current line of the open daybook: deletes it, or undoes its deletion, after the
 // question, with its effect on the exhibitor's `onverwerk` in FIN and on `counters`; true when

@@ -22,22 +22,22 @@ namespace {
 // exhibitor codes right-aligned with blanks, a date as yyyymmdd.
 std::string browseSearchKey(int order, const Field& field) {
     switch (order) {
-        case 2: return PADLEFT(field.trimmed(), 4, '0');
-        case 3: return PADLEFT(field.trimmed(), 3, '0');
-        case 4: return PADLEFT(field.trimmed(), 5);
+        case kDaybookByAccount: return PADLEFT(field.trimmed(), 4, '0');
+        case kDaybookByVoucher: return PADLEFT(field.trimmed(), 3, '0');
+        case kDaybookByExhibitor: return PADLEFT(field.trimmed(), 5);
         default: return DTOS(field.date());
     }
 }
 
 }  // namespace
 
-bool GRBbbZoekGet(App& app) {
+bool GRBbbZoekGet(App& app, WorkArea& area) {
     Screen& screen = app.con.screen();
-    WorkArea& area = app.db.current();
     const int order = area.order();
     const bool onLine = !area.eof() && !area.bof();
+    const bool byAccount = order == kDaybookByAccount;
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
-    SearchWindow window(app, 10, 12, order == 2 ? 14 : 12, 68, order == 2 ? "F4/F6=Zoeken" : "");
+    SearchWindow window(app, 10, 12, byAccount ? 14 : 12, 68, byAccount ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
     const auto input = [&](const char* label, Value value, const char* picture) -> Field& {
@@ -46,16 +46,19 @@ bool GRBbbZoekGet(App& app) {
     };
     Field* field = nullptr;
     switch (order) {
-        case 2: field = &input("Rekeningnummer", onLine ? area.text("REKNR") : Space(4), "@K 9999"); break;
-        case 3: field = &input("Boekingstuknummer", onLine ? area.text("STUKNR") : Space(3), "@K 999"); break;
-        case 4: field = &input("Inzenderscode", onLine ? area.text("INZCD") : Space(5), "@K 99999"); break;
+        case kDaybookByAccount: field = &input("Rekeningnummer", onLine ? area.text("REKNR") : Space(4), "@K 9999"); break;
+        case kDaybookByVoucher: field = &input("Boekingstuknummer", onLine ? area.text("STUKNR") : Space(3), "@K 999"); break;
+        case kDaybookByExhibitor: field = &input("Inzenderscode", onLine ? area.text("INZCD") : Space(5), "@K 99999"); break;
         default: field = &input("Datum", BOM(app.clock.today()), "@D"); break;
     }
-    if (order == 2 || order == 4) {
-        const int table = order == 2 ? kRekArea : kInzArea;
-        form.onSearch(1, [&app, field, table](int pickOrder) {
+    if (byAccount || order == kDaybookByExhibitor) {
+        // F6 picks by name, F4 by number (REK) or code (INZ).
+        const int table = byAccount ? kRekArea : kInzArea;
+        const int byName = byAccount ? kRekByName : kInzByName;
+        const int byCode = byAccount ? kRekByNumber : kInzByCode;
+        form.onSearch(1, [&app, field, table, byName, byCode](int pickOrder) {
             std::string target = field->trimmed();
-            if (ZOEKOPINDBF(app, table, "", pickOrder == 2 ? 2 : 1, target)) field->value() = target;
+            if (ZOEKOPINDBF(app, table, "", pickOrder == 2 ? byName : byCode, target)) field->value() = target;
         });
     }
     screen.setCursor(CursorShape::Normal);

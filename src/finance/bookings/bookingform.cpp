@@ -64,7 +64,8 @@ private:
     bool checkExhibitor(Field& f);
     void exhibitorTaken();
     void vatCodeTaken();
-    void searchExhibitor(int order, bool inFees);
+    // The pick list of the exhibitors (INZ) or of the fee records (FIN), by name.
+    void searchExhibitor(bool inFees);
     // The voucher dialog at row 4, column 13: the number confirmed, nullopt after Esc.
     std::optional<std::string> askVoucher(std::string offered, bool escapes);
     // The voucher is in use in the daybook or among its posted mutations; a failed read is told
@@ -151,17 +152,17 @@ void BookingEntryForm::layout() {
     form_.prepareField = [this](Field& f) {
         if (&f != exhibitor_ || searched_ || !Empty(line_.inzcd)) return;
         searched_ = true;
-        if (search_ == booking::SearchMode::exhibitors) searchExhibitor(2, false);
-        if (search_ == booking::SearchMode::feeRecords) searchExhibitor(2, true);
+        if (search_ == booking::SearchMode::exhibitors) searchExhibitor(false);
+        if (search_ == booking::SearchMode::feeRecords) searchExhibitor(true);
     };
     form_.onSearch(form_.numberOf(*account_), [this](int order) {
-        (void)ZOEKOPINDBF(app_, kRekArea, "", order, line_.reknr);
+        ZOEKOPINDBF(app_, kRekArea, "", order, line_.reknr);
     });
-    form_.onSearch(form_.numberOf(*vatCode_), [this](int) { (void)ZOEKOPINARRAY(app_, "aBtw", "", "", line_.btwcd); });
-    form_.onSearch(form_.numberOf(*exhibitor_), [this](int) { searchExhibitor(2, false); });
+    form_.onSearch(form_.numberOf(*vatCode_), [this](int) { ZOEKOPINARRAY(app_, "aBtw", "", "", line_.btwcd); });
+    form_.onSearch(form_.numberOf(*exhibitor_), [this](int) { searchExhibitor(false); });
     form_.bindKey(Key::AltO, [this] {
         form_.clearKeys();
-        searchExhibitor(2, true);
+        searchExhibitor(true);
         form_.go(Next::stay());
     }, form_.numberOf(*exhibitor_));
     form_.bindWindowKey(Key::AltI, [this] { return exhibitorWindow(); });
@@ -169,7 +170,6 @@ void BookingEntryForm::layout() {
     if (how_ == BookingEntry::enter) {
         form_.bindWindowKey(Key::F2, [this] {  // the daybook's lines, looked up over the form
             GRBbbBrowse(app_, area_, counters_, BookingBrowseMode::invoeren);
-            (void)app_.db.select(area_.number());  // the daybook, selected in every case
             paintValuesAndNames();
             return Next::stay();
         });
@@ -183,10 +183,11 @@ void BookingEntryForm::layout() {
     }
 }
 
-void BookingEntryForm::searchExhibitor(int order, bool inFees) {
+void BookingEntryForm::searchExhibitor(bool inFees) {
     std::string code = line_.inzcd;
-    if (ZOEKOPINDBF(app_, inFees ? kFinArea : kInzArea, "", order, code)) line_.inzcd = PADLEFT(AllTrim(code), 5);
-    (void)app_.db.select(area_.number());
+    const bool picked = inFees ? ZOEKOPINDBF(app_, kFinArea, "", kFinByName, code)
+                               : ZOEKOPINDBF(app_, kInzArea, "", kInzByName, code);
+    if (picked) line_.inzcd = PADLEFT(AllTrim(code), 5);
     paintValuesAndNames();
 }
 
@@ -196,8 +197,7 @@ bool BookingEntryForm::checkAccount(Field& f) {
     if (auto fault = ledger::accountNumberFault(typed)) return f.refuse(*fault);
     const std::string key = ledger::accountKey(typed);
     line_.reknr = key;
-    const bool found = ZOEKINDBF(app_, kRekArea, 2, key, 1, kNamesRow, kAccountNameCol, kValueColour);
-    (void)app_.db.select(area_.number());
+    const bool found = ZOEKINDBF(app_, kRekArea, 2, key, kRekByNumber, kNamesRow, kAccountNameCol, kValueColour);
     if (!found) return f.refuse(unknownCodeText(app_, kRekArea, "Grootboekrekening", key));
     if (!memorial_ && booking::isContraAccount(key)) {
         MEDEDELING(app_, "Alleen vanuit het memoriaal kunt u boeken op " + key, "Attentie");
@@ -224,8 +224,7 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
         return !ANTWOORDJANEE(app_, "Code alsnog invullen", 1) || f.refuse("Geen inzenderscode ingevuld!");
     }
     const std::string code = PADLEFT(AllTrim(f.text()), 5);
-    const bool found = ZOEKINDBF(app_, kInzArea, 2, code, 1);
-    (void)app_.db.select(area_.number());
+    const bool found = ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode);
     return found || f.refuse(unknownCodeText(app_, kInzArea, "Inzender", AllTrim(code)));
 }
 
@@ -233,13 +232,12 @@ bool BookingEntryForm::checkExhibitor(Field& f) {
 void BookingEntryForm::exhibitorTaken() {
     if (Empty(line_.inzcd)) return;
     const std::string code = PADLEFT(AllTrim(line_.inzcd), 5);
-    if (ZOEKINDBF(app_, kInzArea, 2, code, 1)) line_.omschr = PADRIGHT(app_.db.area(kInzArea).text("NAAM"), 25);
-    if (ZOEKINDBF(app_, kFinArea, 1, code, 1)) {
+    if (ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode)) line_.omschr = PADRIGHT(app_.db.area(kInzArea).text("NAAM"), 25);
+    if (ZOEKINDBF(app_, kFinArea, 1, code, kFinByExhibitor)) {
         const WorkArea& fin = app_.db.area(kFinArea);
         const Money open = fin.money("TOTAAL") - fin.money("BETAALD") - fin.money("ONVERWERK");
         line_.bedrag = amountFromOpenFee(open, memorial_, line_.bedrag);
     }
-    (void)app_.db.select(area_.number());
 }
 
 void BookingEntryForm::vatCodeTaken() {
@@ -273,13 +271,13 @@ bool BookingEntryForm::voucherInUse(const std::string& stored) {
     Result<bool> found = false;
     {
         KeepView keep(area_);
-        Status st = area_.setOrder(booking::kDaybookByVoucher);
+        Status st = area_.setOrder(kDaybookByVoucher);
         found = st.ok() ? area_.trySeek(stored) : Result<bool>(st);
     }
     if (found.ok() && !found.value()) {
         WorkArea& mut = app_.db.area(kMutArea);
         KeepView keep(mut);
-        Status st = mut.setOrder(booking::kMutByVoucher);
+        Status st = mut.setOrder(booking::kBookingMutByDaybook);
         found = st.ok() ? mut.trySeek(line_.journaal + stored) : Result<bool>(st);
     }
     if (!found.ok()) {
@@ -294,9 +292,7 @@ Next BookingEntryForm::exhibitorWindow() {
         MEDEDELING(app_, "Code van de inzender eerst invoeren s.v.p.", "Attentie");
         return Next::stay();
     }
-    const bool shown = editExhibitorInWindow(app_, PADLEFT(AllTrim(line_.inzcd), 5));
-    (void)app_.db.select(area_.number());
-    if (shown) paintValuesAndNames();
+    if (editExhibitorInWindow(app_, PADLEFT(AllTrim(line_.inzcd), 5))) paintValuesAndNames();
     return Next::stay();
 }
 
@@ -304,10 +300,9 @@ Next BookingEntryForm::newAccountWindow() {
     WorkArea& rek = app_.db.area(kRekArea);
     {
         KeepView keep(rek);
-        (void)OHinVenster(app_, rek, editwindow::ledgerWindows, true);
+        OHinVenster(app_, rek, editwindow::ledgerWindows, true);
     }
-    (void)rek.setOrder(ledger::kAccountsByNumber);
-    (void)app_.db.select(area_.number());
+    rek.useOrder(kRekByNumber);
     return Next::stay();
 }
 
@@ -324,8 +319,8 @@ void BookingEntryForm::newVoucher() {
     }
     // The new voucher's first line: date, account and description of the daybook's last line.
     const int order = area_.order();
-    (void)area_.setOrder(booking::kDaybookByDate);
-    (void)area_.goBottom();
+    area_.useOrder(kDaybookByDate);
+    (void)area_.goBottom();  // only a proposal: after a failed read, that of the line it stands on
     if (!area_.eof() && area_.recNo() <= area_.lastRec()) {
         const booking::BookingLine last = booking::BookingLine::read(area_);
         line_.datum = last.datum;
@@ -336,7 +331,7 @@ void BookingEntryForm::newVoucher() {
         line_.reknr = Space(4);
         line_.omschr = Space(25);
     }
-    (void)area_.setOrder(order);
+    area_.useOrder(order);
     line_.bedrag = Money();
     line_.btwcd = " ";
     line_.btwbedrag = Money();
@@ -420,13 +415,12 @@ void BookingEntryForm::paintValuesAndNames() {
     app_.con.screen().clearRect(row_, 0, row_, 79);
     form_.paintValues();
     if (!Empty(line_.inzcd))
-        (void)ZOEKINDBF(app_, kInzArea, 2, PADLEFT(AllTrim(line_.inzcd), 5), 1, kNamesRow, kExhibitorNameCol,
-                        kValueColour, 80 - kExhibitorNameCol);
+        ZOEKINDBF(app_, kInzArea, 2, PADLEFT(AllTrim(line_.inzcd), 5), kInzByCode, kNamesRow, kExhibitorNameCol,
+                  kValueColour, 80 - kExhibitorNameCol);
     else
-        (void)ZOEKINARRAY(app_, "aBtw", line_.btwcd, kNamesRow, kExhibitorNameCol, kValueColour);
+        ZOEKINARRAY(app_, "aBtw", line_.btwcd, kNamesRow, kExhibitorNameCol, kValueColour);
     if (!Empty(line_.reknr))
-        (void)ZOEKINDBF(app_, kRekArea, 2, line_.reknr, 1, kNamesRow, kAccountNameCol, kValueColour);
-    (void)app_.db.select(area_.number());
+        ZOEKINDBF(app_, kRekArea, 2, line_.reknr, kRekByNumber, kNamesRow, kAccountNameCol, kValueColour);
 }
 
 void BookingEntryForm::loadValues() {
@@ -540,7 +534,7 @@ void GRBbaEdit(App& app, WorkArea& daybook, booking::DaybookCounters& counters, 
                BookingEntry how) {
     BookingEntryForm form(app, daybook, counters, search, how);
     if (!form.begin()) return;
-    (void)form.run();
+    form.run();
     form.tellNegativeBalance();
 }
 

@@ -10,8 +10,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kMutVoucherIndexFile = 3;  // MUT's index on daybook and voucher
-
 // Tells the user which tables are being closed or opened again around the automatic booking.
 void bookingMenuNotice(App& app, int left, int right, const std::string& text) {
     KLEUR(app, 2);
@@ -84,7 +82,7 @@ bool OpenGRBb(App& app) {
             return false;
         }
     }
-    if (const Status st = setShowOrders(app, kMutArea, std::vector<int>{kMutVoucherIndexFile}); !st.ok()) {
+    if (const Status st = setShowOrders(app, kMutArea, std::vector<int>{booking::kBookingMutIndexFile}); !st.ok()) {
         reportShowTableFailure(app, kMutArea, st);
         DBCLOSEALL(app);
         return false;
@@ -118,7 +116,8 @@ void GRBb(App& app, const DaybookTestReport& testReport) {
         } else {
             menu.items[static_cast<std::size_t>(choice - 1)].action();
         }
-        app.db.current().clearRelations();
+        // The relations of a daybook (to REK, INZ and FIN) end with the item that opened it.
+        for (int d = 0; d < booking::kDaybooks; ++d) app.db.area(booking::daybookArea(d)).clearRelations();
         DBUNLOCKALL(app);
         MENUKEUSHISTMIN1(app);
     }
@@ -139,7 +138,7 @@ bool openDaybookSession(App& app, int d, DaybookSession& session) {
         if (st.ok()) st = area.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "INZCD");
         if (st.ok()) st = area.setRelation(kFinArea, [](const WorkArea& a) { return a.text("INZCD"); }, "INZCD");
         if (st.ok()) st = area.goBottom();
-        if (st.ok()) st = app.db.select(n);
+        if (st.ok()) st = app.db.select(n);  // the session's daybook is left selected for its callers
         if (!st.ok()) reportReadFailure(app, st);
     }
     if (!counters || !st.ok()) {

@@ -111,7 +111,7 @@ void GRBbe(App& app) {
     screen.say(21, 0, Space(80));
     screen.say(21, 0, "Datum betreft de hoogste datum ingevuld bij een boeking.");
     screen.say(23, 0, "Druk op een toets ....");
-    (void)app.con.keyboard().waitKey();
+    app.con.keyboard().waitKey();  // any key
 }
 
 }  // namespace zandor

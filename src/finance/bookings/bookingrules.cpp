@@ -93,7 +93,7 @@ Result<std::optional<DaybookCounters>> readDaybookCounters(App& app, int d, Work
     {
         WorkArea& rek = app.db.area(kRekArea);
         KeepView keep(rek);
-        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        Status st = rek.setOrder(kRekByNumber);
         if (!st.ok()) return st;
         const Result<bool> found = rek.trySeek(ledger::daybookAccount(d));
         if (!found) return found.status();
@@ -110,7 +110,7 @@ Status readLinesAndVouchers(App& app, int d, WorkArea& daybook, Money& mutations
     {
         WorkArea& mut = app.db.area(kMutArea);
         KeepView keep(mut);
-        Status st = mut.setOrder(kMutByVoucher);
+        Status st = mut.setOrder(kBookingMutByDaybook);
         if (!st.ok()) return st;
         const Result<bool> found = mut.trySeek(journaal);
         if (!found) return found.status();
@@ -119,7 +119,7 @@ Status readLinesAndVouchers(App& app, int d, WorkArea& daybook, Money& mutations
         if (!st.ok()) return st;
     }
     KeepView keep(daybook);
-    Status st = daybook.setOrder(0);
+    Status st = daybook.setOrder(kRecordOrder);
     for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
         mutations += daybook.money("BEDRAG");
         highestVoucher = std::max(highestVoucher, static_cast<int>(Val(daybook.text("STUKNR"))));
@@ -139,11 +139,11 @@ std::optional<DaybookCounters> daybookCounters(App& app, int d, WorkArea& dayboo
 
 namespace {
 
-// The fee record of `code` current in FIN (order 1); appended, with the code and the first six
+// The fee record of `code` current in FIN (by exhibitor); appended, with the code and the first six
 // characters of the exhibitor's name in INZ, when there is none and `appendMissing`. False
 // (ok status) when it is missing and may not be appended.
 Result<bool> bookingFeeRecord(App& app, WorkArea& fin, const std::string& code, bool appendMissing) {
-    Status st = fin.setOrder(1);
+    Status st = fin.setOrder(kFinByExhibitor);
     if (!st.ok()) return st;
     const Result<bool> found = fin.trySeek(code);
     if (!found) return found.status();
@@ -153,7 +153,7 @@ Result<bool> bookingFeeRecord(App& app, WorkArea& fin, const std::string& code, 
     {
         WorkArea& inz = app.db.area(kInzArea);
         KeepView keep(inz);
-        st = inz.setOrder(1);
+        st = inz.setOrder(kInzByCode);
         if (!st.ok()) return st;
         const Result<bool> exhibitor = inz.trySeek(code);
         if (!exhibitor) return exhibitor.status();
@@ -188,7 +188,6 @@ bool endLineRun(App& app, ShowRun& run, WorkArea& daybook, Status outcome, const
     const Status finReleased = app.db.area(kFinArea).unlock();
     const Status lineReleased = daybook.unlock();
     if (outcome.ok()) outcome = finReleased.ok() ? lineReleased : finReleased;
-    (void)app.db.select(daybook.number());
     if (!outcome.ok()) reportNotStored(app, daybook, what, outcome);
     return outcome.ok();
 }

@@ -14,6 +14,7 @@
 
 #include "finance/ledger/ledger.hpp"
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/text/money.hpp"
 
@@ -23,17 +24,17 @@ class App;
 
 namespace booking {
 
-// Daybook d (0..9) stands in work area (and is table) ledger::daybookTable(d), alias DAGBOEK;
-// MUT (kMutArea) is opened on its order by daybook and voucher.
+// Daybook d (0..9) stands in work area (and is table) ledger::daybookTable(d), alias DAGBOEK,
+// opened with all its index files in their schema orders (kDaybookByDate ... in schema.hpp).
 constexpr int kDaybooks = ledger::kDaybooks;
 constexpr int daybookArea(int d) { return ledger::daybookTable(d); }
 inline const std::string kDaybookAlias = "DAGBOEK";
-constexpr int kDaybookByDate = 1;
-constexpr int kDaybookByAccount = 2;
-constexpr int kDaybookByVoucher = 3;
-constexpr int kDaybookByExhibitor = 4;
 constexpr int kDaybookIndexes = 4;
-constexpr int kMutByVoucher = 1;  // MUT opened with its index file 3 alone
+// The booking menu opens MUT (kMutArea) with one index file, kMutByDaybook (daybook and
+// voucher), so that the look-up of a daybook's highest voucher is cheap; that index file is
+// then MUT's order 1, not the schema's order 1.
+constexpr int kBookingMutIndexFile = kMutByDaybook;
+constexpr int kBookingMutByDaybook = 1;
 
 // The daybook number as stored in `journaal`: "0".."9".
 std::string daybookText(int d);

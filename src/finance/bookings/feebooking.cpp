@@ -109,7 +109,7 @@ std::optional<FeeBookingTotals> prepareFeeBooking(App& app) {
         return std::nullopt;
     }
     // Deleted fee records are hidden: they do not count.
-    st = fin.setOrder(0);
+    st = fin.setOrder(kRecordOrder);
     for (st = st.ok() ? fin.goTop() : st; st.ok() && !fin.eof(); st = fin.skip()) {
         for (int i = 1; i <= kFeeColumns; ++i) {
             const Money amount = fin.money(feeColumnField(i));
@@ -271,7 +271,7 @@ void GRBbd(App& app) {
         !MEDEDELINGMETESC(app, "Verschil in telling met totaalbedrag. Doorgaan?"))
         return;
     feeBookingProgress(app, "*** Bezig met aanmaken boeking ***");
-    (void)writeFeeBooking(app, *totals, *head, amounts);  // a failure is told there
+    writeFeeBooking(app, *totals, *head, amounts);  // a failure is told there
 }
 
 }  // namespace zandor

@@ -26,7 +26,7 @@ namespace zandor {
 namespace {
 
 std::string groupName(const App& app, const WorkArea& rek) {
-    return relatedFieldText(app, kRubArea, ledger::kGroupsByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
+    return relatedFieldText(app, kRubArea, kRubByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
 }
 
 std::string bookYear(const App& app, int offset) {
@@ -105,7 +105,7 @@ bool undeleteAccount(App& app, WorkArea& rek) {
         KeepView keep(rek);
         const bool hidden = app.db.deletedHidden();
         app.db.setDeletedHidden(true);
-        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        Status st = rek.setOrder(kRekByNumber);
         live = st.ok() ? rek.trySeek(number) : Result<bool>(st);
         app.db.setDeletedHidden(hidden);
     }
@@ -115,16 +115,16 @@ bool undeleteAccount(App& app, WorkArea& rek) {
         back = rek.goTo(recno);  // what the last holder of the lock wrote
     }
     if (!live.ok() || !back.ok()) {
-        (void)rek.unlock();  // nothing was written; the failed read is told here
+        rek.release();  // the failed read is told here
         reportReadFailure(app, live.ok() ? back : live.status());
         return false;
     }
     if (!rek.deleted() || rek.text("REKNR") != number) {
-        (void)rek.unlock();  // nothing was written: another workstation brought it back
+        rek.release();  // another workstation brought it back
         return true;
     }
     if (live.value()) {
-        (void)rek.unlock();  // nothing was written
+        rek.release();
         MEDEDELING(app, "Er is al een grootboekrekening " + number + ". Herstellen is niet mogelijk.", "Niet toegestaan");
         return false;
     }
@@ -146,18 +146,18 @@ bool deleteAccount(App& app, WorkArea& rek) {
         reread = rek.goTo(recno);  // what the last holder of the lock wrote
     }
     if (!reread.ok()) {
-        (void)rek.unlock();  // nothing was written; the failed read is told here
+        rek.release();  // the failed read is told here
         reportReadFailure(app, reread);
         return false;
     }
     if (rek.eof() || rek.deleted() || rek.text("REKNR") != number) {
-        (void)rek.unlock();  // nothing was written
+        rek.release();
         MEDEDELING(app, "Deze grootboekrekening is zojuist door een ander verwijderd.", "Attentie");
         return true;
     }
     const Result<ledger::DeleteGuard> guard = ledger::accountDeleteGuard(app, rek);
     if (!guard.ok() || guard.value() != ledger::DeleteGuard::none) {
-        (void)rek.unlock();  // nothing was written
+        rek.release();
         if (!guard.ok()) reportReadFailure(app, guard.status());
         else MEDEDELING(app, ledger::deleteGuardText(guard.value()), "Niet toegestaan");
         return false;
@@ -218,7 +218,7 @@ void GRBfabBrowseSub(App& app, AccountBrowse mode) {
             browser.nBrowseScrTypeOud = browser.nBrowseScrType;
             return true;
         }
-        return GRBfabZoekGet(app);
+        return GRBfabZoekGet(app, browser.area());
     };
     browser.paintHints = [&app, &browser, changing] {
         statusLine(app, Session::cTekstAfbreken + "/zoeken  " + (changing ? "ENTER=Wijzigen  " : "") +
@@ -226,7 +226,7 @@ void GRBfabBrowseSub(App& app, AccountBrowse mode) {
         app.con.screen().say(24, 0, PADRIGHT("Insert=Toevoegen van een grootboekrekening", 80));
     };
     reportReadFailure(app, browser.run());
-    (void)rek.setOrder(ledger::kAccountsByNumber);  // an order REK always has
+    rek.useOrder(kRekByNumber);
 }
 
 Menu accountOrderMenu(bool changing) {
@@ -251,10 +251,6 @@ void GRBfabBrowse(App& app, AccountBrowse mode) {
     const Menu menu = accountOrderMenu(changing);
     int choice = 1;
     while (!closeRequested(app)) {
-        if (const Status selected = app.db.select(kRekArea); !selected.ok()) {
-            reportReadFailure(app, selected);
-            break;
-        }
         BEELDSCHERM(app, title, "Grootboekrekeningen", true);
         GETMENU(app, menu, choice);
         if (choice == 0 || choice == menu.size()) break;
@@ -271,8 +267,7 @@ void GRBfabBrowse(App& app, AccountBrowse mode) {
 }
 
 void GRBfab(App& app) {
-    if (const Status selected = app.db.select(kRekArea); !selected.ok()) return reportReadFailure(app, selected);
-    (void)app.db.area(kRekArea).setOrder(ledger::kAccountsByNumber);  // an order REK always has
+    app.db.area(kRekArea).useOrder(kRekByNumber);
     GRBfabBrowse(app, AccountBrowse::change);
 }
 

@@ -150,8 +150,7 @@ void AccountForm::bindKeys() {
     if (mode_ == AccountFormMode::enter) {
         form_.bindWindowKey(Key::F2, [this] {
             GRBfabBrowse(app_, AccountBrowse::lookUp);
-            (void)app_.db.select(kRekArea);
-            (void)area_.setOrder(ledger::kAccountsByNumber);  // an order REK always has
+            area_.useOrder(kRekByNumber);
             return Next::stay();
         });
     }
@@ -166,7 +165,7 @@ void AccountForm::bindKeys() {
     });
     form_.onSearch(form_.numberOf(*group_), [this](int) {
         std::string target = group_->text();
-        if (ZOEKOPINDBF(app_, kRubArea, "", ledger::kGroupsByCode, target)) accountText(*group_) = target;
+        if (ZOEKOPINDBF(app_, kRubArea, "", kRubByCode, target)) accountText(*group_) = target;
         paintLookups();
     });
     form_.onSearch(form_.numberOf(*vat_), [this](int) {
@@ -201,7 +200,7 @@ Next AccountForm::newGroup() {
     WorkArea& rub = app_.db.area(kRubArea);
     {
         KeepView keep(rub);
-        (void)OHinVenster(app_, rub, editwindow::ledgerWindows);  // stored or not, the field is read again
+        OHinVenster(app_, rub, editwindow::ledgerWindows);  // stored or not, the field is read again
     }
     sayInColour(app_, 3, 1, 15, "R");
     return Next::stay();
@@ -210,8 +209,8 @@ Next AccountForm::newGroup() {
 void AccountForm::paintLookups() {
     Screen& screen = app_.con.screen();
     if (Empty(group_->text())) screen.say(8, kAccountLookupCol, Space(ledger::kAccountNameWidth));
-    else (void)ZOEKINDBF(app_, kRubArea, 2, group(), ledger::kGroupsByCode, 8, kAccountLookupCol, 4, 30);
-    (void)ZOEKINARRAY(app_, "aBtw", vat_->text(), 10, kAccountLookupCol, 4);
+    else ZOEKINDBF(app_, kRubArea, 2, group(), kRubByCode, 8, kAccountLookupCol, 4, 30);
+    ZOEKINARRAY(app_, "aBtw", vat_->text(), 10, kAccountLookupCol, 4);
 }
 
 void AccountForm::paintAll() {
@@ -287,7 +286,7 @@ Status AccountForm::writeValues(Placed) {
 
 bool AccountForm::stillValid() {
     const auto refuse = [this](const std::string& message, Field& field) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();
         MEDEDELING(app_, message + Session::cLineFeed + "Er is niets bewaard.", "Attentie");
         readAgainAt(form_.numberOf(field));
         return false;
@@ -296,7 +295,7 @@ bool AccountForm::stillValid() {
     if (name_->trimmed().empty()) return refuse(ledger::emptyAccountNameText(), *name_);
     const Result<bool> found = ledger::groupExists(app_, group());
     if (!found.ok()) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();
         reportReadFailure(app_, found.status());
         return false;
     }
@@ -322,16 +321,15 @@ bool AccountForm::saveChanges() {
 }  // namespace
 
 void GRBfaa(App& app) {
-    (void)app.db.select(kRekArea);
-    (void)app.db.area(kRekArea).setOrder(ledger::kAccountsByNumber);  // an order REK always has
+    app.db.area(kRekArea).useOrder(kRekByNumber);
     GRBfaaEdit(app, AccountFormMode::enter);
 }
 
 void GRBfaaEdit(App& app, AccountFormMode mode) {
-    (void)app.db.select(kRekArea);
+    // RecordForm locks and appends a new account in the selected table.
+    (void)app.db.select(kRekArea);  // REK is open: the accounts menu opened it
     AccountForm form(app, mode);
-    (void)form.run();
-    (void)app.db.select(kRekArea);
+    form.run();
 }
 
 }  // namespace zandor

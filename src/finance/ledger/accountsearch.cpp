@@ -1,5 +1,5 @@
 // The search window of the ledger account browsers (GRBfabZoekGet): one value that suits the
-// order of the selected table (account number, first letters of the name, group number),
+// order of the browsed table (account number, first letters of the name, group number),
 // proposed from the current record and sought; the pointer is left on the record found, or one
 // before the place where the value would be. A short number is zero-filled as everywhere
 // else: 800 finds account 0800, 17 group 017.
@@ -14,11 +14,10 @@
 
 namespace zandor {
 
-bool GRBfabZoekGet(App& app) {
+bool GRBfabZoekGet(App& app, WorkArea& area) {
     Screen& screen = app.con.screen();
-    WorkArea& area = app.db.current();
     const int order = area.order();
-    const bool byGroup = order == ledger::kAccountsByGroup;
+    const bool byGroup = order == kRekByGroup;
     const bool onRecord = !area.eof() && !area.bof();
     const auto shown = [&](const char* field, int width) {
         return onRecord ? PADRIGHT(Left(area.text(field), width), width) : Space(width);
@@ -35,15 +34,15 @@ bool GRBfabZoekGet(App& app) {
     };
     Field* field = nullptr;
     switch (order) {
-        case ledger::kAccountsByName:
+        case kRekByName:
             field = &input(PADRIGHT("Eerste letters", 25), shown("NAAM", 6), "@K !XXXXX");
             break;
-        case ledger::kAccountsByGroup:
+        case kRekByGroup:
             field = &input(PADRIGHT("Rubrieknummer", 25), shown("RUBRIEK", 3), "@K 999");
             // RUB has the one order of the group codes: F4 and F6 both show it.
             form.onSearch(1, [&app, field](int) {
                 std::string target = field->text();
-                if (ZOEKOPINDBF(app, kRubArea, "", ledger::kGroupsByCode, target)) field->value() = PADRIGHT(target, 3);
+                if (ZOEKOPINDBF(app, kRubArea, "", kRubByCode, target)) field->value() = PADRIGHT(target, 3);
             });
             break;
         default:
@@ -59,8 +58,8 @@ bool GRBfabZoekGet(App& app) {
 
     std::string key;
     switch (order) {
-        case ledger::kAccountsByName: key = RTrim(field->text()); break;
-        case ledger::kAccountsByGroup: key = ledger::groupKey(field->text()); break;
+        case kRekByName: key = RTrim(field->text()); break;
+        case kRekByGroup: key = ledger::groupKey(field->text()); break;
         default: key = ledger::accountKey(field->text()); break;
     }
     const Result<bool> found = area.trySeek(key);

@@ -109,7 +109,7 @@ Result<std::vector<ChartRecord>> readTemplate(App& app, const std::string& path,
         records.push_back(std::move(record));
         read = t.skip(1);
     }
-    (void)app.db.closeArea(area);
+    app.db.closeQuietly(area);  // only read
     if (!read.ok()) return Result<std::vector<ChartRecord>>(read);
     for (const std::string& number : required)
         if (fault.empty() && !seen.contains(number)) fault = "rekening " + number + " ontbreekt.";
@@ -160,7 +160,7 @@ std::optional<std::uint32_t> countBookings(App& app) {
             return std::nullopt;
         }
         count += app.db.area(n).lastRec();
-        (void)app.db.closeArea(n);
+        app.db.closeQuietly(n);  // only counted
     }
     return count;
 }

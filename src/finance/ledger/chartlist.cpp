@@ -39,7 +39,7 @@ std::string chartLine(App& app, const WorkArea& rek) {
     const RtfPieces& p = app.rtf;
     const std::string vat = AllTrim(rek.text("BTWCD"));
     const std::string group =
-        relatedFieldText(app, kRubArea, ledger::kGroupsByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
+        relatedFieldText(app, kRubArea, kRubByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
     return p.rtf_begin + RTFOPMAAK(app.user.r.r_TekstVerrySmall) +
            tabbed(p, {rek.text("REKNR"), AllTrim(rek.text("NAAM")),
                       AllTrim(AllTrim(rek.text("RUBRIEK")) + " " + AllTrim(group)),  // one text under Rubriek
@@ -66,13 +66,12 @@ bool chartListWanted(App& app) {
 
 void GRBfad(App& app) {
     WorkArea& rek = app.db.area(kRekArea);
-    if (const Status selected = app.db.select(kRekArea); !selected.ok()) return reportReadFailure(app, selected);
     if (!chartListWanted(app)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rek, 3)) return;  // LOCKFILE told why
     RtfRun run;
     run.cBestand = "GRB Rekeningschema grootboek";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
-    if (const Status ordered = rek.setOrder(ledger::kAccountsByNumber); !ordered.ok()) {
+    if (const Status ordered = rek.setOrder(kRekByNumber); !ordered.ok()) {
         run.abandon();
         return reportReadFailure(app, ordered);
     }
@@ -95,7 +94,7 @@ void GRBfad(App& app) {
         run.abandon();
         return reportReadFailure(app, read);
     }
-    if (write(app.rtf.rtf_enddoc)) (void)finishDocument(app, run);
+    if (write(app.rtf.rtf_enddoc)) finishDocument(app, run);
 }
 
 }  // namespace zandor

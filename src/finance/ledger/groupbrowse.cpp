@@ -21,8 +21,6 @@ namespace zandor {
 
 namespace {
 
-constexpr int kRekByGroup = 3;
-
 std::string groupStampText(const WorkArea& a) {
     const std::string check = a.text("CHECK");
     return isEmptyStamp(check) ? std::string() : AllTrim(STAMPTEKST(check));
@@ -53,22 +51,22 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
     {
         ShowDeleted hidden(app.db, false);
         KeepView view(rub);
-        (void)rub.setOrder(1);
+        rub.useOrder(kRubByCode);
         const Result<bool> found = rub.trySeek(number);
         if (!found.ok()) {
-            (void)rub.unlock();  // nothing was written
+            rub.release();
             reportReadFailure(app, found.status());
             return;
         }
         taken = found.value();
     }
     if (const Status back = rub.goTo(recno); !back.ok() || !rub.deleted() || rub.text("RUBRIEK") != number) {
-        (void)rub.unlock();  // nothing was written
+        rub.release();
         reportReadFailure(app, back);
         return;
     }
     if (taken) {
-        (void)rub.unlock();  // nothing was written
+        rub.release();
         MEDEDELING(app, "Rubriek " + number + " bestaat al. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
@@ -77,18 +75,17 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
 
 void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
     if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
-    KeepSelection keep(app);
     const std::uint32_t recno = rub.recNo();
     const std::string number = rub.text("RUBRIEK");
     if (!LOCKRECORD(app, rub, 3)) return;
-    (void)rub.goTo(recno);  // read what the last holder of the lock wrote
+    rub.goToOrEnd(recno);  // read what the last holder of the lock wrote
     if (rub.eof() || rub.deleted() || rub.text("RUBRIEK") != number) {
-        (void)rub.unlock();  // nothing was written
+        rub.release();
         return;
     }
     WorkArea& rek = app.db.area(kRekArea);
     if (!LOCKFILE(app, rek, 3)) {
-        (void)rub.unlock();  // nothing was written
+        rub.release();
         return;
     }
     Result<bool> used = false;
@@ -98,14 +95,14 @@ void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
         used = rek.setOrder(kRekByGroup).ok() ? rek.trySeek(number) : Result<bool>(rek.lastError());
     }
     if (!used.ok() || used.value()) {
-        (void)rek.unlock();
-        (void)rub.unlock();  // nothing was written
+        rek.release();
+        rub.release();
         if (!used.ok()) reportReadFailure(app, used.status());
         else MEDEDELING(app, "Deze rubriek is gebruikt. Verwijderen niet toegestaan!", "Niet toegestaan");
         return;
     }
     const bool stored = stampAndCommit(app, rub, rub.deleteRecord(), "Het verwijderen van rubriek " + number);
-    (void)rek.unlock();  // REK was only read
+    rek.release();  // REK was only read
     if (stored) browser.nRet = 2;
 }
 
@@ -129,7 +126,6 @@ void GRBfbaDelete(App& app, Browser& browser) {
 
 void GRBfbbBrowse(App& app, bool lookUp) {
     Screen& screen = app.con.screen();
-    (void)app.db.select(kRubArea);
     WorkArea& rub = app.db.area(kRubArea);
     int window = 0;
     if (lookUp) {
@@ -139,7 +135,7 @@ void GRBfbbBrowse(App& app, bool lookUp) {
     {
         ShowDeleted shown(app.db);
         BEELDSCHERM(app, lookUp ? "Invoeren" : "Bladeren", "Rubrieken", true);
-        (void)rub.setOrder(1);
+        rub.useOrder(kRubByCode);
         (void)rub.goTop();  // a failed read leaves end of file, and the browser tells it
         Browser browser(app.con, rub);
         if (lookUp) {
@@ -148,7 +144,7 @@ void GRBfbbBrowse(App& app, bool lookUp) {
             browser.cBrowseProcedure = [&app, &browser] {
                 onBrowsedRecord(app, browser, [&app] {
                     ShowDeleted hidden(app.db, false);
-                    (void)GRBfbaEdit(app, GroupFormMode::change);
+                    GRBfbaEdit(app, GroupFormMode::change);
                 });
             };
         }
@@ -182,13 +178,11 @@ void GRBfbbBrowse(App& app, bool lookUp) {
         screen.wclose(window);
         screen.setCursor(CursorShape::Normal);
     }
-    (void)app.db.select(kRubArea);
-    (void)rub.setOrder(1);  // the number order, RUB's only one
+    rub.useOrder(kRubByCode);
 }
 
 void GRBfbb(App& app) {
-    (void)app.db.select(kRubArea);
-    (void)app.db.area(kRubArea).setOrder(1);
+    app.db.area(kRubArea).useOrder(kRubByCode);
     GRBfbbBrowse(app, false);
 }
 

@@ -74,13 +74,12 @@ void GroupForm::layout() {
 
     form_.onSearch(1, [this](int) {
         std::string target = number();
-        if (ZOEKOPINDBF(app_, kRubArea, "", 1, target)) number() = PADRIGHT(target, 3);
+        if (ZOEKOPINDBF(app_, kRubArea, "", kRubByCode, target)) number() = PADRIGHT(target, 3);
     });
     if (mode_ == GroupFormMode::enter) {
         form_.bindWindowKey(Key::F2, [this] {
             GRBfbbBrowse(app_, true);
-            (void)app_.db.select(kRubArea);
-            (void)area_.setOrder(1);  // the number order, RUB's only one
+            area_.useOrder(kRubByCode);
             return Next::stay();
         });
         form_.bindKey(Key::F8, [this] {
@@ -168,15 +167,15 @@ std::optional<std::string> storedGroupNumber(const std::string& typed) {
 }
 
 bool GRBfbaEdit(App& app, GroupFormMode mode) {
-    (void)app.db.select(kRubArea);
+    // RecordForm locks and appends a new group in the selected table.
+    (void)app.db.select(kRubArea);  // RUB is open: the groups menu opened it
     GroupForm form(app, mode);
     return form.run();
 }
 
 void GRBfba(App& app) {
-    (void)app.db.select(kRubArea);
-    (void)app.db.area(kRubArea).setOrder(1);  // the number order, RUB's only one
-    (void)GRBfbaEdit(app, GroupFormMode::enter);
+    app.db.area(kRubArea).useOrder(kRubByCode);
+    GRBfbaEdit(app, GroupFormMode::enter);
 }
 
 }  // namespace zandor

@@ -46,7 +46,6 @@ std::string groupListHead(App& app) {
 void GRBfbd(App& app) {
     if (!askGroupList(app)) return;
     WorkArea& rub = app.db.area(kRubArea);
-    (void)app.db.select(kRubArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, rub, 3)) return;
     RtfRun run;
     run.cBestand = "GRB Overzicht rubrieken";
@@ -58,7 +57,7 @@ void GRBfbd(App& app) {
     }
     statusLine(app, Session::cTekstAfbreken);
     RunProgress progress(app, "afdrukken rubrieken ");
-    Status read = rub.setOrder(1);
+    Status read = rub.setOrder(kRubByCode);
     if (read.ok()) read = rub.goTop();
     while (read.ok() && !rub.eof()) {
         if (progress.stopRequested()) {

@@ -10,9 +10,9 @@ namespace zandor {
 class App;
 
 void GRBf(App& app);  // the fixed-data menu "Vaste gegevens"
-// The search form of the ledger account browsers: positions the selected work area (REK or a
-// table in the order of the account numbers); false when the user left it with Esc.
-bool GRBfabZoekGet(App& app);
+// The search form of the ledger account browsers: positions `area` (REK or a table in the
+// order of the account numbers); false when the user left it with Esc.
+bool GRBfabZoekGet(App& app, WorkArea& area);
 
 // Whether the account groups (RUB) are opened with the other ledger tables.
 enum class WithAccountGroups { yes, no };

@@ -52,9 +52,7 @@ void GRBfa(App& app) {
         return m;
     }, options);
     app.con.screen().say(24, 0, Session::cTekstMoment);
-    app.db.current().clearRelations();
-    app.db.area(kRekArea).clearRelations();
-    if (Status s = app.db.select(kRekArea); !s) return reportReadFailure(app, s);
+    app.db.area(kRekArea).clearRelations();  // REK -> RUB, the one relation the chart tables have
     refreshDaybookNames(app);
     DBCLOSEALL(app);
 }

@@ -73,13 +73,13 @@ Status openChartTables(App& app, bool withLines, int& failedTable) {
         if (Status s = open(kMutArea, 1); !s) return s;
         for (int d = 0; d < kDaybooks; ++d) {
             const int n = daybookTable(d);
-            // The daybooks share one alias; each needs its own while all ten are open.
+            // The daybooks share one alias; each needs its own while all ten are open. Each gets
+            // its index by account alone (its order 1 here), which the account check seeks.
             if (Status s = open(n, 0, "DAGBOEK" + std::to_string(d)); !s) return s;
-            if (Status s = setShowOrders(app, n, std::vector<int>{kDaybookAccountIndex}); !s) return s;
+            if (Status s = setShowOrders(app, n, std::vector<int>{kDaybookByAccount}); !s) return s;
         }
     }
     failedTable = kRekArea;
-    if (Status s = app.db.select(kRekArea); !s) return s;
     if (!withLines) return {};
     return app.db.area(kRekArea).setRelation(kRubArea, [](const WorkArea& rek) { return rek.text("RUBRIEK"); },
                                              "REK->rubriek");
@@ -142,11 +142,11 @@ std::string vatCodeFaultText(App& app) {
 }
 
 Result<bool> groupExists(App& app, std::string_view groupCode) {
-    return ledgerSeek(app, kRubArea, kGroupsByCode, groupCode);
+    return ledgerSeek(app, kRubArea, kRubByCode, groupCode);
 }
 
 Result<bool> groupInUse(App& app, std::string_view groupCode) {
-    return ledgerSeek(app, kRekArea, kAccountsByGroup, groupCode);
+    return ledgerSeek(app, kRekArea, kRekByGroup, groupCode);
 }
 
 Result<DeleteGuard> accountDeleteGuard(App& app, const WorkArea& rek) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/tables/tables.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 
 namespace zandor {
@@ -22,13 +23,8 @@ constexpr int kFirstDaybook = 18;
 constexpr int kDaybooks = 10;
 constexpr int daybookTable(int d) { return kFirstDaybook + d; }
 
-// The orders of REK (index files 1, 2, 3) and of RUB (its one index file).
-constexpr int kAccountsByNumber = 1;
-constexpr int kAccountsByName = 2;
-constexpr int kAccountsByGroup = 3;  // group code, then account number
-constexpr int kGroupsByCode = 1;
-// The index file of a daybook that is ordered by account number; opened alone it is order 1.
-constexpr int kDaybookAccountIndex = 2;
+// REK and RUB are opened with their schema index files, in their schema orders (kRekByNumber,
+// kRekByName, kRekByGroup, kRubByCode in schema.hpp).
 
 constexpr int kAccountWidth = 4;
 constexpr int kGroupWidth = 3;

@@ -168,7 +168,7 @@ void removePostedLines(App& app, int d) {
     if (st.ok()) return;
     reportNotStored(app, daybook, "Het opruimen van de verwerkte regels", st);
     // The posting stands; the indexes of the daybook are built anew from what the table holds.
-    (void)HERINDEXEREN(app, n);  // a failure is told there
+    HERINDEXEREN(app, n);  // a failure is told there
 }
 
 // The VAT accounts that are missing, made as a run of their own before the lines are posted:
@@ -179,7 +179,7 @@ bool makeVatAccounts(App& app) {
     bool missing = false;
     {
         KeepView keep(rek);
-        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        Status st = rek.setOrder(kRekByNumber);
         for (int code = 0; st.ok() && !missing && code <= 6; ++code) {
             const Result<bool> found = rek.trySeek("194" + std::to_string(code));
             if (!found) st = found.status();
@@ -197,7 +197,7 @@ bool makeVatAccounts(App& app) {
     if (st.ok()) st = posting::ensureVatAccounts(app, rek);
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    (void)rek.unlock();
+    rek.release();  // what was written is committed, or its failure is told next
     if (!st.ok()) reportNotStored(app, rek, kPostingWhat, st);
     return st.ok();
 }
@@ -250,7 +250,7 @@ std::optional<DaybookTotal> daybookTotal(App& app, int d, WorkArea& daybook) {
     DaybookTotal t;
     {
         KeepView keep(rek);
-        Status st = rek.setOrder(ledger::kAccountsByNumber);
+        Status st = rek.setOrder(kRekByNumber);
         const Result<bool> found = st.ok() ? rek.trySeek(ledger::daybookAccount(d)) : Result<bool>(st);
         if (!found) {
             reportReadFailure(app, found.status());
@@ -289,7 +289,7 @@ bool openPostingTable(App& app, int n, int indexes, const std::string& alias = {
     if (st.ok()) st = setShowOrders(app, n, indexes);
     if (st.ok()) return true;
     reportShowTableFailure(app, n, st);
-    if (app.db.area(n).used()) (void)app.db.closeArea(n);  // told; nothing more to keep
+    if (app.db.area(n).used()) app.db.closeQuietly(n);  // told; nothing more to keep
     return false;
 }
 
@@ -384,7 +384,7 @@ bool GRBcSub(App& app, int d, bool lVerwerken) {
             return false;
         }
         if (!lVerwerken) {
-            (void)finishDocument(app, out);  // a failure is told there
+            finishDocument(app, out);  // a failure is told there
             return true;
         }
         if (!out.FCLOSE(documents)) {
@@ -432,7 +432,7 @@ void GRBc(App& app) {
         } else if (total->lines < 1) {
             MEDEDELING(app, "Dit dagboek bevat geen boekingen!", "Attentie");
         } else {
-            (void)GRBcSub(app, d, true);
+            GRBcSub(app, d, true);
         }
         closePostingDaybook(app, n);
     }

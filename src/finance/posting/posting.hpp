@@ -69,8 +69,6 @@ void runAccountScreen(App& app, const AccountScreen& screen);
 // which `rek` stands, over the MUT that is open, shown by `card`; "Geen mutaties gevonden."
 // when MUT holds none. REK is selected again on the account afterwards.
 using AccountCard = std::function<void(App& app, const std::string& account, bool vat)>;
-// MUT's first order as the ledger screens open it, and the copy's: account, then booking date.
-constexpr int kMutByAccountAndDate = 1;
 void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool vat);
 
 }  // namespace zandor

@@ -15,24 +15,24 @@ namespace zandor::posting {
 
 namespace {
 
-constexpr int kPostingCodeOrder = 1;  // REK, INZ and FIN: order 1 is the code
 constexpr std::size_t kDescriptionWidth = 25;
 const std::string kVatRemittanceAccount = "1940";
 const std::string kVatAccountGroup = "170";
 
 std::string postingVatAccount(std::string_view code) { return "194" + std::string(code); }
 
-// Whether `key` is in the area's order 1; the view of the area is put back.
-Result<bool> postingCodeKnown(WorkArea& area, const std::string& key) {
+// Whether `key` is in the area's code order `order`; the view of the area is put back.
+Result<bool> postingCodeKnown(WorkArea& area, int order, const std::string& key) {
     KeepView keep(area);
-    const Status st = area.setOrder(kPostingCodeOrder);
+    const Status st = area.setOrder(order);
     if (!st.ok()) return st;
     return area.trySeek(key);
 }
 
-// Positions `area` (order 1) on `key`; notFound, naming the code and the table, when absent.
-Status postingSeekRecord(App& app, WorkArea& area, const std::string& key, const std::string& what) {
-    Status st = area.setOrder(kPostingCodeOrder);
+// Positions `area` in its code order `order` on `key`; notFound, naming the code and the
+// table, when absent.
+Status postingSeekRecord(App& app, WorkArea& area, int order, const std::string& key, const std::string& what) {
+    Status st = area.setOrder(order);
     if (!st.ok()) return st;
     const Result<bool> found = area.trySeek(key);
     if (!found) return found.status();
@@ -62,14 +62,14 @@ std::string lineFaultText(LineFault fault, const booking::BookingLine& line) {
 
 Result<LineFault> checkLine(App& app, const booking::BookingLine& line, const LedgerAreas& areas) {
     if (AllTrim(line.reknr).empty()) return LineFault::accountUnknown;
-    Result<bool> known = postingCodeKnown(app.db.area(areas.rek), line.reknr);
+    Result<bool> known = postingCodeKnown(app.db.area(areas.rek), kRekByNumber, line.reknr);
     if (!known) return known.status();
     if (!known.value()) return LineFault::accountUnknown;
     if (!AllTrim(line.inzcd).empty()) {
-        known = postingCodeKnown(app.db.area(areas.inz), line.inzcd);
+        known = postingCodeKnown(app.db.area(areas.inz), kInzByCode, line.inzcd);
         if (!known) return known.status();
         if (!known.value()) return LineFault::exhibitorUnknown;
-        known = postingCodeKnown(app.db.area(areas.fin), line.inzcd);
+        known = postingCodeKnown(app.db.area(areas.fin), kFinByExhibitor, line.inzcd);
         if (!known) return known.status();
         if (!known.value()) return LineFault::feeRecordMissing;
     }
@@ -143,13 +143,13 @@ Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& a
         if (!st.ok()) return st;
     }
     for (const Mutation& mutation : m.mutations) {
-        st = postingSeekRecord(app, rek, mutation.fields.reknr, "Grootboekrekening");
+        st = postingSeekRecord(app, rek, kRekByNumber, mutation.fields.reknr, "Grootboekrekening");
         if (st.ok()) st = rek.putMoney("BEDRAGLJ", rek.money("BEDRAGLJ") + mutation.fields.bedrag);
         if (st.ok()) st = rek.putText("CHECK", stamp);
         if (!st.ok()) return st;
     }
     if (m.exhibitor.empty()) return {};
-    st = postingSeekRecord(app, fin, m.exhibitor, "Het inschrijfgeld van inzender");
+    st = postingSeekRecord(app, fin, kFinByExhibitor, m.exhibitor, "Het inschrijfgeld van inzender");
     if (st.ok()) st = fin.putMoney("ONVERWERK", fin.money("ONVERWERK") - m.paid);
     if (st.ok()) st = fin.putMoney("BETAALD", fin.money("BETAALD") + m.paid);
     if (st.ok()) st = fin.putText("CHECK", stamp);
@@ -158,7 +158,7 @@ Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& a
 
 Status ensureVatAccounts(App& app, WorkArea& rek) {
     KeepView keep(rek);
-    Status st = rek.setOrder(kPostingCodeOrder);
+    Status st = rek.setOrder(kRekByNumber);
     for (int code = 0; st.ok() && code <= 6; ++code) {
         const std::string account = code == 0 ? kVatRemittanceAccount : postingVatAccount(std::to_string(code));
         const Result<bool> found = rek.trySeek(account);

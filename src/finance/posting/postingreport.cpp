@@ -19,7 +19,6 @@ namespace zandor::posting {
 
 namespace {
 
-constexpr int kReportByVoucher = 3;  // the daybook's order by voucher number
 constexpr int kLastReportNumber = 999;
 const char* const kRowStyle = "16";
 
@@ -74,9 +73,9 @@ public:
         KeepView keepRek(rek_);
         KeepView keepInz(inz_);
         KeepView keepDaybook(daybook);
-        Status st = rek_.setOrder(ledger::kAccountsByNumber);
+        Status st = rek_.setOrder(kRekByNumber);
         if (st.ok()) st = inz_.setOrder(kInzByCode);
-        if (st.ok()) st = daybook.setOrder(kReportByVoucher);
+        if (st.ok()) st = daybook.setOrder(kDaybookByVoucher);
         RunProgress progress(app_, "afdrukken verslag");
         std::optional<std::string> voucher;
         for (st = st.ok() ? daybook.goTop() : st; st.ok() && !daybook.eof(); st = daybook.skip()) {
@@ -120,13 +119,13 @@ private:
     bool put(const std::string& piece) { return out_.RTFWRITE(piece); }
 
     ReportResult failedWrite() {
-        (void)FCLOSE(app_, out_);  // tells that the document was not made
+        FCLOSE(app_, out_);  // tells that the document was not made
         return ReportResult::notMade;
     }
 
     Money contraBalance() {
         KeepView keep(rek_);
-        if (!rek_.setOrder(ledger::kAccountsByNumber).ok()) return Money();
+        if (!rek_.setOrder(kRekByNumber).ok()) return Money();
         const Result<bool> found = rek_.trySeek(ledger::daybookAccount(d_));
         return found && found.value() ? rek_.money("BEDRAGLJ") : Money();
     }

@@ -20,7 +20,6 @@ bool relateCopies(App& app) {
     if (st.ok()) st = mut.goTop();
     if (st.ok()) st = rek.setRelation(kRubArea, [](const WorkArea& a) { return a.text("RUBRIEK"); }, "REK->rubriek");
     if (st.ok()) st = rek.goTop();
-    if (st.ok()) st = app.db.select(kRekArea);
     reportReadFailure(app, st);
     return st.ok();
 }
@@ -47,7 +46,7 @@ std::function<void(App&)> paymentOrigins(const SemiPostingReports& reports) {
     if (!reports.paymentOrigins) return {};
     return [&reports](App& app) {
         WorkArea& mut = app.db.area(kMutArea);
-        (void)app.db.select(kMutArea);  // the list checks every read of it
+        (void)app.db.select(kMutArea);  // the list locks the current table (FinDocument); it checks every read
         mut.clearFilter();
         reports.paymentOrigins(app, semipost::kMutCopyOrderByExhibitor);
         reportReadFailure(app, mut.setOrder(semipost::kMutCopyOrderByAccount));  // the other reports read by account

@@ -28,7 +28,9 @@ enum CopyFile : int {
     mutExhibitorIndex,  // its index on "inzcd"
     kCopyFiles
 };
-// The orders of the MUT copy: by account and date, by exhibitor code.
+// The MUT copy is opened with two of MUT's index files, kMutByAccount and kMutByExhibitor (in
+// this order), so its orders are not the schema's: by account and date is its order 1, by
+// exhibitor code its order 2.
 constexpr int kMutCopyOrderByAccount = 1;
 constexpr int kMutCopyOrderByExhibitor = 2;
 

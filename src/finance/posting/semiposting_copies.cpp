@@ -13,10 +13,6 @@ namespace zandor::semipost {
 namespace {
 
 // The extension of each file, in the order of CopyFile.
-// MUT's index files that the copy gets: by account and date, by exhibitor.
-constexpr int kMutCopyByAccount = 1;
-constexpr int kMutCopyByExhibitor = 4;
-
 constexpr std::array<const char*, kCopyFiles> kCopyExtensions = {"dat", "i", "i", "dat", "i", "dat", "i", "i"};
 
 std::string copyCaption(int n) {
@@ -45,11 +41,11 @@ LedgerCopies::~LedgerCopies() { close(); }
 
 void LedgerCopies::close() {
     // Nothing of the show is written here: the copies are thrown away, whatever they hold.
-    (void)app_.db.closeAll();
+    app_.db.closeAllQuietly();
     FileIo& io = app_.db.io();
     for (std::string& file : files_) {
         // Removed while still held, so that no clean-up elsewhere meets a half-removed set.
-        if (!file.empty() && io.exists(file)) (void)io.remove(file);
+        if (!file.empty() && io.exists(file)) (void)io.remove(file);  // a left-over goes at the next start
         file.clear();
     }
     for (FileHandle h : held_) io.close(h);
@@ -64,7 +60,7 @@ bool LedgerCopies::takeNames() {
         Result<FileHandle> held = name.empty() ? Result<FileHandle>(tableError(TableErrc::ioFailed, app_.folders.cMapTemp))
                                                : createHeldFile(io, name);
         if (!held.ok()) {
-            if (!name.empty()) (void)io.remove(name);
+            if (!name.empty()) (void)io.remove(name);  // the failure to make it is what is told
             const std::string& lf = Session::cLineFeed;
             reportFault(app_, "In de map voor tijdelijke bestanden " + app_.folders.cMapTemp +
                                   " kunnen de kopiebestanden niet worden aangemaakt." + lf + held.status().message() +
@@ -82,15 +78,14 @@ bool LedgerCopies::copyTable(int n, CopyFile to, int row, const char* done) {
     if (progress.stopRequested()) return false;
     if (!useShowTable(app_, n, false, 5, 1)) return false;  // told, naming the table
     WorkArea& source = app_.db.area(n);
-    // The copy is made whether or not the lock can be had: it is a snapshot for reports.
-    (void)source.lockFile(0);
+    (void)source.lockFile(0);  // the copy is made with or without the lock: a snapshot for reports
     Status copied;
     {
         ShowDeleted hidden(app_.db, false);
         copied = source.copyTo(file(to), CopyScope::visibleInOrder);
     }
-    (void)source.unlock();
-    (void)app_.db.closeArea(n);  // only read
+    source.release();
+    app_.db.closeQuietly(n);  // only read
     if (!copied.ok()) {
         copyFault(app_, n, "aangemaakt", copied);
         return false;
@@ -113,15 +108,18 @@ bool LedgerCopies::openCopies() {
                    copyIndex(app_, kFinArea, zandor::kFinByName, file(finNameIndex))}))
         return false;
     if (!useShowTable(app_, kRubArea, false, 5, 1)) return false;
+    // MUT's index files by account and by exhibitor become the copy's orders 1 and 2
+    // (kMutCopyOrderByAccount, kMutCopyOrderByExhibitor).
     if (!openCopy(kMutArea, mutCopy,
-                  {copyIndex(app_, kMutArea, kMutCopyByAccount, file(mutAccountIndex)),
-                   copyIndex(app_, kMutArea, kMutCopyByExhibitor, file(mutExhibitorIndex))}))
+                  {copyIndex(app_, kMutArea, zandor::kMutByAccount, file(mutAccountIndex)),
+                   copyIndex(app_, kMutArea, zandor::kMutByExhibitor, file(mutExhibitorIndex))}))
         return false;
-    return openCopy(kRekArea, rekCopy, {copyIndex(app_, kRekArea, 1, file(rekNumberIndex))});
+    // REK's index file by number alone: the copy's order 1 is the schema's kRekByNumber.
+    return openCopy(kRekArea, rekCopy, {copyIndex(app_, kRekArea, zandor::kRekByNumber, file(rekNumberIndex))});
 }
 
 Status LedgerCopies::restoreAccountOrders() {
-    return app_.db.area(kRekArea).setOrderList({copyIndex(app_, kRekArea, 1, file(rekNumberIndex))});
+    return app_.db.area(kRekArea).setOrderList({copyIndex(app_, kRekArea, zandor::kRekByNumber, file(rekNumberIndex))});
 }
 
 bool LedgerCopies::make() {

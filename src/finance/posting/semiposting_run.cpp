@@ -37,7 +37,7 @@ void semiPostBanner(App& app, const std::string& text) {
 class OpenDaybook {
 public:
     explicit OpenDaybook(App& app, int d) : app_(app), area_(ledger::daybookTable(d)) {}
-    ~OpenDaybook() { (void)app_.db.closeArea(area_); }
+    ~OpenDaybook() { app_.db.closeQuietly(area_); }
     OpenDaybook(const OpenDaybook&) = delete;
     OpenDaybook& operator=(const OpenDaybook&) = delete;
     bool open() { return useShowTable(app_, area_, true, 5, 1, booking::kDaybookAlias); }

@@ -61,7 +61,7 @@ void paintTrialFooter(App& app, const AccountTotals& totals) {
 }
 
 std::string trialGroupName(const App& app, const WorkArea& rek) {
-    return relatedFieldText(app, kRubArea, ledger::kGroupsByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
+    return relatedFieldText(app, kRubArea, kRubByCode, "RUBRIEK", rek.text("RUBRIEK"), "NAAM");
 }
 
 // The detail pane of the account under the cursor (screen type 2) and the totals (both types).
@@ -129,7 +129,7 @@ void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool va
     {
         KeepView keep(app.db.area(kMutArea));
         WorkArea& mut = app.db.area(kMutArea);
-        Status st = mut.setOrder(kMutByAccountAndDate);
+        Status st = mut.setOrder(kMutByAccount);  // the copy's order 1 (by account) too
         found = st.ok() ? mut.trySeek(account) : Result<bool>(st);
     }
     if (!found.ok()) reportReadFailure(app, found.status());
@@ -137,17 +137,14 @@ void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool va
     else if (card) card(app, account, vat);
     else notYetAvailable(app);
     // MUT's relation to REK moved the browse: back to the account it stood on, MUT in its
-    // first order.
-    // On the way out: a failed order shows at the next seek on MUT; REK's reading is checked below.
-    (void)app.db.area(kMutArea).setOrder(kMutByAccountAndDate);
-    (void)app.db.select(kRekArea);
+    // order by account (the copy's order 1 too).
+    app.db.area(kMutArea).useOrder(kMutByAccount);
     reportReadFailure(app, rek.goTo(recno));
 }
 
 void runAccountScreen(App& app, const AccountScreen& shown) {
-    if (const Status selected = app.db.select(kRekArea); !selected.ok()) return reportReadFailure(app, selected);
     WorkArea& rek = app.db.area(kRekArea);
-    if (const Status st = rek.setOrder(ledger::kAccountsByNumber); !st.ok()) return reportReadFailure(app, st);
+    if (const Status st = rek.setOrder(kRekByNumber); !st.ok()) return reportReadFailure(app, st);
     BEELDSCHERM(app, shown.title, shown.subtitle);
     statusLine(app, Session::cTekstMoment);
     Result<AccountTotals> gathered = gatherTrialTotals(rek);
@@ -188,7 +185,7 @@ void runAccountScreen(App& app, const AccountScreen& shown) {
             browser.nBrowseScrTypeOud = browser.nBrowseScrType;  // just switched: no search
             return true;
         }
-        if (GRBfabZoekGet(app)) return true;
+        if (GRBfabZoekGet(app, browser.area())) return true;
         if (shown.leaving) shown.leaving(totals);
         return false;
     };
@@ -199,8 +196,7 @@ void runAccountScreen(App& app, const AccountScreen& shown) {
     };
     reportReadFailure(app, browser.run());
     // REK as it was on the way out; the next screen sets and checks its own order.
-    (void)app.db.select(kRekArea);
-    (void)rek.setOrder(ledger::kAccountsByNumber);
+    rek.useOrder(kRekByNumber);
 }
 
 namespace semipost {

@@ -152,7 +152,7 @@ void GRBdb(App& app) {
     screen.prompt(10, 5, "(S)tandaard, info (I)nzender of (B)twinfo", 60);
     screen.status(Session::cTekstAfbreken + "  F4/F6=Zoeken  PgDn=Klaar");
     const auto showName = [&app](const std::string& key) {
-        const bool found = ZOEKINDBF(app, kRekArea, 2, key, ledger::kAccountsByNumber, 8, 42, 4);
+        const bool found = ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, 8, 42, 4);
         (void)app.db.select(kMutArea);
         return found;
     };
@@ -171,7 +171,7 @@ void GRBdb(App& app) {
     });
     screen.form().onSearch(screen.form().numberOf(number), [&app, &number](int) {
         std::string target = number.text();
-        if (ZOEKOPINDBF(app, kRekArea, "", ledger::kAccountsByNumber, target)) number.value() = target;
+        if (ZOEKOPINDBF(app, kRekArea, "", kRekByNumber, target)) number.value() = target;
         (void)app.db.select(kMutArea);
     });
     while (screen.read()) {

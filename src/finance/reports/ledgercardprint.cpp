@@ -57,7 +57,7 @@ bool printCardsForm(App& app, PrintChoice& choice) {
             if (typed.empty()) return f.refuse(std::string(all) + " of een grootboekrekening uit het rekeningschema s.v.p.");
             if (auto fault = ledger::accountNumberFault(typed)) return f.refuse(*fault);
             const std::string key = ledgerreports::accountSeekKey(typed);
-            const bool found = ZOEKINDBF(app, kRekArea, 2, key, ledger::kAccountsByNumber, nameRow, 48, 4);
+            const bool found = ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, nameRow, 48, 4);
             (void)app.db.select(kMutArea);
             if (!found) return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
             return true;
@@ -72,7 +72,7 @@ bool printCardsForm(App& app, PrintChoice& choice) {
         screen.form().onSearch(screen.form().numberOf(*f), [&app, f](int order) {
             std::string target = f->text();
             // The copy of "Na boeken" has the order of the numbers only.
-            if (order > app.db.area(kRekArea).orderCount()) order = ledger::kAccountsByNumber;
+            if (order > app.db.area(kRekArea).orderCount()) order = kRekByNumber;
             if (ZOEKOPINDBF(app, kRekArea, "", order, target)) f->value() = target;
             (void)app.db.select(kMutArea);
         });

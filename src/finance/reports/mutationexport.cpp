@@ -22,7 +22,7 @@ namespace {
 std::string exportGroupField(const App& app, const char* field) {
     const WorkArea& rek = app.db.area(kRekArea);
     if (rek.eof()) return {};
-    return relatedFieldText(app, kRubArea, ledger::kGroupsByCode, "RUBRIEK", rek.text("RUBRIEK"), field);
+    return relatedFieldText(app, kRubArea, kRubByCode, "RUBRIEK", rek.text("RUBRIEK"), field);
 }
 
 ExportRun mutationExportRun(App& app) {

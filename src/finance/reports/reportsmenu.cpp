@@ -16,7 +16,7 @@ namespace ledgerreports {
 
 std::string accountName(const App& app, const WorkArea& mut) {
     if (mut.eof()) return {};
-    return relatedFieldText(app, kRekArea, ledger::kAccountsByNumber, "REKNR", mut.text("REKNR"), "NAAM");
+    return relatedFieldText(app, kRekArea, kRekByNumber, "REKNR", mut.text("REKNR"), "NAAM");
 }
 
 std::string exhibitorName(const App& app, const WorkArea& mut) {

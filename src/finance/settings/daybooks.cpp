@@ -38,8 +38,7 @@ std::optional<TextLines> daybookAccounts(App& app) {
         }
         lines.push_back({11 + d, text});
     }
-    // Only read from: a failed close loses nothing.
-    (void)app.db.closeArea(kRekArea);
+    app.db.closeQuietly(kRekArea);  // only read from: a failed close loses nothing
     if (lines.empty()) return std::nullopt;
     return lines;
 }

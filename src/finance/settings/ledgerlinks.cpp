@@ -46,9 +46,7 @@ bool openLinkTables(App& app) {
     const int indexes[] = {-1, 1, -1};
     for (int k = 0; k < 3; ++k) {
         if (useShowTable(app, areas[k], true, 5, indexes[k])) continue;
-        for (int j = 0; j < k; ++j) {
-            (void)app.db.closeArea(areas[j]);  // opened only, nothing written
-        }
+        for (int j = 0; j < k; ++j) app.db.closeQuietly(areas[j]);  // opened only, nothing written
         return false;
     }
     return true;
@@ -112,9 +110,8 @@ public:
             addFields(*numbers);
             readAndWrite();
         }
-        for (int area : {kKopArea, kRubArea, kRekArea}) {
-            (void)app_.db.closeArea(area);  // KOP was committed after its writes; REK and RUB only read here
-        }
+        // KOP was committed after its writes; REK and RUB only read here.
+        for (int area : {kKopArea, kRubArea, kRekArea}) app_.db.closeQuietly(area);
     }
 
 private:

@@ -29,7 +29,6 @@ std::string codeHeading(int code, const Rate& rate) {
 }
 
 void runControlList(App& app, ControlList& list) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& mut = app.db.area(kMutArea);
     if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     const std::optional<VatPeriod> period = askPeriod(app, list.form());
@@ -51,7 +50,6 @@ void runControlList(App& app, ControlList& list) {
         if (outcome == Outcome::written && !run.RTFWRITE(list.closing())) outcome = Outcome::failed;
     }
     finish(app, run, outcome, list.contents());
-    (void)app.db.select(kMutArea);  // current again on the way out; nothing more is read here
 }
 
 }  // namespace zandor::vatreports

@@ -160,8 +160,8 @@ Outcome walkAccounts(App& app, const VatPeriod& period, RunProgress& progress,
 
 void finish(App& app, RtfRun& run, Outcome outcome, std::string_view what) {
     switch (outcome) {
-        case Outcome::written: (void)finishDocument(app, run); return;
-        case Outcome::failed: (void)FCLOSE(app, run); return;  // not made: told
+        case Outcome::written: finishDocument(app, run); return;
+        case Outcome::failed: FCLOSE(app, run); return;  // not made: told
         case Outcome::unreadable: run.abandon(); return;       // told by the walk
         case Outcome::brokenOff: break;
     }

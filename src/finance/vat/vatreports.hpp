@@ -21,10 +21,6 @@ class WorkArea;
 
 namespace vatreports {
 
-// MUT's first order, by account and then booking date (also the order of the copy of "Na
-// boeken").
-constexpr int kMutByAccount = 1;
-
 // A range of months. A booking date lies in it when its year and month, taken as one key
 // yyyymm, lie between the from and the to key; so a period may run over a year end.
 struct VatPeriod {

@@ -147,9 +147,9 @@ private:
 }  // namespace
 
 void GRBga(App& app) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& mut = app.db.area(kMutArea);
-    if (const Status st = mut.setOrder(vatreports::kMutByAccount); !st.ok()) return reportReadFailure(app, st);
+    // By account: MUT's order 1, and the copy's of "Na boeken" (kMutCopyOrderByAccount) too.
+    if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     const std::optional<VatPeriod> period =
         vatreports::askPeriod(app, {.title = "Berekening BTWbedrag", .intro = {},
                                     .status = Session::cTekstAfbreken + "  PgDn=Klaar"});
@@ -166,8 +166,8 @@ void GRBga(App& app) {
     RtfRun run;
     run.cBestand = "BTW Overzicht voor BTW-aangifte periode " + period->text("-", " tm ", false);
     if (!PREPAIRPRINTTOFILE(app, run)) return;  // cancelled or not made: told
-    if (VatReturnDocument(app, *period, totals).write(run)) (void)finishDocument(app, run);
-    else (void)FCLOSE(app, run);  // not made: told
+    if (VatReturnDocument(app, *period, totals).write(run)) finishDocument(app, run);
+    else FCLOSE(app, run);  // not made: told
 }
 
 }  // namespace zandor

@@ -189,11 +189,11 @@ TEST_F(BookingBrowse, SearchWindowFindsByTheKeyOfTheOrder) {
         con().keys({Key::CtrlY});
         con().type(c.typed);
         con().keys({Key::Enter});
-        EXPECT_TRUE(GRBbbZoekGet(app()));
+        EXPECT_TRUE(GRBbbZoekGet(app(), daybook));
         EXPECT_EQ(daybook.text("STUKNR"), c.voucher);
     }
     con().keys({Key::Esc});
-    EXPECT_FALSE(GRBbbZoekGet(app()));
+    EXPECT_FALSE(GRBbbZoekGet(app(), daybook));
 }
 
 // The column sets and the list line of a line on 1100, REK and INZ related.
@@ -265,7 +265,7 @@ TEST_F(BookingBrowse, HintsOfTheTwoModes) {
         ASSERT_TRUE(session_.area->goTo(recno).ok());
         EXPECT_TRUE(session_.area->deleted());
     }
-    EXPECT_EQ(session_.area->order(), booking::kDaybookByDate);
+    EXPECT_EQ(session_.area->order(), kDaybookByDate);
     closeDaybook();
 }
 

@@ -34,7 +34,7 @@ TEST_F(ChartList, EveryAccountInNumberOrderWithItsGroupAndVatCode) {
                     {{"REKNR", "8000"}, {"NAAM", "Entreegelden"}, {"BR", "R"}, {"RUBRIEK", "400"}, {"DC", "C"},
                      {"BTWCD", "4"}}});
     openChart();
-    ASSERT_TRUE(app().db.area(kRekArea).setOrder(ledger::kAccountsByName).ok());
+    ASSERT_TRUE(app().db.area(kRekArea).setOrder(kRekByName).ok());
     list({Key::Enter, 'J', Key::Enter, Key::Enter});
     ASSERT_TRUE(std::filesystem::exists(path()));
 

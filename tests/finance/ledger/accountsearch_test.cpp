@@ -21,7 +21,7 @@ protected:
         EXPECT_TRUE(rek.goTop().ok());
         con().type(typed);
         con().keys({Key::Enter});
-        result = GRBfabZoekGet(app());
+        result = GRBfabZoekGet(app(), rek);
         EXPECT_EQ(rek.order(), order);
         return rek.eof() ? "eof" : rek.text("REKNR");
     }
@@ -33,14 +33,14 @@ TEST_F(AccountSearch, EachOrderFindsTheAccountTyped) {
         const char* typed;
         const char* account;
     } cases[] = {
-        {ledger::kAccountsByNumber, "1940", "1940"},
-        {ledger::kAccountsByNumber, "800", "0800"},
-        {ledger::kAccountsByNumber, "9000", "4100"},  // past the last: the last account
-        {ledger::kAccountsByName, "Dru", "4100"},
-        {ledger::kAccountsByName, "Huur", "4000"},
-        {ledger::kAccountsByGroup, "170", "0800"},
-        {ledger::kAccountsByGroup, "10", "1000"},  // group 010
-        {ledger::kAccountsByGroup, "400", "4000"},
+        {kRekByNumber, "1940", "1940"},
+        {kRekByNumber, "800", "0800"},
+        {kRekByNumber, "9000", "4100"},  // past the last: the last account
+        {kRekByName, "Dru", "4100"},
+        {kRekByName, "Huur", "4000"},
+        {kRekByGroup, "170", "0800"},
+        {kRekByGroup, "10", "1000"},  // group 010
+        {kRekByGroup, "400", "4000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -55,7 +55,7 @@ TEST_F(AccountSearch, EscLeavesThePointerWhereItWasAndTheRowsClear) {
     ASSERT_TRUE(app().db.select(kRekArea).ok());
     ASSERT_TRUE(rek.goTo(3).ok());
     con().keys({Key::Esc});
-    EXPECT_FALSE(GRBfabZoekGet(app()));
+    EXPECT_FALSE(GRBfabZoekGet(app(), rek));
     EXPECT_EQ(rek.recNo(), 3u);
     EXPECT_TRUE(con().showed("Rekeningnummer"));
     EXPECT_EQ(AllTrim(con().row(23)), "Esc=Afbreken");
@@ -65,11 +65,11 @@ TEST_F(AccountSearch, EscLeavesThePointerWhereItWasAndTheRowsClear) {
 TEST_F(AccountSearch, TheGroupOrderOffersThePickListOfGroups) {
     WorkArea& rek = app().db.area(kRekArea);
     ASSERT_TRUE(app().db.select(kRekArea).ok());
-    ASSERT_TRUE(rek.setOrder(ledger::kAccountsByGroup).ok());
+    ASSERT_TRUE(rek.setOrder(kRekByGroup).ok());
     ASSERT_TRUE(rek.goTop().ok());
     // F6: the groups by code, on 010; Down to 170, Enter takes it; Enter searches.
     con().keys({Key::F6, Key::Down, Key::Enter, Key::Enter});
-    EXPECT_TRUE(GRBfabZoekGet(app()));
+    EXPECT_TRUE(GRBfabZoekGet(app(), rek));
     EXPECT_TRUE(con().showed("F4/F6=Zoeken"));
     EXPECT_EQ(rek.text("RUBRIEK"), "170");
 }

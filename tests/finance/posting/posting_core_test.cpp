@@ -137,9 +137,9 @@ TEST_F(PostingCore, CreatesTheMissingVatAccountsOnly) {
     EXPECT_EQ(names[18], "1946|" + AllTrim(BTWCODETEKST(app(), "6")) + "|B|C|170|");
     // Found by name and by group too: every index followed the appends.
     WorkArea& rek = app().db.area(kRekArea);
-    ASSERT_TRUE(rek.setOrder(ledger::kAccountsByGroup).ok());
+    ASSERT_TRUE(rek.setOrder(kRekByGroup).ok());
     EXPECT_TRUE(rek.seek("1701940"));
-    ASSERT_TRUE(rek.setOrder(ledger::kAccountsByName).ok());
+    ASSERT_TRUE(rek.setOrder(kRekByName).ok());
     EXPECT_TRUE(rek.seek("Btw afdracht"));
 }
 
