@@ -189,7 +189,7 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
     }
     if (run.value().brokenOff || run.value().notAppended > 0) {
         if (run.value().notAppended > 0)
-            (void)logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value(), feeTableName(app)));  // told below in any case
+            logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value(), feeTableName(app)));  // told below in any case
         MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Attentie");
     }
 }

@@ -16,12 +16,12 @@ namespace ledgerreports {
 
 std::string accountName(const App& app, const WorkArea& mut) {
     if (mut.eof()) return {};
-    return relatedFieldText(app, kRekArea, ledger::kAccountsByNumber, "REKNR", mut.text("REKNR"), "NAAM");
+    return relatedFieldText(app, kRekArea, kRekByNumber, "REKNR", mut.text("REKNR"), "NAAM");
 }
 
 std::string exhibitorName(const App& app, const WorkArea& mut) {
     if (mut.eof() || AllTrim(mut.text("INZCD")).empty()) return {};
-    return relatedFieldText(app, kInzArea, 1, "INZCD", mut.text("INZCD"), "NAAM");
+    return relatedFieldText(app, kInzArea, kInzByCode, "INZCD", mut.text("INZCD"), "NAAM");
 }
 
 std::string accountSeekKey(std::string_view typed) {

@@ -9,13 +9,8 @@ namespace zandor {
 
 namespace {
 
-// FIN selected, related to its exhibitor; false (told) when FIN cannot be selected.
+// FIN related to its exhibitor; false (told) when the relation cannot be set.
 bool overviewsOnFees(App& app) {
-    const Status selected = app.db.select(kFinArea);
-    if (!selected.ok()) {
-        reportReadFailure(app, selected);
-        return false;
-    }
     WorkArea& fin = app.db.area(kFinArea);
     fin.clearRelations();
     const Status related = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
@@ -27,13 +22,15 @@ bool overviewsOnFees(App& app) {
 }  // namespace
 
 void GRBacid(App& app) {
+    // FIN selected for as long as the menu runs, as its callers expect afterwards.
+    if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
     if (!overviewsOnFees(app)) return;
     // Every item starts from FIN in exhibitor-code order, related to INZ, whatever the item
     // before left behind.
     const auto item = [&app](void (*run)(App&)) {
         return [&app, run] {
             run(app);
-            if (overviewsOnFees(app)) (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);
+            if (overviewsOnFees(app)) app.db.area(kFinArea).useOrder(kFinByExhibitor);
         };
     };
     const auto letter = [](App& a) { GRBacidb(a, "na"); };
