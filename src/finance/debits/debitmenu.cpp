@@ -14,13 +14,11 @@ namespace zandor {
 
 namespace {
 
-// The fee records, which every item works on, without relations and in code order, and
-// selected, as the callers of the menu expect.
+// The fee records, which every item works on, without relations and in code order.
 void backOnFees(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     fin.clearRelations();
     fin.useOrder(kFinByExhibitor);
-    if (const Status selected = app.db.select(kFinArea); !selected.ok()) reportReadFailure(app, selected);
 }
 
 // The gates from a walk over all fee records, without locks, while a box tells the user.

@@ -98,14 +98,13 @@ public:
     FeeCalculation(const FeeCalculation&) = delete;
     FeeCalculation& operator=(const FeeCalculation&) = delete;
 
-    // The run, then INZ back in code order, every lock released and FIN selected, on every
+    // The run, then INZ back in code order and every lock released, on every
     // way out (not in a destructor: releasing may tell the user of a change not written).
     Result<FeeCalcRun> run() {
         Result<FeeCalcRun> result = journaled();
         // What was calculated stays whatever these find: they are told on their own.
         if (Status s = inz_.setOrder(kInzByCode); !s.ok()) reportShowTableFailure(app_, kInzArea, s);
         DBUNLOCKALL(app_);
-        if (Status s = app_.db.select(kFinArea); !s.ok()) reportShowTableFailure(app_, kFinArea, s);
         return result;
     }
 

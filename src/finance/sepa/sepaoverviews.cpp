@@ -1,6 +1,6 @@
 // The overviews menu of the collection file: the extra item list, the announcement letter
 // and the spreadsheet export of the items that went into a collection file. While the menu is
-// open, FIN is selected and related to its exhibitor in INZ.
+// open, FIN is related to its exhibitor in INZ.
 #include "finance/sepa/sepascreens.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -22,8 +22,6 @@ bool overviewsOnFees(App& app) {
 }  // namespace
 
 void GRBacid(App& app) {
-    // FIN selected for as long as the menu runs, as its callers expect afterwards.
-    if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
     if (!overviewsOnFees(app)) return;
     // Every item starts from FIN in exhibitor-code order, related to INZ, whatever the item
     // before left behind.
