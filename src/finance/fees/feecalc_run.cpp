@@ -98,8 +98,8 @@ public:
     FeeCalculation(const FeeCalculation&) = delete;
     FeeCalculation& operator=(const FeeCalculation&) = delete;
 
-    // The run, then INZ back in code order and every lock released, on every
-    // way out (not in a destructor: releasing may tell the user of a change not written).
+    // The run, then INZ back in code order and every lock released, on every way out (not in
+    // a destructor: releasing may tell the user of a change not written).
     Result<FeeCalcRun> run() {
         Result<FeeCalcRun> result = journaled();
         // What was calculated stays whatever these find: they are told on their own.

@@ -1,6 +1,7 @@
 #pragma once
-// What the ledger reports share among themselves: the look-ups of a mutation's account and exhibitor, and the seek keys of the
-// mutation browse.
+// What the ledger reports share among themselves: the look-ups of a mutation's account and
+// exhibitor, and the seek keys of the mutation browse. The report menu opens MUT with its four
+// index files, so its orders are the schema's (kMutByAccount, ...).
 #include <string>
 #include <string_view>
 
