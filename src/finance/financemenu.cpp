@@ -13,6 +13,7 @@
 #include "finance/reports/reports.hpp"
 #include "finance/vat/vat.hpp"
 #include "platform/text/text.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -26,7 +27,7 @@ void GRB(App& app) {
         Menu m;
         m.add("Inschrijfgelden, contributies en incasso", "Inschrijfgeld, contributie, incasso en openstaande posten",
               [&app] { GRBa(app); });
-        m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, [&app] { GRBb(app, [](App& a, int d) { (void)GRBcSub(a, d, false); }); });
+        m.add("Boeken", "Invoeren en overzichten van financiële mutaties kas/bank/giro etc"_cp, [&app] { GRBb(app, [](App& a, int d) { GRBcSub(a, d, false); }); });
         m.add("Overzichten na boeken (niet verwerkt)",
               "Bladeren saldibalans / afdrukken grootboek, balans en betalingen inschrijfgeld", [&app] {
                   SemiPostingReports reports;
@@ -55,8 +56,14 @@ bool GRBaOpenDbf(App& app) {
         int area;
         std::vector<int> indexFiles;  // in this order; the first is the controlling order
     };
+    // MUT with its exhibitor index alone: in this branch its order 1 is the exhibitor order
+    // (kBranchMutByExhibitor).
     static const TableToOpen kTables[] = {
-        {kInzArea, {1, 2, 3}}, {kSpcArea, {1, 2}}, {kMeewArea, {1, 2}}, {kFinArea, {1, 2}}, {kMutArea, {4}},
+        {kInzArea, {kInzByCode, kInzByName, kInzByPostcode}},
+        {kSpcArea, {kCodeOrder, kNameOrder}},
+        {kMeewArea, {kCodeOrder, kNameOrder}},
+        {kFinArea, {kFinByExhibitor, kFinByName}},
+        {kMutArea, {kMutByExhibitor}},
     };
     for (const TableToOpen& t : kTables) {
         bool open = useShowTable(app, t.area, false, 5, 0);
@@ -75,14 +82,14 @@ bool GRBaOpenDbf(App& app) {
 
 void GRBa(App& app) {
     if (!GRBaOpenDbf(app)) return;
-    // Every item starts on FIN without relations, and the area it leaves selected gets its
-    // first order back.
-    const auto item = [&app](void (*run)(App&)) {
-        return [&app, run] {
-            app.db.current().clearRelations();
-            (void)app.db.select(kFinArea);
+    // Every item works on the fee records: it starts on FIN without relations, and FIN gets
+    // its code order back afterwards.
+    WorkArea& fin = app.db.area(kFinArea);
+    const auto item = [&app, &fin](void (*run)(App&)) {
+        return [&app, &fin, run] {
+            fin.clearRelations();
             run(app);
-            (void)app.db.current().setOrder(1);  // every table of the branch has an order 1
+            fin.useOrder(kFinByExhibitor);
         };
     };
     MenuLoopOptions options;

@@ -27,6 +27,8 @@ namespace zandor {
 
 namespace {
 
+// The club-first order: the temporary index VPbVolgordeVereniging adds after INZ's three
+// index files. The menu's other choices are INZ's orders of the same numbers.
 constexpr int kClubOrder = 4;
 
 const WorkArea& feeOf(const WorkArea& inz) { return inz.database().area(kFinArea); }
@@ -112,11 +114,14 @@ void GRBabaSreen2(App& app, Browser& browser) {
     browser.lBeeldHerschrijven = false;
 }
 
-// Insert: the member screen on a new member with the next free code; the selected work area
-// and its order are as before afterwards. Without a current member nothing opens.
+// Insert: the member screen on a new member with the next free code; the members are in the
+// browse's order afterwards. Without a current member nothing opens.
 void GRBabaInsert(App& app, Browser& browser) {
-    if (app.db.area(kInzArea).eof()) return;
+    WorkArea& inz = app.db.area(kInzArea);
+    if (inz.eof()) return;
+    const int order = inz.order();
     if (VPcaaInsert(app)) browser.nRet = 2;
+    inz.useOrder(order);
 }
 
 void GRBabaBrowse(App& app, Browser& browser) {
@@ -124,7 +129,7 @@ void GRBabaBrowse(App& app, Browser& browser) {
     reportReadFailure(app, inz.goTop());
     browser.cBrowseProcedure = [&app, &browser] { onBrowsedRecord(app, browser, [&app] { GRBabaContributie(app); }); };
     browser.cBrowseWijzig = [&app, &browser] {
-        onBrowsedRecord(app, browser, [&app] { (void)VPaEdit(app, ExhibitorFormMode::wijzigen); });
+        onBrowsedRecord(app, browser, [&app] { VPaEdit(app, ExhibitorFormMode::wijzigen); });
     };
     browser.cBrowseInsert = [&app, &browser] { GRBabaInsert(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { GRBabaSreen2(app, browser); };
@@ -145,12 +150,12 @@ void GRBabaBrowse(App& app, Browser& browser) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken " + PADRIGHT("ENTER=Wijzigen/invoeren", 42) + "F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         app.con.screen().say(24, 0, "Insert=Toevoegen nieuw lid");
-        (void)OHcKopBalk(app, true);
+        OHcKopBalk(app, true);
     };
     sayInColour(app, 8, 1, 15, "Wijzigen lid");
     KLEUR(app, 1);
     reportReadFailure(app, browser.run());
-    (void)OHcKopBalk(app, false);
+    OHcKopBalk(app, false);
 }
 
 Menu orderMenu() {
@@ -169,8 +174,7 @@ Menu orderMenu() {
 
 void GRBaba(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    if (const Status selected = app.db.select(kInzArea); !selected.ok()) return reportReadFailure(app, selected);
-    (void)inz.setOrder(1);  // an order the table always has
+    inz.useOrder(kInzByCode);
     Browser browser(app.con, inz);
     browser.nBrowseVeldNummer = 1;  // the column set chosen stays while the user stays here
     const Menu menu = orderMenu();
@@ -194,7 +198,7 @@ void GRBaba(App& app) {
             restorePermanentOrders(app);
         }
     }
-    (void)inz.setOrder(1);  // an order the table always has
+    inz.useOrder(kInzByCode);
 }
 
 }  // namespace zandor

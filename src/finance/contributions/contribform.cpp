@@ -25,7 +25,7 @@ const char* const kAmountPicture = "@K 9 999.99";
 
 class ContributionForm : public RecordForm {
 public:
-    explicit ContributionForm(App& app) : RecordForm(app, app.db.current(), Purpose::change) { layout(); }
+    ContributionForm(App& app, WorkArea& member) : RecordForm(app, member, Purpose::change) { layout(); }
 
 private:
     static std::string& textOf(Field& f) { return std::get<std::string>(f.value()); }
@@ -184,17 +184,17 @@ Status ContributionForm::writeFields() {
 bool ContributionForm::save() {
     if (!LOCKFILE(app_, area_, 5)) return false;
     if (const Status back = area_.goTo(oldRecno()); !back.ok()) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();
         reportReadFailure(app_, back);
         return false;
     }
     if (area_.eof() || area_.deleted()) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();
         MEDEDELING(app_, "Dit lid is zojuist door een ander verwijderd. De gegevens zijn niet bewaard.", "Attentie");
         return false;
     }
     if (mandateTexts(area_) != loadedMandate_) {
-        (void)area_.unlock();  // nothing was written
+        area_.release();
         MEDEDELING(app_, kChangedMeanwhile, "Attentie");
         loadValues();
         form_.paintValues();
@@ -206,8 +206,8 @@ bool ContributionForm::save() {
 }  // namespace
 
 void GRBabaContributie(App& app) {
-    ContributionForm form(app);
-    (void)form.run();
+    ContributionForm form(app, app.db.area(kInzArea));
+    form.run();
 }
 
 }  // namespace zandor

@@ -66,7 +66,7 @@ std::string contributionListHeader(App& app, const ListChoice& choice) {
         show += " / alles";
     } else {
         show += " / lid van vereniging " + AllTrim(choice.club);
-        const std::string name = ZOEKVELDINDBF(app, kSpcArea, 2, choice.club, 1);
+        const std::string name = ZOEKVELDINDBF(app, kSpcArea, 2, choice.club, kCodeOrder);
         if (!name.empty()) title += " (" + AllTrim(name) + ")";
     }
     return pageHeader(paragraphFormat(memberLineTabs()) + paragraphOf(p, app.user.r.r_kop, title) +

@@ -1,5 +1,5 @@
 // The contributions menu and its calculation submenu. After every item all locks are released,
-// the selected work area gets its first order back and the menu shows the same item again.
+// the members table gets its code order back and the menu shows the same item again.
 #include "finance/contributions/contribscreens.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -9,16 +9,12 @@ namespace zandor {
 
 namespace {
 
-// An item: selects its work area (none: the one selected), runs, and leaves the area then
-// selected in its first order (every table of the branch has an order 1).
-std::function<void()> contributionItem(App& app, int area, void (*run)(App&)) {
-    return [&app, area, run] {
-        if (area != 0) {
-            const Status selected = app.db.select(area);
-            if (!selected.ok()) return reportReadFailure(app, selected);
-        }
+// An item on the members: runs, and leaves the members table in code order (the list and the
+// runs walk it in another), as the fee records' relation to their exhibitor needs it.
+std::function<void()> contributionItem(App& app, void (*run)(App&)) {
+    return [&app, run] {
         run(app);
-        (void)app.db.current().setOrder(1);  // an order the table always has
+        app.db.area(kInzArea).useOrder(kInzByCode);
     };
 }
 
@@ -41,12 +37,12 @@ void GRBab(App& app) {
         Menu m;
         m.add("Bladeren/invoeren contributies en open posten",
               "Bladeren / wijzigen contributies en bladeren openstaande posten",
-              contributionItem(app, kInzArea, browseWithFees));
+              contributionItem(app, browseWithFees));
         m.add("Automatisch berekenen van contributies", "Contributie van leden van één vereniging berekenen"_cp,
-              contributionItem(app, kFinArea, GRBabe));
-        m.add("Contributielijst", "Lijsten met contributiespecificaties en totalen", contributionItem(app, 0, GRBabd));
+              contributionItem(app, GRBabe));
+        m.add("Contributielijst", "Lijsten met contributiespecificaties en totalen", contributionItem(app, GRBabd));
         m.add("Doorboeken contributie naar inschrijfgeld", "Doorboeken naar de speciale kolom voor contributies",
-              contributionItem(app, kInzArea, GRBabf));
+              contributionItem(app, GRBabf));
         m.add("Einde", "Terug naar vorig menu");
         return m;
     }, options);
@@ -56,13 +52,13 @@ void GRBabe(App& app) {
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Berekenen", "Contributies", [&] {
-        // Every pass, also the one that leaves, starts without relations.
-        app.db.current().clearRelations();
+        // Every pass, also the one that leaves, starts with the fee records without relations.
+        app.db.area(kFinArea).clearRelations();
         Menu m;
         m.add("Verwijderen oude contributiegegevens", "Het opschonen van oude gegevens speciaal bedoeld voor ex-leden",
-              contributionItem(app, 0, GRBabea));
+              contributionItem(app, GRBabea));
         m.add("Automatisch berekenen van contributies", "Contributie van leden van één vereniging berekenen"_cp,
-              contributionItem(app, 0, GRBabeb));
+              contributionItem(app, GRBabeb));
         m.add("Einde", "Terug naar vorig menu");
         return m;
     }, options);

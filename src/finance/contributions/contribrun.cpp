@@ -31,7 +31,7 @@ bool contributionAdministrator(App& app) {
 Field& addClubCodeField(App& app, Form& form, int row, int col, int nameRow, int nameCol) {
     Field& code = form.add(row, col, Space(4), "@K 9999", [&app, nameRow, nameCol](Field& f) {
         if (Empty(f.text())) return f.refuse("Vul de code van de vereniging in (F4/F6=Zoeken)");
-        if (ZOEKINDBF(app, kSpcArea, 2, numberForm(f.text(), 4), 1, nameRow, nameCol, 4)) return true;
+        if (ZOEKINDBF(app, kSpcArea, 2, numberForm(f.text(), 4), kCodeOrder, nameRow, nameCol, 4)) return true;
         return f.refuse(unknownCodeText(app, kSpcArea, "Vereniging", AllTrim(f.text())));
     });
     form.onSearch(form.numberOf(code), [&app, &code](int order) {
@@ -76,7 +76,6 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
         reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +
                              DBFBESTANDNAAM(app, true, true, run.changed) + ": " + why.message());
     };
-    KeepSelection keep(app);
     ShowRun journal(app, run.title);
     if (!journal.began().ok()) {
         notStored(journal.began());

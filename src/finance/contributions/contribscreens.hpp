@@ -10,7 +10,7 @@ void GRBabeb(App& app);  // "Automatisch berekenen van contributies"
 void GRBabd(App& app);   // the contribution list
 void GRBabea(App& app);  // "Verwijderen oude contributiegegevens"
 void GRBabf(App& app);   // the transfer of contributions into the fee column
-// The contribution and mandate form of the member INZ stands on (INZ selected).
+// The contribution and mandate form of the member INZ stands on.
 void GRBabaContributie(App& app);
 
 }  // namespace zandor

@@ -1,5 +1,5 @@
 // The member search window (GRBabaZoekGet): a value that suits the controlling order of the
-// current work area (member code, first letters of the name, country and postcode, or club
+// browsed table (member code, first letters of the name, country and postcode, or club
 // membership and name), proposed from the current record and sought; the pointer is left on
 // the record found, or one before the place where the key would be.
 #include "basedata/basedata.hpp"
@@ -13,15 +13,14 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
 
 namespace {
 
-constexpr int kByCode = 1;
-constexpr int kByName = 2;
-constexpr int kByCountry = 3;
+// The club-first order: the temporary index of VPbVolgordeVereniging after INZ's three files.
 constexpr int kClubFirst = 4;
 
 // The first six letters of the current record's name, in capitals.
@@ -29,11 +28,10 @@ std::string nameStart(const WorkArea& area) { return Upper(PADRIGHT(Left(area.te
 
 }  // namespace
 
-bool GRBabaZoekGet(App& app) {
+bool GRBabaZoekGet(App& app, WorkArea& area) {
     Screen& screen = app.con.screen();
-    WorkArea& area = app.db.current();
     const int order = area.order();
-    const bool twoInputs = order > kByName;
+    const bool twoInputs = order > kInzByName;
     const bool onRecord = !area.eof() && !area.bof();
     auto shown = [&](const char* field, int width) { return onRecord ? area.text(field) : Space(width); };
 
@@ -49,10 +47,10 @@ bool GRBabaZoekGet(App& app) {
     Field* first = nullptr;
     Field* second = nullptr;
     switch (order) {
-        case kByCode:
+        case kInzByCode:
             first = &input(0, "Code van de inzender: ", JUSTLEFT(shown("INZCD", 5)), "@K! 99999");
             break;
-        case kByCountry:
+        case kInzByPostcode:
             first = &input(0, PADRIGHT("Land", 20) + ": ", shown("LAND", 3), "@K! XXX");
             second = &input(1, PADRIGHT("Postcode", 20) + ": ", Left(shown("POSTCD", 7), 7), "@K! XXXXXXX");
             break;
@@ -73,8 +71,8 @@ bool GRBabaZoekGet(App& app) {
 
     std::string key;
     switch (order) {
-        case kByCode: key = JUSTRIGHT(first->text()); break;
-        case kByCountry: key = PADRIGHT(first->text(), 3) + second->text(); break;
+        case kInzByCode: key = JUSTRIGHT(first->text()); break;
+        case kInzByPostcode: key = PADRIGHT(first->text(), 3) + second->text(); break;
         case kClubFirst: key = (second->trimmed() == Session::ja ? "0" : "1") + first->text(); break;
         default: key = LTrim(first->text()); break;
     }
@@ -88,12 +86,12 @@ bool GRBabaZoekGet(App& app) {
 }
 
 bool memberBrowseSearch(App& app, Browser& browser) {
-    (void)OHcKopBalk(app, false);
+    OHcKopBalk(app, false);
     if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
         browser.nBrowseScrTypeOud = browser.nBrowseScrType;
         return true;
     }
-    return GRBabaZoekGet(app);
+    return GRBabaZoekGet(app, browser.area());
 }
 
 }  // namespace zandor

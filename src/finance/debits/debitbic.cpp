@@ -49,7 +49,7 @@ void GRBacae(App& app) {
                         .work = "invullen BIC",
                         .notStored = "de BIC is bij geen enkele inzender ingevuld",
                         .walked = kInzArea,
-                        .order = 1,
+                        .order = kInzByCode,
                         .tables = {kInzArea},
                         .changed = kInzArea};
     const bool done = runOverMembers(app, run, [&](WorkArea& inz) {

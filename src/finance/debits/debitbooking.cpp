@@ -68,7 +68,7 @@ bool addDebitItemsAccount(App& app, WorkArea& rek) {
     }
     Status st = appendRecord(app, rek, 5);
     if (!st.ok()) {
-        (void)rek.unlock();  // nothing was written
+        rek.release();
         MEDEDELING(app, missing, "Attentie");
         return false;
     }
@@ -107,7 +107,7 @@ bool ledgerAccountsReady(App& app) {
 Status highestDocumentIn(WorkArea& area, bool (*counts)(const WorkArea&), int& highest) {
     KeepView keep(area);
     area.clearFilter();
-    Status st = area.setOrder(0);
+    Status st = area.setOrder(kRecordOrder);
     for (st = st.ok() ? area.goTop() : st; st.ok() && !area.eof(); st = area.skip())
         if (counts(area)) highest = std::max(highest, static_cast<int>(Val(area.text("STUKNR"))));
     return st;
@@ -164,7 +164,7 @@ public:
                             .work = "doorboeken incasso",
                             .notStored = "de incassoposten zijn niet doorgeboekt",
                             .walked = kFinArea,
-                            .order = 1,
+                            .order = kFinByExhibitor,
                             .tables = {kFinArea, kInzArea, kDaybook8},
                             .changed = kFinArea,
                             .alsoChanged = {kInzArea},
@@ -186,7 +186,7 @@ private:
         document_ = documentText(next.value());
         std::vector<int> orders(static_cast<std::size_t>(daybook_.orderCount()));
         std::iota(orders.begin(), orders.end(), 1);
-        Status st = daybook_.setOrder(0);
+        Status st = daybook_.setOrder(kRecordOrder);
         if (st.ok()) st = daybook_.holdOrders(orders);
         return st;
     }
@@ -265,7 +265,7 @@ private:
     bool open_;
 };
 
-// Books under the date given; FIN is selected and related to INZ.
+// Books under the date given; FIN is related to INZ.
 bool bookProcessedItems(App& app, const Date& date) {
     OpenDaybook8 daybook(app);
     if (!daybook.open()) return false;  // told by the opening
@@ -292,15 +292,16 @@ bool bookProcessedItems(App& app, const Date& date) {
 
 void GRBacc(App& app) {
     const std::optional<Date> date = askBookingDate(app);
-    if (!date || !ledgerAccountsReady(app)) return (void)app.db.select(kFinArea);
+    // Opening the accounts and daybook 8 selects them: FIN is selected again on the way out, as
+    // the callers expect.
+    if (!date || !ledgerAccountsReady(app)) return (void)app.db.select(kFinArea);  // a work area number: cannot fail
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
-    Status st = fin.setOrder(1);
+    Status st = fin.setOrder(kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
     if (!st.ok()) return reportReadFailure(app, st);
     const bool booked = bookProcessedItems(app, *date);
     DBUNLOCKALL(app);
-    (void)app.db.select(kFinArea);
+    (void)app.db.select(kFinArea);  // a work area number: cannot fail
     fin.clearRelations();
     if (booked) MEDEDELING(app, "Klaar!");
 }

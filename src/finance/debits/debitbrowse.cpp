@@ -101,7 +101,7 @@ void layoutType2(Browser& browser) {
 // Takes the item out of the run: status empty, amount 0, stamped. The record lock is held.
 void deselect(App& app, WorkArea& fin, DebitOperation operation) {
     const std::string what = "De incassostatus van " + AllTrim(fin.text("INZCD"));
-    (void)stampAndCommit(app, fin, writeDebitItem(fin, operation), what);  // a failure is told
+    stampAndCommit(app, fin, writeDebitItem(fin, operation), what);  // a failure is told
 }
 
 // The J/N key: N deselects, J opens the item form, both under the lock of the fee record; a
@@ -141,12 +141,12 @@ void GRBacabBrowse(App& app, Browser& browser) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken   ENTER=Wijzigen incassogegevens" + Space(10) +
                             "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         app.con.screen().say(24, 0, "J=Selecteren  N=Niet selecteren+incassobedrag op nul zetten");
-        (void)OHcKopBalk(app, true);
+        OHcKopBalk(app, true);
     };
     sayInColour(app, 8, 1, 15, "Wijzigen inschrijfgeld");
     KLEUR(app, 1);
     reportReadFailure(app, browser.run());
-    (void)OHcKopBalk(app, false);
+    OHcKopBalk(app, false);
 }
 
 }  // namespace
@@ -239,8 +239,7 @@ void GRBacabScreen2(App& app, Browser& browser) {
 
 void GRBacab(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status selectedFin = app.db.select(kFinArea); !selectedFin.ok()) return reportReadFailure(app, selectedFin);
-    (void)fin.setOrder(1);  // an order the table always has
+    fin.useOrder(kFinByExhibitor);
     Browser browser(app.con, fin);
     browser.nBrowseVeldNummer = 1;  // the column set chosen stays while the user stays here
     const Menu menu = debitOrderMenu("lid/inzender");
@@ -257,7 +256,7 @@ void GRBacab(App& app) {
         }
         GRBacabBrowse(app, browser);
     }
-    (void)fin.setOrder(1);  // an order the table always has
+    fin.useOrder(kFinByExhibitor);
 }
 
 }  // namespace zandor

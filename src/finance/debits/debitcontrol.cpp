@@ -22,7 +22,6 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -31,7 +30,7 @@ namespace zandor {
 
 namespace {
 
-// The temporary order of the fee records by their members' postcodes.
+// The temporary index type (INDEXTIJDELIJK) of the fee records by their members' postcodes.
 constexpr int kFinByPostcodeType = 61;
 
 struct ControlChoice {
@@ -146,7 +145,7 @@ std::optional<ControlChoice> askControlChoice(App& app) {
     code.readOnlyWhen([&clubs] { return clubs.text() == "E"; });
     screen.alsoPaint([&app, &clubs, &code] {  // the club's name again when the form is shown again
         if (clubs.text() != "E" || Empty(code.text())) return;
-        app.con.screen().say(16, 50, PADRIGHT(AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, clubKey(code), 1)), 30));
+        app.con.screen().say(16, 50, PADRIGHT(AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, clubKey(code), kCodeOrder)), 30));
     });
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return std::nullopt;
@@ -168,7 +167,7 @@ Status orderFees(App& app, WorkArea& fin, char order) {
 
 // FIN's own orders again (a temporary one leaves and its file is removed).
 void restoreFinOrders(App& app) {
-    reportShowTableFailure(app, kFinArea, setShowOrders(app, kFinArea, std::vector<int>{1, 2}));
+    reportShowTableFailure(app, kFinArea, setShowOrders(app, kFinArea, std::vector<int>{kFinByExhibitor, kFinByName}));
 }
 
 }  // namespace
@@ -176,7 +175,6 @@ void restoreFinOrders(App& app) {
 void GRBacac(App& app) {
     const std::optional<ControlChoice> choice = askControlChoice(app);
     if (!choice) return;
-    KeepSelection keep(app, kFinArea);
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;

@@ -238,7 +238,7 @@ void GRBacdca(App& app) {
             made = FCLOSE(app, run);  // a failed write is told there; an earlier file stays
         }
     }
-    (void)inz.unlock();  // only read: nothing waits to be written
+    inz.release();  // only read
     if (made) MEDEDELING(app, "Klaar!");
 }
 

@@ -28,8 +28,8 @@ constexpr int kLabelWidth = 38;
 
 class DebitItemForm : public RecordForm {
 public:
-    explicit DebitItemForm(App& app)
-        : RecordForm(app, app.db.current(), Purpose::change), member_(app.db.area(kInzArea)) {
+    DebitItemForm(App& app, WorkArea& fin)
+        : RecordForm(app, fin, Purpose::change), member_(app.db.area(kInzArea)) {
         layout();
     }
 
@@ -195,13 +195,13 @@ bool DebitItemForm::save() {
     if (!stillAsLoaded()) return false;
     if (collecting()) {
         if (!hasMember()) {
-            (void)area_.unlock();  // nothing was written
+            area_.release();
             MEDEDELING(app_, "Het lid van deze vordering is zojuist door een ander verwijderd. Er is niets bewaard.",
                        "Attentie");
             return false;
         }
         if (!LOCKFILE(app_, member_, 5)) {
-            (void)area_.unlock();  // nothing was written
+            area_.release();
             return false;
         }
         Status st = member_.putText("INCMACHT", kind_->text());
@@ -210,7 +210,7 @@ bool DebitItemForm::save() {
         if (st.ok()) st = member_.putText("BIC", bic_->text());
         if (st.ok()) st = member_.putText("MANDAAT", AllTrim(mandate_->text()));
         if (!stampAndCommit(app_, member_, st, "De machtiging van lid " + AllTrim(member_.text("INZCD")))) {
-            (void)area_.unlock();  // the fee record was not written
+            area_.release();  // the fee record was not written
             return false;
         }
     }
@@ -220,8 +220,8 @@ bool DebitItemForm::save() {
 }  // namespace
 
 void GRBacaContributie(App& app) {
-    DebitItemForm form(app);
-    (void)form.run();
+    DebitItemForm form(app, app.db.area(kFinArea));
+    form.run();
 }
 
 }  // namespace zandor

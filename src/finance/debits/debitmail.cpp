@@ -14,7 +14,6 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -45,7 +44,6 @@ bool mailedSelection(const WorkArea& fin, const WorkArea& inz) {
 
 void grbacam(App& app) {
     if (!askMailList(app)) return;
-    KeepSelection keep(app, kFinArea);
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& inz = app.db.area(kInzArea);
     const bool lock = app.user.m_LockBestand == Session::ja;

@@ -43,7 +43,7 @@ void debitUndoSelection(App& app) {
                     .work = "terugdraaien selectie",
                     .notStored = "de selectie is niet teruggedraaid",
                     .walked = kFinArea,
-                    .order = 1,
+                    .order = kFinByExhibitor,
                     .tables = {kFinArea},
                     .changed = kFinArea},
                    DebitOperation::UndoSelection, {DebitStatus::Selected});
@@ -84,7 +84,7 @@ void debitUndoRun(App& app) {
                     .work = "terugdraaien incassorun",
                     .notStored = "de incassorun is niet teruggedraaid",
                     .walked = kFinArea,
-                    .order = 1,
+                    .order = kFinByExhibitor,
                     .tables = {kFinArea},
                     .changed = kFinArea},
                    DebitOperation::UndoRun, undone);
@@ -93,7 +93,8 @@ void debitUndoRun(App& app) {
 }  // namespace
 
 void GRBacd(App& app) {
-    const auto item = [&app](void (*run)(App&)) { return managementItem(app, run); };
+    WorkArea& fin = app.db.area(kFinArea);
+    const auto item = [&app, &fin](void (*run)(App&)) { return managementItem(app, fin, run); };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Beheerfuncties", "Incasso", [&] {

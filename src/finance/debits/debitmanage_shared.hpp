@@ -7,6 +7,7 @@
 
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/passwords.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {
 
@@ -16,11 +17,12 @@ inline bool debitManagementGate(App& app) {
                              {"U bent niet bevoegd!", "Fout wachtwoord! U bent niet bevoegd.", "Waarschuwing"});
 }
 
-// A menu item that runs `run` and sets the first order on the table it left selected.
-inline std::function<void()> managementItem(App& app, void (*run)(App&)) {
-    return [&app, run] {
+// A menu item that runs `run` and puts `fees`, the fee records the debit menus work on (FIN),
+// back in code order.
+inline std::function<void()> managementItem(App& app, WorkArea& fees, void (*run)(App&)) {
+    return [&app, &fees, run] {
         run(app);
-        (void)app.db.current().setOrder(1);  // an order every table of the branch has
+        fees.useOrder(kFinByExhibitor);
     };
 }
 

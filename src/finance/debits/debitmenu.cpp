@@ -4,6 +4,7 @@
 #include "finance/debits/debitscreens.hpp"
 #include "finance/sepa/sepa.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -13,12 +14,11 @@ namespace zandor {
 
 namespace {
 
-// Selects FIN in its first order, without relations on the area the item left selected.
+// The fee records, which every item works on, without relations and in code order.
 void backOnFees(App& app) {
-    app.db.current().clearRelations();
-    const Status selected = app.db.select(kFinArea);
-    if (!selected.ok()) return reportReadFailure(app, selected);
-    (void)app.db.current().setOrder(1);  // an order FIN always has
+    WorkArea& fin = app.db.area(kFinArea);
+    fin.clearRelations();
+    fin.useOrder(kFinByExhibitor);
 }
 
 // The gates from a walk over all fee records, without locks, while a box tells the user.
@@ -30,11 +30,11 @@ Status readDebitStatuses(App& app, DebitMenuGates& gates) {
 
 void GRBac(App& app) {
     backOnFees(app);
-    (void)INCINFOOPDRACHTGEVERGOED(app);  // tells the user when the creditor data are incomplete; the menu opens anyway
+    INCINFOOPDRACHTGEVERGOED(app);  // tells the user when the creditor data are incomplete; the menu opens anyway
     DebitMenuGates gates;
     bool readable = true;
     const auto refuse = [&app](std::string_view message) { MEDEDELING(app, message, "Waarschuwing"); };
-    // An item that runs only when its gate allows, and leaves FIN selected as the menu needs it.
+    // An item that runs only when its gate allows, and leaves FIN as the menu needs it.
     const auto gated = [&](bool (DebitMenuGates::*allowed)() const, std::string_view refusal, void (*run)(App&)) {
         return [&, allowed, refusal, run] {
             if (allowed != nullptr) {
@@ -70,19 +70,19 @@ void GRBac(App& app) {
 void GRBaca(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     const auto onFeesWithMembers = [&app, &fin] {
-        const Status selected = app.db.select(kFinArea);
-        if (!selected.ok()) return reportReadFailure(app, selected);
         fin.clearRelations();
         const Status related =
             fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
         if (!related.ok()) reportReadFailure(app, related);
     };
+    // FIN selected for as long as the menu runs, as its callers expect afterwards.
+    if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
     onFeesWithMembers();
     const auto item = [&](void (*run)(App&)) {
         return [&, run] {
-            onFeesWithMembers();  // an item may have left another area selected
+            onFeesWithMembers();  // each item starts with FIN related to the members anew
             run(app);
-            (void)app.db.current().setOrder(1);  // an order every table of the branch has
+            fin.useOrder(kFinByExhibitor);
         };
     };
     const auto announcement = [](App& a) { GRBacidb(a, "voor"); };
@@ -102,7 +102,6 @@ void GRBaca(App& app) {
         return m;
     }, options);
     fin.clearRelations();
-    app.db.current().clearRelations();
 }
 
 }  // namespace zandor

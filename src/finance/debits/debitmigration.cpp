@@ -49,7 +49,8 @@ void debitPurgeMandates(App& app) {
 }  // namespace
 
 void GRBacdc(App& app) {
-    const auto item = [&app](void (*run)(App&)) { return managementItem(app, run); };
+    WorkArea& fin = app.db.area(kFinArea);
+    const auto item = [&app, &fin](void (*run)(App&)) { return managementItem(app, fin, run); };
     MenuLoopOptions options;
     options.unlockAfterItem = true;
     runMenu(app, "Omzetting SEPA", "Incasso", [&] {

@@ -101,7 +101,7 @@ void GRBacaa(App& app) {
                         .work = "selecteren incassoposten",
                         .notStored = "de incassoposten zijn niet geselecteerd",
                         .walked = kFinArea,
-                        .order = 1,
+                        .order = kFinByExhibitor,
                         .tables = {kFinArea},
                         .changed = kFinArea};
     const bool done = runOverMembers(

@@ -59,7 +59,7 @@ bool overAllItems(App& app, const std::string& title, const std::string& notStor
                         .work = Lower(title),
                         .notStored = notStored,
                         .walked = kFinArea,
-                        .order = 1,
+                        .order = kFinByExhibitor,
                         .tables = {kFinArea},
                         .changed = kFinArea};
     return runOverMembers(app, run, each);
@@ -80,7 +80,7 @@ bool putBackLeftMarks(App& app) {
 
 // Leaving with Nee: every marked item processed again.
 void undoMarks(App& app) {
-    (void)overAllItems(app, "Storneringen terugzetten", "de stornomarkeringen zijn niet teruggezet", [&app](WorkArea& fin) {
+    overAllItems(app, "Storneringen terugzetten", "de stornomarkeringen zijn niet teruggezet", [&app](WorkArea& fin) {
         bool changed = false;
         return applyToItem(app, fin, DebitOperation::StornoRestore, changed);
     });
@@ -168,7 +168,7 @@ void GRBacgSel(App& app, Browser& browser) {
         } else {
             const DebitOperation operation = mark ? DebitOperation::StornoMark : DebitOperation::StornoUnmark;
             if (debitTransition(operation, fin.text("INCSTATUS"))) {
-                (void)stampAndCommit(app, fin, writeDebitItem(fin, operation), what);  // a failure is told
+                stampAndCommit(app, fin, writeDebitItem(fin, operation), what);  // a failure is told
             } else if (const Status released = fin.unlock(); !released.ok()) {
                 reportReadFailure(app, released);
             }
@@ -238,7 +238,7 @@ bool browseInChosenOrder(App& app, WorkArea& fin) {
             return true;
         }
         GRBacgBrowse(app, browser);
-        (void)fin.setOrder(kFinByExhibitor);  // an order the table always has
+        fin.useOrder(kFinByExhibitor);
     }
     return false;
 }
@@ -247,6 +247,7 @@ bool browseInChosenOrder(App& app, WorkArea& fin) {
 
 void GRBacg(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
+    // FIN selected, as the callers expect afterwards; nothing here selects another table.
     if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
     StornoTurn turn(app);
     if (!turn.held()) {
@@ -261,8 +262,7 @@ void GRBacg(App& app) {
     if (!st.ok()) return reportReadFailure(app, st);
     const auto leave = [&app, &fin] {
         fin.clearFilter();
-        (void)fin.setOrder(kFinByExhibitor);  // an order the table always has
-        (void)app.db.select(kFinArea);
+        fin.useOrder(kFinByExhibitor);
         fin.clearRelations();
     };
     if (!putBackLeftMarks(app)) return leave();
@@ -270,7 +270,6 @@ void GRBacg(App& app) {
     if (!MEDEDELINGMETESC(app, Session::cTekstDrukToetsOk)) return leave();
     const bool left = browseInChosenOrder(app, fin);
     fin.clearFilter();
-    (void)app.db.select(kFinArea);
     if (left && ANTWOORDJANEE(app, "Geselecteerde posten storneren", 1)) makeMarksFinal(app);
     else if (!closeRequested(app)) undoMarks(app);  // else the next entry puts them back
     leave();

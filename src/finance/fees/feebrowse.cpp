@@ -165,7 +165,6 @@ void GRBaabBrowse(App& app, FeeInput mode) {
         if (order == 0 || order == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, "Inschrijfgelden", true);
-        (void)app.db.select(kFinArea);  // a work area that exists
         if (const Status st = fin.setOrder(order); !st.ok()) {
             reportReadFailure(app, st);
             break;
@@ -180,8 +179,7 @@ void GRBaabBrowse(App& app, FeeInput mode) {
 }
 
 void GRBaab(App& app) {
-    (void)app.db.select(kFinArea);  // a work area that exists
-    (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);  // an order the table always has
+    app.db.area(kFinArea).useOrder(kFinByExhibitor);
     GRBaabBrowse(app, FeeInput::wijzigen);
 }
 

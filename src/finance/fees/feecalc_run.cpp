@@ -98,14 +98,13 @@ public:
     FeeCalculation(const FeeCalculation&) = delete;
     FeeCalculation& operator=(const FeeCalculation&) = delete;
 
-    // The run, then INZ back in code order, every lock released and FIN selected, on every
-    // way out (not in a destructor: releasing may tell the user of a change not written).
+    // The run, then INZ back in code order and every lock released, on every way out (not in
+    // a destructor: releasing may tell the user of a change not written).
     Result<FeeCalcRun> run() {
         Result<FeeCalcRun> result = journaled();
         // What was calculated stays whatever these find: they are told on their own.
         if (Status s = inz_.setOrder(kInzByCode); !s.ok()) reportShowTableFailure(app_, kInzArea, s);
         DBUNLOCKALL(app_);
-        if (Status s = app_.db.select(kFinArea); !s.ok()) reportShowTableFailure(app_, kFinArea, s);
         return result;
     }
 
@@ -189,7 +188,7 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
     }
     if (run.value().brokenOff || run.value().notAppended > 0) {
         if (run.value().notAppended > 0)
-            (void)logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value(), feeTableName(app)));  // told below in any case
+            logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value(), feeTableName(app)));  // told below in any case
         MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Attentie");
     }
 }

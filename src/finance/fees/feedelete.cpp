@@ -70,7 +70,7 @@ void tellFeeLocked(App& app, const std::string& what) {
     const std::string text = what + " is niet opgeslagen: het bestand " + feeTableName(app) +
                              " is in gebruik bij een andere gebruiker." + Session::cLineFeed +
                              "Probeer het later opnieuw.";
-    (void)logError(app, text);  // the user is told below in any case
+    logError(app, text);  // the user is told below in any case
     MEDEDELING(app, text, "Attentie");
 }
 
@@ -90,17 +90,17 @@ bool undeleteFee(App& app, WorkArea& fin) {
         back = fin.goTo(recno);  // what the last holder of the lock wrote
     }
     if (!held.ok() || !back.ok()) {
-        (void)fin.unlock();  // nothing was written; the failed read is told here
+        fin.release();  // the failed read is told here
         reportReadFailure(app, held.ok() ? back : held.failure);
         return false;
     }
     if (held.live != 0) {
-        (void)fin.unlock();  // nothing was written
+        fin.release();
         MEDEDELING(app, "Deze inzender heeft al een inschrijfgeld. Herstellen is niet mogelijk.", "Attentie");
         return false;
     }
     if (!fin.deleted() || fin.text("INZCD") != code) {
-        (void)fin.unlock();  // nothing was written: another workstation brought it back
+        fin.release();  // another workstation brought it back
         return true;
     }
     Status st = fin.recall();
@@ -123,17 +123,17 @@ bool deleteFee(App& app, WorkArea& fin) {
         reread = fin.goTo(recno);  // what the last holder of the lock wrote
     }
     if (!reread.ok()) {
-        (void)fin.unlock();  // nothing was written; the failed read is told here
+        fin.release();  // the failed read is told here
         reportReadFailure(app, reread);
         return false;
     }
     if (fin.eof() || fin.deleted() || fin.text("INZCD") != code) {
-        (void)fin.unlock();  // nothing was written
+        fin.release();
         MEDEDELING(app, "Dit inschrijfgeld is zojuist door een ander verwijderd.", "Attentie");
         return true;
     }
     if (const std::string why = deletionRefused(app, fin); !why.empty()) {
-        (void)fin.unlock();  // nothing was written
+        fin.release();
         MEDEDELING(app, why, "Attentie");
         return false;
     }

@@ -118,8 +118,7 @@ void FeeForm::bindKeys() {
     if (!changing()) {
         form_.bindWindowKey(Key::F2, [this] {
             GRBaabBrowse(app_, FeeInput::invoeren);
-            (void)app_.db.select(kFinArea);
-            (void)area_.setOrder(kFinByExhibitor);  // an order the table always has
+            area_.useOrder(kFinByExhibitor);
             return Next::stay();
         });
     }
@@ -139,7 +138,7 @@ bool FeeForm::GRBaaaGoodNr(Field& f) {
     const std::string code = feeExhibitorKey(f.text());
     if (Empty(code)) return false;
     WorkArea& inz = app_.db.area(kInzArea);
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
     const Result<bool> found = inz.trySeek(code);
     if (!found.ok()) {
         reportReadFailure(app_, found.status());
@@ -161,7 +160,6 @@ Next FeeForm::GRBaaaMutInzender() {
     }
     GRBaaaKopBalk(false);
     if (!editExhibitorInWindow(app_, code)) return Next::stay();
-    (void)app_.db.select(kFinArea);
     GRBaaaExhibitor(app_, code);
     return Next::stay();
 }
@@ -232,7 +230,7 @@ void FeeForm::paintNewCode() {
     amounts_ = FeeAmounts();
     stamp_ = kNeverStamped;
     WorkArea& inz = app_.db.area(kInzArea);
-    if (inz.eof() || inz.text("INZCD") != key()) (void)inz.seek(key());  // FIN at its end took INZ along
+    if (inz.eof() || inz.text("INZCD") != key()) inz.seek(key());  // FIN at its end took INZ along
     naam_ = Left(inz.text("NAAM"), 6);
     paintAll();
 }
@@ -327,8 +325,8 @@ bool FeeForm::saveChanges() {
     }
     result.totaal = result.columnSum();
     if (result.totaal > kMaxFeeTotal || result.totaal < kMinFeeTotal) {
-        (void)area_.unlock();  // nothing was written
-        (void)totalRefused(result.totaal, true);  // always refuses here: the message is what is wanted
+        area_.release();
+        totalRefused(result.totaal, true);  // always refuses here: the message is what is wanted
         return false;
     }
     takeNameFromExhibitor();
@@ -343,16 +341,13 @@ bool FeeForm::saveChanges() {
 }  // namespace
 
 void GRBaaa(App& app) {
-    (void)app.db.select(kFinArea);
-    (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);  // an order the table always has
+    app.db.area(kFinArea).useOrder(kFinByExhibitor);
     GRBaaaEdit(app, FeeInput::invoeren);
 }
 
 void GRBaaaEdit(App& app, FeeInput mode) {
-    (void)app.db.select(kFinArea);
     FeeForm form(app, mode);
-    (void)form.run();
-    (void)app.db.select(kFinArea);
+    form.run();
 }
 
 }  // namespace zandor

@@ -121,10 +121,6 @@ void writeColumnList(App& app, const ColumnChoice& choice) {
 void GRBaace(App& app) {
     const std::optional<ColumnChoice> choice = askColumnChoice(app);
     if (!choice) return;
-    if (const Status s = app.db.select(kFinArea); !s.ok()) {
-        reportShowTableFailure(app, kFinArea, s);
-        return;
-    }
     writeColumnList(app, *choice);
     DBUNLOCKALL(app);
 }

@@ -6,12 +6,10 @@ namespace zandor {
 
 namespace {
 
-// Every item starts on FIN in code order without relations; the form, the browse and the
-// overviews have INZ follow FIN onto the exhibitor of the fee record. Afterwards FIN is
-// selected again in code order.
+// Every item starts on FIN without relations; the form, the browse and the overviews have INZ
+// follow FIN onto the exhibitor of the fee record. Afterwards FIN is in code order again.
 std::function<void()> feeItem(App& app, void (*run)(App&), bool withExhibitor) {
     return [&app, run, withExhibitor] {
-        (void)app.db.select(kFinArea);
         WorkArea& fin = app.db.area(kFinArea);
         fin.clearRelations();
         if (withExhibitor) {
@@ -22,19 +20,17 @@ std::function<void()> feeItem(App& app, void (*run)(App&), bool withExhibitor) {
             }
         }
         run(app);
-        app.db.current().clearRelations();
         fin.clearRelations();
-        (void)app.db.select(kFinArea);
         DBUNLOCKALL(app);
-        (void)fin.setOrder(kFinByExhibitor);  // an order the table always has
+        fin.useOrder(kFinByExhibitor);
     };
 }
 
 }  // namespace
 
 void GRBaa(App& app) {
-    (void)app.db.select(kFinArea);
-    (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);
+    WorkArea& fin = app.db.area(kFinArea);
+    fin.useOrder(kFinByExhibitor);
     runMenu(app, "Submenu", "Inschrijfgelden", [&] {
         Menu m;
         m.add("Automatisch berekenen van inschrijfgelden", "Inschrijfgelden van alle inzenders (her)berekenen",
@@ -48,8 +44,7 @@ void GRBaa(App& app) {
         m.add("Einde", "Terug naar vorig menu");
         return m;
     });
-    (void)app.db.select(kFinArea);
-    app.db.area(kFinArea).clearRelations();
+    fin.clearRelations();
 }
 
 }  // namespace zandor

@@ -65,7 +65,7 @@ FeeLookup lookupFeeRecord(App& app, const std::string& key) {
         const Status moved = fin.goTo(at);
         if (!moved.ok()) found.failure = moved;
     } else {
-        (void)fin.goTo(fin.lastRec() + 1);  // end of file: no record of this exhibitor
+        fin.goToOrEnd(fin.lastRec() + 1);  // end of file: no record of this exhibitor
     }
     return found;
 }

@@ -37,7 +37,7 @@ void pickExhibitor(App& app, Field& field, bool byName, int order) {
         field.value() = feeExhibitorShown(code);
         return;
     }
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
     const Result<bool> found = inz.trySeek(code);
     if (!found.ok()) return reportReadFailure(app, found.status());
     if (found.value()) field.value() = nameKey(inz.text("NAAM"));

@@ -139,7 +139,7 @@ public:
         const int number = form().numberOf(f);
         form().bindWindowKey(Key::F6, [this, rule, &f, row] {
             std::string chosen = f.text();
-            if (ZOEKOPINDBF(app_, kKlasArea, "", 1, chosen, 4, rule.groups[0])) {
+            if (ZOEKOPINDBF(app_, kKlasArea, "", kCodeOrder, chosen, 4, rule.groups[0])) {
                 f.set(PADLEFT(AllTrim(chosen), 2));
                 showClass(rule.groups[0], f.text(), row);
             }

@@ -122,7 +122,6 @@ void GRBax(App& app) {
     FeeExportAnswers answers;
     if (!readFeeExportForm(app, answers)) return;
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, fin, 3)) return;
     Status st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
     if (st.ok()) st = fin.setOrder(answers.order == "I" ? kFinByExhibitor : kFinByName);
@@ -132,7 +131,7 @@ void GRBax(App& app) {
     }
     ExportRun run = answers.layout == "K" ? shortExportRun() : extendedExportRun(app);
     if (answers.which == "O") run.takes = [](const WorkArea& f) { return !openAmount(f).isZero(); };
-    (void)runExport(app, run, fin, [](const WorkArea& f) {
+    runExport(app, run, fin, [](const WorkArea& f) {
         return JUSTLEFT(f.text("INZCD")) + " " + exhibitorOf(f).text("NAAM");
     });
     fin.clearRelations();

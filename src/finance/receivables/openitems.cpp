@@ -112,11 +112,10 @@ void GRBad(App& app) {
     options.unlockAfterItem = true;
     const auto item = [&app](const std::function<void()>& run) {
         return [&app, run] {
-            app.db.current().clearRelations();
-            if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
+            WorkArea& fin = app.db.area(kFinArea);
+            fin.clearRelations();
             run();
-            app.db.area(kFinArea).clearRelations();
-            (void)app.db.select(kFinArea);  // on the way out: it was current a moment ago
+            fin.clearRelations();
         };
     };
     runMenu(app, "Overzichten", "Betalingen", [&] {
@@ -144,8 +143,10 @@ void GRBada(App& app) {
     }
     const PageSetup page{.landscape = true, .footnotes = false};
     if (!doc.write(documentHeader(app.rtf, app.user.r, pageSetupString(page), true)) ||
-        !doc.write(openItemsHead(app, answers)))
-        return (void)doc.finish(FinWalk::failed, {});
+        !doc.write(openItemsHead(app, answers))) {
+        doc.finish(FinWalk::failed, {});
+        return;
+    }
     OpenItemsTotals totals;
     const bool onlyOpen = answers.which == "O";
     const bool extra = answers.extra == "J";

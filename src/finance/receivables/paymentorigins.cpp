@@ -88,7 +88,6 @@ void GRBadb(App& app, int mutByExhibitor) {
     WorkArea& fin = app.db.area(kFinArea);
     WorkArea& mut = app.db.area(kMutArea);
     Status st = mut.setOrder(mutByExhibitor);
-    if (st.ok()) st = app.db.select(kFinArea);
     if (st.ok()) st = fin.setOrder(answers.order == "N" ? kFinByName : kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
     if (!st.ok()) {
@@ -135,13 +134,12 @@ void GRBadb(App& app, int mutByExhibitor) {
             return doc.write(line);
         });
     }
-    (void)doc.finish(walked, [&](bool stopped) {  // tells itself when the document is not made
+    doc.finish(walked, [&](bool stopped) {  // tells itself when the document is not made
         if (stopped)
             return doc.write(paragraphOf(p, app.user.r.r_TekstVerrySmall, "Het overzicht is afgebroken.") +
                              p.rtf_enddoc);
         return doc.write(paymentSpecTotals(app, totals));
     });
-    (void)app.db.select(kFinArea);  // back to the current table of the menu; read no further here
     fin.clearRelations();
 }
 

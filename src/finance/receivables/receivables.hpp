@@ -2,13 +2,13 @@
 // The entry fees still to be received: the open-items lists, the reminders and the export of
 // the entry fees. Each runs on the tables the entry-fee branch opened (GRBaOpenDbf): INZ in
 // work area 1 in exhibitor-code order, FIN in 13 with its orders 1 (exhibitor code) and 2
-// (name), MUT in 17; FIN is the current table when they are called.
+// (name), MUT in 17.
 namespace zandor {
 
 class App;
 
-// MUT's order on the exhibitor code as the entry-fee branch opens it (its exhibitor index
-// file alone).
+// MUT's order on the exhibitor code as the entry-fee branch opens it: the branch opens MUT's
+// exhibitor index file (kMutByExhibitor) alone, which so becomes its order 1.
 constexpr int kBranchMutByExhibitor = 1;
 
 // "Overzichten betalingen/openstaand saldo": the menu of the two open-items lists.

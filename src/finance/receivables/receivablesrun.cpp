@@ -30,7 +30,7 @@ bool owesAtLeast(Money open, Money minimum) { return !open.isNegative() && !open
 FinDocument::FinDocument(App& app, std::string title) : app_(app) { run_.cBestand = std::move(title); }
 
 bool FinDocument::open(int lockWait) {
-    if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, lockWait)) return false;
+    if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, app_.db.area(kFinArea), lockWait)) return false;
     return PREPAIRPRINTTOFILE(app_, run_);
 }
 
@@ -47,7 +47,7 @@ FinWalk FinDocument::walk(std::string_view work, const std::function<bool(const 
         if (!each(fin)) return FinWalk::failed;
     }
     if (read.ok()) return FinWalk::done;
-    (void)readFailed(read);
+    readFailed(read);
     return FinWalk::failed;
 }
 
@@ -64,7 +64,7 @@ bool FinDocument::finish(FinWalk walked, const std::function<bool(bool stopped)>
     }
     const bool stopped = walked == FinWalk::stopped;
     if (walked == FinWalk::failed || !end(stopped)) {
-        (void)FCLOSE(app_, run_);  // tells that the document was not made
+        FCLOSE(app_, run_);  // tells that the document was not made
         return false;
     }
     if (!finishDocument(app_, run_)) return false;

@@ -1,12 +1,15 @@
 #pragma once
-// What the documents of the open items and reminders share: the lock of the current table that
-// the user's setting asks for, the document, the walk over FIN with its progress line and
+// What the documents of the open items and reminders share: the lock of FIN that the user's
+// setting asks for, the document, the walk over FIN with its progress line and
 // break-off, and the end. A walk broken off with Esc ends the document with its closing piece
 // and says so, naming the file; a failed write leaves no document and is told.
 //
 //   FinDocument doc(app, "FIN Openstaande posten");
 //   if (!doc.open(5)) return;
-//   if (!doc.write(head)) return (void)doc.finish(FinWalk::failed, {});
+//   if (!doc.write(head)) {
+//       doc.finish(FinWalk::failed, {});
+//       return;
+//   }
 //   const FinWalk walked = doc.walk("open posten", [&](const WorkArea& fin) { return doc.write(line); });
 //   doc.finish(walked, [&](bool stopped) { return doc.write(stopped ? brokenOff : totals); });
 #include <functional>
@@ -41,7 +44,7 @@ public:
     FinDocument(const FinDocument&) = delete;
     FinDocument& operator=(const FinDocument&) = delete;
 
-    // Locks the current table as a whole when the user's setting asks for it (waiting
+    // Locks FIN as a whole when the user's setting asks for it (waiting
     // `lockWait` seconds), then opens the document, its name offered first. False when the
     // lock was refused (told), the document could not be made (told) or the user cancelled.
     bool open(int lockWait);

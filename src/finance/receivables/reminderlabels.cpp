@@ -71,7 +71,6 @@ std::string reminderLabel(const WorkArea& fin, const ReminderLabelAnswers& a, in
 void GRBaew(App& app) {
     ReminderLabelAnswers answers;
     if (!readReminderLabelForm(app, answers)) return;
-    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     FinDocument doc(app, "Fin Etiketten met openstaand bedrag");
     if (!doc.open(5)) return;
     const int across = static_cast<int>(Val(answers.across));
@@ -82,12 +81,15 @@ void GRBaew(App& app) {
         doc.run().abandon();
         return;
     }
-    if (!sheet.begin()) return (void)doc.finish(FinWalk::failed, {});
+    if (!sheet.begin()) {
+        doc.finish(FinWalk::failed, {});
+        return;
+    }
     const FinWalk walked = doc.walk("aanmaken etiketten", [&](const WorkArea& f) {
         if (!owesAtLeast(openAmount(f), answers.minimum)) return true;
         return sheet.add(reminderLabel(f, answers, across));
     });
-    (void)doc.finish(walked, [&](bool) { return sheet.end(); });
+    doc.finish(walked, [&](bool) { return sheet.end(); });
 }
 
 }  // namespace zandor

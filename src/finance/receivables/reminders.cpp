@@ -195,7 +195,6 @@ bool getsReminder(const WorkArea& fin, const ReminderAnswers& a) {
 
 void GRBae(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     if (const Status st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->INZCD");
         !st.ok())
         return reportReadFailure(app, st);
@@ -208,14 +207,12 @@ void GRBae(App& app) {
         m.add("Einde", "Terug naar vorig menu");
         return m;
     }, options);
-    (void)app.db.select(kFinArea);  // on the way out, FIN current as the menu found it
     fin.clearRelations();
 }
 
 void GRBaea(App& app) {
     ReminderAnswers answers(app.show);
     if (!readReminderForm(app, answers)) return;
-    if (const Status st = app.db.select(kFinArea); !st.ok()) return reportShowTableFailure(app, kFinArea, st);
     FinDocument doc(app, "FIN Aanmaningen");
     if (!doc.open(3)) return;
     WorkArea& fin = app.db.area(kFinArea);
@@ -226,13 +223,16 @@ void GRBaea(App& app) {
     }
     const RtfPieces& p = app.rtf;
     const PageSetup page{.marginLeft = 1416, .marginRight = 1416, .marginTop = 1416, .marginBottom = 850};
-    if (!doc.write(documentHeader(p, app.user.r, pageSetupString(page)))) return (void)doc.finish(FinWalk::failed, {});
+    if (!doc.write(documentHeader(p, app.user.r, pageSetupString(page)))) {
+        doc.finish(FinWalk::failed, {});
+        return;
+    }
     const ReminderLetter letter(app, answers);
     const FinWalk walked = doc.walk("brief", [&](const WorkArea& f) {
         if (!getsReminder(f, answers)) return true;
         return doc.write(letter.head()) && doc.write(letter.tail());
     });
-    (void)doc.finish(walked, [&](bool) { return doc.write(p.rtf_enddoc); });
+    doc.finish(walked, [&](bool) { return doc.write(p.rtf_enddoc); });
 }
 
 }  // namespace zandor

@@ -52,7 +52,7 @@ bool journalForm(App& app, JournalChoice& choice) {
                         " tot en met 99999");
     }));
     Field& names = screen.field(15, 60, Session::nee, "!", yesNo());
-    screen.alsoPaint([&] { (void)daybookShown(daybook.trimmed()); });
+    screen.alsoPaint([&] { daybookShown(daybook.trimmed()); });
     screen.form().onSearch(screen.form().numberOf(daybook), [&app, &daybook](int) {
         std::string target = daybook.trimmed();
         if (ZOEKOPINARRAY(app, "aJournaalNaam", "", "", target)) daybook.value() = PADRIGHT(target, 1);
@@ -76,9 +76,8 @@ public:
     ~JournalOrder() {
         Status st = mut_.clearOrders();
         if (st.ok()) st = setShowOrders(app_, mut_, kMutArea, 4);
-        if (st.ok()) st = mut_.setOrder(ledgerreports::kMutByAccount);
-        if (!file_.empty() && FILEEXISTS(file_)) (void)FILEDELETE(file_);
-        (void)app_.db.select(kMutArea);
+        if (st.ok()) st = mut_.setOrder(kMutByAccount);
+        if (!file_.empty() && FILEEXISTS(file_)) FILEDELETE(file_);
         DBUNLOCKALL(app_);
         reportReadFailure(app_, st);
     }
@@ -277,9 +276,8 @@ private:
 }  // namespace
 
 void GRBdd(App& app) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& mut = app.db.area(kMutArea);
-    if (const Status st = mut.setOrder(ledgerreports::kMutByAccount); !st.ok()) return reportReadFailure(app, st);
+    if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     JournalChoice choice;
     if (!journalForm(app, choice)) return;
     JournalOrder order(app);  // from here MUT gets its orders back on every path
@@ -292,9 +290,9 @@ void GRBdd(App& app) {
     run.cBestand = "GRB Historisch journaal van dagboek " + std::to_string(choice.daybook);
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     switch (writer.write()) {
-        case JournalWriter::Outcome::written: (void)finishDocument(app, run); break;
+        case JournalWriter::Outcome::written: finishDocument(app, run); break;
         case JournalWriter::Outcome::brokenOff: finishBrokenOff(app, run, "het journaal"); break;
-        case JournalWriter::Outcome::failed: (void)FCLOSE(app, run); break;  // not made: told
+        case JournalWriter::Outcome::failed: FCLOSE(app, run); break;  // not made: told
         case JournalWriter::Outcome::unreadable: run.abandon(); break;
     }
 }

@@ -125,9 +125,8 @@ bool cardPage(CardRun& run, int page) {
 }  // namespace
 
 void GRBdbCard(App& app, const std::string& account, LedgerCardKind kind) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& mut = app.db.area(kMutArea);
-    if (const Status st = mut.setOrder(ledgerreports::kMutByAccount); !st.ok()) return reportReadFailure(app, st);
+    if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     const Result<bool> found = mut.trySeek(account);
     if (!found.ok()) return reportReadFailure(app, found.status());
     if (!found.value()) {
@@ -143,18 +142,15 @@ void GRBdbCard(App& app, const std::string& account, LedgerCardKind kind) {
 }
 
 void GRBdb(App& app) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& mut = app.db.area(kMutArea);
-    if (const Status st = mut.setOrder(ledgerreports::kMutByAccount); !st.ok()) return reportReadFailure(app, st);
+    if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     InputScreen screen(app, "Kaart op scherm", "Grootboek");
     screen.prompt(7, 5, "Nummer van de grootboekrekening", 60);
     screen.prompt(8, 5, "Naam van de grootboekrekening", 35);
     screen.prompt(10, 5, "(S)tandaard, info (I)nzender of (B)twinfo", 60);
     screen.status(Session::cTekstAfbreken + "  F4/F6=Zoeken  PgDn=Klaar");
     const auto showName = [&app](const std::string& key) {
-        const bool found = ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, 8, 42, 4);
-        (void)app.db.select(kMutArea);
-        return found;
+        return ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, 8, 42, 4);
     };
     Field& number = screen.field(7, 67, mut.eof() ? Space(4) : mut.text("REKNR"), "@K 9999", Check([&](Field& f) {
         const std::string typed = AllTrim(f.text());
@@ -167,20 +163,18 @@ void GRBdb(App& app) {
     Field& kind = screen.field(10, 67, std::string("S"), "!", oneOf("SIB"));
     screen.alsoPaint([&] {
         const std::string typed = AllTrim(number.text());
-        if (!typed.empty() && !ledger::accountNumberFault(typed)) (void)showName(ledgerreports::accountSeekKey(typed));
+        if (!typed.empty() && !ledger::accountNumberFault(typed)) showName(ledgerreports::accountSeekKey(typed));
     });
     screen.form().onSearch(screen.form().numberOf(number), [&app, &number](int) {
         std::string target = number.text();
         if (ZOEKOPINDBF(app, kRekArea, "", kRekByNumber, target)) number.value() = target;
-        (void)app.db.select(kMutArea);
     });
     while (screen.read()) {
         const std::string k = kind.trimmed();
         GRBdbCard(app, ledgerreports::accountSeekKey(number.text()),
                   k == "I" ? LedgerCardKind::exhibitor : k == "B" ? LedgerCardKind::vat : LedgerCardKind::standard);
     }
-    (void)app.db.select(kMutArea);
-    (void)mut.setOrder(ledgerreports::kMutByAccount);
+    mut.useOrder(kMutByAccount);
 }
 
 }  // namespace zandor

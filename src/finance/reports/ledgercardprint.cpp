@@ -58,7 +58,6 @@ bool printCardsForm(App& app, PrintChoice& choice) {
             if (auto fault = ledger::accountNumberFault(typed)) return f.refuse(*fault);
             const std::string key = ledgerreports::accountSeekKey(typed);
             const bool found = ZOEKINDBF(app, kRekArea, 2, key, kRekByNumber, nameRow, 48, 4);
-            (void)app.db.select(kMutArea);
             if (!found) return f.refuse(unknownCodeText(app, kRekArea, "Grootboekrekening", key));
             return true;
         });
@@ -74,7 +73,6 @@ bool printCardsForm(App& app, PrintChoice& choice) {
             // The copy of "Na boeken" has the order of the numbers only.
             if (order > app.db.area(kRekArea).orderCount()) order = kRekByNumber;
             if (ZOEKOPINDBF(app, kRekArea, "", order, target)) f->value() = target;
-            (void)app.db.select(kMutArea);
         });
     }
     for (;;) {
@@ -272,9 +270,8 @@ private:
 }  // namespace
 
 void GRBdc(App& app, bool afterPosting) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& mut = app.db.area(kMutArea);
-    if (const Status st = mut.setOrder(ledgerreports::kMutByAccount); !st.ok()) return reportReadFailure(app, st);
+    if (const Status st = mut.setOrder(kMutByAccount); !st.ok()) return reportReadFailure(app, st);
     PrintChoice choice;
     if (!printCardsForm(app, choice)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, mut, 3)) return;  // LOCKFILE told why
@@ -283,12 +280,11 @@ void GRBdc(App& app, bool afterPosting) {
                    (afterPosting ? " na boeken" : "");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     switch (CardsWriter(app, run, choice, afterPosting).write()) {
-        case CardsWriter::Outcome::written: (void)finishDocument(app, run); break;
+        case CardsWriter::Outcome::written: finishDocument(app, run); break;
         case CardsWriter::Outcome::brokenOff: finishBrokenOff(app, run, "de grootboekkaarten"); break;
-        case CardsWriter::Outcome::failed: (void)FCLOSE(app, run); break;  // not made: told
+        case CardsWriter::Outcome::failed: FCLOSE(app, run); break;  // not made: told
         case CardsWriter::Outcome::unreadable: run.abandon(); break;
     }
-    (void)app.db.select(kMutArea);
 }
 
 }  // namespace zandor

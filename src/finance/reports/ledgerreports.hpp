@@ -1,25 +1,20 @@
 #pragma once
-// What the ledger reports share among themselves: the names of the tables as the report menu
-// opens them, the look-ups of a mutation's account and exhibitor, and the seek keys of the
-// mutation browse.
+// What the ledger reports share among themselves: the look-ups of a mutation's account and
+// exhibitor, and the seek keys of the mutation browse. The report menu opens MUT with its four
+// index files, so its orders are the schema's (kMutByAccount, ...).
 #include <string>
 #include <string_view>
 
 #include "finance/reports/reports.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/money.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {
 
 class App;
 
 namespace ledgerreports {
-
-// MUT's orders as the report menu attaches its four index files.
-constexpr int kMutByAccount = 1;   // account, then booking date
-constexpr int kMutByDate = 2;
-constexpr int kMutByDaybook = 3;   // daybook, then booking number
-constexpr int kMutByExhibitor = 4;
 
 // The name of the account and of the exhibitor of the mutation on which `mut` stands; "" when
 // the line has none, or REK / INZ does not hold it.

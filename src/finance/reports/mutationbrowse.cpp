@@ -81,9 +81,9 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
     const int order = mut.order();
     const bool onLine = !mut.eof() && !mut.bof();
     const auto current = [&](const char* field) { return onLine ? mut.text(field) : Space(mut.text(field).size()); };
-    const int rows = order == ledgerreports::kMutByDaybook ? 2 : 1;
+    const int rows = order == kMutByDaybook ? 2 : 1;
     statusLine(app, Session::cTekstAfbreken);
-    SearchWindow window(app, 10, 12, 12 + rows, 68, order == ledgerreports::kMutByDate ? "" : "F4/F6=Zoeken");
+    SearchWindow window(app, 10, 12, 12 + rows, 68, order == kMutByDate ? "" : "F4/F6=Zoeken");
     Form form(app.con);
     const auto input = [&](int row, const std::string& label, Value value, const char* picture) -> Field& {
         screen.say(row, 0, PADRIGHT(label, 25, '.') + ":");
@@ -92,8 +92,8 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
     Field* first = nullptr;
     Field* second = nullptr;
     switch (order) {
-        case ledgerreports::kMutByDate: first = &input(0, "Datum", BOM(app.clock.today()), "@D"); break;
-        case ledgerreports::kMutByDaybook:
+        case kMutByDate: first = &input(0, "Datum", BOM(app.clock.today()), "@D"); break;
+        case kMutByDaybook:
             first = &input(0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "9");
             second = &input(1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "999");
             form.onSearch(1, [&app, first](int) {
@@ -101,12 +101,11 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
                 if (ZOEKOPINARRAY(app, "aJournaalNaam", "", "", target)) first->value() = PADRIGHT(target, 1);
             });
             break;
-        case ledgerreports::kMutByExhibitor:
+        case kMutByExhibitor:
             first = &input(0, "Inzender", PADRIGHT(current("INZCD"), 5), "99999");
             form.onSearch(1, [&app, first](int pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kInzArea, "", pick, target)) first->value() = PADLEFT(AllTrim(target), 5);
-                (void)app.db.select(kMutArea);
             });
             break;
         default:
@@ -114,7 +113,6 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
             form.onSearch(1, [&app, first](int pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kRekArea, "", pick, target)) first->value() = target;
-                (void)app.db.select(kMutArea);
             });
             break;
     }
@@ -126,12 +124,12 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
 
     std::string key;
     switch (order) {
-        case ledgerreports::kMutByDate: key = DTOS(std::get<Date>(first->value())); break;
-        case ledgerreports::kMutByDaybook:
+        case kMutByDate: key = DTOS(std::get<Date>(first->value())); break;
+        case kMutByDaybook:
             key = ledgerreports::daybookSeekKey(first->text(), second->text());
             browser.nBrowseVeldNummer = 4;
             break;
-        case ledgerreports::kMutByExhibitor:
+        case kMutByExhibitor:
             key = ledgerreports::exhibitorSeekKey(first->text());
             browser.nBrowseVeldNummer = 1;
             break;
@@ -194,7 +192,6 @@ void GRBdaBrowse(App& app) {
 }  // namespace
 
 void GRBda(App& app) {
-    if (const Status st = app.db.select(kMutArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& mut = app.db.area(kMutArea);
     const Menu menu = mutationOrderMenu();
     int choice = 1;
@@ -209,10 +206,9 @@ void GRBda(App& app) {
             break;
         }
         GRBdaBrowse(app);
-        (void)app.db.select(kMutArea);
-        (void)mut.setOrder(ledgerreports::kMutByAccount);
+        mut.useOrder(kMutByAccount);
     }
-    (void)mut.setOrder(ledgerreports::kMutByAccount);
+    mut.useOrder(kMutByAccount);
 }
 
 }  // namespace zandor

@@ -58,7 +58,6 @@ ExportRun mutationExportRun(App& app) {
 
 void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& texts, const ExportRun& run,
                        const std::function<std::string(const WorkArea&)>& rowText) {
-    if (const Status st = app.db.select(area); !st.ok()) return reportReadFailure(app, st);
     WorkArea& table = app.db.area(area);
     BEELDSCHERM(app, texts.title, texts.menu);
     Screen& screen = app.con.screen();
@@ -69,14 +68,13 @@ void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& 
     screen.clearRect(23, 0, 24, 79);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, table, 3)) return;  // LOCKFILE told why
     if (const Status st = table.setOrder(order); !st.ok()) return reportReadFailure(app, st);
-    (void)runExport(app, run, table, rowText);  // the export tells its failures and the workbook it made
-    // The table as the export found it, on the way out; the next reader sets and checks its order.
-    (void)app.db.select(area);
-    (void)table.setOrder(order);
+    runExport(app, run, table, rowText);  // the export tells its failures and the workbook it made
+    // The table in its order again on the way out (the export may have moved it).
+    table.useOrder(order);
 }
 
 void GRBde(App& app) {
-    exportLedgerTable(app, kMutArea, ledgerreports::kMutByAccount,
+    exportLedgerTable(app, kMutArea, kMutByAccount,
                       {"Export grootboek", "Grootboekkaarten", "Export van grootboek"}, mutationExportRun(app),
                       [](const WorkArea& m) { return m.text("REKNR") + " " + DTOC(m.date("DATUM")); });
 }

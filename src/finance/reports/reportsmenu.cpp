@@ -21,7 +21,7 @@ std::string accountName(const App& app, const WorkArea& mut) {
 
 std::string exhibitorName(const App& app, const WorkArea& mut) {
     if (mut.eof() || AllTrim(mut.text("INZCD")).empty()) return {};
-    return relatedFieldText(app, kInzArea, 1, "INZCD", mut.text("INZCD"), "NAAM");
+    return relatedFieldText(app, kInzArea, kInzByCode, "INZCD", mut.text("INZCD"), "NAAM");
 }
 
 std::string accountSeekKey(std::string_view typed) {

@@ -89,11 +89,10 @@ void GRBacidx(App& app) {
     if (kinds.none()) return;
 
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status s = app.db.select(kFinArea); !s.ok()) return reportReadFailure(app, s);
     if (const Status s = fin.setOrder(kFinByExhibitor); !s.ok()) return reportShowTableFailure(app, kFinArea, s);
     ExportRun run = debitExportRun(app);
     run.takes = [kinds](const WorkArea& f) { return kinds.takes(f.text("INCSTATUS")); };
-    (void)runExport(app, run, fin, [](const WorkArea& f) {
+    runExport(app, run, fin, [](const WorkArea& f) {
         return JUSTLEFT(f.text("INZCD")) + " " + f.database().area(kInzArea).text("NAAM");
     });
 }

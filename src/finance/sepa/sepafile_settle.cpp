@@ -48,17 +48,17 @@ void settleLeftCollectionFiles(App& app) {
         // Nobody waits on this tidying: what fails goes to the error log, and a file left in
         // place is settled the next time. A log that cannot be written has nowhere to go.
         if (const Status ordered = fin.setOrder(kFinByExhibitor); !ordered.ok()) {
-            (void)logError(app, "Incassobestanden " + folder + ": " + ordered.message());
+            logError(app, "Incassobestanden " + folder + ": " + ordered.message());
         } else {
             for (const std::string& name : left) {
                 const Status done = settleLeftSepaFile(folder, name, app.db.io(),
                                                        [&fin](const std::string& xml) { return itemsProcessedFor(fin, xml); });
                 if (!done.ok())
-                    (void)logError(app, "Incassobestand " + folder + sepaSettledName(name, "Incasso") + ": " + done.message());
+                    logError(app, "Incassobestand " + folder + sepaSettledName(name, "Incasso") + ": " + done.message());
             }
         }
     }
-    (void)fin.unlock();
+    fin.release();  // only read
 }
 
 }  // namespace zandor

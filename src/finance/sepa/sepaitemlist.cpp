@@ -62,7 +62,6 @@ void GRBacida(App& app) {
     if (kinds.none() && !mandate) return;
 
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status s = app.db.select(kFinArea); !s.ok()) return reportReadFailure(app, s);
     if (const Status s = fin.setOrder(kFinByExhibitor); !s.ok()) return reportShowTableFailure(app, kFinArea, s);
     FeeList list(app, "INC Incasso specificatie");
     if (!list.open(5)) return;

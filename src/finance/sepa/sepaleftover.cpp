@@ -50,7 +50,6 @@ void GRBacie(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     WorkArea& fin = app.db.area(kFinArea);
     Status s = inz.setOrder(kInzByCode);
-    if (s.ok()) s = app.db.select(kFinArea);
     if (s.ok()) s = fin.setOrder(kFinByExhibitor);
     if (s.ok()) {
         fin.clearRelations();

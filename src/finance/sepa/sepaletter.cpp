@@ -198,7 +198,6 @@ void GRBacidb(App& app, std::string_view moment) {
     if (!choices) return;
 
     WorkArea& fin = app.db.area(kFinArea);
-    if (const Status s = app.db.select(kFinArea); !s.ok()) return reportReadFailure(app, s);
     FeeList list(app, "INC Brief aankondiging incasso");
     if (!list.open(3)) return;
     if (const Status s = fin.setOrder(choices->order == "N" ? kFinByName : kFinByExhibitor); !s.ok())

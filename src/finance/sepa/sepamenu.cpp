@@ -37,12 +37,13 @@ Status readSepaStatuses(App& app, SepaStatuses& statuses) {
     return readDebitStatusCodes(app, [&statuses](std::string_view code) { statuses.see(code); });
 }
 
+// The fee records, which every item works on, without relations and in code order, and
+// selected, as the callers of the menu expect.
 void backOnFeesInOrder(App& app) {
-    app.db.current().clearRelations();
-    const Status selected = app.db.select(kFinArea);
-    if (!selected.ok()) return reportReadFailure(app, selected);
-    app.db.area(kFinArea).clearRelations();
-    (void)app.db.current().setOrder(kFinByExhibitor);  // an order FIN always has
+    WorkArea& fin = app.db.area(kFinArea);
+    fin.clearRelations();
+    fin.useOrder(kFinByExhibitor);
+    if (const Status selected = app.db.select(kFinArea); !selected.ok()) reportReadFailure(app, selected);
 }
 
 }  // namespace

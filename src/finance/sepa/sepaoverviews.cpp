@@ -1,6 +1,6 @@
 // The overviews menu of the collection file: the extra item list, the announcement letter
 // and the spreadsheet export of the items that went into a collection file. While the menu is
-// open, FIN is selected and related to its exhibitor in INZ.
+// open, FIN is related to its exhibitor in INZ.
 #include "finance/sepa/sepascreens.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -9,13 +9,8 @@ namespace zandor {
 
 namespace {
 
-// FIN selected, related to its exhibitor; false (told) when FIN cannot be selected.
+// FIN related to its exhibitor; false (told) when the relation cannot be set.
 bool overviewsOnFees(App& app) {
-    const Status selected = app.db.select(kFinArea);
-    if (!selected.ok()) {
-        reportReadFailure(app, selected);
-        return false;
-    }
     WorkArea& fin = app.db.area(kFinArea);
     fin.clearRelations();
     const Status related = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
@@ -33,7 +28,7 @@ void GRBacid(App& app) {
     const auto item = [&app](void (*run)(App&)) {
         return [&app, run] {
             run(app);
-            if (overviewsOnFees(app)) (void)app.db.area(kFinArea).setOrder(kFinByExhibitor);
+            if (overviewsOnFees(app)) app.db.area(kFinArea).useOrder(kFinByExhibitor);
         };
     };
     const auto letter = [](App& a) { GRBacidb(a, "na"); };

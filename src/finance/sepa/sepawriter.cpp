@@ -283,7 +283,6 @@ void GRBacia(App& app, DebitStatus kind) {
     file.description = request->description;
     file.processingDate = request->processingDate;
 
-    if (Status st = app.db.select(kFinArea); !st.ok()) return reportReadFailure(app, st);
     WorkArea& fin = app.db.area(kFinArea);
     fin.clearRelations();
     Status st = fin.setOrder(kFinByExhibitor);
@@ -293,7 +292,7 @@ void GRBacia(App& app, DebitStatus kind) {
     ShowRun journal(app, kSepaRunTitle);
     if (!journal.began().ok()) return tellNotStored(app, journal.began());
     if (!LOCKFILE(app, fin, 3)) {  // told by the lock, naming the table
-        (void)journal.finish(Status());
+        (void)journal.finish(Status());  // nothing was changed: there is nothing to store or undo
         return;
     }
     bool finished = false;
@@ -304,11 +303,11 @@ void GRBacia(App& app, DebitStatus kind) {
         if (!fileFailure.ok()) tellNotStored(app, st);
     }
     if (made && printBatchReport(app, file)) {
-        (void)fin.unlock();
+        fin.release();  // the run committed its writes, or told their failure
         MEDEDELING(app, "Klaar!" + Session::cLineFeed + whereFileIs(file.path));
         return;
     }
-    (void)fin.unlock();
+    fin.release();
 }
 
 }  // namespace zandor

@@ -113,7 +113,7 @@ TEST_F(HistoricalJournal, MutGetsItsOwnOrdersBackWhetherTheDocumentIsMadeOrNot) 
         GRBdd(app());
         EXPECT_EQ(std::filesystem::exists(rtf("GRB Historisch journaal van dagboek 2")), made);
         EXPECT_EQ(mut.orderCount(), 4);
-        EXPECT_EQ(mut.order(), ledgerreports::kMutByAccount);
+        EXPECT_EQ(mut.order(), kMutByAccount);
         EXPECT_EQ(mut.indexKey(3), "JOURNAAL+STUKNR");
         EXPECT_EQ(app().db.selected(), kMutArea);
         EXPECT_TRUE(tempFiles().empty());
