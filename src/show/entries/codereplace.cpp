@@ -76,7 +76,7 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     if (s.ok()) s = cat.commit();
     if (s.ok()) s = commitWrites(app);
     s = run.finish(s);
-    (void)cat.setOrder(order);  // the order it had
+    cat.useOrder(order);
     if (filter.predicate) cat.setFilter(filter);
     if (!s.ok()) return s;
     return rewritten;

@@ -70,7 +70,7 @@ Status openEntryTables(App& app, int* failedArea) {
     if (s.ok()) s = repairCatCode(app);
     if (s.ok()) s = app.db.area(kCatCodeArea).share();
     if (!s.ok()) {
-        (void)app.db.closeArea(kCatCodeArea);  // the failure is told; nothing more to keep
+        app.db.closeQuietly(kCatCodeArea);  // the failure is told; nothing more to keep
         if (failedArea != nullptr) *failedArea = kCatCodeArea;
         return s;
     }
