@@ -6,7 +6,7 @@
 
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "startup/yearend/yearend_fixture.hpp"
+#include "yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
 
