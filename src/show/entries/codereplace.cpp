@@ -47,7 +47,6 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     if (Status s = locks.lock(kVrkArea); !s.ok()) return s;
 
     WorkArea& cat = app.db.area(kCatArea);
-    KeepSelection keepSelection(app);
     ShowDeleted showDeleted(app.db);
     const int order = cat.order();
     const Filter filter = cat.filter();
