@@ -214,9 +214,9 @@ void relateEntry(App& app, std::initializer_list<int> areas) {
                             : area == kKleurArea     ? "KLEURCD"
                             : area == kKlasArea      ? "KLASCD"
                                                      : "INZCD";
-        // The overviews open these tables first and none leads back to CAT: never refused.
-        (void)cat.setRelation(area, [field](const WorkArea& a) { return a.text(field); },
-                              std::string("CAT->") + Lower(field));
+        const KeyFunction key = [field](const WorkArea& a) { return a.text(field); };
+        // The overviews open these tables first and none leads back to CAT.
+        (void)cat.setRelation(area, key, std::string("CAT->") + Lower(field));  // never refused
     }
 }
 
