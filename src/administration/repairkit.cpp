@@ -60,7 +60,7 @@ bool runRepair(App& app, const std::string& what, const std::vector<RepairTable>
         if (const Status kept = snapshot.keep(); !kept.ok()) logError(app, what + ": " + kept.message());
         return true;
     }
-    (void)app.db.closeAll();  // after a failure: the snapshot puts every file back
+    app.db.closeAllQuietly();  // after a failure: the snapshot puts every file back
     const Status back = snapshot.putBack();
     reportFault(app, what + " is mislukt: " + (done.ok() ? closed : done).message() + lf +
                          (back.ok() ? std::string("De show is teruggezet zoals hij was; er is niets gewijzigd.")

@@ -239,7 +239,6 @@ void syszabb(App& app) {
         for (walk = cat.goTop(); walk.ok() && !cat.eof(); walk = cat.skip()) {
             sayAt(app, 24, 0, "1e bewerkingsgang kooi: " + cat.text("KOOI"));
             if (cat.text("KOOP") != Session::ja) continue;
-            if (Status s = db.select(kCatArea); !s.ok()) return s;
             if (Status s = TTbcVerkoopNummeren(app); !s.ok()) return s;
         }
         if (!walk.ok()) return walk;
@@ -403,7 +402,7 @@ void SYSzc(App& app) {
             return;
         }
         const bool entries = app.db.area(kCatArea).lastRec() > 0;
-        (void)app.db.closeArea(kCatArea);  // only read
+        app.db.closeQuietly(kCatArea);  // only read
         if (entries) {
             MEDEDELING(app, "Er zijn regels in de catalogus aangetroffen. U mag dit pas na de volledige jaarovergang "
                             "of afsluiting jongdierendag uitvoeren.", "Waarschuwing");

@@ -39,7 +39,7 @@ public:
             for (opened_ = list.goTop(); opened_.ok() && !list.eof(); opened_ = list.skip())
                 rows_.push_back({list.recNo(), {list.text("CODE"), list.text("NAAM"), list.text("JAAR")}});
     }
-    ~HeldShowList() { (void)app_.db.closeArea(kShowListArea); }  // every change was committed
+    ~HeldShowList() { app_.db.closeQuietly(kShowListArea); }  // every change was committed
     HeldShowList(const HeldShowList&) = delete;
     HeldShowList& operator=(const HeldShowList&) = delete;
 
@@ -369,7 +369,7 @@ void SYSlb(App& app) {
     const bool active = show.code == app.session.cActiveShowLetter;
     if (active) {  // its own tables go first; the list of shows stays held
         for (int area = 1; area <= 99; ++area)
-            if (area != kShowListArea && app.db.area(area).used()) (void)app.db.closeArea(area);  // its files go next
+            if (area != kShowListArea && app.db.area(area).used()) app.db.closeQuietly(area);  // its files go next
     }
     std::vector<std::string> kept;
     {
@@ -404,7 +404,7 @@ void SYSlb(App& app) {
                              SYSTEMFILE(app, 3) + ")." + Session::cLineFeed + removed.message());
         return;
     }
-    (void)app.db.closeArea(kShowListArea);  // the removal was packed and stored
+    app.db.closeQuietly(kShowListArea);  // the removal was packed and stored
     lock.release();
     MEDEDELING(app, "Show " + show.code + " is verwijderd.");
     if (active) {

@@ -107,7 +107,7 @@ void Backupe(App& app) {
         tellNotCopied(app, failed, target);
         return;
     }
-    (void)stampBackupInfo(app, folder);  // tells its own failure
+    stampBackupInfo(app, folder);  // tells its own failure
 }
 
 void Backupd(App& app) {
@@ -136,7 +136,7 @@ void Backupd(App& app) {
         tellNotCopied(app, named, target);
         return;
     }
-    (void)stampBackupInfo(app, folder);  // tells its own failure
+    stampBackupInfo(app, folder);  // tells its own failure
 }
 
 }  // namespace zandor

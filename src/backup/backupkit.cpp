@@ -27,7 +27,7 @@ void chooseBackupFolder(App& app, const std::string& folder) {
             savePersonalSettings(app, [&folder](PersonalSettings& s) { s.m_BackupDrive = folder; });
         !saved) {
         // The backup itself goes on; only the folder is not proposed next time.
-        (void)logError(app, "De map voor de backup (" + folder + ") is niet bewaard in de persoonlijke instellingen: " +
+        logError(app, "De map voor de backup (" + folder + ") is niet bewaard in de persoonlijke instellingen: " +
                                 saved.failure);
         tellNotSaved(app, "De map voor de backup is niet onthouden voor de volgende keer.", saved);
     }
@@ -139,7 +139,7 @@ ShowHold::ShowHold(App& app, const std::string& showFolder) : app_(app) {
 ShowHold::~ShowHold() { release(); }
 
 void ShowHold::release() {
-    for (int area : areas_) (void)app_.db.closeArea(area);  // only held, never written
+    for (int area : areas_) app_.db.closeQuietly(area);  // only held, never written
     areas_.clear();
 }
 

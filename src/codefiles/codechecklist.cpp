@@ -90,12 +90,10 @@ bool writeCheckList(App& app, RtfRun& run, const GroupList& checked) {
 }  // namespace
 
 void OhUpdateLijst(App& app) {
-    (void)app.db.select(kRasArea);  // an area number is always selectable
-    BEELDSCHERM(app, "Controlelijst", DBFBESTANDNAAM(app, false));
+    BEELDSCHERM(app, "Controlelijst", tableCaption(kRasArea));
     if (!useShowTable(app, kRasArea, false, 5, 1)) return;
     if (!useShowTable(app, kGroepArea, false, 5, 1)) return;
-    (void)app.db.select(kRasArea);  // an area number is always selectable
-    InputScreen screen(app, "Controlelijst", DBFBESTANDNAAM(app, false));
+    InputScreen screen(app, "Controlelijst", tableCaption(kRasArea));
     screen.explain(5, {{7, "Dit is een controlelijst waarop de rassen worden vermeld, waarvan"},
                        {8, "de groepcodes voor de puntenkeuring niet meer aanwezig zijn."}});
     screen.prompt(11, 5, "Welke diergroepen controleren (normaal: 01)", 58);
@@ -110,11 +108,11 @@ void OhUpdateLijst(App& app) {
     run.cBestand = "Stamgegevens controlelijst rassen met foute groepcode";
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     if (!writeCheckList(app, run, GroupList::parse(groups.text()))) {
-        (void)FCLOSE(app, run);  // a read error was told; the close tells that the document was not made
+        FCLOSE(app, run);  // a read error was told; the close tells that the document was not made
         DBUNLOCKALL(app);
         return;
     }
-    (void)finishDocument(app, run);  // tells when the document was not made
+    finishDocument(app, run);  // tells when the document was not made
     DBUNLOCKALL(app);
 }
 

@@ -19,8 +19,8 @@ struct CodeImportTempFiles {
     std::string folder;
     ~CodeImportTempFiles() {
         for (const std::string& p : paths)
-            if (!p.empty()) (void)FILEDELETE(p);
-        if (!folder.empty()) (void)DIRREMOVE(folder);
+            if (!p.empty()) FILEDELETE(p);
+        if (!folder.empty()) DIRREMOVE(folder);
     }
 };
 
@@ -29,7 +29,7 @@ struct CodeImportArea {
     App& app;
     int number = 0;
     ~CodeImportArea() {
-        if (number > 0) (void)app.db.closeArea(number);
+        if (number > 0) app.db.closeQuietly(number);
     }
 };
 
@@ -38,7 +38,7 @@ CodeImportOutcome codeImportFailed(App& app, const CodeTableImport& import, cons
                                    const Status& cause) {
     CodeImportOutcome outcome;
     outcome.failure = "De " + import.name + " zijn niet ingelezen (" + step + "): " + cause.message();
-    (void)logError(app, outcome.failure);  // the user is told below all the same
+    logError(app, outcome.failure);  // the user is told below all the same
     MEDEDELING(app, outcome.failure + Session::cLineFeed + "Het bestand " + DBFBESTAND(app, import.table, 0, false) +
                         " van de show is niet gewijzigd.",
                "FOUT");
@@ -111,7 +111,7 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
     if (FILEEXISTS(reserve) && FILEDELETE(reserve) != 1)
         return codeImportFailed(app, import, "reservebestand", tableError(TableErrc::ioFailed, reserve));
     if (Status s = table.copyTo(reserve, CopyScope::allRecords); !s) {
-        (void)FILEDELETE(reserve);  // a part-made copy; the failed copy is told
+        FILEDELETE(reserve);  // a part-made copy; the failed copy is told
         return codeImportFailed(app, import, "reservebestand", s);
     }
 
@@ -206,14 +206,14 @@ CodeImportOutcome importCodeTable(App& app, const CodeTableImport& import) {
         files.push_back({indexes[k - 1].fileName, DBFBESTAND(app, n, static_cast<int>(k), false)});
 
     // The new table takes the old one's place.
-    (void)app.db.closeArea(n);  // opened alone and only read: closing it writes nothing
+    app.db.closeQuietly(n);  // opened alone and only read: closing it writes nothing
     show.number = 0;
     bool decided = false;
     s = replaceShowFiles(app, files, &decided);
     if (!s) {
         if (!decided) return codeImportFailed(app, import, "vervangen", s);
         outcome.failure = "De " + import.name + " zijn ingelezen, maar: " + s.message();
-        (void)logError(app, outcome.failure);  // the user is told below all the same
+        logError(app, outcome.failure);  // the user is told below all the same
         MEDEDELING(app, outcome.failure, "FOUT");
         return outcome;
     }

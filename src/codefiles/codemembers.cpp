@@ -53,7 +53,7 @@ CodeImportOutcome OHUpdateLand(App& app) {
     CodeImportOutcome outcome = wholeTable(app, kLandArea, "landen", "LANDCD");
     if (outcome.done && useShowTable(app, kLandArea, false, 5, 0)) {
         LOADLAND(app);
-        (void)app.db.closeArea(kLandArea);  // only read: closing it writes nothing
+        app.db.closeQuietly(kLandArea);  // only read: closing it writes nothing
     }
     return outcome;
 }

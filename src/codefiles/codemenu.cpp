@@ -24,7 +24,7 @@ std::optional<long> codeMenuCountEntries(App& app, bool judgesOnly) {
         if (judgesOnly && count > 0) break;
         s = cat.skip(1);
     }
-    (void)app.db.closeArea(kCatArea);  // only read: closing it writes nothing
+    app.db.closeQuietly(kCatArea);  // only read: closing it writes nothing
     if (!s) {
         reportReadFailure(app, s);
         return std::nullopt;

@@ -23,7 +23,7 @@ std::optional<bool> codeScreenAnyRecord(App& app, int n, const std::function<boo
         found = counts(area);
         if (!found) s = area.skip(1);
     }
-    (void)app.db.closeArea(n);  // only read: closing it writes nothing
+    app.db.closeQuietly(n);  // only read: closing it writes nothing
     if (!s) {
         reportReadFailure(app, s);
         return std::nullopt;

@@ -131,7 +131,7 @@ void SYSc_Bgg(App& app) {
     }
     if (!adminGate(app, kWrongPasswordB)) return;
     // Nothing typed to keep: a failure is told, and the colours stay as they were.
-    (void)storeShowSettings(app, [](ShowSettings& s) {
+    (void)storeShowSettings(app, [](ShowSettings& s) {  // told when it fails
         for (std::size_t n = 0; n < s.aKleur.size(); ++n) s.aKleur[n] = PADRIGHT(kDefaultKleur[n], 20);
     }, kColoursNotSaved);
 }

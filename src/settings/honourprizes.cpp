@@ -60,7 +60,6 @@ void sysc_bda(App& app) {
         });
         if (!saved) continue;  // the form again, with the values as typed
         DBCLOSEALL(app);
-        (void)app.db.select(1);  // a fixed area number
         return;
     }
 }

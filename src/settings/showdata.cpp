@@ -171,7 +171,7 @@ void SYSc_bga(App& app) {
         if (!INSTELLINGENSHOWBEWAREN(app)) {
             // The list of shows goes back to the name and year that the settings still hold; should
             // that fail too, the list shows the new name until the next save (no data is lost).
-            (void)updateShowsList(app, before.mm_cShowNaam, before.mm_cShowJaar);
+            updateShowsList(app, before.mm_cShowNaam, before.mm_cShowJaar);
             app.show = before;
             lock.release();
             tellNotSaved(app, kNotSaved, {"Het bestand " + SHOWSETTINGSFILE(app.folders.cMapDataShow) +

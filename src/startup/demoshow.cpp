@@ -65,7 +65,7 @@ public:
         return s;
     }
     void release() {
-        for (int area : areas_) (void)app_.db.closeArea(area);  // only opened: nothing was written
+        for (int area : areas_) app_.db.closeQuietly(area);  // only opened: nothing was written
         areas_.clear();
     }
 

@@ -91,7 +91,7 @@ void repairCatCodeTable(App& app) {
         if (filled.ok()) filled = catcode.commit();
     }
     if (!filled.ok()) reportNotStored(app, catcode, "Het aanvullen tot twee records", filled);
-    (void)app.db.closeArea(kCatCodeTable);  // every record added was committed above
+    app.db.closeQuietly(kCatCodeTable);  // every record added was committed above
 }
 
 }  // namespace

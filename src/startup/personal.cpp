@@ -69,7 +69,7 @@ private:
     }
     // The show group in table 29, shown with its name at row 20, column 53.
     bool lookUpShowGroup(const std::string& typed) {
-        return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, typedShowGroupCode(typed), 1, 20, 53, 4, 79 - 53);
+        return !Empty(typed) && ZOEKINDBF(app_, kShowGroups, 2, typedShowGroupCode(typed), kCodeOrder, 20, 53, 4, 79 - 53);
     }
     // While there are no show groups the field may stay empty; the refusal says where to
     // fill them.

@@ -77,7 +77,7 @@ void makeDefaultFolders(App& app) {
         std::error_code ec;
         if (std::filesystem::is_directory(folder, ec) || DIRMAKE(folder) == 0) continue;
         const std::string text = "De map " + folder + " kan niet worden aangemaakt.";
-        (void)logError(app, text);  // a log that cannot be written does not stop the start
+        logError(app, text);  // a log that cannot be written does not stop the start
         MEDEDELING(app, text, "Waarschuwing");
     }
 }
@@ -100,7 +100,7 @@ void tellListRebuilt(App& app) {
     for (const ShowEntry& show : readShows(app))
         text += lf + show.code + "  " + AllTrim(show.naam) + " " + AllTrim(show.jaar);
     text += lf + "De bestanden van de shows zijn niet gewijzigd.";
-    (void)logError(app, text);  // a log that cannot be written does not stop the start
+    logError(app, text);  // a log that cannot be written does not stop the start
     MEDEDELING(app, text, "Waarschuwing");
 }
 

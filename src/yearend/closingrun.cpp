@@ -66,11 +66,6 @@ Status closeExhibitors(App& app, const ClosingOptions& o, ReportWindow& report) 
     return {};
 }
 
-struct ClosingPack {
-    int table;
-    std::vector<const char*> lines;
-};
-
 // Every change of the show's folder, from the emptying of the sales to the rebuilt indexes.
 Status changeClosingShow(App& app, const ClosingOptions& o, ReportWindow& report) {
     Status s = emptyShowTable(app, kVrkArea);
@@ -87,22 +82,7 @@ Status changeClosingShow(App& app, const ClosingOptions& o, ReportWindow& report
     report.line("   verwijderd");
     if (s = closeExhibitors(app, o, report); !s.ok()) return s;
 
-    const ClosingPack packs[] = {
-        {kSubshowArea, {"- Verwijderde subshows verwijderd"}},
-        {kRasArea, {"- Verwijderde rassen verwijderd"}},
-        {kVarieteitArea, {"- Verwijderde varieteiten verwijderd"}},
-        {kKleurArea, {"- Verwijderde kleuren verwijderd"}},
-        {kKlasArea, {"- Verwijderde klassen verwijderd"}},
-        {kKeurmArea, {"- Verwijderde keurmeesters verwijderd"}},
-        {kSpcArea, {"- Verwijderde verenigingen verwijderd"}},
-        {kLandArea, {"- Verwijderde landen verwijderd"}},
-        {kGroepArea, {"- Verwijderde groepen puntenkeuring", "  verwijderd"}},
-        {kEpvArea, {"- Verwijderde ereprijzen basisbestand", "   verwijderd"}},
-    };
-    for (const ClosingPack& pack : packs) {
-        if (s = packShowTable(app, pack.table); !s.ok()) return s;
-        for (const char* line : pack.lines) report.line(line);
-    }
+    if (s = packCodeTables(app, report, "   verwijderd"); !s.ok()) return s;
     if (s = emptyShowTable(app, kEpiArea); !s.ok()) return s;
     report.line("- Invoerbestand ereprijzen is");
     report.line("  leeggemaakt");

@@ -113,7 +113,6 @@ private:
     Status emptyTables() {
         Status st;
         for (int d = 0; st.ok() && d < ledger::kDaybooks; ++d) st = packShowTable(app_, ledger::daybookTable(d));
-        if (st.ok()) st = app_.db.closeArea(kVarieteitArea);
         if (st.ok()) st = step(emptyShowTable(app_, kVrkArea), {"Verkoopinformatie is verwijderd"});
         if (st.ok()) st = step(emptyShowTable(app_, kCatArea), {"Inschrijvingen zijn verwijderd"});
         if (st.ok()) st = restartEntryNumbering(app_);
@@ -122,18 +121,9 @@ private:
             st = step(clearFeeColumnAmounts(app_), {"- Historie inboeken inschrijfgeld is", "  verwijderd"});
         if (st.ok()) st = updateExhibitors();
         if (st.ok()) st = step(packShowTable(app_, kInzArea), {"- Verwijderde inzenders verwijderd"});
-        const std::pair<int, std::vector<std::string>> codeTables[] = {
-            {kRasArea, {"- Verwijderde rassen verwijderd"}},
-            {kKleurArea, {"- Verwijderde kleuren verwijderd"}},
-            {kKlasArea, {"- Verwijderde klassen verwijderd"}},
-            {kKeurmArea, {"- Verwijderde keurmeesters verwijderd"}},
-            {kSpcArea, {"- Verwijderde verenigingen verwijderd"}},
-            {kLandArea, {"- Verwijderde landen verwijderd"}},
-            {kGroepArea, {"- Verwijderde groepen puntenkeuring", "  verwijderd"}},
-            {kEpvArea, {"- Verwijderde ereprijzen basisbestand", "  is verwijderd"}},
-        };
-        for (const auto& [table, lines] : codeTables)
-            if (st.ok()) st = step(packShowTable(app_, table), lines);
+        // Its report names neither the show groups nor the varieties, so that the lines of
+        // the exhibitors stay in the window to the end.
+        if (st.ok()) st = packCodeTables(app_, *window_, "  is verwijderd", {kSubshowArea, kVarieteitArea});
         if (st.ok()) st = step(emptyShowTable(app_, kEpiArea), {"- Invoerbestand ereprijzen is", "  leeggemaakt"});
         if (st.ok()) st = moveExhibitorsBalance();
         return st;

@@ -1,6 +1,7 @@
 #include "yearend/yearendtables.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "codefiles/codefiles.hpp"
 #include "finance/ledger/ledger.hpp"
@@ -29,7 +30,7 @@ YearEndTables::YearEndTables(App& app, Refusal refused) : app_(app), refused_(st
 YearEndTables::~YearEndTables() { closeAll(); }
 
 // Only after a failure, a refusal or a read: the success path closes and checks in finish().
-void YearEndTables::closeAll() { (void)app_.db.closeAll(); }
+void YearEndTables::closeAll() { app_.db.closeAllQuietly(); }
 
 bool YearEndTables::open() {
     for (int n = 1; n <= kLastShowTable; ++n) {
@@ -116,6 +117,32 @@ YearEndResult YearEndTables::finish(const Status& outcome, const std::function<S
 Status emptyShowTable(App& app, int n) { return app.db.area(n).zap(); }
 
 Status packShowTable(App& app, int n) { return app.db.area(n).pack(); }
+
+Status packCodeTables(App& app, ReportWindow& report, const std::string& prizesLastLine,
+                      std::initializer_list<int> unreported) {
+    struct PackedTable {
+        int table;
+        std::vector<std::string> lines;
+    };
+    const PackedTable packed[] = {
+        {kSubshowArea, {"- Verwijderde subshows verwijderd"}},
+        {kRasArea, {"- Verwijderde rassen verwijderd"}},
+        {kVarieteitArea, {"- Verwijderde varieteiten verwijderd"}},
+        {kKleurArea, {"- Verwijderde kleuren verwijderd"}},
+        {kKlasArea, {"- Verwijderde klassen verwijderd"}},
+        {kKeurmArea, {"- Verwijderde keurmeesters verwijderd"}},
+        {kSpcArea, {"- Verwijderde verenigingen verwijderd"}},
+        {kLandArea, {"- Verwijderde landen verwijderd"}},
+        {kGroepArea, {"- Verwijderde groepen puntenkeuring", "  verwijderd"}},
+        {kEpvArea, {"- Verwijderde ereprijzen basisbestand", prizesLastLine}},
+    };
+    for (const PackedTable& t : packed) {
+        if (Status s = packShowTable(app, t.table); !s.ok()) return s;
+        if (std::ranges::find(unreported, t.table) != unreported.end()) continue;
+        for (const std::string& line : t.lines) report.line(line);
+    }
+    return {};
+}
 
 Status stampShowRecord(App& app, int n) { return stampShowRecord(app, app.db.area(n)); }
 

@@ -13,6 +13,7 @@
 //   return tables.finish(st, [&] { ...settings saved, indexes rebuilt... });
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,12 @@ private:
 // held by YearEndTables, which closes it at the end of the run. A failure names the table.
 Status emptyShowTable(App& app, int n);  // every record removed
 Status packShowTable(App& app, int n);   // the records marked as deleted removed for good
+// The code tables and the base file of the honour prizes (EPV), whose records marked as
+// deleted both runs remove for good once the exhibitors are done, in this order; after each
+// pack its lines go into `report`, but for the tables `unreported` names. The runs word the
+// last line of EPV each in their own way: `prizesLastLine`. The first failure stops it.
+Status packCodeTables(App& app, ReportWindow& report, const std::string& prizesLastLine,
+                      std::initializer_list<int> unreported = {});
 // The entry numbering (CATCODE) brought to at least two records, the first two "!!!" and not
 // marked as deleted.
 Status restartEntryNumbering(App& app);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "members/members.hpp"
+#include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup_fixture.hpp"
 
 namespace zandor::testing {

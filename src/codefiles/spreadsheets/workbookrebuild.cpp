@@ -20,7 +20,7 @@ struct WorkbookArea {
     App& app;
     int number = 0;
     ~WorkbookArea() {
-        if (number > 0) (void)app.db.closeArea(number);
+        if (number > 0) app.db.closeQuietly(number);
     }
 };
 

@@ -122,7 +122,7 @@ bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, con
                        }});
     }
     if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page), true))) {
-        (void)FCLOSE(app, out);  // tells that the document was not made
+        FCLOSE(app, out);  // tells that the document was not made
         return false;
     }
     statusLine(app, Session::cTekstAfbreken);
@@ -132,8 +132,11 @@ bool beginListRun(App& app, RtfRun& out, const std::string& title, int type, con
 
 void finishListRun(App& app, RtfRun& out, Pass pass, const std::string& closingNotes, const std::string& what) {
     if (pass != Pass::complete) return endListRun(app, out, pass, what);
-    if (!out.RTFWRITE(closingNotes)) return (void)FCLOSE(app, out);  // tells that it was not made
-    (void)finishDocument(app, out);
+    if (!out.RTFWRITE(closingNotes)) {
+        FCLOSE(app, out);  // tells that it was not made
+        return;
+    }
+    finishDocument(app, out);
 }
 
 void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what) {
@@ -146,7 +149,7 @@ void endListRun(App& app, RtfRun& out, Pass pass, const std::string& what) {
         return;  // a failed end or close is told by FCLOSE
     }
     if (out.failed()) {
-        (void)FCLOSE(app, out);  // drops the document and tells that it was not made
+        FCLOSE(app, out);  // drops the document and tells that it was not made
         return;
     }
     out.abandon();  // a read failed (told by the pass): no document appears

@@ -10,12 +10,11 @@ namespace zandor {
 
 namespace {
 
-// An item of these menus: afterwards the locks are released (the menu loop) and CAT is
-// selected without a filter, so the next list sees every entry.
+// An item of these menus: afterwards the locks are released (the menu loop) and CAT's
+// filter is lifted, so the next list sees every entry.
 std::function<void()> catItem(App& app, std::function<void()> run) {
     return [&app, run = std::move(run)] {
         run();
-        (void)app.db.select(kCatArea);
         app.db.area(kCatArea).clearFilter();
     };
 }
@@ -45,7 +44,7 @@ void TTgt(App& app) {
                  catItem(app, [&app] { TTgta(app, false); }), 26);
         menu.add("Overzicht beste Xtal per ras/kleur", "Beste Xtal (min 4/max 99) per kleur van één ras"_cp,
                  catItem(app, [&app] { TTgta(app, true); }), 30);
-        menu.add("Export Excel basisinfo Xtal", "Export catalogus", catItem(app, [&app] { (void)TTgjea(app, false); }));  // a failure is told there
+        menu.add("Export Excel basisinfo Xtal", "Export catalogus", catItem(app, [&app] { TTgjea(app, false); }));  // a failure is told there
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});

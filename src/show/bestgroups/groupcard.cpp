@@ -45,7 +45,7 @@ bool askCardHead(App& app, CardHead& head) {
         return (!Empty(f.text()) && ZOEKINARRAY(app, "aDiergroep", groupForm(f.text()), 15, 38, 4)) ||
                f.refuse("geen diergroep van de show (01 - 18)");
     }});
-    screen.alsoPaint([&app, &group] { (void)ZOEKINARRAY(app, "aDiergroep", groupForm(group.text()), 15, 38, 4); });
+    screen.alsoPaint([&app, &group] { ZOEKINARRAY(app, "aDiergroep", groupForm(group.text()), 15, 38, 4); });
     if (!readConfirmed(app, screen)) return false;
     head = {show.text(), date.text(), place.text(), title.text(), groupForm(group.text())};
     return true;
@@ -139,7 +139,6 @@ private:
 }  // namespace
 
 void TTGee4talkaart(App& app) {
-    (void)app.db.select(kCatArea);
     CardHead head;
     if (!askCardHead(app, head)) return;
     WorkArea& cat = app.db.area(kCatArea);
@@ -154,11 +153,11 @@ void TTGee4talkaart(App& app) {
     const std::string paragraph = paragraphFormat(
         {.firstLineIndent = -850, .leftIndent = 850, .tabs = {leftTab(850), leftTab(2125), rightTab(4392)}});
     if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page)) + Session::cLineFeed + paragraph)) {
-        (void)FCLOSE(app, out);  // tells that the document was not made
+        FCLOSE(app, out);  // tells that the document was not made
         return;
     }
     const std::string wanted = head.group + app.show.mm_ViertalInKlasse;
-    if (!useCatOrder(app, 3)) return out.abandon();
+    if (!useCatOrder(app, kCatByCage)) return out.abandon();
     cat.setFilter({"CAT->klascd = cGroep + mm_ViertalInKlasse .and. !Empty(CAT->viertal)",
                    [wanted](const WorkArea& a) {
                        return Left(a.text("KLASCD"), static_cast<long>(wanted.size())) == wanted &&
@@ -168,8 +167,11 @@ void TTGee4talkaart(App& app) {
     CardWriter writer(app, out, head);
     const Pass pass = writer.walk();
     if (pass != Pass::complete) return endListRun(app, out, pass, "De puntenkaarten");
-    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) return (void)FCLOSE(app, out);
-    (void)finishDocument(app, out);
+    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) {
+        FCLOSE(app, out);  // tells that the document was not made
+        return;
+    }
+    finishDocument(app, out);
 }
 
 }  // namespace zandor

@@ -161,7 +161,7 @@ void TTgkc(App& app) {
     QuartetRows rows(app, choice);
     if (st.ok()) st = rows.walk();
     if (rows.brokenOff) {
-        (void)app.db.closeArea(kExportArea);
+        app.db.closeQuietly(kExportArea);
         table->output->abandon();  // no export appears
         return;
     }
@@ -171,7 +171,7 @@ void TTgkc(App& app) {
                             std::to_string(kExportSlots) + " klassen gevuld; alleen de eerste " +
                             std::to_string(kExportSlots) + " staan in de export.", "Attentie");
     }
-    (void)EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(fields.size()));
+    EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(fields.size()));
 }
 
 }  // namespace zandor

@@ -78,13 +78,13 @@ BreedRangeFields addBreedRange(App& app, InputScreen& screen, Field& groups, con
     fields.some = &screen.field(at.row, at.someCol, std::string("A"), "!", oneOf("AE"));
     const int fromRow = at.row + 1;
     fields.from = &screen.field(fromRow, at.rangeCol, std::string(4, ' '), "@K 9999", {[&app, breedCode, fromRow](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, fromRow, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, fromRow, 50, 4)) ||
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
     Field* first = fields.from;
     fields.to = &screen.field(at.row + 2, at.rangeCol, std::string(4, ' '), "@K 9999",
                               {[&app, breedCode, first, fromRow](Field& f) {
-                                  if (Empty(f.text()) || !ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, fromRow + 1, 50, 4))
+                                  if (Empty(f.text()) || !ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, fromRow + 1, 50, 4))
                                       return f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
                                   return Val(f.text()) >= Val(first->text()) || f.refuse("niet lager dan het eerste ras");
                               }});
@@ -111,7 +111,6 @@ bool readConfirmed(App& app, InputScreen& screen) {
 }
 
 bool askQuartet(App& app, QuartetForm kind, QuartetChoice& choice) {
-    (void)app.db.select(kCatArea);
     const QuartetLayout l = layoutOf(kind);
     InputScreen screen(app, l.title, l.subtitle);
     Form& form = screen.form();
@@ -127,7 +126,7 @@ bool askQuartet(App& app, QuartetForm kind, QuartetChoice& choice) {
 
     const int showRow = l.showRow;
     Field& showGroup = screen.field(l.showRow, 59, std::string("  "), "@K 99", {[&app, showRow](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), 1, showRow, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, showRow, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }});
     Field* mode = l.modeRow != 0 ? &screen.field(l.modeRow, 59, std::string("R"), "!", oneOf("RD")) : nullptr;

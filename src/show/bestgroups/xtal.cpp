@@ -36,7 +36,6 @@ const std::string kNotGroupsOfFour = "Dit zijn geen 4tallen zoals bij de rasgebo
 const std::string kPairsNotCounted = "Koppels met één kooinummer worden niet meegeteld!"_cp;
 
 bool askXtal(App& app, XtalKind kind, XtalChoice& choice) {
-    (void)app.db.select(kCatArea);
     const std::string title = kind == XtalKind::perGroup    ? "Beste Xtal/diergroep"
                               : kind == XtalKind::perColour ? "Beste Xtal/ras+kleur"
                                                             : "Beste Xtal/ras";
@@ -53,7 +52,7 @@ bool askXtal(App& app, XtalKind kind, XtalChoice& choice) {
     screen.prompt(10, 5, "Overzicht van de volgende diergroepen (zie F1):");
     screen.status(Session::cTekstZoek);
     Field& showGroup = screen.field(7, 38, std::string("  "), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), 1, 7, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 7, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }});
     Field& minimum = screen.field(8, 68, 376.0, "9999", between(1, 9999));

@@ -96,7 +96,7 @@ public:
     ~CageNumbering() {
         // The order and filter the run found: the order exists, so only a read of its
         // record could fail here, and the next move of the screen reports that.
-        (void)cat_.setOrder(order_);
+        cat_.useOrder(order_);
         if (filter_.predicate) cat_.setFilter(filter_);
     }
     CageNumbering(const CageNumbering&) = delete;
@@ -226,7 +226,7 @@ private:
 
     void showLine(const CageEntry& e, std::string_view kooi) {
         progress_.line([&] {
-            return GROEP(app_, e.group(), 3) + std::string(kooi) + " " + relatedFieldText(app_, kRasArea, 1, "RASCD", e.rascd, "RAS");
+            return GROEP(app_, e.group(), 3) + std::string(kooi) + " " + relatedFieldText(app_, kRasArea, kCodeOrder, "RASCD", e.rascd, "RAS");
         });
     }
 

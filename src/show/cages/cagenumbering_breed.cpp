@@ -39,7 +39,7 @@ void breedNumbering(App& app, CageOrder order) {
     }, "een diergroep van 01 tot en met 18"));
     const auto breedCode = [&group](const std::string& number) { return animalGroupCode(group.text()) + codeNumber(number); };
     Field& breed = screen.field(14, 70, std::string(4, ' '), "@K 9999", Check([&app, breedCode](Field& f) {
-        return !Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f.text()), 1, 15, 47, 4);
+        return !Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f.text()), kCodeOrder, 15, 47, 4);
     }, "een bestaand ras van deze diergroep"));
     screen.form().onSearch(screen.form().numberOf(group), [&app, &group](int) {
         std::string code = group.trimmed();

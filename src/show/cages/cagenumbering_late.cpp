@@ -27,7 +27,7 @@ void TTbcc(App& app) {
         if (!startConfirmed(app)) continue;
         if (!numberingGate(app)) return;
         showBusy(app);
-        (void)reportRun(app, numberLateEntries(app, GroupList::parse(groups.text())));  // nothing follows a run
+        reportRun(app, numberLateEntries(app, GroupList::parse(groups.text())));  // nothing follows a run
         return;
     }
 }

@@ -27,7 +27,7 @@ Field& showGroupField(InputScreen& screen, int row, int col, const std::string& 
                                              : "een bestaande showgroep";
     Field& field = screen.field(row, col, initial, "@K 99", Check([&app, blankAllowed, nameRow, nameCol](Field& f) {
         if (blankAllowed && Empty(f.text())) return true;
-        return ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), 1, nameRow, nameCol, 4, 23);
+        return ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(f.text()), kCodeOrder, nameRow, nameCol, 4, 23);
     }, accepts));
     screen.form().onSearch(screen.form().numberOf(field), [&app, &field](int order) {
         std::string code = field.trimmed();

@@ -239,7 +239,7 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
         const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
         browser.nBrowseScrTypeOud = browser.nBrowseScrType;
         if (typeChanged) return true;
-        (void)cat.setOrder(order);  // the order the browse was asked in
+        cat.useOrder(order);  // the order the browse was asked in
         return TTgaZoekGet(app);
     };
     browser.paintHints = [&app, &browser] {
@@ -247,14 +247,14 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
     reportReadFailure(app, browser.run());
-    (void)cat.setOrder(order);  // the order the browse opened in, which the table has
+    cat.useOrder(order);  // the order the browse opened in, which the table has
     nBrowseVeldNummer = browser.nBrowseVeldNummer;
 }
 
 void TTga(App& app) {
     resetCatOrders(app);
     WorkArea& cat = app.db.area(kCatArea);
-    (void)cat.setOrder(kCatByCage);
+    cat.useOrder(kCatByCage);
     reportReadFailure(app, cat.goTop());
     // The show-group order is the one the table does not keep: it is built when it is first
     // chosen, not before the menu shows.
@@ -278,7 +278,7 @@ void TTga(App& app) {
             showGroupOrder = added.value();
         }
         // Choices 1 to 4 are the table's own orders, the fifth the one just built.
-        (void)cat.setOrder(nMenuKeus == kShowGroupChoice ? showGroupOrder : nMenuKeus);
+        cat.useOrder(nMenuKeus == kShowGroupChoice ? showGroupOrder : nMenuKeus);
         BEELDSCHERM(app, "Bladeren", "Catalogus");
         TTgaBrowse(app, nBrowseVeldNummer);
         MENUKEUSHISTMIN1(app);

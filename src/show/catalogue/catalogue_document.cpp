@@ -247,7 +247,7 @@ void TTgba(App& app, int model) {
     CatalogueRun run(app, model, selection);
     const CatalogueWritten written = writeCatalogue(run, out);
     if (written.complete) {
-        (void)finishDocument(app, out);  // a failed close is told by finishDocument
+        finishDocument(app, out);  // a failed close is told by finishDocument
         return;
     }
     endUnfinished(app, out, written, "De catalogus");

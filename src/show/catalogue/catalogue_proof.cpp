@@ -82,7 +82,7 @@ void TTcc(App& app) {
         writing = out.RTFWRITE(line);
     }
     written.complete = writing && written.readError.ok() && !written.brokenOff && out.RTFWRITE(app.rtf.rtf_enddoc);
-    if (written.complete) (void)finishDocument(app, out);  // told by finishDocument when it fails
+    if (written.complete) finishDocument(app, out);  // told by finishDocument when it fails
     else endUnfinished(app, out, written, "Het overzicht");
     TTgClose(app);
 }

@@ -136,7 +136,7 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     if (model == 7) prompt(21, "Welke collectie (blanco=alle collecties)");
 
     Field& showGroup = form.add(3, 38, std::string("  "), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, selectionShowGroupCode(f.text()), 1, 3, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, selectionShowGroupCode(f.text()), kCodeOrder, 3, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }});
     Field& groups = form.add(5, 2, PADRIGHT(app.user.m_DefaultGroepen, 53), "@K " + std::string(53, 'X'),
@@ -161,12 +161,12 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     };
     Field& breed = form.add(15, kSelectionFieldCol, std::string(4, ' '), "@K 9999", {[&](Field& f) {
         if (breeds.text() != "E" || !oneGroup()) return true;
-        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 16, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, 16, 50, 4)) ||
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
     Field& club = form.add(18, kSelectionFieldCol, std::string(4, ' '), "@K 9999", {[&](Field& f) {
         if (clubs.text() != "E") return true;
-        return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), 1, 19, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 19, 50, 4)) ||
                f.refuse("geen bestaande vereniging (F4/F6=Zoeken)");
     }});
     Field* collection = model == 7 ? &form.add(21, kSelectionFieldCol, std::string(" "), "@!") : nullptr;
@@ -187,12 +187,12 @@ bool TTgbMenu(App& app, const std::string& heading, CatalogueDocument kind, int 
     form.onSearch(form.numberOf(breed), [&](int) {
         if (!oneGroup()) return;
         std::string code = breed.trimmed();
-        if (ZOEKOPINDBF(app, kRasArea, "", 2, code, 3, GroupList::parse(groups.text()).codes().front()))
+        if (ZOEKOPINDBF(app, kRasArea, "", kNameOrder, code, 3, GroupList::parse(groups.text()).codes().front()))
             breed.value() = code;
     });
     form.onSearch(form.numberOf(club), [&app, &club](int) {
         std::string code = club.trimmed();
-        if (ZOEKOPINDBF(app, kSpcArea, "", 2, code)) club.value() = code;
+        if (ZOEKOPINDBF(app, kSpcArea, "", kNameOrder, code)) club.value() = code;
     });
     form.hint(Session::cTekstAfbreken + "  F4/F6=Zoeken  PgDn=Klaar");
     form.checkScreen = [&](int) {

@@ -170,7 +170,7 @@ void TTgbw(App& app) {
         writing = out.RTFWRITE(walk.entryText());
     }
     written.complete = writing && written.readError.ok() && !written.brokenOff && out.RTFWRITE(app.rtf.rtf_enddoc);
-    if (written.complete) (void)finishDocument(app, out);  // told by finishDocument when it fails
+    if (written.complete) finishDocument(app, out);  // told by finishDocument when it fails
     else endUnfinished(app, out, written, "De catalogus voor de website");
 }
 

@@ -47,7 +47,7 @@ std::string typedClub(std::string_view typed) { return numberForm(typed, 4); }
 Field& showGroupField(App& app, InputScreen& screen, int row, int col, int nameCol) {
     return screen
         .field(row, col, std::string("  "), "@K 99", {[&app, row, nameCol](Field& f) {
-            return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, typedShowGroup(f.text()), 1, row, nameCol, 4) ||
+            return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, typedShowGroup(f.text()), kCodeOrder, row, nameCol, 4) ||
                    f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
         }})
         .normalise([](const std::string& typed) { return typedShowGroup(typed); });
@@ -55,7 +55,7 @@ Field& showGroupField(App& app, InputScreen& screen, int row, int col, int nameC
 
 Field& clubField(App& app, InputScreen& screen, int row, int col, int nameRow) {
     Field& club = screen.field(row, col, std::string(4, ' '), "@K 9999", {[&app, nameRow](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, typedClub(f.text()), 1, nameRow, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, typedClub(f.text()), kCodeOrder, nameRow, 50, 4)) ||
                f.refuse("een bestaande vereniging (F4/F6=Zoeken)");
     }});
     club.normalise([](const std::string& typed) { return typedClub(typed); });

@@ -23,7 +23,6 @@ void TTgj(App& app) {
         Menu menu;
         menu.add("Bladeren catalogus (alleen gemarkeerde collecties)",
                  "Bladeren catalogus van alleen gemarkeerde collecties", [&app, &cat] {
-                     (void)app.db.select(kCatArea);
                      cat.setFilter(markedOnly());
                      reportReadFailure(app, cat.goTop());
                      TTga(app);
@@ -50,19 +49,17 @@ void TTgje(App& app) {
         return [&app, &cat, run] {
             run();
             DBUNLOCKALL(app);
-            (void)app.db.select(kCatArea);
             cat.clearFilter();
         };
     };
     runMenu(app, "Submenu", "Export Excel", [&] {
         Menu menu;
         menu.add("Export uitgebreid overzicht (alles)", "Export uitbebreid: ieder kooinummer afzonderlijk",
-                 item([&app] { (void)TTgjea(app, true, " alles"); }), 2);
+                 item([&app] { TTgjea(app, true, " alles"); }), 2);
         menu.add("Export uitgebreid overzicht (collecties)", "Export uitbebreid: ieder kooinummer afzonderlijk",
                  item([&app, &cat] {
-                     (void)app.db.select(kCatArea);
                      cat.setFilter(markedOnly());
-                     (void)TTgjea(app, true, " alleen collecties");
+                     TTgjea(app, true, " alleen collecties");
                  }),
                  8);
         menu.add("Export verkort overzicht collecties", "Export verkort: 1 regel per inzender/diergroep/collectie",

@@ -100,7 +100,6 @@ bool TTgjea(App& app, bool collections, const std::string& nameSuffix) {
     if (!table) return false;
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& out = app.db.area(kExportArea);
-    (void)app.db.select(kCatArea);
     Status read = cat.setOrder(kCatByCage);
     sayInColour(app, 7, 21, 0,
                 CENTREER(std::string("***  Bezig met export ") +
@@ -126,9 +125,9 @@ bool TTgjea(App& app, bool collections, const std::string& nameSuffix) {
             filled = appendRow(out, columns, cat);
         }
     }
-    (void)cat.setOrder(kCatByExhibitor);
+    cat.useOrder(kCatByExhibitor);
     if (brokenOff || !read.ok()) {
-        (void)app.db.closeArea(kExportArea);
+        app.db.closeQuietly(kExportArea);
         table->output->abandon();  // nothing of it appears
         if (!read.ok()) reportReadFailure(app, read);
         return false;

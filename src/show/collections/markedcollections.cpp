@@ -82,7 +82,7 @@ std::string markedHeader(App& app, const TotalsAnswers& a) {
     const RtfSettings& r = app.user.r;
     std::string selection;
     if (!Empty(a.exhibitors.club)) {
-        const std::string club = ZOEKVELDINDBF(app, kSpcArea, 2, a.exhibitors.club, 1);
+        const std::string club = ZOEKVELDINDBF(app, kSpcArea, 2, a.exhibitors.club, kCodeOrder);
         if (!club.empty()) selection = "Vereniging: " + AllTrim(club);
     }
     if (a.exhibitors.youthOnly) selection += (selection.empty() ? "" : "/") + std::string("Alleen jeugd");

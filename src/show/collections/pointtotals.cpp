@@ -172,7 +172,7 @@ std::string pointTotalsHeader(App& app, const TotalsAnswers& a) {
                          tabbed(p, {"Punten", "Inzender/Ras en kleur", "Klasse", "Kooi", "Punten", "Pred.", "Coll."}) +
                          p.rtf_eind;
     if (!Empty(a.exhibitors.club)) {
-        const std::string club = ZOEKVELDINDBF(app, kSpcArea, 2, a.exhibitors.club, 1);
+        const std::string club = ZOEKVELDINDBF(app, kSpcArea, 2, a.exhibitors.club, kCodeOrder);
         if (!club.empty()) header += paragraphOf(p, r.r_TekstSmall, "Vereniging: " + AllTrim(club));
     }
     if (!Empty(a.mark)) header += paragraphOf(p, r.r_TekstSmall, "Collectie: " + a.mark);

@@ -61,7 +61,7 @@ std::optional<ShortSelection> askShortExport(App& app) {
         return GroupList::parse(groups.text()).codes().front() + PADLEFT(AllTrim(f.text()), 4);
     };
     Field& breed = screen.field(13, 70, std::string(4, ' '), "@K 9999", {[&app, breedCode](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 14, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, 14, 50, 4)) ||
                f.refuse("een ras van deze diergroep (F4/F6=Zoeken)");
     }});
     Field& club = clubField(app, screen, 15, 70, 16);
@@ -79,7 +79,7 @@ std::optional<ShortSelection> askShortExport(App& app) {
     form.onSearch(form.numberOf(breed), [&](int) {
         if (!oneGroup()) return;
         std::string code = breed.trimmed();
-        if (ZOEKOPINDBF(app, kRasArea, "", 2, code, 3, GroupList::parse(groups.text()).codes().front()))
+        if (ZOEKOPINDBF(app, kRasArea, "", kNameOrder, code, 3, GroupList::parse(groups.text()).codes().front()))
             breed.set(code);
     });
 
@@ -88,7 +88,6 @@ std::optional<ShortSelection> askShortExport(App& app) {
         if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
     }
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     const bool given = confirmed(app, "Zijn de kooinummers al toegekend", 1);
     if (!useCatOrder(app, given ? kCatByCage : kCatByBreed)) return std::nullopt;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return std::nullopt;
@@ -239,7 +238,7 @@ void TTgjeb(App& app) {
         return;
     }
     if (!orderCatBy(app, 28)) {
-        (void)app.db.closeArea(kExportArea);
+        app.db.closeQuietly(kExportArea);
         table->output->abandon();
         TTgClose(app);
         return;
@@ -249,7 +248,7 @@ void TTgjeb(App& app) {
     ShortExport run(app, *selection);
     const bool complete = run.walk();
     if (!complete && run.written().ok()) {  // broken off, or CAT could not be read: no workbook
-        (void)app.db.closeArea(kExportArea);
+        app.db.closeQuietly(kExportArea);
         table->output->abandon();
         TTgClose(app);
         if (!run.read().ok()) reportReadFailure(app, run.read());
@@ -257,7 +256,7 @@ void TTgjeb(App& app) {
     }
     const bool made = closeExportTable(app, *table, run.written(), kShortTitle);  // a failed row is told there
     TTgClose(app);  // the temporary order leaves, its file with it
-    if (made) (void)EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(fields.size()), {}, ExportLayout{2, 1});
+    if (made) EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(fields.size()), {}, ExportLayout{2, 1});
 }
 
 }  // namespace zandor

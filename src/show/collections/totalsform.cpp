@@ -49,7 +49,6 @@ const TotalsLayout& layoutOf(TotalsList list) {
 
 std::optional<TotalsAnswers> askTotals(App& app, TotalsList list) {
     const TotalsLayout& l = layoutOf(list);
-    (void)app.db.select(kCatArea);
     InputScreen screen(app, l.title, "Catalogus");
     screen.explain(5, l.notes);
     screen.prompt(5, 5, "Showgroep (leeg = alles)", 30);
@@ -113,7 +112,7 @@ bool beginTotals(App& app, const TotalsAnswers& a, RtfRun& out, const TotalsDocu
                          .footnotes = false};
     if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(page), true)) ||
         !out.RTFWRITE(pageHeader(paragraphFormat(body) + document.header) + paragraphFormat(body))) {
-        (void)FCLOSE(app, out);  // the failed write is told there; nothing is made
+        FCLOSE(app, out);  // the failed write is told there; nothing is made
         DBUNLOCKALL(app);
         return false;
     }
@@ -131,9 +130,9 @@ void finishTotalsDocument(App& app, RtfRun& out, bool written, const Status& rea
         out.abandon();  // an earlier document of the name stays as it was
         reportReadFailure(app, read);
     } else if (written && out.RTFWRITE(app.rtf.rtf_enddoc)) {
-        (void)finishDocument(app, out);  // a failed close is told there
+        finishDocument(app, out);  // a failed close is told there
     } else {
-        (void)FCLOSE(app, out);  // the failed write is told there; nothing is made
+        FCLOSE(app, out);  // the failed write is told there; nothing is made
     }
     TTgClose(app);
 }

@@ -46,7 +46,7 @@ void TTbde(App& app) {
         DBUNLOCKALL(app);
         return;
     }
-    (void)cat.setOrder(kCatByCage);  // an order the table always has
+    cat.useOrder(kCatByCage);
     (void)cat.goTop();  // a failed read leaves end of file
     if (cat.eof() || cat.bof()) return;
 
@@ -87,7 +87,7 @@ void TTbdh(App& app) {
         return;
     }
     relateEntry(app, {kInzArea, kRasArea, kKleurArea, kKlasArea});
-    (void)cat.goTo(cat.recNo());  // a failed read leaves end of file
+    cat.goToOrEnd(cat.recNo());
     if (cat.eof() || cat.bof()) return;
 
     BROWSETOSCREEN(app, [&](int page) {

@@ -34,7 +34,7 @@ void TTbdd(App& app) {
         while (!cat.eof() && lines.fits(7)) {
             if (showGroup == "^" || cat.text("SUBSHOWCD") != showGroup) {
                 showGroup = cat.text("SUBSHOWCD");
-                showGroupName = AllTrim(showGroup) + " " + AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, showGroup, 1));
+                showGroupName = AllTrim(showGroup) + " " + AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, showGroup, kCodeOrder));
                 lines.line(0, "Showgroep: " + showGroupName);
             }
             lines.line(0, "Diergroep: " + groupNameLower(app, entryGroup(app)));

@@ -33,7 +33,7 @@ Validator groupsTyped(App& app) {
 Validator showGroupKnown(App& app) {
     return [&app](Field& f) {
         if (Empty(f.text()) ||
-            ZOEKINDBF(app, kSubshowArea, 2, JUSTRIGHT(REPLLEFT(PADRIGHT(f.text(), 2), ' ', '0')), 1, 6, 56, 4, 23))
+            ZOEKINDBF(app, kSubshowArea, 2, JUSTRIGHT(REPLLEFT(PADRIGHT(f.text(), 2), ' ', '0')), kCodeOrder, 6, 56, 4, 23))
             return true;
         MEDEDELING(app, "Laat de showgroep leeg (alle showgroepen) of geef een bestaande showgroep.", "Attentie");
         return false;
@@ -124,7 +124,7 @@ void TTbd(App& app) {
     int nMenuKeus = 1;
     while (!app.session.quitRequested) {
         WorkArea& cat = app.db.area(kCatArea);
-        (void)cat.setOrder(kCatByCage);  // an order the table always has
+        cat.useOrder(kCatByCage);
         Menu menu;
         menu.add("Aantallen per ras", "Overzicht van aantallen per ras/diergroep (nummeren niet verplicht)", {}, 15);
         menu.add("Aantallen per ras en kleur", "Overzicht van aantallen per ras en kleur (nummeren niet verplicht)", {}, 22);
@@ -195,7 +195,7 @@ void ListPage::grandTotal(int col, int width, int count) {
 WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
                     std::string_view explanation) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)cat.setOrder(order);  // the order it had
+    cat.useOrder(order);
     relateEntry(app, related);
     BEELDSCHERM(app, title, "Inschrijvingen");
     if (!explanation.empty()) {
@@ -214,9 +214,9 @@ void relateEntry(App& app, std::initializer_list<int> areas) {
                             : area == kKleurArea     ? "KLEURCD"
                             : area == kKlasArea      ? "KLASCD"
                                                      : "INZCD";
-        // The overviews open these tables first and none leads back to CAT: never refused.
-        (void)cat.setRelation(area, [field](const WorkArea& a) { return a.text(field); },
-                              std::string("CAT->") + Lower(field));
+        const KeyFunction key = [field](const WorkArea& a) { return a.text(field); };
+        // The overviews open these tables first and none leads back to CAT.
+        (void)cat.setRelation(area, key, std::string("CAT->") + Lower(field));  // never refused
     }
 }
 

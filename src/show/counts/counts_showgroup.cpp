@@ -32,7 +32,7 @@ void TTbdc(App& app) {
         ListPage lines(app, {"Showgroep Diergroep" + Space(39) + "Aantal" + Space(8) + "Pag:" + pageNumber(page)});
         while (!cat.eof() && lines.row() < 18) {
             const std::string showGroup = cat.text("SUBSHOWCD");
-            const std::string name = AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, showGroup, 1));
+            const std::string name = AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, showGroup, kCodeOrder));
             lines.line(0, "Showgroep: " + AllTrim(showGroup) + " " + name);
             while (!cat.eof() && lines.row() < 19 && cat.text("SUBSHOWCD") == showGroup) {
                 const std::string group = entryGroup(app);

@@ -47,7 +47,6 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     if (Status s = locks.lock(kVrkArea); !s.ok()) return s;
 
     WorkArea& cat = app.db.area(kCatArea);
-    KeepSelection keepSelection(app);
     ShowDeleted showDeleted(app.db);
     const int order = cat.order();
     const Filter filter = cat.filter();
@@ -76,7 +75,7 @@ Result<int> replaceEntryCodes(App& app, const CodeReplacement& what) {
     if (s.ok()) s = cat.commit();
     if (s.ok()) s = commitWrites(app);
     s = run.finish(s);
-    (void)cat.setOrder(order);  // the order it had
+    cat.useOrder(order);
     if (filter.predicate) cat.setFilter(filter);
     if (!s.ok()) return s;
     return rewritten;

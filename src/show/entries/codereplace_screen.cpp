@@ -49,7 +49,7 @@ CommonFields addGroupFields(App& app, Form& form, int showRow, int groupRow, int
     Field& showGroup = form.add(showRow, kReplaceValueCol, std::string("  "), "@K 99",
                                    explained(app, "Laat de showgroep leeg (alle showgroepen) of geef een bestaande showgroep.",
                                              [&app, showRow](const std::string& v) {
-                                                 return Empty(v) || ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(v), 1,
+                                                 return Empty(v) || ZOEKINDBF(app, kSubshowArea, 2, showGroupCode(v), kCodeOrder,
                                                                               showRow + 1, kReplaceNameCol, 4, 30);
                                              }));
     form.label(groupRow, 42, "Diergroep", 31);
@@ -82,7 +82,7 @@ Field& addCodeField(App& app, Form& form, int row, const std::string& label, int
                                               (alsoNeeded ? ", anders dan de te vervangen code." : "."),
                                      [&app, row, area, group, alsoNeeded](const std::string& v) {
                                          return !Empty(v) && (!alsoNeeded || alsoNeeded(v)) &&
-                                                ZOEKINDBF(app, area, 2, group() + codeNumber(v), 1, row + 1, kReplaceNameCol, 4, 30);
+                                                ZOEKINDBF(app, area, 2, group() + codeNumber(v), kCodeOrder, row + 1, kReplaceNameCol, 4, 30);
                                      }));
     form.onSearch(form.numberOf(n), [&app, &n, area, group](int order) {
         std::string code = n.trimmed();
@@ -152,8 +152,8 @@ void TTbia(App& app) {
     const CodeReplacement what{.showGroup = common.showGroup.trimmed(), .animalGroup = common.animalGroup.trimmed(),
                                .breed = oldBreed.trimmed(), .newBreed = newBreed.trimmed()};
     const std::string g = animalGroupCode(what.animalGroup);
-    const std::string oldName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.breed), 1);
-    const std::string newName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.newBreed), 1);
+    const std::string oldName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.breed), kCodeOrder);
+    const std::string newName = ZOEKVELDINDBF(app, kRasArea, 2, g + codeNumber(what.newBreed), kCodeOrder);
     if (oldName != newName && !MEDEDELINGMETESC(app, "Rasnamen wijken af!!!", "Wat doet u?")) return;
     if (!ANTWOORDJANEE(app, "Wilt u deze rascode vervangen", 2)) return;
     if (!ANTWOORDJANEE(app, kQuestionLast, 2)) return;

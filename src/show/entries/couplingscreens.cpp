@@ -57,7 +57,7 @@ public:
         work_.nieuw.number[0] = s_.row.number;
         work_.description[0] = couplingLine(app_, s_.row);
         drawSlot(0, 4);
-        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
+        cat_.useOrder(kCatByExhibitor);
         for (;;) {
             for (std::size_t i : {1u, 2u}) {
                 work_.nieuw.number[i].clear();
@@ -88,7 +88,7 @@ public:
         work_.description = s_.sales.description;
         open(4, 20, "Gekoppelde\xC4inschrijvingen", "  DEL=Verwijderen  ENTER=Wijzigen");
         for (std::size_t i = 0; i < 3; ++i) drawSlot(i, 1);
-        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
+        cat_.useOrder(kCatByExhibitor);
         if (!readAvailable(false)) {
             MEDEDELING(app_, "Geen koppeling verkoop gevonden.", "Attentie");
             return close(false);
@@ -176,7 +176,7 @@ private:
                 if (!cat_.skip(1).ok()) break;
             }
         }
-        (void)cat_.goTo(recno_);  // a failed read leaves end of file
+        cat_.goToOrEnd(recno_);
         return found;
     }
 
@@ -301,7 +301,7 @@ private:
 
     void close(bool done) {
         Screen& screen = app_.con.screen();
-        (void)cat_.goTo(recno_);  // a failed read leaves end of file
+        cat_.goToOrEnd(recno_);
         if (window_ != 0) screen.wclose(window_);
         if (done && s_.mode != EntryMode::invoeren)
             MEDEDELING(app_, "Eerst bij het bewaren van de inschrijving worden wijzigingen in de koppeling verwerkt! ",

@@ -96,7 +96,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
         const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
         browser.nBrowseScrTypeOud = browser.nBrowseScrType;
         if (mode == EntryBrowseMode::corrigeren) {
-            if (first) (void)cat.seek(PADLEFT(AllTrim(exhibitorCode), 5));
+            if (first) cat.seek(PADLEFT(AllTrim(exhibitorCode), 5));
             const bool goOn = first || typeChanged || app.con.keyboard().lastKey() != Key::Esc;
             first = false;
             return goOn;
@@ -111,7 +111,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
                               "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
     };
     reportReadFailure(app, browser.run());  // starts at the top; the search (or the exhibitor's first entry) moves on
-    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
+    cat.useOrder(kCatByExhibitor);
     cat.clearRelations();
 }
 
@@ -130,7 +130,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
 
     if (mode == EntryBrowseMode::corrigeren) {
         BEELDSCHERM(app, "Corrigeren", "Inschrijvingen");
-        (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
+        cat.useOrder(kCatByExhibitor);
         TTbbBrowseSub(app, browser, mode, exhibitorCode);
     } else {
         // The show-group order is CAT's order 5 while the order menu runs. It is made when it
@@ -156,7 +156,7 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
                 showGroupOrder = true;
             }
             BEELDSCHERM(app, title, "Inschrijvingen");
-            (void)cat.setOrder(nMenuKeus);  // the order it had
+            cat.useOrder(nMenuKeus);
             TTbbBrowseSub(app, browser, mode, exhibitorCode);
             if (mode == EntryBrowseMode::invoeren) break;
         }
@@ -167,17 +167,17 @@ void TTbbBrowse(App& app, EntryBrowseMode mode, const std::string& exhibitorCode
         screen.wclose(window);
         screen.setCursor(CursorShape::Normal);
     }
-    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
+    cat.useOrder(kCatByExhibitor);
 }
 
 void TTbb(App& app) {
-    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
+    app.db.area(kCatArea).useOrder(kCatByExhibitor);
     TTbbBrowse(app, EntryBrowseMode::wijzigen);
 }
 
 void TTbf(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
+    cat.useOrder(kCatByExhibitor);
     const bool hidden = app.db.deletedHidden();
     app.db.setDeletedHidden(false);
     cat.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});

@@ -20,7 +20,7 @@ namespace zandor {
 namespace {
 
 bool codeExists(App& app, int table, const std::string& key) {
-    return !Empty(key) && !ZOEKVELDINDBF(app, table, 1, key, 1).empty();
+    return !Empty(key) && !ZOEKVELDINDBF(app, table, 1, key, kCodeOrder).empty();
 }
 
 bool colourIsDigits(const EntryRow& row) {
@@ -31,7 +31,7 @@ bool colourIsDigits(const EntryRow& row) {
 }  // namespace
 
 bool breedNeedsVariety(App& app, const EntryRow& row) {
-    return ZOEKVELDINDBF(app, kRasArea, app.db.area(kRasArea).fieldPos("VARNODIG"), breedKey(row), 1) == "J";
+    return ZOEKVELDINDBF(app, kRasArea, app.db.area(kRasArea).fieldPos("VARNODIG"), breedKey(row), kCodeOrder) == "J";
 }
 
 std::vector<EntryFinding> entryFindings(App& app, const EntryRow& row) {

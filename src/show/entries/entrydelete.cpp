@@ -265,8 +265,8 @@ void TTbbDelete(App& app, Browser& browser) {
     if (yes) {
         // Read again whatever came of it: a write that failed halfway may have changed rows.
         browser.nRet = 2;
-        if (restore) (void)restoreEntry(app);
-        else (void)deleteEntry(app);
+        if (restore) restoreEntry(app);
+        else deleteEntry(app);
     }
     DBUNLOCKALL(app);
 }

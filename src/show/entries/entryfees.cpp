@@ -41,7 +41,7 @@ public:
         bool stored = false;
         while (!stored && form_.run()) stored = store();
         screen.wclose(window);
-        if (!stored) (void)app_.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
+        if (!stored) app_.db.area(kCatArea).useOrder(kCatByExhibitor);
     }
 
 private:

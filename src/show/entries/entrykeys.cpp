@@ -88,7 +88,7 @@ void EntryScreen::changeExhibitor() {
     const EntryRow before = row;
     if (!chooseExhibitor()) {  // Esc: the exhibitor stays the one the row had
         row = before;
-        (void)app.db.area(kInzArea).seek(row.exhibitor);
+        app.db.area(kInzArea).seek(row.exhibitor);
     }
 }
 
@@ -109,9 +109,9 @@ void EntryScreen::newCode(int table) {
     headerBar(false);
     WorkArea& area = app.db.area(table);
     const auto recno = area.recNo();
-    (void)OHinVenster(app, area, editwindow::codeTableWindows, true);
-    (void)area.goTo(recno);  // a failed read leaves end of file
-    (void)area.setOrder(kCodeOrder);  // an order the table always has
+    OHinVenster(app, area, editwindow::codeTableWindows, true);
+    area.goToOrEnd(recno);
+    area.useOrder(kCodeOrder);
     headerBar(true);
 }
 
@@ -120,12 +120,12 @@ void EntryScreen::search(int order) {
     // The chosen code goes into the field's member of the row; the read takes it up.
     const std::string group = row.animalGroup;
     switch (form.current()) {
-        case kShowGroupField: (void)ZOEKOPINDBF(app, kSubshowArea, "", 1, row.showGroup); break;
-        case kAnimalGroupField: (void)ZOEKOPINARRAY(app, "aDiergroep", "", group, row.animalGroup); break;
-        case kBreedField: (void)ZOEKOPINDBF(app, kRasArea, "", order, row.breed, 4, group); break;
-        case kVarietyField: (void)ZOEKOPINDBF(app, kVarieteitArea, "", order, row.variety, 4, group); break;
-        case kColourField: (void)ZOEKOPINDBF(app, kKleurArea, "", order, row.colour, 0, KLEURCODEGROEP(app, group)); break;
-        case kClassField: (void)ZOEKOPINDBF(app, kKlasArea, "", order, row.klass, 4, group); break;
+        case kShowGroupField: ZOEKOPINDBF(app, kSubshowArea, "", kCodeOrder, row.showGroup); break;
+        case kAnimalGroupField: ZOEKOPINARRAY(app, "aDiergroep", "", group, row.animalGroup); break;
+        case kBreedField: ZOEKOPINDBF(app, kRasArea, "", order, row.breed, 4, group); break;
+        case kVarietyField: ZOEKOPINDBF(app, kVarieteitArea, "", order, row.variety, 4, group); break;
+        case kColourField: ZOEKOPINDBF(app, kKleurArea, "", order, row.colour, 0, KLEURCODEGROEP(app, group)); break;
+        case kClassField: ZOEKOPINDBF(app, kKlasArea, "", order, row.klass, 4, group); break;
         default: break;
     }
     headerBar(true);
@@ -178,7 +178,7 @@ void EntryScreen::breedNote() {
 void EntryScreen::mailExhibitor() {
     const std::string address = AllTrim(app.db.area(kInzArea).text("EMAIL"));
     if (address.empty()) return;
-    (void)SHELLOPENMAIL(app, address, AllTrim(app.user.m_Cc), AllTrim(app.user.m_Bcc),
+    SHELLOPENMAIL(app, address, AllTrim(app.user.m_Cc), AllTrim(app.user.m_Bcc),
                         AllTrim(app.show.mm_cShowNaam) + ":", "");
 }
 
@@ -191,8 +191,8 @@ bool EntryScreen::cageNumberFree(const std::string& cage) {
         MEDEDELING(app, "Kooinummer al in gebruik!", "Attentie");
         free = false;
     }
-    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
-    (void)cat.goTo(recno);  // a failed read leaves end of file
+    cat.useOrder(kCatByExhibitor);
+    cat.goToOrEnd(recno);
     return free;
 }
 
@@ -206,10 +206,10 @@ void EntryScreen::cageNumber() {
     screen.say(1, 0, std::string(54, '\xC4'));
     const char* labels[] = {"Kooinummer", "A-nummer", "Groep", "Ras", "Kleur", "Klasse", "Merk"};
     for (int i = 0; i < 7; ++i) screen.say(2 + i, 0, PADRIGHT(labels[i], 12, '.') + ":");
-    (void)ZOEKINARRAY(app, "aDiergroep", row.animalGroup, 4, 15, 4);
-    (void)ZOEKINDBF(app, kRasArea, 2, breedKey(row), 1, 5, 15, 4);
-    (void)ZOEKINDBF(app, kKleurArea, 2, colourKey(app, row), 1, 6, 15, 4);
-    (void)ZOEKINDBF(app, kKlasArea, 2, classKey(row), 1, 7, 15, 4);
+    ZOEKINARRAY(app, "aDiergroep", row.animalGroup, 4, 15, 4);
+    ZOEKINDBF(app, kRasArea, 2, breedKey(row), kCodeOrder, 5, 15, 4);
+    ZOEKINDBF(app, kKleurArea, 2, colourKey(app, row), kCodeOrder, 6, 15, 4);
+    ZOEKINDBF(app, kKlasArea, 2, classKey(row), kCodeOrder, 7, 15, 4);
     KLEUR(app, 4);
     screen.say(8, 15, row.mark);
     KLEUR(app, 1);
@@ -237,7 +237,7 @@ void EntryScreen::cageNumber() {
         MEDEDELING(app, "Vergeet niet de gewijzigde inschrijving te bewaren! Pas dan wordt ook het nieuwe kooinummer bewaard.",
                    "Let op");
     }
-    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
+    app.db.area(kCatArea).useOrder(kCatByExhibitor);
     headerBar(true);
 }
 

@@ -44,21 +44,21 @@ void EntryScreen::display(int n) {
         line(r + 1, lines.size() > 1 ? lines[1] : "");
     };
     auto breedNote = [&] {
-        const std::string note = AllTrim(ZOEKVELDINDBF(app, kRasArea, 7, breedKey(row), 1));
+        const std::string note = AllTrim(ZOEKVELDINDBF(app, kRasArea, 7, breedKey(row), kCodeOrder));
         cNotitieBijRas = note.empty() ? "<< Leeg >>" : note;
     };
     auto cage = [&] { line(8, cageText(row)); };
     auto item = [&](int k) {
         switch (k) {
-            case kShowGroupField: (void)ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, kPaneCol, 4, kPaneWidth); break;
+            case kShowGroupField: ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), kCodeOrder, 7, kPaneCol, 4, kPaneWidth); break;
             case kAnimalGroupField: line(9, GROEP(app, row.animalGroup, 3)); break;
             case kBreedField:
-                twoLines(10, ZOEKVELDINDBF(app, kRasArea, 2, breedKey(row), 1));
+                twoLines(10, ZOEKVELDINDBF(app, kRasArea, 2, breedKey(row), kCodeOrder));
                 breedNote();
                 break;
-            case kVarietyField: twoLines(12, Empty(row.variety) ? "" : ZOEKVELDINDBF(app, kVarieteitArea, 2, varietyKey(row), 1)); break;
-            case kColourField: twoLines(14, ZOEKVELDINDBF(app, kKleurArea, 2, colourKey(app, row), 1)); break;
-            case kClassField: line(16, ZOEKVELDINDBF(app, kKlasArea, 2, classKey(row), 1)); break;
+            case kVarietyField: twoLines(12, Empty(row.variety) ? "" : ZOEKVELDINDBF(app, kVarieteitArea, 2, varietyKey(row), kCodeOrder)); break;
+            case kColourField: twoLines(14, ZOEKVELDINDBF(app, kKleurArea, 2, colourKey(app, row), kCodeOrder)); break;
+            case kClassField: line(16, ZOEKVELDINDBF(app, kKlasArea, 2, classKey(row), kCodeOrder)); break;
             case kMarkField: line(17, row.mark); break;
             case kForSaleField:
             case kPriceField:

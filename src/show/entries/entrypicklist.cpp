@@ -38,9 +38,9 @@ bool lookUp(EntryScreen& s, int field) {
     App& app = s.app;
     EntryRow& row = s.row;
     switch (field) {
-        case kBreedField: return ZOEKINDBF(app, kRasArea, 2, breedKey(row), 1);
-        case kVarietyField: return ZOEKINDBF(app, kVarieteitArea, 2, varietyKey(row), 1, 12, 57, 4, 23);
-        default: return ZOEKINDBF(app, kKleurArea, 2, colourKey(app, row), 1);
+        case kBreedField: return ZOEKINDBF(app, kRasArea, 2, breedKey(row), kCodeOrder);
+        case kVarietyField: return ZOEKINDBF(app, kVarieteitArea, 2, varietyKey(row), kCodeOrder, 12, 57, 4, 23);
+        default: return ZOEKINDBF(app, kKleurArea, 2, colourKey(app, row), kCodeOrder);
     }
 }
 
@@ -55,7 +55,7 @@ std::vector<PickLine> groupLines(App& app, int table, const std::string& prefix)
     WorkArea& area = app.db.area(table);
     KeepView keep(area);
     std::vector<PickLine> lines;
-    (void)area.setOrder(kNameOrder);  // an order the table always has
+    area.useOrder(kNameOrder);
     if (area.seek(prefix)) {
         while (!area.eof() && Left(area.text(1), 2) == prefix) {
             const std::string code = area.text(1);
@@ -142,7 +142,7 @@ bool codeOrPickList(EntryScreen& s, int field) {
     const PickLine& picked = lines[static_cast<std::size_t>(chosen - 1)];
     const long width2 = field == kVarietyField ? 2 : 4;
     text = PADRIGHT(JUSTLEFT(SubStr(picked.code, 3, width2)), static_cast<long>(text.size()));
-    (void)app.db.area(table).seek(picked.code);
+    app.db.area(table).seek(picked.code);
     return lookUp(s, field);
 }
 

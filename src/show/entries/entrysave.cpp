@@ -86,12 +86,12 @@ private:
                 if (!cat_.skip(1).ok()) break;
             }
         }
-        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
+        cat_.useOrder(kCatByExhibitor);
         return free;
     }
 
     bool lockExhibitor() {
-        (void)inz_.setOrder(kInzByCode);  // an order the table always has
+        inz_.useOrder(kInzByCode);
         if (inz_.text("INZCD") != row_.exhibitor && !inz_.seek(row_.exhibitor)) {
             if (!inz_.lastError().ok()) return report(inz_.lastError(), "Inzenders");
             MEDEDELING(app_, "Inzender " + AllTrim(row_.exhibitor) + " niet gevonden." + Session::cLineFeed +
@@ -154,7 +154,7 @@ private:
 
     bool back() {
         DBUNLOCKALL(app_);
-        (void)cat_.setOrder(kCatByExhibitor);  // an order the table always has
+        cat_.useOrder(kCatByExhibitor);
         return false;
     }
 

@@ -108,7 +108,7 @@ void EntryScreen::repaintSavedRows() {
         nAantalNrs = it->ordinal;
         paintRowValues(1);
     }
-    (void)cat.goTo(recno);  // where it stood: read before
+    cat.goToOrEnd(recno);  // where it stood: read before
     nRow = entryRow;
     nAantalNrs = ordinal;
     row = typed;
@@ -126,7 +126,7 @@ bool EntryScreen::refuseCode(Field& f, int table, const std::string& what, const
 }
 
 bool EntryScreen::checkShowGroup(Field& f) {
-    return (!Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), 1, 7, 57, 4, 23)) ||
+    return (!Empty(row.showGroup) && ZOEKINDBF(app, kSubshowArea, 2, showGroupKey(row), kCodeOrder, 7, 57, 4, 23)) ||
            refuseCode(f, kSubshowArea, "Showgroep", row.showGroup);
 }
 
@@ -138,7 +138,7 @@ bool EntryScreen::checkCode(Field& f, int field) {
 }
 
 bool EntryScreen::checkClass(Field& f) {
-    return (!Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), 1)) ||
+    return (!Empty(row.klass) && ZOEKINDBF(app, kKlasArea, 2, row.animalGroup + JUSTRIGHT(row.klass), kCodeOrder)) ||
            refuseCode(f, kKlasArea, "Klasse", row.klass);
 }
 
@@ -161,7 +161,7 @@ bool EntryScreen::openRow() {
     screen.say(6, 55, "\xC3" + std::string(23, kEntryLine));
     screen.say(7, 0, std::string(55, kEntryLine) + "\xB4");
 
-    (void)cat.setOrder(kCatByExhibitor);  // an order the table always has
+    cat.useOrder(kCatByExhibitor);
     nOudRecno = cat.recNo();
     if (mode == EntryMode::invoeren) {
         row.showGroup = PADRIGHT(app.user.m_ShowGroep, 2);
@@ -172,7 +172,7 @@ bool EntryScreen::openRow() {
     oldAnimalGroup = row.animalGroup;
     if (putUpAtShow) row.forSale = "J";
     WorkArea& inz = app.db.area(kInzArea);
-    if (inz.text("INZCD") != row.exhibitor) (void)inz.seek(row.exhibitor);
+    if (inz.text("INZCD") != row.exhibitor) inz.seek(row.exhibitor);
     display(91);
     nAantalNrs = static_cast<int>(inz.number("AANTAL"));
     sales = readSaleCoupling(app, row);
@@ -239,10 +239,10 @@ void EntryScreen::run() {
     Screen& screen = app.con.screen();
     const int window = mode == EntryMode::invoeren ? 0 : screen.wopen(0, 0, 24, 79, true);
     bindKeys();
-    if (openRow()) (void)readRow();
+    if (openRow()) readRow();
     WorkArea& cat = app.db.area(kCatArea);
     if (mode != EntryMode::invoeren) {
-        (void)cat.setOrder(orderAtCall);  // the order it had
+        cat.useOrder(orderAtCall);
         if (window != 0) screen.wclose(window);
     }
 }
@@ -256,7 +256,7 @@ void TTbaEdit(App& app, EntryMode mode, bool lTeKoopGezetOpShow) {
 }
 
 void TTba(App& app) {
-    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
+    app.db.area(kCatArea).useOrder(kCatByExhibitor);
     TTbaEdit(app, EntryMode::invoeren);
 }
 

@@ -52,7 +52,8 @@ bool TTgaZoekGet(App& app) {
     // The pick lists of the codes (F4 and F6 both), each in the table's name order.
     const auto pick = [&app](Field& field, int area, int mode = kPickPlain, const std::string& groups = {}) {
         std::string code = field.trimmed();
-        if (ZOEKOPINDBF(app, area, "", 2, code, mode, groups)) field.value() = code;
+        const int byName = area == kInzArea ? kInzByName : kNameOrder;
+        if (ZOEKOPINDBF(app, area, "", byName, code, mode, groups)) field.value() = code;
     };
     if (order == 1) form.onSearch(1, [&](int) { pick(*first, kInzArea); });
     if (order == 4) form.onSearch(1, [&](int) { pick(*first, kKeurmArea); });
@@ -83,7 +84,7 @@ bool TTgaZoekGet(App& app) {
     // An order 5 that is not by cage within the show group (the entries browse's) finds the
     // show group.
     const bool found = cat.seek(wanted) || (order == 5 && cat.seek(Left(wanted, 2)));
-    if (!found) (void)cat.goBottom();
+    if (!found) (void)cat.goBottom();  // a failed read leaves end of file, where the browse stands after a miss
     return true;
 }
 

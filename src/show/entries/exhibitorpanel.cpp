@@ -56,7 +56,7 @@ public:
         while (!confirmed) {
             if (!pass()) {
                 screen.wclose(window);
-                (void)app_.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
+                app_.db.area(kCatArea).useOrder(kCatByExhibitor);
                 return false;
             }
             confirmed = passIsComplete() && ANTWOORDJANEE(app_, "Is dit de juiste inzender", 1) && storeDebit();
@@ -87,7 +87,7 @@ private:
         auto label = [&](int r, const std::string& t, int w) { screen.say(r, 0, PADRIGHT(t, w, '.') + ":"); };
         const auto codeCheck = [this](Field& f) {
             const std::string code = JUSTRIGHT(PADLEFT(AllTrim(std::get<std::string>(f.value())), 5));
-            return !Empty(code) && ZOEKINDBF(app_, kInzArea, 2, code, 1, dataRow(), 25, 4);
+            return !Empty(code) && ZOEKINDBF(app_, kInzArea, 2, code, kInzByCode, dataRow(), 25, 4);
         };
         const auto yesNo = [](Field& f) { const std::string v = std::get<std::string>(f.value()); return v == "J" || v == "N"; };
         PanelAnswers& a = answers_;
@@ -153,10 +153,10 @@ private:
         form_.bindWindowKey(debit_ ? Key::CtrlN : Key::Ins, [this] { return addExhibitor(); });
     }
 
-    void search(int order) { (void)ZOEKOPINDBF(app_, kInzArea, "", order, answers_.code); }
+    void search(int order) { ZOEKOPINDBF(app_, kInzArea, "", order, answers_.code); }
 
     Next addExhibitor() {
-        (void)VPcaaInsert(app_);
+        VPcaaInsert(app_);
         return Next::stay();
     }
 
@@ -290,7 +290,7 @@ private:
 
     // The consent is written at every confirmation, changed or not.
     void storeConsent() {
-        (void)inz_.setOrder(kInzByCode);  // an order the table always has
+        inz_.useOrder(kInzByCode);
         const bool found = inz_.seek(s_.row.exhibitor);
         bool stored = false;
         if (found && LOCKFILE(app_, inz_, 5)) {
@@ -302,7 +302,7 @@ private:
 
     void leave() {
         Screen& screen = app_.con.screen();
-        (void)app_.db.area(kCatArea).setOrder(kCatByExhibitor);  // an order the table always has
+        app_.db.area(kCatArea).useOrder(kCatByExhibitor);
         screen.say(23, 0, PADRIGHT(Session::cTekstZoekPgdn, 80));
         screen.say(24, 0, PADRIGHT(std::string("F8=Wisselen van inzender  F10=Collectie  F11=Nummer viertal") +
                                        (Empty(inz_.text("EMAIL")) ? "" : "  F12=E-mail"), 80));

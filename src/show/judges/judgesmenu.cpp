@@ -11,12 +11,12 @@ namespace {
 
 // In the order they are opened.
 constexpr TableToOpen kBranchTables[] = {
-    {kInzArea, "INZ", 2, 1},          {kCatArea, "CAT", kCatIndexFiles, 1},
-    {kRasArea, "RAS", 2, 1},          {kKleurArea, "KLEUR", 1, 1},
-    {kKlasArea, "KLAS", 2, 1},        {kKeurmArea, "KEURM", 2, 1},
-    {kSpcArea, "SPC", 2, 1},          {kVrkArea, "VRK", 3, 2},
-    {kGroepArea, "GROEP", 1, 1},      {kSubshowArea, "SUBSHOW", 2, 1},
-    {kVarieteitArea, "VARIETEIT", 2, 1}, {kLandArea, "LAND", 2, 1},  // the judges' languages
+    {kInzArea, "INZ", 2, kInzByCode},          {kCatArea, "CAT", kCatIndexFiles, kCatByExhibitor},
+    {kRasArea, "RAS", 2, kCodeOrder},          {kKleurArea, "KLEUR", 1, kCodeOrder},
+    {kKlasArea, "KLAS", 2, kCodeOrder},        {kKeurmArea, "KEURM", 2, kCodeOrder},
+    {kSpcArea, "SPC", 2, kCodeOrder},          {kVrkArea, "VRK", 3, kVrkByCoupling},
+    {kGroepArea, "GROEP", 1, kCodeOrder},      {kSubshowArea, "SUBSHOW", 2, kCodeOrder},
+    {kVarieteitArea, "VARIETEIT", 2, kCodeOrder}, {kLandArea, "LAND", 2, kCodeOrder},  // the judges' languages
 };
 
 void mailingNotice(App& app) {

@@ -12,13 +12,13 @@ namespace {
 
 // In the order they are opened.
 constexpr TableToOpen kEntryTables[] = {
-    {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
-    {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
-    {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
-    {kSpcArea, "SPC", 2, 1},         {kVrkArea, "VRK", 3, 2},
-    {kMeewArea, "MEEW", 2, 1},       {kFinArea, "FIN", 2, 1},
-    {kGroepArea, "GROEP", 1, 1},     {kSubshowArea, "SUBSHOW", 2, 1},
-    {kVarieteitArea, "VARIETEIT", 2, 1},
+    {kInzArea, "INZ", 3, kInzByCode},          {kCatArea, "CAT", kCatIndexFiles, kCatByExhibitor},
+    {kRasArea, "RAS", 2, kCodeOrder},          {kKleurArea, "KLEUR", 2, kCodeOrder},
+    {kKlasArea, "KLAS", 2, kCodeOrder},        {kKeurmArea, "KEURM", 2, kCodeOrder},
+    {kSpcArea, "SPC", 2, kCodeOrder},          {kVrkArea, "VRK", 3, kVrkByCoupling},
+    {kMeewArea, "MEEW", 2, kCodeOrder},        {kFinArea, "FIN", 2, kFinByExhibitor},
+    {kGroepArea, "GROEP", 1, kCodeOrder},      {kSubshowArea, "SUBSHOW", 2, kCodeOrder},
+    {kVarieteitArea, "VARIETEIT", 2, kCodeOrder},
 };
 
 constexpr int kWait = 5;
@@ -53,6 +53,7 @@ Status repairCatCode(App& app) {
 Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea) {
     for (const TableToOpen& t : tables) {
         Status s = openShowTable(app, t.area, false, kWait, t.indexFiles, t.alias);
+        // Opening leaves the order of the first index file in control.
         if (s.ok() && t.order != 1) s = app.db.area(t.area).setOrder(t.order);
         if (!s.ok()) {
             if (failedArea != nullptr) *failedArea = t.area;
@@ -70,7 +71,7 @@ Status openEntryTables(App& app, int* failedArea) {
     if (s.ok()) s = repairCatCode(app);
     if (s.ok()) s = app.db.area(kCatCodeArea).share();
     if (!s.ok()) {
-        (void)app.db.closeArea(kCatCodeArea);  // the failure is told; nothing more to keep
+        app.db.closeQuietly(kCatCodeArea);  // the failure is told; nothing more to keep
         if (failedArea != nullptr) *failedArea = kCatCodeArea;
         return s;
     }

@@ -6,7 +6,7 @@
 
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "startup/yearend/yearend_fixture.hpp"
+#include "yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
 
@@ -41,6 +41,10 @@ protected:
         add(kKopArea, {{"REKNR", "8100"}, {"BEDRAG", "12.50"}});
         add(kRasArea, {{"RASCD", "020001"}});
         add(kRasArea, {{"RASCD", "020002"}}, true);
+        add(kSubshowArea, {{"SUBSHOWCD", " 1"}});
+        add(kSubshowArea, {{"SUBSHOWCD", " 2"}}, true);
+        add(kVarieteitArea, {{"SUBRASCD", "0201"}});
+        add(kVarieteitArea, {{"SUBRASCD", "0202"}}, true);
         add(kMeewArea, {{"RELACD", "0001"}}, true);
         add(kCatCodeArea, {{"NUMMER", "123"}});
         add(kRekArea, {{"REKNR", "1100"}, {"NAAM", "Inzenders"}, {"BR", "B"}, {"BEDRAGLJ", "250.00"}});
@@ -104,7 +108,10 @@ TEST_F(Emptying, EmptiesResetsAndPacksTheShowAndMovesTheExhibitorsBalance) {
                               "BONDSNR1", "DOORLOOP", "INCMACHT", "INCAANTAL", "MANDAAT", "INCDATUM"}),
               (Rows{"  101|0|   0|   0|   0|N|J|J|AB12     | 0|N|   0|" + std::string(35, ' ') + "|        ",
                     "  102|0|   0|   0|   0|N| | |         | 0|D|   4|" + PADRIGHT("M-102", 35) + "|20250101"}));
+    // Every code table is packed, as the closing of the year packs them.
     EXPECT_EQ(rows(kRasArea, {"RASCD"}), Rows{"020001"});
+    EXPECT_EQ(rows(kSubshowArea, {"SUBSHOWCD"}), Rows{" 1"});
+    EXPECT_EQ(rows(kVarieteitArea, {"SUBRASCD"}), Rows{"0201"});
     EXPECT_EQ(rows(kKopArea, {"REKNR", "BEDRAG"}), Rows{"8100|        0.00"});
     EXPECT_EQ(rows(kCatCodeArea, {"NUMMER"}), (Rows{"!!!", "!!!"}));
     EXPECT_EQ(rows(kRekArea, {"REKNR", "NAAM", "BR", "BEDRAGLJ"}),

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "startup/yearend/yearend_fixture.hpp"
+#include "yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
 
@@ -435,10 +435,10 @@ TEST_F(ClosingForm, TheFormProposesNextYearAndTheRunTakesWhatWasTyped) {
     EXPECT_TRUE(ws.saw("Het nieuwe jaar wordt.......: 2026"));
     EXPECT_TRUE(ws.saw("administratie ..............: 01-01-26"));
     EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(ws.backend.seen, "Het nieuwe jaar wordt"),
-                                            "startup/pictures/closing_options"));
+                                            "yearend/pictures/closing_options"));
     // The report of the run, under its last message.
     EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(ws.backend.seen, "Klaar! U kunt"),
-                                            "startup/pictures/closing_report"));
+                                            "yearend/pictures/closing_report"));
     EXPECT_TRUE(ws.saw("AVG toestemming (voor inzenderslijsten) op nee zetten"));
     EXPECT_FALSE(ws.saw("Aantekening bij inzenders leegmaken"));
     EXPECT_TRUE(ws.saw("Grootboekrekening \"0800 Vermogen\" niet aangetroffen"));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../basedata_fixture.hpp"
+#include "basedata/basedata_fixture.hpp"
 #include "../codefiles_fixture.hpp"
 #include "codefiles/spreadsheets/spreadsheets.hpp"
 #include "platform/console/console.hpp"
