@@ -11,7 +11,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salejournal_layout.hpp"
-#include "sales/salerecord.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

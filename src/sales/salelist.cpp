@@ -10,7 +10,7 @@
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
-#include "sales/salerecord.hpp"
+#include "show/tables/showtables.hpp"
 #include "sales/sales.hpp"
 
 namespace zandor {

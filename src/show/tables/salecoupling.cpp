@@ -1,4 +1,4 @@
-#include "sales/salecoupling.hpp"
+#include "show/tables/salecoupling.hpp"
 
 #include <algorithm>
 
