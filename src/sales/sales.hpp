@@ -17,7 +17,7 @@ class RtfRun;
 // told which table could not be opened, and false; the caller closes all tables.
 bool openSalesTables(App& app);
 
-// The relations of the sales screens. With 1 (VRK selected): the sales record leads to its
+// The relations of the sales screens. With 1: the sales record (VRK) leads to its
 // entry (CAT in cage order, on `kooi`) and its exhibitor, and the entry to its show group,
 // breed, variety, colour and class. With 2: the entry (CAT) leads to its show group,
 // exhibitor, breed, variety, colour and class. Any other value changes nothing. Failures
