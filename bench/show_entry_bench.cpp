@@ -17,7 +17,6 @@
 #include "show/entries/entrychecks.hpp"
 #include "show/tables/entryrow.hpp"
 #include "show/entries/entrysave.hpp"
-#include "sales/salecoupling.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/forms/checks.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/zandor/app/errorlog.hpp"
-#include "sales/sales.hpp"
+#include "show/tables/showtables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"

@@ -107,7 +107,7 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
     label(19, "Koppels bij watervogels (klasse " + app.show.mm_KoppelInKlasse + ") 2* afdrukken", 60, kScreen1);
 
     Field& showGroup = form.add(4, 38, std::string("  "), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, cardCode(f.text(), 2), 1, 4, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, cardCode(f.text(), 2), kCodeOrder, 4, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen, F4/F6=Zoeken)");
     }}, kScreen1);
     const bool oneGroup = oneGroupKind(kind);
@@ -122,7 +122,7 @@ bool readCardSettings(CardRun& run, bool blankCards, bool twoAcrossOnly) {
     }}, kScreen1);
     Field& judges = form.add(12, kAnswerCol, std::string("A"), "!", oneOf("AE"), kScreen1);
     Field& judge = form.add(13, 42, std::string(4, ' '), "@K 9999", {[&app](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, cardCode(f.text(), 4), 1, 13, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, cardCode(f.text(), 4), kCodeOrder, 13, 50, 4)) ||
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
     }}, kScreen1);
     judge.readOnlyWhen([&judges] { return judges.text() == "E"; });

@@ -17,10 +17,18 @@ namespace {
 
 // The tables the cards read, in the order they are opened.
 constexpr TableToOpen kCardTables[] = {
-    {kInzArea, "INZ", 3, 1},     {kCatArea, "CAT", kCatIndexFiles, 1}, {kRasArea, "RAS", 1, 1},
-    {kKleurArea, "KLEUR", 1, 1}, {kKlasArea, "KLAS", 2, 1},            {kKeurmArea, "KEURM", 2, 1},
-    {kSpcArea, "SPC", 1, 1},     {kVrkArea, "VRK", 3, 2},              {kMeewArea, "MEEW", 2, 1},
-    {kGroepArea, "GROEP", 1, 1}, {kSubshowArea, "SUBSHOW", 2, 1},      {kVarieteitArea, "VARIETEIT", 2, 1},
+    {kInzArea, "INZ", 3, kInzByCode},
+    {kCatArea, "CAT", kCatIndexFiles, kCatByExhibitor},
+    {kRasArea, "RAS", 1, kCodeOrder},
+    {kKleurArea, "KLEUR", 1, kCodeOrder},
+    {kKlasArea, "KLAS", 2, kCodeOrder},
+    {kKeurmArea, "KEURM", 2, kCodeOrder},
+    {kSpcArea, "SPC", 1, kCodeOrder},
+    {kVrkArea, "VRK", 3, kVrkByCoupling},
+    {kMeewArea, "MEEW", 2, kCodeOrder},
+    {kGroepArea, "GROEP", 1, kCodeOrder},
+    {kSubshowArea, "SUBSHOW", 2, kCodeOrder},
+    {kVarieteitArea, "VARIETEIT", 2, kCodeOrder},
 };
 
 // The entries related to their codes, the exhibitor to his transporter, the breed to its

@@ -126,7 +126,7 @@ bool askStickers(App& app, CardMenuState& cardTexts, StickerChoice& choice) {
                                   "een of meer diergroepen, zoals 01,03"});
     Field& judges = screen.field(10, 68, std::string("A"), "!", oneOf("AE"));
     Field& judge = screen.field(11, 42, std::string(4, ' '), "@K 9999", {[&app](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(AllTrim(f.text()), 4), 1, 11, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kKeurmArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 11, 50, 4)) ||
                f.refuse("geen bestaande keurmeester (F4/F6=Zoeken)");
     }});
     const std::string text22 = "@K !" + std::string(22, 'X');

@@ -52,7 +52,7 @@ bool readInSearchWindow(App& app, Form& form, const char* hint) {
 
 bool TThvcbZoekGet(App& app) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    const bool byExhibitor = vrk.order() == 1;
+    const bool byExhibitor = vrk.order() == kVrkByExhibitor;
     statusLine(app, Session::cTekstAfbreken);
     Form form(app.con);
     form.label(0, 0, byExhibitor ? "Code van de inzender" : "Nummer van de kooi", 25);
@@ -60,7 +60,7 @@ bool TThvcbZoekGet(App& app) {
     if (byExhibitor) {
         form.onSearch(1, [&](int) {
             std::string code = key.trimmed();
-            if (ZOEKOPINDBF(app, kInzArea, "", 2, code)) key.value() = code;
+            if (ZOEKOPINDBF(app, kInzArea, "", kInzByName, code)) key.value() = code;
         });
     }
     if (!readInSearchWindow(app, form, byExhibitor ? "F4/F6=Zoeken" : "(Geen A-nummer)")) return false;

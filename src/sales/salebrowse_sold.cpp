@@ -7,7 +7,7 @@
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
 #include "sales/salejournal.hpp"
-#include "sales/salerecord.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 

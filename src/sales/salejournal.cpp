@@ -11,7 +11,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salejournal_layout.hpp"
-#include "sales/salerecord.hpp"
+#include "show/tables/showtables.hpp"
 
 namespace zandor {
 
@@ -73,7 +73,7 @@ SaleJournal::SaleJournal(App& app, SaleForm form, SaleInput mode)
             fields_.onSearch(fields_.numberOf(*cage_), [this](int) {
                 std::string cage = cage_->text();
                 std::string letter = letter_;
-                if (!ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", 3, cage, 4, "", &letter)) return;
+                if (!ZOEKOPINDBF(app_, kCatArea, "Inschrijvingen", kCatByCage, cage, 4, "", &letter)) return;
                 cage_->value() = PADRIGHT(cage, kCageWidth);
                 letter_ = PADRIGHT(letter, 1);
                 cage_->clearChecked();

@@ -10,7 +10,7 @@
 #include "platform/zandor/documents/progress.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
-#include "sales/salerecord.hpp"
+#include "show/tables/showtables.hpp"
 #include "sales/sales.hpp"
 
 namespace zandor {
@@ -238,7 +238,7 @@ void TThvtb(App& app) {
     }
     // A list broken off is closed as a document all the same, without its total line.
     if (ending == Ending::complete && out.RTFWRITE(list.total())) finishDocument(app, out);  // a failure is told
-    else if (ending == Ending::brokenOff) (void)out.RTFWRITE(app.rtf.rtf_enddoc);  // a failure is told at the close
+    else if (ending == Ending::brokenOff) out.RTFWRITE(app.rtf.rtf_enddoc);  // a failure is told at the close
     TThdClose(app, out);
 }
 

@@ -14,13 +14,19 @@ constexpr int kVrkIndexFiles = 3;
 
 // The tables of the sales, shared: every cash desk works in the sales menu at the same time.
 constexpr TableToOpen kSalesTables[] = {
-    {kInzArea, "INZ", 3, 1},         {kCatArea, "CAT", kCatIndexFiles, 1},
-    {kRasArea, "RAS", 2, 1},         {kKleurArea, "KLEUR", 2, 1},
-    {kKlasArea, "KLAS", 2, 1},       {kKeurmArea, "KEURM", 2, 1},
-    {kSpcArea, "SPC", 2, 1},         {kVrkArea, "VRK", kVrkIndexFiles, kVrkByCoupling},
-    {kMeewArea, "MEEW", 2, 1},       {kFinArea, "FIN", 2, 1},
-    {kGroepArea, "GROEP", 1, 1},     {kSubshowArea, "SUBSHOW", 2, 1},
-    {kVarieteitArea, "VARIETEIT", 2, 1},
+    {kInzArea, "INZ", 3, kInzByCode},
+    {kCatArea, "CAT", kCatIndexFiles, kCatByExhibitor},
+    {kRasArea, "RAS", 2, kCodeOrder},
+    {kKleurArea, "KLEUR", 2, kCodeOrder},
+    {kKlasArea, "KLAS", 2, kCodeOrder},
+    {kKeurmArea, "KEURM", 2, kCodeOrder},
+    {kSpcArea, "SPC", 2, kCodeOrder},
+    {kVrkArea, "VRK", kVrkIndexFiles, kVrkByCoupling},
+    {kMeewArea, "MEEW", 2, kCodeOrder},
+    {kFinArea, "FIN", 2, kFinByExhibitor},
+    {kGroepArea, "GROEP", 1, kCodeOrder},
+    {kSubshowArea, "SUBSHOW", 2, kCodeOrder},
+    {kVarieteitArea, "VARIETEIT", 2, kCodeOrder},
 };
 
 KeyFunction fieldOf(const char* name) {
@@ -66,13 +72,14 @@ void TThdClose(App& app, RtfRun& run, const std::string& tempIndex) {
     FCLOSE(app, run);  // an incomplete document is told there
     WorkArea& vrk = app.db.area(kVrkArea);
     vrk.clearFilter();
+    // The menu's next item starts on the sales table.
     Status s = app.db.select(kVrkArea);
     if (s.ok()) s = setShowOrders(app, vrk, kVrkArea, kVrkIndexFiles);
     if (s.ok()) s = vrk.setOrder(kVrkByExhibitor);
     if (s.ok()) s = vrk.goTop();
     reportShowTableFailure(app, kVrkArea, s);
     DBUNLOCKALL(app);
-    if (!tempIndex.empty()) (void)FILEDELETE(tempIndex);  // a missing file is no fault
+    if (!tempIndex.empty()) FILEDELETE(tempIndex);  // a missing file is no fault
 }
 
 bool openSalesTables(App& app) {

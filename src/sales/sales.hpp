@@ -1,26 +1,23 @@
 #pragma once
 // The sales of the show: the relations every sales screen and list needs, the screens the
-// sales menus of the show menu lead to, and the sales records the entries and the cage
-// numbering keep in step (salerecord.hpp, salecoupling.hpp), and the browse kit of the sales
-// table (salebrowse.hpp).
+// sales menus lead to, and the browse kit of the sales table (salebrowse.hpp). The sales
+// records that the entries and the cage numbering keep in step are the show's tables'
+// (show/tables/salerecord.hpp, salecoupling.hpp).
 #include <string>
 
 #include "sales/salebrowse.hpp"
-#include "sales/salecoupling.hpp"
-#include "sales/salerecord.hpp"
 
 namespace zandor {
 
 class App;
 class RtfRun;
-class Status;
 
 // The show's tables of the sales, opened shared (the entry tables without the entry
 // numbering, so that several cash desks work at once), CAT selected. On failure the user is
 // told which table could not be opened, and false; the caller closes all tables.
 bool openSalesTables(App& app);
 
-// The relations of the sales screens. With 1 (VRK selected): the sales record leads to its
+// The relations of the sales screens. With 1: the sales record (VRK) leads to its
 // entry (CAT in cage order, on `kooi`) and its exhibitor, and the entry to its show group,
 // breed, variety, colour and class. With 2: the entry (CAT) leads to its show group,
 // exhibitor, breed, variety, colour and class. Any other value changes nothing. Failures
@@ -41,12 +38,5 @@ void TThvt(App& app);
 void TThvca(App& app);  // "Registreren verkochte nummers"
 void TThvcc(App& app);  // "Registreren per kas uitbetaalde nummers"
 void TThvce(App& app);  // "Uitbetaling EN verkocht in een keer registreren"
-
-// Brings the sales record (VRK) of the entry on which CAT stands in step with its cage number:
-// the record under the entry's number (sold on its own) or its coupling key `samen` is found,
-// recalled when deleted, or appended, and the entry's slot gets its cage. The caller holds the
-// file lock on VRK and commits VRK when it has followed every entry; CAT is selected on the
-// same entry afterwards.
-Status TTbcVerkoopNummeren(App& app);
 
 }  // namespace zandor

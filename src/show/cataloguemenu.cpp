@@ -31,7 +31,7 @@ void TTg(App& app) {
         menu.add("Kwartet", "Beste kwartet per ras of per diergroep", [&app] { TTgk(app); });
         menu.add("Xtal", "Beste Xtal per ras of per diergroep", [&app] { TTgt(app); }, 2);
         menu.add("Instellingen opmaak catalogus", "Papierformaat, opmaak kopjes etc.",
-                 [&app] { (void)RTFINSTELLING(app); }, 3, "I");  // saved or told by the dialog
+                 [&app] { RTFINSTELLING(app); }, 3, "I");  // saved or told by the dialog
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});

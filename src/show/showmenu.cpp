@@ -1,8 +1,6 @@
 // The show menu and the entries menu: plain menus that lead to the work on the show.
-#include "judgingcards/judgingcards.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "sales/sales.hpp"
 #include "show/cages/cagenumbering.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/countlists/countlists.hpp"
@@ -15,8 +13,18 @@
 
 namespace zandor {
 
-void TT(App& app) {
-    runMenu(app, "Submenu", "", [&app] {
+namespace {
+
+// An item the main menu hands in, or "not yet available".
+void runShowRoutine(App& app, const std::function<void(App&)>& routine) {
+    if (routine) routine(app);
+    else notYetAvailable(app);
+}
+
+}  // namespace
+
+void TT(App& app, const ShowRoutines& routines) {
+    runMenu(app, "Submenu", "", [&app, &routines] {
         Menu menu;
         menu.add("Inschrijvingen", "Invoeren en bladeren van inschrijvingen, nummeren en aantallen",
                  [&app] { TTb(app); });
@@ -27,13 +35,13 @@ void TT(App& app) {
                  [&app] { TTe(app); });
         menu.add("Afhaal- en beoordelingskaarten, labels en bonnen",
                  "Afhaalkaarten, labels, beoordelingskaarten, catalogusbonnen en gez. vervoer",
-                 [&app] { TTd(app); });
+                 [&app, &routines] { runShowRoutine(app, routines.cards); });
         menu.add("Punten en predikaten invoeren", "Invoeren van predikaten en punten voor de catalogus",
                  [&app] { TTf(app); }, 2);
         menu.add("Catalogus, collectie en kwartet",
                  "Bladeren/afdrukken definitieve catalogus, collecties, beste kwartet etc.",
                  [&app] { TTg(app); });
-        menu.add("Verkoop", "Verkoopkaarten etc.", [&app] { TTh(app); });
+        menu.add("Verkoop", "Verkoopkaarten etc.", [&app, &routines] { runShowRoutine(app, routines.sales); });
         menu.add("Einde", "Terug naar opstartmenu");
         return menu;
     }, {.closeAllAfterItem = true});

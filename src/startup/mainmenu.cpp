@@ -10,7 +10,9 @@
 #include "finance/finance.hpp"
 #include "honourprizes/honourprizes.hpp"
 #include "import/import.hpp"
+#include "judgingcards/judgingcards.hpp"
 #include "members/members.hpp"
+#include "sales/menu/salesmenu.hpp"
 #include "show/show.hpp"
 #include "startup/startup.hpp"
 
@@ -27,6 +29,11 @@ BaseDataRoutines baseDataRoutines() {
     return routines;
 }
 
+// What the show menu reaches in the folders above the show.
+ShowRoutines showRoutines() {
+    return {.cards = TTd, .sales = TTh};
+}
+
 }  // namespace
 
 MainBranches MainBranches::standard() {
@@ -36,7 +43,7 @@ MainBranches MainBranches::standard() {
     b.GRB = zandor::GRB;
     b.Ep = zandor::Ep;
     b.Vp = zandor::Vp;
-    b.TT = zandor::TT;
+    b.TT = [](App& app) { zandor::TT(app, showRoutines()); };
     b.MEEWERK = [](App& app) { zandor::MEEWERK(app, baseDataRoutines()); };
     b.OH = [](App& app) { zandor::OH(app, baseDataRoutines()); };
     b.SYS = zandor::SYS;

@@ -5,6 +5,7 @@
 #include "cards_fixture.hpp"
 #include "judgingcards/judgingcards.hpp"
 #include "show/show.hpp"
+#include "startup/startup.hpp"
 
 namespace zandor::cardstest {
 namespace {
@@ -13,7 +14,7 @@ TEST_F(CardsTest, TheShowMenuLeadsToTheJudgingCardMenu) {
     DBCLOSEALL(app());
     // "A" the cards menu, "3" the judging cards, "1" the rabbit cards.
     con().keys({'A', '3', '1', Key::Esc, Key::Esc, Key::Esc, Key::Esc});
-    TT(app());
+    MainBranches::standard().TT(app());  // the show menu as the main menu opens it
     EXPECT_TRUE(con().showed("Kaarten/labels/bonnen"));
     EXPECT_TRUE(con().showed("Kaarten voor cavia's/kk/hoenders/sier+watervogels"));
     EXPECT_TRUE(con().showed("Kaarten voor Spiegel der Fokkerij"));

@@ -3,7 +3,6 @@
 #include "platform/text/xbase.hpp"
 #include "show/tables/showtables.hpp"
 #include "show/entries/entries.hpp"
-#include "sales/salecoupling.hpp"
 #include "show/entries/entry_fixture.hpp"
 
 namespace zandor::showtest {

@@ -1,6 +1,7 @@
 // The way from the show menu to the sales forms, and the relations of the sales tables.
 #include "sales_fixture.hpp"
 #include "show/show.hpp"
+#include "startup/startup.hpp"
 
 namespace zandor::salestest {
 namespace {
@@ -23,7 +24,7 @@ using SalesMenu = showtest::ShowTest;
 TEST_F(SalesMenu, ShowMenuLeadsThroughTheSalesMenusToTheRegistrationForms) {
     // "Verkoop", "Verkoop volgsysteem", "Registreren verkochte/uitbetaalde nummers", item 3.
     con().keys({'V', 'V', 'R', '3', Key::Esc, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
-    TT(app());
+    MainBranches::standard().TT(app());  // the show menu as the main menu opens it
     EXPECT_TRUE(con().showed("Uitbetaling EN verkocht in een keer registreren"));
     EXPECT_TRUE(con().showed("Invoeren per kas uitbetaald"));
     EXPECT_FALSE(cat().used());

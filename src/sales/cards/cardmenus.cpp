@@ -10,11 +10,8 @@ namespace zandor {
 
 namespace {
 
-// Before every item of "Te koop zetten tijdens de show": VRK selected and related.
-void relateSalesForItem(App& app) {
-    if (Status s = app.db.select(kVrkArea); !s.ok()) return reportShowTableFailure(app, kVrkArea, s);
-    TThRelatie(app, 1);
-}
+// Before every item of "Te koop zetten tijdens de show": VRK related.
+void relateSalesForItem(App& app) { TThRelatie(app, 1); }
 
 }  // namespace
 

@@ -176,12 +176,9 @@ Status markPrinted(App& app) {
     return run.finish(st);
 }
 
-// The close of the card run (TThvaaClose): VRK selected in exhibitor order, the locks released.
+// The close of the card run (TThvaaClose): VRK in exhibitor order, the locks released.
 void closeCardRun(App& app) {
-    WorkArea& vrk = app.db.area(kVrkArea);
-    Status s = app.db.select(kVrkArea);
-    if (s.ok()) s = vrk.setOrder(kVrkByExhibitor);
-    reportShowTableFailure(app, kVrkArea, s);
+    reportShowTableFailure(app, kVrkArea, app.db.area(kVrkArea).setOrder(kVrkByExhibitor));
     DBUNLOCKALL(app);
 }
 
@@ -201,7 +198,6 @@ void TThvaa(App& app) {
     const std::optional<bool> byExhibitor = askCardOrder(app);
     if (!byExhibitor) return;
     WorkArea& vrk = app.db.area(kVrkArea);
-    if (Status s = app.db.select(kVrkArea); !s.ok()) return reportShowTableFailure(app, kVrkArea, s);
     // The "X" marks are one journaled run: a workstation that dies leaves no mark and no document.
     ShowRun marking(app, "Verkoopkaarten afdrukken");
     if (!marking.began().ok()) return reportNotStored(app, vrk, kCardMarks, marking.began());
@@ -226,10 +222,10 @@ void TThvaa(App& app) {
     bool made = false;
     if (ending != SaleCardRun::Ending::failed) {
         // A broken-off document ends with its closing piece all the same.
-        (void)run.out.RTFWRITE(app.rtf.rtf_enddoc);
+        run.out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told at the close
         made = FCLOSE(app, run.out);  // a failed write: the document is not made, and that is told
     } else if (run.out.failed()) {
-        (void)FCLOSE(app, run.out);  // tells that the document was not made
+        FCLOSE(app, run.out);  // tells that the document was not made
     } else {
         run.out.abandon();  // a table failure, told already: no half document
     }

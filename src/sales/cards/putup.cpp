@@ -60,12 +60,8 @@ void showPutUpEntry(App& app) {
     KLEUR(app, 1);
 }
 
-// CAT selected in cage order, related to its exhibitor and code tables. False after telling why.
+// CAT in cage order, related to its exhibitor and code tables. False after telling why.
 bool entriesByCage(App& app) {
-    if (Status s = app.db.select(kCatArea); !s.ok()) {
-        reportShowTableFailure(app, kCatArea, s);
-        return false;
-    }
     if (!useCatOrder(app, kCatByCage)) return false;
     TThRelatie(app, 2);
     return true;
@@ -82,7 +78,7 @@ public:
         if (!opened_) reportShowTableFailure(app, kCatCodeArea, s);
     }
     ~EntryNumberingOpen() {
-        if (opened_) (void)app_.db.closeArea(kCatCodeArea);  // every save committed and told its own result
+        if (opened_) app_.db.closeQuietly(kCatCodeArea);  // every save committed and told its own result
     }
     EntryNumberingOpen(const EntryNumberingOpen&) = delete;
     EntryNumberingOpen& operator=(const EntryNumberingOpen&) = delete;

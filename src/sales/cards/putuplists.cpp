@@ -297,7 +297,6 @@ void runPutUpList(App& app, const PutUpListKind& kind) {
     const std::optional<PutUpChoice> choice = askPutUpChoice(app, kind);
     if (!choice) return;
     WorkArea& vrk = app.db.area(kVrkArea);
-    if (Status s = app.db.select(kVrkArea); !s.ok()) return reportShowTableFailure(app, kVrkArea, s);
     if (Status s = app.db.area(kCatArea).setOrder(kCatByCage); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, vrk, 5)) return;
     RtfRun out;

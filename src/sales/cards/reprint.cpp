@@ -100,8 +100,7 @@ void TThvab(App& app) {
     while (!closeRequested(app)) {
         BEELDSCHERM(app, "Opnieuw afdrukken", "Verkoopregistratie", true);
         if (GETMENU(app, menu, nMenuKeus) == 0 || nMenuKeus == menu.size()) return;
-        Status s = app.db.select(kVrkArea);
-        if (s.ok()) s = vrk.setOrder(nMenuKeus == 1 ? kVrkByExhibitor : kVrkByCage);
+        Status s = vrk.setOrder(nMenuKeus == 1 ? kVrkByExhibitor : kVrkByCage);
         if (s.ok()) s = vrk.goTop();
         if (s.ok()) {
             BEELDSCHERM(app, "Opnieuw afdrukken", "Verkoopregistratie");
@@ -123,7 +122,6 @@ void tthvac(App& app) {
     if (!ANTWOORDJANEE(app, "Alle kaarten op opnieuw afdrukken zetten", 2)) return;
     if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
     WorkArea& vrk = app.db.area(kVrkArea);
-    if (Status s = app.db.select(kVrkArea); !s.ok()) return reportShowTableFailure(app, kVrkArea, s);
     // One journaled run: the numbers set back stay so, also after a break-off; a failure or a
     // workstation that dies puts every mark back.
     ShowRun run(app, "Alle nummers op opnieuw afdrukken zetten");

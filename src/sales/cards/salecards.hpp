@@ -1,8 +1,8 @@
 #pragma once
 // The sale cards of the tracking system: the card run, the reprint marks, and putting a number
 // up for sale during the show with its control lists. Every routine expects the tables as
-// "Verkoop volgsysteem" leaves them before its items: CAT in cage order, VRK selected and
-// related (TThRelatie 1).
+// "Verkoop volgsysteem" leaves them before its items: CAT in cage order, VRK related
+// (TThRelatie 1).
 #include <string>
 
 namespace zandor {

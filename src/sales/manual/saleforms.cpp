@@ -247,7 +247,6 @@ void TThaa(App& app) {
     WorkArea& vrk = app.db.area(kVrkArea);
     WorkArea& cat = app.db.area(kCatArea);
     if (Status s = cat.setOrder(kCatByCage); !s.ok()) return reportShowTableFailure(app, kCatArea, s);
-    (void)app.db.select(kVrkArea);  // an area number is always selectable
     // The sales table stays as it is while the forms are made, whatever the personal setting.
     if (!LOCKFILE(app, vrk, 5)) return;
     RtfRun out;
@@ -268,12 +267,11 @@ void TThaa(App& app) {
 
 void TTha(App& app) {
     WorkArea& vrk = app.db.area(kVrkArea);
-    // Before each item: CAT in breed order, VRK current and on its first record, and the
-    // entry leads to its exhibitor and codes (the sales record itself leads nowhere).
+    // Before each item: CAT in breed order, VRK on its first record, and the entry leads to
+    // its exhibitor and codes (the sales record itself leads nowhere).
     const auto item = [&app, &vrk](void (*run)(App&)) {
         return [&app, &vrk, run] {
             if (!useCatOrder(app, kCatByBreed)) return;
-            (void)app.db.select(kVrkArea);  // an area number is always selectable
             vrk.clearRelations();
             TThRelatie(app, 2);
             if (Status s = vrk.goTop(); !s.ok()) return reportShowTableFailure(app, kVrkArea, s);

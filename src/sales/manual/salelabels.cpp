@@ -128,7 +128,7 @@ ManualRunEnd writeSaleLabels(App& app, RtfRun& out, SaleLabelKind kind, const Sa
     for (; moved.ok() && !vrk.eof(); moved = vrk.skip(1)) {
         const std::string seller = vrk.text("INZCD");
         progress.line([&] {
-            return JUSTLEFT(seller) + " " + relatedFieldText(app, kInzArea, 1, "INZCD", seller, "NAAM");
+            return JUSTLEFT(seller) + " " + relatedFieldText(app, kInzArea, kInzByCode, "INZCD", seller, "NAAM");
         });
         if (progress.stopRequested()) return {ManualRunEnd::brokenOff};
         const std::uint32_t recno = vrk.recNo();
@@ -165,7 +165,6 @@ void TThabSub(App& app, SaleLabelKind kind) {
     if (!choice) return;  // nothing locked, nothing written
     WorkArea& vrk = app.db.area(kVrkArea);
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kVrkArea);  // an area number is always selectable
     // The sales table stays as it is while the labels are made, whatever the personal setting.
     if (!LOCKFILE(app, vrk, 5)) return;
     RtfRun out;

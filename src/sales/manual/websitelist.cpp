@@ -187,7 +187,6 @@ private:
 
 void TThc(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);  // an area number is always selectable
     if (!useCatOrder(app, kCatByBreed)) return;
     TThRelatie(app, 2);
     const std::optional<GroupList> groups = askWebsiteGroups(app);

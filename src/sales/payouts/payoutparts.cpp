@@ -137,11 +137,8 @@ bool useVrkOrder(App& app, int order) {
 bool useSoldOrder(App& app, int type, std::string& file) {
     if (!useCatOrder(app, kCatByCage)) return false;
     WorkArea& vrk = app.db.area(kVrkArea);
-    Status s = app.db.select(kVrkArea);
-    if (s.ok()) {
-        const Result<int> added = INDEXTIJDELIJK(app, vrk, type, file);
-        s = added.ok() ? vrk.setOrder(added.value()) : added.status();
-    }
+    const Result<int> added = INDEXTIJDELIJK(app, vrk, type, file);
+    Status s = added.ok() ? vrk.setOrder(added.value()) : added.status();
     if (s.ok()) s = vrk.goTop();
     if (s.ok()) return true;
     reportShowTableFailure(app, kVrkArea, s);
@@ -160,7 +157,7 @@ void endList(App& app, RtfRun& out, Ending ending, const std::string& closing, c
     if (ending == Ending::complete && out.RTFWRITE(closing)) {
         finishDocument(app, out);  // a failure is told
     } else if (ending == Ending::brokenOff) {
-        (void)out.RTFWRITE(app.rtf.rtf_enddoc);  // a failure is told at the close
+        out.RTFWRITE(app.rtf.rtf_enddoc);  // a failure is told at the close
     }
     TThdClose(app, out, tempIndex);
     if (ending == Ending::brokenOff && !out.failed())

@@ -94,7 +94,7 @@ bool useVrkOrder(App& app, int order);
 constexpr int kVrkTempByDateDeskGroup = 31;  // sale date, cash desk, animal group, cage
 constexpr int kVrkTempByDeskDateGroup = 32;  // cash desk, sale date, animal group, cage
 constexpr int kVrkTempByGroup = 48;          // animal group, cage
-// VRK selected in the temporary order `type` (one of the three above), at its first record,
+// VRK in the temporary order `type` (one of the three above), at its first record,
 // the order's file in `file`; CAT in cage order. Failures are told; false then.
 bool useSoldOrder(App& app, int type, std::string& file);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The money of the sale: the pay-out lists of the cash desk and the bank, and the overviews of
-// the numbers sold. Every screen here is entered with VRK selected, CAT in cage order and the
-// relations of the sales records in place (TThRelatie 1), as "Verkoop volgsysteem" leaves them;
+// the numbers sold. Every screen here is entered with CAT in cage order and the relations of
+// the sales records in place (TThRelatie 1), as "Verkoop volgsysteem" leaves them;
 // none of them changes a table of the show.
 namespace zandor {
 

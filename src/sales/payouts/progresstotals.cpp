@@ -213,8 +213,7 @@ void TThvea(App& app) {
     ProgressCounts counts;
     {
         RunProgress progress(app, "totaaloverzicht");
-        Status s = app.db.select(kVrkArea);
-        if (s.ok()) s = vrk.setOrder(kVrkByCage);
+        Status s = vrk.setOrder(kVrkByCage);
         for (s = s.ok() ? vrk.goTop() : s; s.ok() && !vrk.eof(); s = vrk.skip(1)) {
             if (progress.stopRequested()) {
                 DBUNLOCKALL(app);
@@ -225,14 +224,13 @@ void TThvea(App& app) {
         }
         if (!s.ok()) {
             reportShowTableFailure(app, kVrkArea, s);
-            (void)vrk.setOrder(kVrkByExhibitor);
+            vrk.useOrder(kVrkByExhibitor);
             DBUNLOCKALL(app);
             return;
         }
     }
     if (output.text() == "S") TThveaScreen(app, counts);
     else TThveaWord(app, counts);
-    (void)app.db.select(kVrkArea);
     reportShowTableFailure(app, kVrkArea, vrk.setOrder(kVrkByExhibitor));
     DBUNLOCKALL(app);
 }

@@ -99,13 +99,10 @@ void TThvex(App& app) {
     screen.clearRect(23, 0, 24, 79);
     if (!useCatOrder(app, kCatByCage)) return;
     WorkArea& vrk = app.db.area(kVrkArea);
-    Status s = app.db.select(kVrkArea);
-    if (s.ok()) s = vrk.setOrder(kVrkByExhibitor);
-    if (!s.ok()) return reportShowTableFailure(app, kVrkArea, s);
+    if (Status s = vrk.setOrder(kVrkByExhibitor); !s.ok()) return reportShowTableFailure(app, kVrkArea, s);
     // The export tells its failures and the workbook it made; a row that cannot be added ends
     // it without a workbook.
-    (void)runExport(app, saleExportRun(app), vrk, [](const WorkArea& v) { return v.text("KOOI"); });
-    (void)app.db.select(kVrkArea);
+    runExport(app, saleExportRun(app), vrk, [](const WorkArea& v) { return v.text("KOOI"); });
     reportShowTableFailure(app, kVrkArea, vrk.setOrder(kVrkByExhibitor));
 }
 

@@ -1,7 +1,6 @@
 // The cage-numbering runs: reading the entries in the run's order, working out the numbers,
 // refusing numbers that are taken or too high, and writing them.
 #include "show/cages/cagenumbering.hpp"
-#include "sales/sales.hpp"
 
 #include <algorithm>
 #include <functional>

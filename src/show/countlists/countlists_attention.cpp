@@ -104,7 +104,6 @@ private:
 }  // namespace
 
 void TTbeg(App& app) {
-    (void)app.db.select(kCatArea);
     BEELDSCHERM(app, "Attentielijst", "Inschrijvingen");
     relateEntry(app, {kRasArea});
     if (!TTbeGetZonderShowgroep(app)) {

@@ -124,7 +124,6 @@ const char* const kColumnLabels[] = {"Telkolom 1 van klasse", "Telkolom 2 van kl
 
 void TTbee(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     relateEntry(app, {kRasArea, kVarieteitArea, kKlasArea});
     BEELDSCHERM(app, "Totalen per kooi", "Inschrijvingen");
 

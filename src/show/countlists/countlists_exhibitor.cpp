@@ -99,8 +99,7 @@ private:
 
 void TTbei(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
-    (void)cat.setOrder(kCatByExhibitor);  // one of the table's own index files
+    cat.useOrder(kCatByExhibitor);
     relateEntry(app, {kInzArea});
     BEELDSCHERM(app, "Aantallen per inzender", "Inschrijvingen");
 
@@ -116,7 +115,7 @@ void TTbei(App& app) {
     Field& clubField = form.add(
         13, 70, &club, "@K 9999",
         Check([&app](Field& f) {
-                  return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), 1, 14, 50, 4);
+                  return !Empty(f.text()) && ZOEKINDBF(app, kSpcArea, 2, PADLEFT(AllTrim(f.text()), 4), kCodeOrder, 14, 50, 4);
               },
               "een bestaande vereniging (F4/F6=Zoeken)"));
     // A code typed "7" is the club the table keeps as "   7".

@@ -42,7 +42,6 @@ private:
 }  // namespace
 
 void TTbeh(App& app) {
-    (void)app.db.select(kCatArea);
     if (const Status related = relateEntries(app); !related.ok()) {
         MEDEDELING(app, related.message(), "Fout");
         return;

@@ -98,7 +98,7 @@ bool CountListWalk::linesPerAnimalGroup(const std::function<std::string(const st
 bool ShowGroupWalk::showGroups(int& total) {
     while (more()) {
         const std::string code = field("SUBSHOWCD");
-        showGroupName = AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, 1));
+        showGroupName = AllTrim(ZOEKVELDINDBF(app, kSubshowArea, 2, code, kCodeOrder));
         const std::string caption = AllTrim(code) + " " + showGroupName;
         if (!write(showGroupHeading(caption))) return false;
         int count = 0;
@@ -119,10 +119,10 @@ void CountListWalk::finish(bool complete) {
         return;
     }
     if ((complete || brokenOff_) && out_.RTFWRITE(p.rtf_enddoc)) {
-        (void)finishDocument(app, out_);  // a failed close is told there
+        finishDocument(app, out_);  // a failed close is told there
         return;
     }
-    (void)FCLOSE(app, out_);  // the failed write is told there; nothing is made
+    FCLOSE(app, out_);  // the failed write is told there; nothing is made
 }
 
 std::string cageRunTabs() {

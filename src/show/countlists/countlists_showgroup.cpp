@@ -54,7 +54,6 @@ private:
 
 void TTbef(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     BEELDSCHERM(app, "Totalen per showgroep", "Inschrijvingen");
     KLEUR(app, 4);
     app.con.screen().say(3, 5, "In dit overzicht worden totalen van diergroepen per showgroep getoond.");

@@ -172,8 +172,7 @@ DocStatus writeStatisticsWorkbook(App& app, const std::string& path, const Entry
 
 void TTbej(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
-    (void)inz.setOrder(1);  // one of the table's own index files
+    inz.useOrder(kInzByCode);
     BEELDSCHERM(app, "Statistiek", "Inschrijvingen");
     Screen& screen = app.con.screen();
     const std::pair<int, const char*> explanation[] = {
@@ -195,7 +194,7 @@ void TTbej(App& app) {
 
     EntryStatistics statistics;
     const bool counted = countStatistics(app, inz, statistics);
-    (void)inz.unlock();  // the counts are read; the export needs no lock
+    inz.release();  // the counts are read; the export needs no lock
     if (!counted) return;
 
     const std::string title = "Keuring Statistiek aantallen per inzender";
@@ -216,7 +215,6 @@ void TTbej(App& app) {
     }
     std::error_code gone;
     std::filesystem::remove(table->path, gone);  // the workbook holds what the table held
-    (void)app.db.select(kCatArea);
     showFinishedFile(app, workbook);
 }
 

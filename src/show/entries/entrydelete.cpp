@@ -10,7 +10,6 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
-#include "sales/sales.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

@@ -16,7 +16,6 @@
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "show/tables/showtables.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
-#include "sales/sales.hpp"
 
 namespace zandor {
 

@@ -8,7 +8,6 @@
 
 #include "platform/forms/forms.hpp"
 #include "show/tables/showtables.hpp"
-#include "sales/sales.hpp"
 
 namespace zandor {
 

@@ -52,7 +52,7 @@ ExportValue yesNoOf(const char* field) {
 
 // The name of the club whose code the exhibitor's field holds; "" for no club.
 std::string clubName(App& app, const std::string& code) {
-    return Empty(code) ? std::string() : AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, code, 1));
+    return Empty(code) ? std::string() : AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, code, kCodeOrder));
 }
 
 // The eight club columns: the code and name of each of the exhibitor's four clubs, read from
@@ -102,7 +102,6 @@ std::string TTgxVertaal(std::string_view text) {
 
 void TTgxExportCat(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     if (!lockForExport(app)) return;
     exportScreen(app, "Export van inschrijvingen");
     if (cat.lastRec() == 0) {
@@ -165,21 +164,19 @@ void TTgxExportCat(App& app) {
     run.column({"KLASCD", 'N', 2}, "Code klasse", [](const WorkArea& a) { return Value(Val(Right(a.text("KLASCD"), 2))); });
     run.column({"KEURMCD", 'N', 4}, "Code keurmeester", [](const WorkArea& a) { return Value(Val(a.text("KEURMCD"))); });
 
-    if (const Status s = cat.setOrder(3); !s.ok()) {
+    if (const Status s = cat.setOrder(kCatByCage); !s.ok()) {
         reportReadFailure(app, s);
         return;
     }
     const auto rowText = [&app, group](const WorkArea& a) {
         return GROEP(app, group(a), 3) + " " + a.text("KOOI") + " " + relatedText(app, kRasArea, "RAS");
     };
-    (void)runExport(app, run, cat, rowText);  // the export tells its failures and the workbook it made
-    (void)app.db.select(kCatArea);
-    (void)cat.setOrder(1);
+    runExport(app, run, cat, rowText);  // the export tells its failures and the workbook it made
+    cat.useOrder(kCatByExhibitor);
 }
 
 void TTgxExportInz(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kCatArea);
     if (!lockForExport(app)) return;
     exportScreen(app, "Export van inzenders");
     ExportRun run{"Catalogus Export inzenders", "***  Bezig met export inzenders  ***", "export catalogus",
@@ -234,14 +231,12 @@ void TTgxExportInz(App& app) {
     run.column({"OVERIG", 'C', 3}, "Overig ingezonden", kind(14, 18));
     clubColumns(app, run, false);
 
-    (void)app.db.select(kInzArea);
-    if (const Status s = inz.setOrder(1); !s.ok()) {
+    if (const Status s = inz.setOrder(kInzByCode); !s.ok()) {
         reportReadFailure(app, s);
         return;
     }
-    (void)runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });
-    (void)app.db.select(kCatArea);
-    (void)app.db.area(kCatArea).setOrder(1);
+    runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });
+    app.db.area(kCatArea).useOrder(kCatByExhibitor);
 }
 
 }  // namespace zandor

@@ -231,7 +231,7 @@ void privacyWarning(App& app) {
     Screen& screen = app.con.screen();
     for (const auto& [row, text] : kLines) screen.say(row, 1, text);
     screen.say(23, 0, Session::cTekstDrukToets);
-    (void)app.con.keyboard().waitKey();
+    app.con.keyboard().waitKey();  // any key goes on
 }
 
 }  // namespace

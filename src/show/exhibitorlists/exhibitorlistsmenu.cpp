@@ -9,21 +9,15 @@ namespace zandor {
 
 namespace {
 
-// Before each list: CAT selected in cage order; after it, without filter (the menu releases
-// the locks).
+// Before each list: CAT in cage order; after it, without filter (the menu releases the locks).
 void catInCageOrder(App& app) {
-    (void)app.db.select(kCatArea);
-    if (const Status s = app.db.area(kCatArea).setOrder(3); !s.ok()) reportReadFailure(app, s);
+    if (const Status s = app.db.area(kCatArea).setOrder(kCatByCage); !s.ok()) reportReadFailure(app, s);
 }
-void catWithoutFilter(App& app) {
-    (void)app.db.select(kCatArea);
-    app.db.area(kCatArea).clearFilter();
-}
+void catWithoutFilter(App& app) { app.db.area(kCatArea).clearFilter(); }
 
 }  // namespace
 
 void TTgc(App& app) {
-    (void)app.db.select(kCatArea);
     const auto run = [&app](const std::function<void()>& list) {
         return [&app, list] {
             catInCageOrder(app);
@@ -73,8 +67,7 @@ void TTgx(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, {.unlockAfterItem = true});
-    (void)app.db.closeArea(kExportArea);
-    (void)app.db.select(kCatArea);
+    app.db.closeQuietly(kExportArea);  // each export closed and told its own workbook
 }
 
 }  // namespace zandor

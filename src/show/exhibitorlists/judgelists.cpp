@@ -47,7 +47,6 @@ std::string judgeQualification(App& app, const std::string& group) {
 // the lock was refused or no document was opened.
 bool startJudgeList(App& app, RtfRun& out, const std::string& title) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return false;
     out.cBestand = title;
     if (!PREPAIRPRINTTOFILE(app, out)) return false;
@@ -61,8 +60,7 @@ void TTgda(App& app) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
-    if (const Status s = cat.setOrder(4); !s.ok()) {
+    if (const Status s = cat.setOrder(kCatByJudge); !s.ok()) {
         reportReadFailure(app, s);
         return;
     }
@@ -136,7 +134,6 @@ void TTgdc(App& app) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     InputScreen screen(app, "Opgave keurmeesters", "Catalogus");
     screen.prompt(6, 5, "Overzicht van de volgende diergroepen (zie F1):");
     screen.prompt(9, 5, "Is de catalogus op A(4) of A(5)", 55);
@@ -161,7 +158,7 @@ void TTgdc(App& app) {
         return GroupList::parse(groups.text()).codes().front() + PADLEFT(AllTrim(f.text()), 4);
     };
     Field& breed = screen.field(12, 63, std::string(4, ' '), "@K 9999", {[&](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), 1, 13, 35, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kRasArea, 2, breedCode(f), kCodeOrder, 13, 35, 4)) ||
                f.refuse("geen ras van deze diergroep (F4/F6=Zoeken)");
     }});
     breed.readOnlyWhen([&] { return which.text() == "E" && oneGroup(); });

@@ -34,7 +34,7 @@ Check animalGroupListCheck() {
 
 void endListRun(App& app, RtfRun& out, const ListRunEnd& end) {
     if (end.complete) {
-        (void)finishDocument(app, out);  // a failed close is told by finishDocument
+        finishDocument(app, out);  // a failed close is told by finishDocument
     } else if (!end.readError.ok()) {
         out.abandon();  // nothing of it appears; an earlier document of the name stays
         reportReadFailure(app, end.readError);
@@ -44,14 +44,13 @@ void endListRun(App& app, RtfRun& out, const ListRunEnd& end) {
             MEDEDELING(app, "Het overzicht is afgebroken. Het document bevat wat tot dan toe is geschreven:" +
                                 Session::cLineFeed + out.path(), "Attentie");
     } else {
-        (void)FCLOSE(app, out);  // after a failed write: told that no document was made
+        FCLOSE(app, out);  // after a failed write: told that no document was made
     }
     TTgClose(app);
 }
 
 Status orderEntries(App& app, int type) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     std::string file;
     const Result<int> order = INDEXTIJDELIJK(app, cat, type, file);
     Status s = order.ok() ? cat.setOrder(order.value()) : order.status();

@@ -39,7 +39,7 @@ std::string resultsMessagePicture(int shown) {
 
 Check resultsExhibitorCheck(App& app) {
     return {[&app](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), 1, 11, 45, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 11, 45, 4)) ||
                f.refuse("een bestaande inzendercode (F4/F6=Zoeken)");
     }};
 }
@@ -47,8 +47,7 @@ Check resultsExhibitorCheck(App& app) {
 std::optional<ResultsMailChoice> askResultsMail(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
     std::string firstCode(5, ' ');
-    Status s = app.db.select(kCatArea);
-    if (s.ok()) s = cat.setOrder(kCatByExhibitor);
+    Status s = cat.setOrder(kCatByExhibitor);
     if (s.ok()) s = cat.goTop();
     if (!s.ok()) {
         reportShowTableFailure(app, kCatArea, s);
@@ -61,7 +60,7 @@ std::optional<ResultsMailChoice> askResultsMail(App& app) {
     screen.status(Session::cTekstZoek);
     screen.prompt(3, 1, "Showgroep (leeg = alles)", 30);
     Field& showGroup = screen.field(3, 38, std::string(2, ' '), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), 1, 3, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 3, 42, 4) ||
                f.refuse("leeg, of een bestaande showgroep");
     }});
     showGroup.normalise([](const std::string& t) { return numberForm(t, 2); });
@@ -176,7 +175,6 @@ struct ResultsMailEnd {
     ~ResultsMailEnd() {
         app.db.area(kCatArea).clearFilter();
         DBUNLOCKALL(app);
-        (void)app.db.select(kCatArea);
     }
 };
 
@@ -186,12 +184,10 @@ class ResultsCountries {
 public:
     explicit ResultsCountries(App& app) : app_(app) {
         if (app.db.area(kLandArea).used()) return;
-        const int selected = app.db.current().number();
         opened_ = openShowTable(app, kLandArea, false, 5, 1).ok();
-        (void)app.db.select(selected);
     }
     ~ResultsCountries() {
-        if (opened_) (void)app_.db.closeArea(kLandArea);
+        if (opened_) app_.db.closeQuietly(kLandArea);  // only read
     }
     ResultsCountries(const ResultsCountries&) = delete;
     ResultsCountries& operator=(const ResultsCountries&) = delete;
@@ -257,7 +253,7 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
             if (outcome == ResultsOutcome::written) {
                 if (!FCLOSE(app, out)) outcome = ResultsOutcome::failed;
             } else if (out.failed()) {
-                (void)FCLOSE(app, out);  // not made, and said so
+                FCLOSE(app, out);  // not made, and said so
             } else {
                 out.abandon();
             }
@@ -267,7 +263,7 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
             mails.report();
             return;
         }
-        (void)mails.send(email, subject, body, out.cBestand, who);
+        mails.send(email, subject, body, out.cBestand, who);  // a refused mail is listed by report()
         mails.afterMail();
     }
     if (!moved.ok()) reportShowTableFailure(app, kCatArea, moved);

@@ -38,7 +38,7 @@ struct CheckListEnd {
     ~CheckListEnd() {
         app.db.area(kCatArea).clearFilter();
         resetCatOrders(app);
-        (void)useCatOrder(app, kCatByJudge);
+        useCatOrder(app, kCatByJudge);  // a failure is told there
         DBUNLOCKALL(app);
     }
 };
@@ -149,7 +149,10 @@ void checkListToDocument(App& app) {
     RtfRun out;
     out.cBestand = "Keuring Lijst nummers zonder predikaat";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
-    if (!out.RTFWRITE(checkListHead(app))) return (void)FCLOSE(app, out);
+    if (!out.RTFWRITE(checkListHead(app))) {
+        FCLOSE(app, out);  // not made, and said so
+        return;
+    }
     RunProgress progress(app, "afdrukken aantallen");
     bool written = true;
     bool stopped = false;
@@ -159,15 +162,23 @@ void checkListToDocument(App& app) {
         app, [&](const MissingScoreLine& line) { return written = out.RTFWRITE(checkListLine(app, line)); },
         [&] { return stopped = progress.stopRequested(); },
         [&] { progress.line([&] { return keurm.text("NAAM") + " " + cat.text("KOOI"); }); });
-    if (!written) return (void)FCLOSE(app, out);  // not made, and said so
+    if (!written) {
+        FCLOSE(app, out);  // not made, and said so
+        return;
+    }
     if (!total && !stopped) return out.abandon();  // the read failure was told
     const RtfPieces& p = app.rtf;
     if (total &&
         !out.RTFWRITE(p.rtf_regel + p.rtf_begin + RTFOPMAAK(app.user.r.r_tekst + "JNNN") + "Totaal" +
-                      Replicate(p.rtf_tab, 5) + std::to_string(*total) + p.rtf_eind))
-        return (void)FCLOSE(app, out);
+                      Replicate(p.rtf_tab, 5) + std::to_string(*total) + p.rtf_eind)) {
+        FCLOSE(app, out);  // not made, and said so
+        return;
+    }
     // A broken-off list is closed as far as it got.
-    if (!out.RTFWRITE(p.rtf_enddoc)) return (void)FCLOSE(app, out);
+    if (!out.RTFWRITE(p.rtf_enddoc)) {
+        FCLOSE(app, out);  // not made, and said so
+        return;
+    }
     finishDocument(app, out);
 }
 
@@ -240,7 +251,7 @@ std::optional<int> walkMissingScores(App& app, const std::function<bool(const Mi
 
 void TTfe(App& app) {
     WorkArea& cat = app.db.area(kCatArea);
-    if (!app.db.select(kCatArea).ok() || !useCatOrder(app, kCatByJudge)) return;
+    if (!useCatOrder(app, kCatByJudge)) return;
     InputScreen screen(app, "Controlelijst", "Predikaten");
     screen.prompt(8, 5, "Overzicht van de volgende diergroepen (zie F1):");
     screen.prompt(11, 5, "(S)cherm of naar (W)ordbestand", 60);

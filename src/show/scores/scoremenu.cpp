@@ -14,15 +14,23 @@ namespace {
 struct ScoreTable {
     int area;
     const char* alias;
-    int order;  // the controlling order afterwards; 0: opened without index
+    int order;  // the controlling order afterwards; record order: opened without index
 };
 
 // In the order they are opened, each with all its index files.
 constexpr ScoreTable kScoreTables[] = {
-    {kInzArea, "INZ", 1},          {kCatArea, "CAT", 1},        {kRasArea, "RAS", 1},
-    {kKleurArea, "KLEUR", 1},      {kKlasArea, "KLAS", 1},      {kKeurmArea, "KEURM", 1},
-    {kSpcArea, "SPC", 1},          {kVrkArea, "VRK", 2},        {kMeewArea, "MEEW", 1},
-    {kSubshowArea, "SUBSHOW", 1},  {kVarieteitArea, "VARIETEIT", 1}, {kCatCodeArea, "CATCODE", 0},
+    {kInzArea, "INZ", kInzByCode},
+    {kCatArea, "CAT", kCatByExhibitor},
+    {kRasArea, "RAS", kCodeOrder},
+    {kKleurArea, "KLEUR", kCodeOrder},
+    {kKlasArea, "KLAS", kCodeOrder},
+    {kKeurmArea, "KEURM", kCodeOrder},
+    {kSpcArea, "SPC", kCodeOrder},
+    {kVrkArea, "VRK", kVrkByCoupling},
+    {kMeewArea, "MEEW", kCodeOrder},
+    {kSubshowArea, "SUBSHOW", kCodeOrder},
+    {kVarieteitArea, "VARIETEIT", kCodeOrder},
+    {kCatCodeArea, "CATCODE", kRecordOrder},
 };
 
 constexpr int kScoreMenuWait = 5;
@@ -32,8 +40,10 @@ constexpr int kBrowseColumnSet = 2;
 
 bool TTfOpen(App& app) {
     for (const ScoreTable& t : kScoreTables) {
-        Status s = openShowTable(app, t.area, false, kScoreMenuWait, t.order == 0 ? 0 : -1, t.alias);
-        if (s.ok() && t.order > 1) s = app.db.area(t.area).setOrder(t.order);
+        Status s = openShowTable(app, t.area, false, kScoreMenuWait, t.order == kRecordOrder ? 0 : -1, t.alias);
+        // Opened, a table has its first index file (or record order) controlling.
+        WorkArea& table = app.db.area(t.area);
+        if (s.ok() && table.order() != t.order) s = table.setOrder(t.order);
         if (!s.ok()) {
             reportShowTableFailure(app, t.area, s);
             return false;

@@ -114,14 +114,13 @@ struct StatisticEnd {
     App& app;
     ~StatisticEnd() {
         DBUNLOCKALL(app);
-        (void)app.db.select(kCatArea);
     }
 };
 
 void scoreStatistic(App& app, ScoreStatistic kind) {
     const StatisticKind what = statisticKind(kind);
     WorkArea& cat = app.db.area(kCatArea);
-    if (!app.db.select(kCatArea).ok() || !useCatOrder(app, kCatByCage)) return;
+    if (!useCatOrder(app, kCatByCage)) return;
     InputScreen screen(app, what.title, "Predikaten");
     screen.prompt(7, 5, "(A)lles, (V)erkoopdieren of (G)een verkoopdieren ", 60);
     screen.status(Session::cTekstAfbreken + "  F4/F6=Zoeken  PgDn=Klaar");

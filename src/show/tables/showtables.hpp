@@ -23,6 +23,10 @@
 // that exclusive use it is given the two records the entry numbering needs, and every
 // `nummer` of records 1 and 2 that sorts below "!!!" becomes "!!!"; then it is shared without
 // being let go, so two workstations never both pass.
+//
+// The sales records of the entries (VRK) are kept here too, as the entry save, the deletion
+// and the cage numbering keep them in step: salerecord.hpp (finding, creating and filling a
+// record) and salecoupling.hpp (the entries sold together).
 #include <span>
 #include <string_view>
 
@@ -30,6 +34,8 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "show/tables/entrybrowse_layouts.hpp"
 #include "show/tables/entryrow.hpp"
+#include "show/tables/salecoupling.hpp"
+#include "show/tables/salerecord.hpp"
 #include "show/tables/tablelocks.hpp"
 
 namespace zandor {

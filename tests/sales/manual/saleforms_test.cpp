@@ -7,6 +7,7 @@
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
 #include "show/show.hpp"
+#include "startup/startup.hpp"
 #include "support/workstation.hpp"
 
 namespace zandor::manualtest {
@@ -204,7 +205,7 @@ TEST_F(SaleForms, TheShowMenuLeadsToTheManualSaleMenu) {
     auto station = another();
     station->con.keysOnlyForWaits();
     station->keys({'V', '1', Key::Enter, '2', Key::Esc, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
-    TT(station->app);
+    MainBranches::standard().TT(station->app);  // the show menu as the main menu opens it
     EXPECT_EQ(station->con.pendingKeys(), 0u);
     EXPECT_TRUE(station->con.showed("zijn ter ondersteuning bij handmatige"));
     EXPECT_TRUE(station->con.showed("Afhaaletiketten"));

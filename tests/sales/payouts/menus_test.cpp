@@ -3,6 +3,7 @@
 
 #include "payouts_fixture.hpp"
 #include "show/show.hpp"
+#include "startup/startup.hpp"
 
 namespace zandor::payouttest {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(PayoutTest, TrackingMenuLeadsToThePayOutListsAndTheOverviews) {
     con().keys({'6', '1', Key::Enter, 'J', Key::Esc, Key::Esc});
     // "Registreren verkochte/uitbetaalde nummers", its progress totals, and out.
     con().keys({'R', '6', Key::Enter, 'J', Key::Esc, Key::Esc, Key::Esc, Key::Esc, Key::Esc});
-    TT(app());
+    MainBranches::standard().TT(app());  // the show menu as the main menu opens it
     EXPECT_THAT(document("Verkoop Uitbetaling - overzicht met banknummers"), HasSubstr(line({"Totaal", "36.00"})));
     EXPECT_TRUE(con().showed("Lijst per kas uitbetaalde bedragen (dierinfo)"));
     EXPECT_TRUE(con().showed("Gespecificeerd totaaloverzicht verkocht"));

@@ -49,4 +49,11 @@ Status removeSaleMember(App& app, const std::string& nummer);
 // The filled member slots of the current VRK record.
 int saleMembers(const WorkArea& vrk);
 
+// Brings the sales record (VRK) of the entry on which CAT stands in step with its cage number:
+// the record under the entry's number (sold on its own) or its coupling key `samen` is found,
+// recalled when deleted, or appended, and the entry's slot gets its cage. The caller holds the
+// file lock on VRK and commits VRK when it has followed every entry; CAT is selected on the
+// same entry afterwards.
+Status TTbcVerkoopNummeren(App& app);
+
 }  // namespace zandor

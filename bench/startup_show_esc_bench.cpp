@@ -14,6 +14,7 @@
 #include "benchshow.hpp"
 #include "platform/text/chartools.hpp"
 #include "show/show.hpp"
+#include "startup/startup.hpp"
 
 namespace {
 
@@ -55,7 +56,7 @@ void escThrough(benchmark::State& state, std::initializer_list<int> keys, std::s
     for (auto _ : state) {
         s.con.keys(keys);
         user.timeKeys();
-        TT(*s.app);
+        MainBranches::standard().TT(*s.app);  // the show menu as the main menu opens it
         user.keysDone();
         if (!user.keys.empty() || user.keyTimes.size() != keys.size()) {
             state.SkipWithError("the screens did not take the keys as meant");

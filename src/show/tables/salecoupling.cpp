@@ -1,4 +1,4 @@
-#include "sales/salecoupling.hpp"
+#include "show/tables/salecoupling.hpp"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ namespace {
 std::string name(App& app, int table, const std::string& key, std::string_view field) {
     if (Empty(key)) return {};
     const int pos = app.db.area(table).fieldPos(field);
-    return AllTrim(ZOEKVELDINDBF(app, table, pos, key, 1));
+    return AllTrim(ZOEKVELDINDBF(app, table, pos, key, kCodeOrder));
 }
 
 std::string line(App& app, const std::string& cage, const std::string& rascd, const std::string& subrascd,

@@ -8,11 +8,11 @@
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
-#include "sales/salerecord.hpp"
+#include "show/tables/salerecord.hpp"
 #include "show/tables/showtables.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
-#include "sales/salecoupling.hpp"
+#include "show/tables/salecoupling.hpp"
 
 namespace zandor {
 

@@ -9,8 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
-#include "sales/sales.hpp"
-#include "sales/salerecord.hpp"
+#include "show/tables/salerecord.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
 
 namespace zandor {

@@ -3,8 +3,8 @@
 #include "sales/cards/salecards.hpp"
 #include "sales/manual/manualsales.hpp"
 #include "sales/payouts/payouts.hpp"
+#include "sales/menu/salesmenu.hpp"
 #include "sales/sales.hpp"
-#include "show/show.hpp"
 #include "show/tables/showtables.hpp"
 
 namespace zandor {

@@ -1,5 +1,5 @@
 // Finding, creating and filling the records of the sales table (salerecord.hpp).
-#include "sales/salerecord.hpp"
+#include "show/tables/salerecord.hpp"
 
 #include <array>
 
