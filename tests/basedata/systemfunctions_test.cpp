@@ -44,7 +44,7 @@ protected:
 TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
     typeShift("150");
     typeNewPassword();
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 200", "019950", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 100"}));
@@ -58,7 +58,7 @@ TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
 // was shifted. Now the empty start code is refused and read again; Esc there shifts nothing.
 TEST_F(MakingRoom, PgDnWithoutAStartCodeShiftsNothing) {
     one().keys({Key::PgDn, Key::Esc});
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
@@ -68,7 +68,7 @@ TEST_F(MakingRoom, PgDnWithoutAStartCodeShiftsNothing) {
 TEST_F(MakingRoom, StartingAtTheFirstRecordShiftsTheWholeGroup) {
     typeShift("100");
     typeNewPassword();
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 150", "01 200", "019950", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 150"}));
@@ -80,7 +80,7 @@ TEST_F(MakingRoom, DeletedRecordsInTheRangeMoveToo) {
     ASSERT_TRUE(ras.lockRecord(ras.recNo()).ok() && ras.deleteRecord().ok() && ras.unlock().ok());
     typeShift("150");
     typeNewPassword();
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     app().db.setDeletedHidden(false);
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 200", "019950", "019998", "019999", "02   1"}));
@@ -92,7 +92,7 @@ TEST_F(MakingRoom, ALastNumberAbove9900RefusesTheShift) {
     typeShift("150");
     typeNewPassword();
     one().keys({Key::Enter});  // "Laatste code is hoger dan 9900. Invoegen wordt niet gedaan."
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019901", "019998", "019999", "02   1"}));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
@@ -103,7 +103,7 @@ TEST_F(MakingRoom, OnlyTheAdministratorMayShift) {
     app().session.nUserNummer = 3;
     typeShift("150");
     one().keys({Key::Enter});  // "U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd."
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea)[1], "01 150");
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -115,7 +115,7 @@ TEST_F(MakingRoom, EntriesPresentRefuseTheShift) {
     one().keys({Key::Enter});
     one().enter("150");
     one().keys({'J', Key::Enter});  // confirmation; "Er zijn inschrijvingen aanwezig! ..."
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea)[1], "01 150");
     EXPECT_TRUE(app().db.area(kCatArea).used());  // the entries table stays open as it was
     EXPECT_EQ(one().con.pendingKeys(), 0u);
@@ -161,7 +161,7 @@ TEST_F(UndoDeletions, TheViewShowsDeletedRecordsOnly) {
     one().keys({'1', Key::Enter, Key::Enter});
     std::string shown;
     try {
-        Ohza(app());
+        Ohza(app(), app().db.area(kKleurArea));
     } catch (const ScriptExhausted&) {
         shown = one().con.snapshot();
     }
@@ -173,7 +173,7 @@ TEST_F(UndoDeletions, TheViewShowsDeletedRecordsOnly) {
 TEST_F(UndoDeletions, DelBringsTheRecordBackAndLeavingHidesDeletedRecordsAgain) {
     // Code order, the search, DEL and Ja; then leave the browse, its search and the order menu.
     one().keys({'1', Key::Enter, Key::Enter, Key::Del, 'J', Key::Esc, Key::Esc, Key::Esc});
-    Ohza(app());
+    Ohza(app(), app().db.area(kKleurArea));
     EXPECT_EQ(codes(kKleurArea), (std::vector<std::string>{"06   1", "06   2"}));
     EXPECT_TRUE(app().db.deletedHidden());
     EXPECT_TRUE(app().db.area(kKleurArea).filterText().empty());

@@ -114,6 +114,8 @@ bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitl
 // LOADLAND: reads the country list (app.session.aLand) again from the countries table that is
 // open in the current work area, in code order; the table keeps its order and record.
 void LOADLAND(App& app);
+// The same from the countries table open in `land`.
+void LOADLAND(App& app, WorkArea& land);
 // The country list of the active show, read from its countries table (an empty list when the
 // table cannot be opened). Loading a show calls it.
 void loadShowCountries(App& app);

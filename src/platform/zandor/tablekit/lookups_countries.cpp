@@ -32,8 +32,9 @@ std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
 
 }  // namespace
 
-void LOADLAND(App& app) {
-    WorkArea& land = app.db.current();
+void LOADLAND(App& app) { LOADLAND(app, app.db.current()); }
+
+void LOADLAND(App& app, WorkArea& land) {
     if (!land.used()) return;
     app.session.aLand = readCountries(land);
 }
