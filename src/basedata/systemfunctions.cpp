@@ -30,6 +30,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/documents/progress.hpp"
@@ -120,10 +121,12 @@ void releaseTables(App& app, const std::vector<int>& locked, const std::vector<i
 
 // The shift of the group of `startKey` from that code upward, worked out in the code table
 // (order 1, deleted records visible) and the honour prizes. Empty with a message text when
-// it is refused.
+// it is refused, or with the failure of a read that broke off the working out: a shift of
+// part of the group or of part of the honour prizes must not be carried out.
 struct ShiftPlan {
     std::vector<ShiftStep> steps;
     std::string refusal;  // "" when the plan may be carried out
+    Status unread;        // a read that failed
 };
 
 ShiftPlan planShift(App& app, int table, const std::string& startKey) {
@@ -131,15 +134,24 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
     WorkArea& area = app.db.area(table);
     const std::string field = keyFieldOf(table);
     const std::string group = Left(startKey, 2);
+    // The first failure of a move, or of a read of a record (an empty text), is kept; a failed
+    // move leaves end of file, which ends the walks.
+    const auto move = [&plan](Status moved) {
+        if (plan.unread.ok()) plan.unread = moved;
+    };
     area.useOrder(kCodeOrder);
-    area.seek(startKey);  // deleted records still hidden for the seek
+    // The start code is sought with deleted records still hidden.
+    if (const Result<bool> found = area.trySeek(startKey); !found.ok()) move(found.status());
     ShowDeleted showDeleted(app.db);
     // The last record of the group (the last record of the table when the walk runs past it).
-    while (!area.eof() && Left(area.text(field), 2) == group) (void)area.skip(1);  // a failed read leaves end of file
-    (void)area.skip(-1);  // a failed read leaves end of file
+    while (!area.eof() && Left(area.text(field), 2) == group) move(area.skip(1));
+    move(area.lastError());
+    move(area.skip(-1));
     // The reserved numbers are passed over once each.
-    if (SubStr(area.text(field), 3, 4) == "9999") (void)area.skip(-1);  // a failed read leaves end of file
-    if (SubStr(area.text(field), 3, 4) == "9998") (void)area.skip(-1);  // a failed read leaves end of file
+    if (SubStr(area.text(field), 3, 4) == "9999") move(area.skip(-1));
+    if (SubStr(area.text(field), 3, 4) == "9998") move(area.skip(-1));
+    move(area.lastError());
+    if (!plan.unread.ok()) return plan;
     if (area.eof() || Left(area.text(field), 2) != group) {
         plan.refusal = "Niets van deze diergroep gevonden";
         return plan;
@@ -154,18 +166,23 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
         const std::string newCode = group + Str(Val(SubStr(oldCode, 3, 4)) + kStep, 4);
         plan.steps.push_back({table, field, area.recNo(), oldCode, newCode});
         codes.emplace_back(oldCode, newCode);
-        (void)area.skip(-1);  // a failed read leaves end of file
+        move(area.skip(-1));
         if (area.bof()) break;
     }
+    move(area.lastError());
+    if (!plan.unread.ok()) return plan;
     // The honour prizes that hold one of the shifted codes.
     WorkArea& epi = app.db.area(kEpiArea);
     const std::string epiField = table == kRasArea ? "RASCD" : "KLEURCD";
     epi.useOrder(kRecordOrder);
-    for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1)) {
+    Status read = epi.goTop();
+    for (; read.ok() && !epi.eof(); read = epi.skip(1)) {
         const std::string code = epi.text(epiField);
+        if (!(read = epi.lastError()).ok()) break;
         for (const auto& [oldCode, newCode] : codes)
             if (code == oldCode) plan.steps.push_back({kEpiArea, epiField, epi.recNo(), oldCode, newCode});
     }
+    move(read);
     epi.useOrder(kEpiByCode);
     return plan;
 }
@@ -320,8 +337,8 @@ void Ohzb(App& app, WorkArea& area) {
     screen.say(23, 0, CENTREER("*** Bezig met opschuiven ***", 80));
     KLEUR(app, 1);
     const ShiftPlan plan = planShift(app, table, startKey);
-    Status st;
-    if (plan.refusal.empty()) {
+    Status st = plan.unread;
+    if (st.ok() && plan.refusal.empty()) {
         if (!SCHRIJFFILE(journalPath(app), journalText(plan.steps))) {
             st = Status(TableErrc::ioFailed, "Het journaal van de opschuiving kon niet worden geschreven");
         } else {
@@ -332,7 +349,9 @@ void Ohzb(App& app, WorkArea& area) {
     area.release();  // every step committed its record
     releaseTables(app, locked, opened);
     if (st.ok()) st = commitWrites(app);
-    if (!plan.refusal.empty()) {
+    if (!plan.unread.ok()) {
+        reportReadFailure(app, plan.unread);  // nothing was shifted
+    } else if (!plan.refusal.empty()) {
         MEDEDELING(app, plan.refusal);
     } else if (st.ok()) {
         FILEDELETE(journalPath(app));

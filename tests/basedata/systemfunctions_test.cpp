@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "basedata_fixture.hpp"
+#include "platform/console/console.hpp"
+#include "support/recording_console.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -140,6 +142,44 @@ TEST_F(MakingRoom, BrokenOffShiftIsFinishedFromItsJournal) {
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 100"}));
     EXPECT_FALSE(FILEEXISTS(app().folders.cMapDataShow + "opschuiven.jnl"));
     EXPECT_TRUE(finishPendingShift(app()));
+}
+
+// Regression: a read of the honour prizes that failed while the shift was worked out ended
+// their walk as if no further prize held a shifted code: the breeds were shifted, the prizes
+// kept the old codes, and nothing was said. Now the failure is told and nothing is shifted.
+TEST_F(MakingRoom, AReadThatFailsWhileTheShiftIsWorkedOutShiftsNothing) {
+    testsupport::DoorStation<testsupport::RecordingConsole> door(folder, FixedClock{Date::fromYmd(2026, 12, 16), 10 * 3600});
+    testsupport::workOnShowT(door.app);
+    ASSERT_TRUE(openShowTable(door.app, kRasArea, false, 0).ok());
+    const std::string prizes = DBFBESTAND(door.app, kEpiArea);
+    bool failed = false;
+    // The first read of the prizes once the shift is being worked out fails, and that one only.
+    door.io.onCall([&](std::string_view call, const std::string& path) {
+        if (failed) return door.io.disarm();
+        if (call != "read" || path != prizes || door.con.snapshot().find("Bezig met opschuiven") == std::string::npos)
+            return;
+        door.io.failAt(door.io.calls() + 1);
+        failed = true;
+    });
+    // The form (group as proposed, start code), its confirmation, the two questions, the new
+    // password twice and the message.
+    door.con.keys({Key::Enter});
+    door.con.type("150");
+    door.con.keys({Key::Enter, 'J', 'J', 'J'});
+    for (int twice = 0; twice < 2; ++twice) {
+        door.con.type("geheim");
+        door.con.keys({Key::Enter});
+    }
+    door.con.keys({Key::Enter});
+    Ohzb(door.app, door.app.db.area(kRasArea));
+    door.io.onCall({});
+    ASSERT_TRUE(failed) << "no read of the prizes while the shift was worked out";
+    EXPECT_TRUE(door.con.showed("Het bestand kan niet verder worden gelezen."));
+    EXPECT_EQ(codes(kRasArea),
+              (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));
+    EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 150", "01 100"}));
+    EXPECT_FALSE(FILEEXISTS(app().folders.cMapDataShow + "opschuiven.jnl"));
+    EXPECT_EQ(door.con.pendingKeys(), 0u);
 }
 
 // --- undoing deletions ---------------------------------------------------------------------------
