@@ -31,7 +31,7 @@ TEST_F(BreedBrowse, CodeOrderShowsWithdrawnBreeds) {
         EXPECT_NE(shown.find("*Oud ras"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_TRUE(testsupport::matchesPicture(shown, "basedata/pictures/breeds_type" + std::to_string(type)));
-        app().db.current().clearFilter();
+        app().db.area(kRasArea).clearFilter();
     }
 }
 
@@ -43,7 +43,7 @@ TEST_F(BreedBrowse, NameOrderHidesWithdrawnBreeds) {
         EXPECT_NE(shown.find("Ancona"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_EQ(shown.find("Oud ras"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << "type " << type << "\n" << shown;
-        app().db.current().clearFilter();
+        app().db.area(kRasArea).clearFilter();
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(BreedBrowse, EnterChangesTheRecordUnderTheCursor) {
     const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kRasArea)); });
     EXPECT_NE(shown.find("3      Brahma"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Wijzigen"), std::string::npos) << shown;
-    app().db.current().clearFilter();
+    app().db.area(kRasArea).clearFilter();
     WorkArea& ras = app().db.area(kRasArea);
     (void)ras.setOrder(1);
     ASSERT_TRUE(ras.seek("01   3"));

@@ -1,4 +1,4 @@
-// "Submenu overzichten" (Ohd): the reports of the selected code table.
+// "Submenu overzichten" (Ohd): the reports of one code table.
 #include "basedata/reports/basedatareports.hpp"
 #include "basedata/reports/reportparts.hpp"
 #include "platform/text/cp850.hpp"
