@@ -3,16 +3,18 @@
 #include <functional>
 
 #include "platform/zandor/app/app.hpp"
+#include "platform/tables/tables.hpp"
 #include "platform/zandor/screenkit/editwindow_layouts.hpp"
 
 namespace zandor {
 
-// The routines of the base-data menus that other folders give: the reports of the selected code
-// table and the reading of new code files. An empty routine answers "nog niet beschikbaar".
+// The routines of the base-data menus that other folders give: the reports of the code table
+// of the submenu and the reading of new code files. An empty routine answers "nog niet
+// beschikbaar".
 struct BaseDataRoutines {
-    std::function<void(App&)> overviews;   // "Overzichten, etiketten en export"
-    std::function<void(App&)> codeFiles;   // "Inlezen nieuwe codebestanden"
-    std::function<void(App&)> judgesFile;  // "Inlezen nieuwe codebestand keurmeesters"
+    std::function<void(App&, WorkArea&)> overviews;  // "Overzichten, etiketten en export"
+    std::function<void(App&)> codeFiles;             // "Inlezen nieuwe codebestanden"
+    std::function<void(App&)> judgesFile;            // "Inlezen nieuwe codebestand keurmeesters"
 };
 
 // The base-data menu "Basisgegevens": show groups, breeds, colours, classes, clubs, ...
@@ -28,6 +30,8 @@ namespace zandor {
 // OHcKopBalk: colours the "W" of the header bar's "Wijzigen" at row 1, column 15: colour 3
 // while a browse of a table whose change key works (exhibitors, breeds, colours, judges,
 // clubs, staff, fee records) waits for keys (p1 true), colour 8 otherwise. Returns "".
+// `table` is the work area of the browsed table; without it, the selected one.
+std::string OHcKopBalk(App& app, int table, bool p1);
 std::string OHcKopBalk(App& app, bool p1);
 
 namespace editwindow {

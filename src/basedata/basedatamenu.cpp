@@ -11,6 +11,10 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
+#include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -18,8 +22,8 @@ namespace {
 
 const std::string kHelpPrefix = "Onderhoud en overzichten van het bestand ";
 
-// The caption of the table in the selected work area, or "" when none is open there.
-std::string openCaption(App& app) { return app.db.current().used() ? DBFBESTANDNAAM(app, false) : ""; }
+// The caption of code table n while it is open, or "".
+std::string openCaption(App& app, int n) { return app.db.area(n).used() ? tableCaption(n) : ""; }
 
 // Opens code table n shared (5 seconds) with its index files in its work area and selects it;
 // the user is told when it fails.
@@ -28,12 +32,11 @@ bool openCodeTable(App& app, int n) {
     return useShowTable(app, n, false, 5, -1, alias);
 }
 
-// Opens the table of the use checks (entries or exhibitors) without index files, and selects
-// the code table again. False, after telling the user, when it could not be opened.
-bool openUseCheckTable(App& app, int codeTable, int useTable) {
-    const bool opened = useShowTable(app, useTable, false, 5, 0);
-    (void)app.db.select(codeTable);  // an area in use: a valid number
-    return opened;
+// Opens the table of the use checks (entries or exhibitors) without index files; the code
+// table stays selected. False, after telling the user, when it could not be opened.
+bool openUseCheckTable(App& app, int useTable) {
+    KeepSelection keep(app);
+    return useShowTable(app, useTable, false, 5, 0);
 }
 
 // The table whose codes the use check of `codeTable` reads first, opened beside it by the menus.
@@ -54,23 +57,29 @@ int useCheckTableOf(int codeTable) {
 bool openForItem(App& app, int table) {
     if (table == kRasArea || table == kGroepArea) {
         if (!openCodeTable(app, kRasArea)) return false;
-        if (!openCodeTable(app, kGroepArea)) {
+        bool groupsOpened = false;
+        if (table == kRasArea) {
+            KeepSelection keep(app);  // the breeds stay selected beside their points-card groups
+            groupsOpened = openCodeTable(app, kGroepArea);
+        } else {
+            groupsOpened = openCodeTable(app, kGroepArea);
+        }
+        if (!groupsOpened) {
             DBCLOSEALL(app);
             return false;
         }
         if (table == kRasArea) {
-            (void)app.db.select(kRasArea);  // a fixed area number
-            // Both tables are open and GROEP has no relations: the relation cannot be refused.
-            (void)app.db.area(kRasArea).setRelation(
-                kGroepArea, [](const WorkArea& a) { return a.text("GROEPCD"); }, "RAS->groepcd");
-            (void)finishPendingShift(app);
+            const KeyFunction groupOf = [](const WorkArea& a) { return a.text("GROEPCD"); };
+            WorkArea& breeds = app.db.area(kRasArea);
+            (void)breeds.setRelation(kGroepArea, groupOf, "RAS->groepcd");  // both open, GROEP unrelated: never refused
+            finishPendingShift(app);  // a shift it cannot finish yet waits for the next opening
         }
     } else {
         if (!openCodeTable(app, table)) return false;
-        if (table == kKleurArea) (void)finishPendingShift(app);
+        if (table == kKleurArea) finishPendingShift(app);  // a shift it cannot finish yet waits for the next opening
     }
     const int useTable = useCheckTableOf(table);
-    return useTable == 0 || openUseCheckTable(app, table, useTable);
+    return useTable == 0 || openUseCheckTable(app, useTable);
 }
 
 // A routine handed in, or "not yet available".
@@ -79,12 +88,15 @@ void runRoutine(App& app, const std::function<void(App&)>& routine) {
     else notYetAvailable(app);
 }
 
-// One pass of OH or MEEWERK after the choice: open and run the submenu.
-void runTableItem(App& app, int table, const BaseDataRoutines& routines) {
-    if (!openForItem(app, table)) return;
-    OHSubMenu(app, routines.overviews);
+// One pass of OH or MEEWERK after the choice: open and run the submenu. Returns the caption
+// the menu shows next: the code table's when its use-check table could not be opened (the
+// code table then stays open until the next choice), "" otherwise.
+std::string runTableItem(App& app, int table, const BaseDataRoutines& routines) {
+    if (!openForItem(app, table)) return openCaption(app, table);
+    OHSubMenu(app, app.db.area(table), routines.overviews);
     DBCLOSEALL(app);  // however the submenu ended (the close request too), its tables go
     MENUKEUSHISTMIN1(app);
+    return {};
 }
 
 }  // namespace
@@ -106,75 +118,81 @@ void OH(App& app, const BaseDataRoutines& routines) {
         {"Groepen voor puntenkeuring pelsdieren", kGroepArea, 1},
     };
     int nMenuKeus = 1;
+    // The menus start with no table of the show open (the main menu closes them all).
+    std::string caption;
     while (!closeRequested(app)) {
         Menu menu;
         for (const Item& item : items) menu.add(item.text, kHelpPrefix + Lower(item.text), {}, item.hotLetter);
         menu.add("Inlezen nieuwe codebestanden",
                  "Inlezen nieuw bestand rassen, variëteiten, kleuren, klassen of 7pos groepen"_cp);
         menu.add("Einde", "Terug naar opstartmenu");
-        BEELDSCHERM(app, "Opvragen bestand ", openCaption(app), true);
+        BEELDSCHERM(app, "Opvragen bestand ", caption, true);
         GETMENU(app, menu, nMenuKeus);
         DBCLOSEALL(app);
+        caption.clear();
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 9) {
             runRoutine(app, routines.codeFiles);
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        runTableItem(app, items[static_cast<std::size_t>(nMenuKeus - 1)].table, routines);
+        caption = runTableItem(app, items[static_cast<std::size_t>(nMenuKeus - 1)].table, routines);
     }
 }
 
 void MEEWERK(App& app, const BaseDataRoutines& routines) {
     int nMenuKeus = 1;
+    std::string caption;  // as in OH
     while (!closeRequested(app)) {
         Menu menu;
         menu.add("Keurmeesters", kHelpPrefix + "keurmeesters");
         menu.add("Medewerkers", kHelpPrefix + "medewerkers/vervoerders");
         menu.add("Inlezen nieuwe codebestand keurmeesters", "Nieuwe bestanden inlezen van keurmeesters");
         menu.add("Einde", "Terug naar opstartmenu");
-        BEELDSCHERM(app, "Opvragen bestand", openCaption(app), true);
+        BEELDSCHERM(app, "Opvragen bestand", caption, true);
         GETMENU(app, menu, nMenuKeus);
         DBCLOSEALL(app);
+        caption.clear();
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 3) {
             runRoutine(app, routines.judgesFile);
             MENUKEUSHISTMIN1(app);
             continue;
         }
-        runTableItem(app, nMenuKeus == 1 ? kKeurmArea : kMeewArea, routines);
+        caption = runTableItem(app, nMenuKeus == 1 ? kKeurmArea : kMeewArea, routines);
     }
 }
 
-void OHSubMenu(App& app, const std::function<void(App&)>& overviews) {
+void OHSubMenu(App& app, WorkArea& area, const std::function<void(App&, WorkArea&)>& overviews) {
+    const int table = area.number();
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
-        const std::string caption = DBFBESTANDNAAM(app, false);
+        const std::string caption = tableCaption(table);
         Menu menu;
         menu.add("Invoeren van " + caption, "Invoeren / wijzigen en bladeren gegevens van " + caption,
-                 [&] { OHa(app); });
+                 [&] { OHa(app, area); });
         menu.add("Bladeren en wijzigen " + caption, "Bladeren en wijzigen van gegevens van " + caption,
-                 [&] { OHb(app); });
+                 [&] { OHb(app, area); });
         menu.add("Afdrukselectie " + caption, "Selecteren van af te drukken " + caption, [&] {
-            if (const CodeTable* table = codeTable(app.db.selected()); !table || !table->selectionViews)
+            if (const CodeTable* description = codeTable(table); !description || !description->selectionViews)
                 MEDEDELING(app, "Deze keuze is niet beschikbaar voor groepen.", "Helaas");
             else
-                Ohc(app);
+                Ohc(app, area);
         });
-        menu.add("Overzichten, etiketten en export", "Aanmaken lijsten, etiketten en export van " + caption,
-                 [&] { runRoutine(app, overviews); });
+        menu.add("Overzichten, etiketten en export", "Aanmaken lijsten, etiketten en export van " + caption, [&] {
+            if (overviews) overviews(app, area);
+            else notYetAvailable(app);
+        });
         menu.add("Systeemfuncties", "Ongedaan maken verwijderingen / tussenvoegen ruimte in codelijst",
-                 [&] { Ohz(app); });
+                 [&] { Ohz(app, area); });
         menu.add("Einde", "Terug naar vorig menu");
-        BEELDSCHERM(app, "Submenu", openCaption(app), true);
+        BEELDSCHERM(app, "Submenu", openCaption(app, table), true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
-        const int table = app.db.selected();
         menu.items[static_cast<std::size_t>(nMenuKeus - 1)].action();
-        (void)app.db.select(table);  // an area in use: a valid number
         MENUKEUSHISTMIN1(app);
     }
-    if (app.db.selected() == kLandArea) LOADLAND(app);
+    if (table == kLandArea) LOADLAND(app, area);
 }
 
 }  // namespace zandor

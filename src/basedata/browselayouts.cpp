@@ -1,4 +1,4 @@
-// The layouts of the code browser, as the description of the selected code table gives them:
+// The layouts of the code browser, as the description of the browsed code table gives them:
 // the list column of screen type 2 with its detail boxes, and the views of screen type 1.
 #include "basedata/codetable.hpp"
 #include "basedata/codetable_parts.hpp"
@@ -21,22 +21,22 @@ void showViews(Browser& browser, const std::vector<HeadedColumn>& views) {
 
 }  // namespace
 
-void setDetailBoxes(App& app, Browser& browser) {
-    const CodeTable* table = codeTable(app.db.selected());
+void setDetailBoxes(Browser& browser) {
+    const CodeTable* table = codeTable(browser.area().number());
     browser.detailBoxes = table ? table->detailBoxes : std::vector<Browser::DetailBox>{};
 }
 
 void setCodeBrowseLayout(App& app, Browser& browser) {
-    const CodeTable* table = codeTable(app.db.selected());
-    setDetailBoxes(app, browser);
+    const CodeTable* table = codeTable(browser.area().number());
+    setDetailBoxes(browser);
     if (!table) return;
     browser.layoutType2 = [&app, &browser, table] { browser.aVeld = {table->listColumn(app)}; };
     browser.layoutType1 = [&app, &browser, table] { showViews(browser, table->browseViews(app)); };
 }
 
 void setSelectionLayout(App& app, Browser& browser) {
-    const CodeTable* table = codeTable(app.db.selected());
-    setDetailBoxes(app, browser);
+    const CodeTable* table = codeTable(browser.area().number());
+    setDetailBoxes(browser);
     if (!table || !table->selectionViews) return;
     browser.layoutType2 = [&app, &browser, table] {
         if (table->selectionColumn) {

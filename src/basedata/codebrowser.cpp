@@ -29,21 +29,20 @@ Filter nameOrderFilter(int table, bool undo) {
 }
 
 void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
+    WorkArea& area = browser.area();
+    const int table = area.number();
     const Filter before = area.filter();
-    if (order == 2 && (table == kRasArea || table == kKleurArea || table == kKlasArea))
+    if (order == kNameOrder && (table == kRasArea || table == kKleurArea || table == kKlasArea))
         area.setFilter(nameOrderFilter(table, kind == BrowseKind::undo));
-    (void)area.goTop();  // a failed read leaves end of file
+    (void)area.goTop();  // a failed read leaves end of file, which the browse shows as empty
 
     if (kind == BrowseKind::invoeren) {
         browser.cBrowseProcedure = {};
         browser.enterMovesDown = true;
     } else {
         browser.enterMovesDown = false;
-        browser.cBrowseProcedure = [&app, &browser, table] {
-            OHaEdit(app, CodeFormMode::wijzigen);
-            (void)app.db.select(table);  // an area in use: a valid number
+        browser.cBrowseProcedure = [&app, &browser] {
+            OHaEdit(app, browser.area(), CodeFormMode::wijzigen);
             browser.nRet = 2;
         };
     }
@@ -62,7 +61,7 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
         if (hasMailAddress(table)) screen.say(24, 0, "F12=E-mail");
     };
     reportReadFailure(app, browser.run());
-    (void)area.setOrder(kCodeOrder);  // an order the table always has
+    area.useOrder(kCodeOrder);
     if (before.predicate || !before.text.empty()) area.setFilter(before);
     else area.clearFilter();
 }
@@ -70,33 +69,34 @@ void OHbBrowseSub(App& app, Browser& browser, BrowseKind kind, int order) {
 }  // namespace
 
 void useSharedBrowseHooks(App& app, Browser& browser, std::string title) {
-    const int table = app.db.selected();
+    const int table = browser.area().number();
     browser.cBrowseDelete = [&app, &browser] { OHbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { OHbScreen2(app, browser); };
     browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.mail = hasMailAddress(table) ? Browser::Routine([&app] { OHbMail(app); }) : Browser::Routine();
+    browser.mail = hasMailAddress(table) ? Browser::Routine([&app, &browser] { OHbMail(app, browser.area()); })
+                                         : Browser::Routine();
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
     browser.title = std::move(title);
-    browser.caption = DBFBESTANDNAAM(app, true);
+    browser.caption = tableCaption(table);
     browser.cFrames = Session::cFrames;
     browser.cFramesb = Session::cFramesb;
 }
 
-void OHbBrowse(App& app, BrowseKind kind) {
+void OHbBrowse(App& app, WorkArea& area, BrowseKind kind) {
     Screen& screen = app.con.screen();
-    const int table = app.db.selected();
+    const int table = area.number();
     int window = 0;
     if (kind == BrowseKind::invoeren) {
         window = screen.wopen(0, 0, 24, 79, true);
         screen.setCursor(CursorShape::Off);
     }
-    Browser browser(app.con, app.db.current());
+    Browser browser(app.con, area);
     browser.nBrowseVeldNummer = 1;
     const std::string title = kind == BrowseKind::invoeren ? "Invoeren" : "Bladeren";
     int nMenuKeus = 1;
     for (;;) {
-        const std::string caption = DBFBESTANDNAAM(app, false);
+        const std::string caption = tableCaption(table);
         if (table != kGroepArea) {
             Menu menu;
             menu.add("Op volgorde van code", "Bladeren op volgorde van code " + caption, {}, 17);
@@ -108,8 +108,10 @@ void OHbBrowse(App& app, BrowseKind kind) {
             MENUKEUSHISTMIN1(app);
         }
         BEELDSCHERM(app, title, caption);
-        (void)app.db.current().setOrder(nMenuKeus);  // the order it had
-        OHbBrowseSub(app, browser, kind, nMenuKeus);
+        // The menu's choices are the table's code order and name order.
+        const int order = nMenuKeus == 2 ? kNameOrder : kCodeOrder;
+        area.useOrder(order);
+        OHbBrowseSub(app, browser, kind, order);
         if (kind == BrowseKind::invoeren) break;
         if (closeRequested(app)) break;  // the close request leaves every browse
         if (table == kGroepArea && app.con.keyboard().lastKey() == Key::Esc) break;
@@ -120,9 +122,9 @@ void OHbBrowse(App& app, BrowseKind kind) {
     }
 }
 
-void OHb(App& app) {
-    (void)app.db.current().setOrder(kCodeOrder);  // an order the table always has
-    OHbBrowse(app, BrowseKind::wijzigen);
+void OHb(App& app, WorkArea& area) {
+    area.useOrder(kCodeOrder);
+    OHbBrowse(app, area, BrowseKind::wijzigen);
 }
 
 }  // namespace zandor

@@ -41,11 +41,11 @@ bool codeHeldByLiveRecord(App& app, WorkArea& area, const std::string& code) {
     const int order = area.order();
     const bool hidden = app.db.deletedHidden();
     area.clearFilter();
-    (void)area.setOrder(kCodeOrder);  // an order the table always has
+    area.useOrder(kCodeOrder);
     app.db.setDeletedHidden(true);
     const bool held = area.seek(code);
     app.db.setDeletedHidden(hidden);
-    (void)area.setOrder(order);  // the order it had
+    area.useOrder(order);
     restoreFilter(area, filter);
     return held;
 }
@@ -56,14 +56,14 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
     const bool taken = codeHeldByLiveRecord(app, area, code);
-    (void)area.goTo(recno);  // a failed read leaves end of file
+    area.goToOrEnd(recno);
     if (taken) {
-        (void)area.unlock();  // nothing was written
+        area.release();  // nothing was written
         MEDEDELING(app, "Deze code is al in gebruik bij een ander record. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     if (!area.deleted()) {
-        (void)area.unlock();  // nothing was written
+        area.release();  // nothing was written
         return;
     }
     Status st = area.recall();
@@ -72,7 +72,7 @@ void undelete(App& app, Browser& browser, WorkArea& area, int table) {
     if (Status released = area.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
     if (!st.ok()) {
-        reportNotStored(app, "Het herstellen van code " + AllTrim(code), st);
+        reportNotStored(app, area, "Het herstellen van code " + AllTrim(code), st);
         return;
     }
     browser.nRet = 2;
@@ -90,13 +90,12 @@ bool holdsCode(WorkArea& other, const std::vector<std::string>& fields, const st
 
 void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
-    KeepSelection keep(app);
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
     if (!LOCKRECORD(app, area, 3)) return;
-    (void)area.goTo(recno);  // read what the last holder of the lock wrote
+    area.goToOrEnd(recno);  // read what the last holder of the lock wrote
     if (area.eof() || area.deleted() || area.text(keyFieldOf(table)) != code) {
-        (void)area.unlock();  // nothing was written
+        area.release();  // nothing was written
         return;
     }
 
@@ -109,6 +108,8 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     for (const CodeReference& reference : referencesTo(table)) {
         WorkArea& other = app.db.area(reference.table);
         if (!other.used()) {
+            // Opening selects the table; the caller's selection stays as it was.
+            KeepSelection keep(app);
             if (!openShowTable(app, reference.table, false, 5, 0).ok()) {
                 blockedBy = reference.table;
                 break;
@@ -138,14 +139,13 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     }
     if (Status released = area.unlock(); st.ok()) st = released;
     // The tables of the use check were only read and locked.
-    for (int n : locked) (void)app.db.area(n).unlock();
-    for (int n : opened) (void)app.db.closeArea(n);
-    (void)app.db.select(table);  // the code table's own area
-    (void)area.goTo(recno);      // a record that cannot be read leaves end of file
+    for (int n : locked) app.db.area(n).release();
+    for (int n : opened) app.db.closeQuietly(n);
+    area.goToOrEnd(recno);
     if (deleting && st.ok()) st = commitWrites(app);
     if (blockedBy != 0) MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy));
     if (deleting && !st.ok()) {
-        reportNotStored(app, "Het verwijderen van code " + AllTrim(code), st);
+        reportNotStored(app, area, "Het verwijderen van code " + AllTrim(code), st);
         return;
     }
     if (deleting) browser.nRet = 2;
@@ -154,8 +154,8 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
 }  // namespace
 
 void OHbDelete(App& app, Browser& browser) {
-    WorkArea& area = app.db.current();
-    const int table = app.db.selected();
+    WorkArea& area = browser.area();
+    const int table = area.number();
     if (area.eof()) return;
 
     // The row under the cursor, highlighted while the question is asked.

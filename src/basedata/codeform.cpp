@@ -34,8 +34,8 @@ RecordForm::Purpose purposeOf(CodeFormMode mode) {
 
 }  // namespace
 
-CodeForm::CodeForm(App& app, CodeFormMode mode)
-    : RecordForm(app, app.db.current(), purposeOf(mode)), table_(app.db.selected()), description_(codeTable(table_)),
+CodeForm::CodeForm(App& app, WorkArea& area, CodeFormMode mode)
+    : RecordForm(app, area, purposeOf(mode)), table_(area.number()), description_(codeTable(table_)),
       mode_(mode) {
     n_ = area_.fieldCount();
     nMaxInvoer_ = std::max(0, n_ - 3 + (isSplitCodeTable(table_) ? 1 : 0));
@@ -77,9 +77,8 @@ int CodeForm::stampElement() const { return isSplitCodeTable(table_) ? n_ - 1 : 
 void CodeForm::bindKeys() {
     if (mode_ == CodeFormMode::invoeren) {
         form_.bindWindowKey(Key::F2, [this] {
-            OHbBrowse(app_, BrowseKind::invoeren);
-            (void)app_.db.select(table_);  // an area in use: a valid number
-            (void)area_.setOrder(kCodeOrder);  // an order the table always has
+            OHbBrowse(app_, area_, BrowseKind::invoeren);
+            area_.useOrder(kCodeOrder);
             return Next::stay();
         });
     }
@@ -163,7 +162,7 @@ void CodeForm::paintStamp(bool withLabel) {
 void CodeForm::paintPointsGroup() {
     if (table_ == kRasArea) {
         if (Empty(el(6))) app_.con.screen().say(16, 37, Space(40));
-        else ZOEKINDBF(app_, kGroepArea, 2, storedCode(kGroepArea, el(6)), 1, 16, 37, 4);
+        else ZOEKINDBF(app_, kGroepArea, 2, storedCode(kGroepArea, el(6)), kCodeOrder, 16, 37, 4);
     }
 }
 
@@ -208,7 +207,7 @@ void CodeForm::blankValues() {
 
 void CodeForm::paintScreen() {
     if (mode_ != CodeFormMode::invoeren) openWindow();
-    BEELDSCHERM(app_, mode_ == CodeFormMode::invoeren ? "Invoeren" : "Wijzigen", DBFBESTANDNAAM(app_, false));
+    BEELDSCHERM(app_, mode_ == CodeFormMode::invoeren ? "Invoeren" : "Wijzigen", tableCaption(table_));
     KLEUR(app_, 1);
     form_.paint(1);
 }
@@ -238,7 +237,7 @@ std::string CodeForm::storedMailAddress() const {
 
 void CodeForm::paintHintRow24() {
     std::string hint;
-    if (!isNew()) hint = "F8=Nieuwe " + DBFBESTANDNAAM(app_, false);
+    if (!isNew()) hint = "F8=Nieuwe " + tableCaption(table_);
     if (!storedMailAddress().empty()) hint += "  F12=E-mail";
     app_.con.screen().say(24, 0, PADRIGHT(hint, 80));
 }
@@ -295,14 +294,14 @@ bool CodeForm::run() {
 
 // --- the entry points ----------------------------------------------------------------------------
 
-bool OHaEdit(App& app, CodeFormMode mode) {
-    CodeForm form(app, mode);
+bool OHaEdit(App& app, WorkArea& area, CodeFormMode mode) {
+    CodeForm form(app, area, mode);
     return form.run();
 }
 
-void OHa(App& app) {
-    (void)app.db.current().setOrder(kCodeOrder);  // an order the table always has
-    OHaEdit(app, CodeFormMode::invoeren);
+void OHa(App& app, WorkArea& area) {
+    area.useOrder(kCodeOrder);
+    OHaEdit(app, area, CodeFormMode::invoeren);
 }
 
 }  // namespace zandor

@@ -1,5 +1,5 @@
 #pragma once
-// The code form (OHaEdit): one record of the code table in the selected work area, entered or
+// The code form (OHaEdit): one record of the code table in the given work area, entered or
 // changed on a full screen, laid out as the table's description (codetable.hpp) says, with the
 // look-up of a typed code (OHaGoodNr) and the blank values of a new record (OHaNieuwNr).
 //
@@ -23,7 +23,7 @@ namespace zandor {
 
 class CodeForm : public RecordForm {
 public:
-    CodeForm(App& app, CodeFormMode mode);
+    CodeForm(App& app, WorkArea& area, CodeFormMode mode);
 
     // Runs the form; true when at least one record was saved (false at once for a table that
     // is not a code table).

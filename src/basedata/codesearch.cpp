@@ -17,11 +17,11 @@ bool OHbZoekGet(App& app, Browser& browser) {
         return true;
     }
     Screen& screen = app.con.screen();
-    WorkArea& area = app.db.current();
-    const int table = app.db.selected();
+    WorkArea& area = browser.area();
+    const int table = area.number();
     const bool split = isSplitCodeTable(table);
-    const bool byName = area.order() == 2;
-    const std::string caption = AllTrim(DBFBESTANDNAAM(app, false));
+    const bool byName = area.order() == kNameOrder;
+    const std::string caption = AllTrim(tableCaption(table));
     const std::string code = area.eof() ? std::string() : area.text(keyFieldOf(table));
     const std::string name = area.eof() ? std::string() : area.text(2);
 

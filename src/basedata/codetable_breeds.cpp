@@ -19,7 +19,7 @@ void breedForm(CodeForm& form) {
         if (tableIsEmpty(app, kGroepArea))
             return f.refuse(emptyTableText("groepen voor puntenkeuring",
                                            "Basisgegevens, Groepen voor puntenkeuring pelsdieren"));
-        return ZOEKINDBF(app, kGroepArea, 2, storedCode(kGroepArea, form.el(6)), 1, 16, 37, 4);
+        return ZOEKINDBF(app, kGroepArea, 2, storedCode(kGroepArea, form.el(6)), kCodeOrder, 16, 37, 4);
     }, "een bestaande groep voor puntenkeuring of leeg" + kSearchable));
     form.addElement(18, "Variëteit verplicht (J/N)"_cp, 25, 18, 33, "@K !", yesNo());
     form.addElement(20, "Notitie oa voor variëteit"_cp, 25, 20, 33, "@K !" + xs(39));
@@ -43,8 +43,8 @@ std::vector<HeadedColumn> breedBrowseViews(const App& app) {
          }, head + "Kooimaat    Groep Variëteit verplicht"_cp},
         {[start, p](const WorkArea& a) {
              const Text code = f(a, "GROEPCD");
-             return start(a) + " " + code + " " + PADRIGHT(relatedFieldText(*p, kGroepArea, 1, "GROEPCD", code, "NAAM"), 23) +
-                    " " + relatedFieldText(*p, kGroepArea, 1, "GROEPCD", code, "GROEP");
+             return start(a) + " " + code + " " + PADRIGHT(relatedFieldText(*p, kGroepArea, kCodeOrder, "GROEPCD", code, "NAAM"), 23) +
+                    " " + relatedFieldText(*p, kGroepArea, kCodeOrder, "GROEPCD", code, "GROEP");
          }, head + "7-Positie groep" + Space(13) + "Groep"},
         {[start](const WorkArea& a) { return start(a) + Space(1) + f(a, "RAS2"); }, head + "2e naam"},
         {[start](const WorkArea& a) { return start(a) + Space(1) + f(a, "NOTITIE"); }, head + "Notitie"},

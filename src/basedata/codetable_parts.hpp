@@ -14,6 +14,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 

@@ -8,6 +8,7 @@
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 
 namespace zandor {
@@ -40,7 +41,7 @@ std::vector<DetailLine> linesOf(App& app, int table, const WorkArea& a) {
             const std::string code = a.text("GROEPCD");
             return {{3, group("RASCD")}, {5, a.text("RAS")}, {6, a.text("RAS2")}, {8, a.text("KOOIMAAT")},
                     {10, code},
-                    {11, Empty(code) ? "" : relatedFieldText(app, kGroepArea, 1, "GROEPCD", code, "NAAM")},
+                    {11, Empty(code) ? "" : relatedFieldText(app, kGroepArea, kCodeOrder, "GROEPCD", code, "NAAM")},
                     {13, stampText(a)}};
         }
         case kKleurArea:
@@ -86,8 +87,8 @@ std::vector<DetailLine> linesOf(App& app, int table, const WorkArea& a) {
 
 void OHbScreen2(App& app, Browser& browser) {
     Screen& screen = app.con.screen();
-    const WorkArea& area = app.db.current();
-    const int table = app.db.selected();
+    const WorkArea& area = browser.area();
+    const int table = area.number();
     if (browser.nBrowseScrType == 2) {
         KLEUR(app, 4);
         for (const DetailLine& line : linesOf(app, table, area)) screen.say(line.row, 45, PADRIGHT(line.text, 34));

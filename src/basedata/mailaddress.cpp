@@ -9,9 +9,8 @@
 
 namespace zandor {
 
-void OHbMail(App& app) {
-    const WorkArea& area = app.db.current();
-    if (hasMailAddress(app.db.selected()) && !area.eof()) mailAddress(app, area.text("EMAIL"));
+void OHbMail(App& app, const WorkArea& area) {
+    if (hasMailAddress(area.number()) && !area.eof()) mailAddress(app, area.text("EMAIL"));
 }
 
 }  // namespace zandor

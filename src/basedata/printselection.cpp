@@ -18,6 +18,7 @@
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/documents/progress.hpp"
 
 namespace zandor {
@@ -27,45 +28,40 @@ namespace {
 // Alt+W: the record under the cursor changed in the record edit window (breeds, colours,
 // judges, clubs and staff), the cursor kept on it in the chosen order.
 void OHcWijzig(App& app, Browser& browser) {
-    WorkArea& area = app.db.current();
-    const int table = app.db.selected();
+    WorkArea& area = browser.area();
+    const int table = area.number();
     if (area.eof()) return;
-    OHcKopBalk(app, false);
+    OHcKopBalk(app, table, false);
     if (table == kRasArea || table == kKleurArea || table == kKeurmArea || table == kSpcArea ||
         table == kMeewArea) {
-        const auto recno = area.recNo();
-        const int order = area.order();
-        (void)area.setOrder(kCodeOrder);  // an order the table always has
-        OHinVenster(app, editwindow::codeTableWindows, false);
-        (void)app.db.select(table);  // an area in use: a valid number
-        (void)area.setOrder(order);  // the order it had
-        (void)area.goTo(recno);  // a failed read leaves end of file
+        KeepView keep(area);
+        area.useOrder(kCodeOrder);
+        OHinVenster(app, area, editwindow::codeTableWindows, false);
         browser.nRet = 2;
     }
-    OHcKopBalk(app, true);
+    OHcKopBalk(app, table, true);
 }
 
 // Ins: a new code through the code form, which opens on a new, empty record and closes after
 // its save (also on an empty table).
 void OHcInsert(App& app, Browser& browser) {
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
+    WorkArea& area = browser.area();
     const int order = area.order();
     const auto recno = area.recNo();
-    const bool saved = OHaEdit(app, CodeFormMode::nieuw);
-    (void)app.db.select(table);  // an area in use: a valid number
-    (void)area.setOrder(order);  // the order it had
-    if (!saved) (void)area.goTo(recno);  // a failed read leaves end of file
+    const bool saved = OHaEdit(app, area, CodeFormMode::nieuw);
+    area.useOrder(order);
+    // After a save the browse stands on the new code; otherwise on the row it came from.
+    if (!saved) area.goToOrEnd(recno);
     browser.nRet = 2;
 }
 
 void OHcAfdrukSel(App& app, Browser& browser) {
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
-    const std::string caption = DBFBESTANDNAAM(app, false);
+    WorkArea& area = browser.area();
+    const int table = area.number();
+    const std::string caption = tableCaption(table);
     // The header bar holds the change hint "Wijzigen" at column 15: the title goes to the right,
     // before the table's name, so that the two do not run together.
-    BEELDSCHERM(app, "", "Afdrukselectie " + AllTrim(DBFBESTANDNAAM(app, true)));
+    BEELDSCHERM(app, "", "Afdrukselectie " + AllTrim(caption));
     browser.cBrowseProcedure = [&app, &browser] { SelectieAfdrukkenJN(app, browser); };
     browser.cBrowseJaNee = browser.cBrowseProcedure;
     browser.enterMovesDown = false;
@@ -73,12 +69,12 @@ void OHcAfdrukSel(App& app, Browser& browser) {
     browser.cBrowseWijzig = [&app, &browser] { OHcWijzig(app, browser); };
     browser.cBrowseInsert = [&app, &browser] { OHcInsert(app, browser); };
     setSelectionLayout(app, browser);
-    browser.search = [&app, &browser] {
-        OHcKopBalk(app, false);
+    browser.search = [&app, &browser, table] {
+        OHcKopBalk(app, table, false);
         return OHbZoekGet(app, browser);
     };
     browser.paintHints = [&app, &browser, table, caption] {
-        OHcKopBalk(app, true);
+        OHcKopBalk(app, table, true);
         Screen& screen = app.con.screen();
         // 80 columns in full, "F10=Schermtype (1)" included.
         screen.say(23, 0, PADRIGHT(Session::cTekstAfbreken + "  /zoeken  ENTER=(Niet-)Selecteren  J=Ja  N=nee  F10=Schermtype " +
@@ -87,19 +83,19 @@ void OHcAfdrukSel(App& app, Browser& browser) {
                                        (hasMailAddress(table) ? "  F12=E-mail" : ""), 80));
     };
     headerTitle(app, 15, "Wijzigen");  // the browse's title in place of the menu's
-    (void)area.goTop();  // a failed read leaves end of file
+    (void)area.goTop();  // a failed read leaves end of file, which the browse shows as empty
     reportReadFailure(app, browser.run());
-    OHcKopBalk(app, false);
-    (void)VEILIG(app);        // every choice of the browse was committed and checked as it was made
-    (void)area.setOrder(kCodeOrder);   // every code table has its code order
+    OHcKopBalk(app, table, false);
+    // Every choice of the browse was committed and checked as it was made.
+    VEILIG(app);
+    area.useOrder(kCodeOrder);
 }
 
 // Sets the mark of every code to the answer J or N, after two questions.
-void OHcJaNee(App& app) {
-    WorkArea& area = app.db.current();
-    const std::string caption = DBFBESTANDNAAM(app, false);
+void OHcJaNee(App& app, WorkArea& area) {
+    const std::string caption = tableCaption(area.number());
     Screen& screen = app.con.screen();
-    BEELDSCHERM(app, "Selectie Ja/Nee", DBFBESTANDNAAM(app, true));
+    BEELDSCHERM(app, "Selectie Ja/Nee", caption);
     screen.say(4, 5, "U kunt de selectie van alle " + Trim(caption));
     screen.say(5, 5, "op Ja of Nee laten zetten.");
     screen.say(7, 5, "Wees attent, herstel is niet mogelijk!");
@@ -121,7 +117,7 @@ void OHcJaNee(App& app) {
     KLEUR(app, 7);
     screen.say(21, 0, CENTREER("*** Bezig met selecteren " + AllTrim(caption) + " ***", 80));
     KLEUR(app, 1);
-    (void)area.setOrder(kRecordOrder);  // an order the table always has
+    area.useOrder(kRecordOrder);
     screen.clearRect(23, 0, 23, 79);
     screen.setPos(23, 0);
     const std::string value = answer.text();
@@ -133,16 +129,17 @@ void OHcJaNee(App& app) {
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
-    (void)area.setOrder(kCodeOrder);  // every code table has its code order
-    if (!st.ok()) reportNotStored(app, "De selectie", st);
+    area.useOrder(kCodeOrder);
+    if (!st.ok()) reportNotStored(app, area, "De selectie", st);
 }
 
 }  // namespace
 
-std::string OHcKopBalk(App& app, bool p1) {
+std::string OHcKopBalk(App& app, bool p1) { return OHcKopBalk(app, app.db.selected(), p1); }
+
+std::string OHcKopBalk(App& app, int area, bool p1) {
     Screen& screen = app.con.screen();
     if (screen.maxRow() > 23) {
-        const int area = app.db.selected();
         const bool works = area == 1 || area == 3 || area == 4 || area == 6 || area == 9 || area == 12 || area == 13;
         KLEUR(app, p1 && works ? 3 : 8);
         screen.say(1, 15, "W");
@@ -151,29 +148,28 @@ std::string OHcKopBalk(App& app, bool p1) {
     return {};
 }
 
-void Ohc(App& app) {
-    WorkArea& area = app.db.current();
+void Ohc(App& app, WorkArea& area) {
     Browser browser(app.con, area);
     browser.nBrowseVeldNummer = 1;
-    (void)area.setOrder(kCodeOrder);  // an order the table always has
+    area.useOrder(kCodeOrder);
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
-        const std::string caption = DBFBESTANDNAAM(app, false);
-        const std::string help = AllTrim(DBFBESTANDNAAM(app, true)) + " selecteren voor afdrukken";
+        const std::string caption = tableCaption(area.number());
+        const std::string help = AllTrim(caption) + " selecteren voor afdrukken";
         Menu menu;
         menu.add("Selecteren in volgorde van code van " + caption, help, {}, 28);
         menu.add("Selecteren in volgorde van naam van " + caption, help, {}, 28);
         menu.add("Selectie van alle " + AllTrim(caption) + " op Ja/Nee zetten",
                  "Alle " + Trim(caption) + " (niet) selecteren voor afdrukken", {}, 14);
         menu.add("Einde", "Terug naar vorig menu");
-        BEELDSCHERM(app, "Afdrukselectie", DBFBESTANDNAAM(app, true), true);
+        BEELDSCHERM(app, "Afdrukselectie", caption, true);
         GETMENU(app, menu, nMenuKeus, {.col = 5, .width = 60});
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         if (nMenuKeus == 3) {
-            OHcJaNee(app);
+            OHcJaNee(app, area);
         } else {
-            (void)area.setOrder(nMenuKeus);  // the order it had
-            (void)area.goTop();  // a failed read leaves end of file
+            area.useOrder(nMenuKeus == 2 ? kNameOrder : kCodeOrder);
+            (void)area.goTop();  // a failed read leaves end of file, which the browse shows as empty
             OHcAfdrukSel(app, browser);
         }
         MENUKEUSHISTMIN1(app);

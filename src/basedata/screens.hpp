@@ -1,6 +1,7 @@
 #pragma once
 // The routines of the base-data screens that call one another. Every routine works on the
-// code table of the selected work area (app.db.selected()) and returns with it selected.
+// code table it is given (the work area of breeds, colours, judges, ...); a browse routine on
+// the code table of its browser.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ class Browser;
 
 // The per-table submenu "Submenu": enter, browse, print selection, lists (`overviews`; empty:
 // not yet available), system functions.
-void OHSubMenu(App& app, const std::function<void(App&)>& overviews);
+void OHSubMenu(App& app, WorkArea& area, const std::function<void(App&, WorkArea&)>& overviews);
 
 // --- the code form ---------------------------------------------------------------------------
 enum class CodeFormMode {
@@ -23,9 +24,9 @@ enum class CodeFormMode {
     nieuw,      // as wijzigen, but starting on a new, empty record (insert of the print selection)
 };
 // OHa: the form in entry mode on index order 1.
-void OHa(App& app);
-// OHaEdit: the code form on the selected table. True when a record was saved.
-bool OHaEdit(App& app, CodeFormMode mode);
+void OHa(App& app, WorkArea& area);
+// OHaEdit: the code form on the table. True when a record was saved.
+bool OHaEdit(App& app, WorkArea& area, CodeFormMode mode);
 
 // --- the code browser ------------------------------------------------------------------------
 enum class BrowseKind {
@@ -34,31 +35,31 @@ enum class BrowseKind {
     undo,       // the undo-deletions view: deleted records only
 };
 // OHb: browse and change from the submenu.
-void OHb(App& app);
+void OHb(App& app, WorkArea& area);
 // OHbBrowse: the order menu and the browse.
-void OHbBrowse(App& app, BrowseKind kind);
+void OHbBrowse(App& app, WorkArea& area, BrowseKind kind);
 
 // The hooks the code browser and the print selection share.
 void OHbScreen2(App& app, Browser& browser);      // the detail pane
 bool OHbZoekGet(App& app, Browser& browser);      // the search before every run
 void OHbDelete(App& app, Browser& browser);       // delete or undelete the row
-void OHbMail(App& app);                           // F12: mail the row's address
-// Sets what both browsers of the selected code table share: the hooks above, F10 (screen
+void OHbMail(App& app, const WorkArea& area);    // F12: mail the address of the record
+// Sets what both browsers of a code table share: the hooks above, F10 (screen
 // type), F12 only where the table holds mail addresses, the user's screen type, the frames,
 // the title and the table's name as caption.
 void useSharedBrowseHooks(App& app, Browser& browser, std::string title);
 // The layouts of the code browser from the table's description: the detail boxes and the
 // list column of screen type 2, and the views of screen type 1 with their headings.
-void setDetailBoxes(App& app, Browser& browser);
+void setDetailBoxes(Browser& browser);
 void setCodeBrowseLayout(App& app, Browser& browser);
 // The same for the print selection, each line led by the print mark.
 void setSelectionLayout(App& app, Browser& browser);
 
 // --- print selection and system functions -----------------------------------------------------
-void Ohc(App& app);
-void Ohz(App& app);
-void Ohza(App& app);
-void Ohzb(App& app);
+void Ohc(App& app, WorkArea& area);
+void Ohz(App& app, WorkArea& area);
+void Ohza(App& app, WorkArea& area);
+void Ohzb(App& app, WorkArea& area);
 // Completes a shift of codes that was broken off (see systemfunctions.cpp); true when
 // nothing is left pending.
 bool finishPendingShift(App& app);

@@ -30,6 +30,7 @@
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/documents/progress.hpp"
@@ -114,16 +115,18 @@ Status applySteps(App& app, const std::vector<ShiftStep>& steps, bool showProgre
 
 // Every step wrote and committed its record (applySteps), so nothing is left to write here.
 void releaseTables(App& app, const std::vector<int>& locked, const std::vector<int>& opened) {
-    for (int n : locked) (void)app.db.area(n).unlock();
-    for (int n : opened) (void)app.db.closeArea(n);
+    for (int n : locked) app.db.area(n).release();
+    for (int n : opened) app.db.closeQuietly(n);
 }
 
 // The shift of the group of `startKey` from that code upward, worked out in the code table
 // (order 1, deleted records visible) and the honour prizes. Empty with a message text when
-// it is refused.
+// it is refused, or with the failure of a read that broke off the working out: a shift of
+// part of the group or of part of the honour prizes must not be carried out.
 struct ShiftPlan {
     std::vector<ShiftStep> steps;
     std::string refusal;  // "" when the plan may be carried out
+    Status unread;        // a read that failed
 };
 
 ShiftPlan planShift(App& app, int table, const std::string& startKey) {
@@ -131,15 +134,24 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
     WorkArea& area = app.db.area(table);
     const std::string field = keyFieldOf(table);
     const std::string group = Left(startKey, 2);
-    (void)area.setOrder(kCodeOrder);  // an order the table always has
-    (void)area.seek(startKey);  // deleted records still hidden for the seek
+    // The first failure of a move, or of a read of a record (an empty text), is kept; a failed
+    // move leaves end of file, which ends the walks.
+    const auto move = [&plan](Status moved) {
+        if (plan.unread.ok()) plan.unread = moved;
+    };
+    area.useOrder(kCodeOrder);
+    // The start code is sought with deleted records still hidden.
+    if (const Result<bool> found = area.trySeek(startKey); !found.ok()) move(found.status());
     ShowDeleted showDeleted(app.db);
     // The last record of the group (the last record of the table when the walk runs past it).
-    while (!area.eof() && Left(area.text(field), 2) == group) (void)area.skip(1);  // a failed read leaves end of file
-    (void)area.skip(-1);  // a failed read leaves end of file
+    while (!area.eof() && Left(area.text(field), 2) == group) move(area.skip(1));
+    move(area.lastError());
+    move(area.skip(-1));
     // The reserved numbers are passed over once each.
-    if (SubStr(area.text(field), 3, 4) == "9999") (void)area.skip(-1);  // a failed read leaves end of file
-    if (SubStr(area.text(field), 3, 4) == "9998") (void)area.skip(-1);  // a failed read leaves end of file
+    if (SubStr(area.text(field), 3, 4) == "9999") move(area.skip(-1));
+    if (SubStr(area.text(field), 3, 4) == "9998") move(area.skip(-1));
+    move(area.lastError());
+    if (!plan.unread.ok()) return plan;
     if (area.eof() || Left(area.text(field), 2) != group) {
         plan.refusal = "Niets van deze diergroep gevonden";
         return plan;
@@ -154,19 +166,24 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
         const std::string newCode = group + Str(Val(SubStr(oldCode, 3, 4)) + kStep, 4);
         plan.steps.push_back({table, field, area.recNo(), oldCode, newCode});
         codes.emplace_back(oldCode, newCode);
-        (void)area.skip(-1);  // a failed read leaves end of file
+        move(area.skip(-1));
         if (area.bof()) break;
     }
+    move(area.lastError());
+    if (!plan.unread.ok()) return plan;
     // The honour prizes that hold one of the shifted codes.
     WorkArea& epi = app.db.area(kEpiArea);
     const std::string epiField = table == kRasArea ? "RASCD" : "KLEURCD";
-    (void)epi.setOrder(kRecordOrder);  // an order the table always has
-    for (Status st = epi.goTop(); st.ok() && !epi.eof(); st = epi.skip(1)) {
+    epi.useOrder(kRecordOrder);
+    Status read = epi.goTop();
+    for (; read.ok() && !epi.eof(); read = epi.skip(1)) {
         const std::string code = epi.text(epiField);
+        if (!(read = epi.lastError()).ok()) break;
         for (const auto& [oldCode, newCode] : codes)
             if (code == oldCode) plan.steps.push_back({kEpiArea, epiField, epi.recNo(), oldCode, newCode});
     }
-    (void)epi.setOrder(kEpiByCode);  // an order the table always has
+    move(read);
+    epi.useOrder(kEpiByCode);
     return plan;
 }
 
@@ -178,7 +195,7 @@ long entryCount(App& app) {
     if (cat.used()) return static_cast<long>(cat.lastRec());
     if (!openShowTable(app, kCatArea, false, 5, 0).ok()) return -1;
     const long count = static_cast<long>(cat.lastRec());
-    (void)app.db.closeArea(kCatArea);  // only counted
+    app.db.closeQuietly(kCatArea);  // only counted
     return count;
 }
 
@@ -200,7 +217,6 @@ bool finishPendingShift(App& app) {
     const std::string file = journalPath(app);
     if (!FILEEXISTS(file)) return true;
     const std::vector<ShiftStep> steps = readJournal(INLEZENFILE(file));
-    KeepSelection keep(app);
     std::vector<int> opened, locked;
     bool ready = true;
     for (int n : {kRasArea, kKleurArea, kEpiArea}) {
@@ -224,27 +240,25 @@ bool finishPendingShift(App& app) {
     return FILEDELETE(file) >= 0 && !FILEEXISTS(file);
 }
 
-void Ohza(App& app) {
-    WorkArea& area = app.db.current();
-    (void)area.setOrder(kCodeOrder);  // an order the table always has
+void Ohza(App& app, WorkArea& area) {
+    area.useOrder(kCodeOrder);
     app.db.setDeletedHidden(false);
     area.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
-    (void)area.goTop();  // a failed read leaves end of file
-    OHbBrowse(app, BrowseKind::undo);
+    (void)area.goTop();  // a failed read leaves end of file, which the browse shows as empty
+    OHbBrowse(app, area, BrowseKind::undo);
     app.db.setDeletedHidden(true);
     area.clearFilter();
 }
 
-void Ohzb(App& app) {
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
+void Ohzb(App& app, WorkArea& area) {
+    const int table = area.number();
     Screen& screen = app.con.screen();
     if (!finishPendingShift(app)) {
         MEDEDELING(app, "Een eerder afgebroken opschuiving kan nog niet worden afgemaakt. Probeer het later opnieuw.",
                    "Attentie");
         return;
     }
-    BEELDSCHERM(app, "Tussenvoegen van ruimte", DBFBESTANDNAAM(app, false));
+    BEELDSCHERM(app, "Tussenvoegen van ruimte", tableCaption(table));
     const std::pair<int, std::string> explanation[] = {
         {3, "Voor het invoeren van nieuwe rassen en"}, {4, "kleuren is het soms noodzakelijk om"},
         {5, "eerst ruimte te maken voor een nieuwe"},   {6, "groep van rassen of kleuren."},
@@ -266,7 +280,7 @@ void Ohzb(App& app) {
     });
     Field& start = form.add(10, 75, Space(4), "@K 9999", [&app, table, &group](Field& f) {
         const std::string key = groupForm(group.trimmed()) + numberForm(f.text(), 4);
-        return !Empty(f.text()) && ZOEKINDBF(app, table, 2, key, 1, 11, 53, 4);
+        return !Empty(f.text()) && ZOEKINDBF(app, table, 2, key, kCodeOrder, 11, 53, 4);
     });
     for (Field* f : {&group, &start}) {
         form.onSearch(form.numberOf(*f), [&app, &group, &start, f, table](int order) {
@@ -294,7 +308,7 @@ void Ohzb(App& app) {
         MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing");
         return;
     }
-    if (!LOCKFILE(app, 5)) return;
+    if (!LOCKFILE(app, area, 5)) return;
 
     // Under the lock: the entries and the honour prizes locked too, the entries counted again.
     std::vector<int> opened, locked;
@@ -307,13 +321,13 @@ void Ohzb(App& app) {
         locked.push_back(n);
     }
     if (!ready) {
-        (void)area.unlock();  // nothing was written
+        area.release();  // nothing was written
         releaseTables(app, locked, opened);
         MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, kCatArea));
         return;
     }
     if (app.db.area(kCatArea).lastRec() > 0) {
-        (void)area.unlock();  // nothing was written
+        area.release();  // nothing was written
         releaseTables(app, locked, opened);
         MEDEDELING(app, "Er zijn inschrijvingen aanwezig! Tussenvoegen wordt niet uitgevoerd.", "Attentie");
         return;
@@ -323,8 +337,8 @@ void Ohzb(App& app) {
     screen.say(23, 0, CENTREER("*** Bezig met opschuiven ***", 80));
     KLEUR(app, 1);
     const ShiftPlan plan = planShift(app, table, startKey);
-    Status st;
-    if (plan.refusal.empty()) {
+    Status st = plan.unread;
+    if (st.ok() && plan.refusal.empty()) {
         if (!SCHRIJFFILE(journalPath(app), journalText(plan.steps))) {
             st = Status(TableErrc::ioFailed, "Het journaal van de opschuiving kon niet worden geschreven");
         } else {
@@ -332,11 +346,12 @@ void Ohzb(App& app) {
             st = applySteps(app, plan.steps, true);
         }
     }
-    (void)area.unlock();  // every step committed its record
+    area.release();  // every step committed its record
     releaseTables(app, locked, opened);
-    (void)app.db.select(table);  // the table of the menu: a valid number
     if (st.ok()) st = commitWrites(app);
-    if (!plan.refusal.empty()) {
+    if (!plan.unread.ok()) {
+        reportReadFailure(app, plan.unread);  // nothing was shifted
+    } else if (!plan.refusal.empty()) {
         MEDEDELING(app, plan.refusal);
     } else if (st.ok()) {
         FILEDELETE(journalPath(app));
@@ -346,25 +361,24 @@ void Ohzb(App& app) {
     }
 }
 
-void Ohz(App& app) {
+void Ohz(App& app, WorkArea& area) {
+    const int table = area.number();
     int nMenuKeus = 1;
     while (!closeRequested(app)) {
         Menu menu;
         menu.add("Ongedaan maken van verwijderingen", "Ongedaan maken van verwijderingen");
         menu.add("Tussenvoegen van ruimte in codelijst", "Vanaf een bepaalde code 50 opschuiven bij rassen en kleuren");
         menu.add("Einde", "Terug naar vorig menu");
-        BEELDSCHERM(app, "Systeemfuncties", DBFBESTANDNAAM(app, false), true);
+        BEELDSCHERM(app, "Systeemfuncties", tableCaption(table), true);
         GETMENU(app, menu, nMenuKeus);
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
-        const int table = app.db.selected();
         if (nMenuKeus == 1) {
-            Ohza(app);
+            Ohza(app, area);
         } else if (table == kRasArea || table == kKleurArea) {
-            Ohzb(app);
+            Ohzb(app, area);
         } else {
             MEDEDELING(app, "Deze keuze is alleen beschikbaar voor rassen en kleuren.", "Helaas");
         }
-        (void)app.db.select(table);  // an area in use: a valid number
         MENUKEUSHISTMIN1(app);
     }
 }

@@ -62,7 +62,7 @@ void selectPersons(App& app, const char* field, Rule rule, std::function<bool(co
         if (st.ok()) st = inz.putText("CHECK", STAMP(app));
         return st;
     };
-    (void)runMarks(app, run);  // how it ended was told
+    runMarks(app, run);  // how it ended was told
 }
 
 // The add or overwrite prompt and its field at `row`.
@@ -156,7 +156,6 @@ bool readSelectionForm(App& app, InputScreen& screen, const std::function<std::s
 
 MarkRunEnd runMarks(App& app, const MarkRun& marks) {
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
     ShowRun run(app, marks.title);
     if (!run.began().ok()) {
         reportNotStored(app, inz, marks.what, run.began());
@@ -190,8 +189,8 @@ MarkRunEnd runMarks(App& app, const MarkRun& marks) {
     if (st.ok()) st = inz.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    (void)inz.unlock();  // the run is over: committed or put back
-    (void)inz.setOrder(kInzByCode);  // INZ always has its code order
+    inz.release();  // the run is over: committed or put back
+    inz.useOrder(kInzByCode);
     if (!st.ok()) {
         reportNotStored(app, inz, marks.what, st);
         return MarkRunEnd::notDone;
@@ -216,8 +215,7 @@ namespace {
 void autoSelectionMenu(App& app, bool schedule) {
     const std::string title = schedule ? "Selectie vraagprogramma/automatisch" : "Speciale selectie/automatisch";
     runMenu(app, title, "Inzenders", [&app, schedule] {
-        (void)app.db.select(kInzArea);
-        (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
+        app.db.area(kInzArea).useOrder(kInzByCode);
         Menu menu;
         menu.add("Automatische selectie op inzendhistorie", "Voorselectie op basis van inzendhistorie",
                  onClearedScreen(app, [&app, schedule] { Vpcaca(app, schedule); }), 26);
@@ -272,7 +270,7 @@ void Vpcacb(App& app, bool schedule) {
     if (!readSelectionForm(app, screen, overwriteQuestion(choice))) return;
     const std::vector<std::string> codes = chosenClubs(inputs);
     if (codes.empty()) {
-        (void)selectionGate(app);  // no club typed: nothing is selected, also under overwrite
+        selectionGate(app);  // no club typed: nothing is selected, also under overwrite
         return;
     }
     selectPersons(app, selectionField(schedule), ruleOf(choice),
@@ -329,7 +327,7 @@ void vpcacd(App& app, bool schedule) {
     if (!confirmed) return;
     const std::vector<std::string> codes = chosenClubs(inputs);
     if (codes.empty()) {
-        (void)selectionGate(app);  // no club typed: nobody is removed
+        selectionGate(app);  // no club typed: nobody is removed
         return;
     }
     const bool keepOthers = alsoOthers.text() != Session::ja;

@@ -19,9 +19,9 @@ DebitData ExhibitorForm::storedForBankWindow() {
     if (recno == 0) return {};
     ShowDeleted showDeleted(app_.db);
     const auto here = inz_.recNo();
-    (void)inz_.goTo(recno);  // a failed read leaves end of file
+    inz_.goToOrEnd(recno);
     const DebitData stored = storedDebitData(inz_);
-    (void)inz_.goTo(here);  // a failed read leaves end of file
+    inz_.goToOrEnd(here);
     return stored;
 }
 

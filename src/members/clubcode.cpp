@@ -28,7 +28,7 @@ int clearClubEverywhere(App& app, const std::string& code, Status& st) {
     WorkArea& inz = app.db.area(kInzArea);
     Screen& screen = app.con.screen();
     ShowDeleted showDeleted(app.db);
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
     screen.say(23, 0, PadR(Session::cTekstAfbreken, 80));
     int cleared = 0;
     const auto shown = [&] { screen.say(24, 0, "Verwijderd: " + std::to_string(cleared) + " stuks"); };

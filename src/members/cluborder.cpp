@@ -74,7 +74,7 @@ void restorePermanentOrders(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     // The temporary index leaves with the order list, and its file with it.
     reportShowTableFailure(app, kInzArea, setShowOrders(app, inz, kInzArea, 3));
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
 }
 
 }  // namespace zandor

@@ -43,17 +43,17 @@ void undeleteExhibitor(App& app, Browser& browser, WorkArea& inz) {
     const std::string code = inz.text("INZCD");
     if (!LOCKFILE(app, inz, 3)) return;
     if (lookupExhibitorCode(app, code).live != 0) {
-        (void)inz.goTo(recno);  // a failed read leaves end of file
-        (void)inz.unlock();     // nothing was written
+        inz.goToOrEnd(recno);
+        inz.release();  // nothing was written
         MEDEDELING(app, "Deze code is al in gebruik bij een andere inzender. Herstellen is niet mogelijk.", "Attentie");
         return;
     }
     Status st;
     {
         ShowDeleted showDeleted(app.db);
-        (void)inz.goTo(recno);  // a failed read leaves end of file
+        inz.goToOrEnd(recno);
         if (!inz.deleted()) {
-            (void)inz.unlock();  // nothing was written
+            inz.release();  // nothing was written
             return;
         }
         st = inz.recall();
@@ -76,9 +76,9 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
     const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
     if (!LOCKRECORD(app, inz, 3)) return;
-    (void)inz.goTo(recno);  // what the last holder of the lock wrote
+    inz.goToOrEnd(recno);  // what the last holder of the lock wrote
     if (inz.eof() || inz.deleted() || inz.text("INZCD") != code || !takesPart(app, inz).empty()) {
-        (void)inz.unlock();  // nothing was written
+        inz.release();  // nothing was written
         return;
     }
     ReferenceScan scan = scanExhibitorReferences(app, code, true);

@@ -66,7 +66,7 @@ void VPbBrowseSub(App& app, Browser& browser, bool insertMode, int choice) {
     reportReadFailure(app, browser.run());
 }
 
-Menu ordersMenu(bool insertMode, bool allOrders) {
+Menu ordersMenu(bool allOrders) {
     Menu menu;
     auto order = [&](const std::string& tail, const std::string& help, int hot) {
         menu.add("In volgorde van " + tail, "Bladeren inzenders op volgorde van " + help, {}, hot);
@@ -81,7 +81,6 @@ Menu ordersMenu(bool insertMode, bool allOrders) {
         order("fokkersnummer " + CHARREM(". ", FKNRNAAM(2)), "fokkersnummer met tijdelijke index", 31);
     }
     menu.add("Einde", allOrders ? "Terug naar vorig menu" : "Terug naar invoeren");
-    (void)insertMode;
     return menu;
 }
 
@@ -135,7 +134,7 @@ void VPbBrowse(App& app, bool insertMode) {
     while (!app.session.quitRequested) {
         const Filter before = inz.filter();
         const bool allOrders = !insertMode && !before.predicate && before.text.empty();
-        const Menu menu = ordersMenu(insertMode, allOrders);
+        const Menu menu = ordersMenu(allOrders);
         BEELDSCHERM(app, title, "Inzenders", true);
         const int choice = GETMENU(app, menu, nMenuKeus);
         if (choice == 0 || choice == menu.size()) break;
@@ -170,7 +169,7 @@ void VPbBrowse(App& app, bool insertMode) {
             screen.say(23, 0, PADRIGHT(Session::cTekstMoment, 80));
             restorePermanentOrders(app);
         }
-        (void)inz.setOrder(kInzByCode);  // an order the table always has
+        inz.useOrder(kInzByCode);
         if (insertMode) break;
     }
     if (window != 0) {
@@ -180,13 +179,13 @@ void VPbBrowse(App& app, bool insertMode) {
 }
 
 void VPb(App& app) {
-    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
+    app.db.area(kInzArea).useOrder(kInzByCode);
     VPbBrowse(app, false);
 }
 
 void Vpf(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
     ShowDeleted showDeleted(app.db);
     inz.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});
     VPbBrowse(app, false);

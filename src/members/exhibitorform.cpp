@@ -19,7 +19,6 @@
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/app/stamps.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
 #include "basedata/basedata.hpp"
 
@@ -164,8 +163,7 @@ void ExhibitorForm::bindKeys() {
     if (mode_ == ExhibitorFormMode::invoeren) {
         form_.bindWindowKey(Key::F2, [this] {
             VPbBrowse(app_, true);
-            (void)app_.db.select(kInzArea);  // a fixed area number
-            (void)inz_.setOrder(kInzByCode);  // an order the table always has
+            inz_.useOrder(kInzByCode);
             return Next::stay();
         });
     }
@@ -174,7 +172,7 @@ void ExhibitorForm::bindKeys() {
     };
     form_.bindKey(Key::F8, newExhibitor);
     form_.bindKey(Key::CtrlN, newExhibitor);
-    form_.bindKey(Key::F12, [this] { MAILINBROWSE(app_); });
+    form_.bindKey(Key::F12, [this] { MAILINBROWSE(app_, inz_); });
     const auto sideWindow = [this](std::function<void()> window) {
         return [this, window] {
             kopBalk(false);
@@ -192,7 +190,6 @@ void ExhibitorForm::bindKeys() {
         form_.onSearch(k, [this, k, table](int order) {
             std::string target = str(k);
             if (ZOEKOPINDBF(app_, table, "", order, target)) set(k, JUSTLEFT(target));
-            (void)app_.db.select(kInzArea);  // a fixed area number
         });
     };
     pick(kInzcd, kInzArea);
@@ -208,7 +205,6 @@ void ExhibitorForm::bindKeys() {
 
 void ExhibitorForm::paintScreen() {
     if (mode_ == ExhibitorFormMode::wijzigen) openWindow();
-    (void)app_.db.select(kInzArea);  // a fixed area number
     BEELDSCHERM(app_, mode_ == ExhibitorFormMode::invoeren ? "Invoeren" : "Wijzigen", "Inzenders");
     KLEUR(app_, 8);
     // The header bar takes the row from column 15 on: the subtitle's end would stand beside it.
@@ -258,7 +254,6 @@ void ExhibitorForm::paintNames(bool clubsToo) {
         set(k, JUSTLEFT(str(k)));
         ZOEKINDBF(app_, kSpcArea, 2, numberKey(str(k), 4), kCodeOrder, row, kNameColumn, 4);
     }
-    (void)app_.db.select(kInzArea);  // a fixed area number
 }
 
 void ExhibitorForm::paintPass() {
@@ -332,13 +327,13 @@ void ExhibitorForm::blankValues() {
 // --- the Alt keys --------------------------------------------------------------------------------
 
 void ExhibitorForm::addCode(int table) {
-    KeepSelection keep(app_);
-    (void)app_.db.select(table);  // an area in use: a valid number
     WorkArea& area = app_.db.area(table);
     const auto recno = area.recNo();
-    (void)OHinVenster(app_, editwindow::codeTableWindows);  // what it saved it saved itself; the form's values stay
-    (void)area.goTo(recno);  // a failed read leaves end of file
-    (void)area.setOrder(kCodeOrder);  // an order every code table has
+    // What the window saved it stored itself; the form's values stay as they are.
+    OHinVenster(app_, area, editwindow::codeTableWindows);
+    // The form's name look-ups seek codes in this table's code order, on the record it stood on.
+    area.goToOrEnd(recno);
+    area.useOrder(kCodeOrder);
 }
 
 // --- completing and saving -----------------------------------------------------------------------
@@ -398,7 +393,7 @@ bool ExhibitorForm::save() {
         case SaveOutcome::saved:
             return true;
         case SaveOutcome::changedMeanwhile:
-            (void)inz_.goTo(oldRecno());  // a failed read leaves end of file
+            inz_.goToOrEnd(oldRecno());
             loadRecord();
             readAgainAt(2);
             return false;
@@ -417,27 +412,24 @@ bool ExhibitorForm::save() {
 // --- the entry points ----------------------------------------------------------------------------
 
 bool VPaEdit(App& app, ExhibitorFormMode mode) {
-    (void)app.db.select(kInzArea);  // a fixed area number
     ExhibitorForm form(app, mode);
     return form.run();
 }
 
 void VPa(App& app) {
-    (void)app.db.select(kInzArea);  // a fixed area number
-    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
+    app.db.area(kInzArea).useOrder(kInzByCode);
     VPaEdit(app, ExhibitorFormMode::invoeren);
 }
 
 bool VPcaaInsert(App& app) {
-    const int selected = app.db.selected();
-    const int order = app.db.current().order();
-    (void)app.db.select(kInzArea);  // a fixed area number
+    // A browse of the exhibitors goes on in its own order after the insert.
+    WorkArea& inz = app.db.area(kInzArea);
+    const int order = inz.order();
     // What was typed after Insert is the new exhibitor: nothing typed ahead is dropped.
     // One new exhibitor, also when the table has none to stand on.
     ExhibitorForm form(app, ExhibitorFormMode::wijzigen, true);
     const bool saved = form.run();
-    (void)app.db.select(selected);  // an area in use: a valid number
-    (void)app.db.current().setOrder(order);  // the order it had
+    inz.useOrder(order);
     return saved;
 }
 

@@ -67,20 +67,20 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
     if (!save.isNew) {
         {
             ShowDeleted showDeleted(app.db);
-            (void)inz.goTo(save.oldRecno);  // a failed read leaves end of file
+            inz.goToOrEnd(save.oldRecno);
         }
         if (exhibitorStillAsLoaded(inz, save.loaded)) return true;
         outcome = inz.eof() || inz.deleted() ? SaveOutcome::goneMeanwhile : SaveOutcome::changedMeanwhile;
         return false;
     }
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
     if (inz.seek(key)) {
         outcome = SaveOutcome::codeTaken;
         return false;
     }
     if (save.deletedRecno != 0) {
         ShowDeleted showDeleted(app.db);
-        (void)inz.goTo(save.deletedRecno);  // a failed read leaves end of file
+        inz.goToOrEnd(save.deletedRecno);
         if (!inz.eof() && inz.deleted() && inz.text(kInzcd) == key && inz.recall().ok()) return true;
     }
     if (TOEVOEGENRECORD(app, inz, 3)) return true;
@@ -142,7 +142,7 @@ std::string proposeExhibitorCode(App& app) {
         KeepView keep(inz);
         ShowDeleted showDeleted(app.db);
         inz.clearFilter();
-        (void)inz.setOrder(kInzByCode);  // an order the table always has
+        inz.useOrder(kInzByCode);
         if (inz.goBottom().ok() && !inz.eof()) highest = Val(inz.text(kInzcd));
     }
     return PadR(LTrim(Str(highest + 1, kCodeWidth, 0)), kCodeWidth);
@@ -153,7 +153,7 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
     const int order = inz.order();
     const Filter filter = inz.filter();
     inz.clearFilter();
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
     CodeLookup found;
     {
         const bool hidden = app.db.deletedHidden();
@@ -164,9 +164,9 @@ CodeLookup lookupExhibitorCode(App& app, const std::string& key) {
         app.db.setDeletedHidden(hidden);
     }
     if (filter.predicate || !filter.text.empty()) inz.setFilter(filter);
-    (void)inz.setOrder(order);  // the order it had
-    if (found.live) (void)inz.goTo(found.live);  // a failed read leaves end of file
-    else if (found.deleted) (void)inz.goTo(found.deleted);  // a failed read leaves end of file
+    inz.useOrder(order);
+    if (found.live) inz.goToOrEnd(found.live);
+    else if (found.deleted) inz.goToOrEnd(found.deleted);
     return found;
 }
 
@@ -240,7 +240,7 @@ SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
         outcome = SaveOutcome::failed;
         detail = released.message();
     }
-    (void)inz.setOrder(order);  // the order it had
+    inz.useOrder(order);
     tellOutcome(app, outcome, detail);
     return outcome;
 }
@@ -280,7 +280,7 @@ ReferenceScan scanReferenceTables(App& app, bool lockTables, bool withDeleted,
         {
             KeepView keep(other);
             other.clearFilter();
-            (void)other.setOrder(ref.order);  // an order the referring table always has
+            other.useOrder(ref.order);
             held = holds(other);
         }
         if (held == ReferenceHolding::unreadable) {
@@ -314,8 +314,8 @@ ReferenceScan scanExhibitorCodesInUse(App& app, bool lockTables) {
 
 void releaseReferenceLocks(App& app, ReferenceScan& scan) {
     // The tables of the reference scan were only read and locked.
-    for (int n : scan.locked) (void)app.db.area(n).unlock();
-    for (int n : scan.opened) (void)app.db.closeArea(n);
+    for (int n : scan.locked) app.db.area(n).release();
+    for (int n : scan.opened) app.db.closeQuietly(n);
     scan.locked.clear();
     scan.opened.clear();
 }

@@ -70,7 +70,7 @@ namespace zandor {
 bool editExhibitorInWindow(App& app, const std::string& code) {
     WorkArea& inz = app.db.area(kInzArea);
     if (inz.eof() || inz.text("INZCD") != code) {
-        (void)inz.setOrder(kInzByCode);  // an order the table always has
+        inz.useOrder(kInzByCode);
         const Result<bool> found = inz.trySeek(code);
         if (!found.ok()) {
             reportReadFailure(app, found.status());
@@ -81,8 +81,8 @@ bool editExhibitorInWindow(App& app, const std::string& code) {
             return false;
         }
     }
-    (void)OHinVenster(app, inz, editwindow::exhibitorWindow, false);
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    OHinVenster(app, inz, editwindow::exhibitorWindow, false);
+    inz.useOrder(kInzByCode);
     return true;
 }
 

@@ -84,9 +84,9 @@ void mailDocument(App& app, const MailAnswers& answers) {
         reportReadFailure(app, read);
         run.abandon();
     } else if (written) {
-        (void)finishDocument(app, run);
+        finishDocument(app, run);
     } else {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
     }
 }
 
@@ -100,8 +100,8 @@ void mailWorkbook(App& app, const MailAnswers& answers) {
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });
     run.takes = [&answers](const WorkArea& a) { return answers.takes(a); };
     if (const Status s = inz.setOrder(kInzByName); !s.ok()) return reportReadFailure(app, s);
-    (void)runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });  // tells its own failures
-    (void)inz.setOrder(kInzByCode);  // back to the usual order on the way out
+    runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });  // tells its own failures
+    inz.useOrder(kInzByCode);
 }
 
 }  // namespace
@@ -111,7 +111,6 @@ void VPdg(App& app) {
     answers.selection.entriesCount = true;
     if (!readMailForm(app, answers)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
     if (answers.output == "W") mailDocument(app, answers);
     else mailWorkbook(app, answers);

@@ -116,13 +116,12 @@ void VPdx(App& app) {
     selection.entriesCount = true;
     if (!readMemberExportForm(app, selection)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
     ExportRun run = memberExportRun(app);
     run.takes = [&selection](const WorkArea& a) { return selection.takes(a); };
     if (const Status s = inz.setOrder(selection.inzOrder()); !s.ok()) return reportReadFailure(app, s);
-    (void)runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });
-    (void)inz.setOrder(kInzByCode);  // back to the usual order on the way out
+    runExport(app, run, inz, [](const WorkArea& a) { return a.text("NAAM"); });
+    inz.useOrder(kInzByCode);
 }
 
 }  // namespace zandor

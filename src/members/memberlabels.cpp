@@ -77,7 +77,6 @@ void VPdw(App& app) {
     answers.selection.entriesCount = true;
     if (!readLabelForm(app, answers)) return;
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, 3)) return;
     RtfRun run;
     run.cBestand = "VP Etiketten leden - inzenders";
@@ -112,10 +111,10 @@ void VPdw(App& app) {
         MEDEDELING(app, "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
                    "Attentie");
     } else if (!written) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
     }
     DBUNLOCKALL(app);
-    if (read.ok() && !stopped) (void)inz.setOrder(kInzByCode);
+    if (read.ok() && !stopped) inz.useOrder(kInzByCode);
 }
 
 }  // namespace zandor

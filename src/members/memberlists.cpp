@@ -28,8 +28,7 @@ void VPd(App& app) {
     options.unlockAfterItem = true;
     runMenu(app, "Overzichten/etiketten", "Inzenders", [&app] {
         // Every list starts on INZ in code order; what a list leaves (another order) is undone here.
-        (void)app.db.select(kInzArea);
-        (void)app.db.area(kInzArea).setOrder(kInzByCode);
+        app.db.area(kInzArea).useOrder(kInzByCode);
         Menu menu;
         menu.add("Ledenlijsten/adreslijsten vraagprogramma normaal", "Lijsten (landscape)", [&app] { VPda(app); });
         menu.add("Ledenlijsten in kolommen", "Korte (leden)lijsten in 3 kolommen", [&app] { VPdb(app); }, 17);
@@ -45,8 +44,7 @@ void VPd(App& app) {
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, options);
-    (void)app.db.select(kInzArea);
-    (void)app.db.area(kInzArea).setOrder(kInzByCode);
+    app.db.area(kInzArea).useOrder(kInzByCode);
 }
 
 int MemberSelection::inzOrder() const {
@@ -127,7 +125,6 @@ bool readListForm(App& app, InputScreen& screen, const MemberSelection& selectio
 
 void runMemberList(App& app, const MemberListRun& list) {
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, inz, list.lockWait)) return;
     RtfRun run;
     run.cBestand = list.title;
@@ -137,7 +134,6 @@ void runMemberList(App& app, const MemberListRun& list) {
     }
     Status read = inz.setOrder(list.selection->inzOrder());
     bool written = run.RTFWRITE(list.head());
-    (void)app.db.select(kInzArea);
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 25));
     bool stopped = false;
     RunProgress progress(app, list.work);
@@ -159,12 +155,12 @@ void runMemberList(App& app, const MemberListRun& list) {
     } else if (written && finishDocument(app, run) && stopped) {
         MEDEDELING(app, "Het overzicht is afgebroken; het document bevat de inzenders tot daar.", "Attentie");
     } else if (!written) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
     }
 }
 
 std::string clubNameOf(App& app, const std::string& code) {
-    return AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, code, 1));
+    return AllTrim(ZOEKVELDINDBF(app, kSpcArea, 2, code, kCodeOrder));
 }
 
 }  // namespace zandor

@@ -167,7 +167,7 @@ std::optional<Layout> exhibitorWindow(App& app, int area);
 
 // The exhibitor with the code `code` (as stored) in the record edit window, INZ sought by code
 // unless it stands on him; false when he is not found ("Inzender niet gevonden") or INZ cannot
-// be read (both told). INZ is in order 1 afterwards; the caller selects its own table again.
+// be read (both told). INZ is in its code order afterwards; the caller's selection stays.
 bool editExhibitorInWindow(App& app, const std::string& code);
 
 // The address label of the person INZ stands on: the code line (with `withCode`), the name in

@@ -129,7 +129,7 @@ void VPConvertRegio(App& app) {
         return;
     }
     const auto list = readList(app.db.area(kListArea));
-    (void)app.db.closeArea(kListArea);  // only read
+    app.db.closeQuietly(kListArea);  // only read
     const ClubOfNumber clubOf = [&list](const std::string& n) -> std::optional<std::string> {
         const auto it = list.find(n);
         if (it == list.end()) return std::nullopt;
@@ -152,7 +152,7 @@ void VPConvertRegio(App& app) {
     Status st = run.preserveAll(inz);  // every breeder number noted first, in one go
     if (st.ok()) {
         ShowDeleted showDeleted(app.db);
-        (void)inz.setOrder(kInzByCode);  // an order the table always has
+        inz.useOrder(kInzByCode);
         RunProgress progress(app);
         for (st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
             for (const auto& [field, range, counts] :

@@ -98,7 +98,7 @@ void markSelectionRow(App& app, SelectionKind kind) {
     const std::string yesValue = kind == SelectionKind::catbon ? "1" : kind == SelectionKind::doorloop ? " 1" : Session::ja;
     const std::string noValue = kind == SelectionKind::catbon ? "0" : kind == SelectionKind::doorloop ? " 0" : Session::nee;
     if (!inz.eof() && LOCKRECORD(app, inz, 3)) {
-        (void)inz.goTo(inz.recNo());  // what the last holder of the lock wrote
+        inz.goToOrEnd(inz.recNo());  // what the last holder of the lock wrote
         Status st;
         if (key == Key::Enter && number) numberWindow(app, kind == SelectionKind::doorloop);
         else if (key == Key::Enter) st = inz.putText(field, inz.text(field) == Session::ja ? Session::nee : Session::ja);
@@ -168,8 +168,8 @@ void VPcaaBrowse(App& app, SelectionKind kind, std::function<void(Browser&)> rou
     const int order = inz.order();
     reportReadFailure(app, browser.run());
     // Every change of the browse was committed and checked as it was made.
-    (void)VEILIG(app);
-    (void)inz.setOrder(order);  // the order it had
+    VEILIG(app);
+    inz.useOrder(order);
 }
 
 }  // namespace zandor

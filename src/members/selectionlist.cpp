@@ -154,8 +154,7 @@ void vpcae_f(App& app, int kindNumber) {
     if (kindNumber < 1 || kindNumber > 3) return;
     const ListKind& kind = kListKinds[kindNumber - 1];
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
-    (void)inz.setOrder(kInzByCode);  // an order the table always has
+    inz.useOrder(kInzByCode);
     InputScreen screen(app, "Afdrukken selectie", kind.subtitle);
     screen.explain(5, {{10, "Op volgorde van (N)aam, (I)nzenderscode of"}});
     screen.prompt(11, 5, "(P)ostcode", 60);
@@ -202,7 +201,7 @@ void vpcae_f(App& app, int kindNumber) {
         MEDEDELING(app, "Het overzicht is afgebroken; het document bevat de inzenders tot daar, zonder de totalen.",
                    "Attentie");
     } else if (!written) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
     }
     DBUNLOCKALL(app);
 }

@@ -18,7 +18,7 @@ namespace zandor {
 namespace {
 
 void toInz(App& app) {
-    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
+    app.db.area(kInzArea).useOrder(kInzByCode);
 }
 
 // "Gehele selectie ... op ..." of the pick-up card selections: what it says, asks and writes.

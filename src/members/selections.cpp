@@ -26,7 +26,7 @@ namespace zandor {
 namespace {
 
 void toInzInOrder1(App& app) {
-    (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
+    app.db.area(kInzArea).useOrder(kInzByCode);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void selectionOrderMenu(App& app, SelectionKind kind, bool clubOrder, const Sele
                 if (choice == 4) {
                     if (!VPbVolgordeVereniging(app)) return;
                 } else {
-                    (void)app.db.area(kInzArea).setOrder(choice);  // the order it had
+                    app.db.area(kInzArea).useOrder(choice);
                 }
                 BEELDSCHERM(app, screens.browseTitle, screens.subtitle);
                 VPcaaBrowse(app, kind, screens.rowRoutine);
@@ -121,7 +121,7 @@ void VPcaa(App& app) {
 bool setWholeTable(App& app, const char* field, const std::string& value) {
     WorkArea& inz = app.db.area(kInzArea);
     if (!LOCKFILE(app, inz, 3)) return false;
-    (void)inz.setOrder(kRecordOrder);  // record order is always there
+    inz.useOrder(kRecordOrder);
     RunProgress progress(app);
     Status st = inz.eval([&](WorkArea& a) {
         progress.show();
@@ -130,7 +130,7 @@ bool setWholeTable(App& app, const char* field, const std::string& value) {
     if (st.ok()) st = inz.commit();
     if (Status released = inz.unlock(); st.ok()) st = released;
     if (st.ok()) st = commitWrites(app);
-    (void)inz.setOrder(kInzByCode);  // INZ always has its code order
+    inz.useOrder(kInzByCode);
     if (!st.ok())
         reportFault(app, "Niet alle inzenders zijn omgezet; het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
                              " kon niet worden bijgewerkt: " + st.message());
@@ -160,7 +160,7 @@ void VPcad(App& app, bool schedule) {
     screen.say(21, 0, CENTREER(std::string("*** Bezig met selecteren ") + (schedule ? "vraagprogramma" : "speciale selectie") + " ***", 80));
     KLEUR(app, 1);
     screen.clearRect(23, 0, 23, 79);
-    (void)setWholeTable(app, schedule ? "SELECTVP" : "AFDRUK", answer.trimmed());  // tells a failure itself
+    setWholeTable(app, schedule ? "SELECTVP" : "AFDRUK", answer.trimmed());  // tells a failure itself
 }
 
 void VPcag(App& app, int nType) {

@@ -60,7 +60,6 @@ Status giveVouchers(App& app, WorkArea& inz, ShowRun& run, bool onePerAddress) {
 }  // namespace
 
 void TTddb(App& app) {
-    (void)app.db.select(kInzArea);
     const std::string year = app.show.mm_cShowJaar;
     InputScreen screen(app, "Automatische selectie", "Kaarten/labels/bonnen");
     screen.explain(5, {{4, "U kunt alle inzenders van " + year + " een catalogusbon toekennen."},
@@ -87,14 +86,13 @@ void TTddb(App& app) {
         } else if (LOCKFILE(app, inz, 3)) {
             sayInColour(app, 7, 21, 0, CENTREER("*** Bezig met selecteren voor catalogusbon ***", 80));
             const Status st = giveVouchers(app, inz, run, onePerAddress.text() == Session::ja);
-            (void)inz.unlock();  // the run is over: committed or put back
+            inz.release();  // the run is over: committed or put back
             if (!st.ok()) reportNotStored(app, inz, "Het toekennen van de catalogusbonnen", st);
         }
         app.con.screen().clearRect(23, 0, 23, 79);
     }
     DBUNLOCKALL(app);
-    (void)inz.setOrder(kInzByCode);  // INZ always has its code order
-    (void)app.db.select(kCatArea);
+    inz.useOrder(kInzByCode);
 }
 
 }  // namespace zandor

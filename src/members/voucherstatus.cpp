@@ -15,8 +15,7 @@ namespace zandor {
 
 void vpcd(App& app) {
     runMenu(app, "Catalogusbon", "Inzenders", [&app] {
-        (void)app.db.select(kInzArea);
-        (void)app.db.area(kInzArea).setOrder(kInzByCode);  // an order the table always has
+        app.db.area(kInzArea).useOrder(kInzByCode);
         Menu menu;
         menu.add("Handmatig selecteren voor catalogusbon", "Inzenders selecteren voor verstrekken van een catalogusbon",
                  [&app] {

@@ -66,7 +66,7 @@ void Vpccb(App& app) {
         if (byDate && day != nullptr && !day->empty() && *day >= first) wanted = Session::ja;
         return wanted == now ? Status() : inz.putText("JEUGD", wanted);  // the change stamp stays
     };
-    (void)runMarks(app, run);  // how it ended was told
+    runMarks(app, run);  // how it ended was told
 }
 
 }  // namespace zandor

@@ -26,12 +26,12 @@ TEST_F(BreedBrowse, CodeOrderShowsWithdrawnBreeds) {
     for (int type : {1, 2}) {
         app().user.m_BladerschermType = type;
         one().keys({'1', Key::Enter, Key::Enter});  // code order; the search as proposed
-        const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+        const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kRasArea)); });
         EXPECT_NE(shown.find("Ancona"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_NE(shown.find("*Oud ras"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_TRUE(testsupport::matchesPicture(shown, "basedata/pictures/breeds_type" + std::to_string(type)));
-        app().db.current().clearFilter();
+        app().db.area(kRasArea).clearFilter();
     }
 }
 
@@ -39,17 +39,17 @@ TEST_F(BreedBrowse, NameOrderHidesWithdrawnBreeds) {
     for (int type : {1, 2}) {
         app().user.m_BladerschermType = type;
         one().keys({'2', Key::Enter, Key::Enter});  // name order; the search as proposed
-        const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+        const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kRasArea)); });
         EXPECT_NE(shown.find("Ancona"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_EQ(shown.find("Oud ras"), std::string::npos) << "type " << type << "\n" << shown;
         EXPECT_NE(shown.find("Barnevelder"), std::string::npos) << "type " << type << "\n" << shown;
-        app().db.current().clearFilter();
+        app().db.area(kRasArea).clearFilter();
     }
 }
 
 TEST_F(BreedBrowse, LeavingTheBrowseRestoresCodeOrderWithoutFilter) {
     one().keys({'2', Key::Enter, Key::Enter, Key::Esc, Key::Esc, Key::Esc});
-    OHb(app());
+    OHb(app(), app().db.area(kRasArea));
     WorkArea& ras = app().db.area(kRasArea);
     EXPECT_EQ(ras.order(), 1);
     EXPECT_TRUE(ras.filterText().empty());
@@ -192,10 +192,10 @@ TEST_F(BreedBrowse, EnterChangesTheRecordUnderTheCursor) {
     one().keys({Key::Enter});
     one().type("Brahma");
     one().keys({Key::PgDn, 'J'});
-    const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kRasArea)); });
     EXPECT_NE(shown.find("3      Brahma"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Wijzigen"), std::string::npos) << shown;
-    app().db.current().clearFilter();
+    app().db.area(kRasArea).clearFilter();
     WorkArea& ras = app().db.area(kRasArea);
     (void)ras.setOrder(1);
     ASSERT_TRUE(ras.seek("01   3"));
@@ -217,7 +217,7 @@ TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
     one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"BEVOEGD3", "A"}});
     ASSERT_TRUE(app().db.select(kKeurmArea).ok());
     one().keys({'1', Key::Enter});
-    screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kKeurmArea)); });
     EXPECT_EQ(one().con.cells(9, 44, 3), "\u251C\u2500B");  // Bevoegdheid under Keurmeester
     EXPECT_EQ(one().con.cells(19, 44, 3), "\u251C\u2500M");  // Mutatie-dd under Bevoegdheid
     EXPECT_EQ(one().con.cells(19, 79, 1), "\u2524");
@@ -226,10 +226,10 @@ TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
     one().append(kGroepArea, {{"GROEPCD", "311"}, {"NAAM", "Konijnen"}});
     ASSERT_TRUE(app().db.select(kGroepArea).ok());
     one().keys({'3', Key::Enter});
-    screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kGroepArea)); });
     EXPECT_EQ(one().con.cells(21, 0, 41), "\u255A\u2550Groepen voor puntenkeuring pelsdieren\u2550\u255D");
     // The search window names the code without cutting the table's name short.
-    screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kGroepArea)); });
     EXPECT_EQ(one().con.cells(12, 23, 25), "Code...................: ") << one().con.snapshot();
 }
 
@@ -237,7 +237,7 @@ TEST_F(BaseDataTest, DetailBoxesAndCaptionStayInsideTheirFrames) {
 TEST_F(BreedBrowse, F10SwitchesTheScreenTypeWithoutSearching) {
     app().user.m_BladerschermType = 1;
     one().keys({'1', Key::Enter, Key::Enter, Key::F10});
-    const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app()); });
+    const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kRasArea)); });
     EXPECT_NE(shown.find("B─l─a─d─e─r─s─c─h─e─r─m"), std::string::npos) << shown;
     EXPECT_NE(shown.find("F10=Schermtype (1)"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("Z─o─e─k─e─n"), std::string::npos) << shown;

@@ -44,7 +44,7 @@ TEST_P(StoredCodes, CodeIsStoredInItsFormat) {
     one().open(c.table);
     typeRecord(one(), c.typed);
     saveAndLeave(one());
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(c.table), CodeFormMode::invoeren);
     EXPECT_EQ(one().con.pendingKeys(), 0u) << c.name;
     EXPECT_EQ(codes(c.table), std::vector<std::string>{c.stored}) << c.name;
     WorkArea& area = app().db.area(c.table);
@@ -76,7 +76,7 @@ TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
     one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", kNeverStamped}, {"AFDRUK", "J"}});
     typeRecord(one(), {"150", "Pietersen"});
     saveAndLeave(one());
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
     WorkArea& area = app().db.area(kKeurmArea);
     EXPECT_EQ(codes(kKeurmArea), std::vector<std::string>{" 150"});
     ASSERT_TRUE(area.goTop().ok());
@@ -94,7 +94,7 @@ TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
     DBUNLOCKALL(app());
     typeRecord(one(), {"5", "Nieuw", "NW"});
     saveAndLeave(one());
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kSubshowArea), CodeFormMode::invoeren);
     EXPECT_EQ(area.lastRec(), 1u);
     ASSERT_TRUE(area.goTo(recno).ok());
     EXPECT_FALSE(area.deleted());
@@ -108,7 +108,7 @@ TEST_F(BaseDataTest, IncompleteRecordIsNotSavedAndSaysWhy) {
     WorkArea& classes = w.open(kKlasArea);
     typeRecord(w, {"3", "0", "Oude man", "OM"});
     w.keys({Key::Enter, Key::Esc});  // the message; Esc in the next pass
-    OHaEdit(w.app, CodeFormMode::invoeren);
+    OHaEdit(w.app, w.app.db.area(kKlasArea), CodeFormMode::invoeren);
     EXPECT_TRUE(w.con.showed("Niet bewaard: de code moet 1 of hoger zijn."));
     EXPECT_FALSE(w.con.showed("Zijn de ingevoerde gegevens juist"));
     EXPECT_EQ(classes.lastRec(), 0u);
@@ -128,7 +128,7 @@ TEST_F(BaseDataTest, PointsCardGroupIsSavedWhenItsMaximaTotal100) {
     WorkArea& area = one().open(kGroepArea);
     typeGroup(one(), {"20", "20", "20", "20", "10", "5", "5"});
     saveAndLeave(one());
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kGroepArea), CodeFormMode::invoeren);
     EXPECT_EQ(codes(kGroepArea), std::vector<std::string>{"311"});
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(area.text("PTPOS1"), "20");
@@ -140,7 +140,7 @@ TEST_F(BaseDataTest, PointsCardGroupWhoseMaximaMissTheTotalIsRefused) {
     typeGroup(one(), {"20", "20", "20", "20", "5", "5", "5"});
     // "Totaal punten is  95. Dit moet 100 zijn." waits for a key; then Esc in the next pass.
     one().keys({Key::Enter, Key::Esc});
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kGroepArea), CodeFormMode::invoeren);
     EXPECT_TRUE(codes(kGroepArea).empty());
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -158,7 +158,7 @@ TEST_F(BaseDataTest, CodeTakenMeanwhileByAnotherWorkstationIsReported) {
     one().keys({Key::F11, Key::Enter, Key::PgDn, 'J'});
     one().keys({Key::Enter});  // the message "Dit codenummmer is zojuist door een ander gebruikt! ..."
     one().keys({Key::Esc});
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
     app().con.keyboard().setKey(Key::F11, {});
     EXPECT_EQ(codes(kKeurmArea), std::vector<std::string>{" 150"});
     WorkArea& area = app().db.area(kKeurmArea);
@@ -183,7 +183,7 @@ TEST_F(BaseDataTest, ChangeOfAnotherWorkstationIsNotOverwritten) {
     one().keys({Key::F11, Key::PgDn, 'J'});
     one().keys({Key::Enter});  // the message that another changed the record
     one().keys({Key::Esc});
-    OHaEdit(app(), CodeFormMode::wijzigen);
+    OHaEdit(app(), app().db.area(kMeewArea), CodeFormMode::wijzigen);
     app().con.keyboard().setKey(Key::F11, {});
     ASSERT_TRUE(area.goTo(recno).ok());
     EXPECT_EQ(Trim(area.text("NAAM")), "Ander");
@@ -211,7 +211,7 @@ TEST_F(BaseDataTest, DeletedRecordNoLongerDeletedIsNotOverwritten) {
     one().enter("12");
     one().type("Nieuw");
     one().keys({Key::F11, Key::PgDn, 'J', Key::Esc});
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kSpcArea), CodeFormMode::invoeren);
     app().con.keyboard().setKey(Key::F11, {});
     EXPECT_EQ(codes(kSpcArea), (std::vector<std::string>{"  12", "  13"}));
 }
@@ -236,7 +236,7 @@ TEST_F(BaseDataTest, AChangedCodeIsLookedUpWhateverKeyLeavesIt) {
         one().keys({key});
         if (key != Key::PgDn) one().keys({Key::PgDn});
         saveAndLeave(one());
-        OHaEdit(app(), CodeFormMode::invoeren);
+        OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
         EXPECT_EQ(one().con.pendingKeys(), 0u);
         EXPECT_EQ(codes(kKeurmArea).size(), judges);
         WorkArea& area = app().db.area(kKeurmArea);
@@ -255,7 +255,7 @@ TEST_F(BaseDataTest, TheCloseRequestEndsTheCodeFormAndHoldsNoLock) {
     one().keys({Key::Enter});
     one().type("Naam");
     one().keys({Key::CtrlQ});
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
     EXPECT_TRUE(one().con.keyboard().closeRequested());
     EXPECT_TRUE(codes(kKeurmArea).empty());
     auto other = another();
@@ -276,7 +276,7 @@ TEST_F(BaseDataTest, FoundJudgeShowsItsStampAndOffersANewRecord) {
     one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}, {"CHECK", STAMP(app())}});
     one().enter("150");
     try {
-        OHaEdit(app(), CodeFormMode::invoeren);
+        OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
         ADD_FAILURE() << "the form ended";
     } catch (const ScriptExhausted&) {
     }
@@ -288,7 +288,7 @@ TEST_F(BaseDataTest, FoundJudgeShowsItsStampAndOffersANewRecord) {
     one().enter("150");
     one().keys({Key::F8});  // a new record: the stamp and the hint go
     try {
-        OHaEdit(app(), CodeFormMode::invoeren);
+        OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
     } catch (const ScriptExhausted&) {
     }
     EXPECT_EQ(one().con.row(2).substr(35, 25), std::string(25, ' '));
@@ -310,7 +310,7 @@ TEST_F(BaseDataTest, F12MailsTheStoredAddressNotTheTypedOne) {
     for (int i = 0; i < 7; ++i) one().keys({Key::Down});  // from the name to the e-mail address
     one().type("ander@club.nl");
     one().keys({Key::F12, Key::Esc});
-    OHaEdit(app(), CodeFormMode::wijzigen);
+    OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::wijzigen);
     ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_EQ(testsupport::readFile(bin + "opened"), "mailto:jansen@club.nl");
@@ -325,7 +325,7 @@ TEST_F(BaseDataTest, PointsCardGroupIsFoundHoweverItsCodeIsTyped) {
         SCOPED_TRACE(typed);
         one().enter(typed);
         try {
-            OHaEdit(app(), CodeFormMode::invoeren);
+            OHaEdit(app(), app().db.area(kGroepArea), CodeFormMode::invoeren);
             ADD_FAILURE() << "the form ended";
         } catch (const ScriptExhausted&) {
         }
@@ -341,7 +341,7 @@ TEST_F(BaseDataTest, PointsCardGroupIsFoundHoweverItsCodeIsTyped) {
 TEST_F(BaseDataTest, ColourFormNamesTheGroupAsTyped) {
     one().open(kKleurArea);
     one().enter("7");
-    EXPECT_THROW(OHaEdit(app(), CodeFormMode::invoeren), ScriptExhausted);
+    EXPECT_THROW(OHaEdit(app(), app().db.area(kKleurArea), CodeFormMode::invoeren), ScriptExhausted);
     EXPECT_EQ(AllTrim(one().con.cells(8, 34, 23)), AllTrim(app().show.aDiergroep[6])) << one().con.snapshot();
 }
 
@@ -351,7 +351,7 @@ TEST_F(BaseDataTest, VarietyIsFoundWithTheGroupAsTyped) {
     one().enter("2");
     one().enter("3");
     try {
-        OHaEdit(app(), CodeFormMode::invoeren);
+        OHaEdit(app(), app().db.area(kVarieteitArea), CodeFormMode::invoeren);
         ADD_FAILURE() << "the form ended";
     } catch (const ScriptExhausted&) {
     }
@@ -362,7 +362,7 @@ TEST_F(BaseDataTest, VarietyIsFoundWithTheGroupAsTyped) {
 TEST_F(BaseDataTest, MakingRoomIsOnlyForBreedsAndColours) {
     one().open(kKlasArea);
     one().keys({'2', Key::Enter, Key::Esc});  // the refusal, then leave the menu
-    Ohz(app());
+    Ohz(app(), app().db.area(kKlasArea));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
     EXPECT_EQ(app().db.selected(), kKlasArea);
 }
@@ -379,7 +379,7 @@ TEST_F(BaseDataTest, PickedCodeIsLoadedForChange) {
     one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}});
     one().keys({Key::F6, Key::Enter, Key::Enter});  // the list, its first line, leave the entry
     try {
-        OHaEdit(app(), CodeFormMode::invoeren);
+        OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
         ADD_FAILURE() << "the form ended";
     } catch (const ScriptExhausted&) {
     }
@@ -402,11 +402,11 @@ TEST_F(BaseDataTest, BreedGroupOutOfRangeAndEmptyCodeAreRefusedWithAMessage) {
         w.con.forget();
         w.enter(group);
         w.keys({Key::Esc});
-        OHaEdit(w.app, CodeFormMode::invoeren);
+        OHaEdit(w.app, w.app.db.area(kRasArea), CodeFormMode::invoeren);
         EXPECT_TRUE(w.con.showed("Toegestaan: een diergroep 01 - 18"));
     }
     w.keys({Key::PgDn, Key::Esc});
-    OHaEdit(w.app, CodeFormMode::invoeren);
+    OHaEdit(w.app, w.app.db.area(kRasArea), CodeFormMode::invoeren);
     EXPECT_TRUE(w.con.showed("Toegestaan: een code (niet leeg)"));
     EXPECT_EQ(breeds.lastRec(), 0u);
     EXPECT_EQ(w.con.pendingKeys(), 0u);

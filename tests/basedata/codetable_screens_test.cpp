@@ -37,9 +37,9 @@ TEST_P(CodeTableScreens, ShowTheRecordAsTheTableDescribesIt) {
     one().open(t.area);
     one().append(t.area, t.record);
     ASSERT_TRUE(app().db.select(t.area).ok());
-    std::string screens = screenWhenKeysRunOut(one(), [&] { OHaEdit(app(), CodeFormMode::invoeren); });
-    const auto browser = [&] { OHb(app()); };
-    const auto selection = [&] { Ohc(app()); };
+    std::string screens = screenWhenKeysRunOut(one(), [&] { OHaEdit(app(), app().db.area(t.area), CodeFormMode::invoeren); });
+    const auto browser = [&] { OHb(app(), app().db.area(t.area)); };
+    const auto selection = [&] { Ohc(app(), app().db.area(t.area)); };
     screens += browse(browser, 2, 0);
     for (int v = 0; v < t.browseViews; ++v) screens += browse(browser, 1, v);
     if (t.selectionViews > 0) screens += browse(selection, 2, 0);

@@ -36,7 +36,7 @@ TEST_F(BaseDataTest, FullDiskWhileSavingANewCodeIsReportedAndTheInputStays) {
     full.con.type("Jansen");
     full.con.keys({Key::Enter, Key::PgDn, 'J', Key::Enter});  // confirm; close the message
     try {
-        OHaEdit(full.app, CodeFormMode::invoeren);
+        OHaEdit(full.app, full.app.db.area(kKeurmArea), CodeFormMode::invoeren);
         ADD_FAILURE() << "the form did not wait";
     } catch (const ScriptExhausted& e) {
         EXPECT_THAT(e.what(), HasSubstr("Jansen")) << "the typed values are gone from the form";
@@ -61,7 +61,7 @@ TEST_F(BaseDataTest, CodeLookUpThatCannotReadTheTableIsToldNotTakenForANewCode) 
     broken.app.con.keyboard().setKey(Key::F11, [&] { broken.io.failAt(broken.io.calls() + 1); });
     broken.con.type("150");
     broken.con.keys({Key::F11, Key::Enter, Key::Enter, Key::Esc});  // the look-up fails; the message; leave
-    OHaEdit(broken.app, CodeFormMode::invoeren);
+    OHaEdit(broken.app, broken.app.db.area(kKeurmArea), CodeFormMode::invoeren);
     broken.app.con.keyboard().setKey(Key::F11, {});
     broken.io.disarm();
     EXPECT_TRUE(broken.con.showed("Het bestand kan niet verder worden gelezen."));

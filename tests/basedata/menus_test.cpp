@@ -85,7 +85,7 @@ TEST_F(BaseDataTest, BrowseFromTheEntryFormReturnsToTheForm) {
     one().enter("150");
     one().enter("Jansen");
     one().keys({Key::PgDn, 'J', Key::Esc});
-    OHaEdit(app(), CodeFormMode::invoeren);
+    OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
     EXPECT_EQ(codes(kKeurmArea), std::vector<std::string>{" 150"});
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }

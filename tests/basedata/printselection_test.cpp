@@ -34,14 +34,14 @@ protected:
 TEST_F(PrintSelection, SettingAllMarksEveryLiveCode) {
     // Item 3; the answer J; both questions Ja; then leave the menu.
     one().keys({'3', 'J', Key::Enter, 'J', 'J', Key::Esc});
-    Ohc(app());
+    Ohc(app(), app().db.area(kKeurmArea));
     EXPECT_EQ(marks(), "JJN");  // withdrawn names included, the deleted record keeps its mark
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 
 TEST_F(PrintSelection, NeeToAQuestionWritesNothing) {
     one().keys({'3', 'J', Key::Enter, 'N', Key::Esc, Key::Esc});
-    Ohc(app());
+    Ohc(app(), app().db.area(kKeurmArea));
     EXPECT_EQ(marks(), "NNN");
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -52,12 +52,12 @@ TEST_F(PrintSelection, JSetsAndEnterReversesTheMarkOfARow) {
         // Code order; the search as proposed; J on the first row (the cursor moves down), ENTER
         // on the second; then leave the browse, its search and the menu.
         one().keys({'1', Key::Enter, 'J', Key::Enter, Key::Esc, Key::Esc, Key::Esc});
-        Ohc(app());
+        Ohc(app(), app().db.area(kKeurmArea));
         EXPECT_EQ(marks(), "JJN") << "type " << type;
         EXPECT_EQ(one().con.pendingKeys(), 0u) << "type " << type;
         // Once more: ENTER on the first row reverses it to N; J keeps the second.
         one().keys({'1', Key::Enter, Key::Enter, 'J', Key::Esc, Key::Esc, Key::Esc});
-        Ohc(app());
+        Ohc(app(), app().db.area(kKeurmArea));
         EXPECT_EQ(marks(), "NJN") << "type " << type;
         WorkArea& area = app().db.area(kKeurmArea);
         for (std::uint32_t r = 1; r <= 2; ++r) {
@@ -72,13 +72,13 @@ TEST_F(PrintSelection, JSetsAndEnterReversesTheMarkOfARow) {
 TEST_F(PrintSelection, TheAnswerIsJOrNAndTheCloseRequestLeavesIt) {
     one().keys({'3', 'X', Key::Enter});
     try {
-        Ohc(app());
+        Ohc(app(), app().db.area(kKeurmArea));
         ADD_FAILURE() << "the answer X was taken";
     } catch (const ScriptExhausted& waiting) {
         EXPECT_NE(std::string(waiting.what()).find("Toegestaan: J of N"), std::string::npos) << waiting.what();
     }
     one().keys({'3', Key::CtrlQ});
-    Ohc(app());
+    Ohc(app(), app().db.area(kKeurmArea));
     EXPECT_EQ(marks(), "NNN");
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -88,7 +88,7 @@ TEST_F(PrintSelection, TheAnswerIsJOrNAndTheCloseRequestLeavesIt) {
 TEST_F(PrintSelection, TitleAndHintStandApartAndInFull) {
     one().keys({'1', Key::Enter});
     try {
-        Ohc(app());
+        Ohc(app(), app().db.area(kKeurmArea));
         ADD_FAILURE() << "the selection ended";
     } catch (const ScriptExhausted&) {
     }
@@ -111,7 +111,7 @@ TEST_F(BaseDataTest, InsertOnAnEmptyTableAddsOneCode) {
     one().enter("JGD");
     one().keys({'J'});                          // save; the form closes after it
     one().keys({Key::Esc, Key::Esc, Key::Esc}); // leave the browse, its search and the menu
-    Ohc(app());
+    Ohc(app(), app().db.area(kSubshowArea));
     EXPECT_EQ(codes(kSubshowArea), std::vector<std::string>{" 5"});
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }

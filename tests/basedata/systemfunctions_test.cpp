@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "basedata_fixture.hpp"
+#include "platform/console/console.hpp"
+#include "support/recording_console.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -44,7 +46,7 @@ protected:
 TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
     typeShift("150");
     typeNewPassword();
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 200", "019950", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 100"}));
@@ -58,7 +60,7 @@ TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
 // was shifted. Now the empty start code is refused and read again; Esc there shifts nothing.
 TEST_F(MakingRoom, PgDnWithoutAStartCodeShiftsNothing) {
     one().keys({Key::PgDn, Key::Esc});
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
@@ -68,7 +70,7 @@ TEST_F(MakingRoom, PgDnWithoutAStartCodeShiftsNothing) {
 TEST_F(MakingRoom, StartingAtTheFirstRecordShiftsTheWholeGroup) {
     typeShift("100");
     typeNewPassword();
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 150", "01 200", "019950", "019998", "019999", "02   1"}));
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 150"}));
@@ -80,7 +82,7 @@ TEST_F(MakingRoom, DeletedRecordsInTheRangeMoveToo) {
     ASSERT_TRUE(ras.lockRecord(ras.recNo()).ok() && ras.deleteRecord().ok() && ras.unlock().ok());
     typeShift("150");
     typeNewPassword();
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     app().db.setDeletedHidden(false);
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 200", "019950", "019998", "019999", "02   1"}));
@@ -92,7 +94,7 @@ TEST_F(MakingRoom, ALastNumberAbove9900RefusesTheShift) {
     typeShift("150");
     typeNewPassword();
     one().keys({Key::Enter});  // "Laatste code is hoger dan 9900. Invoegen wordt niet gedaan."
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea),
               (std::vector<std::string>{"01 100", "01 150", "019900", "019901", "019998", "019999", "02   1"}));
     EXPECT_EQ(one().con.pendingKeys(), 0u);
@@ -103,7 +105,7 @@ TEST_F(MakingRoom, OnlyTheAdministratorMayShift) {
     app().session.nUserNummer = 3;
     typeShift("150");
     one().keys({Key::Enter});  // "U bent niet bevoegd! Aleen gebruiker 9 (beheerder) is bevoegd."
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea)[1], "01 150");
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
@@ -115,7 +117,7 @@ TEST_F(MakingRoom, EntriesPresentRefuseTheShift) {
     one().keys({Key::Enter});
     one().enter("150");
     one().keys({'J', Key::Enter});  // confirmation; "Er zijn inschrijvingen aanwezig! ..."
-    Ohzb(app());
+    Ohzb(app(), app().db.area(kRasArea));
     EXPECT_EQ(codes(kRasArea)[1], "01 150");
     EXPECT_TRUE(app().db.area(kCatArea).used());  // the entries table stays open as it was
     EXPECT_EQ(one().con.pendingKeys(), 0u);
@@ -142,6 +144,44 @@ TEST_F(MakingRoom, BrokenOffShiftIsFinishedFromItsJournal) {
     EXPECT_TRUE(finishPendingShift(app()));
 }
 
+// Regression: a read of the honour prizes that failed while the shift was worked out ended
+// their walk as if no further prize held a shifted code: the breeds were shifted, the prizes
+// kept the old codes, and nothing was said. Now the failure is told and nothing is shifted.
+TEST_F(MakingRoom, AReadThatFailsWhileTheShiftIsWorkedOutShiftsNothing) {
+    testsupport::DoorStation<testsupport::RecordingConsole> door(folder, FixedClock{Date::fromYmd(2026, 12, 16), 10 * 3600});
+    testsupport::workOnShowT(door.app);
+    ASSERT_TRUE(openShowTable(door.app, kRasArea, false, 0).ok());
+    const std::string prizes = DBFBESTAND(door.app, kEpiArea);
+    bool failed = false;
+    // The first read of the prizes once the shift is being worked out fails, and that one only.
+    door.io.onCall([&](std::string_view call, const std::string& path) {
+        if (failed) return door.io.disarm();
+        if (call != "read" || path != prizes || door.con.snapshot().find("Bezig met opschuiven") == std::string::npos)
+            return;
+        door.io.failAt(door.io.calls() + 1);
+        failed = true;
+    });
+    // The form (group as proposed, start code), its confirmation, the two questions, the new
+    // password twice and the message.
+    door.con.keys({Key::Enter});
+    door.con.type("150");
+    door.con.keys({Key::Enter, 'J', 'J', 'J'});
+    for (int twice = 0; twice < 2; ++twice) {
+        door.con.type("geheim");
+        door.con.keys({Key::Enter});
+    }
+    door.con.keys({Key::Enter});
+    Ohzb(door.app, door.app.db.area(kRasArea));
+    door.io.onCall({});
+    ASSERT_TRUE(failed) << "no read of the prizes while the shift was worked out";
+    EXPECT_TRUE(door.con.showed("Het bestand kan niet verder worden gelezen."));
+    EXPECT_EQ(codes(kRasArea),
+              (std::vector<std::string>{"01 100", "01 150", "019900", "019998", "019999", "02   1"}));
+    EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 150", "01 100"}));
+    EXPECT_FALSE(FILEEXISTS(app().folders.cMapDataShow + "opschuiven.jnl"));
+    EXPECT_EQ(door.con.pendingKeys(), 0u);
+}
+
 // --- undoing deletions ---------------------------------------------------------------------------
 
 class UndoDeletions : public BaseDataTest {
@@ -161,7 +201,7 @@ TEST_F(UndoDeletions, TheViewShowsDeletedRecordsOnly) {
     one().keys({'1', Key::Enter, Key::Enter});
     std::string shown;
     try {
-        Ohza(app());
+        Ohza(app(), app().db.area(kKleurArea));
     } catch (const ScriptExhausted&) {
         shown = one().con.snapshot();
     }
@@ -173,7 +213,7 @@ TEST_F(UndoDeletions, TheViewShowsDeletedRecordsOnly) {
 TEST_F(UndoDeletions, DelBringsTheRecordBackAndLeavingHidesDeletedRecordsAgain) {
     // Code order, the search, DEL and Ja; then leave the browse, its search and the order menu.
     one().keys({'1', Key::Enter, Key::Enter, Key::Del, 'J', Key::Esc, Key::Esc, Key::Esc});
-    Ohza(app());
+    Ohza(app(), app().db.area(kKleurArea));
     EXPECT_EQ(codes(kKleurArea), (std::vector<std::string>{"06   1", "06   2"}));
     EXPECT_TRUE(app().db.deletedHidden());
     EXPECT_TRUE(app().db.area(kKleurArea).filterText().empty());

@@ -138,7 +138,7 @@ std::string codeList(LayoutShow& show, int n, const char* kind, const char* titl
     }
     show.con().type("J");
     show.con().keys({Key::Enter, Key::Enter});
-    OHda(show.app());
+    OHda(show.app(), show.app().db.area(n));
     return show.document(std::string("Stamgegevens ") + title + " overzicht");
 }
 

@@ -161,7 +161,7 @@ const DocumentRow kPlatformDocuments[] = {
                  s.con().keys({Key::Enter});
              }
              s.con().keys({'J', Key::Enter, Key::Enter});
-             OHdw(s.app());
+             OHdw(s.app(), s.app().db.area(kKeurmArea));
              DBCLOSEALL(s.app());
              return s.document("Stamgegevens Keurmeesters etiketten");
          },
@@ -191,7 +191,7 @@ const DocumentRow kPlatformDocuments[] = {
                  s.con().keys({Key::Enter});
              }
              s.con().keys({'J', Key::Enter, Key::Enter});
-             OHdw(s.app());
+             OHdw(s.app(), s.app().db.area(kSpcArea));
              DBCLOSEALL(s.app());
              return s.document("Stamgegevens Verenigingen etiketten");
          },
@@ -207,7 +207,7 @@ const DocumentRow kPlatformDocuments[] = {
                  s.con().keys({Key::Enter});
              }
              s.con().keys({Key::PgDn, 'J', Key::Enter, Key::Enter});
-             OHdw(s.app());
+             OHdw(s.app(), s.app().db.area(kRasArea));
              DBCLOSEALL(s.app());
              return s.document("Stamgegevens Rassen etiketten");
          },

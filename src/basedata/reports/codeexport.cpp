@@ -71,8 +71,8 @@ ExportTitles exportTitles(const App& app, int table) {
 }
 
 // Breeds only: "N" every breed, "J" only those with a note. False when left with Esc.
-bool readBreedsForm(App& app, std::string& withNote) {
-    InputScreen screen(app, "Export Excel", DBFBESTANDNAAM(app, false));
+bool readBreedsForm(App& app, const std::string& caption, std::string& withNote) {
+    InputScreen screen(app, "Export Excel", caption);
     screen.prompt(8, 5, "Alleen met notitie", 50);
     screen.field(8, 60, withNote, "!", oneOf("JN")).bind(&withNote);
     screen.status(Session::cTekstPagedown);
@@ -82,17 +82,16 @@ bool readBreedsForm(App& app, std::string& withNote) {
 
 }  // namespace
 
-void OHde(App& app) {
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
-    const std::string caption = DBFBESTANDNAAM(app, false);
+void OHde(App& app, WorkArea& area) {
+    const int table = area.number();
+    const std::string caption = tableCaption(table);
     std::string withNote = "N";
-    if (table == kRasArea && !readBreedsForm(app, withNote)) return;
+    if (table == kRasArea && !readBreedsForm(app, caption, withNote)) return;
     BEELDSCHERM(app, "Export Excel", caption);
     sayInColour(app, 2, 12, 17, "Export van " + caption);
 
     const ExportTitles titles = exportTitles(app, table);
-    ExportRun run{basedatareports::outputTitle(app, "export"), "***  Bezig met export " + caption + "  ***",
+    ExportRun run{basedatareports::outputTitle(table, "export"), "***  Bezig met export " + caption + "  ***",
                   "export " + caption, {}, {2, titles.n3, true}};
     const std::vector<FieldDef>& fields = area.structure();
     const std::size_t exported = fields.size() - 3;  // the bookkeeping fields stay behind
@@ -116,8 +115,7 @@ void OHde(App& app) {
     area.clearFilter();
     if (const Status s = area.setOrder(kCodeOrder); !s.ok()) return reportShowTableFailure(app, table, s);
     // The export tells its failures and the workbook it made.
-    (void)runExport(app, run, area, [byGroup](const WorkArea& a) { return byGroup ? Left(a.text(1), 2) : a.text(2); });
-    (void)app.db.select(table);  // back to the code table of the menu; an area number is always selectable
+    runExport(app, run, area, [byGroup](const WorkArea& a) { return byGroup ? Left(a.text(1), 2) : a.text(2); });
 }
 
 }  // namespace zandor

@@ -55,7 +55,7 @@ bool writeGroupCodeList(App& app, RtfRun& run, WorkArea& area, const ListChoice&
     const GroupListLayout layout = groupListLayout(table);
     DocumentWalk walk;
     walk.head =
-        pageHeader(paragraphOf(p, app.user.r.r_kop, "Overzicht van " + AllTrim(DBFBESTANDNAAM(app, false))) +
+        pageHeader(paragraphOf(p, app.user.r.r_kop, "Overzicht van " + AllTrim(tableCaption(area.number()))) +
                    paragraphOf(p, "18", showLine(app)) + p.rtf_regel) +
         paragraphFormat({.tabs = layout.tabs}) + p.rtf_begin + RTFOPMAAK("18JJNN") + tabbed(p, layout.headings) +
         p.rtf_eind;

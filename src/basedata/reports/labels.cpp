@@ -54,8 +54,8 @@ bool groupsTyped(std::string_view typed) {
     }
 }
 
-bool readLabelForm(App& app, LabelChoice& c, bool byGroup) {
-    const std::string caption = DBFBESTANDNAAM(app, false);
+bool readLabelForm(App& app, int table, LabelChoice& c, bool byGroup) {
+    const std::string caption = tableCaption(table);
     InputScreen screen(app, "Etiketten Word", caption);
     constexpr int col = 68;
     constexpr int width = 60;
@@ -119,17 +119,16 @@ std::string labelText(App& app, const WorkArea& a, bool byCode) {
 
 }  // namespace
 
-void OHdw(App& app) {
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
+void OHdw(App& app, WorkArea& area) {
+    const int table = area.number();
     const bool byGroup = basedatareports::groupCoded(table);
     LabelChoice choice;
     choice.groups = PADRIGHT(app.user.m_DefaultGroepen, kGroupsWidth);
-    if (!readLabelForm(app, choice, byGroup)) return;
+    if (!readLabelForm(app, table, choice, byGroup)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, area, 3)) return;
     const GroupList groups = GroupList::parse(choice.groups);
     RtfRun run;
-    run.cBestand = basedatareports::outputTitle(app, "etiketten");
+    run.cBestand = basedatareports::outputTitle(table, "etiketten");
     if (!PREPAIRPRINTTOFILE(app, run)) {
         DBUNLOCKALL(app);
         return;
@@ -149,7 +148,7 @@ void OHdw(App& app) {
         reportShowTableFailure(app, area.number(), s);
         run.abandon();
     } else if (!sheet.begin()) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
     } else if (basedatareports::walkDocument(app, run, area, walk)) {
         if (const Status back = area.setOrder(kCodeOrder); !back.ok()) reportShowTableFailure(app, area.number(), back);
     }

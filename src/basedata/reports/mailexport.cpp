@@ -37,8 +37,8 @@ struct MailChoice {
     }
 };
 
-bool readMailForm(App& app, MailChoice& c) {
-    InputScreen screen(app, "Export E-mail", DBFBESTANDNAAM(app, false));
+bool readMailForm(App& app, int table, MailChoice& c) {
+    InputScreen screen(app, "Export E-mail", tableCaption(table));
     constexpr int col = 70;
     constexpr int width = 60;
     screen.explain(5, {{4, "Export van E-mailadressen voor Outlook etc."},
@@ -60,7 +60,7 @@ bool readMailForm(App& app, MailChoice& c) {
 void mailDocument(App& app, WorkArea& area, const MailChoice& choice) {
     if (const Status s = area.setOrder(kCodeOrder); !s.ok()) return reportShowTableFailure(app, area.number(), s);
     RtfRun run;
-    run.cBestand = basedatareports::outputTitle(app, "e-mailadressen");
+    run.cBestand = basedatareports::outputTitle(area.number(), "e-mailadressen");
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     sayInColour(app, 7, 21, 0, CENTREER("***  Bezig met export  ***", 80));
     basedatareports::DocumentWalk walk;
@@ -70,34 +70,31 @@ void mailDocument(App& app, WorkArea& area, const MailChoice& choice) {
     walk.progress = [](const WorkArea& a) { return JUSTLEFT(a.text(1)) + " " + a.text("NAAM"); };
     walk.record = [&run](const WorkArea& a) { return run.RTFWRITE(RTFCONVERT(AllTrim(a.text("EMAIL")) + "; ")); };
     walk.end = [&] { return run.RTFWRITE(app.rtf.rtf_enddoc); };
-    (void)basedatareports::walkDocument(app, run, area, walk);  // the walk tells its failures
+    basedatareports::walkDocument(app, run, area, walk);  // the walk tells its failures
 }
 
 // Code, whole name and address of each, in the table's order.
 void mailWorkbook(App& app, WorkArea& area, const MailChoice& choice) {
     const int nameWidth = area.structure()[static_cast<std::size_t>(area.fieldPos("NAAM") - 1)].length;
-    ExportRun run{basedatareports::outputTitle(app, "e-mailadressen"), "***  Bezig met export  ***",
+    ExportRun run{basedatareports::outputTitle(area.number(), "e-mailadressen"), "***  Bezig met export  ***",
                   "export e-mailadressen", {}, {2, 3, true}};
     run.column({"CODE", 'N', 5}, "Code", [](const WorkArea& a) { return Value(Val(a.text(1))); });
     run.column({"NAAM", 'C', nameWidth}, "Naam", [](const WorkArea& a) { return Value(a.text("NAAM")); });
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });
     run.takes = [&choice](const WorkArea& a) { return choice.takes(a); };
     // The export tells its failures and the workbook it made.
-    (void)runExport(app, run, area, [](const WorkArea& a) { return JUSTLEFT(a.text(1)) + " " + a.text("NAAM"); });
+    runExport(app, run, area, [](const WorkArea& a) { return JUSTLEFT(a.text(1)) + " " + a.text("NAAM"); });
 }
 
 }  // namespace
 
-void OHdm(App& app) {
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
+void OHdm(App& app, WorkArea& area) {
     MailChoice choice;
-    if (!readMailForm(app, choice)) return;
+    if (!readMailForm(app, area.number(), choice)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, area, 3)) return;
     if (choice.target == "W") mailDocument(app, area, choice);
     else mailWorkbook(app, area, choice);
     DBUNLOCKALL(app);
-    (void)app.db.select(table);  // back to the code table of the menu; an area number is always selectable
 }
 
 }  // namespace zandor

@@ -129,7 +129,7 @@ bool writeOtherList(App& app, RtfRun& run, WorkArea& area, const ListChoice& cho
         for (int g = 1; g <= kQualifiedGroups; ++g)
             headings.push_back(app.show.aDiergroepAfkorting[static_cast<std::size_t>(g - 1)]);
     std::string header = v.headerTabs.empty() ? "" : paragraphFormat({.tabs = v.headerTabs});
-    header += paragraphOf(p, app.user.r.r_kop, "Overzicht van " + AllTrim(DBFBESTANDNAAM(app, false)) + v.titleSuffix);
+    header += paragraphOf(p, app.user.r.r_kop, "Overzicht van " + AllTrim(tableCaption(area.number())) + v.titleSuffix);
     header += paragraphOf(p, "16", showLine(app)) + p.rtf_regel;
     if (!v.headingTabs.empty()) header += paragraphFormat({.tabs = v.headingTabs});
     header += p.rtf_begin + RTFOPMAAK(headingStyle) + tabbed(p, headings) + p.rtf_eind + p.rtf_regel;

@@ -42,11 +42,10 @@ std::string listKinds(int table) {
     }
 }
 
-bool readListForm(App& app, ListChoice& c) {
-    const int table = app.db.selected();
-    const std::string caption = DBFBESTANDNAAM(app, false);
+bool readListForm(App& app, int table, ListChoice& c) {
+    const std::string caption = tableCaption(table);
     const bool cardGroups = table == kGroepArea;
-    InputScreen screen(app, "Overzichten", DBFBESTANDNAAM(app, true));
+    InputScreen screen(app, "Overzichten", caption);
     constexpr int col = 70;
     constexpr int width = 60;
     screen.prompt(8, 5, cardGroups ? "Op volgorde van (C)ode" : "Op volgorde van (N)aam of (C)ode", width);
@@ -112,16 +111,15 @@ private:
 
 }  // namespace
 
-void OHda(App& app) {
+void OHda(App& app, WorkArea& area) {
+    const int table = area.number();
     ListChoice choice;
     choice.group = PADRIGHT(app.user.m_DefaultDierGroep, 2);
-    if (!readListForm(app, choice)) return;
-    const int table = app.db.selected();
-    WorkArea& area = app.db.current();
+    if (!readListForm(app, table, choice)) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, area, 3)) return;
     ListScope scope(app, area);
     RtfRun run;
-    run.cBestand = basedatareports::outputTitle(app, "overzicht");
+    run.cBestand = basedatareports::outputTitle(table, "overzicht");
     if (const Status s = area.setOrder(choice.order == "C" ? kCodeOrder : kNameOrder); !s.ok())
         return reportShowTableFailure(app, table, s);
     if (basedatareports::groupCoded(table) && choice.groups == "E") {
@@ -131,12 +129,12 @@ void OHda(App& app) {
     }
     if (!PREPAIRPRINTTOFILE(app, run)) return;
     if (!run.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetupString(listPage(table, choice.kind)), true))) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
         return;
     }
     // Both lists tell their failures (a read error, the document not made).
-    if (basedatareports::groupCoded(table)) (void)basedatareports::writeGroupCodeList(app, run, area, choice);
-    else (void)basedatareports::writeOtherList(app, run, area, choice);
+    if (basedatareports::groupCoded(table)) basedatareports::writeGroupCodeList(app, run, area, choice);
+    else basedatareports::writeOtherList(app, run, area, choice);
 }
 
 }  // namespace zandor

@@ -22,8 +22,8 @@ bool groupCoded(int area) {
 
 bool withMail(int area) { return area == kKeurmArea || area == kSpcArea || area == kMeewArea; }
 
-std::string outputTitle(const App& app, const std::string& kind) {
-    const std::string caption = app.db.selected() == kVarieteitArea ? "varieteiten" : AllTrim(DBFBESTANDNAAM(app, false));
+std::string outputTitle(int table, const std::string& kind) {
+    const std::string caption = table == kVarieteitArea ? "varieteiten" : AllTrim(tableCaption(table));
     return "Stamgegevens " + caption + " " + kind;
 }
 
@@ -56,7 +56,7 @@ bool walkDocument(App& app, RtfRun& run, WorkArea& area, const DocumentWalk& wal
         return false;
     }
     if (!written) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
         return false;
     }
     const std::string path = run.path();

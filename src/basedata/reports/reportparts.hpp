@@ -17,9 +17,9 @@ namespace basedatareports {
 bool groupCoded(int area);
 // Judges, clubs and staff: they hold e-mail addresses.
 bool withMail(int area);
-// The title of an output of the selected table: "Stamgegevens " + its caption + " " + `kind`
+// The title of an output of code table `table`: "Stamgegevens " + its caption + " " + `kind`
 // ("varieteiten" in place of the caption for the varieties).
-std::string outputTitle(const App& app, const std::string& kind);
+std::string outputTitle(int table, const std::string& kind);
 // The show line under a list's title: show, place and today's date.
 std::string showLine(const App& app);
 

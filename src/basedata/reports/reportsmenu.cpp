@@ -1,4 +1,4 @@
-// "Submenu overzichten" (Ohd): the reports of the selected code table.
+// "Submenu overzichten" (Ohd): the reports of one code table.
 #include "basedata/reports/basedatareports.hpp"
 #include "basedata/reports/reportparts.hpp"
 #include "platform/text/cp850.hpp"
@@ -7,21 +7,16 @@
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
-void Ohd(App& app) {
-    const int table = app.db.selected();
-    // Every item comes back with the code table selected: the menu is built from it.
-    const auto item = [&app, table](void (*routine)(App&)) {
-        return [&app, table, routine] {
-            KeepSelection keep(app, table);
-            routine(app);
-        };
+void Ohd(App& app, WorkArea& area) {
+    const int table = area.number();
+    const auto item = [&app, &area](void (*routine)(App&, WorkArea&)) {
+        return [&app, &area, routine] { routine(app, area); };
     };
-    runMenu(app, "Submenu overzichten", DBFBESTANDNAAM(app, true), [&] {
-        const std::string caption = DBFBESTANDNAAM(app, false);
+    runMenu(app, "Submenu overzichten", tableCaption(table), [&] {
+        const std::string caption = tableCaption(table);
         Menu menu;
         menu.add("Overzichten van " + caption, "Afdrukken van lijsten van " + caption, item(OHda));
         menu.add("Etiketten van " + caption, "Kant en klare etiketten in Word",

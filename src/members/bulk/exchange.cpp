@@ -172,7 +172,6 @@ void SYSe_dc(App& app) {
         DBCLOSEALL(app);
         return;
     }
-    (void)app.db.select(kInzArea);  // a fixed work area: cannot fail
     MemberSelection selection;
     if (readExchangeExportForm(app, selection)) {
         WorkArea& inz = app.db.area(kInzArea);
@@ -180,7 +179,7 @@ void SYSe_dc(App& app) {
             reportReadFailure(app, order);
         } else {
             // The export tells its failures and where the workbook went.
-            (void)runExport(app, exchangeExportRun(selection), inz, [](const WorkArea& a) { return a.text("NAAM"); });
+            runExport(app, exchangeExportRun(selection), inz, [](const WorkArea& a) { return a.text("NAAM"); });
         }
     }
     DBCLOSEALL(app);

@@ -230,7 +230,7 @@ void SYSe_da(App& app) {
         if (st.ok()) st = inz.commit();
         if (st.ok()) st = commitWrites(app);
         st = run.finish(st);
-        (void)inz.unlock();  // the outcome is told below
+        inz.release();  // the outcome is told below
     }
     if (!st.ok()) {
         reportNotStored(app, inz, "De import van leden/inzenders", st);

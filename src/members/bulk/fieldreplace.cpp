@@ -199,7 +199,7 @@ void SYSe_db(App& app) {
         st = run.finish(st);
     }
     DBCLOSEALL(app);
-    if (!st.ok()) return reportNotStored(app, "Het vervangen van " + std::string(choice.words), st);
+    if (!st.ok()) return reportNotStored(app, inz, "Het vervangen van " + std::string(choice.words), st);
 
     const std::string outcomePath = replaceOutcomePath(path);
     const int lastRow = std::max(row - 1, sheet.lastRow());

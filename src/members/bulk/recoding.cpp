@@ -139,7 +139,7 @@ bool recodeExhibitors(App& app, const RecodeScreens& screens,
                       const std::string& tooHigh) {
     if (!openExhibitorsAlone(app)) return false;
     WorkArea& inz = app.db.area(kInzArea);
-    (void)inz.setOrder(kRecordOrder);  // record order is always there
+    inz.useOrder(kRecordOrder);
     ReferenceScan scan = scanExhibitorCodesInUse(app, true);
     auto refuse = [&](const std::string& text, const std::string& title) {
         releaseReferenceLocks(app, scan);

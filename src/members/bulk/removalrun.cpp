@@ -110,7 +110,7 @@ bool runOverExhibitors(App& app, const std::string& question, const std::string&
     if (!administratorGate(app, Gate::Short)) return false;  // "U bent niet bevoegd!", title "Waarschuwing"
     if (!openExhibitorsAlone(app)) return false;
     WorkArea& inz = app.db.area(kInzArea);
-    (void)inz.setOrder(kRecordOrder);  // record order is always there
+    inz.useOrder(kRecordOrder);
     if (!busy.empty()) sayInColour(app, 7, 21, 0, CENTREER(busy, 80));
     Status st;
     {

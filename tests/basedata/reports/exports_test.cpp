@@ -23,17 +23,17 @@ TEST_F(ExportsTest, BreedsJudgesAndCountriesKeepTheLayoutTheRebuildReads) {
     (void)app().db.select(kRasArea);
     answers({"N"});
     confirmAndSave();
-    OHde(app());
+    OHde(app(), app().db.area(kRasArea));
     open(kKeurmArea);
     append(kKeurmArea, {{"KEURMCD", "1005"}, {"NAAM", "Vries, J. de"}, {"LAND", "NL "}, {"BEVOEGD2", "B"}});
     (void)app().db.select(kKeurmArea);
     save();
-    OHde(app());
+    OHde(app(), app().db.area(kKeurmArea));
     open(kLandArea);
     append(kLandArea, {{"LANDCD", "NL "}, {"LAND", "Nederland"}, {"TAAL", "N"}});
     (void)app().db.select(kLandArea);
     save();
-    OHde(app());
+    OHde(app(), app().db.area(kLandArea));
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_EQ(app().db.selected(), kLandArea);
 
@@ -94,10 +94,10 @@ TEST_F(ExportsTest, OnlyBreedsWithANoteWhenAskedAndAnEmptyTableGivesTheTitlesOnl
     (void)app().db.select(kRasArea);
     answers({"J"});
     confirmAndSave();
-    OHde(app());
+    OHde(app(), app().db.area(kRasArea));
     open(kSubshowArea);
     save();
-    OHde(app());
+    OHde(app(), app().db.area(kSubshowArea));
     const auto books = testsupport::readWorkbooks(
         {file("Stamgegevens Rassen export", ".xlsx"), file("Stamgegevens Showgroepen export", ".xlsx")});
     ASSERT_TRUE(books[0].opened) << books[0].problem;
@@ -123,7 +123,7 @@ TEST_F(ReportsMailExportTest, TheDocumentHoldsEachAddressFollowedBySemicolon) {
     staff();
     answers({"A", "W"});
     confirmAndSave();
-    OHdm(app());
+    OHdm(app(), app().db.area(kMeewArea));
     EXPECT_EQ(con().pendingKeys(), 0u);
     const std::string rtf = text("Stamgegevens Medewerkers e-mailadressen");
     EXPECT_TRUE(rtf.ends_with("\\sectd a@x.nl; c@x.nl; " + app().rtf.rtf_enddoc)) << rtf;
@@ -134,14 +134,14 @@ TEST_F(ReportsMailExportTest, TheWorkbookHasARowPerAddressAndAClubsWholeName) {
     staff();
     answers({"A", "E"});
     confirmAndSave();
-    OHdm(app());
+    OHdm(app(), app().db.area(kMeewArea));
     const std::string longName(50, 'V');
     open(kSpcArea);
     append(kSpcArea, {{"SPECCD", "  12"}, {"NAAM", longName}, {"EMAIL", "club@x.nl"}});
     (void)app().db.select(kSpcArea);
     answers({"A", "E"});
     confirmAndSave();
-    OHdm(app());
+    OHdm(app(), app().db.area(kSpcArea));
     const auto books = testsupport::readWorkbooks({file("Stamgegevens Medewerkers e-mailadressen", ".xlsx"),
                                                    file("Stamgegevens Verenigingen e-mailadressen", ".xlsx")});
     ASSERT_TRUE(books[0].opened) << books[0].problem;

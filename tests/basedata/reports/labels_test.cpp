@@ -28,7 +28,7 @@ TEST_F(ReportLabelsTest, SevenClubsTwoAcrossFillFourRowsTheLastWithOneEmptyCell)
                           {"POSTCD", "1234 AB"}, {"PLAATS", "zandoord"}, {"SECRET", i == 1 ? "Vries, J. de" : ""}});
     (void)app().db.select(kSpcArea);
     form("C", "2", "7");
-    OHdw(app());
+    OHdw(app(), app().db.area(kSpcArea));
     EXPECT_EQ(con().pendingKeys(), 0u);
     const std::string doc = text("Stamgegevens Verenigingen etiketten");
     EXPECT_NE(doc.find("\\margt397\\"), std::string::npos) << doc;
@@ -53,7 +53,7 @@ TEST_F(ReportLabelsTest, AnimalGroupsAreWholeCodesSeparatedByCommas) {
     con().keys({Key::CtrlY});
     answers({"2,11"});
     confirmAndSave();
-    OHdw(app());
+    OHdw(app(), app().db.area(kRasArea));
     EXPECT_TRUE(con().showed("diergroepen van twee cijfers, gescheiden door komma's"));
     const std::string doc = text("Stamgegevens Rassen etiketten");
     EXPECT_NE(doc.find("{\\fs18\\i Konijnen}\\line {\\fs18\\i 0010}\\line Vlaamse Reus\\cell "), std::string::npos)

@@ -20,7 +20,7 @@ TEST_F(ReportListsTest, OneAnimalGroupListsOnlyItsCodesUnderItsName) {
     breeds();
     answers({"C", "C", "A", "E", "02"});
     confirmAndSave();
-    OHda(app());
+    OHda(app(), app().db.area(kRasArea));
     EXPECT_EQ(con().pendingKeys(), 0u);
     const std::string rtf = text("Stamgegevens Rassen overzicht");
     EXPECT_EQ(testsupport::openGroups(rtf), 0);
@@ -41,7 +41,7 @@ TEST_F(ReportListsTest, ThePrintSelectionKeepsEveryGroupHeading) {
     breeds();
     answers({"N", "C", "S", "A"});
     confirmAndSave();
-    OHda(app());
+    OHda(app(), app().db.area(kRasArea));
     const std::string rtf = text("Stamgegevens Rassen overzicht");
     EXPECT_NE(rtf.find("Vlaamse Reus"), std::string::npos);
     EXPECT_EQ(rtf.find("Braban"), std::string::npos);  // not in the print selection
@@ -53,7 +53,7 @@ TEST_F(ReportListsTest, AGroupCodeNotOfTheShowIsRefused) {
     breeds();
     answers({"C", "C", "A", "E", "07"});  // group 7 has no name in this show
     con().keys({Key::Esc});
-    OHda(app());
+    OHda(app(), app().db.area(kRasArea));
     EXPECT_TRUE(con().showed("de code van een diergroep van de show"));
     EXPECT_FALSE(std::filesystem::exists(file("Stamgegevens Rassen overzicht")));
 }
@@ -64,7 +64,7 @@ TEST_F(ReportListsTest, QualificationsStandInTheirGroupsColumns) {
     (void)app().db.select(kKeurmArea);
     answers({"C", "B", "A"});
     confirmAndSave();
-    OHda(app());
+    OHda(app(), app().db.area(kKeurmArea));
     const std::string rtf = text("Stamgegevens Keurmeesters overzicht");
     EXPECT_NE(rtf.find("Overzicht van Keurmeesters (bevoegdheden)"), std::string::npos);
     EXPECT_NE(rtf.find("\\tab Grt\\tab \\tab Dw\\tab "), std::string::npos) << rtf;
@@ -81,7 +81,7 @@ TEST_F(ReportListsTest, TheStaffPhoneListPutsTheAddressOnALineOfItsOwn) {
     app().show.mm_cShowPlaats = "";
     answers({"C", "T", "A"});
     confirmAndSave();
-    OHda(app());
+    OHda(app(), app().db.area(kMeewArea));
     const std::string rtf = text("Stamgegevens Medewerkers overzicht");
     EXPECT_NE(rtf.find("Kleindierenshow / afgedrukt op"), std::string::npos) << rtf;  // no "te" without a place
     EXPECT_EQ(testsupport::occurrences(rtf, "\\tab \\tab aa@x.nl\\par}"), 1) << rtf;
@@ -102,7 +102,7 @@ TEST_F(ReportListsTest, ABreakOffEndsTheDocumentWholeAndSaysWhichFileHoldsIt) {
     con().keys({Key::Esc});    // before the second
     con().type("J");           // stop
     con().keys({Key::Enter, Key::Enter});
-    OHda(app());
+    OHda(app(), app().db.area(kSubshowArea));
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("Het afdrukken is afgebroken; het document"));
     const std::string rtf = text("Stamgegevens Showgroepen overzicht");

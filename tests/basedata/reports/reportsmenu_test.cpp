@@ -18,7 +18,7 @@ TEST_P(ReportsMenuEntries, EntriesFollowTheTable) {
     open(c.table);
     con().keysOnlyForWaits(false);  // the menu looks for keys before it waits
     con().keys({Key::Esc});
-    Ohd(app());
+    Ohd(app(), app().db.area(c.table));
     const std::string screen = con().snapshot();
     EXPECT_NE(screen.find("Submenu overzichten"), std::string::npos) << screen;
     EXPECT_NE(screen.find("Overzichten van " + DBFBESTANDNAAM(app(), false)), std::string::npos) << screen;
@@ -26,13 +26,13 @@ TEST_P(ReportsMenuEntries, EntriesFollowTheTable) {
     EXPECT_EQ(screen.find("Export E-mailadressen") != std::string::npos, c.mail) << screen;
     // "Einde" is chosen with 0, after four or five entries.
     con().keys({'0'});
-    Ohd(app());
+    Ohd(app(), app().db.area(c.table));
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_EQ(app().db.selected(), c.table);
     // Entry 4 of the tables with addresses is the e-mail export (left with Esc).
     if (c.mail) {
         con().keys({'4', Key::Esc, '0'});
-        Ohd(app());
+        Ohd(app(), app().db.area(c.table));
         EXPECT_TRUE(con().showed("Export van E-mailadressen voor Outlook etc."));
         EXPECT_EQ(app().db.selected(), c.table);
     }
@@ -49,7 +49,7 @@ TEST_F(ReportsTest, LabelsAreRefusedForTheCardGroupsAndTheMenuComesBack) {
     open(kGroepArea);
     con().keysOnlyForWaits(false);
     con().keys({'2', Key::Enter, Key::Esc});
-    Ohd(app());
+    Ohd(app(), app().db.area(kGroepArea));
     EXPECT_TRUE(con().showed("Deze keuze is niet beschikbaar voor groepen."));
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_EQ(app().db.selected(), kGroepArea);

@@ -35,7 +35,7 @@ protected:
             ws->con.type("J");
         }
         ws->con.keys({Key::Enter, Key::Enter});  // the file name offered, where it went
-        runToEnd([&] { OHde(app()); });
+        runToEnd([&] { OHde(app(), app().db.area(n)); });
         DBCLOSEALL(app());
         return tekst + "T_Stamgegevens " + caption + " export.xlsx";
     }
