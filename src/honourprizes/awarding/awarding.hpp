@@ -13,9 +13,9 @@ namespace zandor {
 class App;
 class Next;
 
-// Every item of the awarding menus starts from EPI selected, related to its entry, code and
-// judge tables (EPRelatie 2), in prize-code order, whatever the item before it left.
-void selectShowPrizes(App& app);
+// Every item of the awarding menus starts from EPI related to its entry, code and judge tables
+// (EPRelatie 2), in prize-code order, whatever the item before it left.
+void relateShowPrizes(App& app);
 
 // EPca: the award entry form, judge by judge: for every prize the judge may award, the
 // winning cage or "NT"; the entry's codes are copied from the catalogue.
