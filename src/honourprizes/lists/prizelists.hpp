@@ -244,7 +244,7 @@ private:
     std::string last_ = "^";  // no field holds it
 };
 // The end of a list of the base file: the document closed (told when incomplete), EPV
-// selected without filter, every lock released.
+// without filter, every lock released.
 void EPadaClose(App& app, RtfRun& run);
 
 }  // namespace zandor

@@ -165,7 +165,7 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
     browser.cBrowseJaNee = {};
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
-    browser.nBrowseVeldNummer = browser.area().order() == 3 ? 5 : 1;
+    browser.nBrowseVeldNummer = browser.area().order() == kEpiByExhibitor ? 5 : 1;
     browser.caption = "Ereprijzen";
     browser.cFrames = Session::cFrames;
     browser.cFramesb = Session::cFramesb;
