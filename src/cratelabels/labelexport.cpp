@@ -108,8 +108,7 @@ struct ExportChoice {
 };
 
 std::optional<ExportChoice> askExport(App& app) {
-    (void)app.db.select(kCatArea);
-    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);
+    app.db.area(kCatArea).useOrder(kCatByExhibitor);
     InputScreen screen(app, "Kistlabels (export)", "Kaarten/labels/bonnen");
     Form& form = screen.form();
     screen.alsoPaint([&app] {
@@ -221,17 +220,17 @@ void TtDbc(App& app) {
         if (st.ok() && !brokenOff && written % 2 != 0) {
             ExportLines filler;
             filler.fill(" ");
-            (void)put(filler);
+            put(filler);  // a failed write ends the export below
         }
     }
     if (brokenOff) {
-        (void)app.db.closeArea(kExportArea);
+        app.db.closeQuietly(kExportArea);
         table->output->abandon();  // no export appears
         return;
     }
     if (st.ok()) st = moved;
     if (!closeExportTable(app, *table, st, kExportTitle)) return;
-    (void)EXCELBESTANDAANMAKEN(app, table->path, 10);
+    EXCELBESTANDAANMAKEN(app, table->path, 10);
 }
 
 }  // namespace zandor

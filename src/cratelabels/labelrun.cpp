@@ -35,14 +35,13 @@ bool askVoucherTexts(App& app, std::string& line1, std::string& line2) {
     Form form(app.con);
     useScreenColours(app, form);
     Screen& screen = app.con.screen();
-    form.paintScreen = [&app, &screen](int) {
+    form.paintScreen = [&screen](int) {
         screen.clearRect(9, 0, 14, 79);
         screen.box(9, 0, 14, 79);
         screen.say(10, 6, "Tekst op catalogusbon");
         screen.say(11, 1, std::string(78, static_cast<char>(196)));
         screen.say(12, 6, PADRIGHT("1e regel", 25, '.') + ":");
         screen.say(13, 6, PADRIGHT("2e regel (datum show?)", 25, '.') + ":");
-        (void)app;
     };
     const std::string picture = "@K !" + std::string(34, 'X');
     Field& first = form.add(12, 34, PADRIGHT("** CATALOGUSBON " + app.show.mm_cShowJaar + " **", 35), picture,
@@ -61,8 +60,7 @@ bool askVoucherTexts(App& app, std::string& line1, std::string& line2) {
 namespace {
 
 std::optional<SheetChoice> askSheet(App& app) {
-    (void)app.db.select(kCatArea);
-    (void)app.db.area(kCatArea).setOrder(kCatByExhibitor);
+    app.db.area(kCatArea).useOrder(kCatByExhibitor);
     InputScreen screen(app, "Kistlabels", "Kaarten/labels/bonnen");
     Form& form = screen.form();
     screen.alsoPaint([&app] {
@@ -105,7 +103,7 @@ std::optional<SheetChoice> askSheet(App& app) {
         return (Val(f.text()) > 1 && Val(f.text()) < 21) || f.refuse("2 - 20");
     }});
     Field& exhibitor = screen.field(20, 72, std::string(5, ' '), "@K 99999", {[&app](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), 1, 21, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, 21, 50, 4)) ||
                f.refuse("geen bestaande inzender (F4/F6=Zoeken)");
     }});
     exhibitor.readOnlyWhen([&who] { return who.text() == "E"; });
@@ -214,7 +212,7 @@ void TTdba(App& app) {
         {.marginLeft = 0, .marginRight = 0, .marginTop = mmToTwips(choice->marginMm), .marginBottom = 0,
          .footnotes = false});
     if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, pageSetup))) {
-        (void)FCLOSE(app, out);  // tells that the document was not made
+        FCLOSE(app, out);  // tells that the document was not made
         return;
     }
     statusLine(app, Session::cTekstMoment);
@@ -229,35 +227,50 @@ void TTdba(App& app) {
     Status moved;
     // A break-off keeps the document whole: the row filled up and the document ended.
     const auto stop = [&] {
-        (void)sheet.end(app.rtf);
-        (void)FCLOSE(app, out);  // a failed write is told there
+        sheet.end(app.rtf);
+        FCLOSE(app, out);  // a failed write is told there
     };
     while (moved.ok() && !cat.eof()) {
         const LabelExhibitor ex = labelExhibitor(app);
         const std::string shown = JUSTLEFT(ex.inzcd) + " " + ex.naam;
         progress.line([&] { return shown; });
         if (progress.stopRequested("aanmaken etiketten")) return stop();
-        if (!sheet.cell(cells.exhibitorCell(ex))) return (void)FCLOSE(app, out);
+        if (!sheet.cell(cells.exhibitorCell(ex))) {
+            FCLOSE(app, out);
+            return;
+        }
         if (choice->vouchers) {
             for (int i = 0; i < ex.vouchers; ++i) {
-                if (!sheet.cell(cells.voucherCell(ex))) return (void)FCLOSE(app, out);
+                if (!sheet.cell(cells.voucherCell(ex))) {
+                    FCLOSE(app, out);
+                    return;
+                }
             }
         }
         while (moved.ok() && !cat.eof() && cat.text("INZCD") == ex.inzcd) {
             progress.line([&] { return shown; });
             if (progress.stopRequested("aanmaken labels")) return stop();
-            if (!sheet.cell(cells.label(ex, labelEntry(app)))) return (void)FCLOSE(app, out);
+            if (!sheet.cell(cells.label(ex, labelEntry(app)))) {
+                FCLOSE(app, out);
+                return;
+            }
             moved = cat.skip();
         }
-        if (!sheet.fillRow()) return (void)FCLOSE(app, out);
+        if (!sheet.fillRow()) {
+            FCLOSE(app, out);
+            return;
+        }
     }
     if (!moved.ok()) {
         reportReadFailure(app, moved);
         out.abandon();
         return;
     }
-    if (!sheet.end(app.rtf)) return (void)FCLOSE(app, out);
-    (void)finishDocument(app, out);
+    if (!sheet.end(app.rtf)) {
+        FCLOSE(app, out);
+        return;
+    }
+    finishDocument(app, out);
 }
 
 }  // namespace zandor

@@ -30,7 +30,7 @@ void TTdbcHelp(App& app) {
     line(19, "werkbalk \"Afdruk samenvoegen\" aanzetten. Ook hier van links naar rechts");
     line(20, "de werkbalk doorlopen.");
     screen.say(23, 0, "Druk op een toets ......");
-    (void)app.con.keyboard().waitKey();
+    app.con.keyboard().waitKey();
 }
 
 void TTdb(App& app) {
@@ -39,7 +39,7 @@ void TTdb(App& app) {
         return [&app, routine] {
             routine(app);
             DBUNLOCKALL(app);
-            app.db.current().clearFilter();
+            app.db.area(kCatArea).clearFilter();
         };
     };
     runMenu(app, "Submenu", "Labels", [&] {
@@ -60,7 +60,6 @@ void TTde(App& app) {
         return [&app, routine = std::move(routine)] {
             routine();
             DBUNLOCKALL(app);
-            (void)app.db.select(kCatArea);
         };
     };
     runMenu(app, "Gezamenlijk vervoer", "Kaarten/labels/bonnen", [&] {

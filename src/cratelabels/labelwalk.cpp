@@ -19,7 +19,7 @@ std::string labelShowGroupCode(const std::string& typed) { return numberForm(typ
 
 Check showGroupCheck(App& app, int row) {
     return {[&app, row](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, labelShowGroupCode(f.text()), 1, row, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, labelShowGroupCode(f.text()), kCodeOrder, row, 42, 4) ||
                f.refuse("geen bestaande showgroep (leeg = alle showgroepen)");
     }};
 }

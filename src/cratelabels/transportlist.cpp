@@ -35,7 +35,7 @@ bool askTransport(App& app, TransportChoice& choice) {
     Field& who = form.add(8, 70, &choice.choice, "!", oneOf("AE"));
     Field& cagingIn = form.add(9, 50, &choice.cagingIn, "@KS25 " + std::string(50, 'X'), notEmpty());
     Field& code = form.add(11, 70, &choice.transporter, "@K 9999", {[&app](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), 1, 12, 50, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), kCodeOrder, 12, 50, 4)) ||
                f.refuse("geen bestaande vervoerder (F4/F6=Zoeken)");
     }});
     code.readOnlyWhen([&who] { return who.text() == "E"; });
@@ -47,7 +47,7 @@ bool askTransport(App& app, TransportChoice& choice) {
     // from the last run, or after Nee at the question), as its check shows it when it is typed.
     const auto showName = [&app, &who, &code] {
         if (who.text() == "E" && !Empty(code.text()))
-            (void)ZOEKINDBF(app, kMeewArea, 2, numberForm(code.text(), 4), 1, 12, 50, 4);  // unknown: no name shown
+            ZOEKINDBF(app, kMeewArea, 2, numberForm(code.text(), 4), kCodeOrder, 12, 50, 4);  // unknown: no name shown
     };
     int start = 0;
     for (;;) {
@@ -79,7 +79,7 @@ Transporter transporterOf(App& app, const std::string& code) {
     Transporter t{code, "", "", "", "", "", ""};
     WorkArea& meew = app.db.area(kMeewArea);
     if (!meew.used()) return t;
-    (void)meew.setOrder(kCodeOrder);
+    meew.useOrder(kCodeOrder);
     if (!meew.seek(code)) return t;
     t.naam = meew.text("NAAM");
     t.adres = meew.text("ADRES");
@@ -149,7 +149,6 @@ public:
         inz_.clearFilter();
         if (const Status s = setShowOrders(app_, inz_, kInzArea); !s.ok()) reportReadFailure(app_, s);
         DBUNLOCKALL(app_);
-        (void)app_.db.select(kCatArea);
     }
     TransportListEnd(const TransportListEnd&) = delete;
     TransportListEnd& operator=(const TransportListEnd&) = delete;
@@ -174,7 +173,10 @@ void TTdea(App& app, TransportChoice& choice) {
                                           pageNumberField() + "}\\par ");
     const std::string setup = pageSetupString({.marginLeft = 849, .marginRight = 902, .marginTop = 567,
                                                .marginBottom = 567}) + footer;
-    if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) return (void)FCLOSE(app, out);
+    if (!out.RTFWRITE(documentHeader(app.rtf, app.user.r, setup))) {
+        FCLOSE(app, out);
+        return;
+    }
     statusLine(app, Session::cTekstMoment);
     std::string file;
     const Result<int> added = INDEXTIJDELIJK(app, inz, 12, file);
@@ -191,8 +193,8 @@ void TTdea(App& app, TransportChoice& choice) {
     RunProgress progress(app, "printen vervoerderslijsten");
     // A break-off or a failed write still ends the document with its closing piece.
     const auto stop = [&] {
-        (void)out.RTFWRITE(app.rtf.rtf_enddoc);
-        (void)FCLOSE(app, out);
+        out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told by the close
+        FCLOSE(app, out);
     };
     while (moved.ok() && !inz.eof()) {
         const Transporter t = transporterOf(app, inz.text("RELACD"));
@@ -215,21 +217,26 @@ void TTdea(App& app, TransportChoice& choice) {
         out.abandon();
         return;
     }
-    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) return (void)FCLOSE(app, out);
-    (void)finishDocument(app, out);
+    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) {
+        FCLOSE(app, out);
+        return;
+    }
+    finishDocument(app, out);
 }
 
 void TTdeb(App& app, TransportChoice& choice) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
-    (void)cat.setOrder(kCatByExhibitor);
+    cat.useOrder(kCatByExhibitor);
     if (!askTransport(app, choice)) return;
     LabelWalk end(app, cat);  // the filter, the temporary order and the locks undone at every end
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
     RtfRun out;
     out.cBestand = "Keuring Vervoerslijst met afhaalkaarten";
     if (!PREPAIRPRINTTOFILE(app, out)) return;
-    if (!out.RTFWRITE(pickupDocumentHead(app, 0))) return (void)FCLOSE(app, out);
+    if (!out.RTFWRITE(pickupDocumentHead(app, 0))) {
+        FCLOSE(app, out);
+        return;
+    }
     statusLine(app, Session::cTekstMoment);
     // By transporter, exhibitor and animal group; only exhibitors with a transporter (or the
     // one chosen).
@@ -263,8 +270,8 @@ void TTdeb(App& app, TransportChoice& choice) {
     RunProgress progress(app, "printen vervoerderslijsten");
     // A break-off still ends the document with its closing piece.
     const auto stop = [&] {
-        (void)out.RTFWRITE(app.rtf.rtf_enddoc);
-        (void)FCLOSE(app, out);
+        out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told by the close
+        FCLOSE(app, out);
     };
     std::optional<std::string> transporter;
     while (!cat.eof()) {
@@ -282,11 +289,15 @@ void TTdeb(App& app, TransportChoice& choice) {
                 return stop();
             case PickupCardWriter::Outcome::failed:
                 if (writer.readFailed()) return out.abandon();
-                return (void)FCLOSE(app, out);  // tells what was not written
+                FCLOSE(app, out);  // tells what was not written
+                return;
         }
     }
-    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) return (void)FCLOSE(app, out);
-    (void)finishDocument(app, out);
+    if (!out.RTFWRITE(app.rtf.rtf_enddoc)) {
+        FCLOSE(app, out);
+        return;
+    }
+    finishDocument(app, out);
 }
 
 }  // namespace zandor

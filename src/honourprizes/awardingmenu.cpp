@@ -15,7 +15,7 @@ namespace zandor {
 namespace {
 
 Menu awardingMenu(App& app) {
-    selectShowPrizes(app);
+    relateShowPrizes(app);
     Menu menu;
     menu.add("Invoeren toegekende ereprijzen",
              "Invoeren vanaf ingevulde, door de computer vervaardigde, ereprijslijsten", [&app] { EPca(app); });

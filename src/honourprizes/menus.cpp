@@ -23,23 +23,23 @@ const std::string kBaseFile = "Onderhoud basisbestand";
 
 // The base-file menu's work area: EPV in code order with its club at hand.
 void selectBaseFile(App& app) {
-    selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
+    setPrizeTableOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
     EPRelatie(app, 1);
 }
 
 // Item 7: the tables are closed around the import of a new base file and opened again. False
 // when they could not be opened again: they are closed and the user was told.
 bool importAlmanac(App& app) {
-    (void)app.db.closeAll();  // the import opens what it needs itself; a table left open is reopened below
+    app.db.closeAllQuietly();  // the menu wrote all after each item; the import opens what it needs itself
     OHUpdateAlmanak(app);
     if (!EpOpenDbf(app)) {
-        (void)app.db.closeAll();  // closing what did open: nothing more to do when that fails
+        app.db.closeAllQuietly();  // closing what did open: nothing more to do when that fails
         MEDEDELING(app, "De bestanden van de ereprijzen konden niet opnieuw worden geopend. "
                         "U keert terug naar het hoofdmenu.", "Attentie");
         return false;
     }
     selectBaseFile(app);
-    reportReadFailure(app, app.db.current().goTop());
+    reportReadFailure(app, app.db.area(kEpvArea).goTop());
     return true;
 }
 
@@ -102,11 +102,11 @@ void Ep(App& app) {
     }
 }
 
-void EPa(App& app) { (void)baseFileMenu(app); }  // lost tables were told; the main menu follows either way
+void EPa(App& app) { baseFileMenu(app); }  // lost tables were told; the main menu follows either way
 
 void EPaC(App& app) {
     runMenu(app, "Speciale selectie", kBaseFile, [&] {
-        selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
+        setPrizeTableOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Handmatig selecteren voor speciale selectie",
                  "Ereprijzen handmatig selecteren voor \"speciale selectie\"", [&] { EPaca(app); });

@@ -12,7 +12,7 @@
 namespace zandor {
 
 void EPe(App& app) {
-    selectInOrder(app, kEpiArea, kEpiByCode);  // a failure is told; the menu is shown all the same
+    setPrizeTableOrder(app, kEpiArea, kEpiByCode);  // a failure is told; the menu is shown all the same
     EPRelatie(app, 2);
     runMenu(app, "Overzichten toegekende prijzen", "Verwerken toegekende prijzen", [&app] {
         Menu menu;

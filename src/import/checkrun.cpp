@@ -42,9 +42,9 @@ bool checkPresence(App& app) {
 bool showIsFree(App& app) {
     for (int n = kFirstShowTable; n <= kLastShowTable; ++n) {
         const Status opened = app.db.use(n, DBFBESTAND(app, n), showTable(n)->alias, {.exclusive = true, .waitSeconds = 5});
-        (void)app.db.closeArea(n);
+        app.db.closeQuietly(n);  // opened only to test it
         if (opened.ok()) continue;
-        (void)app.db.closeAll();
+        app.db.closeAllQuietly();  // nothing was written
         if (opened.code() == TableErrc::inUse || opened.code() == TableErrc::locked) {
             MEDEDELING(app, "Controleren wordt afgebroken omdat bestanden in gebruik zijn." + Session::cLineFeed +
                                 "In gebruik: " + DBFBESTANDNAAM(app, true, true, n) + ".",
@@ -112,7 +112,6 @@ WorkArea& DeliveryCheck::area(Delivered which) { return app_.db.area(deliveredFi
 
 bool DeliveryCheck::open(Delivered which) {
     const int area = deliveredFile(which).showTable;
-    (void)app_.db.select(area);
     const Status opened = openDelivered(app_, which, area, true);
     if (opened.ok()) return true;
     return fail(deliveredFile(which).fileName, opened);
@@ -131,7 +130,7 @@ bool DeliveryCheck::order(Delivered which, int type) {
 }
 
 bool DeliveryCheck::fail(const std::string& what, const Status& cause) {
-    (void)app_.db.closeAll();
+    app_.db.closeAllQuietly();  // the failure is told below
     report_.abandon();
     reportFault(app_, "Controleren van " + what + " is mislukt. Controleren wordt afgebroken." +
                           Session::cLineFeed + cause.message());
@@ -139,14 +138,14 @@ bool DeliveryCheck::fail(const std::string& what, const Status& cause) {
 }
 
 bool DeliveryCheck::failReport() {
-    (void)app_.db.closeAll();
+    app_.db.closeAllQuietly();  // the checks committed their corrections; the failure is told below
     FCLOSE(app_, report_);  // a failed write: the report is dropped, and the user told
     MEDEDELING(app_, "Controleren van importbestanden is mislukt. Controleren wordt afgebroken.");
     return false;
 }
 
 void DeliveryCheck::succeed(std::string_view searchPath) {
-    (void)app_.db.closeAll();
+    app_.db.closeAllQuietly();  // the checks committed their corrections
     if (!write(app_.rtf.rtf_enddoc)) {
         failReport();
         return;

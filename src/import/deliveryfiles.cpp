@@ -127,11 +127,11 @@ Status openDelivered(App& app, Delivered which, int area, bool exclusive, std::s
     if (!std::filesystem::exists(path)) return deliveryOpenFailure(path, Status(TableErrc::notFound, path));
     const Status opened = app.db.use(area, path, alias, {.exclusive = exclusive, .waitSeconds = waitSeconds});
     if (!opened.ok()) {
-        (void)app.db.closeArea(area);
+        app.db.closeQuietly(area);  // nothing was opened
         return deliveryOpenFailure(path, opened);
     }
     Status fields = checkDeliveredFields(app.db.area(area), which);
-    if (!fields.ok()) (void)app.db.closeArea(area);
+    if (!fields.ok()) app.db.closeQuietly(area);  // only read
     return fields;
 }
 
@@ -141,11 +141,11 @@ Status validateDelivered(App& app, const std::vector<Delivered>& files) {
         if (!std::filesystem::exists(path)) return deliveryOpenFailure(path, Status(TableErrc::notFound, path));
         const Status opened = app.db.use(kDeliveredArea, path, "AOTEST", {.readOnly = true});
         if (!opened.ok()) {
-            (void)app.db.closeArea(kDeliveredArea);
+            app.db.closeQuietly(kDeliveredArea);  // nothing was opened
             return deliveryOpenFailure(path, opened);
         }
         const Status fields = checkDeliveredFields(app.db.area(kDeliveredArea), which);
-        (void)app.db.closeArea(kDeliveredArea);
+        app.db.closeQuietly(kDeliveredArea);  // opened read-only
         if (!fields.ok()) return fields;
     }
     return Status();

@@ -41,7 +41,7 @@ void IMPortAOa(App& app) {
     int row = 3;
     for (const std::string& line : lines) app.con.screen().say(row++, 0, line);
     app.con.screen().say(23, 0, Session::cTekstDrukToets);
-    (void)app.con.keyboard().waitKey();
+    app.con.keyboard().waitKey();
 }
 
 // The things done once before the first import of a show.

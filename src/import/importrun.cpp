@@ -48,19 +48,16 @@ bool showTablesFree(App& app) {
             reportShowTableFailure(app, n, opened);
             return false;
         }
-        (void)app.db.closeArea(n);
+        app.db.closeQuietly(n);  // opened only to test it
     }
     app.con.screen().clearRect(23, 0, 23, 79);
     return true;
 }
 
-// The failure of the import: every table closed, the table of the selected work area named,
-// and why.
-void FoutImpAO(App& app, const Status& why) {
-    const int failed = app.db.selected();
+// The failure of the import: every table closed, the table it failed on named, and why.
+void FoutImpAO(App& app, int failed, const Status& why) {
     DBCLOSEALL(app);
-    (void)app.db.select(failed);
-    reportFault(app, "Importeren van uit Animal Office " + DBFBESTANDNAAM(app) + "is mislukt wordt afgebroken." +
+    reportFault(app, "Importeren van uit Animal Office " + tableCaption(failed) + "is mislukt wordt afgebroken." +
                          Session::cLineFeed + why.message());
 }
 
@@ -68,11 +65,9 @@ void FoutImpAO(App& app, const Status& why) {
 // itself failed) is rolled back now that they are closed, so that the show is as it was before
 // the user goes on; otherwise that happens when its tables are next opened, as `done` says.
 Status undoneNow(App& app, const Status& done) {
-    const int failed = app.db.selected();
     // The tables refuse what they still hold after the failure: closing them writes nothing.
-    (void)app.db.closeAll();
+    app.db.closeAllQuietly();
     const RunRollbacks now = rollBackRuns(app.db, app.folders.cMapDataShow);
-    (void)app.db.select(failed);
     if (!now.failure.ok() || now.undone.empty()) return done;
     const std::string& text = done.message();
     return Status(done.code(), text.substr(0, text.find('\n')) + Session::cLineFeed + "De wijzigingen zijn teruggedraaid.");
@@ -94,8 +89,7 @@ std::vector<int> changedTables(const std::vector<ImportStep>& plan) {
 }
 
 void stepStatus(App& app, int table) {
-    (void)app.db.select(table);
-    statusLine(app, PADRIGHT("Bezig met " + DBFBESTANDNAAM(app), 80));
+    statusLine(app, PADRIGHT("Bezig met " + tableCaption(table), 80));
     app.con.refresh();
 }
 
@@ -130,17 +124,19 @@ void packReplacedTables(App& app, const std::vector<ImportStep>& plan) {
 bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& options) {
     const std::vector<ImportStep> plan = importPlan(options);
     const std::vector<int> tables = changedTables(plan);
+    // The table the import is at: the one a failure is told for.
+    int atWork = 0;
     for (int n : tables) {
-        (void)app.db.select(n);
+        atWork = n;
         const Status opened = openShowTable(app, n, true, 5);
         if (!opened.ok()) {
-            FoutImpAO(app, Status(opened.code(), opened.message() + Session::cLineFeed + "Er is niets gewijzigd."));
+            FoutImpAO(app, atWork, Status(opened.code(), opened.message() + Session::cLineFeed + "Er is niets gewijzigd."));
             return false;
         }
     }
     ShowRun run(app, kImportRunTitle);
     if (!run.began().ok()) {
-        FoutImpAO(app, run.began());
+        FoutImpAO(app, atWork, run.began());
         return false;
     }
     Status st;
@@ -149,12 +145,12 @@ bool importDelivery(App& app, const Delivery& delivery, const ImportOptions& opt
     for (ImportStep step : plan) {
         if (!st.ok()) break;
         stepStatus(app, stepTable(step));
-        st = runImportStep(app, step, delivery, options);
+        st = runImportStep(app, step, delivery, options, atWork);
     }
     if (st.ok()) st = commitWrites(app);
     const Status done = run.finish(st);
     if (!done.ok()) {
-        FoutImpAO(app, run.undone() ? done : undoneNow(app, done));
+        FoutImpAO(app, atWork, run.undone() ? done : undoneNow(app, done));
         return false;
     }
     packReplacedTables(app, plan);

@@ -133,7 +133,9 @@ Status replacePrizes(App& app, WorkArea& epv, const Delivery& delivery);
 Status replaceClubs(App& app, WorkArea& spc, const Delivery& delivery);
 
 // Runs one step on its open tables (opened exclusively with their index files, inside the
-// run). The failure names the table of the selected work area.
-Status runImportStep(App& app, ImportStep step, const Delivery& delivery, const ImportOptions& options);
+// run). `atWork` is set to each table the step goes on to (it starts on stepTable(step)): the
+// table a failure is told for.
+Status runImportStep(App& app, ImportStep step, const Delivery& delivery, const ImportOptions& options,
+                     int& atWork);
 
 }  // namespace zandor

@@ -40,7 +40,7 @@ Result<Delivery> readDelivery(App& app) {
         if (Status opened = openDelivered(app, file.which, kDeliveredArea, true, "IMP"); !opened.ok())
             return Result<Delivery>(opened);
         auto records = readAllRecords(app.db.area(kDeliveredArea));
-        (void)app.db.closeArea(kDeliveredArea);
+        app.db.closeQuietly(kDeliveredArea);  // only read
         if (!records.ok()) {
             return Result<Delivery>(Status(records.status().code(), "Het bestand " + deliveredPath(app, file.which) +
                                                                         " kan niet worden gelezen: " +

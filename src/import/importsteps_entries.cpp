@@ -292,8 +292,7 @@ Status nextEntryNumber(App& app, std::string& number) {
 }
 
 // The counters of every live exhibitor, from the entries imported.
-Status writeCounters(App& app, WorkArea& inz, const std::unordered_map<std::uint32_t, EntryCounts>& counted) {
-    if (Status st = app.db.select(kInzArea); !st.ok()) return st;
+Status writeCounters(WorkArea& inz, const std::unordered_map<std::uint32_t, EntryCounts>& counted) {
     std::vector<std::uint32_t> live;
     Status st = inz.setOrder(kRecordOrder);
     for (st = st.ok() ? inz.goTop() : st; st.ok() && !inz.eof(); st = inz.skip(1)) live.push_back(inz.recNo());
@@ -314,9 +313,9 @@ Status writeCounters(App& app, WorkArea& inz, const std::unordered_map<std::uint
 }
 
 // The colours whose free-class marker an entry found lose it from their names.
-Status cleanColourNames(App& app, const std::unordered_map<std::string, std::string>& cleaned) {
+Status cleanColourNames(App& app, const std::unordered_map<std::string, std::string>& cleaned, int& atWork) {
     if (cleaned.empty()) return {};
-    if (Status st = app.db.select(kKleurArea); !st.ok()) return st;
+    atWork = kKleurArea;
     WorkArea& kleur = app.db.area(kKleurArea);
     Status st = kleur.setOrder(kCodeOrder);
     for (const auto& [code, name] : cleaned) {
@@ -329,7 +328,7 @@ Status cleanColourNames(App& app, const std::unordered_map<std::string, std::str
     return st;
 }
 
-Status importEntries(App& app, const Delivery& delivery, const ImportOptions& options) {
+Status importEntries(App& app, const Delivery& delivery, const ImportOptions& options, int& atWork) {
     const CodeNames names = codeNames(app, delivery);
     WorkArea& inz = app.db.area(kInzArea);
     auto exhibitors = exhibitorsByCode(inz);
@@ -339,9 +338,9 @@ Status importEntries(App& app, const Delivery& delivery, const ImportOptions& op
     std::vector<ImportRecord> sales;
     std::unordered_map<std::uint32_t, EntryCounts> counted;
     const std::string quartetClass = "02" + app.show.mm_ViertalInKlasse;
-    if (Status st = app.db.select(kCatCodeArea); !st.ok()) return st;
+    atWork = kCatCodeArea;
     if (Status st = repairCatCode(app); !st.ok()) return st;
-    if (Status st = app.db.select(kCatArea); !st.ok()) return st;
+    atWork = kCatArea;
     for (const ImportRecord& d : delivery.of(Delivered::cat)) {
         if (!markAccepts(recordText(d, Upper(kEntryMark)))) continue;
         ImportRecord entry;
@@ -382,18 +381,21 @@ Status importEntries(App& app, const Delivery& delivery, const ImportOptions& op
         moves.move(entry);
         entries.push_back(std::move(entry));
     }
-    if (Status st = app.db.select(kVrkArea); !st.ok()) return st;
+    atWork = kVrkArea;
     if (Status st = replaceRecords(app, app.db.area(kVrkArea), sales); !st.ok()) return st;
-    if (Status st = writeCounters(app, inz, counted); !st.ok()) return st;
-    if (Status st = app.db.select(kCatArea); !st.ok()) return st;
+    atWork = kInzArea;
+    if (Status st = writeCounters(inz, counted); !st.ok()) return st;
+    atWork = kCatArea;
     if (Status st = replaceRecords(app, app.db.area(kCatArea), entries); !st.ok()) return st;
-    return cleanColourNames(app, moves.colourCleaned);
+    return cleanColourNames(app, moves.colourCleaned, atWork);
 }
 
 }  // namespace
 
-Status runImportStep(App& app, ImportStep step, const Delivery& delivery, const ImportOptions& options) {
-    WorkArea& area = app.db.area(stepTable(step));
+Status runImportStep(App& app, ImportStep step, const Delivery& delivery, const ImportOptions& options,
+                     int& atWork) {
+    atWork = stepTable(step);
+    WorkArea& area = app.db.area(atWork);
     switch (step) {
         case ImportStep::showGroups: return replaceRecords(app, area, showGroupRecords(app, delivery));
         case ImportStep::varieties: return replaceRecords(app, area, stampedRecords(app, delivery.of(Delivered::subras)));
@@ -404,7 +406,7 @@ Status runImportStep(App& app, ImportStep step, const Delivery& delivery, const 
         case ImportStep::breeds: return replaceRecords(app, area, stampedRecords(app, delivery.of(Delivered::ras)));
         case ImportStep::exhibitors: return importExhibitors(app, delivery);
         case ImportStep::fees: return importFees(app, delivery);
-        case ImportStep::entries: return importEntries(app, delivery, options);
+        case ImportStep::entries: return importEntries(app, delivery, options, atWork);
         case ImportStep::judges: return replaceRecords(app, area, delivery.of(Delivered::keurm));
         case ImportStep::honourPrizes: return replacePrizes(app, area, delivery);
         case ImportStep::clubs: return replaceClubs(app, area, delivery);

@@ -13,6 +13,7 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
+#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -111,20 +112,19 @@ std::string envelopeFormat(double leftCm, double rightCm) {
 PickupCardWriter::PickupCardWriter(App& app, RtfRun& out, PickupCardSettings settings)
     : app_(app), out_(out), settings_(std::move(settings)) {
     if (!Empty(settings_.showGroup)) {
-        showGroupName_ = relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", settings_.showGroup, "NAAM");
+        showGroupName_ = relatedFieldText(app_, kSubshowArea, kCodeOrder, "SUBSHOWCD", settings_.showGroup, "NAAM");
     }
     // The language of a card comes from the exhibitor's country: the countries are read for
     // as long as the cards are written.
     WorkArea& land = app_.db.area(kLandArea);
     if (!land.used()) {
-        const int selected = app_.db.current().number();
+        KeepSelection selected(app_);  // opening selects the countries; the caller's table stays selected
         openedCountries_ = openShowTable(app_, kLandArea, false, 5, 1).ok();
-        (void)app_.db.select(selected);
     }
 }
 
 PickupCardWriter::~PickupCardWriter() {
-    if (openedCountries_) (void)app_.db.closeArea(kLandArea);
+    if (openedCountries_) app_.db.closeQuietly(kLandArea);  // only read
 }
 
 void PickupCardWriter::beginCopies(std::string title) {

@@ -45,13 +45,13 @@ void mailExplanation(App& app) {
     };
     for (const auto& [row, text] : lines) screen.say(row, 5, text);
     statusLine(app, Session::cTekstDrukToets);
-    (void)app.con.keyboard().waitKey();
+    app.con.keyboard().waitKey();
 }
 
 // An exhibitor code typed: found in the exhibitors table (his name shown at `nameRow`).
 Check exhibitorCheck(App& app, int nameRow) {
     return {[&app, nameRow](Field& f) {
-        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), 1, nameRow, 45, 4)) ||
+        return (!Empty(f.text()) && ZOEKINDBF(app, kInzArea, 2, numberForm(f.text(), 5), kInzByCode, nameRow, 45, 4)) ||
                f.refuse("een bestaande inzendercode (F4/F6=Zoeken)");
     }};
 }
@@ -100,8 +100,7 @@ std::optional<PickupChoice> askPickupSettings(App& app, PickupRunKind kind, Pick
     WorkArea& cat = app.db.area(kCatArea);
     std::string firstCode(5, ' ');
     if (!print) {
-        (void)app.db.select(kCatArea);
-        Status s = cat.setOrder(1);
+        Status s = cat.setOrder(kCatByExhibitor);
         if (s.ok()) s = cat.goTop();
         if (!s.ok()) {
             reportReadFailure(app, s);
@@ -116,7 +115,7 @@ std::optional<PickupChoice> askPickupSettings(App& app, PickupRunKind kind, Pick
     screen.status(Session::cTekstZoek);
     screen.prompt(2, 1, "Showgroep (leeg = alles)", 30);
     Field& showGroup = screen.field(2, 38, std::string(2, ' '), "@K 99", {[&app](Field& f) {
-        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), 1, 2, 42, 4) ||
+        return Empty(f.text()) || ZOEKINDBF(app, kSubshowArea, 2, numberForm(f.text(), 2), kCodeOrder, 2, 42, 4) ||
                f.refuse("leeg, of een bestaande showgroep");
     }});
     showGroup.normalise([](const std::string& t) { return numberForm(t, 2); });

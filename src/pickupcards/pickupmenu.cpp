@@ -11,7 +11,6 @@ namespace zandor {
 
 bool resetProcessedFlags(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
-    (void)app.db.select(kInzArea);
     // One journaled run, begun before the lock: every flag is reset, or none.
     ShowRun run(app, "Afhaalkaarten: verwerkt op nee");
     if (!run.began().ok()) {
@@ -28,10 +27,9 @@ bool resetProcessedFlags(App& app) {
     if (st.ok()) st = inz.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    (void)inz.unlock();
+    inz.release();  // the run is over: committed or put back
     if (const Status back = inz.setOrder(order); st.ok()) st = back;
     if (!st.ok()) reportNotStored(app, inz, "Het kenmerk 'verwerkt' van de inzenders", st);
-    (void)app.db.select(kCatArea);
     return st.ok();
 }
 
@@ -67,7 +65,7 @@ void TTda(App& app, PickupMessages& messages) {
             MENUKEUSHISTMIN1(app);
         }
         DBUNLOCKALL(app);
-        app.db.current().clearFilter();
+        app.db.area(kCatArea).clearFilter();
     }
 }
 

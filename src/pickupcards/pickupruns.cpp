@@ -34,8 +34,7 @@ public:
         WorkArea& cat = app_.db.area(kCatArea);
         cat.clearFilter();
         if (cat.orderCount() > kCatIndexFiles) resetCatOrders(app_);
-        (void)app_.db.select(kCatArea);
-        if (const Status s = cat.setOrder(1); !s.ok()) reportReadFailure(app_, s);
+        if (const Status s = cat.setOrder(kCatByExhibitor); !s.ok()) reportReadFailure(app_, s);
         DBUNLOCKALL(app_);
     }
 
@@ -87,16 +86,13 @@ bool writePickupCards(App& app, RtfRun& out, const PickupCardSettings& settings,
 }
 
 bool lockForRun(App& app, int area) {
-    WorkArea& table = app.db.area(area);
-    (void)app.db.select(area);
-    return LOCKFILE(app, table, 5);
+    return LOCKFILE(app, app.db.area(area), 5);
 }
 
 }  // namespace
 
 bool selectPickupEntries(App& app, const PickupChoice& choice) {
     WorkArea& cat = app.db.area(kCatArea);
-    (void)app.db.select(kCatArea);
     std::string text = "Left(CAT->rascd,2) in " + choice.groups.text();
     if (!Empty(choice.showGroup)) text = "subshowcd = \"" + choice.showGroup + "\" .and. " + text;
     if (choice.one) text += " .and. inzcd = \"" + choice.oneCode + "\"";
@@ -106,7 +102,7 @@ bool selectPickupEntries(App& app, const PickupChoice& choice) {
                               choice.groups.contains(Left(a.text("RASCD"), 2)) &&
                               (!choice.one || a.text("INZCD") == choice.oneCode);
                    }});
-    Status s = cat.setOrder(1);
+    Status s = cat.setOrder(kCatByExhibitor);
     if (s.ok()) s = cat.goTop();
     if (!s.ok()) reportReadFailure(app, s);
     return s.ok();
@@ -281,7 +277,7 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
             const PickupCardWriter::Outcome outcome =
                 out.RTFWRITE(mailedPickupDocumentHead(app)) ? writer.writeCard(progress) : PickupCardWriter::Outcome::failed;
             if (outcome == PickupCardWriter::Outcome::written) {
-                (void)out.RTFWRITE(app.rtf.rtf_enddoc);
+                out.RTFWRITE(app.rtf.rtf_enddoc);  // a failed write is told by the close
                 written = FCLOSE(app, out);
             } else {
                 out.abandon();

@@ -59,7 +59,7 @@ std::string pickupAttachmentPath(const App& app);
 std::string postDocumentTitle(int n);
 int firstFreePostDocument(const App& app);
 
-// The post document: a card for every exhibitor of the selection (CAT filtered, in order 1)
+// The post document: a card for every exhibitor of the selection (CAT filtered, in exhibitor order)
 // whose processed flag is not "J". True when it was written whole and put in place.
 bool TTdamRtf(App& app, const PickupChoice& choice);
 

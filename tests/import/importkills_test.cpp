@@ -61,6 +61,31 @@ class ImportKills : public testsupport::RunTrial {};
 TEST_P(ImportKills, KilledAtAnyCallTheShowIsAsBeforeOrAsImported) { killedAtEveryCall(); }
 TEST_P(ImportKills, AFailedWritePutsEverythingBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
+// The message of a failed import names the table whose write failed, also for the tables the
+// entries step goes on to after its own: the entry counter, the sales, the exhibitors' counts.
+TEST_P(ImportKills, AFailedWriteNamesTheTableItWasWriting) {
+    for (const int n : {kSubshowArea, kCatCodeArea, kVrkArea, kCatArea, kSpcArea}) {
+        SCOPED_TRACE(tableCaption(n));
+        restoreShow();
+        FaultyIo io;
+        io.skipSyncs();
+        bool started = false, failed = false;
+        const std::string file = "/" + schemaFileName(n);
+        io.onCall([&](std::string_view call, const std::string& path) {
+            if (io.failing()) io.disarm();  // one write fails
+            if (started && !failed && call == "write" && path.ends_with(file)) {
+                failed = true;
+                io.failAt(io.calls() + 1);
+            }
+        });
+        const std::size_t logged = testsupport::readFile(errorLog).size();
+        (void)runOn(io, [&started] { started = true; });
+        ASSERT_TRUE(failed);
+        const std::string told = testsupport::readFile(errorLog).substr(logged);
+        EXPECT_NE(told.find("Animal Office " + tableCaption(n) + "is mislukt"), std::string::npos) << told;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, ImportKills, ::testing::ValuesIn(kImportRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

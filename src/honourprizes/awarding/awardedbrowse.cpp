@@ -23,11 +23,9 @@
 
 namespace zandor {
 
-void selectShowPrizes(App& app) {
-    if (app.db.select(kEpiArea).ok()) {
-        EPRelatie(app, 2);
-        if (const Status st = app.db.area(kEpiArea).setOrder(kEpiByCode); !st.ok()) reportReadFailure(app, st);
-    }
+void relateShowPrizes(App& app) {
+    EPRelatie(app, 2);
+    if (const Status st = app.db.area(kEpiArea).setOrder(kEpiByCode); !st.ok()) reportReadFailure(app, st);
 }
 
 namespace {

@@ -4,8 +4,7 @@
 // (EPI), which the entry forms also open on F2 as a look-up.
 //
 // Every screen here works on the honour-prize tables as the honour-prize menu opened them
-// (EpOpenDbf), with EPI selected and related to its entry, code and judge tables
-// (EPRelatie 2).
+// (EpOpenDbf), with EPI related to its entry, code and judge tables (EPRelatie 2).
 #include "platform/text/value.hpp"
 
 namespace zandor {
@@ -13,9 +12,9 @@ namespace zandor {
 class App;
 class Next;
 
-// Every item of the awarding menus starts from EPI selected, related to its entry, code and
-// judge tables (EPRelatie 2), in prize-code order, whatever the item before it left.
-void selectShowPrizes(App& app);
+// Every item of the awarding menus starts from EPI related to its entry, code and judge tables
+// (EPRelatie 2), in prize-code order, whatever the item before it left.
+void relateShowPrizes(App& app);
 
 // EPca: the award entry form, judge by judge: for every prize the judge may award, the
 // winning cage or "NT"; the entry's codes are copied from the catalogue.
@@ -47,7 +46,7 @@ void EPcd(App& app);
 
 // EPcbBrowse: the browser as the F2 window of an entry form, after which the form reads the
 // same field again; it runs one view, changes nothing, and hands the screen back. Afterwards
-// EPI is selected, in order 2, without a filter, on its first row.
+// EPI is in order 2, without a filter, on its first row.
 Next EPcbBrowse(App& app);
 
 }  // namespace zandor

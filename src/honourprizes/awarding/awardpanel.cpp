@@ -73,19 +73,19 @@ void AwardForm::display(int mode) {
             const std::string shortName =
                 AllTrim(showGroup).empty()
                     ? std::string()
-                    : relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", PADLEFT(AllTrim(showGroup), 2), "AFKORTING");
+                    : relatedFieldText(app_, kSubshowArea, kCodeOrder, "SUBSHOWCD", PADLEFT(AllTrim(showGroup), 2), "AFKORTING");
             value(app_, 14, (AllTrim(shortName).empty() ? std::string() : AllTrim(shortName) + " ") +
                                 GROEP(app_, Left(entry_.breed, 2), 3));
-            ZOEKINDBF(app_, kRasArea, 2, entry_.breed, 1, 15, kAwardPanelCol, 4, kAwardPanelWidth);
-            ZOEKINDBF(app_, kKleurArea, 2, entry_.colour, 1, 16, kAwardPanelCol, 4, kAwardPanelWidth);
-            ZOEKINDBF(app_, kKlasArea, 2, entry_.klass, 1, 17, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kRasArea, 2, entry_.breed, kCodeOrder, 15, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kKleurArea, 2, entry_.colour, kCodeOrder, 16, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kKlasArea, 2, entry_.klass, kCodeOrder, 17, kAwardPanelCol, 4, kAwardPanelWidth);
             const WorkArea& cat = app_.db.area(kCatArea);
             const std::string points = cat.text("PUNTEN");
             const std::string predicate = cat.text("PRED");
             value(app_, 18, AllTrim(predicate + points).empty() ? std::string()
                                                                  : "Predikaat " + AllTrim(points) + " " + predicate);
-            ZOEKINDBF(app_, kInzArea, 2, entry_.exhibitor, 1, 20, kAwardPanelCol, 4, kAwardPanelWidth);
-            ZOEKINDBF(app_, kInzArea, 5, entry_.exhibitor, 1, 21, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kInzArea, 2, entry_.exhibitor, kInzByCode, 20, kAwardPanelCol, 4, kAwardPanelWidth);
+            ZOEKINDBF(app_, kInzArea, 5, entry_.exhibitor, kInzByCode, 21, kAwardPanelCol, 4, kAwardPanelWidth);
         }
     }
     KLEUR(app_, 1);
@@ -170,7 +170,7 @@ bool pickCageFromCatalogue(App& app, Value& number, Value& letter) {
     EPRelatie(app, 3);
     std::string cage = std::get<std::string>(number);
     std::string cageLetter = std::get<std::string>(letter);
-    const bool chosen = ZOEKOPINDBF(app, kCatArea, "", 1, cage, 4, {}, &cageLetter);
+    const bool chosen = ZOEKOPINDBF(app, kCatArea, "", kPrizeCatByCage, cage, 4, {}, &cageLetter);
     if (chosen) {
         number = PADRIGHT(JUSTLEFT(cage), 5);
         letter = PADRIGHT(cageLetter, 1);

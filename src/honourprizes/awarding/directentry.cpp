@@ -54,7 +54,7 @@ DirectEntry::DirectEntry(App& app) : app_(app), form_(app.con) {
 
     form_.onSearch(form_.numberOf(*number_), [this](int) {
         std::string target = prizeKey();
-        if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
+        if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         number_->value() = prizeNumber(target);
         letter_->value() = Right(target, 1);
         form_.paintValues();  // the letter too
@@ -140,7 +140,7 @@ bool DirectEntry::EPccGoodKooi() {
             entry_ = {cat.text("KOOI"),  cat.text("INZCD"),   cat.text("SUBSHOWCD"), cat.text("RASCD"),
                       cat.text("SUBRASCD"), cat.text("KLEURCD"), cat.text("KLASCD")};
         } else {
-            (void)cat.goTo(before);  // back where it stood; a failure leaves end of file, as not found
+            cat.goToOrEnd(before);  // back where it stood; a failure leaves end of file, as not found
         }
     }
     EPccDisplay();

@@ -33,15 +33,15 @@ void DirectEntry::EPccDisplay() {
     const auto value = [&](int row, bool shown, const std::string& text) {
         sayInColour(app_, 4, row, kCol, PADRIGHT(shown ? text : std::string(), kDirectPanelWidth));
     };
-    // A name looked up in a table, or blanks when there is nothing to look up.
-    const auto name = [&](int row, bool shown, int area, const std::string& key) {
-        if (!shown || AllTrim(key).empty() || !ZOEKINDBF(app_, area, 2, key, 1, row, kCol, 4, kDirectPanelWidth))
+    // A name looked up by code in a table, or blanks when there is nothing to look up.
+    const auto name = [&](int row, bool shown, int area, int byCode, const std::string& key) {
+        if (!shown || AllTrim(key).empty() || !ZOEKINDBF(app_, area, 2, key, byCode, row, kCol, 4, kDirectPanelWidth))
             value(row, false, "");
     };
     KLEUR(app_, 1);
     panelSeparator(app_, 3, '\xC5', "Keurmeester");
     value(4, true, AllTrim(judge_));
-    name(5, true, kKeurmArea, PADLEFT(AllTrim(judge_), 4));
+    name(5, true, kKeurmArea, kCodeOrder, PADLEFT(AllTrim(judge_), 4));
 
     const bool prize = !AllTrim(prizeKey()).empty();
     panelSeparator(app_, 6, '\xC3', "Ereprijs");
@@ -53,14 +53,14 @@ void DirectEntry::EPccDisplay() {
     const bool entry = !AllTrim(entry_.kooi).empty();
     panelSeparator(app_, 11, '\xC3', "Inschrijving");
     value(12, entry, GROEP(app_, Left(entry_.rascd, 2), 3));
-    name(13, entry, kRasArea, entry_.rascd);
-    name(14, entry, kKleurArea, entry_.kleurcd);
-    name(15, entry, kKlasArea, entry_.klascd);
+    name(13, entry, kRasArea, kCodeOrder, entry_.rascd);
+    name(14, entry, kKleurArea, kCodeOrder, entry_.kleurcd);
+    name(15, entry, kKlasArea, kCodeOrder, entry_.klascd);
     const WorkArea& cat = app_.db.area(kCatArea);
     const std::string score = AllTrim(cat.text("PRED")) + " " + AllTrim(cat.text("PUNTEN"));
     value(16, entry && !AllTrim(score).empty(), "Predikaat " + score);
     panelSeparator(app_, 17, '\xC3', "Inzender");
-    name(18, entry, kInzArea, entry_.inzcd);
+    name(18, entry, kInzArea, kInzByCode, entry_.inzcd);
 
     KLEUR(app_, 4);
     name_->display(screen, screen.colors().standard);

@@ -55,7 +55,7 @@ void DirectEntry::EPccAltToetsEpvast() {
     const std::string key = prizeKey();
     if (AllTrim(epv.text("EPCD")).empty() || epv.text("EPCD") != key) return;  // not on the line's prize
     const std::uint32_t recno = epv.recNo();
-    const bool saved = OHinVenster(app_, epv, editwindow::prizeWindow, false);  // EPI selected again afterwards
+    const bool saved = OHinVenster(app_, epv, editwindow::prizeWindow, false);  // the selection comes back afterwards
     Status st = epv.goTo(recno);  // back on the prize, in code order
     if (st.ok()) st = epv.setOrder(kEpvByCode);
     if (!st.ok()) reportReadFailure(app_, st);

@@ -30,7 +30,7 @@ void EPcd(App& app) {
                                    "Zo nee, deze eerst klaarmaken.", "Attentie"))
         return;
     runMenu(app, "Submenu", "Verwerken toegekende prijzen", [&app] {
-        selectShowPrizes(app);
+        relateShowPrizes(app);
         Menu menu;
         menu.add("Predikaatprijzen op basis van punten (sierduiven)", "Op basis van punten toekennen",
                  [&app] { EPcda(app); });

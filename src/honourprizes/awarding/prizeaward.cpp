@@ -46,7 +46,7 @@ PrizeLock::PrizeLock(App& app, std::string_view epcd, int waitSeconds) : app_(ap
 
 PrizeLock::~PrizeLock() {
     // Nothing of EPV was changed under it: releasing writes nothing.
-    (void)app_.db.area(kEpvArea).unlock();
+    app_.db.area(kEpvArea).release();
 }
 
 RepeatCheck::RepeatCheck(App& app, std::string epcd, std::string kooi, std::string keurmcd, std::uint32_t except)

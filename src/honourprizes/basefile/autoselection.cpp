@@ -125,7 +125,7 @@ void AutoSelection::paint() {
     }
     form_.paintValues();
     for (const Criterion& c : criteria_)
-        if (!c.code->trimmed().empty()) (void)c.code->validate();  // the description beside it
+        if (!c.code->trimmed().empty()) c.code->validate();  // the description beside it
     KLEUR(app_, 1);
 }
 
@@ -148,7 +148,7 @@ void AutoSelection::run() {
             if (ANTWOORDJANEE(app_, "Zijn de ingevoerde gegevens juist", 2) &&
                 ANTWOORDJANEE(app_, "Wilt u beginnen met automatisch selecteren", 2) &&
                 ANTWOORDJANEE(app_, "Zeker weten", 2)) {
-                (void)pass();  // a refusal or a failure was told; the screen closes either way
+                pass();  // a refusal or a failure was told; the screen closes either way
                 return;
             }
             continue;
@@ -157,7 +157,7 @@ void AutoSelection::run() {
         for (const Criterion& c : criteria_)
             if (c.section->key == chosen) section.push_back(&c);
         if (!section.empty())  // Esc: back to the question
-            (void)form_.readFields(form_.numberOf(*section.front()->code), form_.numberOf(*section.back()->action));
+            form_.readFields(form_.numberOf(*section.front()->code), form_.numberOf(*section.back()->action));
     }
 }
 
@@ -177,7 +177,7 @@ bool AutoSelection::pass() {
         criteria.push_back({s.field, s.width, zeroFilledCode(c.code->text(), s.width),
                             action == "V" ? Session::nee : action == "T" ? Session::ja : std::string()});
     }
-    if (!selectionAdministrator(app_) || !selectPrizeTable(app_, kEpvArea)) return false;
+    if (!selectionAdministrator(app_)) return false;
     WorkArea& epv = app_.db.area(kEpvArea);
     // One journaled run, begun before the lock: a failure puts every mark back; a break-off by
     // the user keeps the marks set so far.
@@ -213,7 +213,7 @@ bool AutoSelection::pass() {
     if (st.ok()) st = epv.commit();
     if (st.ok()) st = commitWrites(app_);
     st = run.finish(st);
-    (void)epv.unlock();  // the run is over: committed or put back
+    epv.release();  // the run is over: committed or put back
     setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     app_.con.keyboard().clearTypeAhead();
     reportReadFailure(app_, epv.goTop());

@@ -84,20 +84,22 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
 // index files (CAT with its cage order and index file 4 only). False as soon as one does not
 // open (the user was told why); the tables opened before stay open.
 bool EpOpenDbf(App& app);
+// CAT as EpOpenDbf opens it has two orders of its own numbering: its cage order (index file 3)
+// first, and its judge order (index file 4) second.
+constexpr int kPrizeCatByCage = 1;
+constexpr int kPrizeCatByJudge = 2;
 
-// EPRelatie(p1): clears the relations of the current work area and sets one fixed set:
+// EPRelatie(p1): clears the relations of the table whose screens the set serves, EPV (1) or
+// EPI (2 to 4), and sets one fixed set:
 // 1 EPV -> SPC; 2 EPI -> INZ, CAT, SUBSHOW, RAS, VARIETEIT, KLEUR, KLAS, KEURM, SPC;
-// 3 CAT -> RAS, KLEUR; 4 CAT -> KEURM. Afterwards EPV (1) or EPI (2 to 4) is current and
-// its record read again, so every child stands on its record. Setting a set again replaces
+// 3 CAT -> RAS, KLEUR; 4 CAT -> KEURM. Afterwards the record of EPV (1) or EPI (2 to 4) is
+// read again, so every child stands on its record. Setting a set again replaces
 // the relations it set before, so they never grow.
 void EPRelatie(App& app, int p1);
 
-// EPDierGroepCheck(p1): whether the animal group of the current record of the selected work
-// area (EPV or EPI) passes a list typed by the user: group numbers separated by commas
-// ("01,03"), and "L" for the prizes without a group. Whole codes are compared, so "1" or
-// "0103" selects no group.
-bool EPDierGroepCheck(App& app, std::string_view p1);
-// The same test on the record of `area` (a filter's own record).
+// EPDierGroepCheck(p1): whether the animal group of the current record of `area` (EPV or EPI)
+// passes a list typed by the user: group numbers separated by commas ("01,03"), and "L" for the
+// prizes without a group. Whole codes are compared, so "1" or "0103" selects no group.
 bool EPDierGroepCheck(const WorkArea& area, std::string_view p1);
 
 // The rules of the lists of a show's prize (an EPI record): awarded when the judge awards it

@@ -124,7 +124,7 @@ void EPaFA(App& app) {
         if (AllTrim(CodePairForm::code(from)).empty()) continue;
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
-    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.area(kEpvArea);
     if (!administratorOnly(app)) return;
     // One journaled run, begun before the lock: every code is raised, or none.
@@ -137,7 +137,7 @@ void EPaFA(App& app) {
                                 : std::map<std::string, std::string>{};
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    (void)epv.unlock();  // the run is over: committed or put back
+    epv.release();  // the run is over: committed or put back
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!st.ok()) {
         reportNotStored(app, epv, "Het ophogen van de codes", st);
@@ -171,7 +171,7 @@ void EPaFB(App& app) {
         if (ANTWOORDJANEE(app, "Zijn de ingevoerde gegevens juist", 2)) break;
     }
     if (!administratorOnly(app)) return;
-    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.area(kEpvArea);
     const std::string from = CodePairForm::code(first);
     const std::string upTo = CodePairForm::code(last);
@@ -229,7 +229,7 @@ void EPaFB(App& app) {
     if (st.ok()) st = epv.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    (void)epv.unlock();  // the run is over: committed or put back
+    epv.release();  // the run is over: committed or put back
     putBackEpi();
     app.con.screen().clearRect(23, 0, 24, 79);
     if (!st.ok()) {
@@ -241,7 +241,7 @@ void EPaFB(App& app) {
 
 void EPaF(App& app) {
     runMenu(app, kSpecial, "Onderhoud basisbestand", [&] {
-        selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
+        setPrizeTableOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Hernummeren ereprijzen vanuit een bladerscherm", "Nummers ereprijzen aanpassen vanuit een bladerscherm",
                  [&] { EPaFD(app); });

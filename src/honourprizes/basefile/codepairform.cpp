@@ -47,7 +47,7 @@ PrizeCodeInput CodePairForm::addCode(const CodePlace& place) {
     pairs_.add(number);
     form_.onSearch(number, [this, made](int) {
         std::string target = code(made);
-        if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
+        if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         made.number->value() = prizeNumber(target);
         made.letter->value() = Right(target, 1);
         KLEUR(app_, 4);

@@ -72,8 +72,7 @@ void baseFileSubBrowse(App& app, Browser& browser, PrizeMode mode) {
     } else {
         browser.enterMovesDown = false;
         browser.cBrowseProcedure = [&app, &browser] {
-            (void)EPaaEdit(app, PrizeMode::wijzigen);  // the browse shows the prize as it is now, saved or not
-            selectPrizeTable(app, kEpvArea);
+            EPaaEdit(app, PrizeMode::wijzigen);  // the browse shows the prize as it is now, saved or not
             browser.nRet = 2;
         };
     }
@@ -142,7 +141,7 @@ void browseInOrder(App& app, PrizeMode mode, int area, const std::string& subtit
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) break;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, title, subtitle);
-        if (selectInOrder(app, area, nMenuKeus)) browse(browser);
+        if (setPrizeTableOrder(app, area, nMenuKeus)) browse(browser);
         if (lookUp) break;
     }
     if (lookUp) {
@@ -158,7 +157,7 @@ void EPabBrowse(App& app, PrizeMode mode) {
 }
 
 void EPab(App& app) {
-    if (selectInOrder(app, kEpvArea, kEpvByCode)) EPabBrowse(app, PrizeMode::wijzigen);
+    if (setPrizeTableOrder(app, kEpvArea, kEpvByCode)) EPabBrowse(app, PrizeMode::wijzigen);
 }
 
 // --- the search window ---------------------------------------------------------------------
@@ -169,9 +168,9 @@ bool EPabZoekGet(App& app, Browser& browser) {
         return true;
     }
     Screen& screen = app.con.screen();
-    WorkArea& area = app.db.current();
+    WorkArea& area = browser.area();
     const int order = area.order();
-    const bool byCode = order != 2 && order != 3;
+    const bool byCode = order != kEpvByGroup && order != kEpvByKind;
     const std::string epcd = area.eof() ? Space(6) : area.text("EPCD");
 
     statusLine(app, Session::cTekstAfbreken);

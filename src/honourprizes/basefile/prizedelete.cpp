@@ -55,12 +55,12 @@ bool undeletePrize(App& app, WorkArea& epv) {
     if (!LOCKFILE(app, epv, 3)) return false;
     const std::string epcd = epv.text("EPCD");
     if (heldByLivePrize(app, epv, epcd)) {
-        (void)epv.unlock();  // nothing was written
+        epv.release();  // nothing was written
         MEDEDELING(app, "Deze code is al in gebruik bij een andere ereprijs. Herstellen is niet mogelijk.", "Attentie");
         return false;
     }
     if (!epv.deleted()) {
-        (void)epv.unlock();  // nothing was written: another workstation undid it
+        epv.release();  // nothing was written: another workstation undid it
         return false;
     }
     return markPrize(app, epv, false, "Het herstellen van ereprijs " + AllTrim(epcd));
@@ -69,7 +69,6 @@ bool undeletePrize(App& app, WorkArea& epv) {
 }  // namespace
 
 void EPabDelete(App& app, Browser& browser) {
-    if (!selectPrizeTable(app, kEpvArea)) return;
     WorkArea& epv = app.db.area(kEpvArea);
     if (epv.eof()) return;
     Screen& screen = app.con.screen();
@@ -93,11 +92,11 @@ void EPabDelete(App& app, Browser& browser) {
     if (!LOCKRECORD(app, epv, 3)) return;
     const std::uint32_t recno = epv.recNo();
     if (const Status reread = epv.goTo(recno); !reread.ok()) {  // what the last holder of the lock wrote
-        (void)epv.unlock();  // nothing was written; the failed read is told here
+        epv.release();  // nothing was written; the failed read is told here
         return reportReadFailure(app, reread);
     }
     if (epv.eof() || epv.deleted() || epv.text("EPCD") != epcd) {
-        (void)epv.unlock();  // nothing was written: another workstation changed the prize
+        epv.release();  // nothing was written: another workstation changed the prize
         return;
     }
     if (markPrize(app, epv, true, "Het verwijderen van ereprijs " + AllTrim(epcd))) browser.nRet = 2;

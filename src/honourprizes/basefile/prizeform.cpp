@@ -153,7 +153,7 @@ void PrizeForm::bindKeys() {
         if (changing()) return;
         form_.beginWindow();
         EPabBrowse(app_, PrizeMode::invoeren);
-        selectInOrder(app_, kEpvArea, 1);
+        setPrizeTableOrder(app_, kEpvArea, kEpvByCode);
     });
     form_.bindKey(Key::F8, [this] {
         if (!changing() && !isNew()) newRecord();
@@ -162,7 +162,7 @@ void PrizeForm::bindKeys() {
     form_.bindKey(Key::AltV, [this] { EPaaVereniging(); });
     form_.onSearch(form_.numberOf(*number_), [this](int) {
         std::string target = code();
-        if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
+        if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         set(letter_, Right(target, 1));
         set(number_, prizeNumber(target));
     });
@@ -232,19 +232,17 @@ void PrizeForm::EPaaANummer() {
     }
     letter_->value() = typed.value();
     // The code with its new letter is looked up at once: the number itself did not change.
-    (void)EPaaGoodNummer(code());  // only an empty code is refused, and the number is filled in
+    EPaaGoodNummer(code());  // only an empty code is refused, and the number is filled in
     number_->markChecked();
 }
 
 void PrizeForm::EPaaVereniging() {
     form_.beginWindow();
-    if (!selectPrizeTable(app_, kSpcArea)) return;
-    WorkArea& spc = app_.db.current();
+    WorkArea& spc = app_.db.area(kSpcArea);
     const std::uint32_t recno = spc.recNo();
-    (void)OHinVenster(app_, editwindow::codeTableWindows);  // adding a club is optional: Esc in the window adds none
+    OHinVenster(app_, spc, editwindow::codeTableWindows);  // adding a club is optional: Esc in the window adds none
     reportReadFailure(app_, spc.goTo(recno));
-    setPrizeTableOrder(app_, kSpcArea, 1);
-    selectPrizeTable(app_, kEpvArea);
+    setPrizeTableOrder(app_, kSpcArea, kCodeOrder);
 }
 
 // The letter is read only through F10, and the amount only for a money prize.
@@ -317,13 +315,12 @@ void PrizeForm::paintPass() {
 }  // namespace
 
 bool EPaaEdit(App& app, PrizeMode mode) {
-    if (!selectPrizeTable(app, kEpvArea)) return false;
     PrizeForm form(app, mode);
     return form.run();
 }
 
 void EPaa(App& app) {
-    if (selectInOrder(app, kEpvArea, 1)) EPaaEdit(app, PrizeMode::invoeren);
+    if (setPrizeTableOrder(app, kEpvArea, kEpvByCode)) EPaaEdit(app, PrizeMode::invoeren);
 }
 
 }  // namespace zandor

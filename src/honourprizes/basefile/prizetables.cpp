@@ -1,4 +1,4 @@
-// Selecting, ordering and seeking in the honour-prize tables, failures told.
+// Ordering and seeking in the honour-prize tables, failures told.
 #include "honourprizes/basefile/prizetables.hpp"
 
 #include "platform/tables/tables.hpp"
@@ -6,16 +6,6 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
-
-bool selectPrizeTable(App& app, int area) {
-    const Status st = app.db.select(area);
-    reportShowTableFailure(app, area, st);
-    return st.ok();
-}
-
-bool selectInOrder(App& app, int area, int order) {
-    return selectPrizeTable(app, area) && setPrizeTableOrder(app, area, order);
-}
 
 bool setPrizeTableOrder(App& app, int area, int order) {
     const Status st = app.db.area(area).setOrder(order);

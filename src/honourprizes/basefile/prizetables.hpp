@@ -1,18 +1,14 @@
 #pragma once
-// Selecting the honour-prize tables, setting their orders and seeking in them. When a table
-// cannot be selected, an order cannot be set or a seek cannot read the table, the user is told
-// (naming the table) and the call answers false.
+// Setting the orders of the honour-prize tables and seeking in them. When an order cannot be
+// set or a seek cannot read the table, the user is told (naming the table) and the call answers
+// false.
 #include <string_view>
 
 namespace zandor {
 
 class App;
 
-// Selects the table in work area `area`.
-bool selectPrizeTable(App& app, int area);
-// Selects the table in work area `area` in its order `order`.
-bool selectInOrder(App& app, int area, int order);
-// Sets the index order of the table in work area `area`, selected or not.
+// Sets the index order of the table in work area `area`.
 bool setPrizeTableOrder(App& app, int area, int order);
 // Seeks `key` in order `order` of the table in work area `area`, then sets the table's own
 // order back; the table stays where the seek ended. True when `key` was found.

@@ -106,17 +106,17 @@ void EPafdEdit(App& app, Browser& browser) {
     Status st;
     bool written = false;
     if (taken) {
-        (void)epv.unlock();  // nothing was written
+        epv.release();  // nothing was written
         MEDEDELING(app, takenMessage(newCode), "Attentie");
     } else if (!epv.eof() && !epv.deleted() && epv.text("EPCD") == oldCode) {
         st = epv.putText("EPCD", newCode);
         if (st.ok()) st = epv.putText("CHECK", STAMP(app));
         if (st.ok()) st = epv.commit();
-        (void)epv.unlock();  // also after a failed write: nothing more can be done under the lock
+        epv.release();  // also after a failed write: nothing more can be done under the lock
         written = VEILIG(app) && st.ok();
         if (!written) reportNotStored(app, epv, "Het nieuwe nummer van ereprijs " + AllTrim(oldCode), st);
     } else {
-        (void)epv.unlock();  // another workstation changed or deleted the prize meanwhile
+        epv.release();  // another workstation changed or deleted the prize meanwhile
     }
     setPrizeTableOrder(app, kEpvArea, order);
     reportReadFailure(app, epv.goTo(following));
@@ -143,7 +143,7 @@ void EPaFD(App& app) {
                            {"U bent niet bevoegd! Alleen toegestaan aan de beheerder.",
                             "Fout wachtwoord. U bent niet bevoegd!", "Waarschuwing"}))
         return;
-    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     Browser browser(app.con, app.db.area(kEpvArea));
     browser.nBrowseVeldNummer = 1;
     int nMenuKeus = 1;

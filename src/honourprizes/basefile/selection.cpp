@@ -68,7 +68,7 @@ void EPaCAA(App& app) {
         app.con.screen().say(24, 0, "DEL=Verwijderen");
     };
     runBaseFileBrowse(app, browser);
-    (void)VEILIG(app);  // each mark was committed as it was set
+    VEILIG(app);  // each mark was committed as it was set
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void EPaca(App& app) {
         if (nMenuKeus == 0 || nMenuKeus == menu.size()) return;
         MENUKEUSHISTMIN1(app);
         BEELDSCHERM(app, "Selecteren", kBaseFileTitle, true);
-        if (selectInOrder(app, kEpvArea, nMenuKeus)) EPaCAA(app);
+        if (setPrizeTableOrder(app, kEpvArea, nMenuKeus)) EPaCAA(app);
     }
 }
 
@@ -106,7 +106,7 @@ void EPacc(App& app) {
         confirmedTwice = ANTWOORDJANEE(app, "Wilt u alles door " + value + " vervangen", 2) &&
                          ANTWOORDJANEE(app, "Wilt alles werkelijk vervangen", 2);
     }
-    if (!confirmedTwice || !selectionAdministrator(app) || !selectPrizeTable(app, kEpvArea)) return;
+    if (!confirmedTwice || !selectionAdministrator(app)) return;
     WorkArea& epv = app.db.area(kEpvArea);
     // One journaled run, begun before the lock: every mark is set, or none.
     ShowRun run(app, "Selectie Ja/Nee");
@@ -126,7 +126,7 @@ void EPacc(App& app) {
     if (st.ok()) st = epv.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    (void)epv.unlock();  // the run is over: committed or put back
+    epv.release();  // the run is over: committed or put back
     setPrizeTableOrder(app, kEpvArea, kEpvByCode);
     if (!st.ok()) reportNotStored(app, epv, "De speciale selectie", st);
 }

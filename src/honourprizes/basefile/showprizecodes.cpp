@@ -55,7 +55,7 @@ void offerNewCodesToShowPrizes(App& app, const std::map<std::string, std::string
     if (st.ok()) st = epi.commit();
     if (st.ok()) st = commitWrites(app);
     st = run.finish(st);
-    (void)epi.unlock();  // the run is over: committed or put back
+    epi.release();  // the run is over: committed or put back
     if (!st.ok()) reportNotStored(app, epi, "De nieuwe codes van de toegewezen ereprijzen", st);
     done();
 }

@@ -21,6 +21,9 @@ struct PrizeTableToOpen {
     std::vector<int> indexFiles;  // added in this order: the first is the controlling order
 };
 
+// The first index file of each list below controls its table.
+constexpr int kFirstChosenOrder = 1;
+
 // In this branch CAT has two orders: its cage order (index file 3) and its index file 4.
 const std::vector<PrizeTableToOpen> kPrizeTables = {
     {kInzArea, {1, 2}},      {kCatArea, {3, 4}},      {kRasArea, {1}},      {kKleurArea, {1}},
@@ -28,7 +31,8 @@ const std::vector<PrizeTableToOpen> kPrizeTables = {
     {kSpcArea, {1, 2}},      {kSubshowArea, {1, 2}},  {kVarieteitArea, {1, 2}},
 };
 
-// The index files `files` of table n as the order list of its (current) work area.
+// The index files `files` of table n as the order list of its work area, the first of them
+// controlling.
 Status useIndexFiles(App& app, int n, const std::vector<int>& files) {
     const std::string table = DBFBESTAND(app, n);
     const std::string folder = table.substr(0, table.size() - schemaFileName(n).size());
@@ -37,7 +41,7 @@ Status useIndexFiles(App& app, int n, const std::vector<int>& files) {
     for (int k : files) chosen.push_back(all.at(static_cast<std::size_t>(k - 1)));
     WorkArea& area = app.db.area(n);
     Status st = area.setOrderList(chosen);
-    if (st.ok()) st = area.setOrder(1);  // the first of the files chosen
+    if (st.ok()) area.useOrder(kFirstChosenOrder);
     return st;
 }
 
@@ -54,26 +58,27 @@ bool EpOpenDbf(App& app) {
     for (const PrizeTableToOpen& t : kPrizeTables) {
         if (!useShowTable(app, t.area, false, 5, 0)) return false;
         if (const Status st = useIndexFiles(app, t.area, t.indexFiles); !st.ok()) {
-            (void)app.db.closeArea(t.area);  // the failure told below is the one that counts
+            app.db.closeQuietly(t.area);  // the failure told below is the one that counts
             reportShowTableFailure(app, t.area, st);
             return false;
         }
     }
-    return app.db.select(kVarieteitArea).ok();
+    return true;
 }
 
 void EPRelatie(App& app, int p1) {
-    app.db.current().clearRelations();
     struct Link {
         int parent, child;
         const char* field;
     };
     std::vector<Link> links;
-    int current = app.db.selected();
+    // The table whose screens the set serves: its relations are set anew, and its record read
+    // again at the end.
+    int screenTable = kEpiArea;
     switch (p1) {
         case 1:
             links = {{kEpvArea, kSpcArea, "SPECCD"}};
-            current = kEpvArea;
+            screenTable = kEpvArea;
             break;
         case 2:
             links = {{kEpiArea, kInzArea, "INZCD"},         {kEpiArea, kCatArea, "KOOI"},
@@ -81,24 +86,21 @@ void EPRelatie(App& app, int p1) {
                      {kEpiArea, kVarieteitArea, "SUBRASCD"}, {kEpiArea, kKleurArea, "KLEURCD"},
                      {kEpiArea, kKlasArea, "KLASCD"},       {kEpiArea, kKeurmArea, "KEURMCD"},
                      {kEpiArea, kSpcArea, "SPECCD"}};
-            current = kEpiArea;
             break;
         case 3:
             links = {{kCatArea, kRasArea, "RASCD"}, {kCatArea, kKleurArea, "KLEURCD"}};
-            current = kEpiArea;
             break;
         case 4:
             links = {{kCatArea, kKeurmArea, "KEURMCD"}};
-            current = kEpiArea;
             break;
         default:
             break;
     }
+    WorkArea& area = app.db.area(screenTable);
+    area.clearRelations();
     // A relation that does not set leaves that child unpositioned; the screens then show
     // empty names, as for a key without a match.
     for (const Link& link : links) (void)relate(app, link.parent, link.child, link.field);  // see above
-    if (!selectPrizeTable(app, current)) return;
-    WorkArea& area = app.db.current();
     if (area.used()) reportReadFailure(app, area.goTo(area.recNo()));  // every child onto its record
 }
 
@@ -110,8 +112,6 @@ bool isAwarded(const WorkArea& epi) {
 bool isToBePaid(const WorkArea& epi) {
     return isAwarded(epi) && epi.text("GELD") == Session::ja && epi.text("UITKEREN") == Session::ja;
 }
-
-bool EPDierGroepCheck(App& app, std::string_view p1) { return EPDierGroepCheck(app.db.current(), p1); }
 
 bool EPDierGroepCheck(const WorkArea& area, std::string_view p1) {
     const std::string group = area.text("GROEPCD");

@@ -10,7 +10,7 @@
 namespace zandor {
 
 void EPaE(App& app) {
-    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     WorkArea& epv = app.db.area(kEpvArea);
     app.db.setDeletedHidden(false);
     epv.setFilter({"Deleted()", [](const WorkArea& a) { return a.deleted(); }});

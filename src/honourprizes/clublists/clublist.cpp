@@ -32,13 +32,13 @@ bool readClubListForm(App& app, ClubChoice& choice) {
 }  // namespace
 
 void EPedb(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     ClubChoice choice;
     if (!readClubListForm(app, choice)) return;
     if (!showAccountPresent(app, choice)) return;
     std::string title = "EP Opgave voor verenigingen";
     // The club's name as a plain part of the file name.
-    if (!Empty(choice.club)) title += " - " + AllTrim(relatedFieldText(app, kSpcArea, 1, "SPECCD", choice.club, "NAAM"));
+    if (!Empty(choice.club)) title += " - " + AllTrim(relatedFieldText(app, kSpcArea, kCodeOrder, "SPECCD", choice.club, "NAAM"));
     AwardedListRun run(app, title);
     if (!run.open(kEpiTempByClubGroupCode, clubFilter(choice))) return;
     ClubWriter writer(app, choice, app.rtf.rtf_regel, true);
@@ -52,10 +52,10 @@ void EPedb(App& app) {
 }
 
 void EPed(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     runMenu(app, "Submenu bonden etc.", "Overzichten toegekende prijzen", [&app] {
         // Each list changes EPI's order and filter: the relations are set again before the menu.
-        if (selectInOrder(app, kEpiArea, kEpiByCode)) EPRelatie(app, 2);
+        if (setPrizeTableOrder(app, kEpiArea, kEpiByCode)) EPRelatie(app, 2);
         Menu menu;
         const std::string info = "Lijsten voor verenigingen/speciaalclubs met extra informatie winnaars";
         menu.add("Speciale overzichten voor verenigingen en bonden", info, [&app] { EPedb(app); });

@@ -106,7 +106,7 @@ bool writeClubLists(App& app, const ClubChoice& choice, const MailFolder& folder
         if (mail.attachment.empty() || !PREPAIRRTFBESTAND(app, out)) return false;  // told there
         if (!out.RTFWRITE(writer.documentStart()) || !writer.club(walk) || !out.RTFWRITE(app.rtf.rtf_enddoc)) {
             out.abandon();
-            (void)FCLOSE(app, out);  // tells that the attachment was not made
+            FCLOSE(app, out);  // tells that the attachment was not made
             return false;
         }
         if (!FCLOSE(app, out)) return false;  // told
@@ -119,7 +119,7 @@ bool writeClubLists(App& app, const ClubChoice& choice, const MailFolder& folder
 }  // namespace
 
 void EPedm(App& app, const ClubMailHooks& hooks) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     ClubMailAnswers answers;
     if (!readClubMailForm(app, answers)) return;
     if (!showAccountPresent(app, answers.choice)) return;
@@ -143,7 +143,7 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
     for (const ClubMail& mail : mails) {
         run.beforeMail();
         // A mail that is refused is remembered by the run and told in its report below.
-        (void)run.send(mail.address, subject, clubMailBody(app, mail, answers.message), mail.attachment, mail.name);
+        run.send(mail.address, subject, clubMailBody(app, mail, answers.message), mail.attachment, mail.name);
         run.afterMail();
     }
     run.report();

@@ -112,8 +112,8 @@ const RtfPieces& AwardedListRun::p() const { return app_.rtf; }
 
 bool AwardedListRun::open(int orderType, const Filter& filter, const TempIndexOptions& options) {
     statusLine(app_, Session::cTekstMoment);
-    if (!selectInOrder(app_, kEpiArea, kEpiByCode)) return false;
-    if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, 5)) return false;
+    if (!setPrizeTableOrder(app_, kEpiArea, kEpiByCode)) return false;
+    if (app_.user.m_LockBestand == Session::ja && !LOCKFILE(app_, app_.db.area(kEpiArea), 5)) return false;
     if (!PREPAIRPRINTTOFILE(app_, run_)) {
         DBUNLOCKALL(app_);
         return false;
@@ -182,8 +182,8 @@ void AwardedListRun::close() {
 void EPea(App& app) {
     runMenu(app, "Submenu prijzen catalogus", "Overzichten toegekende prijzen", [&app] {
         // A list changes EPI's orders and filter: the menu puts them back before it shows.
-        (void)selectInOrder(app, kCatArea, 1);  // a failure is told; the menu is shown all the same
-        if (selectInOrder(app, kEpiArea, kEpiByCode)) EPRelatie(app, 2);
+        setPrizeTableOrder(app, kCatArea, kPrizeCatByCage);  // a failure is told; the menu is shown all the same
+        if (setPrizeTableOrder(app, kEpiArea, kEpiByCode)) EPRelatie(app, 2);
         Menu menu;
         menu.add("Standaardlijst", "Lijst in max 5 kolommen of met info EP, dier en inzender of één ver/specclub"_cp,
                  [&app] { EPeaa(app); });

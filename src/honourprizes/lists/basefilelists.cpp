@@ -159,7 +159,7 @@ private:
         std::string block = paragraphFormat({.tabs = {rightTab(13742, TabLeader::hyphens)}}) + p_.rtf_begin + p_.rtf_tab +
                             p_.rtf_eind + bodyTabs();
         if (Empty(code)) return block;
-        const std::string name = relatedFieldText(app_, kSpcArea, 1, "SPECCD", code, "NAAM");
+        const std::string name = relatedFieldText(app_, kSpcArea, kCodeOrder, "SPECCD", code, "NAAM");
         const WorkArea& spc = app_.db.area(kSpcArea);
         const auto field = [&spc, &name](const char* f) { return name.empty() ? std::string() : AllTrim(spc.text(f)); };
         std::string secretary = AllTrim(NAAMNORMAAL(field("SECRET"))) + ", " + field("ADRES") + ", " +
@@ -193,10 +193,10 @@ private:
 }  // namespace
 
 void EPaDA(App& app) {
-    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     const std::optional<BaseFileSelection> asked = askSelection(app);
     if (!asked) return;
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 3)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpvArea), 3)) return;
     RtfRun run;
     run.cBestand = "EP Basisbestand lijst";
     if (!PREPAIRPRINTTOFILE(app, run)) {

@@ -115,7 +115,7 @@ private:
 }  // namespace
 
 void EPeac(App& app) {
-    if (!selectInOrder(app, kEpiArea, 4)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCage)) return;
     InputScreen screen(app, "Op kooinummer", "Overzichten prijzen");
     screen.status(Session::cTekstPagedown);
     Field& showGroup = showGroupField(screen, 6);

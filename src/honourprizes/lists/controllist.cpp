@@ -132,7 +132,7 @@ private:
 }  // namespace
 
 void EPeg(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Controle aantallen", "Verwerken toegekende prijzen");
     screen.explain(5, {{8, "In volgorde van:"}});
     screen.status(Session::cTekstPagedown);

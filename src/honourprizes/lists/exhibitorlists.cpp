@@ -183,7 +183,7 @@ void runExhibitorList(App& app, const std::string& title, const AwardedSelection
 }  // namespace
 
 void EPeab(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Op inzendersnaam", "Overzichten prijzen");
     screen.status(Session::cTekstPagedown);
     Field& showGroup = showGroupField(screen, 5);
@@ -211,7 +211,7 @@ void EPeab(App& app) {
 }
 
 void EPead(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Op inzendersnaam", "Overzichten prijzen");
     screen.explain(5, {{3, "Overzicht met naam inzender als tussenkopje"}});
     screen.status(Session::cTekstPagedown);

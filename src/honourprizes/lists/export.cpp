@@ -20,7 +20,6 @@ namespace zandor {
 
 void EPaDD(App& app) {
     BEELDSCHERM(app, "Export Excel", "Overzichten");
-    if (!selectPrizeTable(app, kEpvArea)) return;
     WorkArea& epv = app.db.area(kEpvArea);
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, epv, 3)) return;
     Screen& screen = app.con.screen();
@@ -56,13 +55,13 @@ void EPaDD(App& app) {
     const int order = epv.order();
     if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     const auto rowText = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); };
-    (void)runExport(app, run, epv, rowText);  // the export tells its failures and the workbook it made
-    if (selectPrizeTable(app, kEpvArea)) setPrizeTableOrder(app, kEpvArea, order);
+    runExport(app, run, epv, rowText);  // the export tells its failures and the workbook it made
+    setPrizeTableOrder(app, kEpvArea, order);
 }
 
 void EPaD(App& app) {
     runMenu(app, "Overzichten/etiketten", "Onderhoud basisbestand", [&] {
-        selectInOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
+        setPrizeTableOrder(app, kEpvArea, kEpvByCode);  // a failure is told; the menu is shown all the same
         Menu menu;
         menu.add("Lijst ereprijzen", "Afdrukken van lijsten van het basisbestand ereprijzen/vraagprogramma",
                  [&] { EPaDA(app); });

@@ -33,7 +33,7 @@ std::string prizeTabs() {
 std::optional<std::string> judgeName(App& app, const std::string& code) {
     WorkArea& keurm = app.db.area(kKeurmArea);
     const std::uint32_t before = keurm.recNo();
-    const std::string name = relatedFieldText(app, kKeurmArea, 1, "KEURMCD", code, "NAAM");
+    const std::string name = relatedFieldText(app, kKeurmArea, kCodeOrder, "KEURMCD", code, "NAAM");
     if (keurm.recNo() != before)
         if (const Status s = keurm.goTo(before); !s.ok()) reportReadFailure(app, s);
     if (Empty(name)) return std::nullopt;
@@ -112,7 +112,7 @@ std::string JudgeLists::sectionHeader() const {
     const std::string showGroup = epi_.text("SUBSHOWCD");
     std::string show = app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar;
     if (!Empty(showGroup))
-        show += " / " + AllTrim(relatedFieldText(app_, kSubshowArea, 1, "SUBSHOWCD", showGroup, "NAAM"));
+        show += " / " + AllTrim(relatedFieldText(app_, kSubshowArea, kCodeOrder, "SUBSHOWCD", showGroup, "NAAM"));
     return pageHeader(paragraphFormat({.tabs = {leftTab(0), leftTab(3500), rightTab(9917)}}) + p_.rtf_begin +
                       RTFOPMAAK(r_.r_koplijsten) +
                       tabbed(p_, {"Invullijst ereprijzen: ", judgeName(app_, code).value_or(""),
@@ -192,7 +192,7 @@ Filter rowsAsked(const std::string& showGroup, const std::optional<std::string>&
 }  // namespace
 
 void EPbd(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByJudge)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByJudge)) return;
     InputScreen screen(app, "Ereprijslijsten keurmeesters", "Voorbereiding keurdag");
     screen.prompt(7, 5, "Showgroep (leeg = alles)", 30);
     screen.prompt(9, 5, "(A)lle diergroepen of (E)nkele", 55);
@@ -218,7 +218,7 @@ void EPbd(App& app) {
         MEDEDELING(app, "Bij RTF-instellingen/opmaak: tekst normaal op max. 20 zetten!", "Attentie");
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
     const Filter asked = rowsAsked(storedCode(showGroup.text()),
                                    someGroups.text() == "E" ? std::optional(cleanedGroupList(groups)) : std::nullopt,
                                    oneJudge.text() == "E" ? std::optional(storedCode(judge.text())) : std::nullopt);

@@ -18,7 +18,7 @@ Check baseFilePrize(App& app, const Field& number, int row) {
     return {[&app, &number, row](Field& letter) {
                 const std::string code = pairKey(number.text(), letter.text());
                 if (Empty(code)) return letter.refuse("Voer een EPnummer of A-nummer in");
-                const bool found = seekInOrder(app, kEpvArea, 1, code);
+                const bool found = seekInOrder(app, kEpvArea, kEpvByCode, code);
                 sayInColour(app, 1, row, 30, PADRIGHT(found ? app.db.area(kEpvArea).text("NAAM") : "", 48));
                 return found;
             },
@@ -30,7 +30,7 @@ void searchPrizeCode(InputScreen& screen, Field& number, Field& letter) {
     App& app = screen.app();
     screen.form().onSearch(screen.form().numberOf(number), [&app, &number, &letter](int) {
         std::string code;
-        if (!ZOEKOPINDBF(app, kEpvArea, "", 1, code)) return;
+        if (!ZOEKOPINDBF(app, kEpvArea, "", kEpvByCode, code)) return;
         code = PADRIGHT(code, 6);
         number.value() = PADRIGHT(JUSTLEFT(code.substr(0, 5)), number.width());
         letter.value() = code.substr(5, 1);
@@ -81,7 +81,7 @@ private:
     // code and the description it has in the show.
     std::string prizeHeading() const {
         const WorkArea& epi = run_.epi();
-        const bool known = seekInOrder(app_, kEpvArea, 1, epi.text("EPCD"));
+        const bool known = seekInOrder(app_, kEpvArea, kEpvByCode, epi.text("EPCD"));
         const std::string name = known ? AllTrim(app_.db.area(kEpvArea).text("NAAM"))
                                        : AllTrim(AllTrim(epi.text("EPCD")) + " " + AllTrim(epi.text("NAAM")));
         return p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNNN") + RTFCONVERT(name) + p_.rtf_eindkp;
@@ -124,7 +124,7 @@ private:
 }  // namespace
 
 void EPee(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Standaardlijst", "Overzichten prijzen");
     screen.explain(2, {{3, "Dit overzicht kan worden gebruikt voor Kleindier Magazine, diploma's etc."}});
     screen.status(Session::cTekstZoekPgdn);

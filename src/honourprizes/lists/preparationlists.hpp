@@ -19,7 +19,7 @@ void EPbd(App& app);
 void EPbF(App& app);
 
 // The end of a preparation run, normally or broken off: closes the document of `run` (the
-// user is told when it is incomplete), selects EPI, clears its filter and releases every
+// user is told when it is incomplete), clears the filter of EPI and releases every
 // lock. The order of EPI is left as it is: the run puts back its own temporary order.
 void EPbClose(App& app, RtfRun& run);
 

@@ -131,7 +131,7 @@ bool writeCounts(App& app, RtfRun& run, bool byKind, const std::string& groups) 
 }  // namespace
 
 void EPbF(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Toegewezen aantallen", "Voorbereiding keurdag");
     screen.explain(5, {{8, "In volgorde van:"}});
     screen.prompt(9, 5, "(C)ode ereprijs of (S)oort en code ereprijs", 55);
@@ -145,7 +145,7 @@ void EPbF(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
     const std::string list = which.text() == "E" ? cleanedGroupList(groups) : std::string();
     RtfRun run;
     run.cBestand = "EP Lijst toegewezen aantallen voorbereiding";

@@ -18,8 +18,7 @@ constexpr int kEpiIndexFiles = 4;
 
 void closeListRun(App& app, RtfRun& run, int area) {
     FCLOSE(app, run);  // an incomplete document is told there
-    if (const Status s = app.db.select(area); !s.ok()) reportShowTableFailure(app, area, s);
-    else app.db.area(area).clearFilter();
+    app.db.area(area).clearFilter();
     DBUNLOCKALL(app);
 }
 
@@ -27,7 +26,6 @@ void EPbClose(App& app, RtfRun& run) { closeListRun(app, run, kEpiArea); }
 
 void EPeClose(App& app, RtfRun& run) {
     closeListRun(app, run, kEpiArea);
-    if (app.db.selected() != kEpiArea) return;  // told there
     WorkArea& epi = app.db.area(kEpiArea);
     Status s = setShowOrders(app, epi, kEpiArea, kEpiIndexFiles);
     if (s.ok()) s = epi.goTop();
@@ -35,7 +33,6 @@ void EPeClose(App& app, RtfRun& run) {
 }
 
 Status useTemporaryEpiOrder(App& app, int type, const TempIndexOptions& options) {
-    if (const Status s = app.db.select(kEpiArea); !s.ok()) return s;
     WorkArea& epi = app.db.area(kEpiArea);
     std::string file;
     const Result<int> order = INDEXTIJDELIJK(app, epi, type, file, options);

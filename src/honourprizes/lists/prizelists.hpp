@@ -30,17 +30,17 @@ class RtfRun;
 struct Filter;
 
 // The end of a list run over EPI, normally or broken off: the document closed (the user told
-// when it is incomplete), EPI selected without filter, every lock released, EPI back on its own
+// when it is incomplete), EPI without filter, every lock released, EPI back on its own
 // four orders (the temporary order leaves and its file is removed) in order 1, on its first
 // record. The relations of EPI stay.
 void EPeClose(App& app, RtfRun& run);
 
 // The end of a list run over the table in work area `area`: the document closed (the user told
-// when it is incomplete), the table selected without filter, every lock released.
+// when it is incomplete), the table without filter, every lock released.
 void closeListRun(App& app, RtfRun& run, int area);
 
 // Builds the temporary order `type` (INDEXTIJDELIJK) on EPI, after its own four orders, and
-// makes it the controlling order. EPI is selected afterwards.
+// makes it the controlling order.
 [[nodiscard]] Status useTemporaryEpiOrder(App& app, int type, const TempIndexOptions& options = {});
 
 // The temporary orders of EPI the lists and runs build, by their INDEXTIJDELIJK type.
@@ -244,7 +244,7 @@ private:
     std::string last_ = "^";  // no field holds it
 };
 // The end of a list of the base file: the document closed (told when incomplete), EPV
-// selected without filter, every lock released.
+// without filter, every lock released.
 void EPadaClose(App& app, RtfRun& run);
 
 }  // namespace zandor

@@ -80,7 +80,7 @@ private:
 }  // namespace
 
 void EPaCD(App& app) {
-    if (!selectInOrder(app, kEpvArea, kEpvByCode)) return;
+    if (!setPrizeTableOrder(app, kEpvArea, kEpvByCode)) return;
     InputScreen screen(app, "Lijst selectie", "Onderhoud basisbestand");
     screen.explain(5, {{8, "In volgorde van:"}, {9, "(C)ode ereprijs of (E)P-diergroep en code ereprijs of"}});
     screen.prompt(10, 5, "(S)oort en code ereprijs", 60);
@@ -91,7 +91,7 @@ void EPaCD(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (!LOCKFILE(app, 3)) return;
+    if (!LOCKFILE(app, app.db.area(kEpvArea), 3)) return;
     RtfRun run;
     run.cBestand = "EP Basisbestand selectie";
     if (!PREPAIRPRINTTOFILE(app, run)) {
@@ -101,7 +101,7 @@ void EPaCD(App& app) {
     statusLine(app, Session::cTekstAfbreken);
     const int chosen = baseFileOrder(order.text());
     SelectionCheckList list(app, chosen, which.text() == "S");
-    const Status s = app.db.current().setOrder(chosen);
+    const Status s = app.db.area(kEpvArea).setOrder(chosen);
     if (!s.ok()) reportShowTableFailure(app, kEpvArea, s);
     else if (run.RTFWRITE(list.start()) &&
              walkBaseFile(app, run, "aanmaken bestand", [&list](const WorkArea& epv) { return list.prize(epv); }) &&

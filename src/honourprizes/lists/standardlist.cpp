@@ -204,7 +204,7 @@ private:
 }  // namespace
 
 void EPeaa(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Standaardlijst", "Overzichten prijzen");
     screen.status(Session::cTekstZoek);
     Field& showGroup = showGroupField(screen, 4);

@@ -146,7 +146,7 @@ bool writeControlList(App& app, RtfRun& run, char which) {
 }  // namespace
 
 void EPecb(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Controlelijst betalingen", "Uitbetaling prijzen");
     screen.prompt(9, 5, "In volgorde van (N)aam of (I)nzenderscode", 60);
     screen.prompt(11, 5, "(A)lle, alleen (J)uiste of alleen (F)oute opdrachten", 60);
@@ -156,7 +156,7 @@ void EPecb(App& app) {
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
     RtfRun run;
     run.cBestand = "EP Controlelijst uitbetaling";
     if (!PREPAIRPRINTTOFILE(app, run)) {

@@ -114,7 +114,7 @@ Filter payableFilter(const std::optional<std::string>& groups) {
 }
 
 void EPebc(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     InputScreen screen(app, "Toegewezen aantallen", "Verwerken toegekende prijzen");
     screen.explain(5, {{9, "In volgorde van:"}});
     screen.prompt(10, 5, "(C)ode ereprijs of (E)P-diergroep en code ereprijs", 55);
@@ -131,7 +131,7 @@ void EPebc(App& app) {
     };
     if (!screen.form().run()) return;
 
-    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, 5)) return;
+    if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, app.db.area(kEpiArea), 5)) return;
     const std::string list = which.text() == "E" ? cleanedGroupList(groups) : std::string();
     RtfRun run;
     run.cBestand = "EP Lijst geldprijzen";

@@ -11,7 +11,7 @@ void EPec(App& app);
 
 // "Aantallen en totaalbedrag per geldprijs": a landscape document with one line per prize code,
 // animal group and amount of the money prizes the show pays, with their number and total. It
-// selects and orders the show's prizes itself, so the exhibitor-lists menu offers it as well.
+// orders the show's prizes itself, so the exhibitor-lists menu offers it as well.
 void EPebc(App& app);
 
 // "Controlelijst uitbetaling geldprijzen": the winners of money prizes with their bank details

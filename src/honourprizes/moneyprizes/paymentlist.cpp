@@ -14,7 +14,7 @@
 namespace zandor {
 
 void EPecc(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     EPRelatie(app, 2);
     InputScreen screen(app, "Export winnaars/inzenders", "Overzichten toegekende prijzen");
     screen.prompt(7, 5, "In volgorde van: (N)aam  of (I)inzenderscode", 55);

@@ -8,7 +8,7 @@
 namespace zandor {
 
 void EPec(App& app) {
-    selectInOrder(app, kEpiArea, kEpiByCode);  // a failure is told; the menu is shown all the same
+    setPrizeTableOrder(app, kEpiArea, kEpiByCode);  // a failure is told; the menu is shown all the same
     EPRelatie(app, 2);
     settleLeftTransferFiles(app);
     if (app.show.mm_EpPerKasUitbetalen == Session::ja)

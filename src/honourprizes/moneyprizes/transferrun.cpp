@@ -280,7 +280,7 @@ void EPecd(App& app) {
     file.debtorName = request->debtorName;
     file.processingDate = request->processingDate;
 
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     EPRelatie(app, 2);
     WorkArea& epi = app.db.area(kEpiArea);
     epi.clearFilter();

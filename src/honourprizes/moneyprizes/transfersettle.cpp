@@ -65,12 +65,12 @@ void settleLeftTransferFiles(App& app) {
                                                        [&epi](const std::string& xml) { return transferPrizesMarked(epi, xml); });
                 // The file stays where it is and is settled by the next transfer run; the log keeps why.
                 if (!done.ok())
-                    (void)logError(app, "Uitbetalingsbestand " + folder + sepaSettledName(name, "Betalingen") + ": " +
+                    logError(app, "Uitbetalingsbestand " + folder + sepaSettledName(name, "Betalingen") + ": " +
                                             done.message());
             }
         }
     }
-    (void)epi.unlock();
+    epi.release();  // only read under the lock
 }
 
 }  // namespace zandor

@@ -131,7 +131,7 @@ void EPbbScreen2(App& app, Browser& browser) {
         for (int slot = 1; slot <= 5; ++slot) {
             const std::string other = a.text("K" + std::to_string(slot));
             screen.say(13 + slot, 45, Space(34));
-            if (!Empty(other)) screen.say(13 + slot, 45, PADRIGHT(relatedFieldText(app, kKeurmArea, 1, "KEURMCD", other, "NAAM"), 34));
+            if (!Empty(other)) screen.say(13 + slot, 45, PADRIGHT(relatedFieldText(app, kKeurmArea, kCodeOrder, "KEURMCD", other, "NAAM"), 34));
         }
         reportReadFailure(app, keurm.goTo(ownJudge));
     }
@@ -154,7 +154,7 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
         browser.cBrowseProcedure = [&app, &browser] {  // pEPbaEdit
             const std::uint32_t recno = browser.area().recNo();
             EPbaEdit(app, PrizeMode::wijzigen);
-            if (app.db.select(kEpiArea).ok()) reportReadFailure(app, browser.area().goTo(recno));
+            reportReadFailure(app, browser.area().goTo(recno));
             browser.nRet = 2;
         };
         browser.cBrowseDelete = [&app, &browser] { EPbbDelete(app, browser); };
@@ -165,7 +165,7 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
     browser.cBrowseJaNee = {};
     browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
-    browser.nBrowseVeldNummer = browser.area().order() == 3 ? 5 : 1;
+    browser.nBrowseVeldNummer = browser.area().order() == kEpiByExhibitor ? 5 : 1;
     browser.caption = "Ereprijzen";
     browser.cFrames = Session::cFrames;
     browser.cFramesb = Session::cFramesb;

@@ -64,16 +64,16 @@ bool EPbbZoekGet(App& app) {
         std::string target = number.text();
         std::string letterFound;
         switch (order) {
-            case 2: if (ZOEKOPINDBF(app, kKeurmArea, "", 2, target)) number.value() = PADRIGHT(JUSTLEFT(target), 4); break;
-            case 3: if (ZOEKOPINDBF(app, kInzArea, "", 2, target)) number.value() = PADRIGHT(JUSTLEFT(target), 5); break;
+            case 2: if (ZOEKOPINDBF(app, kKeurmArea, "", kNameOrder, target)) number.value() = PADRIGHT(JUSTLEFT(target), 4); break;
+            case 3: if (ZOEKOPINDBF(app, kInzArea, "", kInzByName, target)) number.value() = PADRIGHT(JUSTLEFT(target), 5); break;
             case 4:
-                if (ZOEKOPINDBF(app, kCatArea, "", 2, target, 4, {}, &letterFound)) {
+                if (ZOEKOPINDBF(app, kCatArea, "", kPrizeCatByJudge, target, 4, {}, &letterFound)) {
                     number.value() = PADRIGHT(JUSTLEFT(target), 5);
                     if (letter != nullptr) letter->value() = PADRIGHT(letterFound, 1);
                 }
                 break;
             default:
-                if (ZOEKOPINDBF(app, kEpvArea, "", 2, target)) {
+                if (ZOEKOPINDBF(app, kEpvArea, "", kEpvByGroup, target)) {
                     number.value() = prizeNumber(target);
                     if (letter != nullptr) letter->value() = Right(target, 1);
                 }

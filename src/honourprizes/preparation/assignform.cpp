@@ -213,7 +213,7 @@ void AssignForm::bindKeys() {
     form_.bindWindowKey(Key::AltA, [this] { return baseFileChange(); });
     form_.onSearch(numberOf(number_), [this](int) {
         std::string target = code();
-        if (!ZOEKOPINDBF(app_, kEpvArea, "", 1, target)) return;
+        if (!ZOEKOPINDBF(app_, kEpvArea, "", kEpvByCode, target)) return;
         set(letter_, Right(target, 1));
         set(number_, prizeNumber(target));
     });

@@ -161,7 +161,7 @@ std::optional<std::vector<JudgeAdvice>> countEntries(App& app) {
     }
     std::vector<JudgeAdvice> result;
     for (auto& [code, advice] : judges) {
-        advice.naam = Left(ZOEKVELDINDBF(app, kKeurmArea, 2, code, 1), 23);
+        advice.naam = Left(ZOEKVELDINDBF(app, kKeurmArea, 2, code, kCodeOrder), 23);
         result.push_back(std::move(advice));
     }
     return result;
@@ -328,7 +328,7 @@ void EPbC(App& app) {
     notice(app);
     if (const std::optional<Settings> settings = askSettings(app)) calculate(app, *settings);
     DBUNLOCKALL(app);
-    if (app.db.select(kEpiArea).ok()) EPRelatie(app, 2);  // EPI is open all the time the honour-prize menu runs
+    EPRelatie(app, 2);  // EPI is open all the time the honour-prize menu runs
 }
 
 }  // namespace zandor

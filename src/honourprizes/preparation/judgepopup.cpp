@@ -20,7 +20,7 @@ namespace {
 
 // Back on EPI in its judge order, as the form works on it.
 void backToShowPrizes(App& app) {
-    if (app.db.select(kEpiArea).ok()) setPrizeTableOrder(app, kEpiArea, kEpiByJudge);  // EPI is open all the time the form runs
+    setPrizeTableOrder(app, kEpiArea, kEpiByJudge);  // EPI is open all the time the form runs
 }
 
 }  // namespace

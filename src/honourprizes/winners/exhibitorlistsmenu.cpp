@@ -8,7 +8,7 @@
 namespace zandor {
 
 void EPeb(App& app, const std::function<void(App&)>& moneyPrizeCounts) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     EPRelatie(app, 2);
     if (!MEDEDELINGMETESC(app,
                           "Indien van toepassing: Heeft u de predikaatprijzen al toegekend?" + Session::cLineFeed +

@@ -293,7 +293,7 @@ bool readIssueForm(App& app, IssueAnswers& answers) {
 }  // namespace
 
 void EPeba(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByExhibitor)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByExhibitor)) return;
     BEELDSCHERM(app, "Lijsten inzenders", "Overzichten toegekende prijzen");
     if (Val(app.user.r.r_TekstVerrySmall) > 16)
         MEDEDELING(app, "Bij RTF-instellingen/opmaak: tekst zeer klein op max. 16 zetten!", "Attentie");

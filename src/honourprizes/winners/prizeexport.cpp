@@ -28,10 +28,8 @@ std::string consultedJudge(App& app, const WorkArea& epi, int i) {
     if (Empty(code)) return {};
     WorkArea& keurm = app.db.area(kKeurmArea);
     const std::uint32_t at = keurm.recNo();
-    const int selected = app.db.selected();
     const bool found = ZOEKINDBF(app, kKeurmArea, 2, code, kCodeOrder);
-    (void)keurm.goTo(at);  // the row's own judge again; a failure shows at the next row's read
-    (void)app.db.select(selected);  // an area number is always selectable
+    keurm.goToOrEnd(at);  // the row's own judge again; a failure shows at the next row's read
     return found ? code : std::string();
 }
 
@@ -129,13 +127,13 @@ void EPefaSub(App& app, int choice) {
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, epi, 3)) return;
     const ExportRun run = prizeExport(app, std::string("EP Export gewonnen ereprijzen - ") + kinds[choice - 1]);
     const auto rowText = [](const WorkArea& a) { return JUSTLEFT(a.text("EPCD")) + " " + a.text("NAAM"); };
-    (void)runExport(app, run, epi, rowText);  // the export tells its failures and the workbook it made
+    runExport(app, run, epi, rowText);  // the export tells its failures and the workbook it made
 }
 
 }  // namespace
 
 void EPef(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByCode)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByCode)) return;
     EPRelatie(app, 2);
     runMenu(app, "Export ereprijzen", "Overzichten toegekende prijzen", [&app] {
         Menu menu;
@@ -147,7 +145,7 @@ void EPef(App& app) {
                 if (choice == 2) epi.setFilter(notAwardedFilter());
                 EPefaSub(app, choice);
                 epi.clearFilter();
-                (void)selectInOrder(app, kEpiArea, kEpiByCode);  // a failure is told
+                setPrizeTableOrder(app, kEpiArea, kEpiByCode);  // a failure is told
             };
         };
         menu.add("Export van ALLEEN de toegekende ereprijzen",

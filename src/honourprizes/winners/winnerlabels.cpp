@@ -86,7 +86,6 @@ std::optional<Winners> findWinners(App& app, const std::optional<std::string>& g
     WorkArea& epi = app.db.area(kEpiArea);
     WorkArea& inz = app.db.area(kInzArea);
     Status st = inz.setOrder(kInzByCode);  // the relation finds the exhibitor in code order
-    if (st.ok()) st = app.db.select(kEpiArea);
     if (st.ok()) st = epi.setOrder(kEpiByExhibitor);
     epi.clearFilter();
     epi.setFilter(winnerPrizeFilter(groups));
@@ -141,10 +140,10 @@ std::optional<Winners> winnersOfRun(App& app, const WinnerAnswers& a, std::strin
     return winners;
 }
 
-// INZ back in code order (the relation of EPI needs it) and EPI selected.
+// INZ back in code order (the relation of EPI needs it) and EPI in its code order.
 void backToPrizes(App& app) {
     if (const Status s = app.db.area(kInzArea).setOrder(kInzByCode); !s.ok()) reportShowTableFailure(app, kInzArea, s);
-    (void)selectInOrder(app, kEpiArea, kEpiByCode);  // a failure is told
+    setPrizeTableOrder(app, kEpiArea, kEpiByCode);  // a failure is told
 }
 
 // One label: the code, the name as stored in bold, the address, the postcode and place.
@@ -158,7 +157,7 @@ std::string winnerLabel(const WorkArea& inz) {
 }  // namespace
 
 void EPebf(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByExhibitor)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByExhibitor)) return;
     InputScreen screen(app, "Etiketten winnaars Word", "Overzichten toegekende prijzen");
     screen.explain(5, {{3, "Etikettenformaat: 105*42,4 of 70*42,4 (7 etiketten hoog, 2 of 3 breed)"}}, 4);
     const WinnerFields f = winnerFields(screen);
@@ -187,8 +186,7 @@ void EPebf(App& app) {
     run.cBestand = "EP Etiketten van EP-winnaars";
     if (!PREPAIRPRINTTOFILE(app, run)) return backToPrizes(app);
     AddressLabelSheet sheet(app, run, a.across, a.margin);
-    Status read = app.db.select(kInzArea);
-    if (read.ok()) read = inz.setOrder(a.byName ? kInzByName : kInzByCode);
+    Status read = inz.setOrder(a.byName ? kInzByName : kInzByCode);
     bool written = sheet.begin();
     statusLine(app, Session::cTekstAfbreken);
     bool stopped = false;
@@ -207,18 +205,18 @@ void EPebf(App& app) {
     if (!read.ok()) {
         reportReadFailure(app, read);
         run.abandon();
-        (void)FCLOSE(app, run);  // the read error was told; the close tells that the document was not made
+        FCLOSE(app, run);  // the read error was told; the close tells that the document was not made
     } else if (written && finishDocument(app, run) && stopped) {
         MEDEDELING(app, "Het afdrukken van de etiketten is afgebroken; het document bevat de etiketten tot daar.",
                    "Attentie");
     } else if (!written) {
-        (void)FCLOSE(app, run);  // tells that the document was not made
+        FCLOSE(app, run);  // tells that the document was not made
     }
     backToPrizes(app);
 }
 
 void EPebx(App& app) {
-    if (!selectInOrder(app, kEpiArea, kEpiByExhibitor)) return;
+    if (!setPrizeTableOrder(app, kEpiArea, kEpiByExhibitor)) return;
     InputScreen screen(app, "Export winnaars/inzenders", "Overzichten toegekende prijzen");
     const WinnerFields f = winnerFields(screen);
     const Field& groups = winnerGroupsField(screen, *f.which, 10);
@@ -247,7 +245,7 @@ void EPebx(App& app) {
         return backToPrizes(app);
     }
     const auto rowText = [](const WorkArea& row) { return JUSTLEFT(row.text("INZCD")) + " " + row.text("NAAM"); };
-    (void)runExport(app, run, inz, rowText);  // the export tells its failures and the workbook it made
+    runExport(app, run, inz, rowText);  // the export tells its failures and the workbook it made
     backToPrizes(app);
 }
 

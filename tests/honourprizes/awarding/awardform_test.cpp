@@ -241,9 +241,8 @@ TEST_F(AwardTest, AwardingMenuStartsEveryItemFromThePrizeCodeOrder) {
     one().keys({'1', Key::Esc, '0'});  // the award form, Esc at its judge choice, "Einde"
     EPc(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
-    EXPECT_EQ(app().db.selected(), kEpiArea);
-    EXPECT_EQ(app().db.current().order(), 1);
-    EXPECT_EQ(app().db.current().relationCount(), 9);
+    EXPECT_EQ(app().db.area(kEpiArea).order(), 1);
+    EXPECT_EQ(app().db.area(kEpiArea).relationCount(), 9);
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ TEST_F(PrizeTest, AnimalGroupListComparesWholeCodes) {
         prize("    1 ", "Prijs");
         ASSERT_TRUE(epv.goBottom().ok());
         ASSERT_TRUE(epv.lockRecord(epv.recNo()).ok() && epv.putText("GROEPCD", c.group).ok() && epv.unlock().ok());
-        (void)app().db.select(kEpvArea);
-        EXPECT_EQ(EPDierGroepCheck(app(), c.typed), c.passes) << "list '" << c.typed << "', group '" << c.group << "'";
+        EXPECT_EQ(EPDierGroepCheck(epv, c.typed), c.passes) << "list '" << c.typed << "', group '" << c.group << "'";
     }
 }
 

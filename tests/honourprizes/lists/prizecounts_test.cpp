@@ -65,8 +65,7 @@ TEST_F(PrizeCounts, EmptyTableGivesTheHeadingAndZeroTotals) {
     EXPECT_THAT(doc, HasSubstr("Kleindiershow 2026 16-12-26" + p().rtf_eind));
     EXPECT_THAT(doc, HasSubstr(totals("0", {"0", "0", "0", "0", "0"})));
     EXPECT_THAT(doc, Not(HasSubstr("Beste dier")));
-    EXPECT_EQ(app().db.selected(), kEpiArea);
-    EXPECT_EQ(app().db.current().orderCount(), 4);
+    EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
     EXPECT_TRUE(std::filesystem::is_empty(app().folders.cMapTemp));
 }
 

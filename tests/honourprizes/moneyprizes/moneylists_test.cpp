@@ -48,7 +48,7 @@ TEST_F(MoneyLists, CountsOneLinePerCodeGroupAndAmount) {
         EXPECT_THAT(doc, HasSubstr("Totaal " + p().rtf_tab + "4" + p().rtf_tab + "27.50" + p().rtf_eind));
         EXPECT_EQ(occurrences(doc, "Grote hoenders"), c.headings ? 1 : 0);
         EXPECT_EQ(occurrences(doc, "Sierduiven"), c.headings ? 1 : 0);
-        EXPECT_EQ(app().db.current().orderCount(), 4);
+        EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(MoneyLists, PaymentListHoldsThePrizesTheBankCanPay) {
     EXPECT_EQ(cells[2][0], "M\xc3\xbcller & Zn");
     EXPECT_EQ(cells[3][1], "DE89370400440532013000");
     EXPECT_EQ(cells[3][2], "COBADEFFXXX");
-    EXPECT_EQ(app().db.current().orderCount(), 4);
+    EXPECT_EQ(app().db.area(kEpiArea).orderCount(), 4);
 }
 
 // The menu: the warning of a show that pays in cash, its items, and no table left locked.

@@ -12,11 +12,11 @@ TEST_F(PrizeTest, PreparationMenuIsLeftWithEscOrZeroAndComesBackOnShowPrizes) {
         {'3', Key::Enter, Key::Esc, Key::Esc},  // the calculation: its notice, Esc in its form
     };
     for (const auto& keys : scripts) {
-        ASSERT_TRUE(app().db.select(kEpvArea).ok());
+        app().db.area(kEpiArea).clearRelations();
         for (int key : keys) one().keys({key});
         EPb(app());
         EXPECT_EQ(one().con.pendingKeys(), 0u) << keys.size();
-        EXPECT_EQ(app().db.selected(), kEpiArea) << keys.size();
+        EXPECT_EQ(app().db.area(kEpiArea).relationCount(), 9) << keys.size();
     }
 }
 
