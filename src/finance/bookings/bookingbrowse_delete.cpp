@@ -58,18 +58,10 @@ bool GRBbbZoekGet(App& app) {
             if (ZOEKOPINDBF(app, table, "", pickOrder == 2 ? 2 : 1, target)) field->value() = target;
         });
     }
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
-    const Result<bool> found = area.trySeek(browseSearchKey(order, *field));
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        return true;
-    }
-    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    seekOrOneBefore(app, area, browseSearchKey(order, *field));
     return true;
 }
 

@@ -50,10 +50,7 @@ bool GRBfabZoekGet(App& app) {
             field = &input(PADRIGHT("Rekeningnummer", 25, '.'), shown("REKNR", 4), "@K 9999");
             break;
     }
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     screen.clearRect(24, 0, 24, 79);
     if (!read) return false;
 
@@ -63,12 +60,7 @@ bool GRBfabZoekGet(App& app) {
         case ledger::kAccountsByGroup: key = ledger::groupKey(field->text()); break;
         default: key = ledger::accountKey(field->text()); break;
     }
-    const Result<bool> found = area.trySeek(key);
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        return true;
-    }
-    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    seekOrOneBefore(app, area, key);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -118,10 +119,7 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
             });
             break;
     }
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
     std::string key;
@@ -137,12 +135,7 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
             break;
         default: key = ledgerreports::accountSeekKey(first->text()); break;
     }
-    const Result<bool> found = mut.trySeek(key);
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        return true;
-    }
-    if (!found.value()) reportReadFailure(app, mut.skip(-1));
+    seekOrOneBefore(app, mut, key);
     return true;
 }
 
@@ -151,14 +144,10 @@ void GRBdaBrowse(App& app) {
     reportReadFailure(app, mut.goTop());
     Browser browser(app.con, mut);
     browser.enterMovesDown = true;
-    browser.caption = "Grootboek";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
+    setUpBrowser(app, browser, "Grootboek");
     browser.detailBoxes = {{"Dagboek", 4},  {"Grootboekrekening", 6}, {"Boeking", 10},
                            {"Btwinfo", 12}, {"Inzender", 17},         {"Mutatie-dd", 19}};
     browser.cBrowseScreen2 = [&app, &browser] { GRBbbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
     browser.nBrowseVeldNummer = 1;
     browser.layoutType2 = [&browser] {
@@ -178,10 +167,7 @@ void GRBdaBrowse(App& app) {
         }
     };
     browser.search = [&app, &browser] {
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10: the same line, the other type
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-            return true;
-        }
+        if (screenTypeJustSwitched(browser)) return true;  // F10: the same line, the other type
         return GRBdaZoekGet(app, browser);
     };
     browser.paintHints = [&app, &browser] {

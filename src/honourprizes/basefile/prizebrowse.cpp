@@ -7,6 +7,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
@@ -110,16 +111,11 @@ void useBaseFileBrowse(App& app, Browser& browser, std::string title) {
     using B = Browser::DetailBox;
     browser.cBrowseDelete = [&app, &browser] { EPabDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { EPabScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.search = [&app, &browser] { return EPabZoekGet(app, browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, "Ereprijzen", std::move(title));
     browser.lBrowseChange = true;
-    browser.title = std::move(title);
-    browser.caption = "Ereprijzen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {B{"Groep/soort", 5}, B{"Omschrijving", 8}, B{"Prijs", 13}, B{"Vereniging", 15},
                            B{"Mutatie-dd", 17}};
 }
@@ -164,10 +160,7 @@ void EPab(App& app) {
 // --- the search window ---------------------------------------------------------------------
 
 bool EPabZoekGet(App& app, Browser& browser) {
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
+    if (screenTypeJustSwitched(browser)) return true;
     Screen& screen = app.con.screen();
     WorkArea& area = app.db.current();
     const int order = area.order();
