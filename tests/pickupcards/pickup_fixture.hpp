@@ -13,6 +13,7 @@
 #include "pickupcards/pickupruns.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "show/show_fixture.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::pickuptest {
 
@@ -23,10 +24,8 @@ class PickupShow : public ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(a, folder);
         a.user.m_DefaultGroepen = "01,03";
         a.show.mm_cShowNaam = "Kleindierenshow Ede";
         a.show.mm_cShowJaar = "2027";

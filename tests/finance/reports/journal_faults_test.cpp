@@ -14,6 +14,7 @@
 #include "platform/zandor/app/workfiles.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "support/failing_call.hpp"
 #include "support/records.hpp"
 #include "support/recording_console.hpp"
 #include "support/scratch.hpp"
@@ -102,13 +103,7 @@ TEST_F(JournalFaults, AFailedCallLeavesTheShowAsItWasAndTheDocumentWholeOrAbsent
         {
             auto ws = station();
             FaultyIo& io = ws->io;
-            const bool ordered = run(*ws, [&io, n] {
-                const std::uint64_t target = io.calls() + n;
-                io.failAt(target);
-                io.onCall([&io, target](std::string_view, const std::string&) {
-                    if (io.calls() >= target) io.disarm();
-                });
-            });
+            const bool ordered = run(*ws, [&io, n] { testsupport::failCallAhead(io, n); });
             // MUT has its orders back, or the user was told that they could not be read.
             EXPECT_TRUE(ordered || ws->con.showed("Fout") || ws->con.showed("Attentie")) << (ws->con.shown().empty() ? std::string() : ws->con.shown().back());
             removeLeftOverTempFiles(ws->app);

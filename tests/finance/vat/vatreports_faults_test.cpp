@@ -11,6 +11,7 @@
 #include "platform/zandor/app/workfiles.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "support/failing_call.hpp"
 #include "support/records.hpp"
 #include "support/recording_console.hpp"
 #include "support/scratch.hpp"
@@ -109,13 +110,7 @@ TEST_P(VatFaults, AFailedCallLeavesTheShowAsItWasAndTheDocumentWholeOrAbsent) {
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + " fails");
         auto ws = station();
         FaultyIo& io = ws->io;
-        run(*ws, [&io, n] {
-            const std::uint64_t target = io.calls() + n;
-            io.failAt(target);
-            io.onCall([&io, target](std::string_view, const std::string&) {
-                if (io.calls() >= target) io.disarm();
-            });
-        });
+        run(*ws, [&io, n] { testsupport::failCallAhead(io, n); });
         EXPECT_EQ(showFiles(ws->app), before);
         if (std::filesystem::exists(document())) {
             const std::string doc = testsupport::readFile(document());

@@ -21,6 +21,7 @@
 #include "support/records.hpp"
 #include "support/rtf_text.hpp"
 #include "support/scratch.hpp"
+#include "support/textfolder.hpp"
 #include "support/workstation.hpp"
 
 namespace zandor::prizetest {
@@ -38,10 +39,8 @@ protected:
         testsupport::workOnShowT(app());
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
         ASSERT_TRUE(EpOpenDbf(app()));
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(a, folder);
         a.user.m_DefaultGroepen = "";
         a.show.mm_cShowNaam = "Kleindiershow";
         a.show.mm_cShowJaar = "2026";

@@ -19,6 +19,7 @@
 #include "sales/sales.hpp"
 #include "show/show_fixture.hpp"
 #include "support/records.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::manualtest {
 
@@ -32,10 +33,8 @@ class ManualSales : public showtest::ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(a, folder);
         a.user.m_DefaultGroepen = "01,03";
         a.show.mm_cShowNaam = "Kleindierenshow";
         a.show.mm_cShowJaar = "2027";
