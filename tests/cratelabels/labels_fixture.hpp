@@ -26,10 +26,7 @@ protected:
     void SetUp() override {
         ShowTest::SetUp();
         App& a = app();
-        tekst = testsupport::useTextFolder(a, folder);
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Kleindierenshow Ede";
-        a.show.mm_cShowJaar = "2027";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Kleindierenshow Ede", .year = "2027"});
         openTables();
         ASSERT_TRUE(relateEntries(a).ok());
         for (const char* group : {"01", "03", "04"}) {

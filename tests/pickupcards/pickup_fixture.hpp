@@ -25,11 +25,7 @@ protected:
     void SetUp() override {
         ShowTest::SetUp();
         App& a = app();
-        tekst = testsupport::useTextFolder(a, folder);
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Kleindierenshow Ede";
-        a.show.mm_cShowJaar = "2027";
-        a.show.mm_cShowPlaats = "Ede";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Kleindierenshow Ede", .year = "2027", .place = "Ede"});
         a.show.mm_cShowSecretaris = "K. Bakker";
         ASSERT_TRUE(openShowTable(a, kLandArea, false, 5).ok());
         one().append(kLandArea, {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}});

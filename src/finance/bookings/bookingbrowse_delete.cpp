@@ -9,6 +9,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -32,7 +33,6 @@ std::string browseSearchKey(int order, const Field& field) {
 }  // namespace
 
 bool GRBbbZoekGet(App& app) {
-    Screen& screen = app.con.screen();
     WorkArea& area = app.db.current();
     const int order = area.order();
     const bool onLine = !area.eof() && !area.bof();
@@ -40,16 +40,12 @@ bool GRBbbZoekGet(App& app) {
     SearchWindow window(app, 10, 12, order == 2 ? 14 : 12, 68, order == 2 ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
-    const auto input = [&](const char* label, Value value, const char* picture) -> Field& {
-        screen.say(0, 0, PADRIGHT(label, 25, '.') + ":");
-        return form.add(0, 28, std::move(value), picture).name("aInputGet");
-    };
     Field* field = nullptr;
     switch (order) {
-        case 2: field = &input("Rekeningnummer", onLine ? area.text("REKNR") : Space(4), "@K 9999"); break;
-        case 3: field = &input("Boekingstuknummer", onLine ? area.text("STUKNR") : Space(3), "@K 999"); break;
-        case 4: field = &input("Inzenderscode", onLine ? area.text("INZCD") : Space(5), "@K 99999"); break;
-        default: field = &input("Datum", BOM(app.clock.today()), "@D"); break;
+        case 2: field = &searchQuestion(app, form, 0, "Rekeningnummer", onLine ? area.text("REKNR") : Space(4), "@K 9999").name("aInputGet"); break;
+        case 3: field = &searchQuestion(app, form, 0, "Boekingstuknummer", onLine ? area.text("STUKNR") : Space(3), "@K 999").name("aInputGet"); break;
+        case 4: field = &searchQuestion(app, form, 0, "Inzenderscode", onLine ? area.text("INZCD") : Space(5), "@K 99999").name("aInputGet"); break;
+        default: field = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D").name("aInputGet"); break;
     }
     if (order == 2 || order == 4) {
         const int table = order == 2 ? kRekArea : kInzArea;

@@ -9,6 +9,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -29,17 +30,13 @@ bool GRBfabZoekGet(App& app) {
     SearchWindow window(app, 10, 12, byGroup ? 14 : 12, 68, byGroup ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
-    const auto input = [&](const std::string& label, const std::string& value, const char* picture) -> Field& {
-        screen.say(0, 0, label + ":");
-        return form.add(0, 28, value, picture).name("aInputGet");
-    };
     Field* field = nullptr;
     switch (order) {
         case ledger::kAccountsByName:
-            field = &input(PADRIGHT("Eerste letters", 25), shown("NAAM", 6), "@K !XXXXX");
+            field = &searchQuestion(app, form, 0, "Eerste letters", shown("NAAM", 6), "@K !XXXXX", {}, ' ').name("aInputGet");
             break;
         case ledger::kAccountsByGroup:
-            field = &input(PADRIGHT("Rubrieknummer", 25), shown("RUBRIEK", 3), "@K 999");
+            field = &searchQuestion(app, form, 0, "Rubrieknummer", shown("RUBRIEK", 3), "@K 999", {}, ' ').name("aInputGet");
             // RUB has the one order of the group codes: F4 and F6 both show it.
             form.onSearch(1, [&app, field](int) {
                 std::string target = field->text();
@@ -47,7 +44,7 @@ bool GRBfabZoekGet(App& app) {
             });
             break;
         default:
-            field = &input(PADRIGHT("Rekeningnummer", 25, '.'), shown("REKNR", 4), "@K 9999");
+            field = &searchQuestion(app, form, 0, "Rekeningnummer", shown("REKNR", 4), "@K 9999").name("aInputGet");
             break;
     }
     const bool read = readSearchWindow(app, window, form);

@@ -10,6 +10,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/browsekit.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -77,7 +78,6 @@ std::string mutationColumnHeading(int set) {
 // The search window of the browse, by MUT's order; false on Esc. Puts MUT on the line sought,
 // or on the line before the place where it would stand.
 bool GRBdaZoekGet(App& app, Browser& browser) {
-    Screen& screen = app.con.screen();
     WorkArea& mut = app.db.area(kMutArea);
     const int order = mut.order();
     const bool onLine = !mut.eof() && !mut.bof();
@@ -86,24 +86,20 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
     statusLine(app, Session::cTekstAfbreken);
     SearchWindow window(app, 10, 12, 12 + rows, 68, order == ledgerreports::kMutByDate ? "" : "F4/F6=Zoeken");
     Form form(app.con);
-    const auto input = [&](int row, const std::string& label, Value value, const char* picture) -> Field& {
-        screen.say(row, 0, PADRIGHT(label, 25, '.') + ":");
-        return form.add(row, 28, std::move(value), picture);
-    };
     Field* first = nullptr;
     Field* second = nullptr;
     switch (order) {
-        case ledgerreports::kMutByDate: first = &input(0, "Datum", BOM(app.clock.today()), "@D"); break;
+        case ledgerreports::kMutByDate: first = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D"); break;
         case ledgerreports::kMutByDaybook:
-            first = &input(0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "9");
-            second = &input(1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "999");
+            first = &searchQuestion(app, form, 0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "9");
+            second = &searchQuestion(app, form, 1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "999");
             form.onSearch(1, [&app, first](int) {
                 std::string target = first->trimmed();
                 if (ZOEKOPINARRAY(app, "aJournaalNaam", "", "", target)) first->value() = PADRIGHT(target, 1);
             });
             break;
         case ledgerreports::kMutByExhibitor:
-            first = &input(0, "Inzender", PADRIGHT(current("INZCD"), 5), "99999");
+            first = &searchQuestion(app, form, 0, "Inzender", PADRIGHT(current("INZCD"), 5), "99999");
             form.onSearch(1, [&app, first](int pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kInzArea, "", pick, target)) first->value() = PADLEFT(AllTrim(target), 5);
@@ -111,7 +107,7 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
             });
             break;
         default:
-            first = &input(0, "Rekeningnummer", PADRIGHT(current("REKNR"), 4), "@K 9999");
+            first = &searchQuestion(app, form, 0, "Rekeningnummer", PADRIGHT(current("REKNR"), 4), "@K 9999");
             form.onSearch(1, [&app, first](int pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kRekArea, "", pick, target)) first->value() = target;

@@ -41,12 +41,7 @@ protected:
         auto ws = station();
         App& app = ws->app;
         ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
-        const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
-            ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
-            for (const auto& r : records) testsupport::appendRecord(app, n, r);
-            ASSERT_TRUE(app.db.closeArea(n).ok());
-        };
-        fill(kRekArea, {{{"REKNR", "1000"}, {"NAAM", "Kas"}}, {{"REKNR", "8000"}, {"NAAM", "Entree"}}});
+        testsupport::fillShowTable(app, kRekArea, {{{"REKNR", "1000"}, {"NAAM", "Kas"}}, {{"REKNR", "8000"}, {"NAAM", "Entree"}}});
         std::vector<testsupport::FieldValues> lines;
         for (int i = 0; i < 40; ++i) {
             const std::string voucher = StrZero(1 + i / 4, 3);
@@ -55,7 +50,7 @@ protected:
                              {"BEDRAG", i % 2 ? "-5.00" : "5.00"}, {"JOURNAAL", "0"}, {"STUKNR", voucher},
                              {"VERWNR", run}});
         }
-        fill(kMutArea, lines);
+        testsupport::fillShowTable(app, kMutArea, lines);
         before = showFiles(app);
     }
     std::map<std::string, std::string> showFiles(App& app) {

@@ -42,15 +42,10 @@ protected:
         auto ws = station();
         App& app = ws->app;
         ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
-        const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
-            ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
-            for (const auto& r : records) testsupport::appendRecord(app, n, r);
-            ASSERT_TRUE(app.db.closeArea(n).ok());
-        };
-        fill(kRekArea, {{{"REKNR", "1941"}, {"NAAM", "Voorheffing"}},
-                        {{"REKNR", "1944"}, {"NAAM", "Af te dragen"}},
-                        {{"REKNR", "8000"}, {"NAAM", "Entree"}, {"BTWCD", "4"}},
-                        {{"REKNR", "8100"}, {"NAAM", "Verkoop"}, {"BTWCD", "4"}}});
+        testsupport::fillShowTable(app, kRekArea, {{{"REKNR", "1941"}, {"NAAM", "Voorheffing"}},
+                                                   {{"REKNR", "1944"}, {"NAAM", "Af te dragen"}},
+                                                   {{"REKNR", "8000"}, {"NAAM", "Entree"}, {"BTWCD", "4"}},
+                                                   {{"REKNR", "8100"}, {"NAAM", "Verkoop"}, {"BTWCD", "4"}}});
         std::vector<testsupport::FieldValues> lines;
         for (int i = 0; i < 40; ++i) {
             const char* account = i % 4 == 0 ? "1944" : i % 4 == 1 ? "8000" : i % 4 == 2 ? "8100" : "1941";
@@ -59,7 +54,7 @@ protected:
                              {"BTWBEDRAG", i % 4 == 0 ? "0" : "-21.00"}, {"JOURNAAL", "0"}, {"STUKNR", "001"},
                              {"VERWNR", "00001"}});
         }
-        fill(kMutArea, lines);
+        testsupport::fillShowTable(app, kMutArea, lines);
         before = showFiles(app);
     }
     std::map<std::string, std::string> showFiles(App& app) {

@@ -40,10 +40,7 @@ protected:
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
         ASSERT_TRUE(EpOpenDbf(app()));
         App& a = app();
-        tekst = testsupport::useTextFolder(a, folder);
-        a.user.m_DefaultGroepen = "";
-        a.show.mm_cShowNaam = "Kleindiershow";
-        a.show.mm_cShowJaar = "2026";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "", .name = "Kleindiershow", .year = "2026"});
         a.show.aDiergroep[0] = "Grote hoenders";
         a.show.aDiergroepAfkorting[0] = "GH";
         a.show.aDiergroep[2] = "Sierduiven";

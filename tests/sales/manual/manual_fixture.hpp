@@ -34,11 +34,7 @@ protected:
     void SetUp() override {
         ShowTest::SetUp();
         App& a = app();
-        tekst = testsupport::useTextFolder(a, folder);
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Kleindierenshow";
-        a.show.mm_cShowJaar = "2027";
-        a.show.mm_cShowPlaats = "Ede";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Kleindierenshow", .year = "2027", .place = "Ede"});
         a.show.mm_VrkPrijsSysteem = "V";
         a.show.mm_VrkPrijsProvisie = Rate::whole(10);
         a.show.mm_VrkPrijsAfronden = Money::cents(50);

@@ -24,11 +24,7 @@ protected:
     void SetUp() override {
         ShowTest::SetUp();
         App& a = app();
-        tekst = testsupport::useTextFolder(a, folder);
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Zandshow";
-        a.show.mm_cShowJaar = "2026";
-        a.show.mm_cShowPlaats = "Ede";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Zandshow", .year = "2026", .place = "Ede"});
         ASSERT_TRUE(TTeOpen(a));
         one().append(kLandArea, {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}});
         one().append(kLandArea, {{"LANDCD", "GB"}, {"LAND", "Engeland"}, {"TAAL", "E"}});

@@ -5,8 +5,10 @@
 
 #include "platform/forms/browser.hpp"
 #include "platform/forms/form.hpp"
+#include "platform/text/chartools.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
 namespace zandor {
@@ -32,6 +34,12 @@ bool screenTypeJustSwitched(Browser& browser) {
     if (browser.nBrowseScrTypeOud == browser.nBrowseScrType) return false;
     browser.nBrowseScrTypeOud = browser.nBrowseScrType;
     return true;
+}
+
+Field& searchQuestion(App& app, Form& form, int row, std::string_view label, Value value, std::string_view picture,
+                      Check check, char fill) {
+    app.con.screen().say(row, 0, PADRIGHT(label, 25, fill) + ":");
+    return form.add(row, 28, std::move(value), picture, std::move(check));
 }
 
 bool readSearchWindow(App& app, SearchWindow& window, Form& form) {
