@@ -5,6 +5,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -72,15 +73,10 @@ void useSharedBrowseHooks(App& app, Browser& browser, std::string title) {
     const int table = browser.area().number();
     browser.cBrowseDelete = [&app, &browser] { OHbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { OHbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.mail = hasMailAddress(table) ? Browser::Routine([&app, &browser] { OHbMail(app, browser.area()); })
                                          : Browser::Routine();
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, tableCaption(table), std::move(title));
     browser.lBrowseChange = true;
-    browser.title = std::move(title);
-    browser.caption = tableCaption(table);
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
 }
 
 void OHbBrowse(App& app, WorkArea& area, BrowseKind kind) {

@@ -14,6 +14,7 @@
 #include "basedata/screens.hpp"
 #include "platform/forms/browser.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -158,16 +159,7 @@ void OHbDelete(App& app, Browser& browser) {
     const int table = area.number();
     if (area.eof()) return;
 
-    // The row under the cursor, highlighted while the question is asked.
-    Screen& screen = app.con.screen();
-    if (!browser.aVeld.empty()) {
-        const std::size_t set = static_cast<std::size_t>(std::min<int>(browser.nBrowseVeldNummer,
-                                                                        static_cast<int>(browser.aVeld.size())) - 1);
-        const int row = screen.row();
-        KLEUR(app, 4);
-        if (browser.aVeld[set]) screen.say(row, browser.nBrowseScrType - 1, browser.aVeld[set](area));
-        KLEUR(app, 1);
-    }
+    highlightBrowsedRow(app, browser, area);
 
     if (table == kSubshowArea && isProtectedShowGroup(area.text("SUBSHOWCD"))) {
         MEDEDELING(app, "Codes 10, 20, 30 en 90 mogen NIET worden verwijderd", "Attentie");

@@ -6,16 +6,14 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 
 namespace zandor {
 
 bool OHbZoekGet(App& app, Browser& browser) {
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
+    if (screenTypeJustSwitched(browser)) return true;
     Screen& screen = app.con.screen();
     WorkArea& area = browser.area();
     const int table = area.number();

@@ -149,7 +149,7 @@ bool readAddressListForm(App& app, AddressListAnswers& a) {
     constexpr int col = 67;
     constexpr int width = 59;
     screen.prompt(4, 5, "In volgorde van: (N)aam  of (I)inzenderscode", width);
-    screen.field(4, col, a.selection.order, "!", oneOf("NI")).bind(&a.selection.order);
+    screen.field(4, col, &a.selection.order, "!", oneOf("NI"));
     addSelectionLetter(screen, a.selection, 5, col, width);
     addClubChoice(screen, a.selection, 8, col, width);
     addYesNoQuestions(screen, col, width,

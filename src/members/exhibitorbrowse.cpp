@@ -11,6 +11,7 @@
 #include "platform/forms/read.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
@@ -110,13 +111,8 @@ bool temporaryOrder(App& app, int choice) {
 void usePersonBrowseHooks(App& app, Browser& browser, const std::string& title) {
     browser.cBrowseDelete = [&app, &browser] { VPbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { VPbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.mail = [&app, &browser] { MAILINBROWSE(app, browser.area()); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = title;
-    browser.caption = "Inzenders";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
+    setUpBrowser(app, browser, "Inzenders", title);
     browser.detailBoxes = {{"Inzender", 7}, {"Fokkersnummers", 10}, {"Ingezonden", 14}, {"Lid-van", 19}, {"Mutatie-dd", 21}};
 }
 

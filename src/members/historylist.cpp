@@ -111,7 +111,7 @@ bool readHistoryForm(App& app, HistoryAnswers& a) {
     constexpr int width = 59;
     screen.explain(5, {{3, "Alle opties aan past niet op liggend A4"}}, 4);
     screen.prompt(5, 5, "Volgorde: (N)aam, (I)inzenderscode of (P)ostcode", width);
-    screen.field(5, col, a.selection.order, "!", oneOf("NIP")).bind(&a.selection.order);
+    screen.field(5, col, &a.selection.order, "!", oneOf("NIP"));
     addSelectionLetter(screen, a.selection, 6, col, width);
     addClubChoice(screen, a.selection, 9, col, width);
     addYesNoQuestions(screen, col, width,

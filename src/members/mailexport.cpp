@@ -52,12 +52,12 @@ bool readMailForm(App& app, MailAnswers& a) {
                        {21, "De mail versturen en paar tellen wachten met de volgende 90 regels."}});
     screen.prompt(7, 5, "(A)lles, alleen (I)nzenders of (S)peciale afdrukselectie of");
     screen.prompt(8, 5, "selectie voor (V)raagprogramma", width);
-    screen.field(8, col, a.selection.letter, "!", oneOf("ASIV")).bind(&a.selection.letter);
+    screen.field(8, col, &a.selection.letter, "!", oneOf("ASIV"));
     screen.prompt(9, 5, "(A)lles of degenen (Z)onder inschrijvingen of");
     screen.prompt(10, 5, "Alleen of degenen (M)et inschrijvingen", width);
-    screen.field(10, col, a.entries, "!", oneOf("AZM")).bind(&a.entries);
+    screen.field(10, col, &a.entries, "!", oneOf("AZM"));
     screen.prompt(11, 5, "Export naar (W)ord of (E)xcel", width);
-    screen.field(11, col, a.output, "!", oneOf("WE")).bind(&a.output);
+    screen.field(11, col, &a.output, "!", oneOf("WE"));
     addClubChoice(screen, a.selection, 12, col, width);
     addClubCode(app, screen, a.selection, 13, col, width);
     screen.status(Session::cTekstZoek);

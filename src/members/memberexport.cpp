@@ -33,10 +33,10 @@ bool readMemberExportForm(App& app, MemberSelection& selection) {
     constexpr int col = 70;
     constexpr int width = 60;
     screen.prompt(10, 5, "Op volgorde van (N)aam, (I)nzenderscode of (P)ostcode", width);
-    screen.field(10, col, selection.order, "!", oneOf("NIP")).bind(&selection.order);
+    screen.field(10, col, &selection.order, "!", oneOf("NIP"));
     screen.prompt(11, 5, "(A)lles, alleen (I)nzenders of (S)peciale afdrukselectie of");
     screen.prompt(12, 5, "selectie voor (V)raagprogramma", width);
-    screen.field(12, col, selection.letter, "!", oneOf("AVSI")).bind(&selection.letter);
+    screen.field(12, col, &selection.letter, "!", oneOf("AVSI"));
     addClubChoice(screen, selection, 13, col, width);
     addClubCode(app, screen, selection, 15, col, width);
     screen.status(Session::cTekstZoek);

@@ -48,22 +48,22 @@ bool readLabelForm(App& app, LabelAnswers& a) {
     constexpr int width = 60;
     screen.explain(5, {{3, "Etikettenformaat: 105*42,4 of 70*42,4 (7 etiketten hoog, 2 of 3 breed)"}}, 4);
     screen.prompt(6, 5, "Op volgorde van (N)aam, (I)nzenderscode of (P)ostcode", width);
-    screen.field(6, col, a.selection.order, "!", oneOf("NIP")).bind(&a.selection.order);
+    screen.field(6, col, &a.selection.order, "!", oneOf("NIP"));
     screen.prompt(7, 5, "(A)lles, alleen (I)nzenders of (S)peciale afdrukselectie of");
     screen.prompt(8, 5, "selectie voor (V)raagprogramma", width);
-    screen.field(8, col, a.selection.letter, "!", oneOf("AVSI")).bind(&a.selection.letter);
+    screen.field(8, col, &a.selection.letter, "!", oneOf("AVSI"));
     screen.prompt(9, 5, "Codenummer afdrukken (j/n)", width);
-    screen.field(9, col, a.withCode, "!", yesNo()).bind(&a.withCode);
+    screen.field(9, col, &a.withCode, "!", yesNo());
     screen.prompt(10, 5, "Aantal etiketten naast elkaar in Word (2 of 3)", width);
-    screen.field(10, col, a.across, "9", oneOf("23")).bind(&a.across);
+    screen.field(10, col, &a.across, "9", oneOf("23"));
     screen.prompt(11, 5, "Bovenmarge in millimeters (2-20)", width);
     screen.prompt(12, 5, "(Dit wordt ook als ondermarge gebruikt)");
-    screen.field(11, col, a.margin, "@K 99", Check([](Field& f) {
+    screen.field(11, col, &a.margin, "@K 99", Check([](Field& f) {
         const double mm = Val(f.text());
         return mm > 1 && mm < 21;
-    }, "2 - 20")).bind(&a.margin);
+    }, "2 - 20"));
     screen.prompt(13, 5, "Alleen personen ZONDER e-mailadres afdrukken (J/N)", width);
-    screen.field(13, col, a.withoutEmailOnly, "!", yesNo()).bind(&a.withoutEmailOnly);
+    screen.field(13, col, &a.withoutEmailOnly, "!", yesNo());
     addClubChoice(screen, a.selection, 14, col, width);
     addClubCode(app, screen, a.selection, 16, col, width);
     screen.status(Session::cTekstZoek);

@@ -81,18 +81,18 @@ void addSelectionLetter(InputScreen& screen, MemberSelection& selection, int row
     screen.prompt(row, 5, "(A)lles of alleen (I)nzenders of");
     screen.prompt(row + 1, 5, "afdruk(S)electie is Ja of afdrukselectie is (N)ee of");
     screen.prompt(row + 2, 5, "selectie (V)raagprogramma is Ja of selectie VP is (G)een", promptWidth);
-    screen.field(row + 2, answerCol, selection.letter, "!", oneOf("ASNVGI")).bind(&selection.letter);
+    screen.field(row + 2, answerCol, &selection.letter, "!", oneOf("ASNVGI"));
 }
 
 void addClubChoice(InputScreen& screen, MemberSelection& selection, int row, int answerCol, int promptWidth) {
     screen.prompt(row, 5, "(A)lle verenigingen of (E)en vereniging", promptWidth);
-    screen.field(row, answerCol, selection.clubChoice, "!", oneOf("AE")).bind(&selection.clubChoice);
+    screen.field(row, answerCol, &selection.clubChoice, "!", oneOf("AE"));
 }
 
 void addYesNoQuestions(InputScreen& screen, int answerCol, int promptWidth, const std::vector<YesNoQuestion>& questions) {
     for (const YesNoQuestion& q : questions) {
         screen.prompt(q.row, 5, q.prompt, promptWidth);
-        screen.field(q.row, answerCol, *q.answer, "!", yesNo()).bind(q.answer);
+        screen.field(q.row, answerCol, q.answer, "!", yesNo());
     }
 }
 
@@ -101,12 +101,11 @@ void addClubCode(App& app, InputScreen& screen, MemberSelection& selection, int 
     screen.prompt(codeRow, 5, "Code van de vereniging", promptWidth);
     screen.prompt(codeRow + 1, 5, "Naam van de vereniging", 42);
     const int nameRow = codeRow + 1;
-    Field& code = screen.field(codeRow, answerCol, selection.club, "@K 9999",
+    Field& code = screen.field(codeRow, answerCol, &selection.club, "@K 9999",
                                Check([&app, nameRow](Field& f) {
                                    return !Empty(f.text()) &&
                                           ZOEKINDBF(app, kSpcArea, 2, normalClubCode(f.text()), kCodeOrder, nameRow, 50, 4);
                                }, "een bestaande vereniging (F4/F6: zoeken)"));
-    code.bind(&selection.club);
     code.readOnlyWhen([&selection] { return selection.oneClub(); });
     screen.form().onSearch(screen.form().numberOf(code), [&app, &code](int order) {
         std::string target;

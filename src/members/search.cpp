@@ -7,6 +7,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -24,10 +25,7 @@ std::string memberNumber(const std::string& breeder) {
 }  // namespace
 
 bool searchPerson(App& app, Browser& browser, int choice) {
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10 switched: no search
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
+    if (screenTypeJustSwitched(browser)) return true;  // F10 switched: no search
     Screen& screen = app.con.screen();
     WorkArea& inz = app.db.area(kInzArea);
     const int order = inz.order();

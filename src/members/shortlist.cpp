@@ -107,9 +107,9 @@ bool readShortListForm(App& app, ShortListAnswers& a) {
     constexpr int col = 70;
     constexpr int width = 60;
     screen.prompt(3, 5, "In volgorde van: (N)aam  of (I)inzenderscode", width);
-    screen.field(3, col, a.selection.order, "!", oneOf("NI")).bind(&a.selection.order);
+    screen.field(3, col, &a.selection.order, "!", oneOf("NI"));
     screen.prompt(4, 5, "(A)lle inzenders of afdruk(s)electie", width);
-    screen.field(4, col, a.selection.letter, "!", oneOf("AS")).bind(&a.selection.letter);
+    screen.field(4, col, &a.selection.letter, "!", oneOf("AS"));
     addClubChoice(screen, a.selection, 5, col, width);
     addYesNoQuestions(screen, col, width,
                       {

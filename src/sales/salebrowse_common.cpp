@@ -4,6 +4,7 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/salebrowse.hpp"
@@ -74,14 +75,9 @@ void runSaleBrowse(App& app, const SaleBrowseSetup& setup) {
     WorkArea& vrk = app.db.area(kVrkArea);
     const int order = vrk.order();
     Browser browser(app.con, vrk);
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inschrijvingen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
+    setUpBrowser(app, browser, "Inschrijvingen");
     browser.detailBoxes = {{"Kooi/predikaat", 4}, {"Inschrijving", 10}, {"Inzender", 15}, {"Verkoop", 19}, {"Mutatie-dd", 21}};
     browser.cBrowseScreen2 = [&app, &browser] { TThvcbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     if (setup.enter) browser.cBrowseProcedure = [&setup, &browser] { setup.enter(browser); };
     if (setup.insert) browser.cBrowseInsert = [&setup, &browser] { setup.insert(browser); };
     if (setup.jaNee) browser.cBrowseJaNee = [&setup, &browser] { setup.jaNee(browser); };
@@ -103,8 +99,7 @@ void runSaleBrowse(App& app, const SaleBrowseSetup& setup) {
         }
     };
     browser.search = [&app, &browser, &vrk, order] {
-        const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
+        const bool typeChanged = screenTypeJustSwitched(browser);
         if (typeChanged) return true;
         if (const Status s = vrk.setOrder(order); !s.ok()) reportShowTableFailure(app, kVrkArea, s);
         return TThvcbZoekGet(app);

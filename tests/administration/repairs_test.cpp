@@ -7,6 +7,7 @@
 #include "administration/administration.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup/startup_fixture.hpp"
+#include "support/failing_call.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -136,22 +137,12 @@ TEST_F(EntryCounts, AFailureHalfWayLeavesTheShowAsItWas) {
     activateShow(door.app, 'A');
     door.app.session.nUserNummer = 9;
     door.app.session.cUserNummer = "9";
-    int writes = 0;
-    bool armed = false, failed = false;
-    door.io.onCall([&](std::string_view call, const std::string& path) {
-        if (armed) {
-            door.io.disarm();
-            armed = false;
-        } else if (!failed && call == "write" && path.ends_with("/inz.dat") && ++writes == 3) {
-            door.io.failAt(door.io.calls() + 1);
-            armed = failed = true;
-        }
-    });
+    const auto failed = testsupport::failNthWrite(door.io, testsupport::pathEndsWith("/inz.dat"), 3);
     RecordingBackend& keys = static_cast<RecordingBackend&>(door.con.backend());
     for (int k : std::initializer_list<int>{'J', 'J', 'g', 'e', 'h', 'e', 'i', 'm', Key::Enter}) keys.keys.push_back(k);
     for (int i = 0; i < 6; ++i) keys.keys.push_back(Key::Enter);  // whatever it tells
     syszaba(door.app);
-    ASSERT_TRUE(failed);
+    ASSERT_TRUE(*failed);
     bool told = false;
     for (const std::string& s : keys.seen) told = told || s.find("teruggezet") != std::string::npos;
     EXPECT_TRUE(told);

@@ -5,6 +5,7 @@
 #include "codefiles_fixture.hpp"
 #include "platform/console/console.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::codefilestest {
 namespace {
@@ -13,9 +14,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 TEST_F(CodeFilesTest, CheckListNamesEachBreedWithAWrongPointsCardGroup) {
-    const std::string tekst = folder + "/tekst/";
-    std::filesystem::create_directories(tekst);
-    app().user.m_map_tekst = tekst;
+    const std::string tekst = testsupport::useTextFolder(app(), folder);
     app().show.aDiergroep[0] = "Konijnen";
     app().show.aDiergroep[2] = "Cavia's";
     showTable(kGroepArea, {{{{"GROEPCD", "001"}, {"NAAM", "Groep een"}}}});

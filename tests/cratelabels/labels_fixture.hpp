@@ -10,6 +10,7 @@
 
 #include "cratelabels/cratelabelruns.hpp"
 #include "show/show_fixture.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::labelstest {
 
@@ -24,13 +25,8 @@ class LabelShow : public ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Kleindierenshow Ede";
-        a.show.mm_cShowJaar = "2027";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Kleindierenshow Ede", .year = "2027"});
         openTables();
         ASSERT_TRUE(relateEntries(a).ok());
         for (const char* group : {"01", "03", "04"}) {

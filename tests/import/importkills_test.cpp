@@ -14,22 +14,17 @@ using testsupport::RunCase;
 
 void fillShowAndDelivery(App& app) {
     ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { f.setPassword(9, "geheim", PasswordHashCost::minimum()); }));
-    const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
-        ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
-        for (const auto& r : records) testsupport::appendRecord(app, n, r);
-        ASSERT_TRUE(app.db.closeArea(n).ok());
-    };
-    fill(kInzArea, {{{"INZCD", "   99"}, {"NAAM", "Eigen lid"}, {"AANTAL", "1"}},
-                    {{"INZCD", "  101"}, {"NAAM", "Jansen oud"}, {"INCMACHT", "D"}}});
-    fill(kCatArea, {{{"INZCD", "   99"}, {"RASCD", "060001"}, {"NUMMER", "!!!\""}, {"KOOI", "     1"}},
-                    {{"INZCD", "  101"}, {"RASCD", "060001"}, {"NUMMER", "!!!#"}, {"KOOI", "     2"}}});
-    fill(kVrkArea, {{{"INZCD", "   99"}, {"SAMEN", "!!!\""}}});
-    fill(kFinArea, {{{"INZCD", "   99"}, {"BEDRAG10", "15.00"}, {"BEDRAG3", "4.00"}, {"TOTAAL", "19.00"}},
-                    {{"INZCD", "   98"}, {"BEDRAG1", "4.00"}, {"TOTAAL", "4.00"}}});
-    fill(kSubshowArea, {{{"SUBSHOWCD", "05"}, {"NAAM", "Oude groep"}}});
-    fill(kRasArea, {{{"RASCD", "999999"}, {"RAS", "Oud ras"}}, {{"RASCD", "999998"}, {"RAS", "Ouder ras"}}});
-    fill(kSpcArea, {{{"SPECCD", "1500"}, {"NAAM", "Oude club"}}});
-    fill(kEpvArea, {{{"EPCD", "00500A"}, {"NAAM", "Oude prijs"}}});
+    testsupport::fillShowTable(app, kInzArea, {{{"INZCD", "   99"}, {"NAAM", "Eigen lid"}, {"AANTAL", "1"}},
+                                               {{"INZCD", "  101"}, {"NAAM", "Jansen oud"}, {"INCMACHT", "D"}}});
+    testsupport::fillShowTable(app, kCatArea, {{{"INZCD", "   99"}, {"RASCD", "060001"}, {"NUMMER", "!!!\""}, {"KOOI", "     1"}},
+                                               {{"INZCD", "  101"}, {"RASCD", "060001"}, {"NUMMER", "!!!#"}, {"KOOI", "     2"}}});
+    testsupport::fillShowTable(app, kVrkArea, {{{"INZCD", "   99"}, {"SAMEN", "!!!\""}}});
+    testsupport::fillShowTable(app, kFinArea, {{{"INZCD", "   99"}, {"BEDRAG10", "15.00"}, {"BEDRAG3", "4.00"}, {"TOTAAL", "19.00"}},
+                                               {{"INZCD", "   98"}, {"BEDRAG1", "4.00"}, {"TOTAAL", "4.00"}}});
+    testsupport::fillShowTable(app, kSubshowArea, {{{"SUBSHOWCD", "05"}, {"NAAM", "Oude groep"}}});
+    testsupport::fillShowTable(app, kRasArea, {{{"RASCD", "999999"}, {"RAS", "Oud ras"}}, {{"RASCD", "999998"}, {"RAS", "Ouder ras"}}});
+    testsupport::fillShowTable(app, kSpcArea, {{{"SPECCD", "1500"}, {"NAAM", "Oude club"}}});
+    testsupport::fillShowTable(app, kEpvArea, {{{"EPCD", "00500A"}, {"NAAM", "Oude prijs"}}});
     importtest::Delivery d = checked(importtest::smallDelivery());
     ASSERT_EQ(importtest::writeDelivery(app, d), "");
 }

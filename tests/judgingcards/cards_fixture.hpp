@@ -12,6 +12,7 @@
 #include "judgingcards/cardrun.hpp"
 #include "show/show_fixture.hpp"
 #include "support/paths.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::cardstest {
 
@@ -21,9 +22,7 @@ class CardsTest : public ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         app().show.mm_cShowNaam = "Kleindierenshow Ede";
         app().show.mm_cShowJaar = "2027";
         app().show.mm_cShowPlaats = "Ede";

@@ -8,6 +8,7 @@
 #include "selectionruns_fixture.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::memberstest {
 
@@ -15,9 +16,7 @@ class MemberListFixture : public SelectionRunFixture {
 protected:
     void SetUp() override {
         SelectionRunFixture::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
     }
     // The document or workbook of show T under its title.
     std::string file(const std::string& title, const char* extension = ".rtf") { return tekst + "T_" + title + extension; }

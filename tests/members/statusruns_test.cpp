@@ -8,6 +8,7 @@
 #include "members/selectionruns.hpp"
 #include "support/rtf_text.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::memberstest {
 namespace {
@@ -130,9 +131,7 @@ TEST_F(StatusRunTest, VouchersForEverybodyWithoutStampsForTheAdministratorOnly) 
 }
 
 TEST_F(StatusRunTest, TheSelectionListShowsSixYearsAndTheScheduleColumnBesideOtherSelections) {
-    const std::string tekst = folder + "/tekst/";
-    std::filesystem::create_directories(tekst);
-    app().user.m_map_tekst = tekst;
+    const std::string tekst = testsupport::useTextFolder(app(), folder);
     app().show.mm_cShowNaam = "Kleindiershow";
     app().show.mm_cShowJaar = "2023";
     person("1", {{"SELECTVP", "J"}, {"AFDRUK", "N"}, {"JAAR5", "J"}, {"JEUGD", "J"}});
@@ -171,9 +170,7 @@ TEST_F(StatusRunTest, TheSelectionListShowsSixYearsAndTheScheduleColumnBesideOth
 }
 
 TEST_F(StatusRunTest, ASelectionListBrokenOffIsClosedWholeAndSaysSo) {
-    const std::string tekst = folder + "/tekst/";
-    std::filesystem::create_directories(tekst);
-    app().user.m_map_tekst = tekst;
+    const std::string tekst = testsupport::useTextFolder(app(), folder);
     for (const char* code : {"1", "2", "3"}) person(code, {{"SELECTVP", "J"}});
     con().keys({Key::PgDn});
     con().type("J");

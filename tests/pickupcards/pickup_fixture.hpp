@@ -13,6 +13,7 @@
 #include "pickupcards/pickupruns.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "show/show_fixture.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::pickuptest {
 
@@ -23,14 +24,8 @@ class PickupShow : public ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Kleindierenshow Ede";
-        a.show.mm_cShowJaar = "2027";
-        a.show.mm_cShowPlaats = "Ede";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Kleindierenshow Ede", .year = "2027", .place = "Ede"});
         a.show.mm_cShowSecretaris = "K. Bakker";
         ASSERT_TRUE(openShowTable(a, kLandArea, false, 5).ok());
         one().append(kLandArea, {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}});

@@ -9,6 +9,7 @@
 #include "sales_fixture.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::salestest {
 namespace {
@@ -21,9 +22,7 @@ class StillForSale : public SalesTest {
 protected:
     void SetUp() override {
         SalesTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         // A number of group 10, for sale on its own at 8.00.
         entry("1", "10   2", "   30 ", {{"NUMMER", "!!!e"}, {"KOOP", "J"}, {"PRYS", "8.00"}});
         one().append(kVrkArea, {{"SAMEN", "!!!e"}, {"SAMEN1", "!!!e"}, {"KOOI", "   30 "}, {"KOOI1", "   30 "},

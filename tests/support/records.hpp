@@ -45,6 +45,14 @@ inline std::uint32_t appendRecord(App& app, int n, const FieldValues& values) {
     return recno;
 }
 
+// Opens the show table of work area n, appends `records` to it and closes it again: a table
+// filled before the test's workstation opens it.
+inline void fillShowTable(App& app, int n, const std::vector<FieldValues>& records) {
+    ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
+    for (const auto& r : records) appendRecord(app, n, r);
+    ASSERT_TRUE(app.db.closeArea(n).ok());
+}
+
 // The live records of the open table of work area n in record order, the values of the fields
 // joined by '|'; the table stays where it was.
 inline std::vector<std::string> rows(App& app, int n, std::initializer_list<const char*> fields) {

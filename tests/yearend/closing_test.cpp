@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/failing_call.hpp"
 #include "yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
@@ -275,21 +276,11 @@ TEST_F(ClosingExample, AFailedWriteAtTheEmptyingOrTheBooksPutsTheShowBackAndSays
         activateShow(door.app, 'A');
         door.app.session.nUserNummer = 9;
         door.app.session.cUserNummer = "9";
-        int writes = 0;
-        bool armed = false, failed = false;
-        door.io.onCall([&](std::string_view call, const std::string& path) {
-            if (armed) {
-                door.io.disarm();
-                armed = false;
-            } else if (!failed && call == "write" && path.ends_with(at.file) && ++writes == at.nth) {
-                door.io.failAt(door.io.calls() + 1);
-                armed = failed = true;
-            }
-        });
+        const auto failed = testsupport::failNthWrite(door.io, testsupport::pathEndsWith(at.file), at.nth);
         RecordingBackend& keys = static_cast<RecordingBackend&>(door.con.backend());
         for (int k : std::initializer_list<int>{'g', 'e', 'h', 'e', 'i', 'm', Key::Enter, Key::Enter}) keys.keys.push_back(k);
         EXPECT_EQ(SYSdccSub(door.app, options2026()), ClosingEnd::unchanged);
-        ASSERT_TRUE(failed);
+        ASSERT_TRUE(*failed);
         EXPECT_TRUE(keys.keys.empty());
         bool told = false;
         for (const std::string& s : keys.seen) told = told || s.find("De show is teruggezet zoals hij was") != std::string::npos;
@@ -350,7 +341,7 @@ TEST_F(ClosingExample, ASnapshotThatCannotBeLetGoPutsTheShowAndTheListedYearBack
     door.type("geheim");
     door.keys().keys.insert(door.keys().keys.end(), {Key::Enter, Key::Enter});  // the password, the failure
     EXPECT_EQ(SYSdccSub(door.app, options2026()), ClosingEnd::unchanged);
-    ASSERT_TRUE(door.failed);
+    ASSERT_TRUE(door.failed());
     EXPECT_TRUE(door.keys().keys.empty());
     EXPECT_TRUE(door.saw("opgeruimd"));
     EXPECT_TRUE(door.saw("De show is teruggezet zoals hij was"));

@@ -6,6 +6,7 @@
 
 #include "platform/zandor/tablekit/showsnapshot.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
+#include "support/failing_call.hpp"
 #include "yearend/yearend_fixture.hpp"
 #include "support/records.hpp"
 #include "yearend/yearend.hpp"
@@ -234,19 +235,11 @@ TEST_F(Emptying, AWriteThatFailsHalfWayLeavesTheShowAsItWasAndSaysSo) {
     for (const auto& [file, nth] : cases) {
         SCOPED_TRACE(file);
         FailingStation door(folder);
-        int writes = 0;
-        bool failed = false;
-        door.io.onCall([&, file = std::string(file), nth = nth](std::string_view call, const std::string& path) {
-            if (door.io.failing()) door.io.disarm();
-            if (!failed && call == "write" && path.ends_with(file) && ++writes == nth) {
-                door.io.failAt(door.io.calls() + 1);
-                failed = true;
-            }
-        });
+        const auto failed = testsupport::failNthWrite(door.io, testsupport::pathEndsWith(file), nth);
         startKeys(door.keys().keys, 'N');
         for (int i = 0; i < 3; ++i) door.keys().keys.push_back(Key::Enter);
         SYSdbb(door.app);
-        ASSERT_TRUE(failed);
+        ASSERT_TRUE(*failed);
         EXPECT_TRUE(door.saw("De show is teruggezet zoals hij was; er is niets gewijzigd."));
         EXPECT_TRUE(door.saw("Het voorbereiden van het leegmaken is afgebroken."));
         EXPECT_FALSE(door.saw("Klaar!"));
@@ -264,7 +257,7 @@ TEST_F(Emptying, ASnapshotThatCannotBeLetGoPutsTheShowBackAtOnce) {
     startKeys(door.keys().keys, 'N');
     for (int i = 0; i < 2; ++i) door.keys().keys.push_back(Key::Enter);  // the failure, "afgebroken"
     SYSdbb(door.app);
-    ASSERT_TRUE(door.failed);
+    ASSERT_TRUE(door.failed());
     EXPECT_TRUE(door.keys().keys.empty());
     EXPECT_TRUE(door.saw("opgeruimd"));
     EXPECT_TRUE(door.saw("De show is teruggezet zoals hij was; er is niets gewijzigd."));

@@ -4,10 +4,12 @@
 // fails where the test says.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "startup/startup_fixture.hpp"
+#include "support/failing_call.hpp"
 
 namespace zandor::testing {
 
@@ -39,15 +41,12 @@ struct FailingStation : testsupport::DoorStation<RecordingConsole> {
     }
     // The first `call` on the file whose path ends in `file` fails, once.
     void failOnce(std::string_view call, std::string file) {
-        io.onCall([this, call = std::string(call), file = std::move(file)](std::string_view c, const std::string& path) {
-            if (io.failing()) io.disarm();
-            if (!failed && c == call && path.ends_with(file)) {
-                io.failAt(io.calls() + 1);
-                failed = true;
-            }
-        });
+        failure_ = testsupport::failNthCall(io, call, testsupport::pathEndsWith(std::move(file)));
     }
-    bool failed = false;
+    bool failed() const { return failure_ && *failure_; }
+
+private:
+    std::shared_ptr<const bool> failure_;
 };
 
 }  // namespace zandor::testing

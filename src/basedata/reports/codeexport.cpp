@@ -74,7 +74,7 @@ ExportTitles exportTitles(const App& app, int table) {
 bool readBreedsForm(App& app, const std::string& caption, std::string& withNote) {
     InputScreen screen(app, "Export Excel", caption);
     screen.prompt(8, 5, "Alleen met notitie", 50);
-    screen.field(8, 60, withNote, "!", oneOf("JN")).bind(&withNote);
+    screen.field(8, 60, &withNote, "!", oneOf("JN"));
     screen.status(Session::cTekstPagedown);
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     return screen.form().run();

@@ -61,19 +61,19 @@ bool readLabelForm(App& app, int table, LabelChoice& c, bool byGroup) {
     constexpr int width = 60;
     screen.explain(5, {{3, "Etikettenformaat: 105*42,4 of 70*42,4 (7 etiketten hoog, 2 of 3 breed)"}}, 4);
     screen.prompt(9, 5, "Op volgorde van (N)aam of (C)ode", width);
-    screen.field(9, col, c.order, "!", oneOf("NC")).bind(&c.order);
+    screen.field(9, col, &c.order, "!", oneOf("NC"));
     screen.prompt(10, 5, "(A)lle " + caption + " of alleen (S)electie", width);
-    screen.field(10, col, c.selection, "!", oneOf("AS")).bind(&c.selection);
+    screen.field(10, col, &c.selection, "!", oneOf("AS"));
     screen.prompt(11, 5, "Aantal etiketten naast elkaar in Word (2 of 3)", width);
-    screen.field(11, col, c.across, "9", oneOf("23")).bind(&c.across);
+    screen.field(11, col, &c.across, "9", oneOf("23"));
     screen.prompt(12, 5, "Bovenmarge in millimeters (2-20)", width);
     screen.prompt(13, 5, "(Dit wordt ook als ondermarge gebruikt)");
-    screen.field(12, col, c.margin, "@K 99", between(2, 20)).bind(&c.margin);
+    screen.field(12, col, &c.margin, "@K 99", between(2, 20));
     if (byGroup) {
         screen.prompt(15, 5, "Overzicht van de volgende diergroepen:");
-        screen.field(16, 5, c.groups, "@K " + std::string(kGroupsWidth, 'X'), Check([](Field& f) {
+        screen.field(16, 5, &c.groups, "@K " + std::string(kGroupsWidth, 'X'), Check([](Field& f) {
             return groupsTyped(f.text());
-        }, "diergroepen van twee cijfers, gescheiden door komma's (01,03,11)")).bind(&c.groups);
+        }, "diergroepen van twee cijfers, gescheiden door komma's (01,03,11)"));
     }
     screen.status(Session::cTekstPagedown);
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };

@@ -48,9 +48,9 @@ bool readMailForm(App& app, int table, MailChoice& c) {
                        {19, "Excel: Na iedere 95 regels, 5 lege regels invoegen. Per blok de kolom"},
                        {20, "E-mail kopiëren en plakken in BCC en dan \"Namen controleren\"."_cp}});
     screen.prompt(10, 5, "(A)lles of (S)peciale afdrukselectie", width);
-    screen.field(10, col, c.selection, "!", oneOf("AS")).bind(&c.selection);
+    screen.field(10, col, &c.selection, "!", oneOf("AS"));
     screen.prompt(12, 5, "Export naar (W)ord of (E)xcel", width);
-    screen.field(12, col, c.target, "!", oneOf("WE")).bind(&c.target);
+    screen.field(12, col, &c.target, "!", oneOf("WE"));
     screen.status(Session::cTekstPagedown);
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     return screen.form().run();

@@ -49,20 +49,19 @@ bool readListForm(App& app, int table, ListChoice& c) {
     constexpr int col = 70;
     constexpr int width = 60;
     screen.prompt(8, 5, cardGroups ? "Op volgorde van (C)ode" : "Op volgorde van (N)aam of (C)ode", width);
-    screen.field(8, col, c.order, "!", oneOf(cardGroups ? "C" : "NC")).bind(&c.order);
+    screen.field(8, col, &c.order, "!", oneOf(cardGroups ? "C" : "NC"));
     screen.prompt(9, 5, listKindLabel(table), width);
-    screen.field(9, col, c.kind, "!", oneOf(listKinds(table))).bind(&c.kind);
+    screen.field(9, col, &c.kind, "!", oneOf(listKinds(table)));
     screen.prompt(10, 5, cardGroups ? "(A)lle " + caption : "(A)lle " + caption + " of alleen (S)electie", width);
-    screen.field(10, col, c.selection, "!", oneOf(cardGroups ? "A" : "AS")).bind(&c.selection);
+    screen.field(10, col, &c.selection, "!", oneOf(cardGroups ? "A" : "AS"));
     if (basedatareports::groupCoded(table)) {
         screen.prompt(13, 5, "(A)lle diergroepen of (E)én diergroep"_cp, width);
-        screen.field(13, col, c.groups, "!", oneOf("AE")).bind(&c.groups);
+        screen.field(13, col, &c.groups, "!", oneOf("AE"));
         screen.prompt(14, 5, "Code van de diergroep", width);
-        Field& group = screen.field(14, col, c.group, "@K 99", Check([&app](Field& f) {
+        Field& group = screen.field(14, col, &c.group, "@K 99", Check([&app](Field& f) {
             const std::string code = AllTrim(f.text());
             return code.size() == 2 && ZOEKINARRAY(app, "aDiergroep", code, 15, 50, 4);
         }, "de code van een diergroep van de show (F4/F6 = kiezen)"));
-        group.bind(&c.group);
         group.readOnlyWhen([&c] { return c.groups == "E"; });
         screen.prompt(15, 5, "Naam van de diergroep", 40);
         screen.form().onSearch(screen.form().numberOf(group), [&app, &group](int) {

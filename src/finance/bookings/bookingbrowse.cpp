@@ -12,6 +12,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -72,15 +73,7 @@ void browseLayoutType1(App& app, Browser& browser) {
 
 // The row under the cursor in the highlight colour while Del asks its question.
 void browseHighlightRow(App& app, Browser& browser) {
-    const WorkArea& area = browser.area();
-    if (browser.aVeld.empty() || area.eof()) return;
-    const int shown = browser.nBrowseScrType == 2
-                          ? 1
-                          : std::clamp(browser.nBrowseVeldNummer, 1, static_cast<int>(browser.aVeld.size()));
-    Screen& screen = app.con.screen();
-    KLEUR(app, 4);
-    screen.say(screen.row(), browser.nBrowseScrType == 2 ? 1 : 0, browser.aVeld[static_cast<std::size_t>(shown - 1)](area));
-    KLEUR(app, 1);
+    if (!browser.area().eof()) highlightBrowsedRow(app, browser, browser.area());
 }
 
 // One browse in the current order: search window, table browser, until Esc in the search
@@ -90,9 +83,7 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
     reportReadFailure(app, area.goTop());
     const bool changing = mode == BookingBrowseMode::wijzigen;
     Browser browser(app.con, area);
-    browser.caption = "Boekingen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
+    setUpBrowser(app, browser, "Boekingen");
     browser.detailBoxes = {{"Dagboek", 4},  {"Grootboekrekening", 6}, {"Boeking", 10},
                            {"Btwinfo", 12}, {"Inzender", 17},         {"Mutatie-dd", 19}};
     // The entry form changes or adds a line: every row is read again afterwards.
@@ -114,17 +105,12 @@ void GRBbbBrowseSub(App& app, WorkArea& area, booking::DaybookCounters& counters
         if (GRBbbDelete(app, area, counters)) browser.nRet = 2;
     };
     browser.cBrowseScreen2 = [&app, &browser] { GRBbbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
     browser.nBrowseVeldNummer = area.order() == kDaybookByExhibitor ? 2 : 1;
     browser.layoutType2 = [&browser] { browseLayoutType2(browser); };
     browser.layoutType1 = [&app, &browser] { browseLayoutType1(app, browser); };
     browser.search = [&app, &browser, &area, &counters, changing] {
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10: the same line, the other type
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-            return true;
-        }
+        if (screenTypeJustSwitched(browser)) return true;  // F10: the same line, the other type
         while (!closeRequested(app)) {
             if (GRBbbZoekGet(app, area)) return true;
             if (!changing || counters.balanced()) return false;

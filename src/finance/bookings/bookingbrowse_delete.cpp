@@ -9,6 +9,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -32,7 +33,6 @@ std::string browseSearchKey(int order, const Field& field) {
 }  // namespace
 
 bool GRBbbZoekGet(App& app, WorkArea& area) {
-    Screen& screen = app.con.screen();
     const int order = area.order();
     const bool onLine = !area.eof() && !area.bof();
     const bool byAccount = order == kDaybookByAccount;
@@ -40,16 +40,18 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
     SearchWindow window(app, 10, 12, byAccount ? 14 : 12, 68, byAccount ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
-    const auto input = [&](const char* label, Value value, const char* picture) -> Field& {
-        screen.say(0, 0, PADRIGHT(label, 25, '.') + ":");
-        return form.add(0, 28, std::move(value), picture).name("aInputGet");
-    };
     Field* field = nullptr;
     switch (order) {
-        case kDaybookByAccount: field = &input("Rekeningnummer", onLine ? area.text("REKNR") : Space(4), "@K 9999"); break;
-        case kDaybookByVoucher: field = &input("Boekingstuknummer", onLine ? area.text("STUKNR") : Space(3), "@K 999"); break;
-        case kDaybookByExhibitor: field = &input("Inzenderscode", onLine ? area.text("INZCD") : Space(5), "@K 99999"); break;
-        default: field = &input("Datum", BOM(app.clock.today()), "@D"); break;
+        case kDaybookByAccount:
+            field = &searchQuestion(app, form, 0, "Rekeningnummer", onLine ? area.text("REKNR") : Space(4), "@K 9999").name("aInputGet");
+            break;
+        case kDaybookByVoucher:
+            field = &searchQuestion(app, form, 0, "Boekingstuknummer", onLine ? area.text("STUKNR") : Space(3), "@K 999").name("aInputGet");
+            break;
+        case kDaybookByExhibitor:
+            field = &searchQuestion(app, form, 0, "Inzenderscode", onLine ? area.text("INZCD") : Space(5), "@K 99999").name("aInputGet");
+            break;
+        default: field = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D").name("aInputGet"); break;
     }
     if (byAccount || order == kDaybookByExhibitor) {
         // F6 picks by name, F4 by number (REK) or code (INZ).
@@ -61,18 +63,10 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
             if (ZOEKOPINDBF(app, table, "", pickOrder == 2 ? byName : byCode, target)) field->value() = target;
         });
     }
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
-    const Result<bool> found = area.trySeek(browseSearchKey(order, *field));
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        return true;
-    }
-    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    seekOrOneBefore(app, area, browseSearchKey(order, *field));
     return true;
 }
 

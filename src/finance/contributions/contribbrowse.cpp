@@ -16,6 +16,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -133,15 +134,10 @@ void GRBabaBrowse(App& app, Browser& browser) {
     };
     browser.cBrowseInsert = [&app, &browser] { GRBabaInsert(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { GRBabaSreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseDelete = {};
     browser.cBrowseJaNee = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, "Inzenders");
     browser.lBrowseChange = true;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inzenders";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {{"Inzender", 8}, {"Fokkersnummer", 11}, {"Contributie", 14}, {"Machtiging", 16}, {"Mutatie-dd", 18}};
     browser.layoutType1 = [&app, &browser] { layoutType1(app, browser); };
     browser.layoutType2 = [&browser] { layoutType2(browser); };

@@ -11,6 +11,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -63,10 +64,7 @@ bool GRBabaZoekGet(App& app, WorkArea& area) {
             first = &input(0, "Eerste letters naam : ", onRecord ? nameStart(area) : Space(6), "@K! AAAAAA");
             break;
     }
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
     std::string key;
@@ -76,21 +74,13 @@ bool GRBabaZoekGet(App& app, WorkArea& area) {
         case kClubFirst: key = (second->trimmed() == Session::ja ? "0" : "1") + first->text(); break;
         default: key = LTrim(first->text()); break;
     }
-    const Result<bool> found = area.trySeek(key);
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        return true;
-    }
-    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    seekOrOneBefore(app, area, key);
     return true;
 }
 
 bool memberBrowseSearch(App& app, Browser& browser) {
     OHcKopBalk(app, false);
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
+    if (screenTypeJustSwitched(browser)) return true;
     return GRBabaZoekGet(app, browser.area());
 }
 

@@ -16,6 +16,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -131,7 +132,7 @@ void GRBacabBrowse(App& app, Browser& browser) {
     browser.cBrowseWijzig = [&app, &browser] { onBrowsedRecord(app, browser, [&app] { GRBaaaEdit(app, FeeInput::wijzigen); }); };
     browser.cBrowseInsert = {};
     browser.cBrowseDelete = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    openInChosenScreenType(app, browser);
     browser.lBrowseChange = true;
     debitBrowseFrame(app, browser);
     browser.layoutType1 = [&browser] { layoutType1(browser); };
@@ -152,13 +153,9 @@ void GRBacabBrowse(App& app, Browser& browser) {
 }  // namespace
 
 void debitBrowseFrame(App& app, Browser& browser) {
-    browser.title = "Bladerscherm";
-    browser.caption = "Leden/inzenders";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
+    frameBrowser(browser, "Leden/inzenders");
     browser.detailBoxes = {{"Lid/inzender", 7}, {"Vordering", 12}, {"Saldo", 14}, {"Incasso", 19}, {"Mutatie-dd", 21}};
     browser.cBrowseScreen2 = [&app, &browser] { GRBacabScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
 }
 
 Menu debitOrderMenu(const std::string& who) {

@@ -13,6 +13,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/picture.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -224,7 +225,7 @@ void explainStorno(App& app) {
 bool browseInChosenOrder(App& app, WorkArea& fin) {
     Browser browser(app.con, fin);
     browser.nBrowseVeldNummer = 1;
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    openInChosenScreenType(app, browser);
     const Menu menu = debitOrderMenu("lid");
     int choice = 1;
     while (!closeRequested(app)) {

@@ -8,6 +8,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -123,17 +124,12 @@ void GRBaabSubBrowse(App& app, Browser& browser, FeeInput mode) {
     }
     browser.cBrowseDelete = [&app, &browser] { GRBaabDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { GRBaabSreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
     browser.cBrowseWijzig = {};
     browser.mail = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, "Inzenders");
     browser.lBrowseChange = true;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inzenders";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {{"Inzender", 6}, {"Inschrijfgeld", 19}, {"Mutatie-dd", 21}};
     browser.layoutType1 = [&app, &browser] { feeLayoutType1(app, browser); };
     browser.layoutType2 = [&browser] { feeLayoutType2(browser); };

@@ -17,6 +17,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
@@ -111,33 +112,19 @@ bool undeleteFee(App& app, WorkArea& fin) {
 // Deletes the current fee record after the question and the rules; true when deleted.
 bool deleteFee(App& app, WorkArea& fin) {
     if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return false;
-    const std::uint32_t recno = fin.recNo();
     const std::string code = fin.text("INZCD");
-    if (!fin.lockRecord(recno, 3).ok()) {
-        tellFeeLocked(app, deletionOf(code));
-        return false;
-    }
-    Status reread;
-    {
-        ShowDeleted showDeleted(app.db);
-        reread = fin.goTo(recno);  // what the last holder of the lock wrote
-    }
-    if (!reread.ok()) {
-        fin.release();  // the failed read is told here
-        reportReadFailure(app, reread);
-        return false;
-    }
-    if (fin.eof() || fin.deleted() || fin.text("INZCD") != code) {
-        fin.release();
-        MEDEDELING(app, "Dit inschrijfgeld is zojuist door een ander verwijderd.", "Attentie");
-        return true;
-    }
-    if (const std::string why = deletionRefused(app, fin); !why.empty()) {
-        fin.release();
-        MEDEDELING(app, why, "Attentie");
-        return false;
-    }
-    return stampAndCommit(app, fin, fin.deleteRecord(), deletionOf(code));
+    const DeleteOutcome outcome = deleteUnderLock(app, fin, {
+        .keyField = "INZCD",
+        .what = deletionOf(code),
+        .goneMeanwhile = "Dit inschrijfgeld is zojuist door een ander verwijderd.",
+        .tellLocked = [&app, &code](const Status&) { tellFeeLocked(app, deletionOf(code)); },
+        .refusal = [&app, &fin]() -> std::function<void()> {
+            const std::string why = deletionRefused(app, fin);
+            if (why.empty()) return {};
+            return [&app, why] { MEDEDELING(app, why, "Attentie"); };
+        },
+    });
+    return outcome != DeleteOutcome::notDeleted;
 }
 
 }  // namespace
@@ -145,15 +132,7 @@ bool deleteFee(App& app, WorkArea& fin) {
 void GRBaabDelete(App& app, Browser& browser) {
     WorkArea& fin = app.db.area(kFinArea);
     if (fin.eof()) return;
-    // The row under the cursor, highlighted while the question is asked.
-    if (!browser.aVeld.empty()) {
-        Screen& screen = app.con.screen();
-        const int shown = browser.nBrowseScrType == 2 ? 1 : std::clamp(browser.nBrowseVeldNummer, 1,
-                                                                       static_cast<int>(browser.aVeld.size()));
-        KLEUR(app, 4);
-        screen.say(screen.row(), browser.nBrowseScrType - 1, browser.aVeld[static_cast<std::size_t>(shown - 1)](fin));
-        KLEUR(app, 1);
-    }
+    highlightBrowsedRow(app, browser, fin);
     if (fin.deleted() ? undeleteFee(app, fin) : deleteFee(app, fin)) browser.nRet = 2;
 }
 

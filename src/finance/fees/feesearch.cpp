@@ -9,6 +9,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/session.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -46,10 +47,7 @@ void pickExhibitor(App& app, Field& field, bool byName, int order) {
 }  // namespace
 
 bool GRBaabZoekGet(App& app, Browser& browser) {
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10 switched: the same record
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
+    if (screenTypeJustSwitched(browser)) return true;  // F10 switched: the same record
     Screen& screen = app.con.screen();
     WorkArea& fin = app.db.area(kFinArea);
     const bool byName = fin.order() == kFinByName;
@@ -61,10 +59,7 @@ bool GRBaabZoekGet(App& app, Browser& browser) {
     Field& wanted = byName ? form.add(0, 33, fin.eof() ? Space(6) : nameKey(fin.text("NAAM")), "@K! XXXXXX")
                            : form.add(0, 33, fin.eof() ? Space(5) : feeExhibitorShown(fin.text("INZCD")), "@K 99999");
     form.onSearch(1, [&app, &wanted, byName](int order) { pickExhibitor(app, wanted, byName, order); });
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
     const std::string typed = wanted.trimmed();

@@ -82,7 +82,7 @@ public:
     }
 
     void money(int row, int col, Money& target, Check check = amountCheck()) {
-        screen_.field(row, col, target, "999.99", std::move(check)).bind(&target);
+        screen_.field(row, col, &target, "999.99", std::move(check));
     }
     // A yes/no switch. The fields it governs (governs()) are checked only while it is on, so a
     // change of the switch has them checked again before the screen is done.
@@ -131,8 +131,7 @@ public:
                     std::string("een klasse van diergroep ") + rule.groups[0] +
                         (*rule.groups[1] ? std::string(" of ") + rule.groups[1] : std::string()) +
                         " uit het klassenbestand (F6=Zoeken)"};
-        Field& f = screen_.field(row, 24, target.klasse, "@K ##", std::move(check));
-        f.bind(&target.klasse);
+        Field& f = screen_.field(row, 24, &target.klasse, "@K ##", std::move(check));
         f.normalise([](const std::string& typed) { return classNumberForm(typed); });
         screen_.alsoPaint([this, rule, &f, row] { showClass(rule.groups[0], f.text(), row); });
         // F6: the classes of the first animal group in code order; the chosen one into the field.

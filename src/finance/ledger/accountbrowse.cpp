@@ -16,6 +16,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -134,50 +135,26 @@ bool undeleteAccount(App& app, WorkArea& rek) {
 // Deletes the current account after the question and the guards; true when deleted.
 bool deleteAccount(App& app, WorkArea& rek) {
     if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return false;
-    const std::uint32_t recno = rek.recNo();
     const std::string number = rek.text("REKNR");
-    if (const Status locked = rek.lockRecord(recno, 3); !locked.ok()) {
-        reportNotStored(app, rek, deletionOf(number), locked);
-        return false;
-    }
-    Status reread;
-    {
-        ShowDeleted showDeleted(app.db);
-        reread = rek.goTo(recno);  // what the last holder of the lock wrote
-    }
-    if (!reread.ok()) {
-        rek.release();  // the failed read is told here
-        reportReadFailure(app, reread);
-        return false;
-    }
-    if (rek.eof() || rek.deleted() || rek.text("REKNR") != number) {
-        rek.release();
-        MEDEDELING(app, "Deze grootboekrekening is zojuist door een ander verwijderd.", "Attentie");
-        return true;
-    }
-    const Result<ledger::DeleteGuard> guard = ledger::accountDeleteGuard(app, rek);
-    if (!guard.ok() || guard.value() != ledger::DeleteGuard::none) {
-        rek.release();
-        if (!guard.ok()) reportReadFailure(app, guard.status());
-        else MEDEDELING(app, ledger::deleteGuardText(guard.value()), "Niet toegestaan");
-        return false;
-    }
-    return stampAndCommit(app, rek, rek.deleteRecord(), deletionOf(number));
+    const DeleteOutcome outcome = deleteUnderLock(app, rek, {
+        .keyField = "REKNR",
+        .what = deletionOf(number),
+        .goneMeanwhile = "Deze grootboekrekening is zojuist door een ander verwijderd.",
+        .tellLocked = [&app, &rek, &number](const Status& locked) { reportNotStored(app, rek, deletionOf(number), locked); },
+        .refusal = [&app, &rek]() -> std::function<void()> {
+            const Result<ledger::DeleteGuard> guard = ledger::accountDeleteGuard(app, rek);
+            if (!guard.ok()) return [&app, failure = guard.status()] { reportReadFailure(app, failure); };
+            if (guard.value() == ledger::DeleteGuard::none) return {};
+            return [&app, text = ledger::deleteGuardText(guard.value())] { MEDEDELING(app, text, "Niet toegestaan"); };
+        },
+    });
+    return outcome != DeleteOutcome::notDeleted;
 }
 
 void GRBfaaDelete(App& app, Browser& browser) {
     WorkArea& rek = browser.area();
     if (rek.eof()) return;
-    // The row under the cursor, highlighted while the question is asked.
-    if (!browser.aVeld.empty()) {
-        Screen& screen = app.con.screen();
-        const int shown = browser.nBrowseScrType == 2
-                              ? 1
-                              : std::clamp(browser.nBrowseVeldNummer, 1, static_cast<int>(browser.aVeld.size()));
-        KLEUR(app, 4);
-        screen.say(screen.row(), browser.nBrowseScrType - 1, browser.aVeld[static_cast<std::size_t>(shown - 1)](rek));
-        KLEUR(app, 1);
-    }
+    highlightBrowsedRow(app, browser, rek);
     if (rek.deleted() ? undeleteAccount(app, rek) : deleteAccount(app, rek)) browser.nRet = 2;
 }
 
@@ -199,14 +176,9 @@ void GRBfabBrowseSub(App& app, AccountBrowse mode) {
         onBrowsedRecord(app, browser, [&app] { GRBfaaEdit(app, AccountFormMode::addOne); });
     };
     browser.cBrowseScreen2 = [&app, &browser] { GRBfabScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, "Grootboekrekening");
     browser.lBrowseChange = true;
     browser.nBrowseVeldNummer = 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Grootboekrekening";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {{"Omschrijving", 5}, {"Rubriek-en-type", 9}, {"Budget-en-saldo", 14}, {"Btwinfo", 16},
                            {"Mutatie-dd", 18}};
     browser.layoutType1 = [&app, &browser] { accountLayoutType1(app, browser); };
@@ -214,10 +186,7 @@ void GRBfabBrowseSub(App& app, AccountBrowse mode) {
         browser.aVeld = {[](const WorkArea& rek) { return PADRIGHT(rek.text("REKNR") + " " + rek.text("NAAM"), 39); }};
     };
     browser.search = [&app, &browser] {
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-            return true;
-        }
+        if (screenTypeJustSwitched(browser)) return true;
         return GRBfabZoekGet(app, browser.area());
     };
     browser.paintHints = [&app, &browser, changing] {

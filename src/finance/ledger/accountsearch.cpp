@@ -9,6 +9,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 
@@ -28,17 +29,13 @@ bool GRBfabZoekGet(App& app, WorkArea& area) {
     SearchWindow window(app, 10, 12, byGroup ? 14 : 12, 68, byGroup ? "F4/F6=Zoeken" : "");
 
     Form form(app.con);
-    const auto input = [&](const std::string& label, const std::string& value, const char* picture) -> Field& {
-        screen.say(0, 0, label + ":");
-        return form.add(0, 28, value, picture).name("aInputGet");
-    };
     Field* field = nullptr;
     switch (order) {
         case kRekByName:
-            field = &input(PADRIGHT("Eerste letters", 25), shown("NAAM", 6), "@K !XXXXX");
+            field = &searchQuestion(app, form, 0, "Eerste letters", shown("NAAM", 6), "@K !XXXXX", {}, ' ').name("aInputGet");
             break;
         case kRekByGroup:
-            field = &input(PADRIGHT("Rubrieknummer", 25), shown("RUBRIEK", 3), "@K 999");
+            field = &searchQuestion(app, form, 0, "Rubrieknummer", shown("RUBRIEK", 3), "@K 999", {}, ' ').name("aInputGet");
             // RUB has the one order of the group codes: F4 and F6 both show it.
             form.onSearch(1, [&app, field](int) {
                 std::string target = field->text();
@@ -46,13 +43,10 @@ bool GRBfabZoekGet(App& app, WorkArea& area) {
             });
             break;
         default:
-            field = &input(PADRIGHT("Rekeningnummer", 25, '.'), shown("REKNR", 4), "@K 9999");
+            field = &searchQuestion(app, form, 0, "Rekeningnummer", shown("REKNR", 4), "@K 9999").name("aInputGet");
             break;
     }
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     screen.clearRect(24, 0, 24, 79);
     if (!read) return false;
 
@@ -62,12 +56,7 @@ bool GRBfabZoekGet(App& app, WorkArea& area) {
         case kRekByGroup: key = ledger::groupKey(field->text()); break;
         default: key = ledger::accountKey(field->text()); break;
     }
-    const Result<bool> found = area.trySeek(key);
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        return true;
-    }
-    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    seekOrOneBefore(app, area, key);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -109,15 +110,7 @@ void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
 void GRBfbaDelete(App& app, Browser& browser) {
     WorkArea& rub = browser.area();
     if (rub.eof()) return;
-    Screen& screen = app.con.screen();
-    if (!browser.aVeld.empty()) {
-        const std::size_t set = static_cast<std::size_t>(
-            std::min<int>(browser.nBrowseVeldNummer, static_cast<int>(browser.aVeld.size())) - 1);
-        const int row = screen.row();
-        KLEUR(app, 4);
-        if (browser.aVeld[set]) screen.say(row, browser.nBrowseScrType - 1, browser.aVeld[set](rub));
-        KLEUR(app, 1);
-    }
+    highlightBrowsedRow(app, browser, rub);
     if (rub.deleted()) recallGroup(app, browser, rub);
     else deleteGroup(app, browser, rub);
 }
@@ -150,14 +143,9 @@ void GRBfbbBrowse(App& app, bool lookUp) {
         }
         browser.cBrowseDelete = [&app, &browser] { GRBfbaDelete(app, browser); };
         browser.cBrowseScreen2 = [&app, &browser] { GRBfbbScreen2(app, browser); };
-        browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-        browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+        setUpBrowser(app, browser, "Rubrieken");
         browser.lBrowseChange = true;
         browser.nBrowseVeldNummer = 1;
-        browser.title = "Bladerscherm";
-        browser.caption = "Rubrieken";
-        browser.cFrames = Session::cFrames;
-        browser.cFramesb = Session::cFramesb;
         browser.detailBoxes = {{"Omschrijving", 5}, {"Mutatie-dd", 7}};
         browser.layoutType2 = [&browser] {
             browser.aVeld = {[](const WorkArea& a) { return PADRIGHT(a.text("RUBRIEK") + " " + a.text("NAAM"), 39); }};

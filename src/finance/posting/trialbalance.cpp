@@ -14,6 +14,7 @@
 #include "platform/forms/browser.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -161,14 +162,9 @@ void runAccountScreen(App& app, const AccountScreen& shown) {
     browser.cBrowseProcedure = routine(shown.enter);
     browser.cBrowseInsert = routine(shown.f9);
     browser.cBrowseScreen2 = [&app, &browser, &totals] { paintTrialPane(app, browser, totals); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, "Grootboekrekening");
     browser.lBrowseChange = true;
     browser.nBrowseVeldNummer = 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Grootboekrekening";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {{"Omschrijving", 5}, {"Rubriek-en-type", 9}, {"Budget", 12}, {"Saldo", 15}, {"Mutatie-dd", 17}};
     browser.type1Top = 2;
     browser.type1Bottom = 17;
@@ -181,10 +177,7 @@ void runAccountScreen(App& app, const AccountScreen& shown) {
     };
     browser.search = [&app, &browser, &totals, &shown] {
         paintTrialFooter(app, totals);
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;  // just switched: no search
-            return true;
-        }
+        if (screenTypeJustSwitched(browser)) return true;  // just switched: no search
         if (GRBfabZoekGet(app, browser.area())) return true;
         if (shown.leaving) shown.leaving(totals);
         return false;

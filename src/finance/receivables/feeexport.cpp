@@ -30,11 +30,11 @@ struct FeeExportAnswers {
 bool readFeeExportForm(App& app, FeeExportAnswers& a) {
     InputScreen screen(app, "Export Excel", "Betalingen");
     screen.prompt(9, 5, "Op volgorde van (N)aam of (I)nzenderscode", 60);
-    screen.field(9, 70, a.order, "!", oneOf("NI")).bind(&a.order);
+    screen.field(9, 70, &a.order, "!", oneOf("NI"));
     screen.prompt(11, 5, "(A)lles of alleen met (O)penstaand inschrijfgeld", 60);
-    screen.field(11, 70, a.which, "!", oneOf("AO")).bind(&a.which);
+    screen.field(11, 70, &a.which, "!", oneOf("AO"));
     screen.prompt(13, 5, "(K)ort of (U)itgebreid overzicht", 60);
-    screen.field(13, 70, a.layout, "!", oneOf("KU")).bind(&a.layout);
+    screen.field(13, 70, &a.layout, "!", oneOf("KU"));
     screen.status(Session::cTekstPagedown);
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     return screen.form().run();

@@ -26,13 +26,13 @@ struct OpenItemsAnswers {
 bool readOpenItemsForm(App& app, OpenItemsAnswers& a) {
     InputScreen screen(app, "Open posten", "Financieel");
     screen.prompt(7, 5, "Op volgorde van (N)aam of (I)nzenderscode", 60);
-    screen.field(7, 70, a.order, "!", oneOf("NI")).bind(&a.order);
+    screen.field(7, 70, &a.order, "!", oneOf("NI"));
     screen.prompt(9, 5, "(A)lle inzenders of alleen met (O)penstaand inschrijfgeld", 60);
-    screen.field(9, 70, a.which, "!", oneOf("AO")).bind(&a.which);
+    screen.field(9, 70, &a.which, "!", oneOf("AO"));
     screen.prompt(11, 5, "Extra info telefoon/e-mail/banknummer afdrukken (j/n)", 60);
-    screen.field(11, 70, a.extra, "!", yesNo()).bind(&a.extra);
+    screen.field(11, 70, &a.extra, "!", yesNo());
     screen.prompt(13, 5, "Regelafstand 1,5 (j/n)", 60);
-    screen.field(13, 70, a.spacing, "!", yesNo()).bind(&a.spacing);
+    screen.field(13, 70, &a.spacing, "!", yesNo());
     screen.explain(5, {{19, "Regelafstand 1.5 is bedoeld voor het met de pen aantekenen van"}, {20, "betalingen."}});
     screen.status(Session::cTekstAfbreken);
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };

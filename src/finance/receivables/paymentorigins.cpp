@@ -28,9 +28,9 @@ struct PaymentSpecAnswers {
 bool readPaymentSpecForm(App& app, PaymentSpecAnswers& a) {
     InputScreen screen(app, "Open posten", "Financieel");
     screen.prompt(8, 5, "Op volgorde van (N)aam of (I)nzenderscode", 60);
-    screen.field(8, 70, a.order, "!", oneOf("NI")).bind(&a.order);
+    screen.field(8, 70, &a.order, "!", oneOf("NI"));
     screen.prompt(10, 5, "(A)lle inzenders of alleen die met (B)etalingen", 60);
-    screen.field(10, 70, a.which, "!", oneOf("AB")).bind(&a.which);
+    screen.field(10, 70, &a.which, "!", oneOf("AB"));
     screen.status(Session::cTekstAfbreken);
     screen.form().confirm = [&app] { return confirmed(app, "Zijn deze gegevens juist", 1); };
     return screen.form().run();

@@ -9,6 +9,8 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -76,7 +78,6 @@ std::string mutationColumnHeading(int set) {
 // The search window of the browse, by MUT's order; false on Esc. Puts MUT on the line sought,
 // or on the line before the place where it would stand.
 bool GRBdaZoekGet(App& app, Browser& browser) {
-    Screen& screen = app.con.screen();
     WorkArea& mut = app.db.area(kMutArea);
     const int order = mut.order();
     const bool onLine = !mut.eof() && !mut.bof();
@@ -85,41 +86,34 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
     statusLine(app, Session::cTekstAfbreken);
     SearchWindow window(app, 10, 12, 12 + rows, 68, order == kMutByDate ? "" : "F4/F6=Zoeken");
     Form form(app.con);
-    const auto input = [&](int row, const std::string& label, Value value, const char* picture) -> Field& {
-        screen.say(row, 0, PADRIGHT(label, 25, '.') + ":");
-        return form.add(row, 28, std::move(value), picture);
-    };
     Field* first = nullptr;
     Field* second = nullptr;
     switch (order) {
-        case kMutByDate: first = &input(0, "Datum", BOM(app.clock.today()), "@D"); break;
+        case kMutByDate: first = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D"); break;
         case kMutByDaybook:
-            first = &input(0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "9");
-            second = &input(1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "999");
+            first = &searchQuestion(app, form, 0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "9");
+            second = &searchQuestion(app, form, 1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "999");
             form.onSearch(1, [&app, first](int) {
                 std::string target = first->trimmed();
                 if (ZOEKOPINARRAY(app, "aJournaalNaam", "", "", target)) first->value() = PADRIGHT(target, 1);
             });
             break;
         case kMutByExhibitor:
-            first = &input(0, "Inzender", PADRIGHT(current("INZCD"), 5), "99999");
+            first = &searchQuestion(app, form, 0, "Inzender", PADRIGHT(current("INZCD"), 5), "99999");
             form.onSearch(1, [&app, first](int pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kInzArea, "", pick, target)) first->value() = PADLEFT(AllTrim(target), 5);
             });
             break;
         default:
-            first = &input(0, "Rekeningnummer", PADRIGHT(current("REKNR"), 4), "@K 9999");
+            first = &searchQuestion(app, form, 0, "Rekeningnummer", PADRIGHT(current("REKNR"), 4), "@K 9999");
             form.onSearch(1, [&app, first](int pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kRekArea, "", pick, target)) first->value() = target;
             });
             break;
     }
-    screen.setCursor(CursorShape::Normal);
-    const bool read = form.read();
-    screen.setCursor(CursorShape::Off);
-    window.close();
+    const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
     std::string key;
@@ -135,12 +129,7 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
             break;
         default: key = ledgerreports::accountSeekKey(first->text()); break;
     }
-    const Result<bool> found = mut.trySeek(key);
-    if (!found.ok()) {
-        reportReadFailure(app, found.status());
-        return true;
-    }
-    if (!found.value()) reportReadFailure(app, mut.skip(-1));
+    seekOrOneBefore(app, mut, key);
     return true;
 }
 
@@ -149,14 +138,10 @@ void GRBdaBrowse(App& app) {
     reportReadFailure(app, mut.goTop());
     Browser browser(app.con, mut);
     browser.enterMovesDown = true;
-    browser.caption = "Grootboek";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
+    setUpBrowser(app, browser, "Grootboek");
     browser.detailBoxes = {{"Dagboek", 4},  {"Grootboekrekening", 6}, {"Boeking", 10},
                            {"Btwinfo", 12}, {"Inzender", 17},         {"Mutatie-dd", 19}};
     browser.cBrowseScreen2 = [&app, &browser] { GRBbbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
     browser.lBrowseChange = true;
     browser.nBrowseVeldNummer = 1;
     browser.layoutType2 = [&browser] {
@@ -176,10 +161,7 @@ void GRBdaBrowse(App& app) {
         }
     };
     browser.search = [&app, &browser] {
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {  // F10: the same line, the other type
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-            return true;
-        }
+        if (screenTypeJustSwitched(browser)) return true;  // F10: the same line, the other type
         return GRBdaZoekGet(app, browser);
     };
     browser.paintHints = [&app, &browser] {

@@ -11,6 +11,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
@@ -255,24 +256,16 @@ void AwardedBrowse::setHooks() {
         browser_.cBrowseDelete = [this] { EPbbDelete(app_, browser_); };
     }
     browser_.cBrowseScreen2 = [this] { screen2(); };
-    browser_.cBrowseF10 = [this] { BrowseF10Toets(browser_); };
     browser_.cBrowseInsert = {};
     browser_.cBrowseJaNee = {};
-    browser_.nBrowseScrType = browser_.nBrowseScrTypeOud = app_.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app_, browser_, "Ereprijzen");
     browser_.lBrowseChange = true;
     browser_.nBrowseVeldNummer = 1;
-    browser_.title = "Bladerscherm";
-    browser_.caption = "Ereprijzen";
-    browser_.cFrames = Session::cFrames;
-    browser_.cFramesb = Session::cFramesb;
     browser_.detailBoxes = {B{"Groep/soort", 5},    B{"Omschrijving", 8}, B{"Ereprijs", 12},
                             B{"Keurmeester-EP", 14}, B{"Inschrijving", 19}, B{"Mutatie-dd", 21}};
     // The search comes before every pass, except right after a change of screen type.
     browser_.search = [this] {
-        if (browser_.nBrowseScrTypeOud != browser_.nBrowseScrType) {
-            browser_.nBrowseScrTypeOud = browser_.nBrowseScrType;
-            return true;
-        }
+        if (screenTypeJustSwitched(browser_)) return true;
         return EPbbZoekGet(app_);
     };
     browser_.paintHints = [this] {

@@ -7,6 +7,8 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
+#include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
@@ -109,16 +111,11 @@ void useBaseFileBrowse(App& app, Browser& browser, std::string title) {
     using B = Browser::DetailBox;
     browser.cBrowseDelete = [&app, &browser] { EPabDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { EPabScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.search = [&app, &browser] { return EPabZoekGet(app, browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, "Ereprijzen", std::move(title));
     browser.lBrowseChange = true;
-    browser.title = std::move(title);
-    browser.caption = "Ereprijzen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {B{"Groep/soort", 5}, B{"Omschrijving", 8}, B{"Prijs", 13}, B{"Vereniging", 15},
                            B{"Mutatie-dd", 17}};
 }
@@ -163,11 +160,7 @@ void EPab(App& app) {
 // --- the search window ---------------------------------------------------------------------
 
 bool EPabZoekGet(App& app, Browser& browser) {
-    if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-        return true;
-    }
-    Screen& screen = app.con.screen();
+    if (screenTypeJustSwitched(browser)) return true;
     WorkArea& area = browser.area();
     const int order = area.order();
     const bool byCode = order != kEpvByGroup && order != kEpvByKind;
@@ -176,27 +169,25 @@ bool EPabZoekGet(App& app, Browser& browser) {
     statusLine(app, Session::cTekstAfbreken);
     SearchWindow window(app, 10, 12, byCode ? 14 : 15, 68, byCode ? "" : "F4/F6=Zoeken");
 
-    const auto dotted = [](const std::string& label) { return PADRIGHT(label, 25, '.') + ":"; };
-    const auto blank = [](const std::string& label) { return PADRIGHT(label, 25) + ":"; };
     const char* array = order == 2 ? "aDiergroep" : "aEpSoort";
     Form form(app.con);
     Field* kindOrGroup = nullptr;
     int row = 0;
     if (!byCode) {
-        screen.say(0, 0, blank(order == 2 ? "Diergroep" : "Soort ereprijs"));
-        kindOrGroup = &form.add(0, 28, order == 2 ? area.text("GROEPCD") : area.text("EPSOORT"), "@K! 99",
-                                Check([&app, array](Field& f) { return ZOEKINARRAY(app, array, f.trimmed(), 0, 32, 2); },
-                                      order == 2 ? "een diergroep" : "een soort ereprijs"));
+        kindOrGroup = &searchQuestion(app, form, 0, order == 2 ? "Diergroep" : "Soort ereprijs",
+                                      order == 2 ? area.text("GROEPCD") : area.text("EPSOORT"), "@K! 99",
+                                      Check([&app, array](Field& f) { return ZOEKINARRAY(app, array, f.trimmed(), 0, 32, 2); },
+                                            order == 2 ? "een diergroep" : "een soort ereprijs"),
+                                      ' ');
         form.onSearch(1, [&app, kindOrGroup, array](int) {
             std::string target = kindOrGroup->text();
             if (ZOEKOPINARRAY(app, array, "", "", target)) kindOrGroup->value() = target;
         });
         row = 1;
     }
-    screen.say(row, 0, dotted("Code van de prijs"));
-    Field& number = form.add(row, 28, Left(prizeNumber(epcd), byCode ? 5 : 4), byCode ? "@K! 99999" : "@K! 9999");
-    screen.say(row + 1, 0, dotted("A-nummer"));
-    Field& letter = form.add(row + 1, 28, Right(epcd, 1), "@!");
+    Field& number = searchQuestion(app, form, row, "Code van de prijs", Left(prizeNumber(epcd), byCode ? 5 : 4),
+                                   byCode ? "@K! 99999" : "@K! 9999");
+    Field& letter = searchQuestion(app, form, row + 1, "A-nummer", Right(epcd, 1), "@!");
     const bool read = form.read();
     window.close();
     if (!read) return false;

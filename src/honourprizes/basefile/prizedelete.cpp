@@ -6,6 +6,7 @@
 //     the whole table, so that a code never becomes live twice.
 #include <algorithm>
 
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/basefile/prizetables.hpp"
@@ -71,14 +72,7 @@ bool undeletePrize(App& app, WorkArea& epv) {
 void EPabDelete(App& app, Browser& browser) {
     WorkArea& epv = app.db.area(kEpvArea);
     if (epv.eof()) return;
-    Screen& screen = app.con.screen();
-    if (!browser.aVeld.empty()) {
-        const std::size_t n = static_cast<std::size_t>(
-            std::clamp(browser.nBrowseVeldNummer, 1, static_cast<int>(browser.aVeld.size())) - 1);
-        KLEUR(app, 4);
-        screen.say(screen.row(), browser.nBrowseScrType - 1, browser.aVeld[n](epv));
-        KLEUR(app, 1);
-    }
+    highlightBrowsedRow(app, browser, epv);
     if (epv.deleted()) {
         if (undeletePrize(app, epv)) browser.nRet = 2;
         return;

@@ -7,6 +7,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
@@ -160,24 +161,17 @@ void subBrowse(App& app, Browser& browser, PrizeMode mode) {
         browser.cBrowseDelete = [&app, &browser] { EPbbDelete(app, browser); };
     }
     browser.cBrowseScreen2 = [&app, &browser] { EPbbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
+    setUpBrowser(app, browser, "Ereprijzen");
     browser.lBrowseChange = true;
     browser.nBrowseVeldNummer = browser.area().order() == kEpiByExhibitor ? 5 : 1;
-    browser.caption = "Ereprijzen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
     browser.detailBoxes = {B{"Groep/soort", 5}, B{"Omschrijving", 8}, B{"Ereprijs", 12}, B{"Keurmeester/iom", 19},
                            B{"Mutatie-dd", 21}};
     setLayouts(app, browser);
     // The search comes before every pass, except right after a change of screen type.
     browser.search = [&app, &browser] {
-        if (browser.nBrowseScrTypeOud != browser.nBrowseScrType) {
-            browser.nBrowseScrTypeOud = browser.nBrowseScrType;
-            return true;
-        }
+        if (screenTypeJustSwitched(browser)) return true;
         return EPbbZoekGet(app);
     };
     browser.paintHints = [&app, &browser, fromMenu] {

@@ -5,6 +5,7 @@
 // bringing it back, asks again and is left to the administrator.
 #include <algorithm>
 
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
 #include "honourprizes/preparation/preparation.hpp"
 #include "platform/forms/browser.hpp"
@@ -20,17 +21,6 @@ namespace zandor {
 
 namespace {
 
-// The row under the cursor shown highlighted, as the list shows it.
-void highlightRow(App& app, Browser& browser, const WorkArea& epi) {
-    if (browser.aVeld.empty()) return;
-    const int last = static_cast<int>(browser.aVeld.size());
-    const auto n = static_cast<std::size_t>(std::clamp(browser.nBrowseVeldNummer, 1, last) - 1);
-    Screen& screen = app.con.screen();
-    KLEUR(app, 4);
-    screen.say(screen.row(), browser.nBrowseScrType == 2 ? 1 : 0, browser.aVeld[browser.nBrowseScrType == 2 ? 0 : n](epi));
-    KLEUR(app, 1);
-}
-
 // For a prize awarded to a cage: the question again, then the administrator's password.
 bool awardedMayChange(App& app, const WorkArea& epi, const std::string& question) {
     const std::string cage = AllTrim(epi.text("KOOI"));
@@ -43,7 +33,7 @@ bool awardedMayChange(App& app, const WorkArea& epi, const std::string& question
 void EPbbDelete(App& app, Browser& browser) {
     WorkArea& epi = app.db.area(kEpiArea);  // open all the time the honour-prize menu runs
     if (epi.eof()) return;
-    highlightRow(app, browser, epi);
+    highlightBrowsedRow(app, browser, epi);
     const bool deleting = !epi.deleted();
     if (deleting) {
         if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;

@@ -122,7 +122,7 @@ bool readExchangeExportForm(App& app, MemberSelection& selection) {
     constexpr int width = 60;
     screen.prompt(10, 5, "(A)lles, alleen (I)nzenders of (S)peciale afdrukselectie of");
     screen.prompt(11, 5, "selectie voor (V)raagprogramma", width);
-    screen.field(11, col, selection.letter, "!", oneOf("AVSI")).bind(&selection.letter);
+    screen.field(11, col, &selection.letter, "!", oneOf("AVSI"));
     addClubChoice(screen, selection, 12, col, width);
     addClubCode(app, screen, selection, 14, col, width);
     screen.status(Session::cTekstZoek);

@@ -19,6 +19,7 @@
 //   passwords.hpp      PASSWORD, the administrator gate, the user asked at start
 //   screenkit.hpp      InputScreen and what every input screen shares: colours, the gates,
 //                      the confirmation, storing settings, the close request
+//   browsekit.hpp      what every table browser shares: its frame, screen types and F10
 //   shows.hpp          the list of shows, CREATESHOWS, LOADSHOW, ALG_RUN, QUITPROGRAM
 //   stamps.hpp         DATUMTOCODE, TIJDTOCODE, CODETODATUM, CODETOTIJD
 //   files.hpp          INLEZENFILE, SCHRIJFFILE (atomic), TEMPFILE, FILEDELETE, DIRMAKE, ...
@@ -27,6 +28,7 @@
 #include "platform/zandor/app/app.hpp"
 #include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/folders.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/menu.hpp"
 #include "platform/zandor/screenkit/messages.hpp"

@@ -225,7 +225,6 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
     Browser browser(app.con, cat);
     browser.nBrowseVeldNummer = nBrowseVeldNummer;  // the browser lowers it to the sets of the order
     browser.cBrowseScreen2 = [&app, &browser] { paintDetails(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.enterMovesDown = true;
     frameEntryBrowser(app, browser, "Kooi/predikaat");
     browser.layoutType2 = [&app, &browser, order] { browser.aVeld = {narrowLineOf(app, order)}; };
@@ -236,8 +235,7 @@ void TTgaBrowse(App& app, int& nBrowseVeldNummer) {
         }
     };
     browser.search = [&app, &browser, &cat, order] {
-        const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
+        const bool typeChanged = screenTypeJustSwitched(browser);
         if (typeChanged) return true;
         cat.useOrder(order);  // the order the browse was asked in
         return TTgaZoekGet(app);

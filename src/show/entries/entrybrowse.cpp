@@ -78,7 +78,6 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
     }
     browser.cBrowseDelete = [&app, &browser] { TTbbDelete(app, browser); };
     browser.cBrowseScreen2 = [&app, &browser] { TTbbScreen2(app, browser); };
-    browser.cBrowseF10 = [&browser] { BrowseF10Toets(browser); };
     browser.cBrowseInsert = {};
     browser.cBrowseJaNee = {};
     frameEntryBrowser(app, browser, "Kooi");
@@ -93,8 +92,7 @@ void TTbbBrowseSub(App& app, Browser& browser, EntryBrowseMode mode, const std::
     };
     bool first = true;
     browser.search = [&app, &browser, &cat, mode, exhibitorCode, &first] {
-        const bool typeChanged = browser.nBrowseScrTypeOud != browser.nBrowseScrType;
-        browser.nBrowseScrTypeOud = browser.nBrowseScrType;
+        const bool typeChanged = screenTypeJustSwitched(browser);
         if (mode == EntryBrowseMode::corrigeren) {
             if (first) cat.seek(PADLEFT(AllTrim(exhibitorCode), 5));
             const bool goOn = first || typeChanged || app.con.keyboard().lastKey() != Key::Esc;

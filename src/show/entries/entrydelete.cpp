@@ -248,15 +248,7 @@ void TTbbDelete(App& app, Browser& browser) {
     if (cat.eof()) return;
 
     // The row under the cursor stays marked while the question is asked.
-    Screen& screen = app.con.screen();
-    if (!browser.aVeld.empty()) {
-        const int layouts = static_cast<int>(browser.aVeld.size());
-        const auto layout = static_cast<std::size_t>(std::min(browser.nBrowseVeldNummer, layouts) - 1);
-        const int row = screen.row();
-        KLEUR(app, 4);
-        screen.say(row, browser.nBrowseScrType - 1, browser.aVeld[layout](cat));
-        KLEUR(app, 1);
-    }
+    highlightBrowsedRow(app, browser, cat);
 
     const bool restore = cat.deleted();
     const bool yes = restore ? ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)

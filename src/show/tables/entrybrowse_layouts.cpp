@@ -5,6 +5,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/tables/showtables.hpp"
@@ -204,11 +205,7 @@ std::string entryStampText(const WorkArea& cat) {
 }
 
 void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox) {
-    browser.nBrowseScrType = browser.nBrowseScrTypeOud = app.user.m_BladerschermType == 2 ? 2 : 1;
-    browser.title = "Bladerscherm";
-    browser.caption = "Inschrijvingen";
-    browser.cFrames = Session::cFrames;
-    browser.cFramesb = Session::cFramesb;
+    setUpBrowser(app, browser, "Inschrijvingen");
     browser.detailBoxes = {{cageBox, 4},      {"Inschrijving", 10}, {"Keurmeester", 12},
                            {"Inzender", 17}, {"Verkoop", 19},      {"Mutatie-dd", 21}};
 }

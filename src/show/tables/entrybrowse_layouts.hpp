@@ -29,7 +29,7 @@ Column entryLayoutType2(App& app, int order);
 // stamp (empty when never stamped).
 std::string catalogueVouchers(const WorkArea& inz);
 std::string entryStampText(const WorkArea& cat);
-// The frames of the entry and catalogue browsers: the screen type of the user's setting, the
+// The frames of the entry and catalogue browsers: the screen type of the user's setting, F10, the
 // list box and the detail boxes, the first of them (the cage) titled `cageBox`.
 void frameEntryBrowser(App& app, Browser& browser, const std::string& cageBox);
 // Rows 13 to 20 of the detail pane of the current entry: its exhibitor (name, address, place,

@@ -10,6 +10,7 @@
 #include "support/libreoffice.hpp"
 #include "support/recording_console.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::basedatatest {
 
@@ -21,9 +22,7 @@ protected:
         folder = testsupport::uniqueFolder("basedatareports");
         ws = std::make_unique<ReportStation>(folder);
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         app().show.mm_cShowNaam = "Kleindierenshow";
         app().show.mm_cShowPlaats = "Zandoord";
         app().show.aDiergroep.fill("");

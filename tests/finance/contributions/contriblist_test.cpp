@@ -7,6 +7,7 @@
 
 #include "contribruns_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -18,9 +19,7 @@ class ContribList : public ContribRunTest {
 protected:
     void SetUp() override {
         ContribRunTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         app().show.mm_cShowNaam = "Kleindiershow";
         app().show.mm_cShowJaar = "2026";
         testsupport::appendRecord(app(), kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "De Hoenders"}});

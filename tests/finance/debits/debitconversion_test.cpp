@@ -8,6 +8,7 @@
 
 #include "debits_fixture.hpp"
 #include "support/scratch.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -18,9 +19,7 @@ class DebitConversion : public DebitTest {
 protected:
     void SetUp() override {
         DebitTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
     }
     void answer(const std::string& text, const std::string& name = "Import.csv") {
         std::ofstream(tekst + name, std::ios::binary) << text;

@@ -4,6 +4,7 @@
 
 #include "ledger_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::testing {
 namespace account_chart_list {
@@ -12,9 +13,7 @@ class ChartList : public LedgerTest {
 protected:
     void SetUp() override {
         LedgerTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         app().user.m_LockBestand = Session::nee;
         app().show.mm_cShowNaam = "Kleindiershow";
         app().show.mm_cShowPlaats = "Ede";

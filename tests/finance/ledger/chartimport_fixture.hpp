@@ -28,20 +28,15 @@ inline void shipCharts(App& app) {
 // daybook 9, fourteen links on account 4000.
 inline void fillOldChart(App& app) {
     shipCharts(app);
-    const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
-        ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
-        for (const auto& r : records) testsupport::appendRecord(app, n, r);
-        ASSERT_TRUE(app.db.closeArea(n).ok());
-    };
-    fill(kRekArea, {{{"REKNR", "4000"}, {"NAAM", "Oude kosten"}, {"RUBRIEK", "400"}},
-                    {{"REKNR", "1000"}, {"NAAM", "Oude kas"}, {"RUBRIEK", "100"}}});
-    fill(kRubArea, {{{"RUBRIEK", "400"}, {"NAAM", "Oude rubriek"}}});
-    fill(kMutArea, {{{"REKNR", "4000"}, {"BEDRAG", "10.00"}}, {{"REKNR", "1000"}, {"BEDRAG", "-10.00"}},
-                    {{"REKNR", "4000"}, {"BEDRAG", "2.50"}}});
-    fill(kMutArea + 1, {{{"REKNR", "4000"}, {"BEDRAG", "5.00"}}, {{"REKNR", "4000"}, {"BEDRAG", "6.00"}}});
-    fill(kMutArea + 10, {{{"REKNR", "1000"}, {"BEDRAG", "1.00"}}});
+    testsupport::fillShowTable(app, kRekArea, {{{"REKNR", "4000"}, {"NAAM", "Oude kosten"}, {"RUBRIEK", "400"}},
+                                               {{"REKNR", "1000"}, {"NAAM", "Oude kas"}, {"RUBRIEK", "100"}}});
+    testsupport::fillShowTable(app, kRubArea, {{{"RUBRIEK", "400"}, {"NAAM", "Oude rubriek"}}});
+    testsupport::fillShowTable(app, kMutArea, {{{"REKNR", "4000"}, {"BEDRAG", "10.00"}}, {{"REKNR", "1000"}, {"BEDRAG", "-10.00"}},
+                                               {{"REKNR", "4000"}, {"BEDRAG", "2.50"}}});
+    testsupport::fillShowTable(app, kMutArea + 1, {{{"REKNR", "4000"}, {"BEDRAG", "5.00"}}, {{"REKNR", "4000"}, {"BEDRAG", "6.00"}}});
+    testsupport::fillShowTable(app, kMutArea + 10, {{{"REKNR", "1000"}, {"BEDRAG", "1.00"}}});
     std::vector<testsupport::FieldValues> links(14, {{"REKNR", "4000"}, {"BEDRAG", "3.00"}});
-    fill(kKopArea, links);
+    testsupport::fillShowTable(app, kKopArea, links);
 }
 
 // The user's keys from the first question to the end: agreed, kind `item`, both questions Ja,

@@ -4,6 +4,7 @@
 
 #include "groups_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::testing {
 namespace group_list {
@@ -12,9 +13,7 @@ class GroupList : public GroupsTest {
 protected:
     void SetUp() override {
         GroupsTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         app().show.mm_cShowNaam = "Kleindiershow";
         app().show.mm_cShowJaar = "2026";
         app().show.mm_cShowPlaats = "Ede";

@@ -36,19 +36,14 @@ protected:
         auto ws = station();
         App& app = ws->app;
         ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
-        const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
-            ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
-            for (const auto& r : records) testsupport::appendRecord(app, n, r);
-            ASSERT_TRUE(app.db.closeArea(n).ok());
-        };
         std::vector<testsupport::FieldValues> chart;
         for (int d = 0; d < ledger::kDaybooks; ++d) chart.push_back({{"REKNR", ledger::daybookAccount(d)}, {"BR", "B"}});
         chart.push_back({{"REKNR", "1100"}, {"BR", "B"}});
         chart.push_back({{"REKNR", "8000"}, {"BR", "R"}});
-        fill(kRekArea, chart);
-        fill(kInzArea, {{{"INZCD", "    4"}, {"NAAM", "Smit"}}});
-        fill(kFinArea, {{{"INZCD", "    4"}, {"ONVERWERK", "25.00"}}});
-        fill(kMutArea, {{{"REKNR", "8000"}, {"BEDRAG", "-5.00"}, {"VERWNR", "00002"}}});
+        testsupport::fillShowTable(app, kRekArea, chart);
+        testsupport::fillShowTable(app, kInzArea, {{{"INZCD", "    4"}, {"NAAM", "Smit"}}});
+        testsupport::fillShowTable(app, kFinArea, {{{"INZCD", "    4"}, {"ONVERWERK", "25.00"}}});
+        testsupport::fillShowTable(app, kMutArea, {{{"REKNR", "8000"}, {"BEDRAG", "-5.00"}, {"VERWNR", "00002"}}});
         const testsupport::FieldValues common = {{"DATUM", "20261103"}, {"OMSCHR", "Regel"}, {"STUKNR", "001"}};
         auto lineOf = [&common](int d, const char* account, const char* amount, testsupport::FieldValues more) {
             more.insert(more.end(), common.begin(), common.end());
@@ -57,9 +52,9 @@ protected:
             more.push_back({"JOURNAAL", std::to_string(d)});
             return more;
         };
-        fill(ledger::daybookTable(0), {lineOf(0, "8000", "121.00", {{"BTWCD", "4"}, {"BTWBEDRAG", "21.00"}})});
-        fill(ledger::daybookTable(2), {lineOf(2, "1100", "25.00", {{"INZCD", "    4"}}), lineOf(2, "9999", "1.00", {})});
-        fill(ledger::daybookTable(8), {lineOf(8, "8000", "3.00", {})});
+        testsupport::fillShowTable(app, ledger::daybookTable(0), {lineOf(0, "8000", "121.00", {{"BTWCD", "4"}, {"BTWBEDRAG", "21.00"}})});
+        testsupport::fillShowTable(app, ledger::daybookTable(2), {lineOf(2, "1100", "25.00", {{"INZCD", "    4"}}), lineOf(2, "9999", "1.00", {})});
+        testsupport::fillShowTable(app, ledger::daybookTable(8), {lineOf(8, "8000", "3.00", {})});
         before = showFiles(app);
     }
     std::map<std::string, std::string> showFiles(App& app) {

@@ -3,6 +3,7 @@
 #include "../posting/semiposting_fixture.hpp"
 #include "finance/receivables/receivables.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -11,9 +12,7 @@ using PaymentSpecAfterPosting = SemiPostingTest;
 
 TEST_F(PaymentSpecAfterPosting, ListsThePaymentStillInADaybook) {
     app().show.aJournaalAfkorting[1] = "Bank";
-    const std::string tekst = folder + "/tekst/";
-    std::filesystem::create_directories(tekst);
-    app().user.m_map_tekst = tekst;
+    const std::string tekst = testsupport::useTextFolder(app(), folder);
     app().user.m_LockBestand = "J";  // the copy of MUT is locked: it is the copies' own
     fill(kInzArea, {{{"INZCD", "    5"}, {"NAAM", "Vijf, V."}}});
     fill(kFinArea, {{{"INZCD", "    5"}, {"NAAM", "VIJF"}, {"BEDRAG1", "20.00"}, {"TOTAAL", "20.00"},

@@ -14,6 +14,7 @@
 #include "platform/zandor/app/workfiles.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "support/failing_call.hpp"
 #include "support/records.hpp"
 #include "support/recording_console.hpp"
 #include "support/scratch.hpp"
@@ -40,12 +41,7 @@ protected:
         auto ws = station();
         App& app = ws->app;
         ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
-        const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
-            ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
-            for (const auto& r : records) testsupport::appendRecord(app, n, r);
-            ASSERT_TRUE(app.db.closeArea(n).ok());
-        };
-        fill(kRekArea, {{{"REKNR", "1000"}, {"NAAM", "Kas"}}, {{"REKNR", "8000"}, {"NAAM", "Entree"}}});
+        testsupport::fillShowTable(app, kRekArea, {{{"REKNR", "1000"}, {"NAAM", "Kas"}}, {{"REKNR", "8000"}, {"NAAM", "Entree"}}});
         std::vector<testsupport::FieldValues> lines;
         for (int i = 0; i < 40; ++i) {
             const std::string voucher = StrZero(1 + i / 4, 3);
@@ -54,7 +50,7 @@ protected:
                              {"BEDRAG", i % 2 ? "-5.00" : "5.00"}, {"JOURNAAL", "0"}, {"STUKNR", voucher},
                              {"VERWNR", run}});
         }
-        fill(kMutArea, lines);
+        testsupport::fillShowTable(app, kMutArea, lines);
         before = showFiles(app);
     }
     std::map<std::string, std::string> showFiles(App& app) {
@@ -102,13 +98,7 @@ TEST_F(JournalFaults, AFailedCallLeavesTheShowAsItWasAndTheDocumentWholeOrAbsent
         {
             auto ws = station();
             FaultyIo& io = ws->io;
-            const bool ordered = run(*ws, [&io, n] {
-                const std::uint64_t target = io.calls() + n;
-                io.failAt(target);
-                io.onCall([&io, target](std::string_view, const std::string&) {
-                    if (io.calls() >= target) io.disarm();
-                });
-            });
+            const bool ordered = run(*ws, [&io, n] { testsupport::failCallAhead(io, n); });
             // MUT has its orders back, or the user was told that they could not be read.
             EXPECT_TRUE(ordered || ws->con.showed("Fout") || ws->con.showed("Attentie")) << (ws->con.shown().empty() ? std::string() : ws->con.shown().back());
             removeLeftOverTempFiles(ws->app);

@@ -11,6 +11,7 @@
 #include "finance/sepa/sepafile.hpp"
 #include "finance/sepa/sepascreens.hpp"
 #include "support/paths.hpp"
+#include "support/sepa_xml.hpp"
 
 namespace zandor::testing {
 
@@ -69,24 +70,9 @@ protected:
 
 // Empty when the file is valid against the direct-debit schema, otherwise what xmllint said.
 inline std::string schemaProblems(const std::string& file) {
-    const std::string xsd = std::string(testsupport::sourceDir()) + "/tests/finance/sepa/pain.008.001.02.xsd";
-    const std::string out = file + ".lint";
-    const std::string command = "xmllint --noout --schema '" + xsd + "' '" + file + "' > '" + out + "' 2>&1";
-    const int rc = std::system(command.c_str());
-    std::string said = testsupport::readFile(out);
-    std::filesystem::remove(out);
-    return rc == 0 ? std::string() : said + " (xmllint " + std::to_string(rc) + ")";
+    return testsupport::xmlSchemaProblems(file, "tests/finance/sepa/pain.008.001.02.xsd");
 }
 
-// The text of each `<tag>` element of the file, in order.
-inline std::vector<std::string> elements(const std::string& xml, const std::string& tag) {
-    std::vector<std::string> out;
-    const std::string open = "<" + tag + ">", close = "</" + tag.substr(0, tag.find(' ')) + ">";
-    for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
-        const std::size_t from = at + open.size();
-        out.push_back(xml.substr(from, xml.find(close, from) - from));
-    }
-    return out;
-}
+using testsupport::xmlElements;
 
 }  // namespace zandor::testing

@@ -54,12 +54,12 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
         const std::string path = app().folders.cMapIncasso + name;
         EXPECT_EQ(schemaProblems(path), "");
         const std::string xml = read(name);
-        EXPECT_EQ(elements(xml, "MsgId"), std::vector<std::string>{name});
-        EXPECT_EQ(elements(xml, "SeqTp"), std::vector<std::string>{c.sequence});
-        EXPECT_EQ(elements(xml, "NbOfTxs"), std::vector<std::string>{std::to_string(c.items.size())});
-        EXPECT_EQ(elements(xml, "DrctDbtTxInf").size(), c.items.size());
-        EXPECT_EQ(elements(xml, "CtrlSum"), std::vector<std::string>{c.total});
-        EXPECT_EQ(sumOf(elements(xml, "InstdAmt Ccy=\"EUR\"")).toString(), c.total);
+        EXPECT_EQ(xmlElements(xml, "MsgId"), std::vector<std::string>{name});
+        EXPECT_EQ(xmlElements(xml, "SeqTp"), std::vector<std::string>{c.sequence});
+        EXPECT_EQ(xmlElements(xml, "NbOfTxs"), std::vector<std::string>{std::to_string(c.items.size())});
+        EXPECT_EQ(xmlElements(xml, "DrctDbtTxInf").size(), c.items.size());
+        EXPECT_EQ(xmlElements(xml, "CtrlSum"), std::vector<std::string>{c.total});
+        EXPECT_EQ(sumOf(xmlElements(xml, "InstdAmt Ccy=\"EUR\"")).toString(), c.total);
         for (std::uint32_t r : c.items) EXPECT_EQ(status(r), c.code) << r;
     }
     // Passed over by every file: no mandate reference (told by the one-off file), no mandate, not
@@ -70,20 +70,20 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     EXPECT_EQ(status(notSelected), "");
 
     const std::string firstFile = read("Incasso ABNA 2026-12-16 001.xml");
-    EXPECT_EQ(elements(firstFile, "CreDtTm"), std::vector<std::string>{"2026-12-16T10:00:00"});
-    EXPECT_EQ(elements(firstFile, "PmtInfId"), std::vector<std::string>{"NL91ABNA0417164300-20261216100000"});
-    EXPECT_EQ(elements(firstFile, "ReqdColltnDt"), std::vector<std::string>{"2026-12-18"});
-    EXPECT_EQ(elements(firstFile, "EndToEndId"), std::vector<std::string>{"Incasso    12"});
-    EXPECT_EQ(elements(firstFile, "MndtId"), std::vector<std::string>{"M-12"});
-    EXPECT_EQ(elements(firstFile, "DtOfSgntr"), std::vector<std::string>{"2024-03-01"});
-    EXPECT_EQ(elements(firstFile, "Ustrd"), std::vector<std::string>{"KV Zandvoort-inschrijfgeld 12"});
+    EXPECT_EQ(xmlElements(firstFile, "CreDtTm"), std::vector<std::string>{"2026-12-16T10:00:00"});
+    EXPECT_EQ(xmlElements(firstFile, "PmtInfId"), std::vector<std::string>{"NL91ABNA0417164300-20261216100000"});
+    EXPECT_EQ(xmlElements(firstFile, "ReqdColltnDt"), std::vector<std::string>{"2026-12-18"});
+    EXPECT_EQ(xmlElements(firstFile, "EndToEndId"), std::vector<std::string>{"Incasso    12"});
+    EXPECT_EQ(xmlElements(firstFile, "MndtId"), std::vector<std::string>{"M-12"});
+    EXPECT_EQ(xmlElements(firstFile, "DtOfSgntr"), std::vector<std::string>{"2024-03-01"});
+    EXPECT_EQ(xmlElements(firstFile, "Ustrd"), std::vector<std::string>{"KV Zandvoort-inschrijfgeld 12"});
     const std::string secondFile = read("Incasso ABNA 2026-12-16 002.xml");
-    EXPECT_EQ(elements(secondFile, "Nm"),
+    EXPECT_EQ(xmlElements(secondFile, "Nm"),
               (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "K. Muller + Zn", "A. Lid22"}));
-    EXPECT_EQ(elements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A&amp;B&lt;1&gt;"}));
-    EXPECT_EQ(elements(secondFile, "IBAN"), std::vector<std::string>(3, kGoodIban));
-    EXPECT_EQ(elements(secondFile, "BIC"), std::vector<std::string>(3, "ABNANL2A"));
-    EXPECT_EQ(elements(secondFile, "InstdAmt Ccy=\"EUR\""), (std::vector<std::string>{"5.00", "1234.50"}));
+    EXPECT_EQ(xmlElements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A&amp;B&lt;1&gt;"}));
+    EXPECT_EQ(xmlElements(secondFile, "IBAN"), std::vector<std::string>(3, kGoodIban));
+    EXPECT_EQ(xmlElements(secondFile, "BIC"), std::vector<std::string>(3, "ABNANL2A"));
+    EXPECT_EQ(xmlElements(secondFile, "InstdAmt Ccy=\"EUR\""), (std::vector<std::string>{"5.00", "1234.50"}));
 }
 
 // The control list called an item faulty ("Te hoog incassobedrag ingevuld.") and said faulty
@@ -118,8 +118,8 @@ TEST_F(SepaWriter, AnItemTheControlListCallsFaultyStaysOutOfTheFileAndIsNamed) {
         EXPECT_TRUE(con().showed("Klaar!"));
         ASSERT_EQ(files().size(), 1u);
         const std::string xml = read(files()[0]);
-        EXPECT_EQ(elements(xml, "InstdAmt Ccy=\"EUR\""), std::vector<std::string>{"10.00"});
-        EXPECT_EQ(elements(xml, "CtrlSum"), std::vector<std::string>{"10.00"});
+        EXPECT_EQ(xmlElements(xml, "InstdAmt Ccy=\"EUR\""), std::vector<std::string>{"10.00"});
+        EXPECT_EQ(xmlElements(xml, "CtrlSum"), std::vector<std::string>{"10.00"});
         EXPECT_EQ(status(tooHigh), "S");
         EXPECT_EQ(status(good), c.kind == DebitStatus::OneOff ? "Ve" : "V1");
     }
@@ -149,7 +149,7 @@ TEST_F(SepaWriter, TheCollectionDateIsADayTheBanksSettleOn) {
     acceptReport();
     GRBacia(app(), DebitStatus::OneOff);
     ASSERT_EQ(files().size(), 1u);
-    EXPECT_EQ(elements(read(files()[0]), "ReqdColltnDt"), std::vector<std::string>{"2026-12-21"});
+    EXPECT_EQ(xmlElements(read(files()[0]), "ReqdColltnDt"), std::vector<std::string>{"2026-12-21"});
 }
 
 TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
@@ -194,7 +194,7 @@ TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
         } else {
             ASSERT_EQ(files().size(), 1u);
             const std::string xml = read(files()[0]);
-            EXPECT_EQ(elements(xml, "NbOfTxs"), std::vector<std::string>{std::to_string(c.taken)});
+            EXPECT_EQ(xmlElements(xml, "NbOfTxs"), std::vector<std::string>{std::to_string(c.taken)});
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/zandor/app/workfiles.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "support/failing_call.hpp"
 #include "support/records.hpp"
 #include "support/recording_console.hpp"
 #include "support/scratch.hpp"
@@ -41,15 +42,10 @@ protected:
         auto ws = station();
         App& app = ws->app;
         ASSERT_TRUE(SHOWCREATEDBF(app, kAllShowTables, true, app.folders.showFolder('T')).ok());
-        const auto fill = [&app](int n, const std::vector<testsupport::FieldValues>& records) {
-            ASSERT_TRUE(openShowTable(app, n, false, 0).ok());
-            for (const auto& r : records) testsupport::appendRecord(app, n, r);
-            ASSERT_TRUE(app.db.closeArea(n).ok());
-        };
-        fill(kRekArea, {{{"REKNR", "1941"}, {"NAAM", "Voorheffing"}},
-                        {{"REKNR", "1944"}, {"NAAM", "Af te dragen"}},
-                        {{"REKNR", "8000"}, {"NAAM", "Entree"}, {"BTWCD", "4"}},
-                        {{"REKNR", "8100"}, {"NAAM", "Verkoop"}, {"BTWCD", "4"}}});
+        testsupport::fillShowTable(app, kRekArea, {{{"REKNR", "1941"}, {"NAAM", "Voorheffing"}},
+                                                   {{"REKNR", "1944"}, {"NAAM", "Af te dragen"}},
+                                                   {{"REKNR", "8000"}, {"NAAM", "Entree"}, {"BTWCD", "4"}},
+                                                   {{"REKNR", "8100"}, {"NAAM", "Verkoop"}, {"BTWCD", "4"}}});
         std::vector<testsupport::FieldValues> lines;
         for (int i = 0; i < 40; ++i) {
             const char* account = i % 4 == 0 ? "1944" : i % 4 == 1 ? "8000" : i % 4 == 2 ? "8100" : "1941";
@@ -58,7 +54,7 @@ protected:
                              {"BTWBEDRAG", i % 4 == 0 ? "0" : "-21.00"}, {"JOURNAAL", "0"}, {"STUKNR", "001"},
                              {"VERWNR", "00001"}});
         }
-        fill(kMutArea, lines);
+        testsupport::fillShowTable(app, kMutArea, lines);
         before = showFiles(app);
     }
     std::map<std::string, std::string> showFiles(App& app) {
@@ -109,13 +105,7 @@ TEST_P(VatFaults, AFailedCallLeavesTheShowAsItWasAndTheDocumentWholeOrAbsent) {
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + " fails");
         auto ws = station();
         FaultyIo& io = ws->io;
-        run(*ws, [&io, n] {
-            const std::uint64_t target = io.calls() + n;
-            io.failAt(target);
-            io.onCall([&io, target](std::string_view, const std::string&) {
-                if (io.calls() >= target) io.disarm();
-            });
-        });
+        run(*ws, [&io, n] { testsupport::failCallAhead(io, n); });
         EXPECT_EQ(showFiles(ws->app), before);
         if (std::filesystem::exists(document())) {
             const std::string doc = testsupport::readFile(document());

@@ -3,14 +3,13 @@
 
 #include "honourprizes/honourprizes_fixture.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::prizetest {
 namespace {
 
 TEST_F(PrizeTest, ExportHasOneRowPerLivePrize) {
-    const std::string tekst = folder + "/tekst/";
-    std::filesystem::create_directories(tekst);
-    app().user.m_map_tekst = tekst;
+    const std::string tekst = testsupport::useTextFolder(app(), folder);
     testsupport::appendRecord(app(), kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "Kleindiervrienden"}});
     testsupport::appendRecord(app(), kEpvArea, {{"EPCD", "  123A"}, {"NAAM", "Beste haan"}, {"GROEPCD", "01"},
                                                 {"EPSOORT", "02"}, {"UITKEREN", "J"}, {"GELD", "J"},

@@ -21,6 +21,7 @@
 #include "support/records.hpp"
 #include "support/rtf_text.hpp"
 #include "support/scratch.hpp"
+#include "support/textfolder.hpp"
 #include "support/workstation.hpp"
 
 namespace zandor::prizetest {
@@ -38,13 +39,8 @@ protected:
         testsupport::workOnShowT(app());
         ASSERT_TRUE(SHOWCREATEDBF(app(), kAllShowTables, true, app().folders.showFolder('T')).ok());
         ASSERT_TRUE(EpOpenDbf(app()));
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
-        a.user.m_DefaultGroepen = "";
-        a.show.mm_cShowNaam = "Kleindiershow";
-        a.show.mm_cShowJaar = "2026";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "", .name = "Kleindiershow", .year = "2026"});
         a.show.aDiergroep[0] = "Grote hoenders";
         a.show.aDiergroepAfkorting[0] = "GH";
         a.show.aDiergroep[2] = "Sierduiven";

@@ -13,6 +13,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "support/paths.hpp"
+#include "support/sepa_xml.hpp"
 
 namespace zandor::prizetest {
 
@@ -89,25 +90,9 @@ protected:
 
 // Empty when the file is valid against the credit-transfer schema, otherwise what xmllint said.
 inline std::string transferSchemaProblems(const std::string& file) {
-    const std::string xsd =
-        std::string(testsupport::sourceDir()) + "/tests/honourprizes/moneyprizes/pain.001.001.03.xsd";
-    const std::string out = file + ".lint";
-    const std::string command = "xmllint --noout --schema '" + xsd + "' '" + file + "' > '" + out + "' 2>&1";
-    const int rc = std::system(command.c_str());
-    std::string said = testsupport::readFile(out);
-    std::filesystem::remove(out);
-    return rc == 0 ? std::string() : said + " (xmllint " + std::to_string(rc) + ")";
+    return testsupport::xmlSchemaProblems(file, "tests/honourprizes/moneyprizes/pain.001.001.03.xsd");
 }
 
-// The text of each `<tag>` element of the file, in order.
-inline std::vector<std::string> xmlElements(const std::string& xml, const std::string& tag) {
-    std::vector<std::string> out;
-    const std::string open = "<" + tag + ">", close = "</" + tag.substr(0, tag.find(' ')) + ">";
-    for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
-        const std::size_t from = at + open.size();
-        out.push_back(xml.substr(from, xml.find(close, from) - from));
-    }
-    return out;
-}
+using testsupport::xmlElements;
 
 }  // namespace zandor::prizetest

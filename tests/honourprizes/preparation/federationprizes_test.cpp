@@ -7,14 +7,13 @@
 #include "honourprizes/honourprizes_fixture.hpp"
 #include "platform/text/xbase.hpp"
 #include "support/libreoffice.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::prizetest {
 namespace {
 
 TEST_F(PrizeTest, FederationPrizesPerJudgeAndGroup) {
-    const std::string tekst = folder + "/tekst/";
-    std::filesystem::create_directories(tekst);
-    app().user.m_map_tekst = tekst;
+    const std::string tekst = testsupport::useTextFolder(app(), folder);
     for (int g = 1; g <= 18; ++g) app().show.aDiergroepBond[static_cast<std::size_t>(g - 1)] = g == 5 ? "2" : "1";
     testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   1"}, {"NAAM", "Aarts"}});
     testsupport::appendRecord(app(), kKeurmArea, {{"KEURMCD", "   2"}, {"NAAM", "Bakker"}});

@@ -5,6 +5,7 @@
 
 #include "sales/cards/cards_fixture.hpp"
 #include "platform/zandor/zandor.hpp"
+#include "support/failing_call.hpp"
 #include "support/libreoffice.hpp"
 #include "support/workstation.hpp"
 
@@ -92,22 +93,13 @@ TEST_F(CardRun, ADocumentThatCannotBeWrittenLeavesTheNumbersToBePrinted) {
     door.app.user.m_map_tekst = tekst;
     ASSERT_TRUE(openSalesTables(door.app));
     relate(door.app);
-    bool armed = false, done = false;
-    door.io.onCall([&](std::string_view call, const std::string& path) {
-        if (armed) {
-            door.io.disarm();
-            armed = false;
-        } else if (!done && call == "write" && path.find("Verkoopkaarten") != std::string::npos) {
-            door.io.failAt(door.io.calls() + 1);
-            armed = done = true;
-        }
-    });
+    const auto done = testsupport::failNthWrite(door.io, testsupport::pathHolds("Verkoopkaarten"));
     door.con.keysOnlyForWaits();
     door.con.type("K");
     door.con.keys({Key::Enter, 'J', Key::Enter, Key::Enter});  // the failure, the cage without an entry
     TThvaa(door.app);
     door.io.onCall({});
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(*done);
     EXPECT_EQ(door.con.pendingKeys(), 0u);
     EXPECT_FALSE(documentExists(1));
     EXPECT_FALSE(door.con.showed("SVP direct de verkoopkaarten"));

@@ -10,6 +10,7 @@
 #include "sales/cards/salecards.hpp"
 #include "sales/sales_fixture.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::salestest {
 
@@ -19,9 +20,7 @@ protected:
         ShowTest::SetUp();
         priceRules(app());
         ASSERT_TRUE(openSalesTables(app()));
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         exhibitor("1", "Vries, J. de", {{"ADRES", "Dorpsstraat 1"}, {"POSTCD", "8161 AB"}, {"PLAATS", "Epe"},
                                         {"TELEFOON", "0578-612345"}, {"BONDSNR1", "K.12.345"}});
         one().append(kRasArea, {{"RASCD", "01   5"}, {"RAS", "Wyandotte"}});

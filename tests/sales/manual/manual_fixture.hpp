@@ -19,6 +19,7 @@
 #include "sales/sales.hpp"
 #include "show/show_fixture.hpp"
 #include "support/records.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::manualtest {
 
@@ -32,14 +33,8 @@ class ManualSales : public showtest::ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Kleindierenshow";
-        a.show.mm_cShowJaar = "2027";
-        a.show.mm_cShowPlaats = "Ede";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Kleindierenshow", .year = "2027", .place = "Ede"});
         a.show.mm_VrkPrijsSysteem = "V";
         a.show.mm_VrkPrijsProvisie = Rate::whole(10);
         a.show.mm_VrkPrijsAfronden = Money::cents(50);

@@ -5,6 +5,7 @@
 #include "payouts_fixture.hpp"
 #include "support/libreoffice.hpp"
 #include "support/screen_picture.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::payouttest {
 namespace {
@@ -105,9 +106,7 @@ TEST_F(EmptyProgress, ShowsZeroEverywhereAHundredPercentPutUpOnTheScreenAndNoSha
     EXPECT_EQ(overviewText(con(), 9, 75, 4), "    ");
 
     // The document: no share of nothing.
-    const std::string tekst = folder + "/tekst/";
-    std::filesystem::create_directories(tekst);
-    app().user.m_map_tekst = tekst;
+    const std::string tekst = testsupport::useTextFolder(app(), folder);
     con().keysOnlyForWaits();
     con().keys({'W', Key::Enter, 'J', Key::Enter, testsupport::RecordingBackend::kWhenWaiting, Key::Enter});
     TThvea(app());

@@ -11,6 +11,7 @@
 #include "sales/payouts/payouts.hpp"
 #include "sales/sales_fixture.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::payouttest {
 
@@ -20,9 +21,7 @@ protected:
         SalesTest::SetUp();
         app().show.mm_VrkPrijsAfronden = Money();
         app().user.m_DefaultGroepen = "";
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         exhibitor("2", "Pieters, A.", {{"ADRES", "Kerkpad 2"}, {"POSTCD", "1234 AB"}, {"PLAATS", "Ede"}, {"TELEFOON", "0318-1"}});
         exhibitor("3", "Smit, K.", {{"ADRES", "Laan 3"}, {"PLAATS", "Ulft"}});
         one().append(kRasArea, {{"RASCD", "03   2"}, {"RAS", "Barnevelder"}});

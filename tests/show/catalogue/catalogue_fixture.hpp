@@ -14,6 +14,7 @@
 #include "show/catalogue/catalogue_run.hpp"
 #include "show/show_fixture.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::showtest {
 
@@ -25,10 +26,8 @@ class CatalogueTest : public ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(a, folder);
         a.user.m_DefaultGroepen = "05,06";
         a.user.r.r_PapierFormaat = "4";
         a.show.aDiergroep[4] = "Sierduiven";

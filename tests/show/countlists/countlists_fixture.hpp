@@ -9,6 +9,7 @@
 #include "show/show_fixture.hpp"
 #include "support/rtf_text.hpp"
 #include "support/scratch.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::showtest {
 
@@ -18,9 +19,7 @@ class CountLists : public ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
-        app().user.m_map_tekst = tekst;
+        tekst = testsupport::useTextFolder(app(), folder);
         app().user.m_DefaultGroepen = "";
         openTables();
         exhibitor("1", "Jansen, P.");

@@ -12,6 +12,7 @@
 #include "show/show_fixture.hpp"
 #include "support/libreoffice.hpp"
 #include "support/rtf_text.hpp"
+#include "support/textfolder.hpp"
 
 namespace zandor::showtest {
 
@@ -22,14 +23,8 @@ class JudgeDocsTest : public ShowTest {
 protected:
     void SetUp() override {
         ShowTest::SetUp();
-        tekst = folder + "/tekst/";
-        std::filesystem::create_directories(tekst);
         App& a = app();
-        a.user.m_map_tekst = tekst;
-        a.user.m_DefaultGroepen = "01,03";
-        a.show.mm_cShowNaam = "Zandshow";
-        a.show.mm_cShowJaar = "2026";
-        a.show.mm_cShowPlaats = "Ede";
+        tekst = testsupport::useDocumentShow(a, folder, {.groups = "01,03", .name = "Zandshow", .year = "2026", .place = "Ede"});
         ASSERT_TRUE(TTeOpen(a));
         one().append(kLandArea, {{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}});
         one().append(kLandArea, {{"LANDCD", "GB"}, {"LAND", "Engeland"}, {"TAAL", "E"}});

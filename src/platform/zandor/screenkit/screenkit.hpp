@@ -68,6 +68,13 @@ public:
 
     // A field (its name is the reference kept by the screen).
     Field& field(int row, int col, Value initial, std::string_view picture, Check check = {});
+    // A field that shows and edits the caller's variable (a member of the answers the screen
+    // keeps), which must outlive the screen: screen.field(9, 68, &answers.order, "!", oneOf("NC")).
+    template <class T>
+        requires Bindable<T>
+    Field& field(int row, int col, T* variable, std::string_view picture, Check check = {}) {
+        return form_.add(row, col, variable, picture, std::move(check));
+    }
 
     // The frame, texts and values.
     void paint();

@@ -50,4 +50,35 @@ bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what
     return false;
 }
 
+DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion) {
+    const std::uint32_t recno = area.recNo();
+    const std::string key = area.text(deletion.keyField);
+    if (const Status locked = area.lockRecord(recno, 3); !locked.ok()) {
+        deletion.tellLocked(locked);
+        return DeleteOutcome::notDeleted;
+    }
+    Status reread;
+    {
+        ShowDeleted showDeleted(app.db);
+        reread = area.goTo(recno);  // what the last holder of the lock wrote
+    }
+    if (!reread.ok()) {
+        area.release();  // nothing was written; the failed read is told here
+        reportReadFailure(app, reread);
+        return DeleteOutcome::notDeleted;
+    }
+    if (area.eof() || area.deleted() || area.text(deletion.keyField) != key) {
+        area.release();  // nothing was written
+        MEDEDELING(app, deletion.goneMeanwhile, "Attentie");
+        return DeleteOutcome::goneMeanwhile;
+    }
+    if (const std::function<void()> tellWhy = deletion.refusal ? deletion.refusal() : nullptr) {
+        area.release();  // nothing was written
+        tellWhy();
+        return DeleteOutcome::notDeleted;
+    }
+    return stampAndCommit(app, area, area.deleteRecord(), deletion.what) ? DeleteOutcome::deleted
+                                                                          : DeleteOutcome::notDeleted;
+}
+
 }  // namespace zandor

@@ -3,6 +3,7 @@
 // under the lock of the whole table: the checks that another workstation did not overtake
 // the form, and the stamp and commit at the end.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,27 @@ bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std
 // and commits the workstation's writes (VEILIG). When anything failed, tells the user that
 // `what` was not stored, naming the table (reportNotStored). True when stored.
 bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what = "De gegevens");
+
+// The deletion of the current record that a browse's Del asks for, once the user said yes.
+// The record is locked and read again as the last holder of the lock left it (deleted records
+// shown), so that what another workstation wrote meanwhile counts: a record it deleted or
+// replaced meanwhile is left alone. Then the browse's own rules are tested under the lock, and
+// the record is deleted, stamped and committed. Every message is the site's own.
+struct Deletion {
+    std::string keyField;       // the field that names the record ("REKNR")
+    std::string what;           // what is not stored when it fails ("De verwijdering van ...")
+    std::string goneMeanwhile;  // told when another workstation deleted it meanwhile
+    std::function<void(const Status& refused)> tellLocked;  // the lock was refused
+    // Under the lock: why the record may not go, as the telling of it, which comes once the
+    // lock is released; empty when it may go (and when this member is left empty).
+    std::function<std::function<void()>()> refusal;
+};
+enum class DeleteOutcome {
+    deleted,        // deleted and stored
+    goneMeanwhile,  // another workstation deleted or changed it first (the rows are stale)
+    notDeleted,     // refused, or a lock, read or write failed (told)
+};
+// The lock is released whatever comes of it.
+DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion);
 
 }  // namespace zandor

@@ -1,0 +1,53 @@
+#pragma once
+// What every table browser of the program shares, so that a browser's set-up reads as what is
+// its own (its detail boxes, its layouts, its keys):
+//
+//   Browser browser(app.con, fin);
+//   setUpBrowser(app, browser, "Inzenders");
+//   browser.detailBoxes = {{"Inzender", 6}, {"Inschrijfgeld", 19}, {"Mutatie-dd", 21}};
+//   browser.search = [&app, &browser] {
+//       if (screenTypeJustSwitched(browser)) return true;  // F10: the same record, the other type
+//       return askForExhibitor(app);
+//   };
+#include <string>
+
+#include "platform/zandor/app/app.hpp"
+
+namespace zandor {
+
+class Browser;
+class Form;
+class SearchWindow;
+class WorkArea;
+
+// The program's frame around a browse: `title` on the top border of the list box, `caption` on
+// its bottom border, the program's double frame around the list and the first detail box and
+// its single frame around the other boxes; F10 switches between the two screen types.
+void frameBrowser(Browser& browser, std::string caption, std::string title = "Bladerscherm");
+
+// Opens the browse in the screen type the user chose in his settings: 2, the narrow list beside
+// the detail boxes, or otherwise 1, the whole width.
+void openInChosenScreenType(const App& app, Browser& browser);
+
+// Both: a browser set up afresh. A browser that is set up again for every order the user picks
+// keeps the type he switched to by framing itself only (frameBrowser).
+void setUpBrowser(const App& app, Browser& browser, std::string caption, std::string title = "Bladerscherm");
+
+// For a browser's search, which comes before every pass: true right after F10 switched the
+// screen type, once; that pass shows the same record in the other type and asks nothing.
+bool screenTypeJustSwitched(Browser& browser);
+
+// The question of a browse's search window: its form read with the cursor shown (and off again
+// afterwards), then the window closed. False after Esc or the close request.
+bool readSearchWindow(App& app, SearchWindow& window, Form& form);
+
+// What a browse's search window does with the key typed: `area` on the record whose key in its
+// order is `key`, or, when none has it, on the one before the place where it would stand (the
+// browse then shows the records around it). A failed read is told.
+void seekOrOneBefore(App& app, WorkArea& area, const std::string& key);
+
+// The row under the cursor in the highlight colour (colour 4) as the browse shows it (record
+// `area`), while Del asks its question; colour 1 afterwards.
+void highlightBrowsedRow(App& app, const Browser& browser, const WorkArea& area);
+
+}  // namespace zandor
