@@ -32,7 +32,6 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
             (void)ras.putText("AFDRUK", "J");
         });
         (void)openShowTable(*app, kRasArea, false, 0);
-        (void)app->db.select(kRasArea);
     }
 };
 
@@ -41,11 +40,11 @@ Show& show() {
     return s;
 }
 
-void runReport(benchmark::State& state, std::initializer_list<int> keys, void (*report)(App&)) {
+void runReport(benchmark::State& state, std::initializer_list<int> keys, void (*report)(App&, WorkArea&)) {
     Show& s = show();
     for (auto _ : state) {
         s.con.keys(keys);
-        report(*s.app);
+        report(*s.app, s.app->db.area(kRasArea));
         if (!s.con.script().keys.empty()) state.SkipWithError("the run did not take every key");
     }
     state.counters["records"] = kBreeds;
