@@ -17,6 +17,7 @@
 #include "platform/zandor/screenkit/browsekit.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -93,63 +94,66 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
     const auto recno = area.recNo();
     const std::string code = area.text(keyFieldOf(table));
-    if (!LOCKRECORD(app, area, 3)) return;
-    area.goToOrEnd(recno);  // read what the last holder of the lock wrote
-    if (area.eof() || area.deleted() || area.text(keyFieldOf(table)) != code) {
-        area.release();  // nothing was written
-        return;
-    }
+    const std::string what = "Het verwijderen van code " + AllTrim(code);
 
-    Screen& screen = app.con.screen();
+    // The referring tables this deletion opened and locked; they were only read.
     std::vector<int> opened;
     std::vector<int> locked;
-    int blockedBy = 0;
-    bool inUse = false;
-    const int window = screen.wopen(23, 0, 24, 79, true);
-    for (const CodeReference& reference : referencesTo(table)) {
-        WorkArea& other = app.db.area(reference.table);
-        if (!other.used()) {
-            // Opening selects the table; the caller's selection stays as it was.
-            KeepSelection keep(app);
-            if (!openShowTable(app, reference.table, false, 5, 0).ok()) {
+    const auto releaseReferences = [&app, &opened, &locked] {
+        for (int n : locked) app.db.area(n).release();
+        for (int n : opened) app.db.closeQuietly(n);
+        locked.clear();
+        opened.clear();
+    };
+    // Under the lock of the code: every referring table is locked as a whole and scanned; a
+    // use found is told at once, a table that cannot be opened or locked once the code's lock
+    // is released. The referring tables stay locked up to the deletion.
+    const auto refusal = [&]() -> std::function<void()> {
+        Screen& screen = app.con.screen();
+        int blockedBy = 0;
+        bool inUse = false;
+        const int window = screen.wopen(23, 0, 24, 79, true);
+        for (const CodeReference& reference : referencesTo(table)) {
+            WorkArea& other = app.db.area(reference.table);
+            if (!other.used()) {
+                // Opening selects the table; the caller's selection stays as it was.
+                KeepSelection keep(app);
+                if (!openShowTable(app, reference.table, false, 5, 0).ok()) {
+                    blockedBy = reference.table;
+                    break;
+                }
+                opened.push_back(reference.table);
+            }
+            if (!other.lockFile(3).ok()) {
                 blockedBy = reference.table;
                 break;
             }
-            opened.push_back(reference.table);
+            locked.push_back(reference.table);
+            screen.say(0, 0, PadR(scanProgressText(reference.table), 80));
+            if (holdsCode(other, reference.fields, code)) {
+                MEDEDELING(app, inUseMessage(reference.table), "Attentie");
+                inUse = true;
+                break;
+            }
         }
-        if (!other.lockFile(3).ok()) {
-            blockedBy = reference.table;
-            break;
-        }
-        locked.push_back(reference.table);
-        screen.say(0, 0, PadR(scanProgressText(reference.table), 80));
-        if (holdsCode(other, reference.fields, code)) {
-            MEDEDELING(app, inUseMessage(reference.table), "Attentie");
-            inUse = true;
-            break;
-        }
-    }
-    screen.wclose(window);
-
-    const bool deleting = !inUse && blockedBy == 0;
-    Status st;
-    if (deleting) {
-        st = area.deleteRecord();
-        if (st.ok()) st = area.putText("CHECK", STAMP(app));
-        if (st.ok()) st = area.commit();
-    }
-    if (Status released = area.unlock(); st.ok()) st = released;
-    // The tables of the use check were only read and locked.
-    for (int n : locked) app.db.area(n).release();
-    for (int n : opened) app.db.closeQuietly(n);
+        screen.wclose(window);
+        if (!inUse && blockedBy == 0) return {};
+        releaseReferences();
+        if (blockedBy == 0) return [] {};  // the use was told above
+        return [&app, blockedBy] { MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy)); };
+    };
+    // A code another workstation deleted or changed meanwhile is left alone without a word.
+    const DeleteOutcome outcome = deleteUnderLock(app, area, {
+        .keyField = keyFieldOf(table),
+        .what = what,
+        .goneMeanwhile = {},
+        .tellLocked = [&app, &area, &what](const Status& lock) { reportNotStored(app, area, what, lock); },
+        .refusal = refusal,
+    });
+    releaseReferences();
+    if (outcome == DeleteOutcome::goneMeanwhile) return;
     area.goToOrEnd(recno);
-    if (deleting && st.ok()) st = commitWrites(app);
-    if (blockedBy != 0) MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, blockedBy));
-    if (deleting && !st.ok()) {
-        reportNotStored(app, area, "Het verwijderen van code " + AllTrim(code), st);
-        return;
-    }
-    if (deleting) browser.nRet = 2;
+    if (outcome == DeleteOutcome::deleted) browser.nRet = 2;
 }
 
 }  // namespace

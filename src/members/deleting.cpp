@@ -15,6 +15,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/recordsave.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -73,29 +74,28 @@ void deleteChecked(App& app, Browser& browser, WorkArea& inz) {
         MEDEDELING(app, why + ". Verwijderen is niet toegestaan.", "Attentie");
         return;
     }
-    const auto recno = inz.recNo();
     const std::string code = inz.text("INZCD");
-    if (!LOCKRECORD(app, inz, 3)) return;
-    inz.goToOrEnd(recno);  // what the last holder of the lock wrote
-    if (inz.eof() || inz.deleted() || inz.text("INZCD") != code || !takesPart(app, inz).empty()) {
-        inz.release();  // nothing was written
-        return;
-    }
-    ReferenceScan scan = scanExhibitorReferences(app, code, true);
-    Status st;
-    const bool free = scan.heldBy == 0 && scan.blockedBy == 0;
-    if (free) {
-        st = inz.deleteRecord();
-        if (st.ok()) st = inz.putText("CHECK", STAMP(app));
-        if (st.ok()) st = inz.commit();
-    }
-    if (Status released = inz.unlock(); st.ok()) st = released;
+    // Every referring table is locked as a whole by the scan, from its check to the deletion.
+    ReferenceScan scan;
+    // A person another workstation deleted, changed or marked as taking part meanwhile is left
+    // alone without a word.
+    const DeleteOutcome outcome = deleteUnderLock(app, inz, {
+        .keyField = "INZCD",
+        .what = "De wijziging",
+        .goneMeanwhile = {},
+        .tellLocked = [&app](const Status& locked) { tellNotStored(app, locked); },
+        .refusal = [&app, &inz, &code, &scan]() -> std::function<void()> {
+            if (!takesPart(app, inz).empty()) return [] {};
+            scan = scanExhibitorReferences(app, code, true);
+            if (scan.heldBy == 0 && scan.blockedBy == 0) return {};
+            releaseReferenceLocks(app, scan);
+            if (scan.blockedBy != 0)
+                return [&app, table = scan.blockedBy] { MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, table)); };
+            return [&app, table = scan.heldBy] { MEDEDELING(app, referenceMessage(table), "Attentie"); };
+        },
+    });
     releaseReferenceLocks(app, scan);
-    if (st.ok()) st = commitWrites(app);
-    if (scan.blockedBy != 0) return MELDINGINGEBRUIK(app, DBFBESTANDNAAM(app, true, true, scan.blockedBy));
-    if (scan.heldBy != 0) return MEDEDELING(app, referenceMessage(scan.heldBy), "Attentie");
-    if (!st.ok()) return tellNotStored(app, st);
-    browser.nRet = 2;
+    if (outcome == DeleteOutcome::deleted) browser.nRet = 2;
 }
 
 }  // namespace

@@ -134,6 +134,39 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"unused show group 21", kSubshowArea, "21", [](Workstation&) {}, true}),
     CaseName());
 
+// A code whose record another workstation holds is not deleted, in any code table: the user
+// is told what was not stored and in which table.
+TEST_F(BaseDataTest, ACodeAnotherWorkstationHoldsIsToldAndStays) {
+    struct Case {
+        int table;
+        std::string code;
+    };
+    const Case cases[] = {{kRasArea, "01  12"}, {kLandArea, "NL "}, {kSubshowArea, "21"}, {kKeurmArea, " 150"}};
+    auto two = another();
+    for (const Case& c : cases) {
+        one().open(c.table);
+        const std::uint32_t recno =
+            one().append(c.table, {{keyFieldOf(c.table).c_str(), c.code}, {nameFieldOf(c.table).c_str(), "Vast"}});
+        WorkArea& held = two->open(c.table);
+        ASSERT_TRUE(held.goTo(recno).ok() && held.lockRecord(recno, 0).ok()) << c.code;
+        // The question only: the message then waits for a key, and the script's end names the
+        // screen it waits on.
+        std::string told;
+        try {
+            deleteThroughBrowse(one(), c.table, c.code, {'J'});
+        } catch (const ScriptExhausted& waiting) {
+            told = waiting.what();
+        }
+        EXPECT_NE(told.find("Het verwijderen van code " + AllTrim(c.code) + " is niet opgeslagen in het bestand"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find(tableCaption(c.table)), std::string::npos) << told;
+        app().db.setDeletedHidden(true);
+        EXPECT_TRUE(liveCode(app(), c.table, c.code)) << c.code;
+        held.release();
+    }
+}
+
 TEST_F(BaseDataTest, ProtectedShowGroupsAreNeitherDeletedNorUndeleted) {
     WorkArea& area = one().open(kSubshowArea);
     for (const std::string code : {"10", "20", "30", "90"}) {

@@ -162,6 +162,29 @@ TEST_F(ExhibitorBrowseTest, DeletingChecksEntriesYearMarkAndEveryReferringTable)
     EXPECT_EQ(liveCodes(), (std::vector<std::string>{"1", "2", "3", "10", "11", "12", "13"}));
 }
 
+// A person whose record another workstation holds is not deleted, referred to elsewhere or
+// not: the lock comes first, and the user is told what was not stored and in which table.
+TEST_F(ExhibitorBrowseTest, APersonAnotherWorkstationHoldsIsToldAndStays) {
+    one().exhibitor("20", "Twintig, T.");
+    one().exhibitor("21", "Eenentwintig, E.");
+    one().append(kFinArea, {{"INZCD", exhibitorKey("21")}});
+    auto two = another();
+    for (const char* code : {"20", "21"}) {
+        WorkArea& held = two->find(code);
+        ASSERT_TRUE(held.lockRecord(held.recNo(), 0).ok()) << code;
+        (void)one().find(code);
+        Browser browser(one().con, app().db.area(kInzArea));
+        one().type("J");
+        // The message box waits for a key: look at it then.
+        const std::string message = screenWhenKeysRunOut(one(), [&] { VPbDelete(app(), browser); });
+        EXPECT_NE(message.find("De wijziging is niet opgeslagen in het bestand " + tableCaption(kInzArea)), std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("Verwijderen is niet toegestaan"), std::string::npos) << message;
+        EXPECT_FALSE(one().find(code).deleted()) << code;
+        held.release();
+    }
+}
+
 TEST_F(ExhibitorBrowseTest, UndoScreenShowsOnlyDeletedPersonsAndRecallsOne) {
     one().exhibitor("20", "Weg, W.", {{"VERWYDER", "J"}}, true);
     one().keys({'1', 'N', Key::Enter});

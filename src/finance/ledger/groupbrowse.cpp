@@ -76,35 +76,36 @@ void recallGroup(App& app, Browser& browser, WorkArea& rub) {
 
 void deleteGroup(App& app, Browser& browser, WorkArea& rub) {
     if (!ANTWOORDJANEE(app, "Wilt U deze echt verwijderen", 2)) return;
-    const std::uint32_t recno = rub.recNo();
     const std::string number = rub.text("RUBRIEK");
-    if (!LOCKRECORD(app, rub, 3)) return;
-    rub.goToOrEnd(recno);  // read what the last holder of the lock wrote
-    if (rub.eof() || rub.deleted() || rub.text("RUBRIEK") != number) {
-        rub.release();
-        return;
-    }
+    const std::string what = "Het verwijderen van rubriek " + number;
     WorkArea& rek = app.db.area(kRekArea);
-    if (!LOCKFILE(app, rek, 3)) {
-        rub.release();
-        return;
-    }
-    Result<bool> used = false;
-    {
-        ShowDeleted hidden(app.db, false);
-        KeepView view(rek);
-        used = rek.setOrder(kRekByGroup).ok() ? rek.trySeek(number) : Result<bool>(rek.lastError());
-    }
-    if (!used.ok() || used.value()) {
-        rek.release();
-        rub.release();
-        if (!used.ok()) reportReadFailure(app, used.status());
-        else MEDEDELING(app, "Deze rubriek is gebruikt. Verwijderen niet toegestaan!", "Niet toegestaan");
-        return;
-    }
-    const bool stored = stampAndCommit(app, rub, rub.deleteRecord(), "Het verwijderen van rubriek " + number);
-    rek.release();  // REK was only read
-    if (stored) browser.nRet = 2;
+    bool rekLocked = false;  // REK stays locked from the search to the deletion
+    // A group another workstation deleted or changed meanwhile is left alone without a word.
+    const DeleteOutcome outcome = deleteUnderLock(app, rub, {
+        .keyField = "RUBRIEK",
+        .what = what,
+        .goneMeanwhile = {},
+        .tellLocked = [&app, &rub, &what](const Status& locked) { reportNotStored(app, rub, what, locked); },
+        .refusal = [&app, &rek, &number, &rekLocked]() -> std::function<void()> {
+            if (!rek.used()) return [] {};  // no accounts at hand: the group stays
+            if (!rek.lockFile(3).ok()) return [&app] { MELDINGINGEBRUIK(app, tableCaption(kRekArea)); };
+            Result<bool> used = false;
+            {
+                ShowDeleted hidden(app.db, false);
+                KeepView view(rek);
+                used = rek.setOrder(kRekByGroup).ok() ? rek.trySeek(number) : Result<bool>(rek.lastError());
+            }
+            if (used.ok() && !used.value()) {
+                rekLocked = true;
+                return {};
+            }
+            rek.release();  // REK was only read
+            if (!used.ok()) return [&app, failure = used.status()] { reportReadFailure(app, failure); };
+            return [&app] { MEDEDELING(app, "Deze rubriek is gebruikt. Verwijderen niet toegestaan!", "Niet toegestaan"); };
+        },
+    });
+    if (rekLocked) rek.release();  // REK was only read
+    if (outcome == DeleteOutcome::deleted) browser.nRet = 2;
 }
 
 void GRBfbaDelete(App& app, Browser& browser) {

@@ -45,11 +45,6 @@ bool usedInShow(App& app, const std::string& epcd) {
     return app.db.area(kEpiArea).used() && seekInOrder(app, kEpiArea, kEpiByCode, epcd);
 }
 
-// Marks the current prize deleted (or not) under its own lock, stamped. True when stored.
-bool markPrize(App& app, WorkArea& epv, bool deleting, const std::string& what) {
-    return stampAndCommit(app, epv, deleting ? epv.deleteRecord() : epv.recall(), what);
-}
-
 // Undoes the deletion of the current prize; true when it was undone.
 bool undeletePrize(App& app, WorkArea& epv) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
@@ -64,7 +59,7 @@ bool undeletePrize(App& app, WorkArea& epv) {
         epv.release();  // nothing was written: another workstation undid it
         return false;
     }
-    return markPrize(app, epv, false, "Het herstellen van ereprijs " + AllTrim(epcd));
+    return stampAndCommit(app, epv, epv.recall(), "Het herstellen van ereprijs " + AllTrim(epcd));
 }
 
 }  // namespace
@@ -83,17 +78,16 @@ void EPabDelete(App& app, Browser& browser) {
         MEDEDELING(app, "Deze ereprijs is al gebruikt/toegekend.", "Attentie");
         if (!ANTWOORDJANEE(app, "Wilt u deze prijs verwijderen", 2)) return;
     }
-    if (!LOCKRECORD(app, epv, 3)) return;
-    const std::uint32_t recno = epv.recNo();
-    if (const Status reread = epv.goTo(recno); !reread.ok()) {  // what the last holder of the lock wrote
-        epv.release();  // nothing was written; the failed read is told here
-        return reportReadFailure(app, reread);
-    }
-    if (epv.eof() || epv.deleted() || epv.text("EPCD") != epcd) {
-        epv.release();  // nothing was written: another workstation changed the prize
-        return;
-    }
-    if (markPrize(app, epv, true, "Het verwijderen van ereprijs " + AllTrim(epcd))) browser.nRet = 2;
+    const std::string what = "Het verwijderen van ereprijs " + AllTrim(epcd);
+    // A prize another workstation deleted or changed meanwhile is left alone without a word.
+    const DeleteOutcome outcome = deleteUnderLock(app, epv, {
+        .keyField = "EPCD",
+        .what = what,
+        .goneMeanwhile = {},
+        .tellLocked = [&app, &epv, &what](const Status& locked) { reportNotStored(app, epv, what, locked); },
+        .refusal = {},
+    });
+    if (outcome == DeleteOutcome::deleted) browser.nRet = 2;
 }
 
 }  // namespace zandor

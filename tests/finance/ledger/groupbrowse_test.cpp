@@ -53,6 +53,33 @@ TEST_F(GroupBrowse, ADeletedGroupWhoseNumberIsLiveAgainStaysDeleted) {
     EXPECT_TRUE(con().showed("Rubriek 170 bestaat al. Herstellen is niet mogelijk."));
 }
 
+// A group whose record another workstation holds is not deleted, used by an account or not:
+// the lock comes first, and the user is told what was not stored and in which table.
+TEST_F(GroupBrowse, AGroupAnotherWorkstationHoldsIsToldAndStays) {
+    struct Case {
+        std::uint32_t recno;  // also the row in the browse, from the top
+        const char* number;
+    };
+    const Case cases[] = {{1, "010"}, {2, "100"}};  // 100 is used by an account
+    auto other = another();
+    ASSERT_TRUE(openShowTable(other->app, kRubArea, false, 0).ok());
+    for (const Case& c : cases) {
+        WorkArea& held = other->app.db.area(kRubArea);
+        ASSERT_TRUE(held.goTo(c.recno).ok() && held.lockRecord(c.recno, 0).ok());
+        con().forget();
+        con().keys({'2'});
+        for (std::uint32_t row = 1; row < c.recno; ++row) con().keys({Key::Down});
+        con().keys({Key::Del, 'J', Key::Enter, Key::Esc, '0'});  // the question, the message, out
+        GRBfb(app());
+        EXPECT_TRUE(con().showedTogether("Het verwijderen van rubriek " + std::string(c.number) + " is niet opgeslagen in het bestand",
+                                         tableCaption(kRubArea)))
+            << c.number;
+        EXPECT_FALSE(con().showed("Verwijderen niet toegestaan")) << c.number;
+        EXPECT_FALSE(storedGroups()[c.recno - 1].deleted) << c.number;
+        held.release();
+    }
+}
+
 TEST_F(GroupBrowse, EnterChangesTheGroupUnderTheCursor) {
     con().keys({'2', Key::Down, Key::Enter});
     con().keys({Key::CtrlY});

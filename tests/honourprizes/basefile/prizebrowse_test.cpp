@@ -45,6 +45,36 @@ TEST_F(PrizeTest, DeleteAsksOnceForAPrizeNotInUse) {
     EXPECT_FALSE(livePrize(app(), "    6 "));
 }
 
+// A prize whose record another workstation holds is not deleted, after the warning or not:
+// the user is told what was not stored and in which table.
+TEST_F(PrizeTest, APrizeAnotherWorkstationHoldsIsToldAndStays) {
+    struct Case {
+        const char* epcd;
+        bool inShow;  // the show's prizes hold it: the warning and a second "Ja" come first
+    };
+    const Case cases[] = {{"    5 ", false}, {"    6 ", true}};
+    auto two = another();
+    for (const Case& c : cases) {
+        const std::uint32_t recno = prize(c.epcd, "Beste ram");
+        if (c.inShow) testsupport::appendRecord(app(), kEpiArea, {{"EPCD", c.epcd}, {"KEURMCD", "   1"}});
+        WorkArea& held = two->app.db.area(kEpvArea);
+        ASSERT_TRUE(held.goTo(recno).ok() && held.lockRecord(recno).ok());
+        one().con.forget();
+        one().keys({'1'});
+        one().enter(AllTrim(c.epcd));
+        one().keys({Key::Enter, Key::Del, 'J'});
+        if (c.inShow) one().keys({Key::Enter, 'J'});
+        one().keys({Key::Enter, Key::Esc, Key::Esc, Key::Esc});  // the message, then out
+        EPab(app());
+        EXPECT_EQ(one().con.pendingKeys(), 0u) << c.epcd;
+        EXPECT_TRUE(one().con.showedTogether("Het verwijderen van ereprijs " + AllTrim(c.epcd) + " is niet opgeslagen in het bestand",
+                                             tableCaption(kEpvArea)))
+            << c.epcd;
+        EXPECT_TRUE(livePrize(app(), c.epcd)) << c.epcd;
+        held.release();
+    }
+}
+
 // The search leaves the cursor on the prize sought (and there it stays when the browse is
 // left): in the group order a group typed as "1" is sought as "01".
 TEST_F(PrizeTest, SearchFindsThePrizeInEveryOrder) {

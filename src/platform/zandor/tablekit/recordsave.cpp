@@ -69,7 +69,7 @@ DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion
     }
     if (area.eof() || area.deleted() || area.text(deletion.keyField) != key) {
         area.release();  // nothing was written
-        MEDEDELING(app, deletion.goneMeanwhile, "Attentie");
+        if (!deletion.goneMeanwhile.empty()) MEDEDELING(app, deletion.goneMeanwhile, "Attentie");
         return DeleteOutcome::goneMeanwhile;
     }
     if (const std::function<void()> tellWhy = deletion.refusal ? deletion.refusal() : nullptr) {

@@ -55,7 +55,7 @@ bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what
 struct Deletion {
     std::string keyField;       // the field that names the record ("REKNR")
     std::string what;           // what is not stored when it fails ("De verwijdering van ...")
-    std::string goneMeanwhile;  // told when another workstation deleted it meanwhile
+    std::string goneMeanwhile;  // told when another workstation deleted it meanwhile (empty: nothing)
     std::function<void(const Status& refused)> tellLocked;  // the lock was refused
     // Under the lock: why the record may not go, as the telling of it, which comes once the
     // lock is released; empty when it may go (and when this member is left empty).
