@@ -178,8 +178,7 @@ struct BasicBenchShow {
     // A record appended to the table in `area` (results unchecked: a failed set-up shows in
     // the measured work).
     void add(int area, std::initializer_list<std::pair<const char*, std::string>> values) {
-        (void)app->db.select(area);
-        (void)TOEVOEGENRECORD(*app);
+        (void)TOEVOEGENRECORD(*app, app->db.area(area));
         for (const auto& [f, v] : values) (void)app->db.area(area).putText(f, v);
         (void)app->db.area(area).commit();
         DBUNLOCKALL(*app);

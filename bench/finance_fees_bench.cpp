@@ -32,9 +32,8 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         for (int e = 1; e <= kFeeRecords; ++e) {
             const std::string code = PADLEFT(std::to_string(e), 5);
             add(kInzArea, {{"INZCD", code}, {"NAAM", "Inzender " + std::to_string(e) + ", A."}, {"PLAATS", "Ede"}});
-            (void)app->db.select(kFinArea);
-            (void)TOEVOEGENRECORD(*app);
             WorkArea& fin = app->db.area(kFinArea);
+            (void)TOEVOEGENRECORD(*app, fin);
             (void)fin.putText("INZCD", code);
             (void)fin.putText("NAAM", "INZEND");
             Money total;

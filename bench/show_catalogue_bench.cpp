@@ -63,7 +63,7 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         (void)app->db.select(kCatArea);
         resetCatOrders(*app);
         std::string file;
-        return INDEXTIJDELIJK(*app, 2, file).ok();
+        return INDEXTIJDELIJK(*app, app->db.area(kCatArea), 2, file).ok();
     }
 };
 

@@ -11,7 +11,6 @@
 #include "backup/backupscreens.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/xbase.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -118,7 +117,6 @@ std::vector<std::string> showDataFiles(const std::string& showFolder) {
 namespace zandor {
 
 ShowHold::ShowHold(App& app, const std::string& showFolder) : app_(app) {
-    KeepSelection keep(app);
     for (const SchemaTable& table : showTables()) {
         const std::string path = showFolder + schemaFileName(table.number);
         if (!FILEEXISTS(path)) continue;  // a show without it: nothing to hold

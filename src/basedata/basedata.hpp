@@ -30,9 +30,8 @@ namespace zandor {
 // OHcKopBalk: colours the "W" of the header bar's "Wijzigen" at row 1, column 15: colour 3
 // while a browse of a table whose change key works (exhibitors, breeds, colours, judges,
 // clubs, staff, fee records) waits for keys (p1 true), colour 8 otherwise. Returns "".
-// `table` is the work area of the browsed table; without it, the selected one.
+// `table` is the work area of the browsed table.
 std::string OHcKopBalk(App& app, int table, bool p1);
-std::string OHcKopBalk(App& app, bool p1);
 
 namespace editwindow {
 // The layouts of the record edit window for the code tables: judges, clubs, staff, breeds,

@@ -14,7 +14,6 @@
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 
 namespace zandor {
 
@@ -32,10 +31,9 @@ bool openCodeTable(App& app, int n) {
     return useShowTable(app, n, false, 5, -1, alias);
 }
 
-// Opens the table of the use checks (entries or exhibitors) without index files; the code
-// table stays selected. False, after telling the user, when it could not be opened.
+// Opens the table of the use checks (entries or exhibitors) without index files. False, after
+// telling the user, when it could not be opened.
 bool openUseCheckTable(App& app, int useTable) {
-    KeepSelection keep(app);
     return useShowTable(app, useTable, false, 5, 0);
 }
 
@@ -57,14 +55,7 @@ int useCheckTableOf(int codeTable) {
 bool openForItem(App& app, int table) {
     if (table == kRasArea || table == kGroepArea) {
         if (!openCodeTable(app, kRasArea)) return false;
-        bool groupsOpened = false;
-        if (table == kRasArea) {
-            KeepSelection keep(app);  // the breeds stay selected beside their points-card groups
-            groupsOpened = openCodeTable(app, kGroepArea);
-        } else {
-            groupsOpened = openCodeTable(app, kGroepArea);
-        }
-        if (!groupsOpened) {
+        if (!openCodeTable(app, kGroepArea)) {
             DBCLOSEALL(app);
             return false;
         }

@@ -135,8 +135,6 @@ void OHcJaNee(App& app, WorkArea& area) {
 
 }  // namespace
 
-std::string OHcKopBalk(App& app, bool p1) { return OHcKopBalk(app, app.db.selected(), p1); }
-
 std::string OHcKopBalk(App& app, int area, bool p1) {
     Screen& screen = app.con.screen();
     if (screen.maxRow() > 23) {

@@ -87,7 +87,6 @@ std::vector<ShiftStep> readJournal(const std::string& text) {
 // `opened` so that it can be closed again.
 bool ensureOpen(App& app, int n, std::vector<int>& opened) {
     if (app.db.area(n).used()) return true;
-    KeepSelection keep(app);
     if (!openShowTable(app, n, false, 5).ok()) return false;
     opened.push_back(n);
     return true;
@@ -190,7 +189,6 @@ ShiftPlan planShift(App& app, int table, const std::string& startKey) {
 // The count of the entries table, records marked as deleted included; -1 when it cannot be
 // opened.
 long entryCount(App& app) {
-    KeepSelection keep(app);
     WorkArea& cat = app.db.area(kCatArea);
     if (cat.used()) return static_cast<long>(cat.lastRec());
     if (!openShowTable(app, kCatArea, false, 5, 0).ok()) return -1;

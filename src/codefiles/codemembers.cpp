@@ -52,7 +52,7 @@ CodeImportOutcome OHUpdateVereniging(App& app) {
 CodeImportOutcome OHUpdateLand(App& app) {
     CodeImportOutcome outcome = wholeTable(app, kLandArea, "landen", "LANDCD");
     if (outcome.done && useShowTable(app, kLandArea, false, 5, 0)) {
-        LOADLAND(app);
+        LOADLAND(app, app.db.area(kLandArea));
         app.db.closeQuietly(kLandArea);  // only read: closing it writes nothing
     }
     return outcome;

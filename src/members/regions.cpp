@@ -123,7 +123,6 @@ void VPConvertRegio(App& app) {
         MEDEDELING(app, "Maak eerst een backup! Het omzetten kan niet ongedaan worden gemaakt.", "Attentie");
         return;
     }
-    KeepSelection keep(app);  // opening selects the list's area
     if (!app.db.use(kListArea, app.folders.cMapImportData + kListFile, "SYS", {.waitSeconds = 5}).ok()) {
         MEDEDELING(app, "Fokkersnummers.dat niet gevonden in de DATA map of niet kunnen openen", "Waarschuwing");
         return;

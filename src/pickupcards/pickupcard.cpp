@@ -13,7 +13,6 @@
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 
 namespace zandor {
@@ -117,10 +116,7 @@ PickupCardWriter::PickupCardWriter(App& app, RtfRun& out, PickupCardSettings set
     // The language of a card comes from the exhibitor's country: the countries are read for
     // as long as the cards are written.
     WorkArea& land = app_.db.area(kLandArea);
-    if (!land.used()) {
-        KeepSelection selected(app_);  // opening selects the countries; the caller's table stays selected
-        openedCountries_ = openShowTable(app_, kLandArea, false, 5, 1).ok();
-    }
+    if (!land.used()) openedCountries_ = openShowTable(app_, kLandArea, false, 5, 1).ok();
 }
 
 PickupCardWriter::~PickupCardWriter() {

@@ -72,9 +72,8 @@ void TThdClose(App& app, RtfRun& run, const std::string& tempIndex) {
     FCLOSE(app, run);  // an incomplete document is told there
     WorkArea& vrk = app.db.area(kVrkArea);
     vrk.clearFilter();
-    // The menu's next item starts on the sales table.
-    Status s = app.db.select(kVrkArea);
-    if (s.ok()) s = setShowOrders(app, vrk, kVrkArea, kVrkIndexFiles);
+    // The menu's next item starts on the sales table, by exhibitor from the top.
+    Status s = setShowOrders(app, vrk, kVrkArea, kVrkIndexFiles);
     if (s.ok()) s = vrk.setOrder(kVrkByExhibitor);
     if (s.ok()) s = vrk.goTop();
     reportShowTableFailure(app, kVrkArea, s);

@@ -25,7 +25,7 @@ bool openSalesTables(App& app);
 void TThRelatie(App& app, int p1 = 1);
 
 // The close of every list run of the sales (TThdClose): the document closed (an incomplete
-// one is told), VRK selected without filter, its three index files as its orders again (a
+// one is told), VRK without filter, its three index files as its orders again (a
 // temporary order of the run goes, and its file `tempIndex` when one is given), the first in
 // use, the locks released. Failures are told, naming the table.
 void TThdClose(App& app, RtfRun& run, const std::string& tempIndex = {});

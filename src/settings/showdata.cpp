@@ -5,7 +5,6 @@
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
-#include "platform/zandor/tablekit/tableservices_guards.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/groups.hpp"
 #include "settings/settings.hpp"
@@ -23,7 +22,6 @@ enum class ListUpdate { updated, unavailable, notFound, failed };
 // closed again afterwards.
 ListUpdate updateShowsList(App& app, const std::string& naam, const std::string& jaar) {
     Database& db = app.db;
-    KeepSelection keep(app);  // opening selects the list's area
     const int area = db.freeArea();
     if (area == 0) return ListUpdate::unavailable;
     ListUpdate result = ListUpdate::unavailable;

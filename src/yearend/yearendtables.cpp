@@ -242,7 +242,6 @@ Status ensureBalanceAccount(App& app, WorkArea& rek, const std::string& account,
 std::string nextShowYear(const std::string& year) { return Str(Val(year) + 1, 4); }
 
 Status writeShowYear(App& app, const std::string& year, std::string* previous, MissingShowRow missing) {
-    KeepSelection keep(app);
     const std::string list = SYSTEMFILE(app, 3);
     const int area = app.db.freeArea();
     if (area == 0) return tableError(TableErrc::notOpen, list, "geen vrij werkgebied");

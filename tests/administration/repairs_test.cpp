@@ -21,7 +21,7 @@ protected:
     void add(int table, const Fields& fields, bool deleted = false) {
         ASSERT_TRUE(openShowTable(app(), table, true, 0).ok());
         WorkArea& area = app().db.area(table);
-        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), area));
         for (const auto& [field, value] : fields) {
             const bool number = field.rfind("INVOER", 0) == 0 || field == "AANTAL";
             ASSERT_TRUE((number ? area.putNumber(field, Val(value)) : area.putText(field, value)).ok()) << field;

@@ -31,7 +31,7 @@ protected:
         // One exhibitor and one breed, so that the copied tables hold something.
         for (auto [table, field, value] : {std::tuple{1, "INZCD", "  101"}, std::tuple{3, "RASCD", "060001"}}) {
             ASSERT_TRUE(openShowTable(app(), table, true, 0).ok());
-            ASSERT_TRUE(TOEVOEGENRECORD(app()));
+            ASSERT_TRUE(TOEVOEGENRECORD(app(), app().db.area(table)));
             ASSERT_TRUE(app().db.area(table).putText(field, value).ok());
         }
         ASSERT_TRUE(app().db.closeAll().ok());

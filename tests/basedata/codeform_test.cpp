@@ -89,7 +89,7 @@ TEST_F(BaseDataTest, DeletedCodeIsRecalledNotAppended) {
     WorkArea& area = one().open(kSubshowArea);
     const auto recno = one().append(kSubshowArea, {{"SUBSHOWCD", " 5"}, {"NAAM", "Oud"}});
     ASSERT_TRUE(area.goTo(recno).ok());
-    ASSERT_TRUE(LOCKRECORD(app()));
+    ASSERT_TRUE(LOCKRECORD(app(), area));
     ASSERT_TRUE(area.deleteRecord().ok());
     DBUNLOCKALL(app());
     typeRecord(one(), {"5", "Nieuw", "NW"});
@@ -196,7 +196,7 @@ TEST_F(BaseDataTest, DeletedRecordNoLongerDeletedIsNotOverwritten) {
     WorkArea& area = one().open(kSpcArea);
     const auto recno = one().append(kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "Oud"}});
     ASSERT_TRUE(area.goTo(recno).ok());
-    ASSERT_TRUE(LOCKRECORD(app()));
+    ASSERT_TRUE(LOCKRECORD(app(), area));
     ASSERT_TRUE(area.deleteRecord().ok());
     DBUNLOCKALL(app());
     auto other = another();

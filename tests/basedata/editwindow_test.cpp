@@ -79,10 +79,9 @@ std::optional<editwindow::Layout> everyLayout(App& app, int area) {
     return std::nullopt;
 }
 
-// Runs the window on table n (selected first) and expects every queued key to be used.
+// Runs the window on table n and expects every queued key to be used.
 bool runWindow(Station& s, int n, bool insert) {
-    EXPECT_TRUE(s.app.db.select(n).ok());
-    const bool saved = OHinVenster(s.app, everyLayout, insert);
+    const bool saved = OHinVenster(s.app, s.app.db.area(n), everyLayout, insert);
     EXPECT_EQ(s.con.pendingKeys(), 0u);
     return saved;
 }
@@ -97,11 +96,9 @@ struct OuterForm {
         form.add(6, 10, std::string(8, ' '), "@K XXXXXXXX",
                  [&app](Field& f) { return ZOEKINDBF(app, kRasArea, 2, AllTrim(f.text()), 1); });
         form.bindWindowKey(Key::AltR, [this, &app] {
-            (void)app.db.select(kRasArea);
             before = app.con.screen().snapshotUtf8();
-            saved = OHinVenster(app, editwindow::codeTableWindows);
+            saved = OHinVenster(app, app.db.area(kRasArea), editwindow::codeTableWindows);
             after = app.con.screen().snapshotUtf8();
-            (void)app.db.select(kCatArea);
             return Next::stay();
         });
     }
@@ -174,7 +171,7 @@ TEST_F(EditWindowTest, RecordChangedMeanwhileIsNotOverwritten) {
     WorkArea& theirs = other->open(kKleurArea);
     onF9([&] {
         ASSERT_TRUE(theirs.goTop().ok());
-        ASSERT_TRUE(LOCKRECORD(other->app));
+        ASSERT_TRUE(LOCKRECORD(other->app, theirs));
         ASSERT_TRUE(theirs.putText("KLEUR", "Blauw").ok());
         ASSERT_TRUE(theirs.commit().ok());
         DBUNLOCKALL(other->app);
@@ -193,7 +190,7 @@ TEST_F(EditWindowTest, DeletedCodeIsReusedNotAppended) {
     WorkArea& area = one().open(kSpcArea);
     const auto recno = one().append(kSpcArea, {{"SPECCD", "   5"}, {"NAAM", "Oud"}, {"SECRET", "Vroeger"}});
     ASSERT_TRUE(area.goTo(recno).ok());
-    ASSERT_TRUE(LOCKRECORD(app()));
+    ASSERT_TRUE(LOCKRECORD(app(), area));
     ASSERT_TRUE(area.deleteRecord().ok());
     DBUNLOCKALL(app());
     one().enterAll({"5", "Nieuw", "Kerkstraat 2", "", "Ede"});

@@ -15,7 +15,7 @@ struct MenuCase {
     std::function<void(App&)> menu;
     int item;
     std::vector<int> open;  // the work areas in use while the submenu waits
-    int selected;
+    int codeTable;          // the table the submenu browses, in its code order
 };
 
 class MenuItems : public BaseDataTest, public ::testing::WithParamInterface<MenuCase> {};
@@ -32,7 +32,7 @@ TEST_P(MenuItems, ItemOpensItsTablesAndTheUseCheckTable) {
     for (int n = 1; n <= 32; ++n)
         if (app().db.area(n).used()) open.push_back(n);
     EXPECT_EQ(open, c.open) << c.name;
-    EXPECT_EQ(app().db.selected(), c.selected) << c.name;
+    EXPECT_EQ(app().db.area(c.codeTable).order(), kCodeOrder) << c.name;
     EXPECT_NE(one().con.snapshot().find("Bladeren en wijzigen"), std::string::npos) << c.name;
 }
 

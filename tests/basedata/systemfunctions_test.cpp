@@ -52,7 +52,8 @@ TEST_F(MakingRoom, CodesFromTheStartCodeMove50UpAndTheReservedOnesStay) {
     EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"01 200", "01 100"}));
     EXPECT_FALSE(FILEEXISTS(app().folders.cMapDataShow + "opschuiven.jnl"));
     EXPECT_TRUE(app().db.deletedHidden());
-    EXPECT_EQ(app().db.selected(), kRasArea);
+    EXPECT_TRUE(app().db.area(kRasArea).used());
+    EXPECT_EQ(app().db.area(kRasArea).order(), kCodeOrder);
     EXPECT_EQ(one().con.pendingKeys(), 0u);
 }
 

@@ -41,8 +41,7 @@ struct BasicWorkstation : testsupport::ShowTStation<ConsoleType> {
         if (!area.used()) {
             EXPECT_TRUE(openShowTable(app, n, false, 0).ok());
         }
-        EXPECT_TRUE(app.db.select(n).ok());
-        EXPECT_TRUE(TOEVOEGENRECORD(app));
+        EXPECT_TRUE(TOEVOEGENRECORD(app, area));
         for (const auto& [field, value] : values) {
             const Status s = area.put(field, value);
             EXPECT_TRUE(s.ok()) << field << ": " << s.message();

@@ -98,7 +98,7 @@ TEST_F(StillForSale, BrokenOffListIsAValidDocument) {
     EXPECT_FALSE(vrk().fileLocked());
     EXPECT_TRUE(vrk().filterText().empty());
     EXPECT_EQ(vrk().order(), 1);
-    EXPECT_EQ(app().db.selected(), kVrkArea);
+    EXPECT_TRUE(vrk().used());
 }
 
 // As the word processor shows the list: each column heading over its column (the one heading

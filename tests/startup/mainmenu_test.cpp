@@ -77,7 +77,7 @@ TEST_F(MainMenu, EveryTableIsClosedAndUnlockedAfterABranch) {
     MainBranches b = recording();
     b.TT = [](App& a) {
         ASSERT_TRUE(openShowTable(a, 3, false, 0).ok());
-        ASSERT_TRUE(TOEVOEGENRECORD(a));  // left locked
+        ASSERT_TRUE(TOEVOEGENRECORD(a, a.db.area(3)));  // left locked
     };
     bool open = true;
     b.Ep = [&open](App& a) {

@@ -22,7 +22,7 @@ protected:
         // Breeds typed out of code order; one of them deleted.
         ASSERT_TRUE(openShowTable(app(), 3, false, 0).ok());
         for (const char* code : {"060003", "060002", "060001"}) {
-            ASSERT_TRUE(TOEVOEGENRECORD(app()));
+            ASSERT_TRUE(TOEVOEGENRECORD(app(), app().db.area(3)));
             ASSERT_TRUE(app().db.area(3).putText("RASCD", code).ok());
             if (std::string(code) == "060002") {
                 ASSERT_TRUE(app().db.area(3).deleteRecord().ok());

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ShowFixture::SetUp();
         ASSERT_TRUE(openShowTable(app(), 29, false, 0).ok());
-        ASSERT_TRUE(TOEVOEGENRECORD(app()));
+        ASSERT_TRUE(TOEVOEGENRECORD(app(), app().db.area(29)));
         WorkArea& subshow = app().db.area(29);
         ASSERT_TRUE(subshow.putText("SUBSHOWCD", " 1").ok());
         ASSERT_TRUE(subshow.putText("NAAM", "Grote hoenders").ok());

@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(saveShowSettings(app, [](ShowSettings& s) { s.mm_cShowNaam = "Kleindierenshow Ede"; }));
         ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { f.setPassword(9, "geheim", app.hashCost); }));
         ASSERT_TRUE(openShowTable(app, 1, false, 0).ok());
-        ASSERT_TRUE(TOEVOEGENRECORD(app));
+        ASSERT_TRUE(TOEVOEGENRECORD(app, app.db.area(1)));
         ASSERT_TRUE(app.db.area(1).putText("NAAM", "Jansen").ok());
         DBCLOSEALL(app);
         // Show B's folder with its settings, as adding a show leaves it.

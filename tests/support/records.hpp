@@ -30,10 +30,8 @@ inline Status putField(WorkArea& area, const char* field, const std::string& val
 // Appends a record to the open table of work area n; the selected work area stays as it was.
 // Returns the record number.
 inline std::uint32_t appendRecord(App& app, int n, const FieldValues& values) {
-    const int selected = app.db.selected();
     WorkArea& area = app.db.area(n);
-    EXPECT_TRUE(app.db.select(n).ok());
-    EXPECT_TRUE(TOEVOEGENRECORD(app));
+    EXPECT_TRUE(TOEVOEGENRECORD(app, area));
     for (const auto& [field, value] : values) {
         const Status s = putField(area, field, value);
         EXPECT_TRUE(s.ok()) << field << ": " << s.message();
@@ -41,7 +39,6 @@ inline std::uint32_t appendRecord(App& app, int n, const FieldValues& values) {
     EXPECT_TRUE(area.commit().ok());
     const auto recno = area.recNo();
     DBUNLOCKALL(app);
-    (void)app.db.select(selected);
     return recno;
 }
 

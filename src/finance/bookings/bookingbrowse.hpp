@@ -25,9 +25,9 @@ struct BookingBrowseHooks {
     std::function<void()> insert;
 };
 
-// The order menu and the browses of the open daybook `daybook` (selected, alias DAGBOEK, its
-// four orders, related to REK, INZ and FIN) whose counters are `counters`; afterwards the
-// daybook is selected in order 1. Over the entry form ("invoeren") it runs in a window of its
+// The order menu and the browses of the open daybook `daybook` (alias DAGBOEK, its four
+// orders, related to REK, INZ and FIN) whose counters are `counters`; afterwards the daybook
+// is in order 1. Over the entry form ("invoeren") it runs in a window of its
 // own and returns after one browse.
 void GRBbbBrowse(App& app, WorkArea& daybook, booking::DaybookCounters& counters, BookingBrowseMode mode,
                  const BookingBrowseHooks& hooks = {});

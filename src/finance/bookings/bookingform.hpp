@@ -12,7 +12,7 @@ class App;
 // the browse starting from the values of the line it stands on.
 enum class BookingEntry { enter, change, insert };
 
-// Runs the form on `daybook` (open exclusively, selected, alias DAGBOEK), with the booking
+// Runs the form on `daybook` (open exclusively, alias DAGBOEK), with the booking
 // menu's tables open. `counters` are kept as lines are saved. `search`: how the exhibitor code
 // on account 1100 is looked up by itself (in the fee records, in the exhibitors, or only on F4,
 // F6 or Alt-O).

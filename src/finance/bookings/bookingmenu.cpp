@@ -138,7 +138,6 @@ bool openDaybookSession(App& app, int d, DaybookSession& session) {
         if (st.ok()) st = area.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "INZCD");
         if (st.ok()) st = area.setRelation(kFinArea, [](const WorkArea& a) { return a.text("INZCD"); }, "INZCD");
         if (st.ok()) st = area.goBottom();
-        if (st.ok()) st = app.db.select(n);  // the session's daybook is left selected for its callers
         if (!st.ok()) reportReadFailure(app, st);
     }
     if (!counters || !st.ok()) {

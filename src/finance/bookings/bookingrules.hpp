@@ -128,7 +128,7 @@ struct DaybookSession {
 };
 
 // Opens daybook d for the entry form or the browse: exclusively (wait 5) with its four index
-// files, its counters read, its relations set, on its last line and selected. False when the
+// files, its counters read, its relations set, on its last line. False when the
 // daybook is in use, its contra account is missing or a read failed (told; nothing left open).
 bool openDaybookSession(App& app, int d, DaybookSession& session);
 // Closes the daybook of the session (a failure is told).
@@ -141,7 +141,7 @@ void GRBbaEdit(App& app, DaybookSession& session);
 // INZ (kInzArea, order 1) as the booking menu has them open, and the open daybook (exclusive)
 // in `daybook`. Each is one run: the line, the fee records it touches and the counters change
 // together or not at all; a refused lock or a failed write is told, naming the table, and
-// false returned with nothing changed. The daybook is selected again afterwards.
+// false returned with nothing changed.
 //
 // Saves `line`: appended when `recno` is 0, else written into record `recno` whose stored form
 // was `stored` (its effect on FIN and on the counters is taken back first). FIN is locked as a

@@ -146,12 +146,12 @@ void GRBabaBrowse(App& app, Browser& browser) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken " + PADRIGHT("ENTER=Wijzigen/invoeren", 42) + "F10=Schermtype " +
                             (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         app.con.screen().say(24, 0, "Insert=Toevoegen nieuw lid");
-        OHcKopBalk(app, true);
+        OHcKopBalk(app, browser.area().number(), true);
     };
     sayInColour(app, 8, 1, 15, "Wijzigen lid");
     KLEUR(app, 1);
     reportReadFailure(app, browser.run());
-    OHcKopBalk(app, false);
+    OHcKopBalk(app, kInzArea, false);
 }
 
 Menu orderMenu() {

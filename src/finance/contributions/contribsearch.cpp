@@ -79,7 +79,7 @@ bool GRBabaZoekGet(App& app, WorkArea& area) {
 }
 
 bool memberBrowseSearch(App& app, Browser& browser) {
-    OHcKopBalk(app, false);
+    OHcKopBalk(app, browser.area().number(), false);
     if (screenTypeJustSwitched(browser)) return true;
     return GRBabaZoekGet(app, browser.area());
 }

@@ -125,10 +125,8 @@ void GRBabf(App& app) {
     const bool done = runOverMembers(
         app, run, [&](WorkArea& inz) { return transferMember(app, inz, counts); },
         [&] { paintTransferTotals(app, counts); });
-    // INZ back in code order, FIN current, as the callers expect after the transfer.
-    Status st = app.db.area(kInzArea).setOrder(kInzByCode);
-    if (!st.ok()) reportShowTableFailure(app, kInzArea, st);
-    if (st = app.db.select(kFinArea); !st.ok()) reportShowTableFailure(app, kFinArea, st);
+    // INZ back in code order, as the callers expect after the transfer.
+    if (const Status st = app.db.area(kInzArea).setOrder(kInzByCode); !st.ok()) reportShowTableFailure(app, kInzArea, st);
     if (!done) return;
     const std::string& lf = Session::cLineFeed;
     std::string text = "Klaar!";

@@ -292,16 +292,13 @@ bool bookProcessedItems(App& app, const Date& date) {
 
 void GRBacc(App& app) {
     const std::optional<Date> date = askBookingDate(app);
-    // Opening the accounts and daybook 8 selects them: FIN is selected again on the way out, as
-    // the callers expect.
-    if (!date || !ledgerAccountsReady(app)) return (void)app.db.select(kFinArea);  // a work area number: cannot fail
+    if (!date || !ledgerAccountsReady(app)) return;
     WorkArea& fin = app.db.area(kFinArea);
     Status st = fin.setOrder(kFinByExhibitor);
     if (st.ok()) st = fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
     if (!st.ok()) return reportReadFailure(app, st);
     const bool booked = bookProcessedItems(app, *date);
     DBUNLOCKALL(app);
-    (void)app.db.select(kFinArea);  // a work area number: cannot fail
     fin.clearRelations();
     if (booked) MEDEDELING(app, "Klaar!");
 }

@@ -142,12 +142,12 @@ void GRBacabBrowse(App& app, Browser& browser) {
         statusLine(app, Session::cTekstAfbreken + "/zoeken   ENTER=Wijzigen incassogegevens" + Space(10) +
                             "F10=Schermtype " + (browser.nBrowseScrType == 2 ? "(1)" : "(2)"));
         app.con.screen().say(24, 0, "J=Selecteren  N=Niet selecteren+incassobedrag op nul zetten");
-        OHcKopBalk(app, true);
+        OHcKopBalk(app, browser.area().number(), true);
     };
     sayInColour(app, 8, 1, 15, "Wijzigen inschrijfgeld");
     KLEUR(app, 1);
     reportReadFailure(app, browser.run());
-    OHcKopBalk(app, false);
+    OHcKopBalk(app, kFinArea, false);
 }
 
 }  // namespace

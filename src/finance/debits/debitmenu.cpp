@@ -75,8 +75,6 @@ void GRBaca(App& app) {
             fin.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "FIN->inzcd");
         if (!related.ok()) reportReadFailure(app, related);
     };
-    // FIN selected for as long as the menu runs, as its callers expect afterwards.
-    if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
     onFeesWithMembers();
     const auto item = [&](void (*run)(App&)) {
         return [&, run] {

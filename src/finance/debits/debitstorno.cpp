@@ -248,8 +248,6 @@ bool browseInChosenOrder(App& app, WorkArea& fin) {
 
 void GRBacg(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
-    // FIN selected, as the callers expect afterwards; nothing here selects another table.
-    if (const Status selected = app.db.select(kFinArea); !selected.ok()) return reportReadFailure(app, selected);
     StornoTurn turn(app);
     if (!turn.held()) {
         MEDEDELING(app,

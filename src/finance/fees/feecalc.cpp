@@ -66,8 +66,6 @@ void GRBaad(App& app) {
     }
     reportFeeCalc(app, calculateFees(app, settings));
     if (Status s = app.db.closeArea(kCatArea); !s.ok()) reportShowTableFailure(app, kCatArea, s);
-    // Opening the catalogue selected it: FIN is selected again, as the callers expect.
-    if (Status s = app.db.select(kFinArea); !s.ok()) reportShowTableFailure(app, kFinArea, s);
 }
 
 }  // namespace zandor

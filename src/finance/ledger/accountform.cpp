@@ -326,8 +326,6 @@ void GRBfaa(App& app) {
 }
 
 void GRBfaaEdit(App& app, AccountFormMode mode) {
-    // RecordForm locks and appends a new account in the selected table.
-    (void)app.db.select(kRekArea);  // REK is open: the accounts menu opened it
     AccountForm form(app, mode);
     form.run();
 }

@@ -167,8 +167,6 @@ std::optional<std::string> storedGroupNumber(const std::string& typed) {
 }
 
 bool GRBfbaEdit(App& app, GroupFormMode mode) {
-    // RecordForm locks and appends a new group in the selected table.
-    (void)app.db.select(kRubArea);  // RUB is open: the groups menu opened it
     GroupForm form(app, mode);
     return form.run();
 }

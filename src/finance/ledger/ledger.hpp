@@ -19,8 +19,8 @@ enum class WithAccountGroups { yes, no };
 
 // The tables the ledger, balance and VAT reports read, opened shared in their work areas with
 // their first order controlling: INZ (index files 1 and 2), REK (1 to 3), RUB (1) unless
-// `groups` says no, and MUT (1 to 4); every mutation related to its account and its exhibitor,
-// and MUT selected. False after telling which table or step failed; every area is closed then.
+// `groups` says no, and MUT (1 to 4); every mutation related to its account and its exhibitor.
+// False after telling which table or step failed; every area is closed then.
 bool openLedgerTables(App& app, WithAccountGroups groups = WithAccountGroups::yes);
 
 }  // namespace zandor

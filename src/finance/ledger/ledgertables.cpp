@@ -21,7 +21,6 @@ bool openLedgerTables(App& app, WithAccountGroups groups) {
     WorkArea& mut = app.db.area(kMutArea);
     Status st = mut.setRelation(kRekArea, [](const WorkArea& a) { return a.text("REKNR"); }, "MUT->reknr");
     if (st.ok()) st = mut.setRelation(kInzArea, [](const WorkArea& a) { return a.text("INZCD"); }, "MUT->inzcd");
-    if (st.ok()) st = app.db.select(kMutArea);  // the menus over these tables start on MUT
     if (!st.ok()) {
         reportReadFailure(app, st);
         DBCLOSEALL(app);

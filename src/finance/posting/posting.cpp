@@ -286,7 +286,7 @@ void closePostingDaybook(App& app, int n) {
 bool openPostingTable(App& app, int n, int indexes, const std::string& alias = {}) {
     Status st = openShowTable(app, n, true, 5, 0, alias);
     if (st.ok()) st = app.db.area(n).share();
-    if (st.ok()) st = setShowOrders(app, n, indexes);
+    if (st.ok()) st = setShowOrders(app, app.db.area(n), n, indexes);
     if (st.ok()) return true;
     reportShowTableFailure(app, n, st);
     if (app.db.area(n).used()) app.db.closeQuietly(n);  // told; nothing more to keep

@@ -67,7 +67,7 @@ void runAccountScreen(App& app, const AccountScreen& screen);
 
 // Enter and F9 of the account screen: the ledger card (`vat`: the VAT card) of the account on
 // which `rek` stands, over the MUT that is open, shown by `card`; "Geen mutaties gevonden."
-// when MUT holds none. REK is selected again on the account afterwards.
+// when MUT holds none. REK is on the account again afterwards.
 using AccountCard = std::function<void(App& app, const std::string& account, bool vat)>;
 void accountScreenCard(App& app, WorkArea& rek, const AccountCard& card, bool vat);
 

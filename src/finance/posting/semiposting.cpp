@@ -46,7 +46,6 @@ std::function<void(App&)> paymentOrigins(const SemiPostingReports& reports) {
     if (!reports.paymentOrigins) return {};
     return [&reports](App& app) {
         WorkArea& mut = app.db.area(kMutArea);
-        (void)app.db.select(kMutArea);  // the list locks the current table (FinDocument); it checks every read
         mut.clearFilter();
         reports.paymentOrigins(app, semipost::kMutCopyOrderByExhibitor);
         reportReadFailure(app, mut.setOrder(semipost::kMutCopyOrderByAccount));  // the other reports read by account

@@ -22,7 +22,7 @@ enum class LedgerCardKind { standard, exhibitor, vat };
 
 // The ledger card of `account` (stored form, four digits) on screen, page by page, over the
 // MUT that is open. "Er zijn geen boekingen aanwezig" when the account has no mutation. MUT is
-// left in its first order; the selected work area is MUT.
+// left in its first order.
 void GRBdbCard(App& app, const std::string& account, LedgerCardKind kind);
 
 // "Afdrukken grootboekkaarten": the printed cards of a range of accounts. `afterPosting`: the
@@ -41,8 +41,8 @@ struct LedgerExportScreen {
 };
 // The export of the ledger table in work area `area` (REK or MUT, open as its menu opened it)
 // in the table's order `order`: the screen, the table locked when the user's settings lock
-// tables, every record exported by `run` with `rowText` on row 24, and the table selected in
-// that order again afterwards. The export tells its failures and the workbook it made.
+// tables, every record exported by `run` with `rowText` on row 24, and the table in that order
+// again afterwards. The export tells its failures and the workbook it made.
 void exportLedgerTable(App& app, int area, int order, const LedgerExportScreen& screen, const ExportRun& run,
                        const std::function<std::string(const WorkArea&)>& rowText);
 

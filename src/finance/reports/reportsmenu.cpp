@@ -38,7 +38,7 @@ std::string exhibitorSeekKey(std::string_view typed) { return PADLEFT(AllTrim(ty
 
 namespace {
 
-// The four tables, MUT selected in its first order and related to REK, RUB (through the
+// The four tables, MUT in its first order and related to REK, RUB (through the
 // account's group) and INZ. False after telling which table failed; every area is closed then.
 bool openLedgerReportTables(App& app) {
     if (!openLedgerTables(app)) return false;

@@ -37,13 +37,12 @@ Status readSepaStatuses(App& app, SepaStatuses& statuses) {
     return readDebitStatusCodes(app, [&statuses](std::string_view code) { statuses.see(code); });
 }
 
-// The fee records, which every item works on, without relations and in code order, and
-// selected, as the callers of the menu expect.
+// The fee records, which every item works on, without relations and in code order, as the
+// callers of the menu expect.
 void backOnFeesInOrder(App& app) {
     WorkArea& fin = app.db.area(kFinArea);
     fin.clearRelations();
     fin.useOrder(kFinByExhibitor);
-    if (const Status selected = app.db.select(kFinArea); !selected.ok()) reportReadFailure(app, selected);
 }
 
 }  // namespace

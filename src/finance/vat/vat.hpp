@@ -11,8 +11,7 @@ void GRBg(App& app);
 
 // "Berekening verschuldigd BTWbedrag": the VAT return of a range of months over the MUT that is
 // open in work area 17 (the posted mutations, or the copy of "Na boeken" in which every line
-// not yet posted is posted), its first order by account and date. Leaves MUT selected in that
-// order.
+// not yet posted is posted), its first order by account and date. Leaves MUT in that order.
 void GRBga(App& app);
 
 // The control lists; each needs MUT related to REK as GRBg sets it.

@@ -35,8 +35,8 @@ public:
     virtual std::string closing() const = 0;
 };
 
-// Runs a control list over the MUT of the VAT menu (selected in its first order, related to
-// REK); MUT is left selected in that order.
+// Runs a control list over the MUT of the VAT menu (in its first order, related to REK); MUT
+// is left in that order.
 void runControlList(App& app, ControlList& list);
 
 // The start of a control list's document: the page set-up with the page-number footer, and

@@ -75,7 +75,7 @@ Status openEntryTables(App& app, int* failedArea) {
         if (failedArea != nullptr) *failedArea = kCatCodeArea;
         return s;
     }
-    return app.db.select(kCatArea);
+    return {};
 }
 
 Status relateEntries(App& app) {

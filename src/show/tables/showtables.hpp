@@ -60,9 +60,9 @@ struct TableToOpen {
 // fails; `failedArea` (when given) receives its area.
 Status openTablesShared(App& app, std::span<const TableToOpen> tables, int* failedArea = nullptr);
 
-// Opens the tables above shared (5 seconds' wait), stopping at the first that fails, and
-// selects CAT. On failure `failedArea` (when given) receives the area of the table that
-// failed; nothing is said to the user.
+// Opens the tables above shared (5 seconds' wait), stopping at the first that fails. On
+// failure `failedArea` (when given) receives the area of the table that failed; nothing is
+// said to the user.
 Status openEntryTables(App& app, int* failedArea = nullptr);
 
 // The same for the menus: on failure the user is told which table could not be opened

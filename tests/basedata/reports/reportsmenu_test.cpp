@@ -21,7 +21,7 @@ TEST_P(ReportsMenuEntries, EntriesFollowTheTable) {
     Ohd(app(), app().db.area(c.table));
     const std::string screen = con().snapshot();
     EXPECT_NE(screen.find("Submenu overzichten"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("Overzichten van " + DBFBESTANDNAAM(app(), false)), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Overzichten van " + tableCaption(c.table)), std::string::npos) << screen;
     EXPECT_NE(screen.find("Export naar Excel"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("Export E-mailadressen") != std::string::npos, c.mail) << screen;
     // "Einde" is chosen with 0, after four or five entries.

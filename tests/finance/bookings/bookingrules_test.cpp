@@ -79,7 +79,7 @@ TEST_F(BookingRules, OpeningReadsBeginBalanceMutationTotalAndHighestVoucherFromM
     EXPECT_EQ(session.counters.mutations, Money::cents(825));
     EXPECT_EQ(session.counters.highestVoucher, 47);
     EXPECT_EQ(session.counters.newBalance(), Money::cents(10825));
-    EXPECT_EQ(app().db.selected(), booking::daybookArea(3));
+    EXPECT_EQ(session.area, &app().db.area(booking::daybookArea(3)));
     EXPECT_EQ(session.area->recNo(), 1u);  // on the last line by date
     booking::closeDaybookSession(app(), session);
     // A daybook without lines: its highest voucher from MUT alone.
@@ -123,7 +123,7 @@ TEST_F(BookingRules, SavingAndChangingLinesKeepsTheFeeRecordsAndTheCounters) {
     EXPECT_EQ(fee("  123"), "40.00|Jansen");
     EXPECT_EQ(session.counters.mutations, Money::cents(4000));
     const std::uint32_t first = session.area->recNo();
-    EXPECT_EQ(app().db.selected(), booking::daybookArea(1));
+    EXPECT_TRUE(session.area->used());
     // Changed to 35.00: 40.00 out, 35.00 in.
     const BookingLine stored = BookingLine::read(*session.area);
     BookingLine changed = stored;

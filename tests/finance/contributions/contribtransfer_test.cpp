@@ -54,7 +54,8 @@ TEST_F(ContribTransfer, WritesEveryContributionIntoItsFeeRecordWithExactTotals) 
     EXPECT_EQ(con().row(12).substr(5, 26), "Verschil    :        -2.50");
     EXPECT_TRUE(con().showed("Contributie gewist bij 1 leden zonder contributie."));
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
+    EXPECT_EQ(app().db.area(kInzArea).order(), kInzByCode);
 }
 
 TEST_F(ContribTransfer, TwiceWithoutChangesWritesTheSameAmountsAndNoDifference) {

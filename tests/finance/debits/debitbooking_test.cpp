@@ -77,7 +77,7 @@ TEST_F(DebitBooking, EachProcessedItemBecomesAPairOfLinesUnderOneNewDocument) {
     EXPECT_EQ(record(kInzArea, m8, {"INCAANTAL"}), "0.00");
     EXPECT_EQ(record(kInzArea, m9, {"INCAANTAL"}), "0.00");
     EXPECT_EQ(fee(f9), "0.00||1.00");
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
     EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());

@@ -370,7 +370,8 @@ TEST_F(DebitLists, TheBicFillFillsOnlyEmptyBicsOfDutchIbansOfKnownBanks) {
         EXPECT_EQ(record(kInzArea, recno, {"CHECK"}), "") << cases[i].account;  // only the BIC is written
     }
     EXPECT_FALSE(app().db.area(kInzArea).fileLocked());
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
+    EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
 }
 
 TEST_F(DebitLists, TheBicFillOnNoMemberToFillSaysNought) {

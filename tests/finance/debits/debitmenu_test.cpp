@@ -39,7 +39,8 @@ TEST_F(DebitMenu, PreparationOnlyWithoutProcessedItemsCorrectionsAndBookingOnlyW
         EXPECT_EQ(con().showed("Storneringen"), c.processed);
         EXPECT_EQ(con().showed("Doorboeken FA"), c.processed);
         EXPECT_EQ(con().pendingKeys(), 0u);
-        EXPECT_EQ(app().db.selected(), kFinArea);
+        EXPECT_TRUE(app().db.area(kFinArea).used());
+        EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
         EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
     }
 }

@@ -60,7 +60,7 @@ TEST_F(DebitStorno, MarkedItemsMadeFinalLeaveTheRunAndAreCountedAndTotalled) {
     const auto after = stamps();
     for (int i = 0; i < 3; ++i) EXPECT_NE(after[i], before[i]) << i;
     for (int i = 3; i < 6; ++i) EXPECT_EQ(after[i], before[i]) << i;
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
     EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
     EXPECT_EQ(app().db.area(kFinArea).filterText(), "");
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());

@@ -40,7 +40,7 @@ TEST_F(FeeCalcRunTest, EveryExhibitorWithEntriesGetsHisFeeAndASecondRunChangesNo
     EXPECT_EQ(run.value().calculated, 3);
     EXPECT_EQ(run.value().notAppended, 0);
     EXPECT_FALSE(run.value().brokenOff);
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
 
     WorkArea& fin = app().db.area(kFinArea);
     const auto feeOf = [&](const char* code) {

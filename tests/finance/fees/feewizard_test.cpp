@@ -57,7 +57,7 @@ TEST_F(FeeWizard, ThroughTheEightScreensEveryExhibitorIsCalculated) {
     // Fowl 2 x 2.50, a bantam 2.00 and two pairs (fowl and bantams) of 0.40.
     EXPECT_EQ(column1Of("   12"), amount("7.80"));
     EXPECT_EQ(app().db.area(kFinArea).money("BEDRAG2"), amount("1.50"));
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
     EXPECT_FALSE(app().db.area(kCatArea).used());
 }
 

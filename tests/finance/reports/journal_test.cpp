@@ -115,7 +115,7 @@ TEST_F(HistoricalJournal, MutGetsItsOwnOrdersBackWhetherTheDocumentIsMadeOrNot) 
         EXPECT_EQ(mut.orderCount(), 4);
         EXPECT_EQ(mut.order(), kMutByAccount);
         EXPECT_EQ(mut.indexKey(3), "JOURNAAL+STUKNR");
-        EXPECT_EQ(app().db.selected(), kMutArea);
+        EXPECT_TRUE(mut.used());
         EXPECT_TRUE(tempFiles().empty());
     }
 }

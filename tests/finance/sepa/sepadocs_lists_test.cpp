@@ -181,7 +181,7 @@ TEST_F(SepaOverviews, MenuRunsItsItemsOnFeesInCodeOrderAndLeavesNoRelation) {
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_TRUE(con().showed("Extra specificatie incasso-posten"));
     EXPECT_TRUE(con().showedTogether("Export Excel", "Eerste van doorlopende incasso afdrukken"));
-    EXPECT_EQ(app().db.selected(), kFinArea);
+    EXPECT_TRUE(app().db.area(kFinArea).used());
     EXPECT_EQ(fin.order(), kFinByExhibitor);
     EXPECT_EQ(fin.relationCount(), 0);
 }

@@ -39,7 +39,8 @@ TEST_F(SepaMenu, ItemsAreRefusedByTheStatusesOfTheFeeRecords) {
             GRBaci(app());
             for (const std::string& r : {ownKind, noneSelected, noRemainder, noneProcessed})
                 EXPECT_EQ(con().showedTogether(r, "Waarschuwing"), r == refusal) << r;
-            EXPECT_EQ(app().db.selected(), kFinArea);
+            EXPECT_TRUE(app().db.area(kFinArea).used());
+            EXPECT_EQ(app().db.area(kFinArea).order(), kFinByExhibitor);
             EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
             EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
         }

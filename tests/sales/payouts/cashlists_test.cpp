@@ -45,7 +45,7 @@ TEST_F(CashLists, ByCageListsThePayOutsOfThePeriodWithTheirDifferences) {
     EXPECT_TRUE(con().showed("Totaal betaald :       57.50"));
     EXPECT_TRUE(con().showed("Verschillen    :        1.00"));
     EXPECT_EQ(vrk().order(), 1);
-    EXPECT_EQ(app().db.selected(), kVrkArea);
+    EXPECT_TRUE(vrk().used());
 }
 
 TEST_F(CashLists, PerExhibitorGivesEachExhibitorItsGroupAndOneExhibitorOnlyItsOwn) {

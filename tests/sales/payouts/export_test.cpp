@@ -54,7 +54,7 @@ TEST_F(PayoutTest, ExportHasARowPerSalesRecordWithItsSaleAndSeller) {
     EXPECT_EQ(putUpAtShow[7], "Ja");
     EXPECT_EQ(putUpAtShow[9], "1.00");
     EXPECT_EQ(vrk().order(), 1);
-    EXPECT_EQ(app().db.selected(), kVrkArea);
+    EXPECT_TRUE(vrk().used());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(CatalogueLists, SearchWindowSeeksTheKeyOfTheOrder) {
     add("7", {{"SUBSHOWCD", " 2"}, {"RASCD", "06   2"}});
     add("9", {{"SUBSHOWCD", " 2"}});
     std::string file;
-    ASSERT_TRUE(INDEXTIJDELIJK(app(), 2, file).ok());
+    ASSERT_TRUE(INDEXTIJDELIJK(app(), cat(), 2, file).ok());
     struct Case {
         int order;
         const char* typed;  // the fields, each ended with Enter

@@ -21,7 +21,7 @@ TEST_P(CatCodeRepair, KeepsTwoRecordsNeverBelowTheStart) {
     ASSERT_TRUE(app().db.closeAll().ok());
 
     openTables();
-    EXPECT_EQ(app().db.selected(), kCatArea);
+    EXPECT_TRUE(app().db.area(kCatArea).used());
     WorkArea& catcode = app().db.area(kCatCodeArea);
     EXPECT_FALSE(catcode.exclusive());
     ASSERT_EQ(catcode.lastRec(), c.after.size());

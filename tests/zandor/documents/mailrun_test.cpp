@@ -175,7 +175,6 @@ TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {
     const std::string table = folder + "kmeester.dat";
     ASSERT_TRUE(app.db.create(table, {{"NAAM", 'C', 20}, {"EMAIL", 'C', 40}}));
     ASSERT_TRUE(app.db.use(6, table, "KM"));
-    ASSERT_TRUE(app.db.select(6));
     WorkArea& judges = app.db.area(6);
     ASSERT_TRUE(judges.appendBlank());
     ASSERT_TRUE(judges.putText("EMAIL", "  keurmeester@club.nl"));
@@ -183,16 +182,16 @@ TEST_F(Mail, MailKeyOpensTheMailProgramOrShowsTheAddress) {
     app.user.m_Cc = "cc@club.nl  ";
     app.show.mm_cShowNaam = "Zandshow  ";
 
-    std::string shown = shownWhileWaiting([&] { MAILINBROWSE(app, ""); });
+    std::string shown = shownWhileWaiting([&] { MAILINBROWSE(app, judges, ""); });
     EXPECT_THAT(shown, HasSubstr("keurmeester@club.nl"));
 
     const std::string bin = fakeProgram("xdg-open");
-    MAILINBROWSE(app, bin);
+    MAILINBROWSE(app, judges, bin);
     EXPECT_EQ(argumentsOf("xdg-open"), "mailto:keurmeester@club.nl?cc=cc%40club.nl&subject=Zandshow%3A\n");
 
     ASSERT_TRUE(judges.putText("EMAIL", ""));
     fs::remove(bin + "xdg-open.args");
-    MAILINBROWSE(app, bin);  // no address: nothing at all
+    MAILINBROWSE(app, judges, bin);  // no address: nothing at all
     EXPECT_FALSE(fs::exists(bin + "xdg-open.args"));
 }
 

@@ -48,7 +48,7 @@ std::string preparedFolder() {
     for (const auto& stored : kStored) {
         const bool deleted = stored[0] == '*';
         const std::string code = deleted ? stored.substr(1) : stored;
-        EXPECT_TRUE(TOEVOEGENRECORD(app));
+        EXPECT_TRUE(TOEVOEGENRECORD(app, ras));
         EXPECT_TRUE(ras.putText("RASCD", code).ok());
         EXPECT_TRUE(ras.putText("RAS", "Ras " + code).ok());
         if (deleted) {
@@ -142,7 +142,7 @@ TEST(Reorganise, NoWorkstationOpensTheTableDuringTheSwap) {
 
     // Afterwards the other workstation saves a breed, and the next one finds it.
     ASSERT_TRUE(openShowTable(other.app, kBreeds, false, 0).ok());
-    ASSERT_TRUE(TOEVOEGENRECORD(other.app));
+    ASSERT_TRUE(TOEVOEGENRECORD(other.app, other.app.db.area(kBreeds)));
     ASSERT_TRUE(other.app.db.area(kBreeds).putText("RASCD", "050001").ok());
     ASSERT_TRUE(VEILIG(other.app));
     DBUNLOCKALL(other.app);

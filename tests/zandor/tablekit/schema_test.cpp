@@ -75,14 +75,12 @@ TEST_F(ShowTest, FileNamesAndMasks) {
     EXPECT_EQ(DBFBESTAND(app(), 3), app().folders.showFolder('Z') + "ras.dat");
 }
 
-TEST_F(ShowTest, CaptionsOfTheSelectedAreaAndByNumber) {
-    ASSERT_TRUE(app().db.select(29).ok());
-    EXPECT_EQ(DBFBESTANDNAAM(app(), false), "Showgroepen");
-    EXPECT_EQ(DBFBESTANDNAAM(app(), true), "Showgroepen");
-    ASSERT_TRUE(app().db.select(21).ok());
-    EXPECT_EQ(DBFBESTANDNAAM(app()), "Dagboek 3");     // also while the area is closed
-    ASSERT_TRUE(app().db.select(kDeliveredArea).ok());
-    EXPECT_EQ(DBFBESTANDNAAM(app()), "Animal Office bestand");
+TEST_F(ShowTest, CaptionsByNumber) {
+    EXPECT_EQ(tableCaption(29), "Showgroepen");
+    EXPECT_EQ(DBFBESTANDNAAM(app(), false, true, 29), "Showgroepen");
+    EXPECT_EQ(DBFBESTANDNAAM(app(), true, true, 29), "Showgroepen");
+    EXPECT_EQ(tableCaption(21), "Dagboek 3");  // also while the area is closed
+    EXPECT_EQ(tableCaption(kDeliveredArea), "Animal Office bestand");
     EXPECT_EQ(DBFBESTANDNAAM(app(), true, true, 30), "Variëteiten"_cp);
     for (int n = 1; n <= 31; ++n) EXPECT_FALSE(DBFBESTANDNAAM(app(), true, true, n).empty()) << n;
 }

@@ -290,7 +290,7 @@ TEST_F(TableServicesTest, TwoWorkstationsNeverGetTheSameEntryNumber) {
     std::set<std::string> given;
     for (int i = 0; i < 6; ++i) {
         App& turn = i % 2 == 0 ? app() : ws2.app;
-        ASSERT_TRUE(LOCKFILE(turn));
+        ASSERT_TRUE(LOCKFILE(turn, turn.db.area(kCatCodeTable)));
         const std::string number = INVOERNUMMERCAT(turn, 1);
         ASSERT_TRUE(VEILIG(turn));
         DBUNLOCKALL(turn);

@@ -69,9 +69,6 @@ bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::stri
     return false;
 }
 
-// the selected table: for callers not yet converted
-void MAILINBROWSE(App& app, std::string_view searchPath) { MAILINBROWSE(app, app.db.current(), searchPath); }
-
 void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath) {
     const std::string address = AllTrim(area.text("EMAIL"));
     if (address.empty()) return;

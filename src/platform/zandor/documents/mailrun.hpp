@@ -50,9 +50,8 @@ bool SHELLOPENMAIL(App& app, std::string_view to, std::string_view cc, std::stri
                    std::string_view subject, std::string_view body,
                    std::string_view searchPath = environmentPath());
 // The mail key (F12) of forms and browsers: a new message to the `email` of the current
-// record of `area` (the current work area when not given), with the personal cc and bcc and
-// the show's name as subject. Nothing happens when that address is empty.
-void MAILINBROWSE(App& app, std::string_view searchPath = environmentPath());
+// record of `area`, with the personal cc and bcc and the show's name as subject. Nothing
+// happens when that address is empty.
 void MAILINBROWSE(App& app, const WorkArea& area, std::string_view searchPath = environmentPath());
 
 // The pacing of a mail run that hands its mails to a mail program: a pause after every mail,

@@ -38,11 +38,6 @@ bool OHinVenster(App& app, WorkArea& area, const editwindow::Layouts& layouts, b
     return window.run();
 }
 
-// the selected table: for callers not yet converted
-bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert) {
-    return OHinVenster(app, app.db.current(), layouts, insert);
-}
-
 RecordEditWindow::RecordEditWindow(App& app, WorkArea& area, editwindow::Layout layout, bool insert)
     : RecordForm(app, area, insert ? Purpose::addOne : Purpose::change), layout_(std::move(layout)),
       insert_(insert) {

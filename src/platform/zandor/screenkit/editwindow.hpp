@@ -27,7 +27,5 @@ namespace zandor {
 // false after Esc, the close request or a work area the layouts do not serve. The selected
 // work area is not touched.
 bool OHinVenster(App& app, WorkArea& area, const editwindow::Layouts& layouts, bool insert = true);
-// The same on the record of the selected work area.
-bool OHinVenster(App& app, const editwindow::Layouts& layouts, bool insert = true);
 
 }  // namespace zandor

@@ -215,9 +215,6 @@ std::string BTWCODETEKST(const App& app, std::string_view code) {
     return app.show.aBtw[static_cast<std::size_t>(c[0] - '1')];
 }
 
-// the selected table: for callers not yet converted
-std::string BTWCODETEKST(App& app) { return BTWCODETEKST(app, app.db.current().text("BTWCD")); }
-
 std::string ESTR(double n, int width, int decimals, bool /*lSeparators*/) {
     if (width <= 0) return {};
     return Str(n, width, decimals);

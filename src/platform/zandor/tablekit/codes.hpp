@@ -98,10 +98,8 @@ std::string VALUTA(int mode, bool lSpace = false);
 std::string FINOMSCHRIJVINGKOLOM(const App& app, int column);
 // FINJOURNAAL(d): the abbreviation of daybook d ("0".."9"), four characters.
 std::string FINJOURNAAL(const App& app, std::string_view daybook);
-// BTWCODETEKST(code): the text of VAT code "1".."6"; "" for blank or unknown. Without code:
-// of the `btwcd` of the current record of the selected work area.
+// BTWCODETEKST(code): the text of VAT code "1".."6"; "" for blank or unknown.
 std::string BTWCODETEKST(const App& app, std::string_view code);
-std::string BTWCODETEKST(App& app);
 
 // ESTR(n, width[, decimals[, lSeparators]]): the number right-aligned in exactly `width`
 // characters with `decimals` decimals and "." as decimal sign; asterisks when it does not

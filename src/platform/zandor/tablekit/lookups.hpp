@@ -112,10 +112,8 @@ bool ZOEKOPINARRAY(App& app, std::string_view cArrayName, std::string_view cTitl
                    std::string_view cStart, std::string& target);
 
 // LOADLAND: reads the country list (app.session.aLand) again from the countries table open in
-// `land` (the current work area when not given), in code order; the table keeps its order and
-// record.
+// `land`, in code order; the table keeps its order and record.
 void LOADLAND(App& app, WorkArea& land);
-void LOADLAND(App& app);
 // The country list of the active show, read from its countries table (an empty list when the
 // table cannot be opened). Loading a show calls it.
 void loadShowCountries(App& app);

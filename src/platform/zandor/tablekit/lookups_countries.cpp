@@ -32,9 +32,6 @@ std::vector<std::pair<std::string, std::string>> readCountries(WorkArea& land) {
 
 }  // namespace
 
-// the selected table: for callers not yet converted
-void LOADLAND(App& app) { LOADLAND(app, app.db.current()); }
-
 void LOADLAND(App& app, WorkArea& land) {
     if (!land.used()) return;
     app.session.aLand = readCountries(land);

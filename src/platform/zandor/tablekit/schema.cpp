@@ -48,14 +48,6 @@ std::string tableCaption(int n) {
     return table == nullptr ? std::string() : table->caption;
 }
 
-// the selected table: for callers not yet converted
-std::string DBFBESTANDNAAM(const App& app) { return tableCaption(app.db.selected()); }
-
-// the selected table: for callers not yet converted
-std::string DBFBESTANDNAAM(const App& app, bool /*lTitle*/) { return tableCaption(app.db.selected()); }
-
-std::string DBFBESTANDNAAM(const App& app, bool lTitle, bool lByNumber, int n) {
-    return lByNumber ? tableCaption(n) : DBFBESTANDNAAM(app, lTitle);
-}
+std::string DBFBESTANDNAAM(const App& /*app*/, bool /*lTitle*/, bool /*lByNumber*/, int n) { return tableCaption(n); }
 
 }  // namespace zandor

@@ -115,14 +115,9 @@ std::string schemaFileName(int n, int k = 0);
 // cActiveShowLetter) unless lFolder is false. "" for an unknown table or index.
 std::string DBFBESTAND(const App& app, int n, int k = 0, bool lFolder = true);
 
-// DBFBESTANDNAAM: the caption of a table ("Rassen", "Dagboek 3"), one text that serves menu
-// items, sentences, titles and subtitles alike.
-//   ()               the table whose number is the selected work area (also when it is closed;
-//                    work area 80 is the Animal Office delivery)
-//   (lTitle)         the same (the flag is accepted for the callers' sake)
-//   (true, true, n)  the caption of table n
-std::string DBFBESTANDNAAM(const App& app);
-std::string DBFBESTANDNAAM(const App& app, bool lTitle);
+// DBFBESTANDNAAM(true, true, n): the caption of table n ("Rassen", "Dagboek 3"), one text that
+// serves menu items, sentences, titles and subtitles alike (the flags are accepted for the
+// callers' sake; tableCaption(n) is the same).
 std::string DBFBESTANDNAAM(const App& app, bool lTitle, bool lByNumber, int n);
 // The caption of table n, for code that names the table it works on: "Rassen", "Dagboek 3";
 // work area 80 is the Animal Office delivery.

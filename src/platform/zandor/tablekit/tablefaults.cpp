@@ -71,11 +71,6 @@ void reportShowTableFailure(App& app, int n, const Status& failure) {
     }
 }
 
-// the selected table: for callers not yet converted
-void reportNotStored(App& app, const std::string& what, const Status& cause) {
-    reportNotStored(app, app.db.current(), what, cause);
-}
-
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause) {
     const std::string& lf = Session::cLineFeed;
     const std::string table =

@@ -22,12 +22,10 @@ Status checkShowTableStructure(const WorkArea& area, int n);
 // log. Nothing for ok.
 void reportShowTableFailure(App& app, int n, const Status& failure);
 
-// Tells the user that `what` ("De code 0150") was not stored in the table of `area` (the
-// current work area when not given), naming the table and the cause; the message also goes to
-// the error log. For every failed append, write or commit of a save (the screen keeps what was
-// typed).
+// Tells the user that `what` ("De code 0150") was not stored in the table of `area`, naming
+// the table and the cause; the message also goes to the error log. For every failed append,
+// write or commit of a save (the screen keeps what was typed).
 void reportNotStored(App& app, const WorkArea& area, const std::string& what, const Status& cause);
-void reportNotStored(App& app, const std::string& what, const Status& cause);
 
 // Tells the user that a table could not be read (a browser or a list that stopped on it); the
 // cause names the file, the message says what to do and also goes to the error log. Nothing

@@ -117,9 +117,6 @@ Status setShowOrders(App& app, WorkArea& area, int n, int count) {
     return area.setOrderList(defs);
 }
 
-// the selected table: for callers not yet converted
-Status setShowOrders(App& app, int n, int count) { return setShowOrders(app, app.db.current(), n, count); }
-
 Status setShowOrders(App& app, int n, const std::vector<int>& files) {
     const std::vector<IndexDef> all = schemaIndexDefs(app, n, openShowFolder(app));
     std::vector<IndexDef> chosen;
@@ -193,16 +190,10 @@ bool NETTESTFILE(App& app, const std::string& path) {
 
 // ---- locks, appends, commit ---------------------------------------------------------------
 
-// the selected table: for callers not yet converted
-bool LOCKRECORD(App& app, int nWait) { return LOCKRECORD(app, app.db.current(), nWait); }
-
 bool LOCKRECORD(App& /*app*/, WorkArea& area, int nWait) {
     if (!area.used() || area.eof()) return false;
     return area.lockRecord(area.recNo(), nWait).ok();
 }
-
-// the selected table: for callers not yet converted
-bool LOCKFILE(App& app, int nWait) { return LOCKFILE(app, app.db.current(), nWait); }
 
 bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return false;
@@ -210,9 +201,6 @@ bool LOCKFILE(App& app, WorkArea& area, int nWait) {
     MELDINGINGEBRUIK(app, tableCaption(area.number()));
     return false;
 }
-
-// the selected table: for callers not yet converted
-Status appendRecord(App& app, int nWait) { return appendRecord(app, app.db.current(), nWait); }
 
 Status appendRecord(App& app, WorkArea& area, int nWait) {
     if (!area.used()) return tableError(TableErrc::notOpen, {});
@@ -252,9 +240,6 @@ Status rewriteRecords(App& app, WorkArea& area, std::size_t count,
     }
     return area.commit();
 }
-
-// the selected table: for callers not yet converted
-bool TOEVOEGENRECORD(App& app, int nWait) { return TOEVOEGENRECORD(app, app.db.current(), nWait); }
 
 bool TOEVOEGENRECORD(App& app, WorkArea& area, int nWait) { return appendRecord(app, area, nWait).ok(); }
 

@@ -58,9 +58,7 @@ private:
 };
 
 // The permanent index files of show table n, first `count` of them (all when negative), as
-// the current area's order list (ORDLISTCLEAR + ORDLISTADD of DBFBESTAND(n, 1..k)).
-Status setShowOrders(App& app, int n, int count = -1);
-// The same for the given area.
+// the order list of `area` (ORDLISTCLEAR + ORDLISTADD of DBFBESTAND(n, 1..k)).
 Status setShowOrders(App& app, WorkArea& area, int n, int count = -1);
 // The index files `files` (numbers 1..) of show table n, in that order, as the order list of
 // its work area n; the first becomes order 1, the controlling one.
@@ -76,22 +74,19 @@ void FCLOSE(App& app, int handle);
 // another program or workstation holds it; true for a free or missing file.
 bool NETTESTFILE(App& app, const std::string& path);
 
-// LOCKRECORD(nWait): locks the current record of the current table, waiting up to nWait
-// seconds; false when refused or when there is no current record (end of file). Re-locking
-// an own lock succeeds.
-bool LOCKRECORD(App& app, int nWait = 0);
+// LOCKRECORD(area, nWait): locks the current record of `area`, waiting up to nWait seconds;
+// false when refused or when there is no current record (end of file). Re-locking an own lock
+// succeeds.
 bool LOCKRECORD(App& app, WorkArea& area, int nWait = 0);
-// LOCKFILE(nWait): locks the current table as a whole; false when given up, after telling the
-// user that another workstation has the table (callers show no message of their own).
-bool LOCKFILE(App& app, int nWait = 0);
+// LOCKFILE(area, nWait): locks the table of `area` as a whole; false when given up, after
+// telling the user that another workstation has the table (callers show no message of their
+// own).
 bool LOCKFILE(App& app, WorkArea& area, int nWait = 0);
-// TOEVOEGENRECORD(nWait): appends a blank record to the current table, makes it current and
-// locked; retries while another workstation holds the file lock, up to nWait seconds.
+// TOEVOEGENRECORD(area, nWait): appends a blank record to the table of `area`, makes it current
+// and locked; retries while another workstation holds the file lock, up to nWait seconds.
 // False on failure, with end of file current (rule 1).
-bool TOEVOEGENRECORD(App& app, int nWait = 0);
 bool TOEVOEGENRECORD(App& app, WorkArea& area, int nWait = 0);
 // The same, with why it failed: locked (the wait ran out), ioFailed (a full disk), ...
-Status appendRecord(App& app, int nWait = 0);
 Status appendRecord(App& app, WorkArea& area, int nWait = 0);
 // A run that replaces every record of a table: `write` fills record i (0 .. count - 1) in the
 // table's record i + 1, an existing one (recalled when it was deleted) or one appended; the

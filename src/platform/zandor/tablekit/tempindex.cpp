@@ -207,11 +207,6 @@ std::string catalogueOrderKey(App& app, const WorkArea& a) {
            f(a, "KLEURCD") + classSequence(app, a) + classNumber(a);
 }
 
-// the selected table: for callers not yet converted
-Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile, const TempIndexOptions& options) {
-    return tempIndexDef(app, app.db.current(), nType, cFile, options);
-}
-
 Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
                               const TempIndexOptions& options) {
     const auto& types = tempTypes();
@@ -229,11 +224,6 @@ Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const s
     App* bound = &app;
     def.key = [bound, key = it->key, options](const WorkArea& a) { return key(*bound, a, options); };
     return def;
-}
-
-// the selected table: for callers not yet converted
-Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIndexOptions& options) {
-    return INDEXTIJDELIJK(app, app.db.current(), nType, cFile, options);
 }
 
 Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile, const TempIndexOptions& options) {

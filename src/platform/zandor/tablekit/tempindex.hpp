@@ -29,21 +29,16 @@ struct TempIndexOptions {
 // The types 25, 33 and 59 begin with it.
 std::string catalogueOrderKey(App& app, const WorkArea& a);
 
-// The definition of temporary index type nType for the current work area, its file `cFile`.
-// Errors: badStructure for an unknown type or when the current table lacks the type's fields.
-Result<IndexDef> tempIndexDef(App& app, int nType, const std::string& cFile,
-                              const TempIndexOptions& options = {});
+// The definition of temporary index type nType for the table of `area`, its file `cFile`.
+// Errors: badStructure for an unknown type or when the table lacks the type's fields.
 Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
                               const TempIndexOptions& options = {});
 
-// INDEXTIJDELIJK(nType, @cFile[, options]): builds temporary index nType on the current work
-// area into the file cFile (a new name from TEMPFILE(cMapTemp, "i") when cFile is empty; the
-// name used is written back) and adds it after the table's own index files as a temporary
-// order. Returns its order number (5 on CAT); the controlling order is not changed. The file
-// is removed when the order leaves the list or the area is closed, and at once when the index
-// cannot be made.
-Result<int> INDEXTIJDELIJK(App& app, int nType, std::string& cFile, const TempIndexOptions& options = {});
-// The same on the given area.
+// INDEXTIJDELIJK(area, nType, @cFile[, options]): builds temporary index nType on `area` into
+// the file cFile (a new name from TEMPFILE(cMapTemp, "i") when cFile is empty; the name used is
+// written back) and adds it after the table's own index files as a temporary order. Returns its
+// order number (5 on CAT); the controlling order is not changed. The file is removed when the
+// order leaves the list or the area is closed, and at once when the index cannot be made.
 Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFile,
                            const TempIndexOptions& options = {});
 
