@@ -206,6 +206,29 @@ struct BasicBenchShow {
             add(kInzArea, {{"INZCD", PADLEFT(std::to_string(e), 5)}, {"NAAM", "Inzender " + std::to_string(e) + ", A."}});
     }
 
+    // Entry i (from 0) of a catalogue show of `entries` entries over `breeds` breeds (as
+    // addCatalogueCodes made them) and `exhibitors` exhibitors, three entries each in turn, cage
+    // i + 1 and class 10 or 20, judged by `judge`; `more` fills further fields.
+    void addCatalogueEntry(int i, int entries, int breeds, int exhibitors, const std::string& judge,
+                           std::initializer_list<std::pair<const char*, std::string>> more = {}) {
+        const std::string breed = catalogueBreedCode(i * breeds / entries, breeds);
+        WorkArea& cat = app->db.area(kCatArea);
+        (void)TOEVOEGENRECORD(*app, cat);
+        for (const auto& [f, v] : std::initializer_list<std::pair<const char*, std::string>>{
+                 {"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "},
+                 {"SUBSHOWCD", " 1"},
+                 {"RASCD", breed},
+                 {"KLEURCD", breed},
+                 {"KLASCD", i % 7 < 4 ? "  10" : "  20"},
+                 {"KEURMCD", judge},
+                 {"INZCD", PADLEFT(std::to_string(1 + (i / 3) % exhibitors), 5)},
+                 {"PRYS", "12.50"}})
+            (void)cat.putText(f, v);
+        for (const auto& [f, v] : more) (void)cat.putText(f, v);
+        (void)cat.commit();
+        DBUNLOCKALL(*app);
+    }
+
     // Appends `count` records to show table n, each filled by `fill(area, i)` for i = 1 to
     // `count`, under one file lock and one commit; the table is closed afterwards (results
     // unchecked, as `add`).

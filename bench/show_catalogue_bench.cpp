@@ -37,25 +37,15 @@ struct Show : bench::BasicBenchShow<bench::QueuedKeysConsole> {
         app->show.mm_MerkInCatalogus = "X01,05,";
         addCatalogueCodes(kBreeds, kExhibitors);
         add(kKeurmArea, {{"KEURMCD", "   2"}, {"NAAM", "Bakker, K."}});
-        for (int i = 0; i < kEntries; ++i) {
-            const int breed = i * kBreeds / kEntries;
-            add(kCatArea, {{"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "},
-                           {"SUBSHOWCD", " 1"},
-                           {"RASCD", breedCode(breed)},
-                           {"KLEURCD", breedCode(breed)},
-                           {"KLASCD", i % 7 < 4 ? "  10" : "  20"},
-                           {"KEURMCD", i % 500 < 250 ? "   1" : "   2"},
-                           {"INZCD", PADLEFT(std::to_string(1 + (i / 3) % kExhibitors), 5)},
-                           {"PUNTEN", std::to_string(90 + i % 8)},
-                           {"PRED", "ZG"},
-                           {"MERK", i % 5 == 0 ? "NL 24-" + std::to_string(i) : ""},
-                           {"KOOP", i % 11 == 0 ? "J" : "N"},
-                           {"PRYS", "12.50"}});
-        }
+        for (int i = 0; i < kEntries; ++i)
+            addCatalogueEntry(i, kEntries, kBreeds, kExhibitors, i % 500 < 250 ? "   1" : "   2",
+                              {{"PUNTEN", std::to_string(90 + i % 8)},
+                               {"PRED", "ZG"},
+                               {"MERK", i % 5 == 0 ? "NL 24-" + std::to_string(i) : ""},
+                               {"KOOP", i % 11 == 0 ? "J" : "N"}});
         (void)app->db.select(kCatArea);
     }
 
-    static std::string breedCode(int b) { return catalogueBreedCode(b, kBreeds); }
 
     // CAT's order list as the models menu makes it: its own four orders and the show-group
     // order as order 5.

@@ -27,21 +27,9 @@ constexpr int kBreeds = 40;
 struct EscShow : bench::BasicBenchShow<bench::QueuedKeysConsole> {
     EscShow() : BasicBenchShow("zandor_esc_bench") {
         addCatalogueCodes(kBreeds, kExhibitors);
-        for (int i = 0; i < kEntries; ++i) {
-            const int breed = i * kBreeds / kEntries;
-            add(kCatArea, {{"KOOI", PADLEFT(std::to_string(i + 1), 5) + " "},
-                           {"SUBSHOWCD", " 1"},
-                           {"RASCD", breedCode(breed)},
-                           {"KLEURCD", breedCode(breed)},
-                           {"KLASCD", i % 7 < 4 ? "  10" : "  20"},
-                           {"KEURMCD", "   1"},
-                           {"INZCD", PADLEFT(std::to_string(1 + (i / 3) % kExhibitors), 5)},
-                           {"PRYS", "12.50"}});
-        }
+        for (int i = 0; i < kEntries; ++i) addCatalogueEntry(i, kEntries, kBreeds, kExhibitors, "   1");
         DBCLOSEALL(*app);  // as the main menu leaves them
     }
-
-    static std::string breedCode(int b) { return catalogueBreedCode(b, kBreeds); }
 };
 
 EscShow& escShow() {
