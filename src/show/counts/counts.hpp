@@ -44,7 +44,7 @@ std::string showGroupCode(std::string_view typed);
 // The question whether cage numbers have been given (order `cageOrder` when so, else
 // `otherOrder`), the lock of CAT when the personal setting asks for it, and the filter on the
 // animal groups `groups` (as typed) and the show group `showGroup` (code form, blank for all);
-// CAT on its first selected entry. False after a refused lock or order.
+// CAT on its first selected entry. False after a refused lock or order, or a failed read (told).
 bool prepareCountSelection(App& app, const std::string& groups, const std::string& showGroup, int cageOrder,
                            int otherOrder);
 
@@ -83,6 +83,12 @@ private:
 WorkArea& beginList(App& app, int order, std::initializer_list<int> related, std::string_view title,
                     std::string_view explanation = {});
 void relateEntry(App& app, std::initializer_list<int> areas);
+
+// The steps of a list through CAT: to its first entry, to the next one. A read that fails
+// would leave CAT at its end and the list would show short counts as if whole; instead the
+// user is told (reportReadFailure) and false is returned, and the list stops there.
+bool toFirstEntry(App& app, WorkArea& cat);
+bool toNextEntry(App& app, WorkArea& cat);
 
 // The animal group of the current entry ("01"), and its name in lower case.
 std::string entryGroup(App& app);

@@ -47,8 +47,7 @@ void TTbde(App& app) {
         return;
     }
     cat.useOrder(kCatByCage);
-    (void)cat.goTop();  // a failed read leaves end of file
-    if (cat.eof() || cat.bof()) return;
+    if (!toFirstEntry(app, cat) || cat.eof() || cat.bof()) return;
 
     // The number expected next and the cage before, carried over the pages, so that a gap
     // or a repeat across a page break is reported.
@@ -68,7 +67,7 @@ void TTbde(App& app) {
                 for (const std::string& l : own) lines.line(0, l);
                 expected = nextExpected;
                 previous = nextPrevious;
-                (void)cat.skip(1);  // a failed read leaves end of file
+                if (!toNextEntry(app, cat)) return false;  // the list ends at the unreadable entry
             }
         }
         if (cat.eof() && lines.fits(1)) {
@@ -87,7 +86,11 @@ void TTbdh(App& app) {
         return;
     }
     relateEntry(app, {kInzArea, kRasArea, kKleurArea, kKlasArea});
-    cat.goToOrEnd(cat.recNo());
+    // The entry read again, so that the tables just related follow it.
+    if (const Status read = cat.goTo(cat.recNo()); !read.ok()) {
+        reportReadFailure(app, read);
+        return;
+    }
     if (cat.eof() || cat.bof()) return;
 
     BROWSETOSCREEN(app, [&](int page) {
@@ -104,7 +107,7 @@ void TTbdh(App& app) {
                                       PADRIGHT(app.db.area(kKleurArea).text("KLEUR"), 25) + " " +
                                       PADRIGHT(JUSTLEFT(cat.text("INZCD")), 5) + Space(6) + klas.text("KLASKORT"));
                 }
-                (void)cat.skip(1);  // a failed read leaves end of file
+                if (!toNextEntry(app, cat)) return false;  // the list ends at the unreadable entry
             }
         }
         if (cat.eof() && lines.fits(1)) {

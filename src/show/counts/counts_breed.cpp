@@ -35,7 +35,7 @@ void TTbda(App& app) {
                 while (!cat.eof() && cat.text("RASCD") + cat.text("SUBRASCD") == breed && entryGroup(app) == group) {
                     ++counted;
                     lastCage = cat.text("KOOI");
-                    (void)cat.skip(1);  // a failed read leaves end of file
+                    if (!toNextEntry(app, cat)) return false;  // the list ends at the unreadable entry
                 }
                 lines.line(0, name + JUSTLEFT(firstCage) + " -  " + JUSTLEFT(lastCage) + ESTR(counted - atBreed, 8) +
                                   " " + size);

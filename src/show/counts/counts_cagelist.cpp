@@ -48,7 +48,7 @@ void TTbdd(App& app) {
                     ++counted;
                     lastCage = cat.text("KOOI");
                     lastBreed = PADRIGHT(RASNAAM(app), 23);
-                    (void)cat.skip(1);  // a failed read leaves end of file
+                    if (!toNextEntry(app, cat)) return false;  // the list ends at the unreadable entry
                 }
                 lines.line(0, JUSTLEFT(firstCage) + firstBreed + " " + JUSTLEFT(lastCage) + lastBreed + " " +
                                   PADRIGHT(Empty(size) ? "?" : size, 11) + ESTR(counted - atRun, 9));

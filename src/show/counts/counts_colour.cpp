@@ -43,7 +43,7 @@ void TTbdb(App& app) {
                     const std::string colourName = app.db.area(kKleurArea).text("KLEUR");
                     while (!cat.eof() && entryGroup(app) == group && breedOf() == breed && cat.text("KLEURCD") == colour) {
                         ++counted;
-                        (void)cat.skip(1);  // a failed read leaves end of file
+                        if (!toNextEntry(app, cat)) return false;  // the list ends at the unreadable entry
                     }
                     ++colours;
                     const bool breedGoesOn = !cat.eof() && breedOf() == breed;

@@ -70,8 +70,7 @@ bool prepareCountSelection(App& app, const std::string& groups, const std::strin
                        return list.contains(Left(a.text("RASCD"), 2)) &&
                               (Empty(showGroup) || a.text("SUBSHOWCD") == showGroup);
                    }});
-    (void)cat.goTop();  // a failed read leaves end of file
-    return true;
+    return toFirstEntry(app, cat);
 }
 
 Field& addShowGroupField(App& app, Form& form) {
@@ -218,6 +217,18 @@ void relateEntry(App& app, std::initializer_list<int> areas) {
         // The overviews open these tables first and none leads back to CAT.
         (void)cat.setRelation(area, key, std::string("CAT->") + Lower(field));  // never refused
     }
+}
+
+bool toFirstEntry(App& app, WorkArea& cat) {
+    const Status read = cat.goTop();
+    reportReadFailure(app, read);  // nothing when the read went well
+    return read.ok();
+}
+
+bool toNextEntry(App& app, WorkArea& cat) {
+    const Status read = cat.skip(1);
+    reportReadFailure(app, read);  // nothing when the read went well
+    return read.ok();
 }
 
 std::string entryGroup(App& app) { return Left(app.db.area(kCatArea).text("RASCD"), 2); }

@@ -14,8 +14,7 @@ void TTbdc(App& app) {
                     "In dit overzicht worden totalen van diergroepen per showgroep getoond.");
     if (!MEDEDELINGMETESC(app, "Overzicht starten", "")) return;
     if (app.user.m_LockBestand == Session::ja && !LOCKFILE(app, cat, 5)) return;
-    (void)cat.goTop();  // a failed read leaves end of file
-    if (cat.eof() || cat.bof()) return;
+    if (!toFirstEntry(app, cat) || cat.eof() || cat.bof()) return;
     std::string tempIndex;
     const Result<int> order = INDEXTIJDELIJK(app, cat, 3, tempIndex);
     if (!order.ok() || !cat.setOrder(order.value()).ok()) {
@@ -24,7 +23,10 @@ void TTbdc(App& app) {
         resetCatOrders(app);
         return;
     }
-    (void)cat.goTop();  // a failed read leaves end of file
+    if (!toFirstEntry(app, cat)) {
+        resetCatOrders(app);
+        return;
+    }
 
     // The running count and its marks at the last end of an animal group and a show group.
     int counted = 0, atGroup = 0, atShowGroup = 0;
@@ -39,7 +41,7 @@ void TTbdc(App& app) {
                 lines.line(15, GROEP(app, group, 3));
                 while (!cat.eof() && cat.text("SUBSHOWCD") == showGroup && entryGroup(app) == group) {
                     ++counted;
-                    (void)cat.skip(1);  // a failed read leaves end of file
+                    if (!toNextEntry(app, cat)) return false;  // the list ends at the unreadable entry
                 }
                 lines.beside(56, ESTR(counted - atGroup, 8));
                 atGroup = counted;

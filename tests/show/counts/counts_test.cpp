@@ -1,8 +1,12 @@
 // The counts on screen for a small fixture, with exact totals; a page break inside an animal
-// group; and the attention lists with a gap and a repeat, also across a page break.
+// group; the attention lists with a gap and a repeat, also across a page break; and a read of
+// the entries that fails in the middle of a list.
+#include <filesystem>
+
 #include "show/counts/counts.hpp"
 #include "show/show.hpp"
 #include "show/show_fixture.hpp"
+#include "support/failing_call.hpp"
 
 namespace zandor::showtest {
 namespace {
@@ -187,6 +191,70 @@ TEST_F(Counts, WarningWithoutCageNumbersAndEscInThePrompt) {
     TTbde(app());
     EXPECT_TRUE(shows("LET OP! Eerst kooinummers toekennen."));
     EXPECT_FALSE(shows("Einde bestand"));
+}
+
+// Symptom: a read of CAT that failed in the middle of a count list ended the list as if the
+// entries had ended there, and it showed its totals short without a word. Fix: the list stops
+// where the read failed and the user is told that the file could not be read further.
+struct FailedReadCase {
+    const char* name;
+    void (*list)(App&);
+    bool cagesGiven;
+    std::string endOfList;  // what only the whole list shows
+};
+
+const FailedReadCase kFailedReads[] = {
+    {"PerBreed", TTbda, false, PADRIGHT("Totaal", 58)},
+    {"PerBreedAndColour", TTbdb, false, PADRIGHT("Totaal", 67)},
+    {"CageAttention", TTbde, true, "Einde bestand"},
+};
+
+TEST_F(Counts, AReadOfTheEntriesThatFailsStopsTheListAndIsTold) {
+    standardEntries();
+    const std::string catFile = std::filesystem::path(cat().fileName()).filename().string();
+    DBCLOSEALL(app());
+    for (const FailedReadCase& c : kFailedReads) {
+        SCOPED_TRACE(c.name);
+        // The list on a second workstation, whose `failingRead`th read of CAT from the list's
+        // start fails (0: none, and the reads are counted), and what its screens showed.
+        struct Outcome {
+            int reads = 0;
+            bool started = false;  // a group line shown: the list came as far as its entries
+            bool whole = false;
+            bool told = false;
+        };
+        const auto run = [&](int failingRead) {
+            testsupport::DoorStation<RecordingConsole> other(folder);
+            testsupport::workOnShowT(other.app);
+            EXPECT_TRUE(openEntryTables(other.app).ok());
+            other.app.show.aDiergroepKleurCd[0] = "01";
+            other.app.show.mm_KooiNummerToegekend = Session::ja;
+            int reads = 0;
+            std::shared_ptr<const bool> failed;
+            if (failingRead > 0) {
+                failed = testsupport::failNthCall(other.io, "read", testsupport::pathEndsWith(catFile), failingRead);
+            } else {
+                other.io.onCall([&](std::string_view call, const std::string& path) {
+                    if (call == "read" && path.ends_with(catFile)) ++reads;
+                });
+            }
+            other.con.type("1,3");
+            other.con.keys({Key::Enter, 'J', c.cagesGiven ? 'J' : 'N', Key::Enter, Key::Esc, Key::Esc});
+            c.list(other.app);
+            EXPECT_TRUE(!failed || *failed) << "the read that fails was made";
+            other.io.disarm();
+            DBCLOSEALL(other.app);
+            return Outcome{reads, other.con.showed("Diergroep: "), other.con.showed(c.endOfList),
+                           other.con.showed("Het bestand kan niet verder worden gelezen.")};
+        };
+        const Outcome clean = run(0);
+        ASSERT_TRUE(clean.whole);
+        ASSERT_FALSE(clean.told);
+        const Outcome failed = run(clean.reads / 2 + 1);
+        EXPECT_TRUE(failed.started);
+        EXPECT_TRUE(failed.told);
+        EXPECT_FALSE(failed.whole);
+    }
 }
 
 }  // namespace
