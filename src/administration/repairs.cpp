@@ -31,7 +31,7 @@ void sayAt(App& app, int row, int col, const std::string& text) { app.con.screen
 void progress(RunProgress& line, const std::string& text, std::uint32_t done, std::uint32_t total, int width = 3) {
     line.line([&] {
         const long percent = total == 0 ? 100 : static_cast<long>((done * 200 + total) / (2 * total));
-        return text + Str(static_cast<double>(percent), width) + "%";
+        return text + PADLEFT(std::to_string(percent), width) + "%";
     });
 }
 
