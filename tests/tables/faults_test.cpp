@@ -224,5 +224,79 @@ TEST_F(TableTest, AFailedWriteOfARelatedRecordFailsTheParentsMove) {
     }
 }
 
+// A record whose key an index fails to take (a write of the index that fails once, a page of
+// it found damaged) is not left outside that index: the index is rebuilt at once and the user
+// told which index of which table, and the record is found through it.
+TEST_F(TableTest, AnIndexThatFailsToTakeAKeyIsRebuiltAtOnceAndTold) {
+    struct Case {
+        const char* what;
+        bool append;          // else record 2 gets another name
+        int failingWrite;     // the write of naam.i that fails, 0 for none
+        bool damagedPage;     // the root page of naam.i, as another program left it
+    } cases[] = {
+        {"append, the page write fails", true, 1, false},
+        {"change, the page write fails", false, 2, false},
+        {"append, a damaged page", true, 0, true},
+        {"change, a damaged page", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        {
+            Database maker;
+            makeTable(maker, {{"A1", "Jan"}, {"A2", "Els"}, {"A3", "Tom"}, {"A4", "Ria"}}, false);
+            ASSERT_TRUE(maker.area(1).setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+        }
+        FaultyIo io;
+        Database db(io);
+        ASSERT_TRUE(db.use(1, file("show.dat")).ok());
+        WorkArea& a = db.area(1);
+        ASSERT_TRUE(a.setOrderList({codeIndex(dir), nameIndex(dir)}).ok());
+        if (c.damagedPage) {
+            std::string b = readFile(file("naam.i"));
+            put16(b, get32(b, 4), 0xFFFF);   // more keys than a page holds
+            put16(b, 2, get16(b, 2) + 1);    // and the counter raised
+            writeFile(file("naam.i"), b);
+        }
+        int writes = 0;
+        io.onCall([&](std::string_view call, const std::string& path) {
+            if (io.failing()) io.disarm();  // once only
+            if (call == "write" && path == file("naam.i") && ++writes == c.failingWrite) io.failAt(io.calls() + 1);
+        });
+        const std::uint32_t recno = c.append ? 5 : 2;
+        const std::string name = c.append ? "Bram" : "Zus";
+        if (c.append) {
+            ASSERT_TRUE(a.appendBlank().ok());
+            ASSERT_TRUE(a.putText("CODE", "B5").ok());
+        } else {
+            ASSERT_TRUE(a.goTo(2).ok());
+            ASSERT_TRUE(a.lockRecord(2).ok());
+        }
+        ASSERT_TRUE(a.putText("NAAM", name).ok());
+        EXPECT_TRUE(a.unlock().ok()) << a.lastError().message();
+        io.onCall(nullptr);
+        io.disarm();
+        const std::vector<std::string> notices = db.takeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        const std::string told = "De index " + file("naam.i") + " van tabel " + file("show.dat") + " kon record " +
+                                 std::to_string(recno) + " niet opnemen (";
+        EXPECT_EQ(notices[0].substr(0, told.size()), told);
+        EXPECT_TRUE(notices[0].ends_with(") en is opnieuw opgebouwd.")) << notices[0];
+        ASSERT_TRUE(a.setOrder(2).ok());
+        EXPECT_TRUE(a.seek(Upper(name)));
+        EXPECT_EQ(a.recNo(), recno);
+        EXPECT_EQ(countShown(a), c.append ? 5 : 4);
+        ASSERT_TRUE(db.closeAll().ok());
+
+        Database again;
+        ASSERT_TRUE(again.use(1, file("show.dat")).ok());
+        ASSERT_TRUE(again.area(1).setOrderList({nameIndex(dir), codeIndex(dir)}).ok());
+        EXPECT_TRUE(again.area(1).seek(Upper(name)));
+        EXPECT_EQ(again.area(1).recNo(), recno);
+        EXPECT_EQ(countShown(again.area(1)), c.append ? 5 : 4);
+        EXPECT_TRUE(again.takeNotices().empty());
+    }
+}
+
 }  // namespace
 }  // namespace zandor::testing

@@ -1,13 +1,17 @@
 // This program and another xBase program appending to one table at the same moment, each in a
 // process of its own: the other one takes its own lock bytes in its own order, and writes the
-// new record count before the record itself. Every key either appends ends up in the index,
-// and the table is never called damaged while the other appends.
+// new record count before the record itself, and puts its keys into the index pages with a
+// writer of its own. Every key either appends ends up in every index, and the table is never
+// called damaged while the other appends.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <map>
 #include <set>
 
+#include "otherntx.hpp"
 #include "platform/tables/ntxindex.hpp"
 #include "tablefixture.hpp"
 
@@ -31,23 +35,52 @@ unsigned le(const unsigned char* at, int bytes) {
     return v;
 }
 
+// Where the fields of a record lie, from the table's field descriptors.
+struct RecordLayout {
+    unsigned headerLength = 0, recordLength = 0;
+    std::map<std::string, std::pair<unsigned, unsigned>> fields;  // name -> offset, length
+};
+
+bool readLayout(int fd, RecordLayout& layout) {
+    unsigned char head[32];
+    if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) return false;
+    layout.headerLength = le(head + 8, 2);
+    layout.recordLength = le(head + 10, 2);
+    unsigned offset = 1;
+    for (unsigned at = 32; at + 32 <= layout.headerLength; at += 32) {
+        unsigned char field[32];
+        if (pread(fd, field, sizeof field, at) != static_cast<ssize_t>(sizeof field) || field[0] == 0x0D) break;
+        const std::string name(reinterpret_cast<const char*>(field), strnlen(reinterpret_cast<const char*>(field), 11));
+        layout.fields[name] = {offset, field[16]};
+        offset += field[16];
+    }
+    return true;
+}
+
+// The names and days both programs give their records: many equal keys in two indexes.
+const char* const kNames[] = {"Jansen", "de Vries", "Peeters", "Maes"};
+std::string dayText(int i) { return i % 5 == 0 ? "20261218" : "20261219"; }
+
 // The other program: `count` appends of codes "<prefix>nnnnn", each as it makes them. The
 // append byte while it takes a record number and writes the raised count; the record (still
-// locked) after that; its key under the index's update byte. The index is read afresh for
-// every key, and bytes 1012-1023 of its header, which it does not know, are left as they were.
-// Exits 0 when every append went through.
-[[noreturn]] void runOtherProgram(const std::string& table, const std::string& indexPath, int count,
+// locked) after that; its key in each index under that index's update byte, put in by its
+// own writer (otherntx.hpp), which reads the pages afresh for every key and puts a key after
+// the equal keys it finds. Exits 0 when every append went through.
+[[noreturn]] void runOtherProgram(const std::string& table, const std::vector<std::string>& indexPaths, int count,
                                   const std::string& prefix) {
     const int fd = open(table.c_str(), O_RDWR);
-    const int ifd = open(indexPath.c_str(), O_RDWR);
-    if (fd < 0 || ifd < 0) _exit(2);
-    PosixIo io;
+    RecordLayout layout;
+    if (fd < 0 || !readLayout(fd, layout)) _exit(2);
+    std::vector<int> indexFds;
+    for (const std::string& path : indexPaths) {
+        indexFds.push_back(open(path.c_str(), O_RDWR));
+        if (indexFds.back() < 0) _exit(2);
+    }
     for (int i = 0; i < count; ++i) {
         if (!otherLock(fd, kOtherLockBase, F_WRLCK)) _exit(3);
-        unsigned char head[12];
+        unsigned char head[8];
         if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) _exit(4);
         const unsigned recno = le(head + 4, 4) + 1;
-        const unsigned headerLength = le(head + 8, 2), recordLength = le(head + 10, 2);
         if (!otherLock(fd, kOtherLockBase + recno, F_WRLCK)) _exit(5);
         const unsigned char countBytes[4] = {static_cast<unsigned char>(recno), static_cast<unsigned char>(recno >> 8),
                                              static_cast<unsigned char>(recno >> 16),
@@ -56,90 +89,114 @@ unsigned le(const unsigned char* at, int bytes) {
         otherLock(fd, kOtherLockBase, F_UNLCK);
 
         const std::string code = prefix + std::to_string(100000 + i).substr(1);
-        std::string record(recordLength, ' ');
-        record.replace(1, code.size(), code);
+        const std::string name = kNames[i % 4];
+        std::string record(layout.recordLength, ' ');
+        auto place = [&](const char* field, const std::string& text) {
+            const auto [offset, length] = layout.fields[field];
+            record.replace(offset, std::min<std::size_t>(text.size(), length), text.substr(0, length));
+        };
+        place("CODE", code);
+        place("NAAM", name);
+        place("DATUM", dayText(i));
         record += '\x1A';
-        const off_t at = static_cast<off_t>(headerLength) + static_cast<off_t>(recno - 1) * recordLength;
+        const off_t at = static_cast<off_t>(layout.headerLength) + static_cast<off_t>(recno - 1) * layout.recordLength;
         if (pwrite(fd, record.data(), record.size(), at) != static_cast<ssize_t>(record.size())) _exit(7);
 
-        if (!otherLock(ifd, kOtherLockBase, F_WRLCK)) _exit(8);
-        unsigned char ownBytes[12];
-        if (pread(ifd, ownBytes, sizeof ownBytes, 1012) != static_cast<ssize_t>(sizeof ownBytes)) _exit(9);
-        {
-            auto index = NtxIndex::open(io, indexPath, nullptr);
-            if (!index) _exit(10);
-            NtxIndex& ntx = *index.value();
-            if (!ntx.beginChanges(true) || !ntx.insert({ntx.fit(code), recno}) || !ntx.endChanges(true) ||
-                !ntx.flush(false))
-                _exit(11);
-            if (pwrite(ifd, ownBytes, sizeof ownBytes, 1012) != static_cast<ssize_t>(sizeof ownBytes)) _exit(12);
-        }  // closing a file of a process lets go of its byte locks on that file
-        otherLock(ifd, kOtherLockBase, F_UNLCK);
+        const std::string keys[] = {code, Upper(name), dayText(i)};
+        for (std::size_t n = 0; n < indexFds.size(); ++n) {
+            if (!otherLock(indexFds[n], kOtherLockBase, F_WRLCK)) _exit(8);
+            if (!OtherNtx(indexFds[n]).insert(keys[n], recno)) _exit(9);
+            otherLock(indexFds[n], kOtherLockBase, F_UNLCK);
+        }
         otherLock(fd, kOtherLockBase + recno, F_UNLCK);
     }
     _exit(0);
 }
 
+IndexDef appendDayIndex(const std::filesystem::path& dir) {
+    return {(dir / "dag.i").string(), "DtoS(datum)", [](const WorkArea& a) { return DTOS(a.date("DATUM")); }, 8};
+}
+
 class OtherAppender : public TableTest {};
 
-TEST_F(OtherAppender, EveryKeyOfBothEndsUpInTheIndexAndTheTableIsNeverCalledDamaged) {
-    constexpr int kEach = 1500;
+// Both append at the same moment, the other one with its own writer of index pages: many
+// equal keys in two of the three indexes, put in by each in its own order. Run several times,
+// as the moments at which the two meet differ from run to run.
+TEST_F(OtherAppender, EveryKeyOfBothEndsUpInEveryIndexAndTheTableIsNeverCalledDamaged) {
+    constexpr int kEach = 2000;
     constexpr int kRuns = 3;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run + 1));
         SetUp();
+        const std::vector<IndexDef> orders = {codeIndex(dir), nameIndex(dir), appendDayIndex(dir)};
         {
             Database maker;
             makeTable(maker, {{"A", "a"}, {"B", "b"}, {"C", "c"}}, false);
+            ASSERT_TRUE(maker.area(1).setOrderList(orders).ok());
             ASSERT_TRUE(maker.closeAll().ok());
         }
         const pid_t other = fork();
         ASSERT_GE(other, 0);
-        if (other == 0) runOtherProgram(file("show.dat"), file("code.i"), kEach, "P");
+        if (other == 0) runOtherProgram(file("show.dat"), {file("code.i"), file("naam.i"), file("dag.i")}, kEach, "P");
 
         Database db;
         ASSERT_TRUE(db.use(1, file("show.dat"), "SHOW").ok());
         WorkArea& a = db.area(1);
-        ASSERT_TRUE(a.setOrderList({codeIndex(dir)}).ok());
+        ASSERT_TRUE(a.setOrderList(orders).ok());
         for (int i = 0; i < kEach; ++i) {
             Status s = a.appendBlank();
             if (s) s = a.putText("CODE", "O" + std::to_string(100000 + i).substr(1));
+            if (s) s = a.putText("NAAM", kNames[(i + 1) % 4]);
+            if (s) s = a.putDate("DATUM", Date::fromYmd(2026, 12, dayText(i + 2) == "20261218" ? 18 : 19));
             if (s) s = a.unlock();
             ASSERT_TRUE(s.ok()) << "append " << i << ": " << s.message();
-            if (i % 25 == 0) {
-                // Another workstation opens the table meanwhile, with its index.
+            if (i % 100 == 0) {
+                // Another workstation opens the table meanwhile, with its indexes.
                 Database third;
                 Status opened = third.use(1, file("show.dat"), "DRIE");
-                if (opened) opened = third.area(1).setOrderList({codeIndex(dir)});
+                if (opened) opened = third.area(1).setOrderList(orders);
                 ASSERT_TRUE(opened.ok()) << "opened while the other appends: " << opened.message();
+                const std::vector<std::string> notices = third.takeNotices();
+                EXPECT_TRUE(notices.empty()) << "a valid index rebuilt: " << notices[0];
             }
         }
+        EXPECT_TRUE(db.takeNotices().empty());
         ASSERT_TRUE(db.closeAll().ok());
         int status = 0;
         ASSERT_EQ(waitpid(other, &status, 0), other);
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0) << "the other program stopped";
 
-        // The index file as it lies on the disk, walked on its own: every record once.
+        // Each index file as it lies on the disk, walked on its own: every record once, in
+        // key order.
         const unsigned total = 3 + 2 * kEach;
         EXPECT_EQ(get32(readFile(file("show.dat")), 4), total);
-        PosixIo io;
-        auto index = NtxIndex::open(io, file("code.i"), nullptr);
-        ASSERT_TRUE(index.ok());
-        std::multiset<std::uint32_t> recnos;
-        auto at = index.value()->first();
-        ASSERT_TRUE(at.ok());
-        ASSERT_TRUE(at.value().has_value());
-        IndexEntry entry = *at.value();
-        for (bool more = true; more;) {
-            recnos.insert(entry.recno);
-            auto moved = index.value()->step(entry, +1);
-            ASSERT_TRUE(moved.ok());
-            more = moved.value();
+        for (const IndexDef& order : orders) {
+            SCOPED_TRACE(order.fileName);
+            PosixIo io;
+            auto index = NtxIndex::open(io, order.fileName, nullptr);
+            ASSERT_TRUE(index.ok());
+            EXPECT_TRUE(index.value()->checkOrder().ok());
+            std::multiset<std::uint32_t> recnos;
+            auto at = index.value()->first();
+            ASSERT_TRUE(at.ok());
+            ASSERT_TRUE(at.value().has_value());
+            IndexEntry entry = *at.value();
+            for (bool more = true; more;) {
+                recnos.insert(entry.recno);
+                auto moved = index.value()->step(entry, +1);
+                ASSERT_TRUE(moved.ok());
+                more = moved.value();
+            }
+            EXPECT_EQ(recnos.size(), total);
+            for (std::uint32_t r = 1; r <= total; ++r) ASSERT_EQ(recnos.count(r), 1u) << "record " << r;
         }
-        EXPECT_EQ(recnos.size(), total);
-
-        for (std::uint32_t r = 1; r <= total; ++r) EXPECT_EQ(recnos.count(r), 1u) << "record " << r;
+        // Opened again, the indexes agree with the table: none is rebuilt.
+        Database again;
+        ASSERT_TRUE(again.use(1, file("show.dat")).ok());
+        ASSERT_TRUE(again.area(1).setOrderList(orders).ok());
+        const std::vector<std::string> notices = again.takeNotices();
+        EXPECT_TRUE(notices.empty()) << notices[0];
     }
 }
 

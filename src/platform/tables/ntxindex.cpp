@@ -16,6 +16,10 @@ constexpr int kSignature = 6;
 // (the condition itself lies at kForAt), so that such an index is told as one of another
 // definition instead of taken for a damaged file.
 constexpr int kForFlag = 0x0001;
+// The flag of an index whose equal keys stand in record-number order. Without it other tools
+// put a new key after the equal keys they find, whatever its record number.
+constexpr int kByRecordFlag = 0x0020;
+constexpr int kKnownFlags = kForFlag | kByRecordFlag;
 constexpr int kKeyTextSize = 256;
 constexpr int kMaxDepth = 64;  // deeper than any real tree: a cycle of pages
 // The header offsets this program writes (see the layout in ntxindex.hpp).
@@ -331,7 +335,8 @@ Status NtxIndex::trimCache() {
 Status NtxIndex::parseHeader(const unsigned char* h, std::uint64_t fileSize) {
     auto bad = [&](const std::string& what) { return tableError(TableErrc::damaged, path_, "kop: " + what); };
     const int signature = le16(h + 0);
-    if ((signature & ~kForFlag) != kSignature) return bad("byte 0, geen indexbestand");
+    if ((signature & ~kKnownFlags) != kSignature) return bad("byte 0, geen indexbestand");
+    equalKeysByRecord_ = (signature & kByRecordFlag) != 0;
     IndexShape shape;
     shape.keyLength = le16(h + 14);
     shape.decimals = le16(h + 16);
@@ -389,7 +394,8 @@ Status NtxIndex::refresh() {
 std::string NtxIndex::encodeHeader() const {
     std::string bytes(static_cast<std::size_t>(kPageSize), '\0');
     auto* h = reinterpret_cast<unsigned char*>(bytes.data());
-    putLe16(h + 0, kSignature);
+    putLe16(h + 0, static_cast<std::uint16_t>(kSignature | (shape_.forCondition.empty() ? 0 : kForFlag) |
+                                              (equalKeysByRecord_ ? kByRecordFlag : 0)));
     putLe16(h + 2, counter_);
     putLe32(h + 4, root_);
     putLe32(h + 8, freeList_);
@@ -402,6 +408,9 @@ std::string NtxIndex::encodeHeader() const {
     h[kUniqueAt] = shape_.unique ? 1 : 0;
     h[kDescendingAt] = shape_.descending ? 1 : 0;
     std::memcpy(h + kForAt, shape_.forCondition.data(), shape_.forCondition.size());
+    // Left as another tool leaves them (zeros) when our checks do not hold; the "being
+    // changed" mark is put there all the same.
+    if (!vouched_ && !marked_) return bytes;
     std::memcpy(h + kOwnMarkAt, kOwnMark, 4);
     putLe16(h + kOwnCounterAt, counter_);
     h[kChangingAt] = marked_ ? 1 : 0;
@@ -413,7 +422,7 @@ Status NtxIndex::writeHeader() {
     std::string bytes = encodeHeader();
     if (Status s = io_.write(handle_, 0, bytes.data(), bytes.size()); !s)
         return failed(tableError(s.code(), path_, s.message()));
-    health_.ours = true;
+    health_.ours = vouched_ || marked_;
     health_.marked = marked_;
     return {};
 }
@@ -435,6 +444,7 @@ Status NtxIndex::adopt(std::uint32_t covered) {
     Status s = refresh();
     if (s) {
         health_.covered = covered;
+        vouched_ = true;
         s = writeHeader();  // the counter stays: no page changed
     }
     unlockOtherUpdate();
@@ -508,7 +518,8 @@ Status NtxIndex::decodeNode(std::uint32_t offset, const unsigned char* page, Nod
         const char* key = reinterpret_cast<const char*>(slot + 8);
         if (ordered && i > 0) {
             int c = std::memcmp(node.keys.data() + (static_cast<std::size_t>(i) - 1) * length, key, length);
-            if (c > 0 || (c == 0 && node.recnos.back() >= recno)) return damagedAt(offset, "sleutels niet op volgorde");
+            if (c > 0 || (c == 0 && equalKeysByRecord_ && node.recnos.back() >= recno))
+                return damagedAt(offset, "sleutels niet op volgorde");
         }
         node.keys.append(key, length);
         node.recnos.push_back(recno);
@@ -655,6 +666,10 @@ Status NtxIndex::beginChanges(bool mark) {
         }
         locked_ = true;
         Status s = refresh();
+        // Changed by another tool since our checks were last written, the index may hold
+        // keys of records above the highest we know of: our checks are left out of the
+        // header until the index has been checked against the table again (adopt).
+        if (!health_.ours) vouched_ = false;
         coveredAtBegin_ = health_.covered;
         if (s && mark) {
             marked_ = true;
@@ -873,6 +888,7 @@ Result<std::optional<NtxIndex::Carried>> NtxIndex::insertInto(std::uint32_t page
 }
 
 Result<bool> NtxIndex::contains(const IndexEntry& entry) {
+    if (!equalKeysByRecord_) return locate(entry);
     std::uint32_t page = root_;
     for (int depth = 0;; ++depth) {
         auto node = load(page, depth);
@@ -883,6 +899,31 @@ Result<bool> NtxIndex::contains(const IndexEntry& entry) {
         if (n.leaf()) return false;
         page = n.children[i];
     }
+}
+
+Result<bool> NtxIndex::locate(const IndexEntry& entry) {
+    // One descent as if equal keys stood in record-number order finds the entry where they
+    // do, and mostly where they need not (other tools put a new key after its equal keys, and
+    // new records come last). Where it does not, every entry of the key is looked at.
+    IndexEntry at;
+    if (Status s = descendBy([&](const Node& n) { return lowerIndex(n, entry); }); !s) return s;
+    if (settleForward(at) && at.recno == entry.recno && at.key == entry.key) return true;
+    if (equalKeysByRecord_) return false;
+    if (Status s = descendBy([&](const Node& n) { return prefixIndex(n, entry.key); }); !s) return s;
+    for (bool more = settleForward(at); more && at.key == entry.key;) {
+        if (at.recno == entry.recno) return true;
+        if (Status s = leaveEntry(+1); !s) return s;
+        more = settleForward(at);
+    }
+    return false;
+}
+
+Status NtxIndex::leaveEntry(int direction) {
+    auto& [page, slot] = cursor_.back();
+    const Node& node = *cachedPage(page);
+    if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
+    if (node.leaf()) return {};
+    return descendEdge(node.children[slot], direction > 0);
 }
 
 Result<std::optional<IndexEntry>> NtxIndex::findKey(const std::string& key) {
@@ -924,7 +965,7 @@ Status NtxIndex::checkOrder() {
         if (!moved) return moved.status();
         if (!moved.value()) return {};
         const int c = std::memcmp(previous.key.data(), at.key.data(), length);
-        if (c > 0 || (c == 0 && previous.recno >= at.recno))
+        if (c > 0 || (c == 0 && equalKeysByRecord_ && previous.recno >= at.recno))
             return tableError(TableErrc::damaged, path_, "sleutels niet op volgorde bij record " + std::to_string(at.recno));
         previous.key.assign(at.key);
         previous.recno = at.recno;
@@ -934,7 +975,24 @@ Status NtxIndex::checkOrder() {
 Status NtxIndex::insert(const IndexEntry& given) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return insert(IndexEntry{fit(given.key), given.recno});
-    const IndexEntry& entry = given;
+    if (!equalKeysByRecord_) {
+        // The entry may stand anywhere among its equal keys; insertInto() looks at one place.
+        auto there = locate(given);
+        if (!there) return there.status();
+        if (there.value()) return {};
+    }
+    return put(given);
+}
+
+Status NtxIndex::insertNew(const IndexEntry& given) {
+    if (failed_) return tableError(TableErrc::handleFailed, path_);
+    if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return put(IndexEntry{fit(given.key), given.recno});
+    return put(given);
+}
+
+Status NtxIndex::put(const IndexEntry& entry) {
+    // Among equal keys the entry goes where a search by record number leads: in record order
+    // when they stand so, and somewhere among them (which the file then allows) when not.
     health_.covered = std::max(health_.covered, entry.recno);
     if (shape_.unique) {
         auto same = findKey(entry.key);
@@ -1053,39 +1111,38 @@ Result<IndexEntry> NtxIndex::removeLargest(std::uint32_t page, int depth) {
     return entry;
 }
 
-Result<bool> NtxIndex::removeFrom(std::uint32_t page, const IndexEntry& entry, int depth) {
-    auto loaded = load(page, depth);
+Status NtxIndex::removeAlong(const std::vector<std::pair<std::uint32_t, std::size_t>>& path, std::size_t depth) {
+    const auto [page, i] = path[depth];
+    const int level = static_cast<int>(depth);
+    auto loaded = load(page, level);
     if (!loaded) return loaded.status();
     Node* node = loaded.value();
-    const std::size_t i = lowerIndex(*node, entry);
-    const bool here = i < node->size() && compare(*node, i, entry) == 0;
+    const bool here = depth + 1 == path.size();
     if (here && node->leaf()) {
         eraseAt(*node, i);
         markDirty(page);
-        return true;
+        return {};
     }
-    if (node->leaf()) return false;
     const std::uint32_t child = node->children[i];
     if (here) {  // take the largest entry below it in its place
-        auto largest = removeLargest(child, depth + 1);
+        auto largest = removeLargest(child, level + 1);
         if (!largest) return largest.status();
         setEntry(*node, i, largest.value().key, largest.value().recno);
         markDirty(page);
-    } else {
-        auto found = removeFrom(child, entry, depth + 1);
-        if (!found) return found;
-        if (!found.value()) return false;
+    } else if (Status s = removeAlong(path, depth + 1); !s) {
+        return s;
     }
-    if (Status s = fixChild(page, i, depth); !s) return s;
-    return true;
+    return fixChild(page, i, level);
 }
 
 Status NtxIndex::remove(const IndexEntry& given) {
     if (failed_) return tableError(TableErrc::handleFailed, path_);
     if (given.key.size() != static_cast<std::size_t>(shape_.keyLength)) return remove(IndexEntry{fit(given.key), given.recno});
-    const IndexEntry& entry = given;
-    auto found = removeFrom(root_, entry, 0);
+    auto found = locate(given);
     if (!found) return found.status();
+    if (!found.value()) return shared_ ? Status() : trimCache();
+    const auto path = cursor_;
+    if (Status s = removeAlong(path, 0); !s) return s;
     auto rootNode = load(root_, 0);
     if (!rootNode) return rootNode.status();
     if (rootNode.value()->size() == 0 && !rootNode.value()->leaf()) {
@@ -1109,7 +1166,7 @@ Status NtxIndex::rebuild(const IndexShape& shape, IndexSorter& entries, std::uin
     // The counter goes on from the one on the disk, so that every reader sees a change,
     // also across the wrap from 65535 to 0.
     unsigned char old[4];
-    if (auto got = io_.read(handle_, 0, old, 4); got && got.value() == 4 && le16(old) == kSignature)
+    if (auto got = io_.read(handle_, 0, old, 4); got && got.value() == 4 && (le16(old) & ~kKnownFlags) == kSignature)
         counter_ = le16(old + 2);
     ++counter_;
     Status built = buildFrom(entries, recordCount);
@@ -1191,6 +1248,7 @@ Status NtxIndex::buildFrom(IndexSorter& entries, std::uint32_t recordCount) {
     cursor_.clear();
     freeList_ = 0;
     health_.covered = recordCount;
+    vouched_ = true;
     marked_ = true;
     fileEnd_ = kPageSize;
     if (Status s = io_.truncate(handle_, 0); !s) return failed(tableError(s.code(), path_, s.message()));
@@ -1353,13 +1411,15 @@ Result<bool> NtxIndex::step(IndexEntry& entry, int direction) {
     }
     Walking walking(*this);
     return reading([&]() -> Result<bool> {
-        if (cursorAt(entry)) {
-            auto& [page, slot] = cursor_.back();
-            const Node& node = *cachedPage(page);
-            if (direction > 0) ++slot;  // the gap after the current entry; before it is `slot`
-            if (!node.leaf()) {
-                if (Status s = descendEdge(node.children[slot], direction > 0); !s) return s;
-            }
+        bool atEntry = cursorAt(entry);
+        if (!atEntry && !equalKeysByRecord_) {
+            // Among equal keys in any order the bounds below do not say where the entry is.
+            auto located = locate(entry);
+            if (!located) return located.status();
+            atEntry = located.value();
+        }
+        if (atEntry) {
+            if (Status s = leaveEntry(direction); !s) return s;
         } else {
             Status s = direction > 0 ? descendBy([&](const Node& n) { return upperIndex(n, entry); })
                                      : descendBy([&](const Node& n) { return lowerIndex(n, entry); });

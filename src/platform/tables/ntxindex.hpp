@@ -1,12 +1,15 @@
 #pragma once
 // One NTX index file: a B-tree of (key, record number) entries in 1024-byte pages, ordered by
-// the key bytes and, for equal keys, by record number. Every entry occurs once in the tree;
-// branch pages carry entries too.
+// the key bytes. Equal keys stand in record-number order only where the signature carries the
+// flag for it: other xBase tools put a new key after the equal keys they find, so in a file
+// without the flag equal keys may stand in any order of their records. Every entry occurs once
+// in the tree; branch pages carry entries too.
 //
 // Header page (offset 0), little-endian:
 //
 //   offset size meaning
-//   0      2    signature: 6 (other tools add 1 for an index with a FOR condition)
+//   0      2    signature: 6; other tools add 1 for an index with a FOR condition and 0x20
+//               for one whose equal keys stand in record-number order (kept as found)
 //   2      2    update counter, raised on every change (invariant 7 of locks.hpp)
 //   4      4    offset of the root page
 //   8      4    offset of the first free page (0 = none); a free page holds the next one's
@@ -114,9 +117,12 @@ public:
     Result<IndexHealth> health();
     // Whether the entry is in the index (in a unique index: an entry with its key).
     Result<bool> holds(const IndexEntry& entry);
-    // Walks every entry and checks that they follow this program's order.
+    // Walks every entry and checks that they follow the file's order.
     // Errors: damaged (naming the first entry out of order), ioFailed.
     Status checkOrder();
+    // Whether equal keys stand in record-number order (the flag of the signature); without it
+    // they may stand in any order of their records.
+    bool equalKeysByRecord() const { return equalKeysByRecord_; }
     // Takes over an index another tool wrote last: writes this program's checks into the
     // header, with `covered` as the highest record number. Errors: locked (another program
     // is updating the index), ioFailed, handleFailed.
@@ -136,9 +142,12 @@ public:
     Status beginChanges(bool mark);
     Status endChanges(bool keep);
     // Both tolerate repetition: inserting an entry already present, or removing one that is
-    // absent, changes nothing. A unique index keeps only the first entry of a key.
-    // Errors: damaged, ioFailed, handleFailed.
+    // absent, changes nothing. A unique index keeps only the first entry of a key. Among equal
+    // keys in any order of their records, both look at every entry of the key when needed.
+    // insertNew() is for the key of a record just appended, which no entry can hold yet: it
+    // does not look among the equal keys for one. Errors: damaged, ioFailed, handleFailed.
     Status insert(const IndexEntry& entry);
+    Status insertNew(const IndexEntry& entry);
     Status remove(const IndexEntry& entry);
 
     // Walking; nullopt past either end. Errors: damaged, ioFailed.
@@ -253,8 +262,16 @@ private:
     // The entry goes into the subtree at `page`; returns the entry carried up when the page
     // split (its child the new upper page), and sets `present` when it was there already.
     Result<std::optional<Carried>> insertInto(std::uint32_t page, const IndexEntry& entry, int depth, bool& present);
-    Result<bool> removeFrom(std::uint32_t page, const IndexEntry& entry, int depth);
+    // Removes the entry at the end of `path` (a cursor: each step a page and the child slot
+    // taken, the last one the entry's slot), from the step at `depth` down.
+    Status removeAlong(const std::vector<std::pair<std::uint32_t, std::size_t>>& path, std::size_t depth);
     Result<IndexEntry> removeLargest(std::uint32_t page, int depth);
+    // Puts the cursor on the entry; false when the index does not hold it.
+    Result<bool> locate(const IndexEntry& entry);
+    // Moves the cursor from its entry into the gap after (direction > 0) or before it, down
+    // to a leaf; settleForward() or settleBackward() then finds the neighbour.
+    Status leaveEntry(int direction);
+    Status put(const IndexEntry& entry);
     Status fixChild(std::uint32_t page, std::size_t slot, int depth);
     Result<bool> contains(const IndexEntry& entry);
     Result<std::optional<IndexEntry>> findKey(const std::string& key);
@@ -277,6 +294,7 @@ private:
     std::string readBuffer_;
     int otherHolds_ = 0;   // nested holds of the other programs' update byte
     IndexShape shape_;
+    bool equalKeysByRecord_ = false;  // the signature's flag (see the layout above)
     int itemSize_ = 0;
     int maxKeys_ = 0;
     int halfKeys_ = 0;
@@ -288,6 +306,9 @@ private:
     IndexHealth health_;
     std::uint32_t coveredAtBegin_ = 0;
     bool marked_ = false;        // we have put the "being changed" mark on the disk
+    // Our checks in the header hold: this program built the index, took it over (adopt), or
+    // only it changed it since. A change on top of another tool's leaves them out.
+    bool vouched_ = true;
     std::uint64_t fileEnd_ = 0;  // where a new page goes
     // The page cache, by offset / 1024, and the pages changed since they were written. The
     // cached pages also stand on a clock: its hand passes over them, a page used since the

@@ -2,6 +2,7 @@
 // controlling order, and keeping every index in step with the records.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/indexsorter.hpp"
@@ -80,8 +81,8 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     for (std::size_t i = 0; i < orders_.size(); ++i) {
         if (changes(i)) begun.push_back(i);
     }
-    LatchHold hold(begun.empty() ? nullptr : &table_->latch(), LockKind::write);
-    if (!hold.held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
+    std::optional<LatchHold> hold(std::in_place, begun.empty() ? nullptr : &table_->latch(), LockKind::write);
+    if (!hold->held()) return tableError(TableErrc::ioFailed, table_->path(), "vergrendelen");
     for (std::size_t n = 0; n < begun.size(); ++n) {
         if (Status s = orders_[begun[n]]->index->beginChanges(!appending); !s) {
             for (std::size_t b = 0; b < n; ++b) (void)orders_[begun[b]]->index->endChanges(true);  // nothing changed yet
@@ -92,20 +93,34 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     // A record refused without touching the disk (a lock held by another) changes nothing.
     const TableErrc code = outcome.code();
     const bool untouched = code == TableErrc::locked || code == TableErrc::noRecord || code == TableErrc::notLocked;
+    // Once the record is written, an index that fails to take its key is kept apart, with
+    // the reason, and repaired below: the record is never left outside it.
+    std::vector<std::pair<std::size_t, Status>> missed;
+    auto missing = [&](std::size_t i) {
+        return std::any_of(missed.begin(), missed.end(), [&](const auto& m) { return m.first == i; });
+    };
     for (std::size_t i : begun) {
         if (!outcome) break;
         NtxIndex& index = *orders_[i]->index;
-        if (!appending && keysKnown_ && i < keysBefore_.size()) outcome = index.remove({keysBefore_[i], recno_});
-        if (outcome) outcome = index.insert({keys[i], recno_});
+        Status changed;
+        if (!appending && keysKnown_ && i < keysBefore_.size()) changed = index.remove({keysBefore_[i], recno_});
+        if (changed) changed = appending ? index.insertNew({keys[i], recno_}) : index.insert({keys[i], recno_});
+        if (!changed) missed.emplace_back(i, changed);
     }
     for (std::size_t b : begun) {
-        Status ended = orders_[b]->index->endChanges(outcome.ok() || untouched);
-        if (outcome.ok() && !ended.ok()) outcome = ended;
+        const bool keep = outcome.ok() ? !missing(b) : untouched;
+        Status ended = orders_[b]->index->endChanges(keep);
+        if (outcome.ok() && keep && !ended.ok()) missed.emplace_back(b, ended);
     }
     if (!untouched) {
         // Invariant 11: the record and its keys are written; the others learn of it.
         Status told = table_->announceChange();
         if (outcome.ok() && !told.ok()) outcome = told;
+    }
+    hold.reset();  // a repair takes the append lock before the latch, as every rebuild does
+    for (const auto& [i, why] : missed) {
+        if (!outcome) break;
+        outcome = repairMissed(i, why);
     }
     if (!outcome) return outcome;
     if (controlling()) {
@@ -176,6 +191,29 @@ Status WorkArea::buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& inde
     return shared ? table_->announceChange() : Status();
 }
 
+Status WorkArea::repairMissed(std::size_t i, const Status& why) {
+    Order& order = *orders_[i];
+    const std::string missedRecord = "record " + std::to_string(recno_) + " van tabel " + table_->path();
+    // In a run the failed write goes back with the whole run, its records with it (journal.hpp).
+    if (table_->journal())
+        return tableError(why.code(), order.def.fileName, missedRecord + " niet opgenomen: " + why.message());
+    order.index->recover();
+    Status rebuilt;
+    {
+        AppendLock appendLock(*table_);  // the count holds still while the entries are read
+        rebuilt = appendLock.status();
+        if (rebuilt) rebuilt = buildOrder(order.def, order.index, !table_->exclusive() && !order.temporary);
+    }
+    if (!rebuilt) {
+        // Left marked, the next open rebuilds it (invariant 8); the user is told now.
+        if (!order.index->refused()) (void)order.index->markForRebuild();
+        return tableError(rebuilt.code(), order.def.fileName,
+                          missedRecord + " niet opgenomen (" + why.message() + "), herstel mislukt: " + rebuilt.message());
+    }
+    noticeRebuilt(order.def, "kon record " + std::to_string(recno_) + " niet opnemen (" + why.message() + ")");
+    return {};
+}
+
 void WorkArea::noticeRebuilt(const IndexDef& def, const std::string& reason) {
     db_.notice("De index " + def.fileName + " van tabel " + table_->path() + " " + reason +
                " en is opnieuw opgebouwd.");
@@ -244,7 +282,7 @@ Result<std::string> WorkArea::foreignDifference(const IndexDef& def, NtxIndex& i
     for (bool first = true; more; first = false) {
         if (!first) {
             const int c = std::memcmp(previous.key.data(), at.key.data(), length);
-            if (c > 0 || (c == 0 && previous.recno >= at.recno)) return otherOrder;
+            if (c > 0 || (c == 0 && index.equalKeysByRecord() && previous.recno >= at.recno)) return otherOrder;
             if (c == 0 && def.unique) return otherKeys;
         }
         if (at.recno > count || met[at.recno]) return otherKeys;

@@ -346,6 +346,9 @@ private:
     Result<bool> orderUsable(const IndexDef& def, std::unique_ptr<NtxIndex>& index);
     Result<std::string> foreignDifference(const IndexDef& def, NtxIndex& index, std::uint32_t& covered);
     void noticeRebuilt(const IndexDef& def, const std::string& reason);
+    // The index of order i failed to take the current record's key (`why`): rebuilt at once
+    // and told, or, in a run or when the rebuild fails, an error naming the index and table.
+    Status repairMissed(std::size_t i, const Status& why);
     Status entriesFor(const IndexDef& def, IndexSorter& sorter);
     Status buildOrder(const IndexDef& def, std::unique_ptr<NtxIndex>& index, bool shared);
     std::string keyOf(const IndexDef& def) const;

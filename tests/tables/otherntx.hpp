@@ -1,0 +1,193 @@
+#pragma once
+// The NTX index as another xBase tool changes it, written from the file layout alone and
+// working on the file's bytes, so that the engine meets pages it did not lay out itself:
+//
+// - a new key goes after the equal keys it finds, whatever their record numbers;
+// - a page's item slots stay where they lie: a key put into a page takes the first unused
+//   slot, and only the table of slot offsets is shifted to give it its place in key order;
+// - a full page splits in two, the middle key going up to the page above (a new root when
+//   the root split); new pages come from the free list, else from the end of the file;
+// - of the header only the counter, the root and the free list are written: bytes 1012-1023,
+//   which the tool does not know, stay as they were.
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zandor::testing {
+
+class OtherNtx {
+public:
+    static constexpr unsigned kPage = 1024;
+
+    // The bytes of a new index: the header and one empty leaf as the root. `signature` 6, or
+    // 0x26 for an index that keeps equal keys in record-number order.
+    static std::string emptyFile(const std::string& keyText, unsigned keyLength, unsigned signature = 6) {
+        std::string b(2 * kPage, '\0');
+        const unsigned item = keyLength + 8;
+        unsigned max = (kPage - 2) / (item + 2) - 1;
+        max -= max % 2;
+        put(b, 0, signature, 2);
+        put(b, 2, 1, 2);
+        put(b, 4, kPage, 4);
+        put(b, 12, item, 2);
+        put(b, 14, keyLength, 2);
+        put(b, 18, max, 2);
+        put(b, 20, max / 2, 2);
+        b.replace(22, keyText.size(), keyText);
+        for (unsigned i = 0; i <= max; ++i) put(b, kPage + 2 + 2 * i, 2 + 2 * (max + 1) + i * item, 2);
+        return b;
+    }
+
+    explicit OtherNtx(int fd) : fd_(fd) {}
+
+    // Puts the key (cut or padded to the key size) in; false when a read or write failed.
+    bool insert(std::string key, unsigned recno) {
+        std::string head(kPage, '\0');
+        if (!readAt(0, head)) return false;
+        keyLength_ = get(head, 14, 2);
+        item_ = get(head, 12, 2);
+        max_ = get(head, 18, 2);
+        root_ = get(head, 4, 4);
+        free_ = get(head, 8, 4);
+        end_ = static_cast<unsigned>(lseek(fd_, 0, SEEK_END));
+        end_ -= end_ % kPage;
+        key.resize(keyLength_, ' ');
+        auto up = insertInto(root_, Item{0, recno, key}, 0);
+        if (!up) return false;
+        if (up->has_value()) {
+            Node top;
+            top.items.push_back(Item{root_, up->value().recno, up->value().key});
+            top.right = up->value().upper;
+            const unsigned page = allocate();
+            if (!page || !writeNode(page, top)) return false;
+            root_ = page;
+        }
+        std::string fields(10, '\0');
+        put(fields, 0, get(head, 2, 2) + 1, 2);
+        put(fields, 2, root_, 4);
+        put(fields, 6, free_, 4);
+        return pwrite(fd_, fields.data(), fields.size(), 2) == static_cast<ssize_t>(fields.size());
+    }
+
+private:
+    struct Item {
+        unsigned child = 0;
+        unsigned recno = 0;
+        std::string key;
+    };
+    struct Node {
+        std::vector<Item> items;  // in key order
+        unsigned right = 0;       // the child above the last key
+    };
+    struct Carried {
+        unsigned recno = 0;
+        std::string key;
+        unsigned upper = 0;
+    };
+
+    static void put(std::string& b, std::size_t at, unsigned v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+    static unsigned get(const std::string& b, std::size_t at, int bytes) {
+        unsigned v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+        return v;
+    }
+    bool readAt(unsigned at, std::string& bytes) const {
+        return pread(fd_, bytes.data(), bytes.size(), at) == static_cast<ssize_t>(bytes.size());
+    }
+    unsigned slotAt(const std::string& page, unsigned i) const { return get(page, 2 + 2 * i, 2); }
+
+    unsigned allocate() {
+        if (free_ != 0) {
+            std::string next(4, '\0');
+            const unsigned page = free_;
+            if (!readAt(page, next)) return 0;
+            free_ = get(next, 0, 4);
+            return page;
+        }
+        end_ += kPage;
+        return end_ - kPage;
+    }
+
+    // A page written afresh: slot i holds the i-th key.
+    bool writeNode(unsigned at, const Node& node) const {
+        std::string page(kPage, '\0');
+        const unsigned slots = 2 + 2 * (max_ + 1);
+        put(page, 0, static_cast<unsigned>(node.items.size()), 2);
+        for (unsigned i = 0; i <= max_; ++i) put(page, 2 + 2 * i, slots + i * item_, 2);
+        for (std::size_t i = 0; i <= node.items.size(); ++i) {
+            const std::size_t slot = slots + i * item_;
+            if (i == node.items.size()) {
+                put(page, slot, node.right, 4);
+                break;
+            }
+            put(page, slot, node.items[i].child, 4);
+            put(page, slot + 4, node.items[i].recno, 4);
+            page.replace(slot + 8, keyLength_, node.items[i].key);
+        }
+        return pwrite(fd_, page.data(), kPage, at) == static_cast<ssize_t>(kPage);
+    }
+
+    // The key goes into the subtree at `at`; the carried key when the page split.
+    std::optional<std::optional<Carried>> insertInto(unsigned at, const Item& item, int depth) {
+        if (depth > 32) return std::nullopt;
+        std::string page(kPage, '\0');
+        if (!readAt(at, page)) return std::nullopt;
+        const unsigned count = get(page, 0, 2);
+        // After every equal key: the first key above the new one.
+        unsigned p = 0;
+        while (p < count && std::memcmp(page.data() + slotAt(page, p) + 8, item.key.data(), keyLength_) <= 0) ++p;
+        const unsigned child = get(page, slotAt(page, p), 4);
+        Item placed = item;
+        unsigned upperOfPlaced = 0;  // a carried key's upper page, for the item after it
+        if (child != 0) {
+            auto below = insertInto(child, item, depth + 1);
+            if (!below) return std::nullopt;
+            if (!below->has_value()) return std::optional<Carried>();
+            placed = Item{child, below->value().recno, below->value().key};
+            upperOfPlaced = below->value().upper;
+        }
+        if (count < max_) {
+            // The first unused slot takes the key; the offsets after p move up by one.
+            const unsigned slot = slotAt(page, count + 1);
+            for (unsigned i = count + 1; i > p; --i) put(page, 2 + 2 * i, slotAt(page, i - 1), 2);
+            put(page, 2 + 2 * p, slot, 2);
+            put(page, 0, count + 1, 2);
+            put(page, slot, placed.child, 4);
+            put(page, slot + 4, placed.recno, 4);
+            page.replace(slot + 8, keyLength_, placed.key);
+            if (upperOfPlaced) put(page, slotAt(page, p + 1), upperOfPlaced, 4);
+            return pwrite(fd_, page.data(), kPage, at) == static_cast<ssize_t>(kPage) ? std::optional<std::optional<Carried>>(std::optional<Carried>())
+                                                                                      : std::nullopt;
+        }
+        // Full: the keys in order with the new one, split around the middle.
+        Node all;
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned s = slotAt(page, i);
+            all.items.push_back(Item{get(page, s, 4), get(page, s + 4, 4), page.substr(s + 8, keyLength_)});
+        }
+        all.right = get(page, slotAt(page, count), 4);
+        all.items.insert(all.items.begin() + p, placed);
+        if (upperOfPlaced) {
+            if (p + 1 < all.items.size()) all.items[p + 1].child = upperOfPlaced; else all.right = upperOfPlaced;
+        }
+        const std::size_t mid = all.items.size() / 2;
+        Node lower, upper;
+        lower.items.assign(all.items.begin(), all.items.begin() + static_cast<long>(mid));
+        lower.right = all.items[mid].child;
+        upper.items.assign(all.items.begin() + static_cast<long>(mid) + 1, all.items.end());
+        upper.right = all.right;
+        const unsigned upperPage = allocate();
+        if (!upperPage || !writeNode(at, lower) || !writeNode(upperPage, upper)) return std::nullopt;
+        return std::optional<Carried>(Carried{all.items[mid].recno, all.items[mid].key, upperPage});
+    }
+
+    int fd_;
+    unsigned keyLength_ = 0, item_ = 0, max_ = 0, root_ = 0, free_ = 0, end_ = 0;
+};
+
+}  // namespace zandor::testing
