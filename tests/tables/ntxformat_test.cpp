@@ -2,6 +2,10 @@
 // against the table key by key, taken over without a needless rebuild and rebuilt, with a
 // notice, when their definition, order or keys are not ours; the update counter across its
 // wrap, and the table header's date from the injected clock.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "otherntx.hpp"
 #include "tablefixture.hpp"
 
 namespace zandor::testing {
@@ -246,6 +250,41 @@ TEST_F(NtxFormat, OurIndexChangedByAnotherToolIsNotRebuilt) {
     EXPECT_EQ(after.substr(1024), b.substr(1024)) << "pages rewritten";
     EXPECT_EQ(get16(after, 2), get16(b, 2));
     EXPECT_EQ(get16(after, 1016), get16(b, 2)) << "taken over as ours";
+}
+
+// Another tool appends record 5 and puts its key in while record 4, appended here, waits for
+// its keys. Putting them in afterwards must not make the header vouch for the records up to
+// 4 only: a workstation opening the table would take record 5 for one the index missed, and
+// rebuild the index under the other tool's appends.
+TEST_F(NtxFormat, KeysPutInOnTopOfAnotherToolsDoNotMakeTheHeaderVouchForFewerRecords) {
+    Database db;
+    makeTable(db, {{"A1", "a"}, {"A2", "b"}, {"A3", "c"}}, false);
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.appendBlank().ok());  // record 4, locked, its keys still to come
+    {
+        std::string table = readFile(file("show.dat"));
+        const unsigned headerLength = get16(table, 8), recordLength = get16(table, 10);
+        put32(table, 4, 5);
+        std::string record(recordLength, ' ');
+        record.replace(1, 2, "B5");
+        table.replace(headerLength + 4 * recordLength, std::string::npos, record + "\x1A");
+        writeFile(file("show.dat"), table);
+        const int fd = ::open(file("code.i").c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(OtherNtx(fd).insert("B5", 5));
+        ::close(fd);
+    }
+    ASSERT_TRUE(a.putText("CODE", "A4").ok());
+    ASSERT_TRUE(a.unlock().ok());
+    const std::string b = readFile(file("code.i"));
+    const bool vouches = b.substr(1012, 4) == "ZNTX" && get16(b, 1016) == get16(b, 2);
+    EXPECT_TRUE(!vouches || get32(b, 1020) >= 5) << "vouches for records up to " << get32(b, 1020);
+
+    Database other;
+    ASSERT_TRUE(other.use(1, file("show.dat")).ok());
+    ASSERT_TRUE(other.area(1).setOrderList({codeIndex(dir)}).ok());
+    EXPECT_EQ(countShown(other.area(1)), 5);
+    EXPECT_EQ(get16(readFile(file("code.i")), 2), get16(b, 2)) << "rebuilt";
 }
 
 TEST_F(NtxFormat, UpdateCounterWrapsWithoutAReaderKeepingStalePages) {
