@@ -6,6 +6,10 @@
 // document does: a temporary order built over all records, then every record read in that
 // order and in record order.
 //
+// The shared appends are measured beside another xBase engine's on the same workload: a small
+// writer that follows the file formats (the one the tests imitate another tool with), taking
+// the other tools' lock bytes per record and per index, reading every page it needs afresh.
+//
 // Besides the times it prints what the goals are about: the system calls per shared append
 // ("writes", "locks" (lock and unlock calls), "reads"), the same per record of a shared
 // walk, and the peak memory ("peak_MB", the resident set high-water mark of the run).
@@ -17,6 +21,10 @@
 #include <random>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "../tests/tables/otherntx.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 
@@ -168,6 +176,86 @@ void BM_Append100kExclusive(benchmark::State& state) { appendAll(state, "excl", 
 void BM_Append1MExclusive(benchmark::State& state) { appendAll(state, "many", kManyRecords, true); }
 void BM_Append100kSharedLocked(benchmark::State& state) { appendAll(state, "shared", kRecords, false); }
 
+// The other engine's byte locks: the append byte, record n at base + n, an index's update byte.
+constexpr off_t kOtherLockBase = 1'000'000'000;
+
+bool otherEngineLock(int fd, off_t at, short type) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = at;
+    fl.l_len = 1;
+    return fcntl(fd, type == F_UNLCK ? F_SETLK : F_SETLKW, &fl) == 0;
+}
+
+// One append of the other engine, as it does it: the append byte while it takes the record
+// number and writes the count, the record locked while it is written and its keys put in,
+// each index under its update byte.
+bool otherEngineAppend(int table, const std::vector<int>& indexFiles, int i) {
+    const Row r = rowAt(i);
+    if (!otherEngineLock(table, kOtherLockBase, F_WRLCK)) return false;
+    unsigned char head[12];
+    if (pread(table, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) return false;
+    const unsigned recno = (head[4] | head[5] << 8 | head[6] << 16 | static_cast<unsigned>(head[7]) << 24) + 1;
+    const unsigned headerLength = head[8] | head[9] << 8, recordLength = head[10] | head[11] << 8;
+    if (!otherEngineLock(table, kOtherLockBase + recno, F_WRLCK)) return false;
+    const unsigned char count[4] = {static_cast<unsigned char>(recno), static_cast<unsigned char>(recno >> 8),
+                                    static_cast<unsigned char>(recno >> 16), static_cast<unsigned char>(recno >> 24)};
+    if (pwrite(table, count, 4, 4) != 4) return false;
+    otherEngineLock(table, kOtherLockBase, F_UNLCK);
+
+    char amount[16];
+    std::snprintf(amount, sizeof amount, "%9.2f", static_cast<double>(r.amount.cents()) / 100.0);
+    std::string name = r.name;
+    name.resize(30, ' ');
+    std::string record = std::string(" ") + r.code + name + amount + DTOS(r.date) + "\x1A";
+    if (record.size() != recordLength + 1) return false;
+    const off_t at = static_cast<off_t>(headerLength) + static_cast<off_t>(recno - 1) * recordLength;
+    if (pwrite(table, record.data(), record.size(), at) != static_cast<ssize_t>(record.size())) return false;
+
+    const std::string keys[] = {r.code, Upper(name), DTOS(r.date) + r.code};
+    for (std::size_t n = 0; n < indexFiles.size(); ++n) {
+        if (!otherEngineLock(indexFiles[n], kOtherLockBase, F_WRLCK)) return false;
+        const bool put = zandor::testing::OtherNtx(indexFiles[n]).insert(keys[n], recno);
+        otherEngineLock(indexFiles[n], kOtherLockBase, F_UNLCK);
+        if (!put) return false;
+    }
+    otherEngineLock(table, kOtherLockBase + recno, F_UNLCK);
+    return true;
+}
+
+void BM_OtherEngineAppend100kSharedLocked(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database db;
+        if (!db.create(path("other.dat"), fields()).ok()) {
+            state.SkipWithError("creating failed");
+            return;
+        }
+        const int table = ::open(path("other.dat").c_str(), O_RDWR);
+        std::vector<int> indexFiles;
+        for (const auto& def : indexes("other")) {
+            std::ofstream(def.fileName, std::ios::binary | std::ios::trunc)
+                << zandor::testing::OtherNtx::emptyFile(def.keyText, static_cast<unsigned>(def.keyLength));
+            indexFiles.push_back(::open(def.fileName.c_str(), O_RDWR));
+        }
+        resetPeakMemory();
+        state.ResumeTiming();
+        for (int i = 0; i < kRecords; ++i) {
+            if (!otherEngineAppend(table, indexFiles, i)) {
+                state.SkipWithError("append failed");
+                break;
+            }
+        }
+        state.PauseTiming();
+        for (int fd : indexFiles) ::close(fd);
+        ::close(table);
+        state.ResumeTiming();
+    }
+    state.counters["records"] = kRecords;
+    state.counters["peak_MB"] = peakMemoryMb();
+}
+
 // A table of an append benchmark, opened with its three indexes.
 struct Opened {
     CountingIo io;
@@ -278,6 +366,7 @@ BENCHMARK(BM_Seek100k)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanNameOrder)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReindexThree100k)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Append100kSharedLocked)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtherEngineAppend100kSharedLocked)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seek100kShared)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanNameOrderShared)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildOrderShared)->Iterations(3)->Unit(benchmark::kMillisecond);
