@@ -31,7 +31,9 @@
 //
 // Bytes 1012-1023 lie where the xBase tools neither read nor write; this program keeps its
 // own checks there, valid only while the copy of the update counter matches bytes 2-3 (so
-// a change by another tool makes them void, and the index is checked as a foreign one):
+// a change by another tool makes them void, and the index is checked as a foreign one). A
+// change this program makes on top of another tool's leaves them zero (the "being changed"
+// mark apart) until the index has been checked against the table and taken over (adopt):
 //
 //   1012   4    "ZNTX"
 //   1016   2    the update counter as this program last wrote it
@@ -144,8 +146,9 @@ public:
     // Both tolerate repetition: inserting an entry already present, or removing one that is
     // absent, changes nothing. A unique index keeps only the first entry of a key. Among equal
     // keys in any order of their records, both look at every entry of the key when needed.
-    // insertNew() is for the key of a record just appended, which no entry can hold yet: it
-    // does not look among the equal keys for one. Errors: damaged, ioFailed, handleFailed.
+    // insertNew() is for the key of a record without an entry in the index (just appended, or
+    // its old entry just removed): it does not look among the equal keys for one.
+    // Errors: damaged, ioFailed, handleFailed.
     Status insert(const IndexEntry& entry);
     Status insertNew(const IndexEntry& entry);
     Status remove(const IndexEntry& entry);

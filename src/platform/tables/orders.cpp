@@ -102,9 +102,11 @@ Status WorkArea::writeWithKeys(const std::function<Status()>& writeRecord, bool 
     for (std::size_t i : begun) {
         if (!outcome) break;
         NtxIndex& index = *orders_[i]->index;
+        // A new record, or one whose old entry has just gone, has no entry in the index.
+        const bool known = !appending && keysKnown_ && i < keysBefore_.size();
         Status changed;
-        if (!appending && keysKnown_ && i < keysBefore_.size()) changed = index.remove({keysBefore_[i], recno_});
-        if (changed) changed = appending ? index.insertNew({keys[i], recno_}) : index.insert({keys[i], recno_});
+        if (known) changed = index.remove({keysBefore_[i], recno_});
+        if (changed) changed = (appending || known) ? index.insertNew({keys[i], recno_}) : index.insert({keys[i], recno_});
         if (!changed) missed.emplace_back(i, changed);
     }
     for (std::size_t b : begun) {
