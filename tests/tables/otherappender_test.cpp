@@ -200,5 +200,45 @@ TEST_F(OtherAppender, EveryKeyOfBothEndsUpInEveryIndexAndTheTableIsNeverCalledDa
     }
 }
 
+// Another program has raised the count to 5 and written record 5, and still holds record 4,
+// whose place holds only the end-of-file mark the append of record 3 left: a read of the
+// records around it must not keep record 4 as written, but read it once it is.
+TEST_F(OtherAppender, ARecordAnotherProgramHasStillToWriteIsNotKeptAsWritten) {
+    {
+        Database maker;
+        makeTable(maker, {{"A1", "a"}, {"A2", "b"}, {"A3", "c"}}, false);
+        ASSERT_TRUE(maker.closeAll().ok());
+    }
+    const int fd = open(file("show.dat").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(otherLock(fd, kOtherLockBase + 4, F_WRLCK));
+    unsigned char head[12];
+    ASSERT_EQ(pread(fd, head, sizeof head, 0), static_cast<ssize_t>(sizeof head));
+    const unsigned headerLength = le(head + 8, 2), recordLength = le(head + 10, 2);
+    auto recordAt = [&](unsigned recno, const std::string& code, bool last) {
+        std::string record(recordLength, ' ');
+        record.replace(1, code.size(), code);
+        if (last) record += '\x1A';
+        const off_t at = static_cast<off_t>(headerLength) + static_cast<off_t>(recno - 1) * recordLength;
+        return pwrite(fd, record.data(), record.size(), at) == static_cast<ssize_t>(record.size());
+    };
+    const unsigned char five[4] = {5, 0, 0, 0};
+    ASSERT_EQ(pwrite(fd, five, 4, 4), 4);
+    ASSERT_TRUE(recordAt(5, "B5", true));
+
+    Database db;
+    ASSERT_TRUE(db.use(1, file("show.dat")).ok());
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.goTop().ok());
+    EXPECT_EQ(Trim(a.text("CODE")), "A1");  // read with the records after it
+    ASSERT_TRUE(recordAt(4, "B4", false));
+    otherLock(fd, kOtherLockBase + 4, F_UNLCK);
+    close(fd);
+    ASSERT_TRUE(a.goTo(4).ok());
+    EXPECT_EQ(Trim(a.text("CODE")), "B4");
+    ASSERT_TRUE(a.goTo(5).ok());
+    EXPECT_EQ(Trim(a.text("CODE")), "B5");
+}
+
 }  // namespace
 }  // namespace zandor::testing

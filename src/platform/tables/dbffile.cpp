@@ -463,18 +463,20 @@ Status DbfFile::read(std::uint32_t recno, std::string& record, bool fresh) {
     }
     std::fill_n(tags_.begin() + slot, n, 0);
     char* at = cache_.data() + static_cast<std::size_t>(slot) * length;
-    // A record the header counts that is not there yet, or still a gap of zero bytes (no record
-    // starts with one), while another program holds its lock: that program's append is under
-    // way, and its record is read again once written.
+    // A record the header counts that is not there yet, or still a gap of zero bytes or the
+    // end-of-file mark the append before it left (no record starts with either), while
+    // another program holds its lock: that program's append is under way, and its record is
+    // read again once written.
+    auto unwritten = [](const char* record) { return record[0] == '\0' || record[0] == kEndOfFile; };
     const auto deadline = io_.now() + std::chrono::seconds(locks::kOtherProgramWaitSeconds);
     for (;;) {
         auto got = io_.read(handle_, offsetOf(recno), at, n * length);
         if (!got) return got.status();
         const bool whole = got.value() >= length;
-        if (whole && at[0] != '\0') {
+        if (whole && !unwritten(at)) {
             for (std::uint32_t i = 0; i < n && (i + 1) * length <= got.value(); ++i) {
                 const char* next = at + static_cast<std::size_t>(i) * length;
-                if (i > 0 && next[0] == '\0') break;  // a record still to be written by another
+                if (i > 0 && unwritten(next)) break;  // a record still to be written by another
                 tags_[slot + i] = recno + i;
             }
             return copy(at);
