@@ -103,8 +103,7 @@ Status writeValues(App& app, WorkArea& inz, const ExhibitorValues& values) {
 void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
     switch (outcome) {
         case SaveOutcome::codeTaken:
-            MEDEDELING(app, "Dit codenummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.",
-                       "Attentie");
+            MEDEDELING(app, kCodeTakenText, "Attentie");
             break;
         case SaveOutcome::changedMeanwhile:
             MEDEDELING(app, "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",

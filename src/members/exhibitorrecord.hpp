@@ -28,6 +28,10 @@ namespace zandor {
 
 class App;
 
+// What the user is told when a new exhibitor's code was taken by another workstation meanwhile.
+inline const std::string kCodeTakenText =
+    "Dit codenummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.";
+
 // Field positions of INZ that the screens address by position.
 enum InzField : int {
     kInzcd = 1, kNaam = 2, kAdres = 3, kPostcd = 4, kPlaats = 5, kLand = 6, kBondsnr1 = 7,

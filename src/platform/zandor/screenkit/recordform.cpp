@@ -80,6 +80,7 @@ void RecordForm::newRecord() {
     form_.go(Next::to(form_.field(firstInput())));
     isNew_ = true;
     deletedRecno_ = 0;
+    takenKey_.clear();
     loaded_.clear();
     blankValues();
 }
@@ -102,6 +103,13 @@ bool RecordForm::lookUp(const std::string& key) {
     const int order = area_.order();
     area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> found = area_.trySeek(key);
+    if (found.ok() && found.value() && isNew_ && key == takenKey_) {
+        // The code a save of this new record found taken meanwhile: that record is another
+        // workstation's, not one to change with the values typed for this one.
+        area_.useOrder(order);  // the order it had
+        MEDEDELING(app_, codeTakenText(), "Attentie");
+        return false;
+    }
     if (!found.ok()) {
         reportReadFailure(app_, found.status());
     } else if (found.value()) {
@@ -130,8 +138,12 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
     const Result<bool> taken = area_.trySeek(key);
     if (!taken.ok() || taken.value()) {
         area_.release();  // nothing was written
-        if (!taken.ok()) reportReadFailure(app_, taken.status());
-        else MEDEDELING(app_, codeTakenText(), "Attentie");
+        if (!taken.ok()) {
+            reportReadFailure(app_, taken.status());
+        } else {
+            takenKey_ = key;
+            MEDEDELING(app_, codeTakenText(), "Attentie");
+        }
         return false;
     }
     if (deletedRecno_ != 0 && recallIfStillDeleted(app_.db, area_, deletedRecno_, keyField(), key)) {
