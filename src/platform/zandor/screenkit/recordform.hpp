@@ -38,6 +38,8 @@
 
 namespace zandor {
 
+class ShowRun;
+
 class RecordForm {
 public:
     // Enters new records one after another, changes the record the table stands on, or adds
@@ -166,9 +168,9 @@ private:
     bool confirmed();
     // Of the fields typed, those changed meanwhile by another workstation (storedStillThere).
     bool changesMeanwhileAccepted();
-    // Places a new record (a recalled deleted one, or appended); false (lock released, the user
-    // told) when the code was taken meanwhile or no record could be added.
-    bool placeNewRecord(const std::string& key, Placed& placed);
+    // Places a new record (a recalled deleted one, or appended, in `run`); false (lock released,
+    // the user told) when the code was taken meanwhile or no record could be added.
+    bool placeNewRecord(const std::string& key, Placed& placed, ShowRun& run);
 
     Purpose purpose_;
     bool isNew_ = true;
