@@ -550,6 +550,51 @@ TEST_F(JournalShared, TwoWorkstationsNeverRollBackOneJournalAtOnce) {
     EXPECT_FALSE(journalLeft());
 }
 
+// A run for a killed program only (the save of one form) that ends well syncs and renames
+// nothing (a failed one syncs what it put back). Its journal
+// is made under its own name: another workstation that takes it, still empty, for one left
+// behind removes it, and the run makes another and is undone or finished as any run.
+TEST_F(JournalShared, ARunForAKilledProgramSyncsNothingAndOutlivesItsEmptyJournalTakenAway) {
+    prepare();
+    FaultyIo io;
+    int syncs = 0, renames = 0, takenAway = 0;
+    io.onCall([&](std::string_view call, const std::string& path) {
+        syncs += call == "sync";
+        renames += call == "rename";
+        if (call == "lock" && path.ends_with(".jnl") && takenAway++ == 0) {
+            EXPECT_TRUE(reopen().empty());
+        }
+    });
+    Database db(io);
+    ASSERT_TRUE(db.use(1, table()).ok());
+    WorkArea& a = db.area(1);
+    ASSERT_TRUE(a.setOrderList(indexes()).ok());
+    for (bool finish : {false, true}) {
+        SCOPED_TRACE(finish ? "finished" : "failed");
+        syncs = 0;  // a rollback syncs what it put back
+        TableRun run(db, dir.string(), "Bewaren", TableRun::Durability::killedProgram);
+        ASSERT_TRUE(run.began().ok()) << run.began().message();
+        ASSERT_TRUE(a.lockFile().ok());
+        ASSERT_TRUE(a.goTo(1).ok());
+        ASSERT_TRUE(a.putText("NAAM", "Nieuw").ok());
+        ASSERT_TRUE(a.appendBlank().ok());
+        ASSERT_TRUE(a.putText("CODE", "B1").ok());
+        ASSERT_TRUE(a.commit().ok());
+        const Status ended = run.finish(finish ? Status() : Status(TableErrc::ioFailed, "schijf vol"));
+        EXPECT_EQ(ended.ok(), finish);
+        ASSERT_TRUE(a.unlock().ok());
+    }
+    (void)db.closeAll();
+    EXPECT_GE(takenAway, 2);  // the first journal was taken away, the next ones were made
+    EXPECT_EQ(syncs, 0);
+    EXPECT_EQ(renames, 0);
+    JournalRows expected = rowsBeforeTheRun();
+    expected[0].name = "Nieuw";
+    expected.push_back({"B1", ""});
+    EXPECT_EQ(checkedTable(), expected);
+    EXPECT_FALSE(journalLeft());
+}
+
 TEST_F(JournalShared, AJournalWithoutAValidHeaderIsRemovedUnread) {
     prepare();
     writeFile(file("0123456789abcdef.jnl"), std::string(200, 'x'));

@@ -32,9 +32,11 @@ public:
 
     bool save() {
         showMomentLine();
-        // The entry's record changes through the run journal, begun before the locks: when a
-        // write fails, the run takes the appended or half-written entry and its number back.
-        ShowRun run(app_, "Inschrijving bewaren");
+        // The entry, the exhibitor's counters and the sale records change through one run
+        // journal, begun before the locks: when a write fails or the program is killed, the
+        // run takes all of them back, the entry's number too, and counts never disagree with
+        // the entries they count.
+        ShowRun run(app_, "Inschrijving bewaren", ShowRun::Kind::formSave);
         if (!report(run.began(), "Inschrijvingen")) return back();
         if (!lockTable(kVrkArea) || !lockTable(kCatCodeTable) || !lockTable(kCatArea)) return back();
         if (!cageStillFree()) {
@@ -45,18 +47,23 @@ public:
         const bool groupMoved = !newEntry && how_.oldAnimalGroup != row_.animalGroup;
         if ((newEntry || groupMoved) && !lockExhibitor()) return back();
 
-        std::string oldKoop;
-        Status written = newEntry ? appendEntry() : cat_.goTo(how_.recno);
-        if (written.ok() && !newEntry) oldKoop = cat_.text("KOOP");
-        if (written.ok()) written = writeEntry(newEntry);
-        if (written.ok()) written = cat_.commit();
-        // Told once: what failed and that the entry and its number are as they were.
-        if (!report(run.finish(written), "Inschrijvingen")) return back();
-        if (newEntry || groupMoved) report(raiseCounters(newEntry), "Inzenders", "De tellers van de inzender zijn niet bijgewerkt.");
-
-        if (oldKoop == "J" && !row_.isForSale() && Empty(sales_.oud.key)) report(deleteOwnSaleRecord(), "Verkoop");
-        if (row_.isForSale() || sales_.nieuw.forSale == "J" || sales_.oud.forSale == "J")
-            report(saleRecordsAtSave(app_, row_, sales_, how_.mode, how_.putUpAtShow), "Verkoop");
+        const EntrySales salesBefore = sales_;
+        std::string failedTable = "Inschrijvingen";
+        Status written = writeEntryRecord(newEntry);
+        if (written.ok() && (newEntry || groupMoved)) {
+            written = raiseCounters(newEntry);
+            if (!written.ok()) failedTable = "Inzenders";
+        }
+        if (written.ok()) {
+            written = writeSaleRecords();
+            if (!written.ok()) failedTable = "Verkoop";
+        }
+        // Told once: what failed and that the entry, its number, the counters and the sale
+        // records are as they were.
+        if (!report(run.finish(written), failedTable)) {
+            sales_ = salesBefore;
+            return back();
+        }
         DBUNLOCKALL(app_);
         if (!VEILIG(app_)) MEDEDELING(app_, "De wijzigingen zijn niet veilig op de schijf gezet.", "Fout");
         return true;
@@ -100,6 +107,26 @@ private:
         if (LOCKRECORD(app_, inz_, 5)) return true;
         MELDINGINGEBRUIK(app_, "Inzenders");
         return false;
+    }
+
+    // The new entry appended with its number, or the entry's own record, written and committed.
+    Status writeEntryRecord(bool newEntry) {
+        Status written = newEntry ? appendEntry() : cat_.goTo(how_.recno);
+        if (written.ok() && !newEntry) oldKoop_ = cat_.text("KOOP");
+        if (written.ok()) written = writeEntry(newEntry);
+        if (written.ok()) written = cat_.commit();
+        return written;
+    }
+
+    // The sale records in step with the entry: its own removed when it is no longer for sale,
+    // those of a sale or a coupling written.
+    Status writeSaleRecords() {
+        if (oldKoop_ == "J" && !row_.isForSale() && Empty(sales_.oud.key)) {
+            if (Status s = deleteOwnSaleRecord(); !s.ok()) return s;
+        }
+        if (row_.isForSale() || sales_.nieuw.forSale == "J" || sales_.oud.forSale == "J")
+            return saleRecordsAtSave(app_, row_, sales_, how_.mode, how_.putUpAtShow);
+        return {};
     }
 
     Status appendEntry() {
@@ -163,6 +190,7 @@ private:
     const EntrySave& how_;
     WorkArea& inz_;
     WorkArea& cat_;
+    std::string oldKoop_;  // whether a changed entry was for sale before
 };
 
 }  // namespace

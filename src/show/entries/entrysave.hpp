@@ -20,13 +20,14 @@ struct EntrySave {
 
 // Saves the row (which passed its checks). Locks, in this order, VRK, CATCODE and CAT as whole
 // tables and then the exhibitor's INZ record; checks under these locks that no other entry has
-// the row's cage number; draws the entry number; appends (or rewrites) the entry, both
-// through the run journal, so that a failed write leaves the entry and the number as they
-// were (the user told what failed and that it was put back); only then
-// raises the exhibitor's counters (a new entry: `aantal`, the animal group's `invoer<n>`,
-// `jaar0` with a stamp on the first entry; a changed animal group: one count moved); applies
-// the sale data; releases every lock and commits. On the way back every lock is released and
-// the user has been told what was not stored; false. A new entry's number is in row.number.
+// the row's cage number; draws the entry number; appends (or rewrites) the entry, raises the
+// exhibitor's counters (a new entry: `aantal`, the animal group's `invoer<n>`, `jaar0` with a
+// stamp on the first entry; a changed animal group: one count moved) and applies the sale
+// data, all through one run journal: a failed write, or a killed program, leaves the entry, its
+// number, the counters and the sale records as they were (the user told what failed, naming
+// the table, and that it was put back). Then it releases every lock and commits. On the way
+// back every lock is released and the user has been told what was not stored; false. A new
+// entry's number is in row.number.
 bool saveEntry(App& app, EntryRow& row, EntrySales& sales, const EntrySave& how);
 
 }  // namespace zandor

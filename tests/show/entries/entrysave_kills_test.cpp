@@ -8,6 +8,7 @@
 #include "show/tables/showtables.hpp"
 #include "support/records.hpp"
 #include "support/runtrial.hpp"
+#include "show/tables/entryrow.hpp"
 #include "entry_fixture.hpp"
 
 namespace zandor::showtest {
@@ -16,23 +17,89 @@ namespace {
 using testsupport::RecordingConsole;
 using testsupport::RunCase;
 
+// An entry of exhibitor 1 saved as the screen saves it: for sale at 25 euros when `forSale`.
+bool saveNewEntry(App& app, bool forSale) {
+    EntryRow row = goodRow();
+    if (forSale) {
+        row.forSale = "J";
+        row.price = Money::euros(25);
+    }
+    EntrySales sales;
+    return saveEntry(app, row, sales, EntrySave{EntryMode::invoeren});
+}
+
+void startSave(RecordingConsole& con, const std::function<void()>& save) {
+    con.keysOnlyForWaits();
+    con.keys({Key::Enter, Key::Enter});  // for the messages
+    save();
+}
+
+void fillExhibitor(App& app) {
+    ASSERT_TRUE(openEntryTables(app).ok());
+    testsupport::appendRecord(app, kInzArea, {{"INZCD", "    1"}, {"NAAM", "Jansen, P."}});
+}
+
+void openForEntries(App& app) { ASSERT_TRUE(openEntryTables(app).ok()); }
+
 // Regression: a write that failed after the append left the blank entry behind when its
 // clean-up delete failed as well (the delete's result was cast away), and the user heard only
-// that the entry was not stored. The save now goes through the run journal.
+// that the entry was not stored. Regression: the exhibitor's counters and the sale record were
+// written after the entry's own journal had committed, so a kill between them left counts that
+// disagreed with the entries they count, or an entry for sale without its sale record.
 const RunCase kEntrySaves[] = {
     {"NewEntry",
-     {kCatArea, kCatCodeArea},
-     [](App& app) {
-         ASSERT_TRUE(openEntryTables(app).ok());
-         testsupport::appendRecord(app, kInzArea, {{"INZCD", "    1"}, {"NAAM", "Jansen, P."}});
-     },
-     [](App& app) { ASSERT_TRUE(openEntryTables(app).ok()); },
+     {kCatArea, kCatCodeArea, kInzArea, kVrkArea},
+     fillExhibitor,
+     openForEntries,
      [](App& app, RecordingConsole& con) {
-         con.keysOnlyForWaits();
-         con.keys({Key::Enter, Key::Enter});  // for the messages
-         EntryRow row = goodRow();
-         EntrySales sales;
-         (void)saveEntry(app, row, sales, EntrySave{EntryMode::invoeren});
+         startSave(con, [&app] { (void)saveNewEntry(app, false); });
+     },
+     "De inschrijving is niet bewaard."},
+    {"NewEntryForSale",
+     {kCatArea, kCatCodeArea, kInzArea, kVrkArea},
+     [](App& app) {
+         fillExhibitor(app);
+         ASSERT_TRUE(saveNewEntry(app, false));
+     },
+     openForEntries,
+     [](App& app, RecordingConsole& con) { startSave(con, [&app] { (void)saveNewEntry(app, true); }); },
+     "De inschrijving is niet bewaard."},
+    {"AnimalGroupChanged",
+     {kCatArea, kCatCodeArea, kInzArea, kVrkArea},
+     [](App& app) {
+         fillExhibitor(app);
+         ASSERT_TRUE(saveNewEntry(app, false));
+     },
+     openForEntries,
+     [](App& app, RecordingConsole& con) {
+         startSave(con, [&app] {
+             (void)app.db.area(kCatArea).goTo(1);
+             EntryRow row = entryFromRecord(app.db.area(kCatArea));
+             const std::string oldGroup = row.animalGroup;
+             row.animalGroup = "1";
+             normaliseEntryRow(row);
+             EntrySales sales;
+             (void)saveEntry(app, row, sales, EntrySave{EntryMode::wijzigen, 1, oldGroup});
+         });
+     },
+     "De inschrijving is niet bewaard."},
+    {"NoLongerForSale",
+     {kCatArea, kCatCodeArea, kInzArea, kVrkArea},
+     [](App& app) {
+         fillExhibitor(app);
+         ASSERT_TRUE(saveNewEntry(app, true));
+     },
+     openForEntries,
+     [](App& app, RecordingConsole& con) {
+         startSave(con, [&app] {
+             (void)app.db.area(kCatArea).goTo(1);
+             EntryRow row = entryFromRecord(app.db.area(kCatArea));
+             row.forSale = "N";
+             normaliseEntryRow(row);
+             EntrySales sales;
+             sales.oud.forSale = "J";
+             (void)saveEntry(app, row, sales, EntrySave{EntryMode::wijzigen, 1, row.animalGroup});
+         });
      },
      "De inschrijving is niet bewaard."},
 };
