@@ -345,7 +345,7 @@ void SYSzb(App& app) {
     sayAt(app, 10, 5, "wordt de landcode NL verwijderd.");
     sayAt(app, 11, 5, "Het gebruik van deze code is niet meer verplicht.");
     if (!askYesNo(app, 13, "Deze NL aanduiding verwijderen (j/n)", 61, 68, "!", "Zijn deze gegevens juist",
-                  PADRIGHT(Session::cTekstPagedown, 23)))
+                  Session::cTekstPagedown))
         return;
     if (!administratorGate(app, Gate::Short)) return;
     KLEUR(app, 1);

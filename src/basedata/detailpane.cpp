@@ -104,7 +104,7 @@ void OHbScreen2(App& app, Browser& browser) {
         }
     }
     KLEUR(app, 1);
-    screen.say(24, 69, !area.eof() && area.deleted() ? "Verwijderd" : Space(10));
+    deletedMark(app, !area.eof() && area.deleted());
     browser.lBeeldHerschrijven = false;
 }
 

@@ -33,7 +33,8 @@ std::optional<bool> codeScreenAnyRecord(App& app, int n, const std::function<boo
 
 void codeScreenInfo(App& app, const std::string& about) {
     sayInColour(app, 1, 2, 5, about);
-    sayInColour(app, 1, 3, 5, Left("Het nieuwe bestand staat in de map " + app.folders.cMapImportData, 75));
+    const std::string in = "Het nieuwe bestand staat in de map ";
+    sayInColour(app, 1, 3, 5, in + shownByItsEnd(app.folders.cMapImportData, 74 - static_cast<int>(in.size())));
     const std::vector<std::string> lines = codeVersionLines(app);
     sayInColour(app, 4, 4, 5, lines[0]);
     sayInColour(app, 4, 5, 5, lines[1]);

@@ -23,19 +23,12 @@ const std::vector<Delivered>& checkedFiles() {
     return files;
 }
 
-// Every file the check asks for: a message per missing one, then the closing message.
+// Every file the check asks for: the missing ones all named in one message.
 bool checkPresence(App& app) {
-    bool present = true;
-    for (const DeliveredFile& f : deliveredFiles()) {
-        if (!f.testedByCheck) continue;
-        const std::string path = deliveredPath(app, f.which);
-        if (!std::filesystem::exists(path)) {
-            MEDEDELING(app, "Dit bestand is niet aanwezig: " + path);
-            present = false;
-        }
-    }
-    if (!present) MEDEDELING(app, "Er ontbreken vereiste bestanden, controle wordt afgebroken");
-    return present;
+    const std::string missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.testedByCheck; });
+    if (missing.empty()) return true;
+    MEDEDELING(app, "Er ontbreken vereiste bestanden, controle wordt afgebroken" + missing);
+    return false;
 }
 
 // No other workstation works in the show: every table of it opened exclusively for a moment.

@@ -7,6 +7,7 @@
 // name some fields directly (requiredFields); a file that lacks one of them, that is missing
 // or that is not a table is refused with a message naming the file (and the field), before
 // anything is written.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ const std::vector<DeliveredFile>& deliveredFiles();
 const DeliveredFile& deliveredFile(Delivered which);
 // The full name: the folder of the file followed by its name.
 std::string deliveredPath(const App& app, Delivered which);
+// The files among those `wanted` that are not there, for one message: per folder the folder
+// and the names of the files it lacks. Empty when every one is there.
+std::string missingDeliveredFiles(const App& app, const std::function<bool(const DeliveredFile&)>& wanted);
 // The show table's alias for a delivered file ("INZ" for "inz.dat").
 std::string deliveredAlias(Delivered which);
 

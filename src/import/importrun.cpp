@@ -20,18 +20,13 @@ namespace {
 
 constexpr const char* kImportRunTitle = "Import uit Animal Office";
 
-// Every file the import reads is there; otherwise each missing one is told.
+// Every file the import reads is there; otherwise the missing ones are all named in one
+// message.
 bool deliveryPresent(App& app) {
-    bool missing = false;
-    for (const DeliveredFile& file : deliveredFiles()) {
-        if (!file.requiredByImport) continue;
-        const std::string path = deliveredPath(app, file.which);
-        if (FILEEXISTS(path)) continue;
-        MEDEDELING(app, "Dit bestand is niet aanwezig: " + path);
-        missing = true;
-    }
-    if (missing) MEDEDELING(app, "Er ontbreken vereiste bestanden, import wordt afgebroken");
-    return !missing;
+    const std::string missing = missingDeliveredFiles(app, [](const DeliveredFile& f) { return f.requiredByImport; });
+    if (missing.empty()) return true;
+    MEDEDELING(app, "Er ontbreken vereiste bestanden, import wordt afgebroken" + missing);
+    return false;
 }
 
 // No table of the show is in use on another workstation.

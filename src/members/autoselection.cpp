@@ -179,9 +179,9 @@ MarkRunEnd runMarks(App& app, const MarkRun& marks) {
         st = marks.change(inz);
         ++visited;
         if (marks.percent) {
-            progress.show([&] {
+            progress.line([&] {
                 const long done = count == 0 ? 100 : std::min<long>(100, static_cast<long>(inz.recNo()) * 100 / count);
-                app.con.screen().say(24, 0, "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.");
+                return "Verwerkt " + PADLEFT(std::to_string(done), 3) + "% van het bestand.";
             });
         }
     }

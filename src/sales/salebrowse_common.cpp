@@ -146,7 +146,7 @@ void TThvcbScreen2(App& app, Browser& browser) {
         show(20, entryStampText(vrk));
     }
     KLEUR(app, 1);
-    screen.say(24, 69, vrk.deleted() ? "Verwijderd" : Space(10));
+    deletedMark(app, vrk.deleted());
     browser.lBeeldHerschrijven = false;
 }
 

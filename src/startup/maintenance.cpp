@@ -111,8 +111,12 @@ void SYSaa(App& app) {
     const PickLayout layout{4, 19, 13, "Enter=Selecteren    Gebruik: PgUp, PgDn of cursortoetsen"};
     pickTablesUntilDone(app, kReindexTables, layout, "herindexeren", [&app](int chosen, bool yes) {
         if (!yes) return;
-        const Status done = herindexeren(app, chosen > kReindexTables ? kAllShowTables : chosen);
-        if (!done.ok()) reportFailure(app, "Herindexeren is mislukt.", done);
+        const bool all = chosen > kReindexTables;
+        const Status done = herindexeren(app, all ? kAllShowTables : chosen);
+        if (!done.ok()) return reportFailure(app, "Herindexeren is mislukt.", done);
+        MEDEDELING(app, all ? std::string("Alle bestanden zijn opnieuw ge\x8Bndexeerd.")
+                            : "Het bestand " + DBFBESTANDNAAM(app, true, true, chosen) + " is opnieuw ge\x8Bndexeerd.",
+                   "Klaar!");
     });
 }
 

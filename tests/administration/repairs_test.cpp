@@ -217,6 +217,7 @@ TEST_F(Repairs, CountryCodeNLGoesOnlyWhenAllFourTablesCanBeHad) {
     ws.keys({Key::Enter});  // in use
     SYSzb(app());
     expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Esc=Afbreken  PgDn=Klaar met invoeren")) << "the key help whole (it ended in \"PgDn=Klaa\")";
     EXPECT_EQ(field(kInzArea, 1, "LAND"), "NL ");
     ASSERT_TRUE(other.app.db.closeAll().ok());
 

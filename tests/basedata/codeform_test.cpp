@@ -71,6 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCodeCase{"staff 0007", kMeewArea, {"0007", "Pietersen"}, "   7"}),
     CaseName());
 
+// A practised user types the telephone, mail and secretary ahead while the country code is
+// checked: the message "Deze landcode is onbekend!" takes none of it, and nothing of it lands
+// in the country field, which is read again.
+TEST_F(BaseDataTest, KeysTypedBeforeTheUnknownCountryMessageLandInNoField) {
+    one().open(kSpcArea);
+    for (const char* typed : {"12", "Fokvereniging", "Dorpsstraat 1", "1234 AB", "Ede"}) one().enter(typed);
+    one().enter("XX");                                           // no country of the table
+    one().con.typeAhead("0318-123456\r06-1234\rinfo@club.nl\r"); // typed before the message
+    one().keys({Key::Enter});                                    // the message closed
+    one().keys({Key::CtrlY, Key::Enter});                        // no country after all
+    for (const char* typed : {"0318-654321", "", ""}) one().enter(typed);
+    one().keys({Key::PgDn});  // in the secretary's name
+    saveAndLeave(one());
+    OHaEdit(app(), app().db.area(kSpcArea), CodeFormMode::invoeren);
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    WorkArea& spc = app().db.area(kSpcArea);
+    ASSERT_TRUE(spc.goTop().ok());
+    EXPECT_EQ(AllTrim(spc.text("LAND")), "");
+    EXPECT_EQ(AllTrim(spc.text("TELEFOON")), "0318-654321");
+}
+
 // Typing the code of an existing record changes that record; no second record is made.
 TEST_F(BaseDataTest, ExistingCodeIsChangedNotAddedTwice) {
     one().open(kKeurmArea);

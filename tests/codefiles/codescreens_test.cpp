@@ -4,6 +4,7 @@
 
 #include "codefiles_fixture.hpp"
 #include "platform/console/console.hpp"
+#include "support/paths.hpp"
 
 namespace zandor::codefilestest {
 namespace {
@@ -110,6 +111,22 @@ TEST_F(CodeScreensTest, JudgesListIsRefusedWhileAnEntryNamesAJudgeAndReadOnceItI
     EXPECT_THAT(screen, HasSubstr("Hebt u al een backup gemaakt?"));
     EXPECT_THAT(screen, Not(HasSubstr("??")));
     EXPECT_THAT(showRecords(kKeurmArea, {"KEURMCD", "NAAM"}), ElementsAre("1600|Nieuw"));
+}
+
+// The judges' import showed the information of the installed DATA folder cut after its first
+// 70 columns: its first two lines are shown whole, and the folder by its end.
+TEST_F(CodeScreensTest, TheJudgesImportShowsTheInformationOfTheInstalledDataWhole) {
+    std::filesystem::copy_file(std::string(testsupport::sourceDir()) + "/install/DATA/data.inf",
+                               app().folders.cMapImportData + "data.inf",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string info = INLEZENFILE(app().folders.cMapImportData + "data.inf", false);
+    const std::string first = info.substr(0, info.find('\r'));
+    const std::size_t second = info.find('\n') + 1;
+    const std::string next = info.substr(second, info.find('\r', second) - second);
+    screenWhenKeysRunOut([&] { OHUpdateKeurmeester(app()); });
+    EXPECT_EQ(Trim(ws->con.row(4).substr(5)), first);
+    EXPECT_EQ(Trim(ws->con.row(5).substr(5)), next);
+    EXPECT_EQ(ws->con.row(3).back(), ' ') << ws->con.row(3);  // the folder's line keeps off the edge
 }
 
 TEST_F(CodeScreensTest, MenuHintNamesTheMakersSiteOnlyWhenItIsKnown) {

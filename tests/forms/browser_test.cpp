@@ -88,6 +88,19 @@ TEST_F(BrowserTest, EveryKeyRunsItsHook) {
     EXPECT_EQ(details.size(), 2u + 8u);
 }
 
+// xterm's default Alt key sends Alt+W as the division sign: a browse has no field that wants
+// it, so it changes the row as Alt+W does.
+TEST_F(BrowserTest, AltWSentWithTheEighthBitChangesTheRow) {
+    Browser& br = browser();
+    std::vector<std::string> calls;
+    br.cBrowseWijzig = [&] { calls.push_back(code()); };
+    con.keys({Key::Down});
+    con.type("\u00F7");
+    con.keys({Key::Esc});
+    EXPECT_EQ(br.runPass(), Key::Esc);
+    EXPECT_EQ(calls, (std::vector<std::string>{"R02"}));
+}
+
 TEST_F(BrowserTest, EmptyHooksIgnoreTheirKeysAndDownMovesOn) {
     Browser& br = browser();
     br.enterMovesDown = true;

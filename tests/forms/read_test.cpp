@@ -305,3 +305,41 @@ TEST(Read, TheCapitalCedillaIsRefusedWithAMessage) {
 
 }  // namespace
 }  // namespace zandor
+
+namespace zandor {
+namespace {
+
+// xterm's default Alt key sends the letter with its eighth bit set. Where the form binds that
+// Alt key and the field does not want the character, the key is Alt with the letter; a field
+// that wants the character (a name with an e acute) gets it as typed.
+TEST(Read, ALetterWithItsEighthBitSetIsAltWhereTheFieldDoesNotWantIt) {
+    struct Case {
+        const char* typed;  // as the terminal sends it
+        const char* picture;
+        bool alt;           // taken as Alt+W or Alt+I, the value unchanged
+    } cases[] = {
+        {"\u00F7", "@K XXXXX", true},   // Alt+W: the division sign is no letter
+        {"\u00D7", "@K XXXXX", true},   // Alt+Shift+W
+        {"\u00E9", "@K 99999", true},   // Alt+I in a number field
+        {"\u00E9", "@K XXXXX", false},  // a name typed with an e acute
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedConsole con;
+        Value v = std::string("     ");
+        GetList list;
+        KeyBindingScope keys(con.keyboard());
+        int altPressed = 0;
+        keys.bind(Key::AltW, [&] { altPressed = Key::AltW; });
+        keys.bind(Key::AltI, [&] { altPressed = Key::AltI; });
+        con.type(c.typed);
+        con.keys({Key::Enter});
+        list.add(Field(5, 10, v, c.picture));
+        ZDREAD(con, list);
+        EXPECT_EQ(altPressed != 0, c.alt);
+        EXPECT_EQ(std::get<std::string>(v) == "     ", c.alt) << std::get<std::string>(v);
+    }
+}
+
+}  // namespace
+}  // namespace zandor

@@ -2,9 +2,11 @@
 // reaches the caller, and the refusal says what the field accepts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "platform/forms/forms.hpp"
+#include "platform/text/xbase.hpp"
 #include "support/recording_console.hpp"
 
 namespace zandor {
@@ -84,6 +86,23 @@ TEST(Validation, NoLeavingKeyGetsARefusedValuePastItsField) {
             EXPECT_NE(status.find("Toegestaan: " + tested.accepts()), std::string::npos) << status;
             EXPECT_EQ(con.pendingKeys(), 0u);
         }
+    }
+}
+
+// What is typed into a date field must be a date before the field's own check has a say: an
+// impossible date named the check's rule ("een waarde, het veld mag niet leeg zijn").
+TEST(Validation, AnImpossibleDateSaysADateIsWanted) {
+    const std::function<Check()> checks[] = {[] { return notEmpty(); }, [] { return Check(); }};
+    for (const auto& check : checks) {
+        ScriptedConsole con;
+        Form form(con);
+        form.add(4, 10, Date{}, "@D", check());
+        std::string status;
+        noteStatusOnF10(form, con, status);
+        con.type("310224");
+        con.keys({Key::Enter, Key::F10, Key::Esc});
+        EXPECT_FALSE(form.readFields(1, 1, 1));
+        EXPECT_EQ(Trim(status), "Geen geldige datum (dd-mm-jj); toegestaan: een datum");
     }
 }
 

@@ -33,11 +33,13 @@ TEST_F(CheckRun, EveryMissingFileIsNamedAndNothingIsWritten) {
     d.leaveOut = {Delivered::ras, Delivered::land, Delivered::groep};
     deliver(d);
     const std::string before = deliveredBytes();
-    con().keys({Key::Enter, Key::Enter, Key::Enter, Key::Enter});
+    con().keys({Key::Enter});  // one message names them all
     checkDelivery(app(), "");
     for (Delivered which : {Delivered::ras, Delivered::land, Delivered::groep})
-        EXPECT_TRUE(told("Dit bestand is niet aanwezig: " + path(which))) << path(which);
-    EXPECT_TRUE(con().showed("Er ontbreken vereiste bestanden, controle wordt afgebroken"));
+        EXPECT_TRUE(con().showedTogether("Er ontbreken vereiste bestanden, controle wordt afgebroken",
+                                         deliveredFile(which).fileName))
+            << path(which);
+    EXPECT_TRUE(con().showed("Niet aanwezig in de map "));
     EXPECT_EQ(deliveredBytes(), before);
     EXPECT_FALSE(std::filesystem::exists(reportPath()));
 }

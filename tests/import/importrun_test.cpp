@@ -86,11 +86,12 @@ TEST_F(ImportRun, MissingFilesAreEachNamedAndNothingChanges) {
     importtest::Delivery d = checked(importtest::smallDelivery());
     d.leaveOut = {Delivered::speccl, Delivered::klas};
     deliver(d);
-    con().keys({Key::Enter, Key::Enter, Key::Enter});
+    con().keys({Key::Enter});  // one message names them all
     IMPortAOc(app());
-    EXPECT_TRUE(told("Dit bestand is niet aanwezig: " + path(Delivered::klas)));
-    EXPECT_TRUE(told("Dit bestand is niet aanwezig: " + path(Delivered::speccl)));
-    EXPECT_TRUE(con().showed("Er ontbreken vereiste bestanden, import wordt afgebroken"));
+    for (Delivered which : {Delivered::klas, Delivered::speccl})
+        EXPECT_TRUE(con().showedTogether("Er ontbreken vereiste bestanden, import wordt afgebroken",
+                                         deliveredFile(which).fileName))
+            << path(which);
     EXPECT_EQ(table(kCatArea, {"INZCD"}), std::vector<std::string>{"   99"});
 }
 

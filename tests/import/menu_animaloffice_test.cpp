@@ -94,13 +94,14 @@ TEST_F(AnimalOfficeMenu, RenumberingOpensTheRecodingByFederationNumber) {
     EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
-// Without a delivery the import names each file it misses and stops.
+// Without a delivery the import names the files it misses in one message and stops: one key
+// back to the menu (one box per file took 10 to 12 keys).
 TEST_F(AnimalOfficeMenu, TheImportItselfRunsFromItemThree) {
     con().type("3");
-    for (int message = 0; message < 13; ++message) con().keys({Key::Enter});
-    con().keys({Key::Esc});
+    con().keys({Key::Enter, Key::Esc});
     IMPortAO(app());
     EXPECT_TRUE(con().showed("Er ontbreken vereiste bestanden, import wordt afgebroken"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
 }
 
 }  // namespace

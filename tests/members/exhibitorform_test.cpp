@@ -146,8 +146,11 @@ TEST_F(ExhibitorFormTest, KeysTypedAheadReachWhatTheyReachTypedOneAtATime) {
         };
         typed("");  // the proposed code
         for (const char* value : {"Visser, V.", "Rapenburg 8", "2311 EV", "Leiden"}) typed(value);
-        if (ahead) one().con.typeAhead({Key::PgDn, 'J'});
-        else one().keys({Key::PgDn, 'J'});
+        // The question after PgDn takes no key typed before it appeared: "J" is typed while it
+        // stands.
+        if (ahead) one().con.typeAhead({Key::PgDn});
+        else one().keys({Key::PgDn});
+        one().keys({'J'});
     };
     const struct {
         const char* name;

@@ -150,6 +150,18 @@ TEST_F(MemberListsTest, EscOnTheFormWritesNothingAndABreakOffClosesTheListWhole)
     EXPECT_TRUE(doc.ends_with("Het overzicht is afgebroken." + app().rtf.rtf_eind + app().rtf.rtf_enddoc)) << doc;
 }
 
+// The list's progress line named the last member under "Bestand aangemaakt": it goes first.
+TEST_F(MemberListsTest, NoMemberStandsUnderTheBoxThatNamesTheFile) {
+    for (const char* code : {"1", "2"}) person(code, {});
+    con().keys({Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter, testsupport::RecordingBackend::kWhenWaiting, Key::Enter});  // name; "Bestand aangemaakt"
+    VPda(app());
+    ASSERT_TRUE(con().showed("Bestand aangemaakt"));
+    EXPECT_TRUE(con().showed("Lid 1"));  // the progress line of the run
+    EXPECT_FALSE(con().showedTogether("Bestand aangemaakt", "Lid 2"));
+}
+
 TEST_F(MemberListsTest, TheMenuRunsTheAddressListAndLeavesInzInCodeOrderUnlocked) {
     app().user.m_LockBestand = "J";
     person("1", {});

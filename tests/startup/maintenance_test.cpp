@@ -64,6 +64,7 @@ TEST_F(Maintenance, ReindexingOneTableReturnsToTheListOnThatTable) {
     ASSERT_TRUE(fs::remove(file(3, 1)));
     ws.keys({Key::Down, Key::Down, Key::Enter});
     ws.type("J");
+    ws.keys({Key::Enter});  // "Klaar!"
     ws.keys({Key::Enter});  // the bar is still on "Rassen"
     ws.type("N");
     ws.keys({Key::Esc});
@@ -71,6 +72,7 @@ TEST_F(Maintenance, ReindexingOneTableReturnsToTheListOnThatTable) {
     expectAllKeysUsed();
     EXPECT_TRUE(fs::exists(file(3, 1)));
     EXPECT_TRUE(ws.saw("Uw keuze: Rassen"));
+    EXPECT_TRUE(ws.saw("Het bestand Rassen is opnieuw ge\xC3\xAFndexeerd."));
     EXPECT_EQ(countSeen("Rassen herindexeren"), 2);
     EXPECT_FALSE(ws.saw("mislukt"));
 }
@@ -81,6 +83,14 @@ TEST_F(Maintenance, ReindexListHasThirtyTablesThenAllAndEndAndAllLeavesTheScreen
     SYSaa(app());
     expectAllKeysUsed();
     EXPECT_TRUE(ws.saw("Alle bestanden herindexeren"));
+    EXPECT_FALSE(ws.saw("opnieuw ge\xC3\xAFndexeerd"));
+    // Ja: the run over all tables says it is done.
+    ws.keys({Key::End, Key::Up, Key::Enter});
+    ws.type("J");
+    ws.keys({Key::Enter});
+    SYSaa(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(ws.saw("Alle bestanden zijn opnieuw ge\xC3\xAFndexeerd."));
     EXPECT_TRUE(ws.saw("V\xE2\x94\x82"));   // table 30
     EXPECT_FALSE(ws.saw("W\xE2\x94\x82"));  // table 31 is not offered alone
 }

@@ -3,14 +3,21 @@
 // only. A screen that has not given the menu back within a few keys is a trap, named by its
 // menu path. (The browse of the groups for the points of fur animals was one: it left its
 // loop on Esc only, so the close request started it again and again.) The walk with Esc also
-// finds every first screen that writes past column 80.
+// finds every first screen that writes past column 80, and every one with a word cut at the
+// screen's right edge: a word that runs into the last column and is not the last word of any
+// text of the program's sources lost its end on the way ("PgDn=Klaa").
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <map>
 #include <optional>
 
 #include "members/members.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "startup_fixture.hpp"
+#include "support/paths.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -154,6 +161,7 @@ private:
             return nextKey(app);
         }
         if (leaf_) {
+            if (keys_ == 0) noteWordCutAtTheEdge(app.con.screen());
             if (++keys_ > kKeysPerScreen) {
                 const Screen& s = app.con.screen();
                 throw Trapped{itemName_ + ": still on \"" + AllTrim(s.rowUtf8(1)) + "\" after " +
@@ -163,6 +171,43 @@ private:
             return leaveKey_;
         }
         return Key::Esc;  // a screen on the way out (the choice of another show)
+    }
+
+    // A first screen with a word cut at the last column.
+    void noteWordCutAtTheEdge(const Screen& screen) {
+        for (int row = 0; row < Screen::Rows; ++row) {
+            const std::string text = screen.rowText(row);
+            std::size_t from = Screen::Cols;
+            while (from > 0 && (IsAlpha(text[from - 1]) || IsDigit(text[from - 1]))) --from;
+            if (Screen::Cols - from < 2) continue;  // no word runs into the last column
+            const std::string word = cp850ToUtf8(text.substr(from));
+            if (wordsEndingTexts().contains(word)) continue;
+            overflows_.push_back(itemName_ + ": the word \"" + word + "\" cut at the screen's edge on row " +
+                                 std::to_string(row + 1) + "\n" + screen.snapshotUtf8());
+            return;
+        }
+    }
+    // The last words of the texts in the program's sources (a word before a closing quote).
+    static const std::set<std::string>& wordsEndingTexts() {
+        static const std::set<std::string> words = [] {
+            std::set<std::string> found;
+            const auto wordChar = [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                       static_cast<unsigned char>(c) >= 0x80;
+            };
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(testsupport::sourceDir()) + "/src")) {
+                if (!entry.is_regular_file()) continue;
+                std::ifstream in(entry.path());
+                const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                for (std::size_t quote = source.find('"'); quote != std::string::npos; quote = source.find('"', quote + 1)) {
+                    std::size_t from = quote;
+                    while (from > 0 && wordChar(source[from - 1])) --from;
+                    if (from < quote) found.insert(source.substr(from, quote - from));
+                }
+            }
+            return found;
+        }();
+        return words;
     }
 
     struct PendingMenu {

@@ -3,6 +3,7 @@
 // whether a message appeared after the screen put back what lay beneath it. Keys are queued
 // beforehand; a read with no keys left throws ScriptExhausted, so a test whose keys run out
 // fails instead of hanging.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -29,8 +30,19 @@ public:
     // In the keys: the keys after it are typed only once the program waits for a key, so a
     // run that looks for a waiting key (INKEY) does not see them.
     static constexpr int kWhenWaiting = -100000;
+    // Around keys typed ahead in one burst: they are there before the program asks, so a flush
+    // of the type-ahead drops them, as it drops what a user typed ahead.
+    static constexpr int kAheadFrom = -100001;
+    static constexpr int kAheadTo = -100002;
+
+    void flushInput() override {
+        if (keys.empty() || keys.front() != kAheadFrom) return;
+        while (!keys.empty() && keys.front() != kAheadTo) keys.pop_front();
+        if (!keys.empty()) keys.pop_front();
+    }
 
     int readKey(double waitSeconds) override {
+        while (!keys.empty() && (keys.front() == kAheadFrom || keys.front() == kAheadTo)) keys.pop_front();
         if (waitSeconds == 0 && !pollsSeeKeys) return 0;
         if (!keys.empty() && keys.front() == kWhenWaiting) {
             if (waitSeconds == 0) return 0;
@@ -59,7 +71,17 @@ public:
     void type(std::string_view utf8) {
         for (char c : utf8ToCp850(utf8)) backend_->keys.push_back(static_cast<unsigned char>(c));
     }
-    std::size_t pendingKeys() const { return backend_->keys.size(); }
+    // Keys typed ahead in one burst, before the program asks (see RecordingBackend::kAheadFrom).
+    void typeAhead(std::string_view utf8) {
+        backend_->keys.push_back(RecordingBackend::kAheadFrom);
+        type(utf8);
+        backend_->keys.push_back(RecordingBackend::kAheadTo);
+    }
+    std::size_t pendingKeys() const {
+        return static_cast<std::size_t>(std::count_if(backend_->keys.begin(), backend_->keys.end(), [](int k) {
+            return k != RecordingBackend::kAheadFrom && k != RecordingBackend::kAheadTo;
+        }));
+    }
     // A run that looks for a waiting key after each record (to offer a break-off) finds none:
     // the queued keys are for the reads that wait.
     void keysOnlyForWaits(bool on = true) { backend_->pollsSeeKeys = !on; }

@@ -1,6 +1,7 @@
 // The full year-end closing: the exhibitors' history, the closing of the books, the options
 // form with its refusals and confirmations, the backup of today, and a run that stops
 // half-way or is killed leaving the show as it was.
+#include <sstream>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -427,6 +428,16 @@ TEST_F(ClosingForm, TheFormProposesNextYearAndTheRunTakesWhatWasTyped) {
     EXPECT_TRUE(ws.saw("administratie ..............: 01-01-26"));
     EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(ws.backend.seen, "Het nieuwe jaar wordt"),
                                             "yearend/pictures/closing_options"));
+    // The explanation keeps off the last column: no "," of it stood beside the boxes over it.
+    const std::string explained = testsupport::firstScreenWith(ws.backend.seen, "Backup gemaakt?");
+    EXPECT_TRUE(testsupport::matchesPicture(explained, "yearend/pictures/closing_explanation"));
+    std::istringstream rows(explained);
+    std::string row;
+    for (int n = 0; std::getline(rows, row); ++n) {
+        if (n >= 2 && n <= 21) {
+            EXPECT_TRUE(row.ends_with(" ")) << "row " << n << ": " << row;
+        }
+    }
     // The report of the run, under its last message.
     EXPECT_TRUE(testsupport::matchesPicture(testsupport::firstScreenWith(ws.backend.seen, "Klaar! U kunt"),
                                             "yearend/pictures/closing_report"));

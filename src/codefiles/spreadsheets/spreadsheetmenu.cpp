@@ -51,10 +51,10 @@ void runWorkbookImporter(App& app, WorkbookFile which) {
     InputScreen screen(app, member.title, "Systeembeheer");
     if (!member.warning.empty()) screen.explain(5, {{11, member.warning}}, 4);
     screen.explain(5, {{2, "Het ingelezen bestand komt te staan in: "},
-                       {3, Left(app.folders.cMapImportData, 75)},
+                       {3, shownByItsEnd(app.folders.cMapImportData, 74)},
                        {5, "Het te importeren Xlsx-bestand (of .csv) moet exact dezelfde structuur"},
                        {6, "resp. volgorde hebben als het normale exportbestand."},
-                       {8, Left("Het importbestand moet staan in: " + app.folders.cMapImportExcel, 75)},
+                       {8, "Het importbestand moet staan in: " + shownByItsEnd(app.folders.cMapImportExcel, 41)},
                        {10, "Het bestaande bestand wordt leeggemaakt!"}});
     screen.prompt(13, 5, member.label, 55);
     Field& name = screen.field(14, 5, PADRIGHT(member.workbook, 70), "@K " + std::string(70, 'X'),

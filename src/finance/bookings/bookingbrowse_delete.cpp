@@ -66,7 +66,9 @@ bool GRBbbZoekGet(App& app, WorkArea& area) {
     const bool read = readSearchWindow(app, window, form);
     if (!read) return false;
 
-    seekOrOneBefore(app, area, browseSearchKey(order, *field));
+    const std::string notFound =
+        order == kDaybookByVoucher ? "Boekingstuknummer " + field->trimmed() + " is niet gevonden." : std::string();
+    seekOrOneBefore(app, area, browseSearchKey(order, *field), notFound);
     return true;
 }
 

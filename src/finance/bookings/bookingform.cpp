@@ -413,6 +413,9 @@ void BookingEntryForm::paintValuesAndNames() {
     sayInColour(app_, kValueColour, 3, 63, ESTR(mutations, 17, 2));
     sayInColour(app_, kValueColour, 4, 63, ESTR(counters_.beginBalance + mutations, 17, 2));
     app_.con.screen().clearRect(row_, 0, row_, 79);
+    // The names of this line only: no tail of an earlier line's longer name stays beside them.
+    app_.con.screen().clearRect(kNamesRow, kAccountNameCol, kNamesRow, 45);
+    app_.con.screen().clearRect(kNamesRow, kExhibitorNameCol, kNamesRow, 79);
     form_.paintValues();
     if (!Empty(line_.inzcd))
         ZOEKINDBF(app_, kInzArea, 2, PADLEFT(AllTrim(line_.inzcd), 5), kInzByCode, kNamesRow, kExhibitorNameCol,

@@ -135,7 +135,7 @@ void GRBabf(App& app) {
     if (counts.tooHigh > 0)
         text += lf + lf + "Niet doorgeboekt bij " + std::to_string(counts.tooHigh) +
                 " leden: het totale inschrijfgeld zou hoger worden dan 9.999,99.";
-    MEDEDELING(app, text);
+    MEDEDELING(app, text, {}, 14);  // below the totals of rows 10 to 12
 }
 
 }  // namespace zandor

@@ -230,7 +230,7 @@ void GRBacabScreen2(App& app, Browser& browser) {
                                                   : DTOC(CODETODATUM(stamp)) + " " + Left(CODETOTIJD(stamp), 5));
     }
     KLEUR(app, 1);
-    screen.say(24, 69, !fin.eof() && fin.deleted() ? "Verwijderd" : Space(10));
+    deletedMark(app, !fin.eof() && fin.deleted());
     browser.lBeeldHerschrijven = false;
 }
 

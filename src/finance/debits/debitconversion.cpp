@@ -198,7 +198,8 @@ std::optional<std::string> askAnswerFile(App& app) {
         screen.say(6, 5, "en de bank- en BIC nummers worden bij de betreffende inzenders gezet.");
         screen.say(7, 5, "Er wordt ook een bestand import.dbf aangemaakt.");
         screen.say(8, 5, "Maak eerst een backup.");
-        screen.say(10, 5, "Het importbestand moet staan in: " + app.user.m_map_tekst);
+        screen.say(10, 5, "Het importbestand moet staan in de map:");
+        sayFolder(app, 11, 5, app.user.m_map_tekst, 74, 2);  // the whole folder, over two rows if need be
     };
     form.label(13, 5, "Naam van het te importeren bestand", 45);
     form.hint(std::string(Session::cTekstAfbreken) + "  PgDn=Klaar");

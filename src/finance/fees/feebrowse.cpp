@@ -109,7 +109,7 @@ void GRBaabSreen2(App& app, Browser& browser) {
         line(20, fin.eof() ? std::string() : AllTrim(feeStampText(fin.text("CHECK"))));
     }
     KLEUR(app, 1);
-    screen.say(24, 69, !fin.eof() && fin.deleted() ? "Verwijderd" : Space(10));
+    deletedMark(app, !fin.eof() && fin.deleted());
     browser.lBeeldHerschrijven = false;
 }
 

@@ -142,6 +142,7 @@ std::array<Money, kCalcColumns> computeFeeColumns(const FeeCalcSettings& s, Exhi
 // The outcome of a run over all exhibitors.
 struct FeeCalcRun {
     int calculated = 0;             // fee records written
+    Money total;                    // the totals of those records together
     int notAppended = 0;            // exhibitors whose record could not be made
     Status appendFailure;           // why the first of those failed
     bool brokenOff = false;         // the user stopped the walk
@@ -157,8 +158,9 @@ Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s);
 // could not be made in the fee table (`table`, its caption).
 std::string feeCalcReport(const FeeCalcRun& run, const std::string& table);
 // Tells the user how a run ended: a run that failed (nothing changed), naming the table; one
-// broken off, or with exhibitors whose record could not be made, with the numbers. A lock
-// refused was told when it was refused.
+// broken off, or with exhibitors whose record could not be made, with the numbers; one done,
+// "Klaar!" with the number of exhibitors and the total. A lock refused was told when it was
+// refused.
 void reportFeeCalc(App& app, const Result<FeeCalcRun>& run);
 
 }  // namespace zandor

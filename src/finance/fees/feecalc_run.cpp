@@ -77,10 +77,11 @@ Result<bool> placeFeeRecord(App& app, const std::string& code, Status& appendFai
     return true;
 }
 
+// Writes the columns, the name, the total (also put in `total`) and the stamp.
 Status writeFeeRecord(WorkArea& fin, const std::array<Money, kCalcColumns>& columns, const std::string& naam,
-                      const std::string& stamp) {
+                      const std::string& stamp, Money& total) {
     RecordWriter w(fin);
-    Money total = fin.money(feeColumnField(10)) + fin.money(feeColumnField(11));
+    total = fin.money(feeColumnField(10)) + fin.money(feeColumnField(11));
     for (int i = 1; i <= kCalcColumns; ++i) {
         const Money m = columns[static_cast<std::size_t>(i - 1)];
         w.money(feeColumnField(i), m);
@@ -150,9 +151,12 @@ private:
             std::array<Money, kCalcColumns> stored{};
             for (int i = 1; i <= kCalcColumns; ++i) stored[static_cast<std::size_t>(i - 1)] = fin_.money(feeColumnField(i));
             const ExhibitorKind kind = exhibitorKind(s_, counts);
-            if (Status w = writeFeeRecord(fin_, computeFeeColumns(s_, kind, counts, entries, stored), naam, stamp); !w.ok())
+            Money total;
+            if (Status w = writeFeeRecord(fin_, computeFeeColumns(s_, kind, counts, entries, stored), naam, stamp, total);
+                !w.ok())
                 return w;
             ++result_.calculated;
+            result_.total += total;
         }
         return s;
     }
@@ -174,6 +178,7 @@ Result<FeeCalcRun> calculateFees(App& app, const FeeCalcSettings& s) { return Fe
 std::string feeCalcReport(const FeeCalcRun& run, const std::string& table) {
     std::string text = run.brokenOff ? "Het berekenen is afgebroken." + Session::cLineFeed : "";
     text += "Het inschrijfgeld van " + std::to_string(run.calculated) + " inzender(s) is berekend.";
+    text += Session::cLineFeed + "Totaal berekend: " + run.total.toString() + ".";
     if (run.notAppended > 0)
         text += Session::cLineFeed + "Geen record toegevoegd voor " + std::to_string(run.notAppended) +
                 " inzender(s) (bestand " + table + "):" + Session::cLineFeed + run.appendFailure.message();
@@ -190,7 +195,9 @@ void reportFeeCalc(App& app, const Result<FeeCalcRun>& run) {
         if (run.value().notAppended > 0)
             logError(app, "Inschrijfgelden berekenen: " + feeCalcReport(run.value(), feeTableName(app)));  // told below in any case
         MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Attentie");
+        return;
     }
+    MEDEDELING(app, feeCalcReport(run.value(), feeTableName(app)), "Klaar!");
 }
 
 }  // namespace zandor

@@ -38,8 +38,8 @@ void accountLayoutType1(App& app, Browser& browser) {
     const App* a = &app;
     browser.aVeld = {
         [a](const WorkArea& rek) {
-            return PADRIGHT(rek.text("REKNR") + " " + rek.text("NAAM") + JUSTLEFT(rek.text("RUBRIEK")) + " " +
-                                PADRIGHT(groupName(*a, rek), 30) + " " + rek.text("BR") + Space(12) + rek.text("DC"),
+            return PADRIGHT(rek.text("REKNR") + " " + rek.text("NAAM") + " " + JUSTLEFT(rek.text("RUBRIEK")) + " " +
+                                PADRIGHT(groupName(*a, rek), 29) + " " + rek.text("BR") + Space(12) + rek.text("DC"),
                             80);
         },
         [](const WorkArea& rek) {
@@ -49,17 +49,17 @@ void accountLayoutType1(App& app, Browser& browser) {
                             80);
         },
         [a](const WorkArea& rek) {
-            return PADRIGHT(rek.text("REKNR") + " " + rek.text("NAAM") + JUSTLEFT(rek.text("RUBRIEK")) + " " +
-                                PADRIGHT(groupName(*a, rek), 23) + " " + rek.text("BTWCD") + " " +
+            return PADRIGHT(rek.text("REKNR") + " " + rek.text("NAAM") + " " + JUSTLEFT(rek.text("RUBRIEK")) + " " +
+                                PADRIGHT(groupName(*a, rek), 22) + " " + rek.text("BTWCD") + " " +
                                 BTWCODETEKST(*a, rek.text("BTWCD")),
                             80);
         },
     };
     browser.aVeldNaam = {
-        PADRIGHT("Rek  Naam", 30) + PADRIGHT("Rubriek", 20) + "Balans/Resultaat Debet/Credit",
+        PADRIGHT("Rek  Naam", 31) + PADRIGHT("Rubriek", 19) + "Balans/Resultaat Debet/Credit",
         PADRIGHT("Rek  Naam", 31) + "Budget " + bookYear(app, 1) + " Budget " + bookYear(app, 0) + " Bedrag " +
             bookYear(app, 0) + " Bedrag " + bookYear(app, -1),
-        PADRIGHT("Rek  Naam", 30) + PADRIGHT("Rubriek", 28) + "Btwinfo",
+        PADRIGHT("Rek  Naam", 31) + PADRIGHT("Rubriek", 27) + "Btwinfo",
     };
 }
 

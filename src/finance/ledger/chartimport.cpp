@@ -170,16 +170,20 @@ void showChoice(App& app, const ChartKind& kind, std::uint32_t bookings) {
     screen.clearRect(23, 0, 23, 79);
     sayInColour(app, 4, 4, 5, "Uw keuze: rekeningschema voor " + kind.chosenText);
     if (bookings > 0) sayInColour(app, 4, 5, 5, "Er zijn financiële mutaties in de huidige administratie aangetroffen."_cp);
-    sayInColour(app, 1, 8, 5, Left("Het nieuwe bestand staat in de map " + app.folders.cMapImportData, 75));
+    // The folder and every line of the information whole, broken at a word where long.
+    KLEUR(app, 1);
+    app.con.screen().say(7, 5, "Het nieuwe bestand staat in de map:");
+    sayFolder(app, 8, 5, app.folders.cMapImportData, 74, 1);
     sayInColour(app, 1, 9, 5, "Informatie over het nieuwe rekeningschema:");
     int row = 10;
     std::string info = INLEZENFILE(app.folders.cMapImportData + "data.inf", false);
+    KLEUR(app, 4);
     for (std::size_t at = 0; at < info.size() && row <= 20;) {
         std::size_t end = info.find('\n', at);
         if (end == std::string::npos) end = info.size();
         std::string line = info.substr(at, end - at);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        sayInColour(app, 4, row++, 5, Left(line, 74));
+        row += sayWrapped(app, row, 5, RTrim(line), 74, 21 - row);
         at = end + 1;
     }
     KLEUR(app, 1);

@@ -91,15 +91,15 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
     switch (order) {
         case kMutByDate: first = &searchQuestion(app, form, 0, "Datum", BOM(app.clock.today()), "@D"); break;
         case kMutByDaybook:
-            first = &searchQuestion(app, form, 0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "9");
-            second = &searchQuestion(app, form, 1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "999");
+            first = &searchQuestion(app, form, 0, "Dagboek", PADRIGHT(current("JOURNAAL"), 1), "@K 9");
+            second = &searchQuestion(app, form, 1, "Boekingstuknummer", PADRIGHT(current("STUKNR"), 3), "@K 999");
             form.onSearch(1, [&app, first](int) {
                 std::string target = first->trimmed();
                 if (ZOEKOPINARRAY(app, "aJournaalNaam", "", "", target)) first->value() = PADRIGHT(target, 1);
             });
             break;
         case kMutByExhibitor:
-            first = &searchQuestion(app, form, 0, "Inzender", PADRIGHT(current("INZCD"), 5), "99999");
+            first = &searchQuestion(app, form, 0, "Inzender", PADRIGHT(current("INZCD"), 5), "@K 99999");
             form.onSearch(1, [&app, first](int pick) {
                 std::string target = first->text();
                 if (ZOEKOPINDBF(app, kInzArea, "", pick, target)) first->value() = PADLEFT(AllTrim(target), 5);
@@ -117,10 +117,13 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
     if (!read) return false;
 
     std::string key;
+    std::string notFound;
     switch (order) {
         case kMutByDate: key = DTOS(std::get<Date>(first->value())); break;
         case kMutByDaybook:
             key = ledgerreports::daybookSeekKey(first->text(), second->text());
+            notFound = "Boekingstuknummer " + AllTrim(second->text()) + " van dagboek " + AllTrim(first->text()) +
+                       " is niet gevonden.";
             browser.nBrowseVeldNummer = 4;
             break;
         case kMutByExhibitor:
@@ -129,7 +132,7 @@ bool GRBdaZoekGet(App& app, Browser& browser) {
             break;
         default: key = ledgerreports::accountSeekKey(first->text()); break;
     }
-    seekOrOneBefore(app, mut, key);
+    seekOrOneBefore(app, mut, key, notFound);
     return true;
 }
 

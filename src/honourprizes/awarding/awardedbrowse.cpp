@@ -232,7 +232,7 @@ void AwardedBrowse::screen2() {
         for (const Line& line : lines) screen.say(line.row, 45, PADRIGHT(line.text, 34));
     }
     KLEUR(app_, 1);
-    screen.say(24, 69, !epi_.eof() && epi_.deleted() ? "Verwijderd" : Space(10));
+    deletedMark(app_, !epi_.eof() && epi_.deleted());
     browser_.lBeeldHerschrijven = false;
 }
 

@@ -226,7 +226,7 @@ void EPabScreen2(App& app, Browser& browser) {
         for (const auto& line : lines) screen.say(line.row, 45, PADRIGHT(line.text, 34));
     }
     KLEUR(app, 1);
-    screen.say(24, 69, !a.eof() && a.deleted() ? "Verwijderd" : Space(10));
+    deletedMark(app, !a.eof() && a.deleted());
     browser.lBeeldHerschrijven = false;
 }
 

@@ -137,7 +137,7 @@ void EPbbScreen2(App& app, Browser& browser) {
         reportReadFailure(app, keurm.goTo(ownJudge));
     }
     KLEUR(app, 1);
-    screen.say(24, 69, !a.eof() && a.deleted() ? "Verwijderd" : Space(10));
+    deletedMark(app, !a.eof() && a.deleted());
     browser.lBeeldHerschrijven = false;
 }
 

@@ -50,6 +50,8 @@ void Keyboard::clearTypeAhead() {
     backend_.flushInput();
 }
 
+void Keyboard::dropTypedAhead() { backend_.flushInput(); }
+
 void Keyboard::sleep(double seconds) {
     if (beforeWait_) beforeWait_();
     backend_.sleep(seconds);

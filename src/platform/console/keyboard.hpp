@@ -47,6 +47,10 @@ public:
     // Drops the keys the program stuffed, and nothing the user typed: a routine that puts
     // keys of its own into the buffer (the next row of a browse) loses no keys typed ahead.
     void clearStuffed() { stuffed_.clear(); }
+    // Drops the keys the user typed ahead, and nothing the program stuffed: a message or a
+    // question that appears takes no key typed before it as its answer, nor passes such keys
+    // on to the field after it.
+    void dropTypedAhead();
     bool hasStuffedKeys() const { return !stuffed_.empty(); }
 
     // SLEEP(seconds), through the back end (a script only counts the time).

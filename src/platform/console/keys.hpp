@@ -57,6 +57,12 @@ struct Key {
 
     // Alt with a letter (either case); nothing for other characters.
     static std::optional<int> alt(char letter);
+    // xterm's default Alt key sends the letter with its eighth bit set (Alt+W arrives as the division sign):
+    // the Alt code of such a character (code page 850), or nothing for every other key.
+    static std::optional<int> eighthBitAlt(int code);
+    // Whether such a character is a letter in its own right (e acute is, the division sign is not), which a
+    // text field may want as typed.
+    static bool eighthBitIsLetter(int code);
     // The letter of an Alt code (capital), or 0.
     static char altLetter(int code);
     // A typed character (code page 850, 32..255) rather than a control or function key.

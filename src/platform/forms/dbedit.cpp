@@ -208,7 +208,10 @@ int DBEDIT(Console& con, WorkArea& area, const BrowseView& view, const BrowseUse
             continue;
         }
         con.screen().setPos(browser.screenRow(), view.left);
-        const int key = keyboard.waitKey();
+        // A browse has no field that wants a letter with its eighth bit set: xterm's Alt key.
+        const int typed = keyboard.waitKey();
+        const int key = Key::eighthBitAlt(typed).value_or(typed);
+        keyboard.setLastKey(key);
         switch (key) {
             case Key::Down: browser.down(); reply = idle(); continue;
             case Key::Up: browser.up(); reply = idle(); continue;

@@ -147,6 +147,30 @@ void EditBuffer::removeAt(int i) {
     changed_ = true;
 }
 
+// The character as the field takes it at the cursor (in capitals where the picture asks), or
+// nothing where the field refuses it.
+std::optional<char> EditBuffer::asTyped(char c) const {
+    if (cursor_ < 0 || cursor_ >= static_cast<int>(mask_.size())) return std::nullopt;
+    const char m = mask_[static_cast<std::size_t>(cursor_)];
+    const bool separator = c == '.' || c == ',';
+    bool fits = Picture::accepts(m, c);
+    // A separator without decimal places is kept as typed, to be refused on leaving.
+    if (numeric()) fits = IsDigit(c) || c == '-' || c == '+' || c == ' ' || separator;
+    if (kind_ == Kind::Date) fits = IsDigit(c) || c == ' ';
+    if (kind_ == Kind::Logical) {
+        c = UpperChar(c);
+        fits = c == 'J' || c == 'N' || c == 'Y' || c == 'T' || c == 'F';
+    }
+    if (picture_.lettersOnly && kind_ == Kind::Text) fits = fits && IsAlpha(c);
+    if (!fits) return std::nullopt;
+    if (m == '!' || picture_.upper) c = UpperChar(c);
+    return c;
+}
+
+bool EditBuffer::takes(int key) const {
+    return Key::isCharacter(key) && !full_ && asTyped(static_cast<char>(key)).has_value();
+}
+
 void EditBuffer::put(char c, bool insertMode) {
     if (insertMode && kind_ == Kind::Text) {
         // Make room: the input characters from the cursor on move one place to the right.
@@ -293,18 +317,9 @@ EditBuffer::Result EditBuffer::key(int key, bool insertMode) {
         decimalPoint();
         return Result::Handled;
     }
-    const char m = mask_[cursor_];
-    bool fits = Picture::accepts(m, c);
-    // A separator without decimal places is kept as typed, to be refused on leaving.
-    if (numeric()) fits = IsDigit(c) || c == '-' || c == '+' || c == ' ' || separator;
-    if (kind_ == Kind::Date) fits = IsDigit(c) || c == ' ';
-    if (kind_ == Kind::Logical) {
-        c = UpperChar(c);
-        fits = c == 'J' || c == 'N' || c == 'Y' || c == 'T' || c == 'F';
-    }
-    if (picture_.lettersOnly && kind_ == Kind::Text) fits = fits && IsAlpha(c);
-    if (!fits) return Result::Handled;  // refused: the field stays as it was
-    if (m == '!' || picture_.upper) c = UpperChar(c);
+    const std::optional<char> taken = asTyped(c);
+    if (!taken) return Result::Handled;  // refused: the field stays as it was
+    c = *taken;
     if (clearPending_) clearInputs();
     clearPending_ = false;
     put(c, insertMode);

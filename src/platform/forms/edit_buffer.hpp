@@ -16,6 +16,7 @@
 // (Full) until the cursor moves or a character is removed; the read then either has moved on
 // already (SET CONFIRM off: the next character goes to the next field) or refuses the key.
 // The last character is never overwritten by typing on.
+#include <optional>
 #include <string>
 
 #include "platform/forms/field.hpp"
@@ -40,6 +41,9 @@ public:
     // (cleared from the cursor to the end), Ctrl+U (the value the field had when the cursor
     // came in, back). PastEnd: a character was typed in the last place.
     Result key(int key, bool insertMode);
+    // Whether the character `key` typed now would go into the field (the picture takes it at
+    // the cursor and the field is not full).
+    bool takes(int key) const;
     // Stores the buffer in the value; false (value untouched) when it holds no valid date,
     // number or amount; problem() then says what the field wants. A two-digit year is read
     // in the hundred years around `pivotYear` (today's year; 0: see CTOD).
@@ -68,6 +72,7 @@ private:
     int wordRight() const;
     void deleteWordRight();
     void clearToEnd();
+    std::optional<char> asTyped(char c) const;
     void put(char c, bool insertMode);
     void removeAt(int i);
     void decimalPoint();

@@ -123,8 +123,11 @@ bool store(Field& field, EditBuffer& buffer, int pivotYear) {
 // "@K" (or in a number) the first key typed replaces the whole content.
 bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int pivotYear) {
     if (buffer.changed() && !store(field, buffer, pivotYear)) {
-        // Not a value of the field's kind at all: why, and what the field takes.
-        refusal.show(field.accepts().empty() ? buffer.problem() : buffer.problem() + "; toegestaan: " + field.accepts());
+        // Not a value of the field's kind at all: why, and what the field takes. The words of
+        // a date field's check describe a date (or its being there at all): what is typed
+        // must be a date first.
+        const std::string accepts = buffer.kind() == EditBuffer::Kind::Date ? "een datum" : field.accepts();
+        refusal.show(accepts.empty() ? buffer.problem() : buffer.problem() + "; toegestaan: " + accepts);
         buffer.restart();
         return false;
     }
@@ -133,6 +136,17 @@ bool storeAndCheck(Field& field, EditBuffer& buffer, RefusalLine& refusal, int p
     buffer.reload(field.value());
     buffer.restart();
     return false;
+}
+
+// A letter with its eighth bit set (xterm's Alt key) is Alt with that letter where the form
+// binds that Alt key and the field does not want the character: one it refuses, or a sign
+// (the division and multiplication signs) that is no letter.
+int asAltWhereNotWanted(Keyboard& keyboard, const EditBuffer& buffer, int key) {
+    const std::optional<int> alt = Key::eighthBitAlt(key);
+    if (!alt || keyboard.binding(key) != nullptr || keyboard.binding(*alt) == nullptr) return key;
+    if (Key::eighthBitIsLetter(key) && buffer.takes(key)) return key;
+    keyboard.setLastKey(*alt);
+    return *alt;
 }
 
 bool isBackwards(int key) { return key == Key::Up || key == Key::ShiftTab || key == Key::PgUp; }
@@ -152,7 +166,7 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
         painted = buffer.shown(width, field.isMasked());
         screen.say(field.row(), field.col(), painted, screen.colors().enhanced);
         screen.setPos(field.row(), field.col() + buffer.shownCursor(width));
-        const int key = keyboard.waitKey();
+        const int key = asAltWhereNotWanted(keyboard, buffer, keyboard.waitKey());
         // Esc leaves without storing; the close request (the program is to end) too.
         if (key == Key::Esc || key == Key::CtrlQ) return Leave::Escape;
 

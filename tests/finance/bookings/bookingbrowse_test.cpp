@@ -176,21 +176,26 @@ TEST_F(BookingBrowse, SearchWindowFindsByTheKeyOfTheOrder) {
         int order;
         const char* typed;
         const char* voucher;
+        bool told = false;  // a voucher number no line has is told
     };
     const Case cases[] = {
         {2, "800", "012"},  {3, "7", "007"},  {4, "123", "007"},
         {1, "150326", "012"}, {1, "010126", "020"},  // no line that day: the last line
-        {3, "999", "020"},
+        {3, "999", "020", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        con().forget();
         ASSERT_TRUE(daybook.setOrder(c.order).ok());
         ASSERT_TRUE(daybook.goTop().ok());
         con().keys({Key::CtrlY});
         con().type(c.typed);
         con().keys({Key::Enter});
+        if (c.told) con().keys({Key::Enter});
         EXPECT_TRUE(GRBbbZoekGet(app(), daybook));
         EXPECT_EQ(daybook.text("STUKNR"), c.voucher);
+        EXPECT_EQ(con().showed("is niet gevonden."), c.told);
+        EXPECT_EQ(con().pendingKeys(), 0u);
     }
     con().keys({Key::Esc});
     EXPECT_FALSE(GRBbbZoekGet(app(), daybook));

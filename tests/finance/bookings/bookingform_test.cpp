@@ -22,6 +22,22 @@ TEST_F(BookingFormTest, BooksALineWithItsVatDerivedToTheCent) {
     EXPECT_EQ(counters_.mutations, Money::euros(121));
 }
 
+// A practised user types the date and the account before the voucher question appears: the
+// question takes none of it as its answer, and none of it lands in the fields after it.
+TEST_F(BookingFormTest, KeysTypedBeforeTheVoucherQuestionAnswerNothing) {
+    openDaybook(1);
+    keys({Key::Enter});              // voucher 1 proposed
+    con().typeAhead("221226\r1120\r");  // typed ahead of the question
+    keys({Key::Enter});              // Ja, typed while the question stands
+    keys({Key::Enter});              // today's date
+    type("4000");
+    type("zaalhuur");
+    type("121.00");
+    keys({Key::Enter, Key::Enter, Key::Enter, Key::Esc});
+    enter();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"4000|Zaalhuur|121.00|4|21.00||001|1"}));
+}
+
 TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnpostedAmount) {
     struct Case {
         int daybook;
@@ -56,6 +72,29 @@ TEST_F(BookingFormTest, AnExhibitorLineTakesHisNameAndOpenFeeAndRaisesHisUnposte
         EXPECT_EQ(unposted("  123"), c.unposted);
         restoreFee();
     }
+}
+
+// The names row below the lines shows the names of the line in hand: the next line, without an
+// exhibitor, kept the tail of the exhibitor's name of the line before.
+TEST_F(BookingFormTest, TheNextLineShowsNoNameOfTheLineBefore) {
+    openDaybook(1);
+    keys({Key::Enter, Key::Enter, Key::Enter});  // voucher, Ja, date
+    type("1100");
+    type("123");                                 // name and open fee come along
+    keys({Key::Enter, Key::Enter, Key::Enter});  // description, amount, Ja
+    keys({Key::Esc});                            // in the next line's date
+    enter();
+    ASSERT_EQ(lines().size(), 1u);
+    std::string next;
+    for (const std::string& screen : con().shown())
+        if (screen.find("Grootboekrekening:") != std::string::npos) next = screen;
+    ASSERT_FALSE(next.empty());
+    std::string names = next;
+    for (int row = 0; row < 21; ++row) names = names.substr(names.find('\n') + 1);
+    names = names.substr(0, names.find('\n'));
+    EXPECT_NE(names.find("Grootboekrekening:"), std::string::npos) << names;
+    EXPECT_EQ(names.find("Jansen"), std::string::npos) << names;
+    EXPECT_EQ(names.find("Wi"), std::string::npos) << names;
 }
 
 TEST_F(BookingFormTest, ABookingOnAnExhibitorWithoutFeeRecordMakesOne) {

@@ -53,6 +53,9 @@ TEST_F(ContribTransfer, WritesEveryContributionIntoItsFeeRecordWithExactTotals) 
     EXPECT_EQ(con().row(11).substr(5, 26), "Oud bedrag  :        23.00");
     EXPECT_EQ(con().row(12).substr(5, 26), "Verschil    :        -2.50");
     EXPECT_TRUE(con().showed("Contributie gewist bij 1 leden zonder contributie."));
+    // The closing box leaves the totals whole (it covered their decimals).
+    for (const char* total : {"Nieuw bedrag:        20.50", "Oud bedrag  :        23.00", "Verschil    :        -2.50"})
+        EXPECT_TRUE(con().showedTogether("Klaar!", total)) << total;
     EXPECT_FALSE(app().db.area(kFinArea).fileLocked());
     EXPECT_TRUE(app().db.area(kFinArea).used());
     EXPECT_EQ(app().db.area(kInzArea).order(), kInzByCode);

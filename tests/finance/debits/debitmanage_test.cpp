@@ -96,6 +96,18 @@ TEST_F(DebitManage, TheUndoFormAndTheImportScreenAsWholeScreens) {
     GRBacdcb(app());
     con().keyboard().setKey(Key::F12, {});
     EXPECT_TRUE(testsupport::matchesPicture(shown, "finance/debits/pictures/bank_number_import"));
+
+    // A folder longer than the row was cut where the user reads where to put the file: it is
+    // shown whole, over two rows, broken after a "/".
+    app().user.m_map_tekst = "/home/vereniging/Documenten/tentoonstelling 2026/administratie/incasso/bank/";
+    con().keyboard().setKey(Key::F12, [&] { shown = con().snapshot(); });
+    con().keys({Key::F12, Key::Esc});
+    GRBacdcb(app());
+    con().keyboard().setKey(Key::F12, {});
+    EXPECT_NE(shown.find("\n     /home/vereniging/Documenten/tentoonstelling 2026/administratie/incasso/    \n"
+                         "     bank/" + std::string(70, ' ') + "\n"),
+              std::string::npos)
+        << shown;
 }
 
 TEST_F(DebitManage, OnlyUsers8And9WithTheAdministratorsPasswordMayUndoOrPurge) {

@@ -54,6 +54,23 @@ TEST_F(FeeBrowse, TheColumnSetsAndTheDetailPaneShowTheFeesOfTheExhibitor) {
     EXPECT_TRUE(testsupport::matchesPicture(con().screen(), "finance/fees/pictures/fee_browse_type2"));
 }
 
+// The browse wrote "Verwijderd" or ten blanks over the end of the menu path on the bottom row:
+// the path stays whole beside a live record.
+TEST_F(FeeBrowse, TheMenuPathOnTheBottomRowStaysWholeBesideALiveRecord) {
+    const char* levels[][2] = {{"4", "Financiele administratie"}, {"1", "Inschrijfgelden en contributies"},
+                               {"2", "Bladeren"}};
+    for (const auto& level : levels) {
+        app().session.aMkHistorieNummer.push_back(level[0]);
+        app().session.aMkHistorieOmschrijving.push_back(level[1]);
+        ++app().session.nMKHistorieAantal;
+    }
+    app().user.m_BladerschermType = 2;
+    con().keys({'1', Key::Enter});
+    untilKeysRunOut([&] { GRBaab(app()); });
+    const std::string path = " 4 Financiele administratie > 1 Inschrijfgelden en contributies > 2 Bladeren";
+    EXPECT_EQ(con().row(24), path + std::string(80 - path.size(), ' '));
+}
+
 TEST_F(FeeBrowse, TheOrderMenuComesBackUntilEndAndTheCodeOrderIsLeft) {
     // Name order: Aarts first; Esc in the browse, Esc in the search window; then code order.
     con().keys({'2', Key::Enter, Key::Esc, Key::Esc, '1', Key::Enter, Key::Down, Key::Esc, Key::Esc, '0'});

@@ -52,6 +52,7 @@ TEST_F(FeeWizard, ThroughTheEightScreensEveryExhibitorIsCalculated) {
     con().keys({Key::PgDn});
     con().type("J");
     con().type("J");
+    con().keys({testsupport::RecordingBackend::kWhenWaiting, Key::Enter});  // "Klaar!"
     GRBaad(app());
     EXPECT_TRUE(con().showed("Scherm 8 van 8"));
     // Fowl 2 x 2.50, a bantam 2.00 and two pairs (fowl and bantams) of 0.40.
@@ -59,6 +60,14 @@ TEST_F(FeeWizard, ThroughTheEightScreensEveryExhibitorIsCalculated) {
     EXPECT_EQ(app().db.area(kFinArea).money("BEDRAG2"), amount("1.50"));
     EXPECT_TRUE(app().db.area(kFinArea).used());
     EXPECT_FALSE(app().db.area(kCatArea).used());
+    // The run says it is done: how many exhibitors, and the total of their fee records.
+    Money total;
+    for (const char* exhibitor : {"   12", "   14", "   15"}) {  // those with entries
+        column1Of(exhibitor);
+        total += app().db.area(kFinArea).money("TOTAAL");
+    }
+    EXPECT_TRUE(con().showedTogether("Klaar!", "Het inschrijfgeld van 3 inzender(s) is berekend."));
+    EXPECT_TRUE(con().showed("Totaal berekend: " + total.toString() + "."));
 }
 
 TEST_F(FeeWizard, ANegativeDiscountIsAnExtraCharge) {
@@ -74,6 +83,7 @@ TEST_F(FeeWizard, ANegativeDiscountIsAnExtraCharge) {
     con().keys({Key::PgDn});
     con().type("J");
     con().type("J");
+    con().keys({testsupport::RecordingBackend::kWhenWaiting, Key::Enter});  // "Klaar!"
     GRBaad(app());
     column1Of("   12");
     EXPECT_EQ(app().db.area(kFinArea).money("BEDRAG9"), amount("3.00"));  // 3 animals
@@ -150,6 +160,7 @@ TEST_F(FeeWizardForRabbitsOnly, ExtraFeesAndTheDiscountThatAreOffAskNothing) {
     con().keys({Key::PgDn});  // screen 8: no discount, its threshold 0 as the settings hold it
     con().type("J");
     con().type("J");
+    con().keys({testsupport::RecordingBackend::kWhenWaiting, Key::Enter});  // "Klaar!"
     GRBaad(app());
     EXPECT_TRUE(con().showed("Scherm 8 van 8"));
     EXPECT_FALSE(con().showed("uit het klassenbestand"));

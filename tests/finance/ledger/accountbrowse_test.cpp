@@ -141,5 +141,23 @@ TEST_F(AccountBrowse, TheListWithTheDetailsOfAnAccount) {
     EXPECT_TRUE(testsupport::matchesPicture(browsed, "finance/ledger/pictures/account_browse_type2"));
 }
 
+// A name that fills its 25 places ran into the group's number ("zaal400"): a blank between.
+TEST_F(AccountBrowse, ALongNameStandsApartFromItsGroupInTheWideList) {
+    app().user.m_BladerschermType = 1;
+    groups({{"400", "Huisvestingskosten"}});
+    ledgerAccounts({{{"REKNR", "4000"}, {"NAAM", "Huur tentoonstellingszaal"}, {"BR", "R"}, {"RUBRIEK", "400"},
+                     {"DC", "D"}, {"BTWCD", "4"}}});
+    openChart();
+    con().keys({'1', Key::Enter});
+    con().keys({Key::Esc, Key::Esc, Key::Esc});
+    GRBfab(app());
+    EXPECT_TRUE(con().showed("4000 Huur tentoonstellingszaal 400 Huisvestingskosten"));
+    std::string wide;
+    for (const std::string& screen : con().shown())
+        if (screen.find("Huisvestingskosten") != std::string::npos && screen.find("Rekeningnummer...") == std::string::npos)
+            wide = screen;  // the list itself, the search window closed
+    EXPECT_TRUE(testsupport::matchesPicture(wide, "finance/ledger/pictures/account_browse_type1"));
+}
+
 }  // namespace account_browse
 }  // namespace zandor::testing

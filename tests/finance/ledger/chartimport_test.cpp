@@ -3,6 +3,7 @@
 // recorded; a chart that is missing or not sound, or a table in use, changes nothing.
 #include "chartimport_fixture.hpp"
 #include "groups_fixture.hpp"
+#include "support/screen_picture.hpp"
 
 namespace zandor::testing {
 namespace chart_import {
@@ -68,6 +69,31 @@ TEST_F(ChartImport, TheFirstScreenNamesTheCurrentKindAndWarnsOfBookings) {
     EXPECT_TRUE(con().showed("Het type van uw huidig rekeningschema is: plaatselijke verenigingen"));
     EXPECT_TRUE(con().showed("Er zijn financi\u00eble mutaties in de huidige administratie aangetroffen."));
     EXPECT_TRUE(con().showed("Uw keuze: rekeningschema voor verenigingen"));
+}
+
+// The information of the DATA folder was cut at the screen's edge: a long line is broken at a
+// word, and the folder is shown whole.
+TEST_F(ChartImport, TheInformationAboutTheNewChartIsShownWhole) {
+    ASSERT_TRUE(SCHRIJFFILE(app().folders.cMapImportData + "data.inf",
+                            "Rekeningschema's van de vereniging, met de systeemrekeningen van het programma en "
+                            "de eigen rekeningen van de club\r\nTweede regel\r\n"));
+    readChart(2);
+    const std::string shown = testsupport::firstScreenWith(con().shown(), "Informatie over het nieuwe rekeningschema:");
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::size_t end = std::min(shown.find('\n', at), shown.size());
+        rows.push_back(AllTrim(shown.substr(at, end - at)));
+        at = end + 1;
+    }
+    ASSERT_GE(rows.size(), 13u);
+    // The question's box stands over the middle of these rows.
+    EXPECT_TRUE(rows[10].starts_with("Rekeningschem") && rows[10].ends_with(" van het")) << rows[10];
+    EXPECT_TRUE(rows[11].starts_with("programma en ")) << rows[11];
+    EXPECT_TRUE(rows[12].starts_with("Tweede regel")) << rows[12];
+    // The folder by its end: the names nearest the files.
+    const std::string& folder = app().folders.cMapImportData;
+    EXPECT_EQ(rows[7], "Het nieuwe bestand staat in de map:");
+    EXPECT_TRUE(rows[8].ends_with(folder.substr(folder.size() - 40))) << rows[8];
 }
 
 // A template that is missing or not sound is refused before anything changes, naming the file.

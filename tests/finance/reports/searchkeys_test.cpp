@@ -55,6 +55,33 @@ TEST_F(MutationBrowse, TheDaybookOrderSeeksDaybookAndNumberAndShowsTheDaybookCol
     EXPECT_TRUE(con().showed("Boekingstuknummer"));
 }
 
+// The search window proposes the daybook and number of the line under the cursor (1 and
+// "001"): the first key typed replaces the proposal ("7" over "001" sought 701), and a number
+// no line has is told, not passed over in silence.
+TEST_F(MutationBrowse, TheTypedVoucherReplacesTheProposalAndOneNotFoundIsTold) {
+    struct Case {
+        const char* daybook;
+        const char* voucher;
+        bool found;
+    } cases[] = {{"3", "7", true}, {"3", "9", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voucher);
+        con().forget();
+        con().keys({'3', '3'});
+        con().type(c.daybook);
+        con().keys({Key::Enter});
+        con().type(c.voucher);
+        con().keys({Key::Enter});
+        if (!c.found) con().keys({Key::Enter});  // the message
+        con().keys({Key::Esc, Key::Esc, '0'});
+        menu({});
+        const std::string told = std::string("Boekingstuknummer ") + c.voucher + " van dagboek 3 is niet gevonden.";
+        EXPECT_EQ(con().showed(told), !c.found);
+        EXPECT_FALSE(con().showed(std::string(c.voucher) + "01")) << "typed over the proposal";
+        EXPECT_FALSE(lastScreenWith("F10=Schermtype (2)").empty());
+    }
+}
+
 TEST_F(MutationBrowse, EscInTheFirstSearchShowsNoLinesAndF10SwitchesTheType) {
     con().keys({'3', '1', Key::Esc, '0'});
     menu({});

@@ -64,6 +64,19 @@ TEST_F(RemovalSelectionTest, EscAtTheClubPromptReturnsToTheOrderMenuWithoutATemp
     EXPECT_EQ(marks(), " NNJJ");
 }
 
+// The automatic selection's progress line ("Verwerkt ...% van het bestand.") stood under its
+// "Klaar!": the line goes when the run ends.
+TEST_F(RemovalSelectionTest, TheAutomaticSelectionsProgressLineGoesBeforeItsEnd) {
+    con().keys({Key::PgDn});                // the date and the members as proposed
+    con().type("JJgeheim");                 // "Zijn deze gegevens juist", "Zeker weten", password
+    con().keys({Key::Enter, Key::Enter});   // the password; "Klaar!"
+    SYSe_ab(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showed("Klaar!"));
+    EXPECT_TRUE(con().showed("% van het bestand."));  // the progress line of the run
+    EXPECT_FALSE(con().showedTogether("Klaar!", "Verwerkt"));
+}
+
 // The reset clears every live mark; the removed exhibitor keeps his, so that the undo of the
 // last removal still finds him.
 TEST_F(RemovalSelectionTest, ResetSetsEveryLiveMarkToNeeForTheAdministratorOnly) {

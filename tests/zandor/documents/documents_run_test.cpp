@@ -37,6 +37,15 @@ TEST_F(DocumentRun, OfferedNameIsShownAndAcceptedWithEnter) {
     EXPECT_EQ(w.con.pendingKeys(), 0u);
 }
 
+// The window cut a long proposed name ("A_INC Specificatie incasso bij Incasso ABNA 2026-12-19 0"):
+// a name of the program's own is shown whole.
+TEST_F(DocumentRun, ALongOfferedNameIsShownWhole) {
+    RtfRun run;
+    run.cBestand = "INC Specificatie incasso bij Incasso ABNA 2026-12-19 01";
+    const std::string shown = shownWhileWaiting([&] { PREPAIRPRINTTOFILE(app, run); });
+    EXPECT_THAT(shown, HasSubstr("Naam: A_INC Specificatie incasso bij Incasso ABNA 2026-12-19 01.rtf"));
+}
+
 // Regression: a name typed with a path was cut to its last part, and a long one to 120
 // characters, without a word (on a terminal what is typed beyond the field is dropped). The file still lands in the text folder under a plain name, but
 // the user is told that name first and accepts it in the window.

@@ -91,6 +91,45 @@ TEST_F(Menus, HistoryGrowsOnItemsNotOnEindeOrEsc) {
     EXPECT_TRUE(app.session.aMkHistorieNummer.empty());
 }
 
+// A menu path longer than the bottom row was cut inside a word: it is shown by its end, the
+// first levels giving way to "...".
+TEST_F(Menus, ALongMenuPathIsShownByItsEndWithoutACutWord) {
+    const char* levels[][2] = {{"8", "Beheer en instellingen"}, {"8", "Overig"}, {"2", "Hulpprogramma's"},
+                               {"3", "Importeren nieuw rekeningschema"}, {"4", "Rekeningschema vervangen"}};
+    for (const auto& level : levels) {
+        app.session.aMkHistorieNummer.push_back(level[0]);
+        app.session.aMkHistorieOmschrijving.push_back(level[1]);
+        ++app.session.nMKHistorieAantal;
+    }
+    BEELDSCHERM(app, "Submenu", "Instellingen", true);
+    const std::string row = w.con.row(24);
+    const std::string shown = " ... > 3 Importeren nieuw rekeningschema > 4 Rekeningschema vervangen";
+    EXPECT_EQ(row, shown + std::string(80 - shown.size(), ' ')) << row;
+}
+
+// A help longer than its row was cut inside a sentence ("... onder een ander"): it is broken at
+// a word over rows 22 and 23, and row 22 comes back with the next item's short help.
+TEST_F(Menus, ALongHelpIsBrokenAtAWordOverTwoRows) {
+    Menu menu;
+    menu.add("Show toevoegen", "Een show toevoegen, eventueel met een kopie van de huidige show onder een andere letter");
+    menu.add("Einde", "Terug naar het vorige menu");
+    const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
+    int choice = 1;
+    app.con.screen().say(22, 0, "onder het menu");
+    try {
+        GETMENU(app, menu, choice);  // the screen as it stands when the menu waits
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(w.con.row(22), padded(" Een show toevoegen, eventueel met een kopie van de huidige show onder een"));
+    EXPECT_EQ(w.con.row(23), padded(" andere letter"));
+
+    app.con.screen().say(22, 0, padded("onder het menu"));
+    w.con.keys({Key::Down, Key::Esc});
+    GETMENU(app, menu, choice);
+    EXPECT_EQ(w.con.row(22), padded("onder het menu"));
+    EXPECT_EQ(w.con.row(23), padded(" Terug naar het vorige menu"));
+}
+
 TEST_F(Menus, ScreenShowsItemsHighlightAndHelp) {
     const Menu menu = mainMenu();
     BEELDSCHERM(app, "Hoofdmenu", "", true);

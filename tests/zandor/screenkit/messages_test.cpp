@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "zandor/workstation.hpp"
 
@@ -97,6 +98,28 @@ TEST_F(Messages, YesNoQuestion) {
 
     shown = shownWhileWaiting([&] { MELDINGINGEBRUIK(app, "Inschrijvingen"); });
     EXPECT_THAT(shown, HasSubstr("Het bestand Inschrijvingen is in gebruik bij een andere gebruiker."));
+}
+
+// Keys typed before a box appeared answer nothing: the box waits for a key typed while it
+// stands, and the keys typed ahead do not come after it either.
+TEST_F(Messages, KeysTypedBeforeABoxAnswerNothing) {
+    struct Case {
+        const char* box;
+        std::function<int()> show;  // what the box answered, as a number
+        int answer;
+    } cases[] = {
+        {"message", [&] { MEDEDELING(app, "Deze landcode is onbekend!"); return app.con.keyboard().lastKey(); }, 'x'},
+        {"message with Esc", [&] { return int(MEDEDELINGMETESC(app, "Tekst")); }, 0},
+        {"question", [&] { return int(ANTWOORDJANEE(app, "Is dit boekingstuknummer juist", 1)); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        w.con.typeAhead("221226");
+        w.con.typeAhead({Key::Enter});
+        w.con.keys({c.answer == 'x' ? 'x' : int(Key::Esc)});
+        EXPECT_EQ(c.show(), c.answer);
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+    }
 }
 
 TEST_F(Messages, FrameColoursAndCentring) {

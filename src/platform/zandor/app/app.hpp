@@ -12,6 +12,7 @@
 //   app.session   current user, active show, menu history and the shared constants
 //   app.rtf       the RTF pieces (`rtf_`)
 //   app.random    RANDOM(), seeded from the system at every start (a test sets its own seed)
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,11 @@ public:
 
     // Held by SettingsLock objects of this App.
     SettingsLockState settingsLock;
+
+    // What a message or question does before it appears: during a run, take the run's progress
+    // line away (documents/progress.hpp), so that no record's line stands under the box; the
+    // run's next line writes it again. Empty outside a run.
+    std::function<void()> beforeBox;
 };
 
 // HUIDIGPAD(): the program folder with a closing separator.

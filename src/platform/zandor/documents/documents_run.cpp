@@ -16,9 +16,9 @@ namespace zandor {
 
 namespace {
 
-constexpr int kWindowWidth = 66;
+constexpr int kWindowWidth = 76;  // the box takes 78 of the 80 columns: room for long names
 constexpr int kTypedNameWidth = kMaxDocumentName + 1;  // one more than a name may have: a longer one shows
-constexpr int kNameShown = 56;   // columns the name field takes in the window
+constexpr int kNameShown = kWindowWidth - 8;  // columns the name field takes in the window
 const std::string kAttentie = "Attentie";
 
 // A file-system path as the screen shows it; a long one keeps its end.

@@ -9,7 +9,13 @@
 
 namespace zandor {
 
-RunProgress::RunProgress(App& app, std::string work) : app_(app), longRead_(app.db), work_(std::move(work)) {}
+RunProgress::RunProgress(App& app, std::string work)
+    : app_(app), longRead_(app.db), work_(std::move(work)), outerBeforeBox_(std::move(app.beforeBox)) {
+    app_.beforeBox = [this] {
+        takeAway();
+        if (outerBeforeBox_) outerBeforeBox_();
+    };
+}
 
 bool RunProgress::due() {
     const std::int64_t now = app_.clock.milliseconds();
@@ -19,7 +25,10 @@ bool RunProgress::due() {
     return true;
 }
 
-RunProgress::~RunProgress() { finish(); }
+RunProgress::~RunProgress() {
+    finish();
+    app_.beforeBox = std::move(outerBeforeBox_);
+}
 
 void RunProgress::writeLatest() {
     Screen& screen = app_.con.screen();
@@ -52,6 +61,14 @@ void RunProgress::finish() {
     }
     app_.con.screen().restore(*beneath_);
     beneath_.reset();
+}
+
+void RunProgress::takeAway() {
+    if (!beneath_) return;
+    app_.con.screen().restore(*beneath_);
+    beneath_.reset();
+    latestShown_ = true;  // nothing to show at the end: the run's next line writes it again
+    everShown_ = false;   // and at once
 }
 
 void RunProgress::show(const std::function<void()>& paint) {

@@ -13,7 +13,9 @@
 // has passed. The progress line is made for every record (so it always names the latest) and
 // written only when it is shown; the line of the last record is shown before the run ends,
 // and when the progress ends (finish(), or its scope) the line's row is put back as it was
-// before the run. The keyboard is looked at for every record, without showing the screen. While a run's progress lasts, its reads are a long read of the tables
+// before the run; a message or question shown during the run takes the line away first
+// (App::beforeBox). The keyboard is looked at for every record, without showing the screen.
+// While a run's progress lasts, its reads are a long read of the tables
 // (Database::LongRead): the headers of the shared tables are read a few times a second, not
 // at every record.
 #include <cstdint>
@@ -51,6 +53,9 @@ public:
     // The run is over: the latest line is shown (when it was not yet), then its row is put
     // back as it was before the first line. The scope's end does the same.
     void finish();
+    // The line's row put back as it was, without showing the latest line: a box appears over
+    // the run (a message, the question after Esc). The next line writes it again.
+    void takeAway();
     // When a showing is due: `paint` writes the run's progress into the screen (nothing when
     // empty: what the run wrote itself), and the screen is shown.
     void show(const std::function<void()>& paint = {});
@@ -75,6 +80,7 @@ private:
     std::string work_;
     bool everShown_ = false;
     std::int64_t shownAt_ = 0;
+    std::function<void()> outerBeforeBox_;  // what App::beforeBox did before this run
 };
 
 }  // namespace zandor

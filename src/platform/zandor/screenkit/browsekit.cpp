@@ -8,6 +8,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
+#include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/searchquestion.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 
@@ -51,10 +52,12 @@ bool readSearchWindow(App& app, SearchWindow& window, Form& form) {
     return read;
 }
 
-void seekOrOneBefore(App& app, WorkArea& area, const std::string& key) {
+void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound) {
     const Result<bool> found = area.trySeek(key);
     if (!found.ok()) return reportReadFailure(app, found.status());
-    if (!found.value()) reportReadFailure(app, area.skip(-1));
+    if (found.value()) return;
+    if (!notFound.empty()) MEDEDELING(app, notFound, "Attentie");
+    reportReadFailure(app, area.skip(-1));
 }
 
 void highlightBrowsedRow(App& app, const Browser& browser, const WorkArea& area) {

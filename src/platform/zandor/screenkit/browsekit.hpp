@@ -10,6 +10,7 @@
 //       return askForExhibitor(app);
 //   };
 #include <string>
+#include <string_view>
 
 #include "platform/zandor/app/app.hpp"
 
@@ -43,8 +44,9 @@ bool readSearchWindow(App& app, SearchWindow& window, Form& form);
 
 // What a browse's search window does with the key typed: `area` on the record whose key in its
 // order is `key`, or, when none has it, on the one before the place where it would stand (the
-// browse then shows the records around it). A failed read is told.
-void seekOrOneBefore(App& app, WorkArea& area, const std::string& key);
+// browse then shows the records around it). A failed read is told; so is a key that no record
+// has, with `notFound` when it is given (a search for an exact number, not for the nearest).
+void seekOrOneBefore(App& app, WorkArea& area, const std::string& key, std::string_view notFound = {});
 
 // The row under the cursor in the highlight colour (colour 4) as the browse shows it (record
 // `area`), while Del asks its question; colour 1 afterwards.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "platform/console/console.hpp"
 #include "platform/text/chartools.hpp"
@@ -17,15 +18,28 @@ Attr standardOf(const App& app, int n) {
     return ColorSet::parse(app.show.aKleur[static_cast<std::size_t>(n - 1)]).standard;
 }
 
-std::string historyLine(const App& app) {
-    std::string line;
+// The menu path on the bottom row, within `width` columns: a path too long for the row is shown
+// by its end, the first levels giving way to "...", and a level is never cut inside a word.
+std::string historyLine(const App& app, int width) {
     const Session& s = app.session;
-    for (int i = 0; i < s.nMKHistorieAantal; ++i) {
-        if (!line.empty()) line += " > ";
-        line += s.aMkHistorieNummer[static_cast<std::size_t>(i)] + " " +
-                AllTrim(s.aMkHistorieOmschrijving[static_cast<std::size_t>(i)]);
+    std::vector<std::string> levels;
+    for (int i = 0; i < s.nMKHistorieAantal; ++i)
+        levels.push_back(s.aMkHistorieNummer[static_cast<std::size_t>(i)] + " " +
+                         AllTrim(s.aMkHistorieOmschrijving[static_cast<std::size_t>(i)]));
+    const auto joined = [&levels](std::size_t from) {
+        std::string line = from > 0 ? "... > " : "";
+        for (std::size_t i = from; i < levels.size(); ++i) line += (i > from ? " > " : "") + levels[i];
+        return " " + line;
+    };
+    const std::size_t room = static_cast<std::size_t>(std::max(0, width - 1));  // a blank at the edge
+    std::size_t from = 0;
+    while (from + 1 < levels.size() && joined(from).size() > room) ++from;
+    std::string line = joined(from);
+    if (line.size() > room) {  // the last level alone is too long: cut it before a word
+        const std::size_t cut = line.rfind(' ', room - 3);
+        line = line.substr(0, cut == std::string::npos || cut == 0 ? room - 3 : cut) + "...";
     }
-    return " " + line;
+    return line;
 }
 
 }  // namespace
@@ -57,9 +71,73 @@ void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bo
     screen.say(1, 0, Left(bar, cols), standardOf(app, 8));
     app.session.cHeaderSubtitle = std::string(subtitle);
 
-    if (lMenu) screen.say(screen.maxRow(), 0, PadR(historyLine(app), cols), standardOf(app, 8));
+    if (lMenu) screen.say(screen.maxRow(), 0, PadR(historyLine(app, cols), cols), standardOf(app, 8));
     KLEUR(app, 1);
     screen.setPos(2, 0);
+}
+
+void deletedMark(App& app, bool deleted) {
+    constexpr int markCol = 69;
+    Screen& screen = app.con.screen();
+    const int row = screen.maxRow();
+    if (deleted) {
+        screen.say(row, markCol, "Verwijderd");
+        return;
+    }
+    const std::string path = PadR(historyLine(app, Screen::Cols), Screen::Cols);
+    const bool pathShown = !AllTrim(path).empty() && screen.text(row, 0, markCol) == path.substr(0, markCol);
+    if (pathShown) screen.say(row, markCol, path.substr(markCol), standardOf(app, 8));
+    else screen.say(row, markCol, Space(Screen::Cols - markCol));
+}
+
+namespace {
+
+// The lines of `text` within `width` columns, each broken after its last blank or "/" that
+// fits; a word longer than the width is broken at the width.
+std::vector<std::string> wrappedLines(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string rest(text);
+    while (!rest.empty()) {
+        std::size_t cut = rest.size();
+        if (cut > width) {
+            const std::size_t at = rest.find_last_of(" /", width - 1);
+            cut = at == std::string::npos ? width : at + 1;
+        }
+        lines.push_back(Trim(rest.substr(0, cut)));
+        rest = rest.substr(cut);
+        while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+int sayWrapped(App& app, int row, int col, std::string_view text, int width, int rows) {
+    std::vector<std::string> lines = wrappedLines(text, static_cast<std::size_t>(std::max(4, width)));
+    if (static_cast<int>(lines.size()) > rows && rows > 0) {
+        lines.resize(static_cast<std::size_t>(rows));
+        std::string& last = lines.back();
+        const std::size_t room = static_cast<std::size_t>(width) - 3;
+        if (last.size() > room) {
+            const std::size_t at = last.rfind(' ', room);
+            last = last.substr(0, at == std::string::npos ? room : at);
+        }
+        last += "...";
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) app.con.screen().say(row + static_cast<int>(i), col, lines[i]);
+    return static_cast<int>(lines.size());
+}
+
+int sayFolder(App& app, int row, int col, std::string_view folder, int width, int rows) {
+    std::vector<std::string> lines = wrappedLines(folder, static_cast<std::size_t>(std::max(4, width)));
+    if (static_cast<int>(lines.size()) > rows) lines = {shownByItsEnd(folder, width)};
+    for (std::size_t i = 0; i < lines.size(); ++i) app.con.screen().say(row + static_cast<int>(i), col, lines[i]);
+    return static_cast<int>(lines.size());
+}
+
+std::string shownByItsEnd(std::string_view text, int width) {
+    if (static_cast<int>(text.size()) <= width) return std::string(text);
+    return "..." + std::string(text.substr(text.size() - static_cast<std::size_t>(std::max(0, width - 3))));
 }
 
 void headerTitle(App& app, int col, std::string_view title) {

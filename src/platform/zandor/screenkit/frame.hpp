@@ -20,6 +20,23 @@ class App;
 // `lMenu` also paints the menu history.
 void BEELDSCHERM(App& app, std::string_view title, std::string_view subtitle, bool lMenu = false);
 
+// "Verwijderd" at the end of the bottom row while the record under a browse's cursor is
+// deleted; otherwise what stands there: the end of the menu path when the row shows it, blanks
+// when it does not. The path is never cut by the mark's blanks.
+void deletedMark(App& app, bool deleted);
+
+// Long texts on a screen, never cut inside a word or a name:
+// `text` from row/col in lines of at most `width` columns, broken after a blank or after a "/"
+// (a folder goes over two lines), on at most `rows` rows; a text that needs more ends with
+// "..." on the last row. Returns the number of rows written.
+int sayWrapped(App& app, int row, int col, std::string_view text, int width, int rows);
+// A folder from row/col: whole over at most `rows` rows of `width` columns, broken after a "/";
+// one longer than that by its end on one row. Returns the number of rows written.
+int sayFolder(App& app, int row, int col, std::string_view folder, int width, int rows);
+// `text` in at most `width` columns: whole when it fits, otherwise "..." and its end (a folder's
+// last names, a file's name).
+std::string shownByItsEnd(std::string_view text, int width);
+
 // A new title in the header bar (row 1), from column `col`: the earlier title goes whole,
 // the subtitle stays.
 void headerTitle(App& app, int col, std::string_view title);

@@ -1,6 +1,8 @@
 #include "platform/zandor/screenkit/menu.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/console/console.hpp"
 #include "platform/tables/tables.hpp"
@@ -70,11 +72,41 @@ void paintItem(App& app, const Menu& menu, const Box& box, int n, bool selected)
     }
 }
 
-void paintHelp(App& app, const Menu& menu, int n) {
-    Screen& screen = app.con.screen();
-    screen.say(23, 0, PadR(" " + menu.items[static_cast<std::size_t>(n - 1)].help, Screen::Cols),
-               menuStandardOf(app, 1));
-}
+// The help of the item under the bar on row 23. A help too long for the row is broken at a
+// word and begins on row 22, when the menu's box leaves that row free (what stood there comes
+// back with the next short help); otherwise it ends at a word with "...".
+class HelpLine {
+public:
+    HelpLine(App& app, const Box& box, int items) : app_(app), row22Free_(box.top + items + 1 < 22) {}
+
+    void paint(const Menu& menu, int n) {
+        Screen& screen = app_.con.screen();
+        const Attr attr = menuStandardOf(app_, 1);
+        const std::string help = " " + Trim(menu.items[static_cast<std::size_t>(n - 1)].help);
+        constexpr std::size_t room = Screen::Cols - 1;  // a blank at the edge
+        if (help.size() <= room) {
+            if (row22_) screen.restore(*row22_);
+            row22_.reset();
+            screen.say(23, 0, PadR(help, Screen::Cols), attr);
+            return;
+        }
+        const std::size_t cut = help.rfind(' ', room);
+        if (row22Free_ && cut != std::string::npos && help.size() - cut <= room) {
+            if (!row22_) row22_ = screen.saveOnScreen(22, 0, 22, Screen::Cols - 1);
+            screen.say(22, 0, PadR(help.substr(0, cut), Screen::Cols), attr);
+            screen.say(23, 0, PadR(help.substr(cut), Screen::Cols), attr);
+            return;
+        }
+        const std::size_t shortCut = help.rfind(' ', room - 3);
+        screen.say(23, 0, PadR(help.substr(0, shortCut == std::string::npos ? room - 3 : shortCut) + "...", Screen::Cols),
+                   attr);
+    }
+
+private:
+    App& app_;
+    bool row22Free_;
+    std::optional<SavedRegion> row22_;  // row 22 as it was before a long help took it
+};
 
 // Waits for a key; after the screen-saver time the screen stays blank until the next key.
 int readMenuKey(App& app) {
@@ -132,7 +164,8 @@ int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) 
     screen.box(box.top, box.left, box.top + menu.size() + 1, box.left + box.inner + 1, FrameDouble);
     int current = std::clamp(nChoice, 1, menu.size());
     for (int n = 1; n <= menu.size(); ++n) paintItem(app, menu, box, n, n == current);
-    paintHelp(app, menu, current);
+    HelpLine help(app, box, menu.size());
+    help.paint(menu, current);
     screen.setCursor(CursorShape::Off);
     if (app.session.menuShown) app.session.menuShown(menu);
 
@@ -164,7 +197,7 @@ int GETMENU(App& app, const Menu& menu, int& nChoice, const MenuLayout& layout) 
         if (move != current) {
             paintItem(app, menu, box, current, false);
             paintItem(app, menu, box, move, true);
-            paintHelp(app, menu, move);
+            help.paint(menu, move);
             current = move;
         }
     }

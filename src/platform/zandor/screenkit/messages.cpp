@@ -38,21 +38,30 @@ std::vector<std::string> messageLines(std::string_view text) {
     return lines;
 }
 
-int showMessage(App& app, std::string_view text, std::string_view title) {
+// A run's progress line goes before a box appears over the run: it names no record under it.
+void takeAwayProgressLine(App& app) {
+    if (app.beforeBox) app.beforeBox();
+}
+
+int showMessage(App& app, std::string_view text, std::string_view title, int top = -1) {
+    takeAwayProgressLine(app);
     std::vector<std::string> lines = messageLines(text);
     const std::string& hint = Session::cTekstDrukToets;
     int width = std::max<int>(Len(hint), Len(AllTrim(title)) + 4);
     for (const auto& line : lines) width = std::max<int>(width, Len(line));
     int height = static_cast<int>(std::min<std::size_t>(lines.size(), Screen::Rows - 5)) + 2;
-    ModalBox box(app, width + 2, height, 11, title);
+    ModalBox box(app, width + 2, height, 11, title, top);
     for (int i = 0; i < height - 2; ++i) box.screen().say(i, 1, lines[static_cast<std::size_t>(i)]);
     box.screen().say(height - 1, 1, PadC(hint, width));
+    app.con.keyboard().dropTypedAhead();  // what was typed before the box is no answer to it
     return app.con.keyboard().waitKey();
 }
 
 }  // namespace
 
 void MEDEDELING(App& app, std::string_view text, std::string_view title) { showMessage(app, text, title); }
+
+void MEDEDELING(App& app, std::string_view text, std::string_view title, int top) { showMessage(app, text, title, top); }
 
 bool refuseWithMessage(App& app, Field& field, std::string_view text, std::string_view title) {
     showMessage(app, text, title);
@@ -66,6 +75,7 @@ bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title) {
 
 bool ANTWOORDJANEE(App& app, std::string_view question, int proposal, int top) {
     // The question mark closes the question, unless the question already ends with its own.
+    takeAwayProgressLine(app);
     std::string asked = AllTrim(question);
     if (asked.empty() || asked.back() != '?') asked += "?";
     std::vector<std::string> lines = messageLines(asked);
@@ -78,6 +88,7 @@ bool ANTWOORDJANEE(App& app, std::string_view question, int proposal, int top) {
     bool yes = proposal != 2;
     const int buttons = 1 + (width - 12) / 2;
     Keyboard& keyboard = app.con.keyboard();
+    keyboard.dropTypedAhead();  // what was typed before the question is no answer to it
     while (true) {
         screen.say(height - 1, buttons, " Ja ", yes ? enhancedOf(app, 5) : messageStandardOf(app, 5));
         screen.say(height - 1, buttons + 6, " Nee ", yes ? messageStandardOf(app, 5) : enhancedOf(app, 5));

@@ -1,6 +1,8 @@
 #pragma once
 // Messages and questions: modal boxes in the middle of the screen. Each puts back the screen
-// (and the colours) as they were; LASTKEY afterwards is the key that closed the box.
+// (and the colours) as they were; LASTKEY afterwards is the key that closed the box. Keys the
+// user typed ahead before a box appeared are dropped: they answer nothing, and they do not land
+// in the field read after the box.
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,9 @@ class Field;
 // Shows `text` (cLineFeed breaks lines; long lines are wrapped) under an optional title and
 // waits for a key.
 void MEDEDELING(App& app, std::string_view text, std::string_view title = {});
+// The same from row `top` down (when the box fits there): below figures on the screen that the
+// message is about.
+void MEDEDELING(App& app, std::string_view text, std::string_view title, int top);
 // The same; false when the box was left with Esc or the close request.
 bool MEDEDELINGMETESC(App& app, std::string_view text, std::string_view title = {});
 
