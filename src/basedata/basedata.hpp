@@ -23,6 +23,11 @@ void OH(App& app, const BaseDataRoutines& routines = {});
 // The judges and staff menu: judges, staff and carriers.
 void MEEWERK(App& app, const BaseDataRoutines& routines = {});
 
+// The workbook of code table `table` in the folder of the imports from Excel: the export of the
+// table writes it and its import reads it back ("Rassen.xlsx"); empty for a table that is not
+// read from a workbook.
+std::string codeWorkbookName(int table);
+
 }  // namespace zandor
 
 namespace zandor {

@@ -153,7 +153,15 @@ void deleteInUseChecked(App& app, Browser& browser, WorkArea& area, int table) {
     releaseReferences();
     if (outcome == DeleteOutcome::goneMeanwhile) return;
     area.goToOrEnd(recno);
-    if (outcome == DeleteOutcome::deleted) browser.nRet = 2;
+    if (outcome != DeleteOutcome::deleted) return;
+    // The browse hides deleted codes: the row goes at once, the cursor to the next code (or
+    // the last one).
+    if (app.db.deletedHidden()) {
+        Status moved = area.skip(1);
+        if (moved.ok() && area.eof()) moved = area.goBottom();
+        reportReadFailure(app, moved);
+    }
+    browser.nRet = 2;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "basedata/codetables.hpp"
 
+#include "basedata/basedata.hpp"
+
 #include "basedata/codetable.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -26,6 +28,22 @@ const CodeTable* codeTable(int area) {
 }
 
 bool isCodeTable(int table) { return codeTable(table) != nullptr; }
+
+std::string codeWorkbookName(int table) {
+    switch (table) {
+        case kRasArea: return "Rassen.xlsx";
+        case kVarieteitArea: return "Varieteiten.xlsx";
+        case kKleurArea: return "Kleuren.xlsx";
+        case kKlasArea: return "Klassen.xlsx";
+        case kKeurmArea: return "Keurmeesters.xlsx";
+        case kSpcArea: return "Speciaalclubs.xlsx";
+        case kEpvArea: return "almanak.xlsx";
+        case kGroepArea: return "groepen.xlsx";
+        case kSubshowArea: return "Showgroepen.xlsx";
+        case kLandArea: return "Landen.xlsx";
+        default: return {};
+    }
+}
 
 bool isSplitCodeTable(int table) {
     const CodeTable* t = codeTable(table);

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "codefiles/codefiles.hpp"
-#include "codefiles/codefiles.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -100,11 +99,15 @@ void OHupdateSub(App& app) {
         sayInColour(app, 4, 3, 5, "Versie nieuwe bestanden:");
         codeMenuShowVersion(app, 4);
     });
+    // The groups of the points card go with the breeds, when the code files hold them.
+    const bool pointGroupsDelivered = FILEEXISTS(codeFilePath(app, kGroepArea));
     std::vector<Field*> fields;
     for (const CodeChoice& choice : codeChoices()) {
         screen.prompt(choice.row, 5, choice.label, 60);
         fields.push_back(&screen.field(choice.row, 68, choice.initial, "!", yesNo()));
     }
+    if (!pointGroupsDelivered) fields[7]->value() = std::string("N");
+    fields[7]->readOnlyWhen([pointGroupsDelivered] { return pointGroupsDelivered; });  // else nothing to read
     screen.explain(5, {{16, "De volgende diergroepen (zie F1) OVERSLAAN bij rassen,"},
                        {17, "variëteiten, kleuren en klassen:"_cp}});
     Field& skip = screen.field(18, 5, PADRIGHT("13,14,15,16,17,18", 53), "@K " + std::string(53, 'X'), skipGroupsCheck());
@@ -113,7 +116,7 @@ void OHupdateSub(App& app) {
     Field& breeds = *fields[1];
     Field& groups = *fields[7];
     form.fieldLeft = [&](Field& f) {
-        if (&f == &breeds) {
+        if (&f == &breeds && pointGroupsDelivered) {
             groups.value() = breeds.text();
             form.paintValues();
         }
@@ -122,9 +125,10 @@ void OHupdateSub(App& app) {
         if (!screen.read()) return;
         if (fields[0]->text() == "J" && !ANTWOORDJANEE(app, "Wilt u uw eigen showgroepen verwijderen", 2)) {
             fields[0]->value() = std::string("N");
+            MEDEDELING(app, "Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen.");
             continue;
         }
-        if (breeds.text() != groups.text()) {
+        if (pointGroupsDelivered && breeds.text() != groups.text()) {
             MEDEDELING(app, "Rassen en groepen moeten beide of op ja of op nee staan!");
             continue;
         }

@@ -230,7 +230,7 @@ void TtDbc(App& app) {
     }
     if (st.ok()) st = moved;
     if (!closeExportTable(app, *table, st, kExportTitle)) return;
-    EXCELBESTANDAANMAKEN(app, table->path, 10);
+    EXCELBESTANDAANMAKEN(app, *table, 10);
 }
 
 }  // namespace zandor

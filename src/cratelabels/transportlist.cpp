@@ -33,7 +33,11 @@ bool askTransport(App& app, TransportChoice& choice) {
     screen.prompt(12, 5, "Naam van de vervoerder", 42);
     screen.status(Session::cTekstZoek);
     Field& who = form.add(8, 70, &choice.choice, "!", oneOf("AE"));
-    Field& cagingIn = form.add(9, 50, &choice.cagingIn, "@KS25 " + std::string(50, 'X'), notEmpty());
+    // The day the menu proposes is to be completed with the date and the hour.
+    form.add(9, 50, &choice.cagingIn, "@KS25 " + std::string(50, 'X'), {[](Field& f) {
+        if (Empty(f.text())) return false;
+        return AllTrim(f.text()) != "woensdag" || f.refuse("de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur");
+    }, "de dag met datum en tijd"});
     Field& code = form.add(11, 70, &choice.transporter, "@K 9999", {[&app](Field& f) {
         return (!Empty(f.text()) && ZOEKINDBF(app, kMeewArea, 2, numberForm(f.text(), 4), kCodeOrder, 12, 50, 4)) ||
                f.refuse("geen bestaande vervoerder (F4/F6=Zoeken)");
@@ -55,10 +59,6 @@ bool askTransport(App& app, TransportChoice& choice) {
         showName();
         if (!form.readFields(1, form.fieldCount(), start)) return false;
         start = 0;
-        if (AllTrim(cagingIn.text()) == "woensdag") {  // the day still to be completed
-            start = form.numberOf(cagingIn);
-            continue;
-        }
         if (confirmed(app, "Zijn deze gegevens juist", 1)) break;
     }
     choice.transporter = numberForm(choice.transporter, 4);

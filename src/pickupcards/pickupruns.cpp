@@ -244,7 +244,8 @@ void TTdam(App& app, PickupMessages& messages, const PickupMailHooks& hooks) {
     WorkArea& cat = app.db.area(kCatArea);
     WorkArea& inz = app.db.area(kInzArea);
     const AttachmentRemover attachment{pickupAttachmentPath(app)};
-    MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200), mailSettings(app, hooks.sendmail), hooks.sleep);
+    const MailSettings mailTo = mailSettings(app, hooks.sendmail);
+    MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200, mailTo), mailTo, hooks.sleep);
     statusLine(app, Session::cTekstAfbreken);
 
     PickupCardSettings card = choice->card;

@@ -7,6 +7,7 @@
 
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -255,6 +256,8 @@ void SYSc_a(App& app) {
                  [&] { SYSc_af(app); });
         menu.add("Verwijderen van een gebruikersinstelling", "Een gebruiker(sinstelling) verwijderen",
                  [&] { SYSc_ag(app); });
+        menu.add("Toegang financiële administratie"_cp, "Alleen gebruikers 8 en 9, of iedere gebruiker",
+                 [&] { SYSc_ah(app); });
         menu.add("Einde", "Terug naar vorig menu");
         return menu;
     }, options);

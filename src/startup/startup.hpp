@@ -71,6 +71,7 @@ void SYSc_a(App& app);   // menu "Instellingen gebruiker"
 void SYSc_ae(App& app);  // create a user
 void SYSc_af(App& app);  // names and passwords
 void SYSc_ag(App& app);  // delete a user
+void SYSc_ah(App& app);  // who may use the finances: users 8 and 9 only, or everyone
 void VasteInstellingen(App& app);  // the personal settings form
 
 }  // namespace zandor

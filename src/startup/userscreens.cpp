@@ -8,6 +8,7 @@
 
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -224,6 +225,29 @@ void SYSc_ag(App& app) {
     std::error_code ec;
     std::filesystem::remove(SYSTEMFILE(app, 10 + n), ec);
     std::filesystem::remove(app.folders.cMapMain + "UserInstellingen" + digit(n) + ".dbt", ec);
+}
+
+void SYSc_ah(App& app) {
+    InputScreen screen(app, "Toegang financieel", "Instellingen gebruiker");
+    screen.explain(3, {{3, "Met deze instelling bepaalt de"},
+                       {4, "beheerder wie de financiële"_cp},
+                       {5, "administratie mag gebruiken:"},
+                       {7, "J: alleen de gebruikers 8 en 9,"},
+                       {8, "   elk met het eigen wachtwoord;"},
+                       {9, "N: iedere gebruiker."}});
+    screen.verticalLine();
+    screen.prompt(5, 42, "Alleen gebruikers 8 en 9", 29);
+    std::string onlyEightAndNine = financeRightsActive(app) ? Session::ja : Session::nee;
+    screen.field(5, 74, &onlyEightAndNine, "!", yesNo());
+    screen.status(Session::cTekstPagedown);
+    screen.paint();
+    if (!adminGate(app)) return;
+    while (screen.read()) {
+        if (!confirmed(app, "Zijn deze gegevens juist", 2)) continue;
+        if (setFinanceRights(app, onlyEightAndNine == Session::ja)) return;
+        // logged by the store
+        MEDEDELING(app, "De toegang tot de financiële administratie is NIET bewaard."_cp, "Attentie");
+    }
 }
 
 }  // namespace zandor

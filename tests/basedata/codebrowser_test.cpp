@@ -134,6 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"unused show group 21", kSubshowArea, "21", [](Workstation&) {}, true}),
     CaseName());
 
+// The code browser hides deleted codes: a deleted judge leaves the rows at once, not only once
+// the cursor moves.
+TEST_F(BaseDataTest, ADeletedCodeLeavesTheBrowseAtOnce) {
+    one().open(kKeurmArea);
+    one().append(kKeurmArea, {{"KEURMCD", " 150"}, {"NAAM", "Jansen"}});
+    one().append(kKeurmArea, {{"KEURMCD", " 160"}, {"NAAM", "Pieters"}});
+    ASSERT_TRUE(app().db.select(kKeurmArea).ok());
+    one().keys({'1', Key::Enter, Key::Del, 'J'});  // code order, the search as proposed: the first judge
+    const std::string shown = screenWhenKeysRunOut(one(), [&] { OHb(app(), app().db.area(kKeurmArea)); });
+    EXPECT_EQ(shown.find("Jansen"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("160  Pieters"), std::string::npos) << shown;
+    EXPECT_FALSE(liveCode(app(), kKeurmArea, " 150"));
+    EXPECT_TRUE(liveCode(app(), kKeurmArea, " 160"));
+}
+
 // A code whose record another workstation holds is not deleted, in any code table: the user
 // is told what was not stored and in which table.
 TEST_F(BaseDataTest, ACodeAnotherWorkstationHoldsIsToldAndStays) {

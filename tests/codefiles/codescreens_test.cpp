@@ -59,16 +59,40 @@ TEST_F(CodeScreensTest, SelectionFormIsTheAdministratorsOnly) {
     EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }), HasSubstr("U bent niet bevoegd!"));
 }
 
-TEST_F(CodeScreensTest, BreedsAndGroupsMustBeReadTogether) {
+// The groups of the points card go with the breeds when the code files hold them; without
+// "groep.dat" the breeds are read alone.
+TEST_F(CodeScreensTest, BreedsAndGroupsMustBeReadTogetherWhenBothAreDelivered) {
+    codeFile(kRasArea, {{{{"RASCD", "010002"}, {"RAS", "Nieuw"}}}});
+    codeFile(kGroepArea, {{{{"GROEPCD", "001"}, {"NAAM", "Groep"}}}});
     password();
     enter({"", "", "", "", "", "", "", "N", ""});
     EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }),
                 HasSubstr("Rassen en groepen moeten beide of op ja of op nee staan!"));
+
+    std::filesystem::remove(codeFilePath(app(), kGroepArea));
+    ws->con.forget();
+    password();
+    enter({"", "", "N", "N", "", "", "", ""});  // the groups N, not asked
+    ws->con.type("JJ");
+    const std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_THAT(screen, Not(HasSubstr("Rassen en groepen")));
+    EXPECT_THAT(screen, Not(HasSubstr("groep.dat")));
+    EXPECT_THAT(screen, HasSubstr("Klaar"));
+    EXPECT_THAT(showRecords(kRasArea, {"RASCD"}), ElementsAre("010002"));
+}
+
+TEST_F(CodeScreensTest, NeeToRemovingTheOwnShowGroupsIsToldAndLeavesThemOut) {
+    password();
+    enter({"J", "", "", "", "", "", "", "", ""});
+    ws->con.type("N");               // "Wilt u uw eigen showgroepen verwijderen"
+    ws->con.keys({Key::Enter});      // the message
+    const std::string screen = screenWhenKeysRunOut([&] { OHupdateSub(app()); });
+    EXPECT_THAT(screen, HasSubstr("Uw eigen showgroepen blijven staan: de showgroepen worden niet ingelezen."));
 }
 
 TEST_F(CodeScreensTest, SkipListWithoutCommasIsRefused) {
     password();
-    enter({"", "", "", "", "", "", "", "", "0102"});
+    enter({"", "", "", "", "", "", "", "0102"});  // the groups of the points card not delivered: not asked
     EXPECT_THAT(screenWhenKeysRunOut([&] { OHupdateSub(app()); }), HasSubstr("gescheiden door komma's"));
 }
 

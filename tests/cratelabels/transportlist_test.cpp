@@ -61,12 +61,14 @@ TEST_F(TransportList, OneTransporterAndTheBareDayRefused) {
     EXPECT_THAT(doc, HasSubstr("Claes"));
     EXPECT_THAT(doc, Not(HasSubstr("Jansen")));
     EXPECT_EQ(choice_.transporter, "   8");
-    // The day left as "woensdag" is asked again: Esc then leaves without a document.
+    // The day left as "woensdag" is asked again, saying what it wants: Esc then leaves without
+    // a document.
     std::filesystem::remove(tekst + kTransportDocument);
     con().keys({Key::PgDn, kLater, Key::Esc});
     choice_.cagingIn = "woensdag";
     TTdea(app(), choice_);
     EXPECT_FALSE(exists(kTransportDocument));
+    EXPECT_TRUE(con().showed("de dag met datum en tijd, zoals: woensdag 16-12 19.00 uur"));
 }
 
 // The transporter's name stands after his code whenever the form shows the code: kept from the

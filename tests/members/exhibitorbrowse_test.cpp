@@ -83,6 +83,23 @@ TEST_F(ExhibitorBrowseTest, EveryOrderShowsThePersonsInItsOrderWithItsStartingLa
     EXPECT_NE(last.find("Notitie"), std::string::npos) << last;
 }
 
+// A club is its number, however it was typed or stored: "0007" is club 7.
+TEST_F(ExhibitorBrowseTest, TheClubOrderTakesAClubWithItsZeros) {
+    one().exhibitor("4", "Aa, Q.", {{"SPC1", "0007"}});  // as an import stores it
+    for (const char* typed : {"7", "0007"}) {
+        SCOPED_TRACE(typed);
+        one().keys({'4'});
+        one().type(typed);
+        one().keys({Key::Enter, 'J'});
+        one().type("N");
+        one().keys({Key::Enter, Key::Enter});
+        const std::string shown = screenWhenKeysRunOut(one(), [&] { VPb(app()); });
+        EXPECT_TRUE(inOrder(shown, {"Aa, Q.", "Bakker", "Aarts", "Zwart"})) << shown;
+        restorePermanentOrders(app());
+        app().db.area(kInzArea).clearFilter();
+    }
+}
+
 // Regression: a date filled was 10 wide and an empty one 8, so the columns after the dates
 // shifted from row to row. Dates show two-digit years, 8 wide, filled or empty.
 TEST_F(ExhibitorBrowseTest, DatesKeepTheColumnsInLine) {

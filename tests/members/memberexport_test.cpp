@@ -52,6 +52,9 @@ TEST_F(MemberExportTest, EachPersonTakenIsOneRowOfFortySevenColumnsUnderDutchTit
     form("N", "A");
     VPdx(app());
     done(1);
+    // One file, the workbook the name box offers: no export table of the members beside it.
+    EXPECT_TRUE(con().showed("VP Export leden - inzenders.xlsx"));
+    EXPECT_FALSE(std::filesystem::exists(file("VP Export leden - inzenders", ".dbf")));
     form("P", "A");
     const std::string first = tekst + "first.xlsx";
     std::filesystem::rename(workbook(), first);

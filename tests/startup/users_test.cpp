@@ -229,6 +229,33 @@ TEST_F(Users, UserEightPassesTheFinancialGateWithItsOwnPassword) {
 }
 
 
+// The administrator opens the finances to every user and keeps them to users 8 and 9 again;
+// nobody else may.
+TEST_F(Users, TheAdministratorSetsWhoMayUseTheFinances) {
+    ASSERT_TRUE(financeRightsActive(app()));
+    password();
+    ws.type("N");
+    ws.keys({Key::Enter});
+    ws.type("J");  // "Zijn deze gegevens juist"
+    SYSc_ah(app());
+    expectAllKeysUsed();
+    EXPECT_FALSE(financeRightsActive(app()));
+
+    password();
+    ws.type("J");
+    ws.keys({Key::Enter});
+    ws.type("J");
+    SYSc_ah(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(financeRightsActive(app()));
+
+    actAs(8);
+    ws.keys({Key::Enter});  // "U bent niet bevoegd!"
+    SYSc_ah(app());
+    expectAllKeysUsed();
+    EXPECT_TRUE(financeRightsActive(app()));
+}
+
 TEST_F(Users, CreatingAndDeletingUserEightLeavesTheFinanceRightsAlone) {
     ASSERT_TRUE(setFinanceRights(app(), false));  // open to every user
     createUser(8, false);

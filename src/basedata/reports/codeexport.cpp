@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "basedata/basedata.hpp"
 #include "basedata/reports/basedatareports.hpp"
 #include "basedata/reports/reportparts.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/files.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/screenkit/frame.hpp"
@@ -110,6 +112,13 @@ void OHde(App& app, WorkArea& area) {
             });
         else
             run.column({name, 'C', f.length}, titles.titles[i], [name](const WorkArea& a) { return Value(a.text(name)); });
+    }
+    // A table that is read back from a workbook is written where its import looks, under the
+    // name that import proposes.
+    if (const std::string workbook = codeWorkbookName(table); !workbook.empty()) {
+        DIRMAKE(app.folders.cMapImportExcel);  // there already, or not made: the export tells the latter
+        run.folder = app.folders.cMapImportExcel;
+        run.fileName = workbook;
     }
     if (withNote == Session::ja) run.takes = [](const WorkArea& a) { return !AllTrim(a.text("NOTITIE")).empty(); };
     area.clearFilter();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "basedata/basedata.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
@@ -29,7 +30,7 @@ std::vector<WorkbookMember> buildWorkbookMembers() {
     const std::string xlsOrX = "Naam van het te importeren Xls(x)-bestand";
     std::vector<WorkbookMember> all;
 
-    WorkbookMember breeds{WorkbookFile::breeds, "Rassen", "Import rassen", xlsx, "Rassen.xlsx", kRasArea};
+    WorkbookMember breeds{WorkbookFile::breeds, "Rassen", "Import rassen", xlsx, codeWorkbookName(kRasArea), kRasArea};
     breeds.lastColumn = 10;  // A to J
     breeds.splitWidth = 4;
     repeat(breeds.cells, 6, asIs());  // D-I: ras, ras2, kooimaat, groepcd, varnodig, notitie
@@ -37,25 +38,25 @@ std::vector<WorkbookMember> buildWorkbookMembers() {
     all.push_back(breeds);
 
     WorkbookMember varieties{WorkbookFile::varieties, "Variëteiten"_cp, "Import variëteiten"_cp, xlsOrX,
-                             "Varieteiten.xlsx", kVarieteitArea};
+                             codeWorkbookName(kVarieteitArea), kVarieteitArea};
     varieties.lastColumn = 5;
     varieties.splitWidth = 2;
     repeat(varieties.cells, 2, asIs());
     all.push_back(varieties);
 
-    WorkbookMember colours{WorkbookFile::colours, "Kleuren", "Import kleuren", xlsOrX, "Kleuren.xlsx", kKleurArea};
+    WorkbookMember colours{WorkbookFile::colours, "Kleuren", "Import kleuren", xlsOrX, codeWorkbookName(kKleurArea), kKleurArea};
     colours.lastColumn = 5;
     colours.splitWidth = 4;
     repeat(colours.cells, 2, asIs());
     all.push_back(colours);
 
-    WorkbookMember classes{WorkbookFile::classes, "Klassen", "Import klassen", xlsOrX, "Klassen.xlsx", kKlasArea};
+    WorkbookMember classes{WorkbookFile::classes, "Klassen", "Import klassen", xlsOrX, codeWorkbookName(kKlasArea), kKlasArea};
     classes.lastColumn = 9;
     classes.splitWidth = 2;
     repeat(classes.cells, 6, asIs());
     all.push_back(classes);
 
-    WorkbookMember judges{WorkbookFile::judges, "Keurmeesters", "Import keurmeesters", xlsOrX, "Keurmeesters.xlsx",
+    WorkbookMember judges{WorkbookFile::judges, "Keurmeesters", "Import keurmeesters", xlsOrX, codeWorkbookName(kKeurmArea),
                           kKeurmArea};
     judges.lastColumn = 28;  // A to AB
     judges.cells.push_back(numbered(4, 1, 9999, "code keurmeester"));
@@ -63,14 +64,14 @@ std::vector<WorkbookMember> buildWorkbookMembers() {
     repeat(judges.cells, kAnimalGroups, {CellRule::qualification, 0, 0, 0, false, "bevoegdheid"});
     all.push_back(judges);
 
-    WorkbookMember clubs{WorkbookFile::clubs, "Speciaalclubs", "Import speciaalclubs", xlsOrX, "Speciaalclubs.xlsx",
+    WorkbookMember clubs{WorkbookFile::clubs, "Speciaalclubs", "Import speciaalclubs", xlsOrX, codeWorkbookName(kSpcArea),
                          kSpcArea};
     clubs.lastColumn = 10;
     clubs.cells.push_back(numbered(4, 1, 9999, "code vereniging"));
     repeat(clubs.cells, 9, asIs());
     all.push_back(clubs);
 
-    WorkbookMember almanac{WorkbookFile::almanac, "Almanak", "Import almanak", xlsOrX, "almanak.xlsx", kEpvArea};
+    WorkbookMember almanac{WorkbookFile::almanac, "Almanak", "Import almanak", xlsOrX, codeWorkbookName(kEpvArea), kEpvArea};
     almanac.lastColumn = 10;
     almanac.cells = {numbered(5, 1, 99999, "EP-nummer"),   // epcd: five positions, the letter blank
                      asIs(),                                // naam
@@ -85,7 +86,7 @@ std::vector<WorkbookMember> buildWorkbookMembers() {
     almanac.warning = "Eerst verenigingen importeren!";
     all.push_back(almanac);
 
-    WorkbookMember groups{WorkbookFile::pointGroups, "Groepen puntenkeuring", "Import groepen", xlsOrX, "groepen.xlsx",
+    WorkbookMember groups{WorkbookFile::pointGroups, "Groepen puntenkeuring", "Import groepen", xlsOrX, codeWorkbookName(kGroepArea),
                           kGroepArea};
     groups.lastColumn = 17;  // A to Q
     groups.cells.push_back(numbered(3, 1, 999, "code groep"));
@@ -93,14 +94,14 @@ std::vector<WorkbookMember> buildWorkbookMembers() {
     groups.progressShowsNext = true;
     all.push_back(groups);
 
-    WorkbookMember showGroups{WorkbookFile::showGroups, "Showgroepen", "Import groepen", xlsOrX, "subshows.xlsx",
+    WorkbookMember showGroups{WorkbookFile::showGroups, "Showgroepen", "Import groepen", xlsOrX, codeWorkbookName(kSubshowArea),
                               kSubshowArea};
     showGroups.lastColumn = 3;
     showGroups.cells = {numbered(2, 1, 99, "code showgroep"), asIs(), asIs()};
     showGroups.progressShowsNext = true;
     all.push_back(showGroups);
 
-    WorkbookMember countries{WorkbookFile::countries, "Landen", "Import landen", xlsOrX, "Landen.xlsx", kLandArea};
+    WorkbookMember countries{WorkbookFile::countries, "Landen", "Import landen", xlsOrX, codeWorkbookName(kLandArea), kLandArea};
     countries.lastColumn = 3;
     countries.cells = {textCoded(3, "landcode"), asIs(), {CellRule::language, 0, 0, 0, false, "taalcode"}};
     countries.progressShowsNext = true;

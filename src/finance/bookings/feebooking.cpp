@@ -90,14 +90,7 @@ std::optional<FeeBookingTotals> prepareFeeBooking(App& app) {
     }
     for (int i = 1; i <= kFeeColumns; ++i) {
         if (!(st = kop.goTo(static_cast<std::uint32_t>(i))).ok()) return failed(st);
-        const std::string account = kop.text("REKNR");
-        const Result<bool> known = feeBookingAccountKnown(rek, account);
-        if (!known) return failed(known.status());
-        if (!known.value()) {
-            MEDEDELING(app, kLinksWrong, "Attentie");
-            return std::nullopt;
-        }
-        totals.account[static_cast<std::size_t>(i)] = account;
+        totals.account[static_cast<std::size_t>(i)] = kop.text("REKNR");
         totals.booked[static_cast<std::size_t>(i)] = kop.money("BEDRAG");
         totals.booked[kReceivablesSide] += kop.money("BEDRAG");
     }
@@ -118,6 +111,18 @@ std::optional<FeeBookingTotals> prepareFeeBooking(App& app) {
         }
     }
     if (!st.ok()) return failed(st);
+    // A column without an account is one the club does not charge: it may stay so while it
+    // has nothing to book.
+    for (int i = 1; i <= kFeeColumns; ++i) {
+        const std::string& account = totals.account[static_cast<std::size_t>(i)];
+        if (AllTrim(account).empty() && totals.difference(i).isZero()) continue;
+        const Result<bool> known = feeBookingAccountKnown(rek, account);
+        if (!known) return failed(known.status());
+        if (!known.value()) {
+            MEDEDELING(app, kLinksWrong, "Attentie");
+            return std::nullopt;
+        }
+    }
     return totals;
 }
 

@@ -110,7 +110,18 @@ void GRBabf(App& app) {
     paintTransferExplanation(app);
     if (!ANTWOORDJANEE(app, "Contributies doorboeken", 2)) return;
     if (!ANTWOORDJANEE(app, "Zeker weten", 2)) return;
-    if (!financeMenuGate(app, {"U bent niet bevoegd!", "Fout wachtwoord. U bent niet bevoegd!", "Attentie"})) return;
+    // Finance kept to users 8 and 9 keeps the transfer to them too; and whoever works gives his
+    // own password, every time, whatever was asked before it.
+    const std::string& user = app.session.cUserNummer;
+    if (financeRightsActive(app) && user != "8" && user != "9") {
+        MEDEDELING(app, "U bent niet bevoegd!", "Attentie");
+        return;
+    }
+    switch (askPassword(app, app.session.nUserNummer)) {
+        case PasswordAnswer::correct: break;
+        case PasswordAnswer::cancelled: return;
+        case PasswordAnswer::wrong: MEDEDELING(app, "Fout wachtwoord. U bent niet bevoegd!", "Attentie"); return;
+    }
 
     KLEUR(app, 7);
     app.con.screen().say(21, 0, CENTREER("*** Bezig met doorboeken contributie ***", 80));

@@ -75,38 +75,26 @@ void tellFeeLocked(App& app, const std::string& what) {
     MEDEDELING(app, text, "Attentie");
 }
 
-// Undoes the deletion of the current fee record; true when the rows are to be read again.
+// Undoes the deletion of the current fee record, its paid amount back to nothing; true when
+// the rows are to be read again.
 bool undeleteFee(App& app, WorkArea& fin) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
-    const std::uint32_t recno = fin.recNo();
     const std::string code = fin.text("INZCD");
-    if (!fin.lockFile(3).ok()) {
-        tellFeeLocked(app, undoOf(code));
-        return false;
-    }
-    const FeeLookup held = lookupFeeRecord(app, code);
-    Status back;
-    {
-        ShowDeleted showDeleted(app.db);
-        back = fin.goTo(recno);  // what the last holder of the lock wrote
-    }
-    if (!held.ok() || !back.ok()) {
-        fin.release();  // the failed read is told here
-        reportReadFailure(app, held.ok() ? back : held.failure);
-        return false;
-    }
-    if (held.live != 0) {
-        fin.release();
-        MEDEDELING(app, "Deze inzender heeft al een inschrijfgeld. Herstellen is niet mogelijk.", "Attentie");
-        return false;
-    }
-    if (!fin.deleted() || fin.text("INZCD") != code) {
-        fin.release();  // another workstation brought it back
-        return true;
-    }
-    Status st = fin.recall();
-    if (st.ok()) st = fin.putMoney("BETAALD", Money());
-    return stampAndCommit(app, fin, st, undoOf(code));
+    const UndeleteOutcome outcome = undeleteUnderLock(app, fin, {
+        .keyField = "INZCD",
+        .what = undoOf(code),
+        .tellLocked = [&app, &code](const Status&) { tellFeeLocked(app, undoOf(code)); },
+        .refusal = [&app, &code]() -> std::function<void()> {
+            const FeeLookup held = lookupFeeRecord(app, code);
+            if (!held.ok()) return [&app, failure = held.failure] { reportReadFailure(app, failure); };
+            if (held.live == 0) return {};
+            return [&app] {
+                MEDEDELING(app, "Deze inzender heeft al een inschrijfgeld. Herstellen is niet mogelijk.", "Attentie");
+            };
+        },
+        .restore = [](WorkArea& record) { return record.putMoney("BETAALD", Money()); },
+    });
+    return outcome != UndeleteOutcome::notRecalled;
 }
 
 // Deletes the current fee record after the question and the rules; true when deleted.

@@ -231,8 +231,8 @@ Outcome screen3(App& app, FeeCalcSettings& s) {
     w.text(15, 0, "Deze bedragen bij 2, 3, 5, 6 en 7 worden in de volgende schermen gebruikt");
     w.text(16, 0, "voor berekeningen met aantal*bedrag.");
     w.text(17, 0, "Wanneer de bedragen hierboven niet goed zijn, moet u ze eerst hier wijzigen:");
-    w.text(18, 0, "Hoofdmenu / Beheer en instellingen / Showgebonden instellingen /");
-    w.text(19, 0, "  Financiële instellingen / Omschrijving en bedragen voor inschrijfgeld."_cp);
+    w.text(18, 0, "Hoofdmenu / Beheer en instellingen / Showinstellingen /");
+    w.text(19, 0, "  Financiële instellingen / Omschrijving en overige bedragen inschrijfgeld."_cp);
     w.status("   PgUp=Vorig scherm  PgDn=Volgend scherm");
     auto& a = s.columnAmounts;
     for (int c = 2; c <= kCalcColumns; ++c) w.money(c + 3, 37, a[static_cast<std::size_t>(c - 2)].senior);

@@ -94,42 +94,29 @@ std::string undoOf(const std::string& number) { return "Het herstel van grootboe
 // Brings the current account back after the question; true when the rows are to be read again.
 bool undeleteAccount(App& app, WorkArea& rek) {
     if (!ANTWOORDJANEE(app, "Verwijdering ongedaan maken", 1)) return false;
-    const std::uint32_t recno = rek.recNo();
     const std::string number = rek.text("REKNR");
-    if (const Status locked = rek.lockFile(3); !locked.ok()) {
-        reportNotStored(app, rek, undoOf(number), locked);
-        return false;
-    }
-    // A live account with the number, whether or not deleted records are shown.
-    Result<bool> live = false;
-    {
-        KeepView keep(rek);
-        const bool hidden = app.db.deletedHidden();
-        app.db.setDeletedHidden(true);
-        Status st = rek.setOrder(kRekByNumber);
-        live = st.ok() ? rek.trySeek(number) : Result<bool>(st);
-        app.db.setDeletedHidden(hidden);
-    }
-    Status back;
-    {
-        ShowDeleted showDeleted(app.db);
-        back = rek.goTo(recno);  // what the last holder of the lock wrote
-    }
-    if (!live.ok() || !back.ok()) {
-        rek.release();  // the failed read is told here
-        reportReadFailure(app, live.ok() ? back : live.status());
-        return false;
-    }
-    if (!rek.deleted() || rek.text("REKNR") != number) {
-        rek.release();  // another workstation brought it back
-        return true;
-    }
-    if (live.value()) {
-        rek.release();
-        MEDEDELING(app, "Er is al een grootboekrekening " + number + ". Herstellen is niet mogelijk.", "Niet toegestaan");
-        return false;
-    }
-    return stampAndCommit(app, rek, rek.recall(), undoOf(number));
+    const UndeleteOutcome outcome = undeleteUnderLock(app, rek, {
+        .keyField = "REKNR",
+        .what = undoOf(number),
+        .tellLocked = [&app, &rek, &number](const Status& locked) { reportNotStored(app, rek, undoOf(number), locked); },
+        .refusal = [&app, &rek, &number]() -> std::function<void()> {
+            // A live account with the number, whether or not deleted records are shown.
+            Result<bool> live = false;
+            {
+                KeepView keep(rek);
+                ShowDeleted hidden(app.db, false);
+                const Status st = rek.setOrder(kRekByNumber);
+                live = st.ok() ? rek.trySeek(number) : Result<bool>(st);
+            }
+            if (!live.ok()) return [&app, failure = live.status()] { reportReadFailure(app, failure); };
+            if (!live.value()) return {};
+            return [&app, &number] {
+                MEDEDELING(app, "Er is al een grootboekrekening " + number + ". Herstellen is niet mogelijk.",
+                           "Niet toegestaan");
+            };
+        },
+    });
+    return outcome != UndeleteOutcome::notRecalled;
 }
 
 // Deletes the current account after the question and the guards; true when deleted.

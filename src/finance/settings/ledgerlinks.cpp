@@ -169,9 +169,14 @@ private:
         app_.con.screen().say(rowOf(link), kNameCol, PADRIGHT(name, 25));
     }
 
-    // The check of link i: an existing account, of the kind the link asks.
+    // The check of link i: an existing account, of the kind the link asks. A fee column may stay
+    // without one: a column the club does not charge has nothing to book.
     bool goodNumber(Field& f, int link) {
-        if (Empty(f.text())) return false;
+        if (Empty(f.text())) {
+            const bool mayStayEmpty = link <= kFeeColumns;
+            app_.con.screen().say(rowOf(link), kNameCol, PADRIGHT(mayStayEmpty ? kNotSet : std::string(), 25));
+            return mayStayEmpty;
+        }
         f.value() = accountNumber(f.text());
         const bool found = known(f.text());
         showName(link, found);
@@ -191,10 +196,12 @@ private:
         return f.refuse("geen balansrekening");
     }
 
-    // Every account still exists when the links are written.
+    // Every account linked still exists when the links are written.
     bool allKnown() {
-        for (Field* f : fields_) {
-            if (!known(f->text())) return false;
+        for (int i = 1; i <= kLinks; ++i) {
+            const std::string& number = fields_[i - 1]->text();
+            if (i <= kFeeColumns && Empty(number)) continue;
+            if (!known(number)) return false;
         }
         return true;
     }

@@ -131,14 +131,15 @@ void EPedm(App& app, const ClubMailHooks& hooks) {
                    "Waarschuwing");
         return;
     }
-    const int wait = VRAAGWAITNEXTMAIL(app, 200);
+    const MailSettings mailTo = mailSettings(app, hooks.sendmail);
+    const int wait = VRAAGWAITNEXTMAIL(app, 200, mailTo);
     statusLine(app, Session::cTekstMoment);
     std::vector<ClubMail> mails;
     const bool whole = writeClubLists(app, answers.choice, folder, mails);
     RtfRun none;
     EPeClose(app, none);  // EPI released before the mails and their pauses
 
-    MailRun run(app, wait, mailSettings(app, hooks.sendmail), hooks.sleep);
+    MailRun run(app, wait, mailTo, hooks.sleep);
     const std::string subject = "Opgave ereprijzen " + app.show.mm_cShowNaam;
     for (const ClubMail& mail : mails) {
         run.beforeMail();

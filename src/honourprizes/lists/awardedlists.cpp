@@ -55,11 +55,13 @@ Field& paperField(InputScreen& screen, int row, std::string_view prompt) {
 
 Field& animalInfoField(InputScreen& screen, int row) {
     screen.prompt(row, 5, "Extra info dier: (G)een of (R)as [en (K)leur [en k(L)asse]]", 60);
-    const Check check{[](Field& f) {
+    App& app = screen.app();
+    const Check check{[&app](Field& f) {
                           const std::string typed = f.trimmed();
                           if (typed.empty() || CHARONLY("GRKL", typed) != typed) return false;
-                          if (typed[0] == 'K' || typed[0] == 'L') return f.refuse("Voer alle letters in bijvoorbeeld: RKL");
-                          return true;
+                          if (typed[0] != 'K' && typed[0] != 'L') return true;
+                          MEDEDELING(app, "Voer alle letters in bijvoorbeeld: RKL", "Attentie");
+                          return false;
                       },
                       "G, R, RK of RKL"};
     return screen.field(row, 68, std::string("G  "), "@K! AAA", check);

@@ -208,9 +208,9 @@ Status putAdvice(WorkArea& out, const JudgeAdvice& a) {
     return st;
 }
 
-// The export table with every judge's line, complete and closed. Its path, or nothing when
-// cancelled or not complete (told).
-std::optional<std::string> writeExport(App& app, const std::vector<JudgeAdvice>& advice) {
+// The export table with every judge's line, complete and closed, or nothing when cancelled or
+// not complete (told).
+std::optional<ExportTable> writeExport(App& app, const std::vector<JudgeAdvice>& advice) {
     std::optional<ExportTable> table = openExportTable(app, kExportTitle, exportFields());
     if (!table) return std::nullopt;
     WorkArea& out = app.db.area(kExportArea);
@@ -219,7 +219,7 @@ std::optional<std::string> writeExport(App& app, const std::vector<JudgeAdvice>&
         if (st.ok()) st = putAdvice(out, a);
     }
     if (!closeExportTable(app, *table, st, kExportTitle)) return std::nullopt;
-    return table->path;
+    return table;
 }
 
 // --- the summary ----------------------------------------------------------------------------
@@ -271,7 +271,7 @@ std::string checkLine(App& app, const char* name, int total, const FederationRul
 
 // The summary; false when it was not finished (cancelled, broken off or a write failed).
 bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice, const Settings& settings,
-                  const std::string& table) {
+                  const std::string& workbook) {
     const RtfPieces& p = app.rtf;
     const std::string small = RTFOPMAAK(app.user.r.r_TekstSmall);
     const std::string page = pageSetupString({.landscape = true, .marginLeft = 425, .marginRight = 425,
@@ -294,7 +294,7 @@ bool writeSummary(App& app, RtfRun& run, const std::vector<JudgeAdvice>& advice,
         if (!run.RTFWRITE(p.rtf_regel + p.rtf_begin + small + p.rtf_tab + numbersText(totals, p.rtf_tab) + p.rtf_eind +
                           p.rtf_regel + checkLine(app, "KLN", totals[0], settings.kln.rule, totals[1]) +
                           checkLine(app, "NBS", totals[2], settings.nbs.rule, totals[3]) + p.rtf_regel + p.rtf_begin +
-                          small + RTFCONVERT("De specificatie staat in het bestand: " + table + " of de .xls versie") +
+                          small + RTFCONVERT("De specificatie staat in het bestand: " + workbook) +
                           p.rtf_eind))
             return false;
     }
@@ -311,12 +311,12 @@ void calculate(App& app, const Settings& settings) {
         distribute(a, settings.kln, a.klnAantal, a.klnEp);
         distribute(a, settings.nbs, a.nbsAantal, a.nbsEp);
     }
-    const std::optional<std::string> table = writeExport(app, *advice);
+    std::optional<ExportTable> table = writeExport(app, *advice);
     if (!table) return;
     RtfRun run;
     run.cBestand = kExportTitle + " (samenvatting)";
     if (PREPAIRPRINTTOFILE(app, run)) {
-        if (writeSummary(app, run, *advice, settings, *table)) finishDocument(app, run);
+        if (writeSummary(app, run, *advice, settings, table->path)) finishDocument(app, run);
         EPbClose(app, run);
     }
     EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(exportFields().size()));

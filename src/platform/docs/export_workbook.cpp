@@ -48,8 +48,8 @@ void printSetUp(lxw_worksheet* sheet, double totalWidth) {
 
 DocResult<std::string> PREPAIREXPORTBESTAND(std::string_view extension, const std::string& folder,
                                             std::string_view showLetter, std::string_view title,
-                                            const OfferFileName& offer) {
-    std::string name = documentFileName(showLetter, title, extension);
+                                            const OfferFileName& offer, std::string_view offered) {
+    std::string name = offered.empty() ? documentFileName(showLetter, title, extension) : std::string(offered);
     if (offer) {
         std::optional<std::string> answer = offer(name);
         if (!answer) return DocStatus{DocErrc::cancelled, "Geen bestand aangemaakt."};
@@ -74,7 +74,7 @@ std::string workbookPathOf(const std::string& table) {
 
 DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColumns,
                                             const std::vector<ExportTitle>& titles,
-                                            const ExportLayout&) {
+                                            const ExportLayout&, const std::string& workbook) {
     Database db;
     if (Status s = db.use(1, table, "EXPORT", {.exclusive = false, .waitSeconds = 5,
                                               .readOnly = true});
@@ -86,7 +86,7 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     int columns = std::clamp(nColumns, 0, area.fieldCount());
     const std::vector<FieldDef>& fields = area.structure();
 
-    std::string target = workbookPathOf(table);
+    std::string target = workbook.empty() ? workbookPathOf(table) : workbook;
     AtomicOutput out(target);
     if (auto s = out.begin(); !s) return s;
     // Rows are written in order, so each is streamed out as soon as the next begins and its

@@ -20,13 +20,13 @@
 
 namespace zandor {
 
-// The full path of a run's export file: folder + letter + "_" + title + extension (".dbf",
-// or ".dat" for code files), the name first offered through `offer` when given (a typed
-// name is reduced to a plain file name in the folder). Errors: cancelled, cannotCreate (the
-// folder does not exist or cannot be written).
+// The full path of a run's export file: folder + letter + "_" + title + extension (".xlsx",
+// ".dbf", or ".dat" for code files), or folder + `name` when one is given; the name first
+// offered through `offer` when given (a typed name is reduced to a plain file name in the
+// folder). Errors: cancelled, cannotCreate (the folder does not exist or cannot be written).
 DocResult<std::string> PREPAIREXPORTBESTAND(std::string_view extension, const std::string& folder,
                                             std::string_view showLetter, std::string_view title,
-                                            const OfferFileName& offer = {});
+                                            const OfferFileName& offer = {}, std::string_view name = {});
 
 // A column title: a text, or a list of which the first element is the title (the callers
 // pass {"Totaal", ""} and one-element lists as well as plain texts).
@@ -46,15 +46,14 @@ struct ExportLayout {
     bool lFlag = false;
 };
 
-// Makes the workbook of the closed export table at `table` (the path PREPAIREXPORTBESTAND
-// gave): the same name with ".xlsx", first row the titles in bold (a column without a title
-// gets its field name), then one row per record, the first `nColumns` fields. The workbook is
-// written through a temporary file. Returns the workbook's path. Errors: notFound,
-// readFailed (the table cannot be opened or read), cannotCreate, writeFailed, syncFailed,
-// renameFailed.
+// Makes the workbook of the closed export table at `table`: at `target`, or (empty) under the
+// table's name with ".xlsx"; first row the titles in bold (a column without a title gets its
+// field name), then one row per record, the first `nColumns` fields. The workbook is written
+// through a temporary file. Returns the workbook's path. Errors: notFound, readFailed (the
+// table cannot be opened or read), cannotCreate, writeFailed, syncFailed, renameFailed.
 DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColumns,
                                             const std::vector<ExportTitle>& titles = {},
-                                            const ExportLayout& layout = {});
+                                            const ExportLayout& layout = {}, const std::string& target = {});
 
 // The field names of one export table made from texts the user typed (group abbreviations,
 // group names): each keeps the letters, digits and "_" of its text, in capitals, begins with a

@@ -171,7 +171,7 @@ void TTgkc(App& app) {
                             std::to_string(kExportSlots) + " klassen gevuld; alleen de eerste " +
                             std::to_string(kExportSlots) + " staan in de export.", "Attentie");
     }
-    EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(fields.size()));
+    EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(fields.size()));
 }
 
 }  // namespace zandor

@@ -133,7 +133,7 @@ bool TTgjea(App& app, bool collections, const std::string& nameSuffix) {
         return false;
     }
     if (!closeExportTable(app, *table, filled, title)) return false;  // told there
-    return EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(columns.size()), titles).has_value();
+    return EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(columns.size()), titles).has_value();
 }
 
 }  // namespace zandor

@@ -208,13 +208,15 @@ void TTbej(App& app) {
     const Status filled = fillStatisticsTable(app.db.area(kExportArea), fields, statistics);
     if (!closeExportTable(app, *table, filled, title)) return;
 
-    const std::string workbook = workbookPathOf(table->path);
+    const std::string& workbook = table->path;
     if (const DocStatus saved = writeStatisticsWorkbook(app, workbook, statistics); !saved) {
-        MEDEDELING(app, saved.message() + Session::cLineFeed + "De tellingen staan in " + table->path + ".", "Fout");
+        // The counts are kept in the table, under its own name.
+        std::string text = saved.message();
+        if (table->output->commit()) text += Session::cLineFeed + "De tellingen staan in " + table->output->target() + ".";
+        MEDEDELING(app, text, "Fout");
         return;
     }
-    std::error_code gone;
-    std::filesystem::remove(table->path, gone);  // the workbook holds what the table held
+    table->output->abandon();  // the workbook holds what the table held
     showFinishedFile(app, workbook);
 }
 

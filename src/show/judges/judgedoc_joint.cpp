@@ -19,6 +19,14 @@ namespace {
 
 constexpr int kClubSlots = 16;
 
+// The name of club `code` at (row, 29); blanks when the club is not found.
+void showJointClubName(App& app, int row, const std::string& code) {
+    WorkArea& spc = app.db.area(kSpcArea);
+    const Status ordered = spc.setOrder(kCodeOrder);
+    const Result<bool> found = ordered.ok() ? spc.trySeek(code) : Result<bool>(ordered);
+    sayInColour(app, 4, row, 29, PADRIGHT(found.ok() && found.value() ? spc.text("NAAM") : std::string(), 50));
+}
+
 // A club code: empty, or a club of the table, whose name is then shown at (row, 29); a club
 // already in an earlier slot is refused.
 Check jointClubCheck(App& app, int row, const std::vector<Field*>& clubs, int slot) {
@@ -99,6 +107,15 @@ void TTedf(App& app) {
             if (ZOEKOPINDBF(app, kSpcArea, "", order, target)) club.set(PADRIGHT(AllTrim(target), 4));
         });
     }
+    // Screen 2 painted again (after a message, after Nee) shows the names of the clubs typed.
+    form.paintScreen = [&app, &clubs, paintFrame = form.paintScreen](int page) {
+        paintFrame(page);
+        if (page != 2) return;
+        for (int slot = 0; slot < kClubSlots; ++slot) {
+            const std::string& code = clubs[static_cast<std::size_t>(slot)]->text();
+            if (!Empty(code)) showJointClubName(app, 4 + slot, JUSTRIGHT(code));
+        }
+    };
     // A letter in two slots: the first letter in use twice.
     const auto letterTwice = [&letters] {
         std::string used;

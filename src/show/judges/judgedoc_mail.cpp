@@ -35,7 +35,7 @@ struct MailChoice {
 std::optional<MailChoice> askMailing(App& app, const std::string& firstJudge) {
     InputScreen screen(app, "Mailen opgave", "Keurmeesters");
     const ShowSettings& show = app.show;
-    screen.explain(5, {{2, "Hier worden de opgave van de keurmeesters met een mailadres via Outlook"},
+    screen.explain(5, {{2, "Hier worden de opgave van de keurmeesters met een mailadres per e-mail"},
                        {3, "verstuurd. De rest via de gewone keurmeestersbrief per keurmeester doen."},
                        {4, "Handtekening: " + show.mm_cShowSecretaris + " " + show.mm_cShowAdres},
                        {7, "Overzicht van de volgende diergroepen (zie F1):"},
@@ -167,7 +167,7 @@ void TTem(App& app, const std::optional<MailSettings>& mail) {
     statusLine(app, Session::cTekstMoment);
     cat.setFilter(judgeEntriesFilter(choice->groups, choice->judge));
     statusLine(app, Session::cTekstAfbreken);
-    const int pause = VRAAGWAITNEXTMAIL(app, 200);
+    const int pause = mail ? VRAAGWAITNEXTMAIL(app, 200, *mail) : VRAAGWAITNEXTMAIL(app, 200);
     MailRun mails = mail ? MailRun(app, pause, *mail) : MailRun(app, pause);
     RunProgress progress(app, "info keurmeesters");
     const WorkArea& keurm = app.db.area(kKeurmArea);

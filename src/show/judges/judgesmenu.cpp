@@ -70,7 +70,7 @@ void TTe(App& app) {
                  [&app] { TTec(app); });
         menu.add("Keurlijsten, brieven, kwitanties en aantallen", "Diverse overzichten voor Word",
                  [&app] { TTed(app); });
-        menu.add("Mailen opgave te keuren dieren", "Via Microsoft Outlook de opgave versturen",
+        menu.add("Mailen opgave te keuren dieren", "Per e-mail de opgave versturen",
                  [&app] { mailingNotice(app); });
         menu.add("Invoeren keurmeesters elke 1 op ... dieren.",
                  "Inzendingen koppelen aan keurmeesters voor Europese shows en kampioenskeuring",

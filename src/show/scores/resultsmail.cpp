@@ -227,7 +227,8 @@ void TTfm(App& app, const ResultsMailHooks& hooks) {
         MEDEDELING(app, "Er zijn geen inschrijvingen die aan de keuze voldoen; er is niets gemaild.", "Attentie");
         return;
     }
-    MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200), mailSettings(app, hooks.sendmail), hooks.sleep);
+    const MailSettings mailTo = mailSettings(app, hooks.sendmail);
+    MailRun mails(app, VRAAGWAITNEXTMAIL(app, 200, mailTo), mailTo, hooks.sleep);
     statusLine(app, Session::cTekstAfbreken);
     RunProgress progress(app, "aanmaken resultaten");
     const std::string subject = "Behaalde predikaten/punten van " + app.show.mm_cShowNaam;

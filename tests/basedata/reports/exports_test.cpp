@@ -37,9 +37,9 @@ TEST_F(ExportsTest, BreedsJudgesAndCountriesKeepTheLayoutTheRebuildReads) {
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_EQ(app().db.selected(), kLandArea);
 
-    const auto books = testsupport::readWorkbooks({file("Stamgegevens Rassen export", ".xlsx"),
-                                                   file("Stamgegevens Keurmeesters export", ".xlsx"),
-                                                   file("Stamgegevens Landen export", ".xlsx")});
+    const auto books = testsupport::readWorkbooks({app().folders.cMapImportExcel + "Rassen.xlsx",
+                                                   app().folders.cMapImportExcel + "Keurmeesters.xlsx",
+                                                   app().folders.cMapImportExcel + "Landen.xlsx"});
     for (const auto& book : books) ASSERT_TRUE(book.opened) << book.problem;
     const auto& breeds = books[0].cells;
     ASSERT_EQ(breeds.size(), 3u);
@@ -75,7 +75,7 @@ TEST_F(ExportsTest, BreedsJudgesAndCountriesKeepTheLayoutTheRebuildReads) {
     // Printed as they are, on A4 landscape: the breeds across two pages, the judges' 28
     // columns across three, each page with the titles and the first column.
     const auto printed = testsupport::readDocuments(
-        {file("Stamgegevens Rassen export", ".xlsx"), file("Stamgegevens Keurmeesters export", ".xlsx")});
+        {app().folders.cMapImportExcel + "Rassen.xlsx", app().folders.cMapImportExcel + "Keurmeesters.xlsx"});
     const std::pair<std::size_t, const char*> expected[] = {{2, "Naam diergroep"}, {3, "Code"}};
     for (std::size_t i = 0; i < printed.size(); ++i) {
         ASSERT_TRUE(printed[i].opened) << printed[i].problem;
@@ -99,7 +99,7 @@ TEST_F(ExportsTest, OnlyBreedsWithANoteWhenAskedAndAnEmptyTableGivesTheTitlesOnl
     save();
     OHde(app(), app().db.area(kSubshowArea));
     const auto books = testsupport::readWorkbooks(
-        {file("Stamgegevens Rassen export", ".xlsx"), file("Stamgegevens Showgroepen export", ".xlsx")});
+        {app().folders.cMapImportExcel + "Rassen.xlsx", app().folders.cMapImportExcel + "Showgroepen.xlsx"});
     ASSERT_TRUE(books[0].opened) << books[0].problem;
     ASSERT_EQ(books[0].cells.size(), 2u);
     EXPECT_EQ(books[0].cells[1][3], "Met");

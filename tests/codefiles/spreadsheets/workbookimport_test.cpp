@@ -26,8 +26,8 @@ std::vector<std::string> carriedFields(int n) {
 
 class WorkbookReadBackTest : public SpreadsheetsTest {
 protected:
-    // The base-data export of show table n, as the user makes it; its workbook.
-    std::string exported(int n, const std::string& caption) {
+    // The base-data export of show table n, as the user makes it: the name and folder offered.
+    void exportTable(int n) {
         EXPECT_TRUE(openShowTable(app(), n, false, 0).ok());
         if (n == kRasArea) {
             ws->con.type("N");  // every breed, not only those with a note
@@ -37,12 +37,13 @@ protected:
         ws->con.keys({Key::Enter, Key::Enter});  // the file name offered, where it went
         runToEnd([&] { OHde(app(), app().db.area(n)); });
         DBCLOSEALL(app());
-        return tekst + "T_Stamgegevens " + caption + " export.xlsx";
     }
     std::string tekst;
 };
 
-TEST_F(WorkbookReadBackTest, ExportedBreedsJudgesAndCountriesComeBackAsTheyWereEveryRecordStamped) {
+// The export writes the workbook where the import looks, under the name the import proposes:
+// the user only confirms what both offer.
+TEST_F(WorkbookReadBackTest, ExportedBreedsJudgesCountriesAndShowGroupsComeBackAsTheyWereEveryRecordStamped) {
     tekst = folder + "tekst/";
     std::filesystem::create_directories(tekst);
     app().user.m_map_tekst = tekst;
@@ -56,21 +57,22 @@ TEST_F(WorkbookReadBackTest, ExportedBreedsJudgesAndCountriesComeBackAsTheyWereE
                              {"EMAIL", "j@vries.nl"}, {"BEVOEGD2", "B"}, {"BEVOEGD11", "A"}, {"BEVOEGD18", "C"}}}});
     showTable(kLandArea, {{{{"LANDCD", "D"}, {"LAND", "Duitsland"}, {"TAAL", "D"}}},
                           {{{"LANDCD", "NL"}, {"LAND", "Nederland"}, {"TAAL", "N"}}}});
-    std::filesystem::copy_file(exported(kRasArea, "Rassen"), excel + "Rassen.xlsx");
-    std::filesystem::copy_file(exported(kKeurmArea, "Keurmeesters"), excel + "Keurmeesters.xlsx");
-    std::filesystem::copy_file(exported(kLandArea, "Landen"), excel + "Landen.xlsx");
+    showTable(kSubshowArea, {{{{"SUBSHOWCD", " 5"}, {"NAAM", "Jeugd"}, {"AFKORTING", "JGD"}}}});
+    std::filesystem::remove_all(excel);  // made by the export
+    for (int n : {kRasArea, kKeurmArea, kLandArea, kSubshowArea}) exportTable(n);
+    EXPECT_TRUE(std::filesystem::exists(excel + "Showgroepen.xlsx"));
+    EXPECT_TRUE(std::filesystem::is_empty(tekst));
 
-    answer("Rassen.xlsx");
-    answer("Keurmeesters.xlsx");
-    answer("Landen.xlsx");
+    for (int i = 0; i < 4; ++i) answer("");  // the name proposed
     const std::string screens = screensOf([&] {
         SYSzaaa(app());
         SYSzaae(app());
         SYSzaaj(app());
+        SYSzaai(app());
     });
     EXPECT_EQ(ws->con.pendingKeys(), 0u);
 
-    for (int n : {kRasArea, kKeurmArea, kLandArea}) {
+    for (int n : {kRasArea, kKeurmArea, kLandArea, kSubshowArea}) {
         const std::string file = codeFilePath(app(), n);
         const std::string show = app().folders.cMapDataShow + DBFBESTAND(app(), n, 0, false);
         EXPECT_EQ(storedRecords(file, carriedFields(n)), storedRecords(show, carriedFields(n))) << file;

@@ -112,6 +112,21 @@ TEST_F(FeeBooking, TheFirstRunBooksEveryColumnsTotalAndALaterRunOnlyTheChange) {
     EXPECT_EQ(bookedTotals()[1], "0.00");
 }
 
+// A column the club does not charge may have no account: with nothing to book it is left out.
+TEST_F(FeeBooking, AColumnWithoutAnAccountAndNothingToBookIsLeftOut) {
+    ASSERT_TRUE(openShowTable(app(), kKopArea, false, 0).ok());
+    WorkArea& kop = app().db.area(kKopArea);
+    ASSERT_TRUE(kop.goTo(4).ok());
+    ASSERT_TRUE(kop.lockRecord(4).ok());
+    ASSERT_TRUE(kop.putText("REKNR", "").ok());
+    ASSERT_TRUE(kop.unlock().ok());
+    DBCLOSEALL(app());
+    bookFeesKeys(con());
+    run();
+    EXPECT_FALSE(con().showed("(rekeningnummers) eerst juist"));
+    EXPECT_EQ(daybook9().size(), 4u);
+}
+
 TEST_F(FeeBooking, WhatRefusesARunWritesNothing) {
     struct Case {
         const char* name;
@@ -139,15 +154,16 @@ TEST_F(FeeBooking, WhatRefusesARunWritesNothing) {
              c.keys({Key::Esc});
          },
          nullptr},
-        {"a column without its account",
+        {"a column with an amount and without its account",
          [this] {
              ASSERT_TRUE(openShowTable(app(), kKopArea, false, 0).ok());
              WorkArea& kop = app().db.area(kKopArea);
-             ASSERT_TRUE(kop.goTo(4).ok());
-             ASSERT_TRUE(kop.lockRecord(4).ok());
+             ASSERT_TRUE(kop.goTo(3).ok());
+             ASSERT_TRUE(kop.lockRecord(3).ok());
              ASSERT_TRUE(kop.putText("REKNR", "").ok());
              ASSERT_TRUE(kop.unlock().ok());
              DBCLOSEALL(app());
+             changeFee(2, "BEDRAG3", "6.00");  // something to book in column 3
          },
          [](RecordingConsole& c) { c.keys({Key::Enter}); },
          "(rekeningnummers) eerst juist"},

@@ -96,6 +96,29 @@ TEST_F(ContribTransfer, UsersOutsideFinanceOrAWrongPasswordChangeNothing) {
     EXPECT_EQ(app().db.area(kFinArea).lastRec(), 0u);
 }
 
+// The transfer asks the current user's own password every time: also with finance open to
+// every user, and also after a gate of the same menu choice took it.
+TEST_F(ContribTransfer, TheOwnPasswordIsAskedEveryTime) {
+    member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "10.00"}});
+    ASSERT_TRUE(setFinanceRights(app(), false));
+    for (bool gatePassedBefore : {false, true}) {
+        SCOPED_TRACE(gatePassedBefore);
+        GateMemory choice(app());
+        if (gatePassedBefore) {
+            password();
+            ASSERT_TRUE(administratorGate(app(), Gate::Financial));
+        }
+        con().forget();
+        con().type("JJ");
+        password("fout");
+        con().keys({Key::Enter});
+        GRBabf(app());
+        EXPECT_TRUE(con().showed("Fout wachtwoord. U bent niet bevoegd!"));
+        EXPECT_EQ(app().db.area(kFinArea).lastRec(), 0u);
+        EXPECT_EQ(con().pendingKeys(), 0u);
+    }
+}
+
 TEST_F(ContribTransfer, ALockHeldElsewhereIsToldNamingTheTableAndNothingChanges) {
     member({{"INZCD", "    1"}, {"NAAM", "Aalbers, J."}, {"CONTRIB1", "10.00"}});
     for (int held : {kInzArea, kFinArea}) {

@@ -55,6 +55,9 @@ TEST_F(FeeWizard, ThroughTheEightScreensEveryExhibitorIsCalculated) {
     con().keys({testsupport::RecordingBackend::kWhenWaiting, Key::Enter});  // "Klaar!"
     GRBaad(app());
     EXPECT_TRUE(con().showed("Scherm 8 van 8"));
+    // Screen 3 names the menus that lead to the amounts it shows.
+    EXPECT_TRUE(con().showedTogether("Hoofdmenu / Beheer en instellingen / Showinstellingen /",
+                                     "Financi\u00eble instellingen / Omschrijving en overige bedragen inschrijfgeld."));
     // Fowl 2 x 2.50, a bantam 2.00 and two pairs (fowl and bantams) of 0.40.
     EXPECT_EQ(column1Of("   12"), amount("7.80"));
     EXPECT_EQ(app().db.area(kFinArea).money("BEDRAG2"), amount("1.50"));

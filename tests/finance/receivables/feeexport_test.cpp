@@ -27,9 +27,13 @@ TEST_F(FeeExport, TheExtendedLayoutKeepsAddressAndAccountWholeAndTheShortOneHasE
     EXPECT_EQ(con().pendingKeys(), 0u);
     EXPECT_EQ(app().db.area(kFinArea).relationCount(), 0);
 
-    const std::string extended = path("FIN Export inschrijfgelden uitgebreid overzicht", ".dbf");
-    const std::string brief = path("FIN Export inschrijfgelden kort overzicht", ".dbf");
-    const auto books = testsupport::readWorkbooks({workbookPathOf(extended), workbookPathOf(brief)});
+    // One file each, the workbook offered and named: no export table beside it.
+    const std::string extended = path("FIN Export inschrijfgelden uitgebreid overzicht", ".xlsx");
+    const std::string brief = path("FIN Export inschrijfgelden kort overzicht", ".xlsx");
+    EXPECT_TRUE(con().showed("FIN Export inschrijfgelden kort overzicht.xlsx"));
+    EXPECT_FALSE(std::filesystem::exists(path("FIN Export inschrijfgelden uitgebreid overzicht", ".dbf")));
+    EXPECT_FALSE(std::filesystem::exists(path("FIN Export inschrijfgelden kort overzicht", ".dbf")));
+    const auto books = testsupport::readWorkbooks({extended, brief});
     ASSERT_TRUE(books[0].opened) << books[0].problem;
     ASSERT_TRUE(books[1].opened) << books[1].problem;
 
@@ -48,17 +52,6 @@ TEST_F(FeeExport, TheExtendedLayoutKeepsAddressAndAccountWholeAndTheShortOneHasE
     EXPECT_EQ(cells[2][0], "3");
     EXPECT_EQ(cells[2][23], "5.00");
 
-    // The fee column's field is named after its letter and title.
-    const int selected = app().db.selected();
-    ASSERT_TRUE(app().db.use(95, extended, "EXP", {.exclusive = false}).ok());
-    std::vector<std::string> names;
-    for (const FieldDef& f : app().db.area(95).structure()) names.push_back(f.name);
-    ASSERT_EQ(names.size(), 30u);
-    EXPECT_EQ(names[9], "A_INSCHRI");
-    EXPECT_EQ(names[11], "C_KOOIHUU");
-    EXPECT_EQ(names[19], "VERSCHIL");
-    EXPECT_TRUE(app().db.closeArea(95).ok());
-    ASSERT_TRUE(app().db.select(selected).ok());
 
     const auto& rows = books[1].cells;
     ASSERT_EQ(rows.size(), 4u);  // every record, settled too, in name order

@@ -1,5 +1,5 @@
 // The spreadsheet export of the items in a collection file: the kinds asked for, in exhibitor-
-// code order, under plain and unique field names made from the fee columns' titles.
+// code order, under the fee columns' titles.
 #include "platform/tables/tables.hpp"
 #include "sepadocs_fixture.hpp"
 #include "support/libreoffice.hpp"
@@ -31,21 +31,7 @@ TEST_F(SepaExport, ExportsTheChosenKindsUnderTheFeeColumnsTitles) {
     ASSERT_TRUE(app().db.area(kFinArea).setOrder(kFinByName).ok());
     exportKinds("N", "J", "J");
     EXPECT_EQ(con().pendingKeys(), 0u);
-    ASSERT_TRUE(std::filesystem::exists(table()));
-    const int selected = app().db.selected();
-    ASSERT_TRUE(app().db.use(95, table(), "EXP", {.exclusive = false}).ok());
-    std::vector<std::string> names;
-    for (const FieldDef& f : app().db.area(95).structure()) names.push_back(f.name);
-    ASSERT_EQ(names.size(), 28u);
-    EXPECT_EQ(names[7], "A_INSCHRI");
-    EXPECT_EQ(names[8], "B_");
-    EXPECT_EQ(names[9], "C_KOOIHUU");
-    EXPECT_EQ(names[10], "D_PORTOS");
-    EXPECT_EQ(names[17], "VERSCHIL");
-    EXPECT_EQ(names[25], "MACHTIGIN");
-    EXPECT_TRUE(app().db.closeArea(95).ok());
-    ASSERT_TRUE(app().db.select(selected).ok());
-
+    EXPECT_FALSE(std::filesystem::exists(table()));  // one file: the workbook
     const auto books = testsupport::readWorkbooks({workbook()});
     ASSERT_TRUE(books[0].opened) << books[0].problem;
     const auto& cells = books[0].cells;

@@ -105,6 +105,23 @@ TEST_F(LedgerLinks, RecordsAfterTheFourteenthStayAsTheyAre) {
     EXPECT_EQ(kop[19].second, Money::euros(20));
 }
 
+// A fee column the club does not charge needs no account: it may stay "nog niet ingesteld",
+// while the three links of the financial report must name theirs.
+TEST_F(LedgerLinks, AFeeColumnMayStayWithoutAnAccount) {
+    for (int i = 1; i <= 9; ++i) fields({"8000"});
+    fields({"", ""});                // columns 10 and 11 left blank
+    fields({""});                    // the balance link may not
+    fields({"0800", "8900", "0820"});
+    store();
+    const auto kop = links();
+    ASSERT_EQ(kop.size(), 14u);
+    EXPECT_EQ(kop[8].first, "8000");
+    EXPECT_EQ(kop[9].first, "    ");
+    EXPECT_EQ(kop[10].first, "    ");
+    EXPECT_EQ(kop[11].first, "0800");
+    EXPECT_EQ(con().cells(15).substr(44, 23), "     nog niet ingesteld");
+}
+
 TEST_F(LedgerLinks, EachLinkAsksItsKindOfAccount) {
     fields({"8000", "8000"});
     fields({"0800"});           // column 3 on a balance account: told, accepted

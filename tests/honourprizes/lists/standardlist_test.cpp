@@ -68,16 +68,17 @@ TEST_F(StandardList, FormAsAPicture) {
     EXPECT_FALSE(documentMade(kStandard));
 }
 
-// Animal information must name each letter: "KL" is refused, with the example, and the
-// list goes on with "RKL" on a landscape page with the breed, colour and class column.
+// Animal information must name each letter: "KL" is refused, with the example in a box, and
+// the list goes on with "RKL" on a landscape page with the breed, colour and class column.
 TEST_F(StandardList, AnimalInformationBeginningWithColourIsRefused) {
     twoShowGroups();
     const std::string doc = run([this] {
         skip(5);
         enter("KL");
+        con().keys({Key::Enter});  // the box
         enter("RKL");
     });
-    EXPECT_TRUE(con().showed("Voer alle letters in bijvoorbeeld: RKL"));
+    EXPECT_TRUE(con().showedTogether("Voer alle letters in bijvoorbeeld: RKL", "Attentie"));
     EXPECT_THAT(doc, HasSubstr("\\landscape"));
     EXPECT_THAT(doc, Not(HasSubstr("\\cols5")));
     EXPECT_THAT(doc, HasSubstr("Ras, kleur en klas"));

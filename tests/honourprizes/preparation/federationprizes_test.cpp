@@ -5,6 +5,7 @@
 
 #include "honourprizes/preparation/preparation.hpp"
 #include "honourprizes/honourprizes_fixture.hpp"
+#include "platform/docs/workbook.hpp"
 #include "platform/text/xbase.hpp"
 #include "support/libreoffice.hpp"
 #include "support/textfolder.hpp"
@@ -44,23 +45,41 @@ TEST_F(PrizeTest, FederationPrizesPerJudgeAndGroup) {
     EPbC(app());
     EXPECT_EQ(one().con.pendingKeys(), 0u) << one().con.snapshot();
 
-    WorkArea& out = app().db.area(50);
-    ASSERT_TRUE(app().db.use(50, tekst + "T_EP Lijst uitzoeken bondsprijzen.dbf").ok());
-    ASSERT_EQ(out.lastRec(), 2u);
-    ASSERT_TRUE(out.goTo(1).ok());
-    EXPECT_EQ(AllTrim(out.text("NAAM")), "Aarts");
-    EXPECT_EQ(out.number("KLNAANTAL"), 13);
+    // The workbook, its columns under their field names; no export table beside it.
+    EXPECT_FALSE(std::filesystem::exists(tekst + "T_EP Lijst uitzoeken bondsprijzen.dbf"));
+    const DocResult<Sheet> read = readWorkbook(tekst + "T_EP Lijst uitzoeken bondsprijzen.xlsx");
+    ASSERT_TRUE(read) << read.status().message();
+    const Sheet& sheet = read.value();
+    ASSERT_EQ(sheet.lastRow(), 3);
+    const auto cell = [&sheet](int row, const std::string& column) -> CellValue {
+        for (int c = 1; c <= sheet.lastColumn(); ++c) {
+            const CellValue& title = sheet.cell(1, c);
+            if (std::holds_alternative<std::string>(title) && Upper(std::get<std::string>(title)) == column)
+                return sheet.cell(row, c);
+        }
+        ADD_FAILURE() << "no column " << column;
+        return {};
+    };
+    const auto number = [&cell](int row, const std::string& column) {
+        const CellValue v = cell(row, column);
+        return std::holds_alternative<double>(v) ? std::get<double>(v) : -1.0;
+    };
+    const auto textIn = [&cell](int row, const std::string& column) {
+        const CellValue v = cell(row, column);
+        return std::holds_alternative<std::string>(v) ? AllTrim(std::get<std::string>(v)) : std::string("<no text>");
+    };
+    EXPECT_EQ(textIn(2, "NAAM"), "Aarts");
+    EXPECT_EQ(number(2, "KLNAANTAL"), 13);
     // 5, 6 and 2 entries: 1 and 1 prize, and group 02 raised to reach 3 for the judge's 13.
-    EXPECT_EQ(out.number("EP01"), 1);
-    EXPECT_EQ(out.number("EP02"), 2);
-    EXPECT_EQ(out.number("EP03"), 0);
-    EXPECT_EQ(out.number("KLNEP"), 3);
-    ASSERT_TRUE(out.goTo(2).ok());
-    EXPECT_EQ(AllTrim(out.text("KEURMCD")), "2");
-    EXPECT_EQ(out.number("NBSAANTAL"), 5);
-    EXPECT_EQ(out.number("GROEP05"), 5);
-    EXPECT_EQ(out.number("EP05"), 2);
-    EXPECT_EQ(out.number("NBSEP"), 2);
+    EXPECT_EQ(number(2, "EP01"), 1);
+    EXPECT_EQ(number(2, "EP02"), 2);
+    EXPECT_EQ(number(2, "EP03"), 0);
+    EXPECT_EQ(number(2, "KLNEP"), 3);
+    EXPECT_EQ(textIn(3, "KEURMCD"), "2");
+    EXPECT_EQ(number(3, "NBSAANTAL"), 5);
+    EXPECT_EQ(number(3, "GROEP05"), 5);
+    EXPECT_EQ(number(3, "EP05"), 2);
+    EXPECT_EQ(number(3, "NBSEP"), 2);
     EXPECT_TRUE(std::filesystem::exists(tekst + "T_EP Lijst uitzoeken bondsprijzen.xlsx"));
 
     // The summary as its reader sees it: landscape, a line per judge, the totals and the checks.

@@ -1,10 +1,12 @@
 #pragma once
 // The catalogue's show with the runs of the collections: the forms answered field by field, and
 // the documents and workbooks they leave in the text folder.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/docs/workbook.hpp"
 #include "show/catalogue/catalogue_fixture.hpp"
 #include "show/collections/collections.hpp"
 #include "show/collections/collections_run.hpp"
@@ -45,22 +47,37 @@ protected:
     }
 
     std::string workbook(const std::string& title) { return tekst + "T_" + title + ".xlsx"; }
-    // The rows of the export table of `title` as it was handed to the spreadsheet: the fields
-    // asked, each trimmed, joined by "|".
-    std::vector<std::string> exportRows(const std::string& title, std::initializer_list<const char*> fields) {
-        constexpr int kArea = 60;
+    // The rows of the workbook of `title` as the user gets it: the columns asked by their titles
+    // (case does not count), each trimmed, numbers in their shortest form, joined by "|".
+    std::vector<std::string> exportRows(const std::string& title, std::initializer_list<const char*> columns) {
         std::vector<std::string> rows;
-        const Status opened = app().db.use(kArea, tekst + "T_" + title + ".dbf", "EXPORTED");
-        EXPECT_TRUE(opened.ok()) << opened.message();
-        if (!opened.ok()) return rows;
-        WorkArea& table = app().db.area(kArea);
-        for (Status s = table.goTop(); s.ok() && !table.eof(); s = table.skip(1)) {
+        const DocResult<Sheet> read = readWorkbook(workbook(title));
+        EXPECT_TRUE(read) << read.status().message();
+        if (!read) return rows;
+        const Sheet& sheet = read.value();
+        const auto shown = [](const CellValue& v) -> std::string {
+            if (const auto* text = std::get_if<std::string>(&v)) return AllTrim(*text);
+            if (const auto* number = std::get_if<double>(&v)) {
+                char buffer[32];
+                std::snprintf(buffer, sizeof buffer, "%.10g", *number);
+                return buffer;
+            }
+            return {};
+        };
+        std::vector<int> wanted;
+        for (const char* column : columns) {
+            int found = 0;
+            for (int c = 1; c <= sheet.lastColumn() && found == 0; ++c)
+                if (Upper(shown(sheet.cell(1, c))) == Upper(column)) found = c;
+            EXPECT_NE(found, 0) << column;
+            wanted.push_back(found);
+        }
+        for (int r = 2; r <= sheet.lastRow(); ++r) {
             std::string row;
-            for (const char* field : fields) row += (row.empty() ? "" : "|") + AllTrim(table.text(field));
+            for (std::size_t i = 0; i < wanted.size(); ++i)
+                row += (i == 0 ? "" : "|") + (wanted[i] == 0 ? std::string() : shown(sheet.cell(r, wanted[i])));
             rows.push_back(row);
         }
-        (void)app().db.closeArea(kArea);
-        (void)app().db.select(kCatArea);
         return rows;
     }
 

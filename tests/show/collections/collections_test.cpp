@@ -252,7 +252,7 @@ TEST_F(CollectionExports, MenuExportsTheMarkedEntriesThenAllOfThem) {
     con().keys({Key::Esc});
     TTgje(app());
     EXPECT_THAT(exportRows("Collecties export alleen collecties", {"KOOI", "PUNTEN"}),
-                ::testing::ElementsAre("1|0.0", "3|90.0", "3|91.0"));
+                ::testing::ElementsAre("1|0", "3|90", "3|91"));
     EXPECT_EQ(exportRows("Collecties export alles", {"KOOI"}).size(), 4u);
     EXPECT_TRUE(std::filesystem::exists(workbook("Collecties export alles")));
     expectCatAsOpened();
@@ -315,7 +315,7 @@ TEST_F(CollectionExports, ShortExportOfOneBreedAndTheYouth) {
     acceptFile();
     TTgjeb(app());
     EXPECT_THAT(exportRows("Collectie Export verkort", {"CODE", "COLLECTIE", "PUNTEN", "KOOI1", "KOOI2"}),
-                ::testing::ElementsAre("12|A|91.0|2|"));
+                ::testing::ElementsAre("12|A|91|2|"));
     expectCatAsOpened();
 }
 
@@ -327,7 +327,7 @@ TEST_F(CollectionExports, ShortExportCountsThePairsBetterAnimalWhereTheCatalogue
         const char* pairs;
         const char* row;
     };
-    const Case cases[] = {{"J", "190.0|95.0|95.0|0.0"}, {"N", "93.0|93.0|0.0|0.0"}};
+    const Case cases[] = {{"J", "190|95|95|0"}, {"N", "93|93|0|0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pairs);
         app().show.aCatKoppel[5] = c.pairs;
@@ -372,7 +372,7 @@ TEST_F(CollectionExports, XtalExportHasItsOwnName) {
     acceptFile();
     EXPECT_TRUE(TTgjea(app(), false));
     EXPECT_TRUE(con().showed("Export info Xtallen"));
-    EXPECT_THAT(exportRows("Catalogus export X-tallen", {"KOOI", "PUNTEN"}), ::testing::ElementsAre("1|93.0", "1|95.0"));
+    EXPECT_THAT(exportRows("Catalogus export X-tallen", {"KOOI", "PUNTEN"}), ::testing::ElementsAre("1|93", "1|95"));
     expectCatAsOpened();
 }
 

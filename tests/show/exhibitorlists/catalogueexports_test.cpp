@@ -1,8 +1,9 @@
 // The exports of the catalogue: every entry in cage order, and every exhibitor of this show
-// year; read back from the export table and as the spreadsheet shows the workbook.
+// year; read back as the spreadsheet shows the workbook, the only file an export leaves.
 #include <gmock/gmock.h>
 
 #include "../catalogue/catalogue_fixture.hpp"
+#include "platform/docs/workbook.hpp"
 #include "show/exhibitorlists/exhibitorlists.hpp"
 #include "show/exhibitorlists/listruns.hpp"
 #include "support/libreoffice.hpp"
@@ -20,14 +21,6 @@ struct CatalogueExports : CatalogueTest {
     }
     std::string table(const std::string& title) { return tekst + "T_" + title + ".dbf"; }
     std::string workbook(const std::string& title) { return tekst + "T_" + title + ".xlsx"; }
-    // The export table's field names.
-    std::vector<std::string> fieldNames(const std::string& path) {
-        Database db;
-        EXPECT_TRUE(db.use(1, path, "EXP", {.readOnly = true}).ok());
-        std::vector<std::string> names;
-        for (int i = 1; i <= db.area(1).fieldCount(); ++i) names.push_back(db.area(1).fieldName(i));
-        return names;
-    }
 };
 
 TEST_F(CatalogueExports, EntriesInCageOrderWithTheirNumbersReadAsNumbers) {
@@ -37,10 +30,7 @@ TEST_F(CatalogueExports, EntriesInCageOrderWithTheirNumbersReadAsNumbers) {
     add("10", {{"PUNTEN", ""}});
     runExportItem('1');
     const std::string title = "Catalogus Export dieren en predikaten";
-    const std::vector<std::string> names = fieldNames(table(title));
-    ASSERT_EQ(names.size(), 46u);
-    EXPECT_EQ(names.front(), "KOOI");
-    EXPECT_EQ(names.back(), "KEURMCD");
+    EXPECT_FALSE(std::filesystem::exists(table(title)));
 
     const auto books = testsupport::readWorkbooks({workbook(title)});
     ASSERT_TRUE(books[0].opened) << books[0].problem;
@@ -103,11 +93,7 @@ TEST_F(CatalogueExports, ExhibitorsOfThisYearWithVouchersKindsAndGroupColumns) {
     exhibitor("6", "Oud, O.", {{"JAAR0", "N"}, {"CATBON", "1"}});
     runExportItem('2');
     const std::string title = "Catalogus Export inzenders";
-    const std::vector<std::string> names = fieldNames(table(title));
-    ASSERT_EQ(names.size(), 48u);
-    EXPECT_EQ(names[18], "KO_KONIJN");
-    EXPECT_NE(names[19], names[18]) << "two groups of the same first nine characters";
-    EXPECT_EQ(names[20], "CA_CAVIA_");
+    EXPECT_FALSE(std::filesystem::exists(table(title)));
 
     const auto books = testsupport::readWorkbooks({workbook(title)});
     ASSERT_TRUE(books[0].opened) << books[0].problem;
@@ -132,8 +118,8 @@ TEST_F(CatalogueExports, ExhibitorsOfThisYearWithVouchersKindsAndGroupColumns) {
     EXPECT_EQ(kinds4, (std::vector<std::string>{"", "Ja", "", "Ja"}));
 }
 
-// An export on a disk that fails from a call of the run on: the export appears whole, or no
-// table and no workbook appear under its name and the user is told, naming the export.
+// An export on a disk that fails from a call of the run on: the workbook appears whole, or no
+// workbook appears under its name and the user is told, naming the export; never a table.
 TEST_F(CatalogueExports, OnAFailingDiskAnExportAppearsWholeOrNotAtAllAndIsTold) {
     add("1");
     add("2");
@@ -170,12 +156,12 @@ TEST_F(CatalogueExports, OnAFailingDiskAnExportAppearsWholeOrNotAtAllAndIsTold) 
         std::filesystem::remove(table(title));
         std::filesystem::remove(workbook(title));
         const Outcome failed = exportWith(n);
-        if (std::filesystem::exists(table(title))) {
-            Database db;
-            ASSERT_TRUE(db.use(1, table(title), "EXP", {.readOnly = true}).ok());
-            EXPECT_EQ(db.area(1).lastRec(), 3u) << "the whole export";
+        EXPECT_FALSE(std::filesystem::exists(table(title)));
+        if (std::filesystem::exists(workbook(title))) {
+            const DocResult<Sheet> read = readWorkbook(workbook(title));
+            ASSERT_TRUE(read) << read.status().message();
+            EXPECT_EQ(read.value().lastRow(), 4) << "the titles and the whole export";
         } else {
-            EXPECT_FALSE(std::filesystem::exists(workbook(title)));
             EXPECT_TRUE(failed.told);
         }
     }

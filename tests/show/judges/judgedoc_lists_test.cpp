@@ -120,6 +120,35 @@ TEST_F(JudgingLists, JointShowRefusesALetterUsedTwiceAndReadsTheClubsAgain) {
     EXPECT_NE(text.find("B = Pluimvee Ede A = Kleindier Putten"), std::string::npos) << text;
 }
 
+// The clubs' screen read again, after the box of a letter used twice and after Nee at the
+// question, shows the names of the clubs typed.
+TEST_F(JudgingLists, JointShowKeepsTheClubNamesWhenItsScreenIsReadAgain) {
+    one().append(kSpcArea, {{"SPECCD", "  77"}, {"NAAM", "Pluimvee Ede"}});
+    one().append(kSpcArea, {{"SPECCD", "  78"}, {"NAAM", "Kleindier Putten"}});
+    judged("1", 101);
+    struct Case {
+        const char* name;
+        std::vector<int> keys;  // after the clubs and their letters
+    };
+    const Case cases[] = {
+        {"after the box", {Key::PgDn, Key::Enter}},
+        {"after Nee", {Key::PgDn, Key::Enter, 'B', Key::PgDn, Key::Enter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        con().keys({Key::PgDn});
+        for (const char* typed : {"77", "A", "78"}) {
+            one().type(typed);
+            con().keys({Key::Enter});
+        }
+        one().type("A");
+        for (int key : c.keys) con().keys({key});
+        EXPECT_THROW(TTedf(app()), ScriptExhausted);
+        EXPECT_NE(con().row(4).find("Pluimvee Ede"), std::string::npos) << con().snapshot();
+        EXPECT_NE(con().row(5).find("Kleindier Putten"), std::string::npos) << con().snapshot();
+    }
+}
+
 TEST_F(JudgingLists, ProvincialShowMarksItsAnimalsAndMarksFollowTheChoice) {
     app().show.mm_MerkAfdrukkenOverig = "X01,";
     ASSERT_TRUE(inz().goTop().ok());

@@ -51,6 +51,7 @@ TEST_F(JudgeMailing, OneMailSentThePaperListNamesTheJudgesWithoutAddressOrRefuse
     EXPECT_EQ(paper.find("Vries"), std::string::npos);
     EXPECT_EQ(paper.find("Mulder"), std::string::npos);
     EXPECT_FALSE(con().showed("Mailen is afgebroken"));
+    EXPECT_FALSE(con().showed("Outlook"));  // the program sends the mail itself
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "documents_fixture.hpp"
 #include "platform/docs/file_names.hpp"
+#include "platform/docs/workbook.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
@@ -197,8 +198,8 @@ TEST_F(DocumentRun, ExportTableBecomesAWorkbookAndTheUserIsTold) {
 }
 
 // An export killed at any disk call of its table (every later call failing, as in a crash)
-// leaves the earlier export of that name as it was, or the new one complete; never a table
-// cut off half-way under the real name.
+// leaves the earlier workbook of that name as it was, or the new one complete; never a workbook
+// cut off half-way under the real name, and never the export table beside it.
 TEST_F(DocumentRun, AnExportAppearsWholeOrNotAtAll) {
     const std::string source = folder + "bron.dbf";
     {
@@ -213,6 +214,7 @@ TEST_F(DocumentRun, AnExportAppearsWholeOrNotAtAll) {
     }
     ExportRun run{"Export", "Bezig", "export"};
     run.column({"CODE", 'C', 6}, "Code", [](const WorkArea& a) { return Value(a.text("CODE")); });
+    const std::string book = tekst + "A_Export.xlsx";
     const std::string table = tekst + "A_Export.dbf";
     // One export on a workstation whose disk fails from call `failAt` of the run on (0: never).
     const auto exportWith = [&](std::uint64_t failAt) {
@@ -230,15 +232,19 @@ TEST_F(DocumentRun, AnExportAppearsWholeOrNotAtAll) {
         (void)faulty.db.closeAll();
         return io.calls() - before;
     };
+    const auto wholeWorkbook = [&book] {
+        const DocResult<Sheet> read = readWorkbook(book);
+        return read && read.value().lastRow() == 4;  // the titles and the three codes
+    };
     const std::uint64_t calls = exportWith(0);
-    std::string complete = readFile(table);
-    ASSERT_FALSE(complete.empty());
+    ASSERT_TRUE(wholeWorkbook());
+    EXPECT_FALSE(fs::exists(table));
     for (std::uint64_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE(n);
-        testsupport::writeFile(table, "earlier");
+        testsupport::writeFile(book, "earlier");
         exportWith(n);
-        const std::string now = readFile(table);
-        EXPECT_TRUE(now == "earlier" || now == complete) << now.size() << " bytes";
+        EXPECT_TRUE(readFile(book) == "earlier" || wholeWorkbook());
+        EXPECT_FALSE(fs::exists(table));
     }
 }
 

@@ -30,15 +30,24 @@ TEST_F(Mail, SendmailWhenInstalledElseTheOutboxBelowTheTextFolder) {
 }
 
 TEST_F(Mail, PauseIsAskedInSecondsAndGivenInHundredths) {
+    const MailSettings program = mailSettings(app, fakeProgram("sendmail") + "sendmail");
     w.con.keys({Key::Enter});
-    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 200), 200);
+    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 200, program), 200);
     w.con.type("3.5");
     w.con.keys({Key::Enter});
-    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 200), 350);
+    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 200, program), 350);
     w.con.type("7");
     w.con.keys({Key::Esc});
-    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 150), 150);
+    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 150, program), 150);
     EXPECT_EQ(w.con.pendingKeys(), 0u);
+}
+
+// Mail written into the outbox is not paced: its pause is not asked.
+TEST_F(Mail, NoPauseIsAskedWithoutAMailProgram) {
+    w.con.type("9");
+    w.con.keys({Key::Enter});
+    EXPECT_EQ(VRAAGWAITNEXTMAIL(app, 200, mailSettings(app, folder + "geen-sendmail")), 200);
+    EXPECT_EQ(w.con.pendingKeys(), 2u);  // nothing was asked: the keys are still there
 }
 
 // Mails handed to a mail program are paced; mails written into the outbox are not.

@@ -168,11 +168,12 @@ void showFinishedFile(App& app, const std::string& path, std::string_view search
 }
 
 std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view extension,
-                                                std::string_view title, const std::string& folder) {
+                                                std::string_view title, const std::string& folder,
+                                                std::string_view name) {
     const std::string& where = folder.empty() ? app.user.m_map_tekst : folder;
     if (!folderReady(app, where)) return std::nullopt;
     DocResult<std::string> path = PREPAIREXPORTBESTAND(extension, where, app.session.cActiveShowLetter,
-                                                       title, offerFileNameWindow(app, where, extension));
+                                                       title, offerFileNameWindow(app, where, extension), name);
     if (path) return path.value();
     if (path.status().code() != DocErrc::cancelled) MEDEDELING(app, path.status().message(), kAttentie);
     return std::nullopt;

@@ -70,12 +70,12 @@ std::string whereFileIs(const std::string& path);
 void showFinishedFile(App& app, const std::string& path,
                       std::string_view searchPath = environmentPath());
 
-// The full path of an export table: `folder` (m_map_tekst when empty) + letter + "_" +
-// title + extension, the name offered first. Nothing when cancelled or not possible (then
-// with a message).
+// The full path of an export file: `folder` (m_map_tekst when empty) + letter + "_" + title +
+// extension, or + `name` when one is given, the name offered first. Nothing when cancelled or
+// not possible (then with a message).
 std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view extension,
                                                 std::string_view title,
-                                                const std::string& folder = {});
+                                                const std::string& folder = {}, std::string_view name = {});
 // The workbook of the closed export table at `table`; the user is shown where it went (or it
 // is opened). Nothing, after a message, when it could not be made.
 std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& table, int nColumns,

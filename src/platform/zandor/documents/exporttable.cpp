@@ -31,17 +31,10 @@ Status fillRow(WorkArea& out, const ExportRun& run, const WorkArea& source) {
 
 }  // namespace
 
-std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields) {
-    Screen& screen = app.con.screen();
-    screen.clearRect(23, 0, 24, 79);
-    const std::optional<std::string> path = PREPAIREXPORTBESTAND(app, ".dbf", title);
-    if (!path) return std::nullopt;
-    screen.say(23, 0, "Bezig met voorbereidingen. " + Session::cTekstMoment);
-    return openExportTableAt(app, *path, fields);
-}
+namespace {
 
-std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, const std::vector<FieldDef>& fields) {
-    ExportTable table{path, std::make_unique<AtomicOutput>(path, app.db.io())};
+std::optional<ExportTable> openExportTableFor(App& app, ExportTable table, const std::vector<FieldDef>& fields) {
+    const std::string& path = table.path;
     if (const DocStatus made = table.output->begin(); !made) {
         MEDEDELING(app, made.message());
         return std::nullopt;
@@ -57,6 +50,36 @@ std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, 
     return table;
 }
 
+}  // namespace
+
+std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields,
+                                           const std::string& folder, const std::string& fileName) {
+    Screen& screen = app.con.screen();
+    screen.clearRect(23, 0, 24, 79);
+    const std::optional<std::string> workbook = PREPAIREXPORTBESTAND(app, ".xlsx", title, folder, fileName);
+    if (!workbook) return std::nullopt;
+    screen.say(23, 0, "Bezig met voorbereidingen. " + Session::cTekstMoment);
+    std::string table = *workbook;
+    table.replace(table.size() - 5, 5, ".dbf");  // never placed: only its temporary name is used
+    return openExportTableFor(app, {*workbook, std::make_unique<AtomicOutput>(table, app.db.io()), true}, fields);
+}
+
+std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, const std::vector<FieldDef>& fields) {
+    return openExportTableFor(app, {path, std::make_unique<AtomicOutput>(path, app.db.io())}, fields);
+}
+
+std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, int nColumns,
+                                                const std::vector<ExportTitle>& titles, const ExportLayout& layout) {
+    DocResult<std::string> book = EXCELBESTANDAANMAKEN(table.output->tempPath(), nColumns, titles, layout, table.path);
+    table.output->abandon();
+    if (!book) {
+        MEDEDELING(app, book.status().message(), "Attentie");
+        return std::nullopt;
+    }
+    showFinishedFile(app, book.value());
+    return book.value();
+}
+
 bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_view title) {
     if (filled.ok()) filled = app.db.area(kExportArea).commit();
     const Status closed = app.db.closeArea(kExportArea);
@@ -68,7 +91,8 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
                              Session::cLineFeed + filled.message());
         return false;
     }
-    if (const DocStatus placed = table.output->commit(); !placed) {
+    // The table of a workbook is made into the workbook where it stands, once it is on the disk.
+    if (const DocStatus placed = table.intoWorkbook ? table.output->finish() : table.output->commit(); !placed) {
         MEDEDELING(app, placed.message());
         return false;
     }
@@ -79,7 +103,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
                                      const std::function<std::string(const WorkArea&)>& rowText) {
     std::vector<FieldDef> fields;
     for (const ExportColumn& c : run.columns) fields.push_back(c.field);
-    std::optional<ExportTable> table = openExportTable(app, run.title, fields);
+    std::optional<ExportTable> table = openExportTable(app, run.title, fields, run.folder, run.fileName);
     if (!table) return std::nullopt;
     Status st;
     WorkArea& out = app.db.area(kExportArea);
@@ -109,7 +133,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
     if (!made) return std::nullopt;
     std::vector<ExportTitle> titles;
     for (const ExportColumn& c : run.columns) titles.emplace_back(c.title);
-    return EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(run.columns.size()), titles, run.layout);
+    return EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(run.columns.size()), titles, run.layout);
 }
 
 }  // namespace zandor

@@ -35,6 +35,8 @@ struct ExportRun {
     std::string breakOff;  // what the break-off question names ("export ereprijzen")
     std::vector<ExportColumn> columns;
     ExportLayout layout;
+    std::string folder;    // where the workbook goes; empty: the user's document folder
+    std::string fileName;  // the name offered; empty: the show's letter, "_", the title
     // The records that become rows; empty: every record.
     std::function<bool(const WorkArea&)> takes;
 
@@ -43,24 +45,35 @@ struct ExportRun {
     }
 };
 
-// The export table being filled: made under a temporary name beside its file, it takes the
-// file's name only when it is complete (closeExportTable). Dropped, an earlier export of that
-// name stays as it was.
+// The export table being filled, under a temporary name beside its file. A table kept as a
+// file of its own (openExportTableAt) takes the file's name when it is complete
+// (closeExportTable); the table of a workbook (openExportTable) never does: the workbook is
+// made from it and it goes (EXCELBESTANDAANMAKEN). Dropped, an earlier file of that name stays
+// as it was.
 struct ExportTable {
-    std::string path;                      // the export file
+    std::string path;                      // the file the user named: the workbook, or the table kept
     std::unique_ptr<AtomicOutput> output;  // the table under its temporary name
+    bool intoWorkbook = false;             // the table is only the source of the workbook at `path`
 };
 
-// Asks the export file's name for `title` (PREPAIREXPORTBESTAND), creates the table with
+// Asks the name of the workbook for `title` (PREPAIREXPORTBESTAND, ".xlsx", in `folder` or the
+// user's document folder, `fileName` offered when given), creates its export table with
 // `fields` and opens it exclusively in its work area (`kExportArea`); the selected work area
 // stays selected. Nothing when the user cancelled or it could not be made (told).
-std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields);
-// The same at `path`, a name already asked (PREPAIREXPORTBESTAND) for a table made later.
+std::optional<ExportTable> openExportTable(App& app, std::string_view title, const std::vector<FieldDef>& fields,
+                                           const std::string& folder = {}, const std::string& fileName = {});
+// A table kept as a file of its own at `path`, a name already asked (PREPAIREXPORTBESTAND).
 std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, const std::vector<FieldDef>& fields);
-// Writes the rows filled (`filled` is how filling them went), closes the work area and puts
-// the table in place. False when any step failed (told, naming the export `title`); the table
-// is then dropped.
+// Writes the rows filled (`filled` is how filling them went) and closes the work area; a table
+// kept as a file of its own is put in place. False when any step failed (told, naming the
+// export `title`); the table is then dropped.
 bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_view title);
+// The workbook of a closed export table of openExportTable, at the name the user gave; the
+// table goes, made or not. The user is shown where the workbook went (or it is opened). Nothing,
+// after a message, when it could not be made.
+std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, int nColumns,
+                                                const std::vector<ExportTitle>& titles = {},
+                                                const ExportLayout& layout = {});
 
 // Runs an export over every record `source` shows from its top, in its controlling order (those
 // `run.takes` takes), `rowText` on row 24 for each record read. The workbook's path, or nothing when the user cancelled or

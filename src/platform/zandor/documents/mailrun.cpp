@@ -39,7 +39,10 @@ std::time_t mailTime(const App& app) {
     return std::mktime(&tm);
 }
 
-int VRAAGWAITNEXTMAIL(App& app, int proposal) {
+int VRAAGWAITNEXTMAIL(App& app, int proposal) { return VRAAGWAITNEXTMAIL(app, proposal, mailSettings(app)); }
+
+int VRAAGWAITNEXTMAIL(App& app, int proposal, const MailSettings& settings) {
+    if (settings.sendmailPath.empty()) return proposal;  // into the outbox: no pause between the mails
     Value seconds = proposal / 100.0;
     {
         ModalBox box(app, 46, 3, 2, "Pauze tussen de mails");

@@ -36,8 +36,11 @@ std::string outboxFolder(const App& app);
 std::time_t mailTime(const App& app);
 
 // Asks the pause between two mails, proposing `proposal` hundredths of a second; the user
-// answers in seconds. Returns hundredths of a second; Esc keeps the proposal.
+// answers in seconds. Returns hundredths of a second; Esc keeps the proposal. Mail that
+// `settings` (the system's mail program when not given) write into the outbox is not paced:
+// nothing is asked then, and the proposal is returned.
 int VRAAGWAITNEXTMAIL(App& app, int proposal = 200);
+int VRAAGWAITNEXTMAIL(App& app, int proposal, const MailSettings& settings);
 
 // One mail with one attached file; true when it was sent or put in the outbox. A refused
 // mail shows no message (the runs go on with the next recipient).

@@ -97,4 +97,45 @@ DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion
                                                                           : DeleteOutcome::notDeleted;
 }
 
+namespace {
+
+// Goes back to record `recno` as it is stored, deleted or not; false when the read failed (told,
+// the lock released).
+bool rereadUnderLock(App& app, WorkArea& area, std::uint32_t recno) {
+    Status reread;
+    {
+        ShowDeleted showDeleted(app.db);
+        reread = area.goTo(recno);
+    }
+    if (reread.ok()) return true;
+    area.release();  // nothing was written; the failed read is told here
+    reportReadFailure(app, reread);
+    return false;
+}
+
+}  // namespace
+
+UndeleteOutcome undeleteUnderLock(App& app, WorkArea& area, const Undeletion& undeletion) {
+    const std::uint32_t recno = area.recNo();
+    const std::string key = area.text(undeletion.keyField);
+    if (const Status locked = area.lockFile(3); !locked.ok()) {
+        undeletion.tellLocked(locked);
+        return UndeleteOutcome::notRecalled;
+    }
+    if (!rereadUnderLock(app, area, recno)) return UndeleteOutcome::notRecalled;
+    if (area.eof() || !area.deleted() || area.text(undeletion.keyField) != key) {
+        area.release();  // nothing was written
+        return UndeleteOutcome::backMeanwhile;
+    }
+    if (const std::function<void()> tellWhy = undeletion.refusal ? undeletion.refusal() : nullptr) {
+        area.release();  // nothing was written
+        tellWhy();
+        return UndeleteOutcome::notRecalled;
+    }
+    if (!rereadUnderLock(app, area, recno)) return UndeleteOutcome::notRecalled;
+    Status st = area.recall();
+    if (st.ok() && undeletion.restore) st = undeletion.restore(area);
+    return stampAndCommit(app, area, st, undeletion.what) ? UndeleteOutcome::recalled : UndeleteOutcome::notRecalled;
+}
+
 }  // namespace zandor

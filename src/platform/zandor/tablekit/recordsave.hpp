@@ -78,4 +78,29 @@ enum class DeleteOutcome {
 // The lock is released whatever comes of it.
 DeleteOutcome deleteUnderLock(App& app, WorkArea& area, const Deletion& deletion);
 
+// The undoing of a deletion that a browse's Del asks for on a deleted record, once the user said
+// yes. The whole table is locked (so that no record with the same key becomes live meanwhile)
+// and the record read again as the last holder of the lock left it: one another workstation
+// brought back or replaced meanwhile is left alone. Then the browse's own rules are tested
+// under the lock, and the record is brought back, changed as the browse asks, stamped and
+// committed. Every message is the site's own.
+struct Undeletion {
+    std::string keyField;  // the field that names the record ("REKNR")
+    std::string what;      // what is not stored when it fails ("Het herstel van ...")
+    std::function<void(const Status& refused)> tellLocked;  // the lock was refused
+    // Under the lock: why the record may not come back (a live record holds its key), as the
+    // telling of it, which comes once the lock is released; empty when it may. It may move
+    // the area.
+    std::function<std::function<void()>()> refusal;
+    // What else changes in the record brought back; empty: nothing.
+    std::function<Status(WorkArea&)> restore;
+};
+enum class UndeleteOutcome {
+    recalled,        // brought back and stored
+    backMeanwhile,   // another workstation brought it back or changed it first (the rows are stale)
+    notRecalled,     // refused, or a lock, read or write failed (told)
+};
+// The lock is released whatever comes of it.
+UndeleteOutcome undeleteUnderLock(App& app, WorkArea& area, const Undeletion& undeletion);
+
 }  // namespace zandor

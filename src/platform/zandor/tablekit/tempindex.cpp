@@ -1,6 +1,7 @@
 // The numbered temporary index types (tempindex.hpp). Each type is one row of the table
 // below: the fields the current table must have, the key text stored in the index file, the
 // key length and the key.
+#include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tempindex.hpp"
@@ -69,12 +70,13 @@ std::string memberPart(const std::string& number) {
     const auto dash = number.find('-');
     return PADLEFT(AllTrim(dash == std::string::npos ? number : number.substr(dash + 1)), 5);
 }
-// The four club fields of an exhibitor hold the club: "0" (first), otherwise "1".
+// The four club fields of an exhibitor hold the club: "0" (first), otherwise "1". A club is
+// its number: "0012" (as an import may store it) is club 12.
 std::string clubFirst(const WorkArea& a, const std::string& club) {
-    const std::string wanted = PADLEFT(AllTrim(club), 4);
+    const std::string wanted = numberForm(club, 4);
     if (!AllTrim(club).empty())
         for (const char* field : {"SPC1", "SPC2", "SPC3", "SPC4"})
-            if (a.text(field) == wanted) return "0";
+            if (!AllTrim(a.text(field)).empty() && numberForm(a.text(field), 4) == wanted) return "0";
     return "1";
 }
 
