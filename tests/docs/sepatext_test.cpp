@@ -23,7 +23,8 @@ TEST(SepaText, NamesKeepOnlyTheBanksCharactersAndValuesAreEscapedForXml) {
         {"<a>\"b\";c_d=e", "abcde", "&lt;a&gt;\"b\";c_d=e"},
         {"A-Z/0-9?:().,'+ ", "A-Z/0-9?:().,'+ ", "A-Z/0-9?:().,'+ "},
         {"tab\there\x01", "tabhere", "tabhere"},
-        {"\x80", "", "\xe2\x82\xac"},  // byte 128, the euro sign of the amounts
+        {"\x80", "", "\xc3\x87"},      // byte 128, the capital C with cedilla
+        {"\x7f", "", "\xe2\x82\xac"},  // the euro sign of the program's texts
         {"", "", ""},
     };
     for (const Case& c : cases) {
@@ -45,6 +46,7 @@ TEST(SepaText, NamesAreSpelledInPlainLettersBeforeTheyAreReduced) {
         {"Vri\u00ebs, J. de", "Vries, J. de"},
         {"\u00c9mile Stra\u00dfe", "Emile Strasse"},
         {"\u00c5se \u00d8stby \u00e6 \u00e7a \u00c9", "Ase Ostby ae ca E"},
+        {"\u00c7elik, D\u00e9sir\u00e9e \u20ac", "Celik, Desiree "},  // the euro sign has no plain form
         {"Fran\u00e7ois \u00f1 \u00ee \u00fd \u00ff", "Francois n i y y"},
         {"<a>\"b\";c_d=e \u00a3 \u00d7", "abcde  "},
         {"\u00e9\u00e8\u00ea\u00eb\u00e0\u00e1\u00e2\u00e4\u00f3\u00f6\u00fa\u00fc", "eeeeaaaaoouu"},
