@@ -2,6 +2,7 @@
 // the active show's record in the list of shows.
 #include <vector>
 
+#include "platform/docs/sepatext.hpp"
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
@@ -112,7 +113,10 @@ void SYSc_bga(App& app) {
         {14, &ShowSettings::mm_cShowBank, 0, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
          {[&app](Field& f) { return GOEDBANKNUMMER(app, f.text()); }, "een geldig IBAN-nummer"}},
         {15, &ShowSettings::mm_cShowBic, 31, "@! " + std::string(31, 'X'), bicCheck},
-        {16, &ShowSettings::mm_cShowIncVergunning, 31, "@! " + std::string(31, 'X'), {}},
+        {16, &ShowSettings::mm_cShowIncVergunning, 31, "@! " + std::string(31, 'X'), Check([](Field& f) {
+             const std::string fault = Empty(f.text()) ? std::string() : sepaCreditorIdFault(f.trimmed());
+             return fault.empty() || f.refuse("Incassant-ID: " + fault);
+         })},
     };
     std::vector<std::pair<Field*, std::string ShowSettings::*>> textFields;
     for (const TextSetting& t : texts) {

@@ -75,6 +75,7 @@ struct ShowSettings {
     int mm_nShowIncMaxBedrag = 0;
     int mm_nShowIncMaxPosten = 0;
     int mm_nShowIncMaxPerPost = 0;
+    int mm_nSepaBestanden = 0;  // SEPA files made (both kinds), counted into every file's MsgId
 
     // Sales.
     std::string mm_VrkPrijsSysteem;  // "V" seller pays, "K" buyer pays
