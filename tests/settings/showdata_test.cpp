@@ -33,7 +33,7 @@ TEST_F(ShowData, EveryFieldIsSavedAndTheListOfShowsFollowsNameAndYear) {
     fields({"zandorshow 2027", "zandor", "assen", "2027", "jansen", "dorpsstraat 1", "1234ab", "assen",
             "0592-123456", "nl91abna0417164300"});
     con().keys({Key::Enter});  // the proposed BIC is kept
-    fields({"nl69zzz123456780000", "1500", "100", "250"});
+    fields({"nl69zzz123456780000", "1500", "100", "250", "secretaris@zandorshow.nl"});
     con().keys({Key::Enter});  // the year-change message
     con().type("J");
     SYSc_bga(app());
@@ -51,6 +51,7 @@ TEST_F(ShowData, EveryFieldIsSavedAndTheListOfShowsFollowsNameAndYear) {
     EXPECT_EQ(s.mm_nShowIncMaxBedrag, 1500);
     EXPECT_EQ(s.mm_nShowIncMaxPosten, 100);
     EXPECT_EQ(s.mm_nShowIncMaxPerPost, 250);
+    EXPECT_EQ(s.mm_cShowEmail, "secretaris@zandorshow.nl");
     EXPECT_EQ(AllTrim(listed("A").naam), "Zandorshow 2027");
     EXPECT_EQ(listed("A").jaar, "2027");
     ASSERT_NE(oldYear, "2027");

@@ -69,6 +69,7 @@ struct ShowSettings {
     std::string mm_cShowPostcode;
     std::string mm_cShowPlaatsSecretaris;
     std::string mm_cShowTelefoon;
+    std::string mm_cShowEmail;  // the secretary's e-mail address: the sender of the show's mails
     std::string mm_cShowBank;
     std::string mm_cShowBic;
     std::string mm_cShowIncVergunning;
