@@ -82,7 +82,8 @@ ExportLines exportEntryLines(const LabelExhibitor& ex, const LabelEntry& e, cons
         lines.push_back(c.mark + ": " + AllTrim(e.merk));
     } else {
         lines.push_back(c.klass + ": " + klass + " " + AllTrim(e.merk));
-        std::string sale = c.sale + ": " + VALUTA(1) + " " + ESTR(e.price, 9, 2);
+        // The table holds code page 850, which has no euro sign: its readers get "EUR".
+        std::string sale = c.sale + ": " + VALUTA(2) + " " + ESTR(e.price, 9, 2);
         if (!AllTrim(e.coupled).empty()) sale += c.with + e.coupled;
         lines.push_back(sale);
     }

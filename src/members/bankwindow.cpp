@@ -1,6 +1,7 @@
 // The bank, mandate and contribution window of the exhibitor form (VPaAltToetsContributie).
 // It edits elements 32 to 39 of the form only; the form's save stores them.
 #include "members/exhibitorform.hpp"
+#include "platform/docs/sepatext.hpp"
 #include "platform/console/console.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/text/chartools.hpp"
@@ -56,7 +57,11 @@ void ExhibitorForm::bankWindow() {
     at3(7, "Mandaat (eigen nummer machtiging)");
     Field& mandate = bank.add(7, 39, str(kMandaat), "@K " + std::string(35, 'X'), [&kind](Field& f) {
         const std::string k = kind.trimmed();
-        return (k != "D" && k != "E") || !Empty(f.text());
+        if (k == "D" || k == "E") {
+            if (Empty(f.text())) return false;
+            if (const std::string refusal = sepaMandateRefusal(f.trimmed()); !refusal.empty()) return f.refuse(refusal);
+        }
+        return true;
     });
     at0(8, "Bedrag contributie");
     Field& contribution = bank.add(8, 39, el(kContrib1), "@K 999.99", notNegative());

@@ -2,9 +2,11 @@
 // the active show's record in the list of shows.
 #include <vector>
 
+#include "platform/docs/sepatext.hpp"
 #include "platform/forms/forms.hpp"
 #include "platform/text/text.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
+#include "platform/zandor/tablekit/validators.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "settings/groups.hpp"
 #include "settings/settings.hpp"
@@ -61,6 +63,7 @@ const Prompt kPrompts[] = {
     {6, "Jaar"}, {8, "Naam"}, {9, "Adres"}, {10, "Postcode"}, {11, "Plaats"}, {12, "Telefoon"},
     {14, "Banknummer (IBAN)"}, {15, "BIC van uw bank)"}, {16, "Nummer Sepa incassovergunning"},
     {17, "Maximum te incasseren bedrag"}, {18, "Maximum te incasseren posten"}, {19, "Maximum bedrag per post"},
+    {20, "E-mail secretaris (afzender)"},
 };
 
 }  // namespace
@@ -112,7 +115,10 @@ void SYSc_bga(App& app) {
         {14, &ShowSettings::mm_cShowBank, 0, "@K!R XXXX XXXX XXXX XXXX XXXX XX",
          {[&app](Field& f) { return GOEDBANKNUMMER(app, f.text()); }, "een geldig IBAN-nummer"}},
         {15, &ShowSettings::mm_cShowBic, 31, "@! " + std::string(31, 'X'), bicCheck},
-        {16, &ShowSettings::mm_cShowIncVergunning, 31, "@! " + std::string(31, 'X'), {}},
+        {16, &ShowSettings::mm_cShowIncVergunning, 31, "@! " + std::string(31, 'X'), Check([](Field& f) {
+             const std::string fault = Empty(f.text()) ? std::string() : sepaCreditorIdFault(f.trimmed());
+             return fault.empty() || f.refuse("Incassant-ID: " + fault);
+         })},
     };
     std::vector<std::pair<Field*, std::string ShowSettings::*>> textFields;
     for (const TextSetting& t : texts) {
@@ -128,6 +134,9 @@ void SYSc_bga(App& app) {
     for (int ShowSettings::*setting :
          {&ShowSettings::mm_nShowIncMaxBedrag, &ShowSettings::mm_nShowIncMaxPosten, &ShowSettings::mm_nShowIncMaxPerPost})
         numberFields.emplace_back(&form.add(row++, 40, static_cast<double>(s.*setting), "99 999", notNegative()), setting);
+    // The sender of the show's mails.
+    Field& email = form.add(20, 40, PADRIGHT(s.mm_cShowEmail, 38), "@K " + std::string(38, 'X'),
+                            Check([&app](Field& f) { return GoodMail(app, f.text()); }, "een e-mailadres of leeg"));
     // Arriving at an empty BIC with an IBAN typed: the bank's BIC is proposed.
     form.prepareField = [&](Field& f) {
         if (&f == &bic && Empty(bic.trimmed()) && !Empty(iban.trimmed())) {
@@ -149,6 +158,7 @@ void SYSc_bga(App& app) {
         ShowSettings& now = app.show;
         for (const auto& [field, setting] : textFields) now.*setting = field->trimmed();
         for (const auto& [field, setting] : numberFields) now.*setting = static_cast<int>(Round(field->number(), 0));
+        now.mm_cShowEmail = email.trimmed();
 
         switch (updateShowsList(app, now.mm_cShowNaam, now.mm_cShowJaar)) {
             case ListUpdate::updated:

@@ -96,6 +96,7 @@ private:
     Field* defaultShowGroup_ = nullptr;
     Field* mailCc_ = nullptr;
     Field* mailBcc_ = nullptr;
+    Field* mailSender_ = nullptr;
 };
 
 void PersonalForm::paintPage(int page) {
@@ -145,6 +146,9 @@ void PersonalForm::build() {
               Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
     form_.label(6, 5, "Standaard BCC", 30, 2);
     mailBcc_ = &form_.add(6, 37, PADRIGHT(m.m_Bcc, 40), "@K " + std::string(40, 'X'),
+              Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
+    form_.label(8, 5, "Eigen e-mailadres (afzender)", 30, 2);
+    mailSender_ = &form_.add(8, 37, PADRIGHT(m.m_Email, 40), "@K " + std::string(40, 'X'),
               Check([this](Field& f) { return GoodMail(app_, f.text()); }, "een e-mailadres of leeg"), 2);
     form_.hint(Session::cTekstAfbreken + "  PgUp=Vorig scherm  PgDn=Klaar met invoeren", 2);
 
@@ -234,6 +238,7 @@ bool PersonalForm::store() {
         m.m_ShowGroep = defaultShowGroup_->text();
         m.m_Cc = mailCc_->trimmed();
         m.m_Bcc = mailBcc_->trimmed();
+        m.m_Email = mailSender_->trimmed();
     }, "NIET bewaard!");
     if (!saved) form_.nSchermNummer = 2;  // the user was told why; the values as typed stay
     return saved;

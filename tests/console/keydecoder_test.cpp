@@ -72,7 +72,8 @@ TEST(KeyDecoder, SequencesAndAltKeysWhoseBytesArriveTogether) {
         {U"\x1b[2~", Key::Ins},     {U"\x1b[3~", Key::Del},      {U"\x1b[5~", Key::PgUp},
         {U"\x1b[6~", Key::PgDn},    {U"\x1b[Z", Key::ShiftTab},  {U"\x1bOM", Key::Enter},
         {U"\r", Key::Enter},        {U"\x7f", Key::Backspace},   {U"\x11", Key::CtrlQ},
-        {U"\u00e9", 130},           {U"\u00c7", Key::CapitalCedilla},
+        {U"\u00e9", 130},           {U"\u00c7", 128},
+        {U"\u20ac", Key::unstorable(0x20AC)}, {U"\u0151", Key::unstorable(0x151)},
         {U"\x1b[1;5C", Key::CtrlRight}, {U"\x1b[1;5D", Key::CtrlLeft}, {U"\x1bOd", Key::CtrlLeft},
         {U"\x19", Key::CtrlY},          {U"\x14", Key::CtrlT},         {U"\x15", Key::CtrlU},
     };

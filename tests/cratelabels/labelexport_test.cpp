@@ -52,7 +52,9 @@ TEST(CrateLabelExport, RecordsOfTheExhibitorVoucherAndEntry) {
     const ExportLines entry = exportEntryLines(bakker(), e, o);
     EXPECT_EQ(entry[0], "K\x84" "fig      : 123         Sammlung(A)");
     EXPECT_EQ(entry[4], "Klasse     : OR ");
-    EXPECT_THAT(entry[5], HasSubstr(" MIT 124"));
+    // The table holds code page 850, where byte 128 is a capital C with cedilla for every
+    // reader of it: the currency is written out.
+    EXPECT_EQ(entry[5], "Verkauf    : EUR     12.50 MIT 124");
     EXPECT_EQ(entry[6], std::string(35, '-'));
     EXPECT_EQ(entry[7], "Kleindierenshow Ede 2027");  // group 04: no name
     EXPECT_EQ(entry[8], "");

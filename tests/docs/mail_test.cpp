@@ -74,6 +74,29 @@ TEST(Mail, HeaderTextsCannotStartHeadersOfTheirOwn) {
     EXPECT_EQ(partContent(mime, "text/plain"), "Beste Jan,\r\n\r\nRegel twee");
 }
 
+// A mail program and a server want a Message-ID, and no two mails may share one, not even two
+// made in the same second; its domain is the sender's.
+TEST(Mail, EveryMessageHasADateAndAMessageIdOfItsOwn) {
+    const auto header = [](const std::string& mime, const std::string& name) {
+        const std::size_t at = mime.find("\r\n" + name + ": ");
+        if (at == std::string::npos) return std::string();
+        const std::size_t from = at + name.size() + 4;
+        return mime.substr(from, mime.find("\r\n", from) - from);
+    };
+    MailMessage m;
+    m.from = "secretaris@kv-zandvoort.nl";
+    m.to = "jan@example.nl";
+    const std::string first = buildMimeMessage(m, kNow, true);
+    const std::string second = buildMimeMessage(m, kNow, true);
+    EXPECT_EQ(header(first, "Date"), header(second, "Date"));
+    ASSERT_FALSE(header(first, "Message-ID").empty()) << first;
+    EXPECT_NE(header(first, "Message-ID"), header(second, "Message-ID"));
+    EXPECT_EQ(header(first, "Message-ID").front(), '<');
+    EXPECT_TRUE(header(first, "Message-ID").ends_with("@kv-zandvoort.nl>")) << header(first, "Message-ID");
+    m.from.clear();
+    EXPECT_TRUE(header(buildMimeMessage(m, kNow), "Message-ID").ends_with("@zandor.invalid>"));
+}
+
 // A mail run as the card runs make it: one attachment file, overwritten for every recipient
 // right after the mail call. Without a mail program the mails go to the outbox: three
 // messages, each with its own card.

@@ -23,7 +23,8 @@ TEST(RtfConvert, EscapesSpecialsAndLettersOfCodePage850) {
     const Case cases[] = {
         {"a{b}c\\d", "a\\{b\\}c\\\\d"},
         {"Financi\xc3\xable"_cp, "Financi\\'eble"},
-        {std::string(1, '\x80'), "\\'80"},          // byte 128 is the euro sign
+        {std::string(1, '\x80'), "\\'c7"},          // byte 128 is the capital C with cedilla
+        {std::string(1, kEuroByte), "\\'80"},       // the euro sign of the program's texts
         {"\xc3\x9f\xc3\x89"_cp, "\\'df\\'c9"},      // sharp s, E acute
         {std::string(1, '\xff'), "\\'a0"},          // the no-break space of the marks
         {std::string(1, '\xc4'), "\\u9472-"},       // box line: no code page 1252 byte

@@ -23,7 +23,8 @@ TEST(SepaText, NamesKeepOnlyTheBanksCharactersAndValuesAreEscapedForXml) {
         {"<a>\"b\";c_d=e", "abcde", "&lt;a&gt;\"b\";c_d=e"},
         {"A-Z/0-9?:().,'+ ", "A-Z/0-9?:().,'+ ", "A-Z/0-9?:().,'+ "},
         {"tab\there\x01", "tabhere", "tabhere"},
-        {"\x80", "", "\xe2\x82\xac"},  // byte 128, the euro sign of the amounts
+        {"\x80", "", "\xc3\x87"},      // byte 128, the capital C with cedilla
+        {"\x7f", "", "\xe2\x82\xac"},  // the euro sign of the program's texts
         {"", "", ""},
     };
     for (const Case& c : cases) {
@@ -45,6 +46,7 @@ TEST(SepaText, NamesAreSpelledInPlainLettersBeforeTheyAreReduced) {
         {"Vri\u00ebs, J. de", "Vries, J. de"},
         {"\u00c9mile Stra\u00dfe", "Emile Strasse"},
         {"\u00c5se \u00d8stby \u00e6 \u00e7a \u00c9", "Ase Ostby ae ca E"},
+        {"\u00c7elik, D\u00e9sir\u00e9e \u20ac", "Celik, Desiree "},  // the euro sign has no plain form
         {"Fran\u00e7ois \u00f1 \u00ee \u00fd \u00ff", "Francois n i y y"},
         {"<a>\"b\";c_d=e \u00a3 \u00d7", "abcde  "},
         {"\u00e9\u00e8\u00ea\u00eb\u00e0\u00e1\u00e2\u00e4\u00f3\u00f6\u00fa\u00fc", "eeeeaaaaoouu"},
@@ -77,6 +79,61 @@ TEST(SepaText, AmountsDatesIdentifiersAndFileNamesAsTheFilesWriteThem) {
     EXPECT_EQ(sepaAccountOnPaper(" DE89370400440532013000 "), "DE89370400440532013000");
     EXPECT_EQ(sepaAccountInGroups("DE89370400440532013000"), "DE89 3704 0044 0532 0130 00");
     EXPECT_EQ(sepaAccountInGroups(""), "");
+}
+
+// A bank refuses a file whose mandate identifier has a character outside its set, begins or
+// ends with "/" or holds "//"; the member form says what is allowed.
+TEST(SepaText, MandateIdentifiersAreThoseABankTakes) {
+    struct Case {
+        const char* id;
+        const char* fault;  // "" for an identifier a bank takes
+    };
+    const Case cases[] = {
+        {"124-20261216", ""},
+        {"a-z A-Z 0-9 /-?:().,'+", ""},
+        {"M/1/2   ", ""},  // blanks at the end of the field do not count
+        {"A&B//1/<x>", "het teken &"},
+        {"M_1", "het teken _"},
+        {"/M1", "een / aan begin of eind"},
+        {"M1/", "een / aan begin of eind"},
+        {"M//1", "twee / achter elkaar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(sepaIdentifierFault(c.id), c.fault);
+        EXPECT_EQ(sepaMandateRefusal(c.id).empty(), *c.fault == '\0');
+    }
+    EXPECT_EQ(sepaMandateRefusal("A&B"), "Het teken & mag niet in een mandaat. Wel: a-z A-Z 0-9 / - ? : ( ) . , ' + spatie");
+    EXPECT_EQ(sepaMandateRefusal("M//1"), "Een mandaat begint en eindigt niet met / en heeft geen //");
+}
+
+// "NL12ZZZ123456780000" was taken, and the bank refused the whole file: the check digits of
+// that identifier are 69 (ISO 7064 mod 97-10 over the national identifier, the country code
+// and "00"; the business code does not count).
+TEST(SepaText, TheCreditorIdentifierHasItsCheckDigits) {
+    struct Case {
+        const char* id;
+        bool right;
+    };
+    const Case cases[] = {
+        {"NL69ZZZ123456780000", true},  {"NL69ABC123456780000", true},  // any business code
+        {"DE98ZZZ09999999999", true},   {"BE68ZZZ0123456789", true},
+        {" NL69ZZZ123456780000 ", true},
+        {"NL12ZZZ123456780000", false}, {"NL69ZZZ123456780001", false},
+        {"NL69ZZZ", false},             {"69NLZZZ123456780000", false},
+        {"NL69ZZZ12345678-000", false}, {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sepaCreditorIdFault(c.id).empty(), c.right) << c.id;
+    EXPECT_EQ(sepaCreditorIdFault("NL12ZZZ123456780000"), "de controlecijfers 12 passen niet bij het incassant-ID");
+}
+
+// The MsgId of a file does not hang on its name (which comes back when a file has left the
+// folder): the moment and the show's count of files.
+TEST(SepaText, TheMessageIdentifierHoldsTheMomentAndTheCount) {
+    const Date day = Date::fromYmd(2026, 12, 19);
+    EXPECT_EQ(sepaMessageId("Incasso", day, 10 * 3600 + 15 * 60, 7), "Incasso-20261219-101500-000007");
+    EXPECT_EQ(sepaMessageId("Betalingen", day, 86399, 1234567), "Betalingen-20261219-235959-234567");
+    EXPECT_LE(sepaMessageId("Betalingen", day, 86399, 999999).size(), 35u);
 }
 
 // The temporary name of a file written whole and put in place when its records are marked.

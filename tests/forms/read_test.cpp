@@ -282,26 +282,42 @@ TEST(Read, SeveralFieldsInOneRead) {
     EXPECT_EQ(con.row(5).substr(10, 2), " 7");
 }
 
-// Byte 128 holds the euro sign: a capital C with cedilla typed from the keyboard is refused
-// with a message, never stored as a euro.
-TEST(Read, TheCapitalCedillaIsRefusedWithAMessage) {
-    ScriptedConsole con;
-    con.type("Fran");
-    con.keys({Key::CapitalCedilla});
-    con.type("cois");
-    con.keys({Key::Enter});
-    std::string statusLine;  // as the check on leaving sees it
-    Value name = std::string(10, ' ');
-    GetList list;
-    list.add(Field(3, 10, name, "@K XXXXXXXXXX", [&](Field&) {
-        statusLine = con.row(24);
-        return true;
-    }));
-    ZDREAD(con, list);
-    EXPECT_EQ(std::get<std::string>(name), "Francois  ");
-    EXPECT_NE(statusLine.find("hoofdletter C met cedille kan niet worden opgeslagen"), std::string::npos)
-        << statusLine;
+// Byte 128 is the capital C with cedilla of the data: typed, it is kept. A character the data
+// have no byte for (the euro sign, an "o" with a double acute) is refused with a message that
+// names it, and the rest of what was typed is kept.
+TEST(Read, TheCapitalCedillaIsKeptAndACharacterWithoutAByteIsRefusedByName) {
+    struct Case {
+        const char* typed;  // UTF-8
+        std::string stored;
+        const char* told;   // on the status line while the field is read; "" for nothing
+    };
+    const Case cases[] = {
+        {"\u00C7elik", "\x80" "elik     ", ""},
+        {"12\u20AC", "12        ", "Het euroteken (\u20AC) kan niet worden opgeslagen; schrijf EUR"},
+        {"Erd\u0151s", "Erds      ", "Het teken U+0151 kan niet worden opgeslagen (niet in tekenset 850)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedConsole con;
+        con.type(c.typed);
+        con.keys({Key::Enter});
+        std::string statusLine;  // as the check on leaving sees it
+        Value name = std::string(10, ' ');
+        GetList list;
+        list.add(Field(3, 10, name, "@K XXXXXXXXXX", [&](Field&) {
+            statusLine = con.row(24);
+            return true;
+        }));
+        ZDREAD(con, list);
+        EXPECT_EQ(std::get<std::string>(name), c.stored);
+        if (*c.told == '\0') {
+            EXPECT_EQ(statusLine.find_first_not_of(' '), std::string::npos) << statusLine;
+        } else {
+            EXPECT_NE(statusLine.find(c.told), std::string::npos) << statusLine;
+        }
+    }
 }
+
 
 }  // namespace
 }  // namespace zandor

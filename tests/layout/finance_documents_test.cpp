@@ -345,7 +345,7 @@ void debitItems(LayoutShow& show, std::initializer_list<const char*> statuses) {
     ShowSettings& s = a.show;
     s.mm_cShowBank = "NL91ABNA0417164300";
     s.mm_cShowBic = "ABNANL2A";
-    s.mm_cShowIncVergunning = "NL00ZZZ123456780000";
+    s.mm_cShowIncVergunning = "NL69ZZZ123456780000";
     s.mm_cShowNaamKort = "KV Ons Genoegen";
     s.mm_nShowIncMaxBedrag = 50000;
     s.mm_nShowIncMaxPosten = 100;

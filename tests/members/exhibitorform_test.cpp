@@ -60,6 +60,43 @@ TEST_F(ExhibitorFormTest, NewExhibitorIsSavedWithCodeWarningsBreederNumberAndDeb
                                             "members/pictures/exhibitor_form"));
 }
 
+// "\u00c7elik, \u00d6mer" was stored as "elik, \u00d6mer" without a word, and the form took the
+// mandate identifier "A&B//1/<x>", which a bank refuses. The capital C with cedilla is kept (byte
+// 128 of the data); the identifier is refused saying what is allowed.
+TEST_F(ExhibitorFormTest, ACapitalCedillaIsKeptAndAMandateABankRefusesIsNot) {
+    BasicWorkstation<testsupport::RecordingConsole> w(folder);
+    w.openTables();
+    w.exhibitor("4", "Bestaand, B.");
+    w.keys({Key::Enter});            // the proposed code 5
+    w.enter("\u00c7elik, \u00d6mer");
+    w.enter("Dorpsstraat 1");
+    w.enter("1234AB");
+    w.enter("Ede");
+    w.keys({Key::Enter});            // country
+    w.enter("A12-1234");
+    w.keys({Key::AltC});             // the bank window
+    w.type("D");
+    w.keys({Key::Enter, Key::Enter});  // kind, date
+    w.enter("NL91ABNA0417164300");
+    w.keys({Key::Enter});            // the proposed BIC
+    w.enter("A&B//1/<x>");          // refused
+    w.enter("AB/1");                // the first key typed replaces it
+    w.keys({Key::PgDn});
+    w.keys({Key::Enter});            // nothing stored yet: new identifier needed
+    w.type("J");                     // Zijn deze gegevens juist
+    w.keys({Key::Enter});            // stored only with the exhibitor
+    w.keys({Key::PgDn, Key::Enter});  // the warning of a name that does not begin with A to Z
+    w.type("J");
+    w.keys({Key::Esc});              // the emptied form for the next one
+    VPa(w.app);
+
+    WorkArea& inz = w.find("5");
+    EXPECT_EQ(AllTrim(inz.text("NAAM")), "\x80" "elik, \x99mer");
+    EXPECT_EQ(AllTrim(inz.text("MANDAAT")), "AB/1");
+    EXPECT_TRUE(w.con.showed("Het teken & mag niet in een mandaat. Wel: a-z A-Z 0-9 / - ? : ( ) . , ' + spatie"));
+    EXPECT_EQ(w.con.pendingKeys(), 0u);
+}
+
 TEST_F(ExhibitorFormTest, Code99999IsRefusedAndAnExistingCodeLoadsTheExhibitor) {
     one().exhibitor("12", "Pietersen, P.");
     one().enter("99999");

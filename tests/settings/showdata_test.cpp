@@ -33,7 +33,7 @@ TEST_F(ShowData, EveryFieldIsSavedAndTheListOfShowsFollowsNameAndYear) {
     fields({"zandorshow 2027", "zandor", "assen", "2027", "jansen", "dorpsstraat 1", "1234ab", "assen",
             "0592-123456", "nl91abna0417164300"});
     con().keys({Key::Enter});  // the proposed BIC is kept
-    fields({"nl00zzz123456780000", "1500", "100", "250"});
+    fields({"nl69zzz123456780000", "1500", "100", "250", "secretaris@zandorshow.nl"});
     con().keys({Key::Enter});  // the year-change message
     con().type("J");
     SYSc_bga(app());
@@ -47,10 +47,11 @@ TEST_F(ShowData, EveryFieldIsSavedAndTheListOfShowsFollowsNameAndYear) {
     EXPECT_EQ(s.mm_cShowBank, "NL91ABNA0417164300");
     EXPECT_EQ(s.mm_cShowBic, BICCODE("NL91ABNA0417164300"));
     EXPECT_FALSE(s.mm_cShowBic.empty());
-    EXPECT_EQ(s.mm_cShowIncVergunning, "NL00ZZZ123456780000");
+    EXPECT_EQ(s.mm_cShowIncVergunning, "NL69ZZZ123456780000");
     EXPECT_EQ(s.mm_nShowIncMaxBedrag, 1500);
     EXPECT_EQ(s.mm_nShowIncMaxPosten, 100);
     EXPECT_EQ(s.mm_nShowIncMaxPerPost, 250);
+    EXPECT_EQ(s.mm_cShowEmail, "secretaris@zandorshow.nl");
     EXPECT_EQ(AllTrim(listed("A").naam), "Zandorshow 2027");
     EXPECT_EQ(listed("A").jaar, "2027");
     ASSERT_NE(oldYear, "2027");
@@ -86,6 +87,22 @@ TEST_F(ShowData, ASeparatorInAnAmountWithoutDecimalsIsRefused) {
         EXPECT_EQ(stored().mm_nShowIncMaxBedrag, 50);
         EXPECT_TRUE(con().showed("Alleen hele getallen, zonder punt of komma"));
     }
+}
+
+// "NL12ZZZ123456780000" was taken, and the bank refused every file: the check digits of that
+// creditor identifier are 69. They are checked where the identifier is typed.
+TEST_F(ShowData, ACreditorIdentifierWithWrongCheckDigitsIsRefused) {
+    completeSettings();
+    password();
+    for (int i = 0; i < 11; ++i) con().keys({Key::Down});
+    fields({"nl12zzz123456780000"});
+    con().keys({Key::Home});
+    fields({"nl69zzz123456780000"});
+    con().keys({Key::PgDn});
+    con().type("J");
+    SYSc_bga(app());
+    EXPECT_TRUE(con().showed("Incassant-ID: de controlecijfers 12 passen niet bij het incassant-ID"));
+    EXPECT_EQ(stored().mm_cShowIncVergunning, "NL69ZZZ123456780000");
 }
 
 TEST_F(ShowData, AYearOfThreeDigitsIsRefused) {

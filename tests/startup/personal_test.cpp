@@ -49,6 +49,8 @@ TEST_F(Personal, TypedSettingsAreCheckedStoredAndTheFolderIsMade) {
     ws.keys({Key::Enter, Key::Enter});
     ws.type("cc@club.nl");
     ws.keys({Key::Enter, Key::Enter});
+    ws.type("piet@club.nl");  // the sender of the outbox mails when the show has none
+    ws.keys({Key::Enter});
     ws.type("J");
     VasteInstellingen(app());
     expectAllKeysUsed();
@@ -61,6 +63,7 @@ TEST_F(Personal, TypedSettingsAreCheckedStoredAndTheFolderIsMade) {
         EXPECT_EQ(m.m_DefaultGroepen, "01,02,");
         EXPECT_EQ(m.m_ShowGroep, " 1");
         EXPECT_EQ(m.m_Cc, "cc@club.nl");
+        EXPECT_EQ(m.m_Email, "piet@club.nl");
     }
     EXPECT_FALSE(app().db.area(29).used());
 }

@@ -63,7 +63,7 @@ TEST(Picture, InputPositionsAndAcceptedCharacters) {
         {'#', "09 +-", "a."},
         {'X', "a9 -\x82", ""},
         {'!', "a9 ", ""},
-        {'A', "aZ\x82\x90", "9 -\x80"},
+        {'A', "aZ\x82\x90\x80", "9 -\x7F"},
         {'N', "aZ09\x82", " -."},
         {'-', "", "-a9 "},
     };

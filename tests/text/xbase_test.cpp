@@ -112,9 +112,9 @@ TEST(XBase, UpperLowerWithAccents) {
     EXPECT_EQ(Upper("Financi\u00EBle Vari\u00EBteiten"_cp), "FINANCI\u00CBLE VARI\u00CBTEITEN"_cp);
     EXPECT_EQ(Lower("\u00C9\u00C8\u00CA\u00CB \u00C4\u00D6\u00DC \u00D1"_cp), "\u00E9\u00E8\u00EA\u00EB \u00E4\u00F6\u00FC \u00F1"_cp);
     EXPECT_EQ(Upper("\u00E5\u00F8\u00E6\u00E1\u00ED\u00F3\u00FA"_cp), "\u00C5\u00D8\u00C6\u00C1\u00CD\u00D3\u00DA"_cp);
-    // c with cedilla has no capital here: byte 128 is the euro sign.
-    EXPECT_EQ(Upper("\u00E7a \u20AC"_cp), "\x87" "A \x80");
-    EXPECT_EQ(Lower("\u20AC"_cp), "\x80");
+    // c with cedilla keeps its case (the name keys made by Upper held it so); the euro stays.
+    EXPECT_EQ(Upper("\u00E7a \u20AC"_cp), "\x87" "A \x7F");
+    EXPECT_EQ(Lower("\u00C7 \u20AC"_cp), "\x80 \x7F");
     EXPECT_EQ(Upper("\u00DF\u00FF"_cp), "\u00DF\u00FF"_cp);  // no capitals in the code page
     // Box characters are no letters and stay.
     EXPECT_EQ(Upper("\xC4\xB3\xDA"), "\xC4\xB3\xDA");
@@ -132,12 +132,13 @@ TEST(XBase, CaseMappingIsConsistentForEveryByte) {
         if (low != c) {
             EXPECT_EQ(UpperChar(low), c) << "byte " << b;
         }
-        if (b != 0x80) {
-            EXPECT_NE(up, '\x80') << "byte " << b << " must not turn into the euro sign";
-            EXPECT_NE(low, '\x80') << "byte " << b << " must not turn into the euro sign";
+        if (b != 0x7F) {
+            EXPECT_NE(up, '\x7F') << "byte " << b << " must not turn into the euro sign";
+            EXPECT_NE(low, '\x7F') << "byte " << b << " must not turn into the euro sign";
         }
     }
-    EXPECT_FALSE(IsAlpha('\x80'));
+    EXPECT_TRUE(IsAlpha('\x80'));  // the capital C with cedilla
+    EXPECT_FALSE(IsAlpha('\x7F'));
     EXPECT_TRUE(IsAlpha('\x87'));
     EXPECT_FALSE(IsAlpha('1'));
     EXPECT_TRUE(IsDigit('7'));

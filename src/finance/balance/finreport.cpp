@@ -22,6 +22,7 @@
 #include "finance/posting/posting.hpp"
 #include "finance/reports/reports.hpp"
 #include "platform/docs/rtf.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/forms/checks.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
@@ -290,7 +291,7 @@ private:
         return paragraph(Left(app_.user.r.r_kop, 2) + "JNJN", RTFCONVERT(title)) +
                paragraph(Left(app_.user.r.r_subkop, 2) + "JNNN", RTFCONVERT(subtitle)) + p_.rtf_regel;
     }
-    static std::string euro() { return RTFCONVERT("\x80"); }
+    static std::string euro() { return RTFCONVERT("€"_cp); }
 
     // --- the balance sheet -----------------------------------------------------------------
     // The value of a balance account in a year: the year's result added to the reserve and the

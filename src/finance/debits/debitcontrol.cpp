@@ -58,7 +58,7 @@ ParagraphFormat controlLineTabs() {
 }
 
 std::string controlAmount(Money amount) { return AllTrim(ESTR(amount, 12, 2)); }
-std::string controlEuros(Money amount) { return "\x80 " + controlAmount(amount); }
+std::string controlEuros(Money amount) { return "€ "_cp + controlAmount(amount); }
 
 std::string controlPageHeader(App& app) {
     const RtfPieces& p = app.rtf;
@@ -116,9 +116,9 @@ std::string controlClosingBlock(App& app, const ControlTotals& t) {
         block += warning("Geen incassovergunning ingevuld, alsnog doen.");
     else
         block += line("18", "Vergunning: ", s.mm_cShowIncVergunning);
-    block += line("18", "Maximum bedrag volgens vergunning: ", "\x80 " + limit(s.mm_nShowIncMaxBedrag));
+    block += line("18", "Maximum bedrag volgens vergunning: ", "€ "_cp + limit(s.mm_nShowIncMaxBedrag));
     block += line("18", "Maximum posten volgens vergunning: ", limit(s.mm_nShowIncMaxPosten));
-    block += line("18", "Maximum per post volgens vergunning: ", "\x80 " + limit(s.mm_nShowIncMaxPerPost));
+    block += line("18", "Maximum per post volgens vergunning: ", "€ "_cp + limit(s.mm_nShowIncMaxPerPost));
     if (Empty(s.mm_cShowNaam)) block += warning("Geen naam van de Show ingevuld, alsnog doen.");
     if (Empty(s.mm_cShowPlaats)) block += warning("Geen plaats van de show ingevuld, alsnog doen.");
     block += p.rtf_regel;

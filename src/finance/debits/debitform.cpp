@@ -7,6 +7,7 @@
 // a one-off mandate without identifier gets one made of the show year, the member code and the
 // mandate date.
 #include "finance/debits/debitscreens.hpp"
+#include "platform/docs/sepatext.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -89,7 +90,10 @@ void DebitItemForm::layout() {
     }));
     bic_ = &form_.add(19, kValueCol, Space(11), "@K! " + std::string(11, 'X'),
                       Check([this](Field& f) { return GoedBic(app_, f.text()); }));
-    mandate_ = &form_.add(20, kValueCol, Space(35), "@K " + std::string(35, 'X'));
+    mandate_ = &form_.add(20, kValueCol, Space(35), "@K " + std::string(35, 'X'), Check([](Field& f) {
+                              const std::string refusal = sepaMandateRefusal(f.trimmed());
+                              return refusal.empty() || f.refuse(refusal);
+                          }));
     for (Field* f : {amount_, kind_, date_, account_, bic_, mandate_}) f->readOnlyWhen(whenCollecting);
 
     form_.label(14, 1, "Incasseren (j/n)", kLabelWidth);

@@ -24,6 +24,7 @@ struct CollectionFile {
     std::string description;   // as the file holds it: the bank's characters only, trimmed
     std::string path;          // folder and name
     std::string pmtInfId;      // the payment-information identifier ("Batchkenmerk")
+    std::string msgId;         // the message identifier, unique to the file
     std::vector<std::uint32_t> items;  // the FIN records written, in FIN order
     Money total;
 };

@@ -15,6 +15,8 @@ std::optional<std::string> missingCreditorField(const ShowSettings& show) {
     if (!isIban(show.mm_cShowBank)) return "Banknummer (IBAN)";
     if (!bicFormRight(show.mm_cShowBic)) return "BIC van uw bank";
     if (Empty(show.mm_cShowIncVergunning)) return "Nummer Sepa incassovergunning";
+    if (const std::string fault = sepaCreditorIdFault(show.mm_cShowIncVergunning); !fault.empty())
+        return "Nummer Sepa incassovergunning: " + fault;
     return std::nullopt;
 }
 

@@ -29,14 +29,13 @@ std::string paymentInfoId(const ShowSettings& show, const Date& runDate, int sta
 }
 
 std::string groupHeaderPiece(const ShowSettings& show, const CollectionFile& file, const std::string& createdTime) {
-    const std::string name = sepaBaseName(file.path);
     SepaXmlLines x(Session::cLineFeed);
     x.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
         .line("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\" "
               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">")
         .open("CstmrDrctDbtInitn")
         .open("GrpHdr")
-        .element("MsgId", sepaXmlText(name))
+        .element("MsgId", file.msgId)
         .element("CreDtTm", sepaDate(file.runDate) + "T" + createdTime)
         .element("NbOfTxs", std::to_string(file.items.size()))
         .element("CtrlSum", sepaAmount(file.total))

@@ -38,7 +38,12 @@ void tellNotStored(App& app, const Status& why) {
                          DBFBESTANDNAAM(app, true, true, kFinArea) + ": " + why.message());
 }
 
-std::string limitText(long n) { return AllTrim(ESTR(static_cast<double>(n), 6, 0)); }
+// A limit or count whole, however many digits it has (a permit of a big show exceeds six).
+std::string limitText(long n) { return AllTrim(ESTR(static_cast<double>(n), 15, 0)); }
+// The same right-aligned in six places where it fits, as the form shows it.
+std::string limitColumn(long n) { return PADLEFT(limitText(n), 6); }
+// An amount counted, with its cents.
+std::string countedAmount(Money total) { return AllTrim(ESTR(total, 15, 2)); }
 
 std::string kindSentence(DebitStatus kind) {
     switch (kind) {
@@ -63,8 +68,8 @@ std::optional<SepaRequest> askRequest(App& app, DebitStatus kind, const Date& to
         screen.say(2, 5, "Maximum bedrag en aantal incasso's is vermeld in de incasso-");
         screen.say(3, 5, "vergunning van uw bank. Als dit niet juist is, dit aanpassen");
         screen.say(4, 5, "bij overige instellingen van de show.");
-        screen.say(5, 5, "Maximum bedrag : " + ESTR(static_cast<double>(show.mm_nShowIncMaxBedrag), 6, 0));
-        screen.say(6, 5, "Maximum posten : " + ESTR(static_cast<double>(show.mm_nShowIncMaxPosten), 6, 0));
+        screen.say(5, 5, "Maximum bedrag : " + limitColumn(show.mm_nShowIncMaxBedrag));
+        screen.say(6, 5, "Maximum posten : " + limitColumn(show.mm_nShowIncMaxPosten));
         screen.say(8, 5, kindSentence(kind));
     };
     form.text(10, 5, "Omschrijving incasso (wordt automatisch ");
@@ -135,7 +140,7 @@ void tellLimit(App& app, const CollectionFile& file) {
     const std::string& lf = Session::cLineFeed;
     MEDEDELING(app,
                "Limiet van de bank is bereikt." + lf + "Maximum bedrag is " + limitText(app.show.mm_nShowIncMaxBedrag) +
-                   " Geteld: " + AllTrim(ESTR(file.total, 6, 0)) + lf + "Maximum posten is " +
+                   " Geteld: " + countedAmount(file.total) + lf + "Maximum posten is " +
                    limitText(app.show.mm_nShowIncMaxPosten) + " Geteld " +
                    limitText(static_cast<long>(file.items.size())) + lf +
                    "Voor de resterende posten moet u een aparte incassobestand maken.",
@@ -241,9 +246,12 @@ bool makeFile(App& app, ShowRun& journal, CollectionFile& file, bool& finished, 
                             " incassobestanden gemaakt; verwijder oude bestanden uit " + app.folders.cMapIncasso + ".");
         return false;
     }
+    const std::optional<long> number = nextSepaFileNumber(app);
+    if (!number) return false;
     file.path = *path;
     file.startSeconds = app.clock.secondsSinceMidnight();
     file.pmtInfId = paymentInfoId(app.show, file.runDate, file.startSeconds);
+    file.msgId = sepaMessageId("Incasso", file.runDate, file.startSeconds, *number);
     AtomicOutputSet placed;
     if (!writeFile(app, file, progress, placed, fileFailure)) return false;
     finished = true;
@@ -269,8 +277,8 @@ void GRBacia(App& app, DebitStatus kind) {
         const std::string& lf = Session::cLineFeed;
         if (!MEDEDELINGMETESC(app,
                               "Zijn deze gegevens wel juist?" + lf + "Maximum bedrag is " +
-                                  ESTR(static_cast<double>(show.mm_nShowIncMaxBedrag), 6, 0) + lf + "Maximum posten is " +
-                                  ESTR(static_cast<double>(show.mm_nShowIncMaxPosten), 6, 0) + lf +
+                                  limitColumn(show.mm_nShowIncMaxBedrag) + lf + "Maximum posten is " +
+                                  limitColumn(show.mm_nShowIncMaxPosten) + lf +
                                   "Zie overige instellingen van de show",
                               "Let op"))
             return;

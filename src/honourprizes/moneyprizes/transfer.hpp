@@ -33,6 +33,7 @@ struct TransferFile {
     std::string debtorName;     // the show's name at the bank, in the bank's characters
     std::string path;           // folder and name
     std::string pmtInfId;       // the payment-information identifier ("Batchkenmerk")
+    std::string msgId;          // the message identifier, unique to the file
     std::vector<TransferPayment> payments;  // in EP-code order
     Money total;
     std::vector<TransferLeftOut> leftOut;   // payable, not paid by bank: with the reason

@@ -29,7 +29,7 @@ std::string transferHeaderPiece(const ShowSettings& show, const TransferFile& fi
               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">")
         .open("CstmrCdtTrfInitn")
         .open("GrpHdr")
-        .element("MsgId", sepaXmlText(sepaBaseName(file.path)))
+        .element("MsgId", file.msgId)
         .element("CreDtTm", sepaDateTime(file.runDate, file.startSeconds))
         .element("NbOfTxs", std::to_string(file.payments.size()))
         .element("CtrlSum", sepaAmount(file.total))

@@ -16,6 +16,7 @@
 #include "platform/forms/form.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -79,9 +80,13 @@ std::optional<TransferRequest> askTransferRequest(App& app, const Date& today) {
                                return !AllTrim(sepaName(f.text())).empty() ||
                                       f.refuse("Een naam met letters, cijfers of / - ? : ( ) . , ' + s.v.p.");
                            }));
-    Field& processing = form.add(9, 38, today + 2, "@D", Check([today](Field& f) {
-                                     return (!f.date().empty() && f.date() >= today) ||
-                                            f.refuse("Een verwerkingsdatum op of na " + DTOC(today, true) + " s.v.p.");
+    // A day the banks settle on, as for the collection files.
+    Field& processing = form.add(9, 38, sepaNextSettlementDay(today + 2), "@D", Check([&app, today](Field& f) {
+                                     const std::string fault = sepaCollectionDateFault(f.date(), today);
+                                     if (fault.empty()) return true;
+                                     MEDEDELING(app, fault, "Verwerkingsdatum");
+                                     return f.refuse("Een werkdag van de banken op of na " +
+                                                     DTOC(sepaNextSettlementDay(today), true) + " s.v.p.");
                                  }));
     processing.century();
     const auto showCleaned = [&app, &name] {
@@ -239,9 +244,12 @@ bool makeTransferFile(App& app, ShowRun& journal, TransferFile& file, bool& fini
                             " uitbetalingsbestanden gemaakt; verwijder oude bestanden uit " + app.user.m_map_tekst + ".");
         return false;
     }
+    const std::optional<long> number = nextSepaFileNumber(app);
+    if (!number) return false;
     file.path = *path;
     file.startSeconds = app.clock.secondsSinceMidnight();
     file.pmtInfId = sepaPaymentInfoId(app.show.mm_cShowBank, file.runDate, file.startSeconds);
+    file.msgId = sepaMessageId("Betalingen", file.runDate, file.startSeconds, *number);
     AtomicOutputSet placed;
     Status writeFailure;
     if (!writeTransferFile(app, file, progress, placed, writeFailure)) {

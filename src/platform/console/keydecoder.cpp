@@ -47,9 +47,10 @@ int KeyDecoder::fromCharacter(char32_t c) {
     if (c == 127) return Key::Backspace;
     if (c == '\n' || c == '\r') return Key::Enter;
     if (c < 128) return static_cast<int>(c);
-    if (c == U'\u00C7') return Key::CapitalCedilla;  // byte 128 is the euro sign
     const unsigned char b = unicodeToCp850(c);
-    return b == '?' ? 0 : b;
+    // The euro sign's byte is the program's own, no data byte: it cannot be typed either.
+    if (b == '?' || b == static_cast<unsigned char>(kEuroByte)) return Key::unstorable(c);
+    return b;
 }
 
 int KeyDecoder::fromSequence(const std::string& s) {

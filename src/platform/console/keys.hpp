@@ -50,10 +50,14 @@ struct Key {
         AltA = 286, AltS = 287, AltD = 288, AltF = 289, AltG = 290, AltH = 291, AltJ = 292,
         AltK = 293, AltL = 294,
         AltZ = 300, AltX = 301, AltC = 302, AltV = 303, AltB = 304, AltN = 305, AltM = 306,
-        // The capital C with cedilla as typed: byte 128, its place in code page 850, holds the
-        // euro sign in this program, so the character has no byte of its own to be stored as.
-        CapitalCedilla = 400,
+        // A typed character that code page 850 has no byte for (the euro sign, an "o" with a
+        // double acute, ...): unstorable(c) holds its code point, so that the read can name it.
+        UnstorableBase = 0x01000000,
     };
+
+    static int unstorable(char32_t c) { return UnstorableBase + static_cast<int>(c); }
+    static bool isUnstorable(int code) { return code >= UnstorableBase && code <= UnstorableBase + 0x10FFFF; }
+    static char32_t unstorableCharacter(int code) { return static_cast<char32_t>(code - UnstorableBase); }
 
     // Alt with a letter (either case); nothing for other characters.
     static std::optional<int> alt(char letter);
@@ -65,8 +69,8 @@ struct Key {
     static bool eighthBitIsLetter(int code);
     // The letter of an Alt code (capital), or 0.
     static char altLetter(int code);
-    // A typed character (code page 850, 32..255) rather than a control or function key.
-    static bool isCharacter(int code) { return code >= 32 && code <= 255; }
+    // A typed character (code page 850, 32..255 but 127) rather than a control or function key.
+    static bool isCharacter(int code) { return code >= 32 && code <= 255 && code != 127; }
 };
 
 }  // namespace zandor

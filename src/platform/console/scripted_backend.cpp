@@ -1,5 +1,6 @@
 #include "platform/console/scripted_backend.hpp"
 
+#include "platform/console/keydecoder.hpp"
 #include "platform/console/screen.hpp"
 #include "platform/console/scripted_console.hpp"
 #include "platform/text/cp850.hpp"
@@ -12,7 +13,11 @@ void ScriptedBackend::add(std::initializer_list<int> codes, bool ahead) {
 }
 
 void ScriptedBackend::add(std::string_view utf8, bool ahead) {
-    for (char c : utf8ToCp850(utf8)) keys_.push_back(static_cast<unsigned char>(c));
+    // Typed as the terminal types it: a character outside code page 850 is a key that says so.
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, at);
+        keys_.push_back(c < 0x80 ? static_cast<int>(c) : KeyDecoder::fromCharacter(c));
+    }
     ahead_.resize(keys_.size(), ahead);
 }
 

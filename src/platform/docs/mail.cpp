@@ -2,7 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,6 +57,34 @@ std::string rfc5322Date(std::time_t date) {
     char buffer[64];
     std::strftime(buffer, sizeof buffer, "%a, %d %b %Y %H:%M:%S +0000", &tm);
     return buffer;
+}
+
+// "<20261219101500.5f2c9e0a41b7d3c8@example.nl>": the moment, 64 random bits and the domain of
+// the sender (or "zandor.invalid"), so that no two mails share it, from any workstation.
+std::string messageId(std::string_view from, std::time_t date) {
+    static std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) << 32 ^
+                                  static_cast<std::uint64_t>(std::time(nullptr))};
+    static std::mutex guard;
+    std::uint64_t bits = 0;
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        bits = random();
+    }
+    std::string domain;
+    if (const std::size_t at = from.rfind('@'); at != std::string_view::npos) {
+        for (char c : from.substr(at + 1)) {
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') domain += c;
+            else break;
+        }
+    }
+    if (domain.empty()) domain = "zandor.invalid";
+    std::tm tm{};
+    ::gmtime_r(&date, &tm);
+    char moment[32];
+    std::strftime(moment, sizeof moment, "%Y%m%d%H%M%S", &tm);
+    char random_hex[20];
+    std::snprintf(random_hex, sizeof random_hex, "%016llx", static_cast<unsigned long long>(bits));
+    return std::string("<") + moment + "." + random_hex + "@" + domain + ">";
 }
 
 std::string contentTypeOf(std::string_view fileName) {
@@ -194,6 +228,7 @@ std::string buildMimeMessage(const MailMessage& message, std::time_t date, bool 
     }
     out += "Subject: " + encodeHeaderWord(message.subject) + "\r\n";
     out += "Date: " + rfc5322Date(date) + "\r\n";
+    out += "Message-ID: " + messageId(headerSafe(message.from), date) + "\r\n";
     if (outbox) out += "X-Unsent: 1\r\n";
     out += "MIME-Version: 1.0\r\n";
     out += std::string("Content-Type: multipart/mixed; boundary=\"") + kBoundary + "\"\r\n\r\n";

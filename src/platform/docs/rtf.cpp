@@ -81,7 +81,7 @@ std::string RTFCONVERT(std::string_view text) {
         if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += ch;
-        } else if (c < 0x80) {
+        } else if (c < 0x80 && ch != kEuroByte) {
             out += ch;
         } else {
             char32_t u = cp850ToUnicode(c);

@@ -158,6 +158,58 @@ std::string sepaPaymentInfoId(std::string_view iban, const Date& day, int second
     return sepaCharacters(std::string(iban.substr(0, 18)) + "-" + DTOS(day) + sepaTimeDigits(secondsSinceMidnight, ""));
 }
 
+std::string sepaMessageId(std::string_view prefix, const Date& day, int secondsSinceMidnight, long counter) {
+    char count[16];
+    std::snprintf(count, sizeof count, "%06ld", counter % 1000000);
+    return sepaCharacters(std::string(prefix) + "-" + DTOS(day) + "-" + sepaTimeDigits(secondsSinceMidnight, "") + "-" +
+                          count);
+}
+
+std::string sepaIdentifierFault(std::string_view id) {
+    while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+    for (char c : id)
+        if (kSepaCharacters.find(c) == std::string_view::npos) return std::string("het teken ") + c;
+    if (!id.empty() && (id.front() == '/' || id.back() == '/')) return "een / aan begin of eind";
+    if (id.find("//") != std::string_view::npos) return "twee / achter elkaar";
+    return {};
+}
+
+std::string sepaMandateRefusal(std::string_view id) {
+    const std::string fault = sepaIdentifierFault(id);
+    if (fault.empty()) return {};
+    if (fault.starts_with("het teken "))
+        return "Het teken " + fault.substr(10) + " mag niet in een mandaat. Wel: a-z A-Z 0-9 / - ? : ( ) . , ' + spatie";
+    return "Een mandaat begint en eindigt niet met / en heeft geen //";
+}
+
+std::string sepaCreditorIdFault(std::string_view id) {
+    while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+    while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string form = "een incassant-ID als NL99ZZZ999999990000 (land, controlecijfers, ZZZ, nummer)";
+    if (id.size() < 8 || id.size() > 35 || !upper(id[0]) || !upper(id[1]) || !digit(id[2]) || !digit(id[3]))
+        return form;
+    const std::string_view national = id.substr(7);
+    for (char c : id.substr(4))
+        if (!upper(c) && !digit(c)) return form;
+    // ISO 7064 mod 97-10: letters count as 10 to 35, the remainder taken digit by digit.
+    int remainder = 0;
+    const auto add = [&remainder](char c) {
+        const int value = c >= 'A' ? c - 'A' + 10 : c - '0';
+        remainder = (value >= 10 ? remainder * 100 : remainder * 10) + value;
+        remainder %= 97;
+    };
+    for (char c : national) add(c);
+    for (char c : id.substr(0, 2)) add(c);
+    add('0');
+    add('0');
+    const int check = 98 - remainder;
+    if ((id[2] - '0') * 10 + (id[3] - '0') != check)
+        return "de controlecijfers " + std::string(id.substr(2, 2)) + " passen niet bij het incassant-ID";
+    return {};
+}
+
 std::string sepaFileName(std::string_view prefix, std::string_view iban, std::string_view dateText, int number) {
     char seq[16];
     std::snprintf(seq, sizeof seq, "%03d", number);

@@ -59,6 +59,24 @@ std::string sepaCollectionDateFault(const Date& day, const Date& earliest);
 // The payment-information identifier of a file: the first 18 characters of the account's IBAN,
 // "-", the date as yyyymmdd and the time as hhmmss, in the bank's characters only.
 std::string sepaPaymentInfoId(std::string_view iban, const Date& day, int secondsSinceMidnight);
+// The message identifier of a file (`MsgId`), which a bank's duplicate check holds against
+// every file it was sent before: `prefix`, the date as yyyymmdd, the time as hhmmss and the
+// show's count of SEPA files in six digits, joined by "-" ("Incasso-20261219-101500-000007").
+// It does not hang on the file's name, which comes back once a file has left the folder.
+std::string sepaMessageId(std::string_view prefix, const Date& day, int secondsSinceMidnight, long counter);
+// Why `id` is no identifier a bank takes (a mandate identifier): a character outside
+// kSepaCharacters ("het teken &"), "/" at its start or end, or "//"; empty when it is one.
+// Blanks at the end do not count.
+std::string sepaIdentifierFault(std::string_view id);
+// The refusal of a typed mandate identifier `id`, saying what is wrong and what is allowed
+// ("Het teken & mag niet in een mandaat. Wel: a-z A-Z 0-9 / - ? : ( ) . , ' + spatie"); empty
+// for an identifier a bank takes.
+std::string sepaMandateRefusal(std::string_view id);
+// Why `id` is no creditor identifier (incassant-ID, "NL69ZZZ123456780000"): the country code,
+// two check digits, a business code of three characters and the national identifier, the
+// check digits those of ISO 7064 mod 97-10 over the national identifier, the country code and
+// "00". Empty when it is one.
+std::string sepaCreditorIdFault(std::string_view id);
 // The name of a SEPA file: `prefix`, a blank, the bank code of a Dutch IBAN (characters 5 to
 // 8), a blank, `dateText`, a blank, the number in three digits and ".xml":
 // "Incasso ABNA 2026-12-16 001.xml".

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/edit_buffer.hpp"
+#include "platform/text/cp850.hpp"
 
 namespace zandor {
 
@@ -97,10 +98,6 @@ private:
     Screen& screen_;
     std::optional<SavedRegion> saved_;
 };
-
-// The capital C with cedilla shares its byte with the euro sign: it cannot be stored.
-const std::string kNoCapitalCedilla =
-    "De hoofdletter C met cedille kan niet worden opgeslagen; gebruik C of \x87";
 
 // Why a field refused its value: the check's own reason, else what the field accepts.
 std::string refusalText(const Field& field) {
@@ -195,8 +192,8 @@ Leave editField(Console& con, Field& field, GetList& list, std::string& painted)
         Leave leave;
         if (isExitKey(key)) {
             leave = leaveFor(key);
-        } else if (key == Key::CapitalCedilla) {
-            refusal.show(kNoCapitalCedilla);  // would be stored as the euro sign
+        } else if (Key::isUnstorable(key)) {
+            refusal.show(unstorableCharacterText(Key::unstorableCharacter(key)));
             continue;
         } else if (key == Key::Ins) {
             keyboard.setInsertMode(!keyboard.insertMode());

@@ -2,15 +2,15 @@
 #include "platform/text/cp850.hpp"
 
 #include <array>
+#include <cstdio>
 
 namespace zandor {
 
 namespace {
 
-// The code point of every byte from 128 to 255. Byte 128 is the euro sign (U+20AC) where code
-// page 850 itself has "Ç" (U+00C7): the data use it as the euro.
+// The code point of every byte from 128 to 255.
 constexpr std::array<char32_t, 128> kUpperHalf = {
-    0x20AC, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 128-135
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 128-135
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 136-143
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 144-151
     0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,  // 152-159
@@ -28,7 +28,7 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // 248-255
 };
 
-constexpr char32_t kCedillaCapital = 0x00C7;
+constexpr char32_t kEuro = 0x20AC;
 constexpr char32_t kReplacement = 0xFFFD;
 
 void appendUtf8(std::string& out, char32_t u) {
@@ -94,17 +94,20 @@ char32_t decodeUtf8(std::string_view s, std::size_t& pos) {
 }  // namespace
 
 char32_t cp850ToUnicode(unsigned char c) {
+    if (c == static_cast<unsigned char>(kEuroByte)) return kEuro;
     return c < 0x80 ? static_cast<char32_t>(c) : kUpperHalf[c - 0x80];
 }
 
 unsigned char unicodeToCp850(char32_t u) {
-    if (u < 0x80) return static_cast<unsigned char>(u);
-    if (u == kCedillaCapital) return 0x80;
+    if (u == kEuro) return static_cast<unsigned char>(kEuroByte);
+    if (u < 0x80) return u == static_cast<unsigned char>(kEuroByte) ? '?' : static_cast<unsigned char>(u);
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
         if (kUpperHalf[i] == u) return static_cast<unsigned char>(0x80 + i);
     }
     return '?';
 }
+
+char32_t nextCodePoint(std::string_view utf8, std::size_t& pos) { return decodeUtf8(utf8, pos); }
 
 std::string cp850ToUtf8(std::string_view cp850) {
     std::string out;
@@ -122,6 +125,13 @@ std::string utf8ToCp850(std::string_view utf8) {
         out += static_cast<char>(u == kReplacement ? '?' : unicodeToCp850(u));
     }
     return out;
+}
+
+std::string unstorableCharacterText(char32_t u) {
+    if (u == kEuro) return std::string("Het euroteken (") + kEuroByte + ") kan niet worden opgeslagen; schrijf EUR";
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(u));
+    return std::string("Het teken ") + code + " kan niet worden opgeslagen (niet in tekenset 850)";
 }
 
 std::string operator""_cp(const char* utf8, std::size_t length) {

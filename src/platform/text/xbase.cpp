@@ -18,8 +18,9 @@ Size clampLength(long n, Size max) {
 }
 
 // Small and capital letters of code page 850 that form a pair inside the code page. "c" with
-// cedilla has no capital here (byte 128, where code page 850 keeps it, is the euro sign), and
-// neither have "y" with diaeresis, sharp s, dotless i and the florin.
+// cedilla and its capital (bytes 135 and 128) are no pair: the index keys of names made by
+// Upper kept "c" with cedilla as it stands, and a key must read the same for as long as the
+// index file lives. "y" with diaeresis, sharp s, dotless i and the florin have no partner.
 constexpr std::array<std::array<unsigned char, 2>, 29> kCasePairs = {{
     {0x81, 0x9A}, {0x82, 0x90}, {0x83, 0xB6}, {0x84, 0x8E}, {0x85, 0xB7}, {0x86, 0x8F},
     {0x88, 0xD2}, {0x89, 0xD3}, {0x8A, 0xD4}, {0x8B, 0xD8}, {0x8C, 0xD7}, {0x8D, 0xDE},
@@ -29,7 +30,7 @@ constexpr std::array<std::array<unsigned char, 2>, 29> kCasePairs = {{
 }};
 
 // Letters of code page 850 without a partner in the code page.
-constexpr std::array<unsigned char, 8> kLoneLetters = {0x87, 0x98, 0x9F, 0xA6,
+constexpr std::array<unsigned char, 9> kLoneLetters = {0x80, 0x87, 0x98, 0x9F, 0xA6,
                                                        0xA7, 0xD5, 0xE1, 0xE6};
 
 // Every byte mapped to its capital (or small) counterpart, built once from the pairs above:

@@ -6,6 +6,7 @@
 
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -57,7 +58,7 @@ private:
     std::string blank(const char* style) const { return line(style, " "); }
     std::string tab() const { return p_.rtf_tab; }
     std::string normal() const { return p_.rtf_normal; }
-    static std::string euro() { return RTFCONVERT("\x80"); }
+    static std::string euro() { return RTFCONVERT("€"_cp); }
     // "Label:", the value after the tab in bold.
     std::string labelled(const char* label, const char* valueStyle, const std::string& value) const {
         return line("20NNNN", std::string(label) + normal() + tab() + RTFOPMAAK(valueStyle) + value);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/catalogue/catalogue_run.hpp"
@@ -114,7 +115,7 @@ private:
         return AllTrim(ESTR(VERKOOPPRIJS(run_.app, 4, run_.cat.money("PRYS")), width, 2));
     }
     // "Te koop EUR 12.50" held together by no-break spaces.
-    static std::string forSaleLabel() { return "Te\xFFkoop\xFF\x80\xFF"; }
+    static std::string forSaleLabel() { return "Te\xFFkoop\xFF" + "€"_cp + "\xFF"; }
     std::string priceText(int width) const { return RTFCONVERT(forSaleLabel() + price(width)); }
     std::string saleLineText() const {
         return RTFCONVERT(forSaleLabel() + price(9) + (coupled() ? " met " + ZOEKVERKOOP(run_.app) : ""));

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "debits_fixture.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "support/libreoffice.hpp"
 #include "support/screen_picture.hpp"
@@ -27,10 +28,15 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
                                 .account = kGoodIban,
                                 .bic = "ABNANL2A",
                                 .mandate = "124-20261206"};
+    // Where the maximum is set, with the amount, so that the user can act on it.
+    const auto abovePerItem = [](const char* limit) {
+        return "Incassobedrag is groter dan maximum per post (" + "\u20ac "_cp + limit +
+               ", in te stellen bij Instelling show, Show/secretaris: Maximum bedrag per post). ";
+    };
     struct Case {
         const char* what;
         std::function<void(DebitControlItem&)> change;
-        const char* faults;
+        std::string faults;
         int maxPerItem = 100;
     };
     const Case cases[] = {
@@ -48,12 +54,12 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
         {"one cent too much", [](DebitControlItem& i) { i.amount = Money::cents(3001); }, "Te hoog incassobedrag ingevuld. "},
         {"no mandate date", [](DebitControlItem& i) { i.mandateDate = {}; }, "Geen datum verstrekking machtiging ingevuld. "},
         {"signed today", [&](DebitControlItem& i) { i.mandateDate = today; }, ""},
-        {"signed tomorrow", [&](DebitControlItem& i) { i.mandateDate = today + 1; },
-         "Datum machtiging ligt in de toekomst (wordt verwerkt). "},
+        {"signed tomorrow (kept out of the file)", [&](DebitControlItem& i) { i.mandateDate = today + 1; },
+         "Datum machtiging ligt in de toekomst (wordt niet verwerkt). "},
         {"the largest amount per item", [](DebitControlItem& i) { i.balance = i.amount = Money::euros(100); }, ""},
         {"above it", [](DebitControlItem& i) { i.balance = Money::euros(200); i.amount = Money::cents(10001); },
-         "Incassobedrag is groter dan maximum per post"},
-        {"no largest amount set", [](DebitControlItem&) {}, "Incassobedrag is groter dan maximum per post", 0},
+         abovePerItem("100")},
+        {"no largest amount set", [](DebitControlItem&) {}, abovePerItem("0"), 0},
         {"no account", [](DebitControlItem& i) { i.account = ""; }, "Geen banknummer ingevuld. "},
         {"Dutch IBAN, wrong check digits", [](DebitControlItem& i) { i.account = "NL00ABNA0417164300"; }, "Fout banknummer. "},
         {"NL and 15 characters", [](DebitControlItem& i) { i.account = "NL91ABNA041716430"; }, "Fout SEPA banknummer. "},
@@ -72,6 +78,10 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
         {"a BIC of the wrong form (the file would be refused)", [](DebitControlItem& i) { i.bic = "ABN"; },
          "BIC onjuist. "},
         {"no mandate identifier", [](DebitControlItem& i) { i.mandate = ""; }, "Mandaat niet ingevuld. "},
+        {"a mandate identifier with a character a bank refuses", [](DebitControlItem& i) { i.mandate = "A&B//1/<x>"; },
+         "Mandaat ongeldig voor de bank (het teken &). "},
+        {"a mandate identifier with //", [](DebitControlItem& i) { i.mandate = "M//1"; },
+         "Mandaat ongeldig voor de bank (twee / achter elkaar). "},
         {"several faults on one line",
          [&](DebitControlItem& i) {
              i.mandateKind = "E";
@@ -81,8 +91,8 @@ TEST(DebitControlFaults, EachFaultOfAnItemIsNamedInTheOrderOfTheChecks) {
              i.account = "";
              i.bic = "";
          },
-         "Datum machtiging ligt in de toekomst (wordt verwerkt). Incassobedrag is groter dan maximum per postGeen "
-         "banknummer ingevuld. BIC niet ingevuld. "},
+         "Datum machtiging ligt in de toekomst (wordt niet verwerkt). " + abovePerItem("100") +
+             "Geen banknummer ingevuld. BIC niet ingevuld. "},
     };
     for (const Case& c : cases) {
         DebitControlItem item = good;
@@ -198,7 +208,7 @@ TEST_F(DebitLists, TheControlListShowsEveryItemWithItsFaultsAndTheTotals) {
     EXPECT_EQ(valueAfter(s, "Totaal aantal goede posten: "), "1");
     EXPECT_EQ(valueAfter(s, "Totaalbedrag van de foute posten van incasso: "), "\u20ac 20.50");
     EXPECT_EQ(valueAfter(s, "Totaal aantal foute posten: "), "2");
-    EXPECT_EQ(valueAfter(s, "Vergunning: "), "NL00ZZZ123456780000");
+    EXPECT_EQ(valueAfter(s, "Vergunning: "), "NL69ZZZ123456780000");
     EXPECT_EQ(valueAfter(s, "Maximum bedrag volgens vergunning: "), "\u20ac 5000");
     EXPECT_EQ(valueAfter(s, "Maximum posten volgens vergunning: "), "300");
     EXPECT_EQ(valueAfter(s, "Maximum per post volgens vergunning: "), "\u20ac 100");

@@ -17,7 +17,7 @@ protected:
         show.mm_cShowNaam = "Kleindiervereniging";
         show.mm_cShowBank = kGoodIban;
         show.mm_cShowBic = "ABNANL2A";
-        show.mm_cShowIncVergunning = "NL00ZZZ123456780000";
+        show.mm_cShowIncVergunning = "NL69ZZZ123456780000";
     }
 };
 

@@ -32,7 +32,7 @@ void openForTheFile(App& app) {
     show.mm_cShowPlaats = "Zandvoort";
     show.mm_cShowBank = "NL91ABNA0417164300";
     show.mm_cShowBic = "ABNANL2A";
-    show.mm_cShowIncVergunning = "NL00ZZZ123456780000";
+    show.mm_cShowIncVergunning = "NL69ZZZ123456780000";
     show.mm_nShowIncMaxBedrag = 1000;
     show.mm_nShowIncMaxPosten = 100;
     show.mm_nShowIncMaxPerPost = 1000;

@@ -2,10 +2,43 @@
 #include "sepafile_fixture.hpp"
 #include "support/libreoffice.hpp"
 
+#include <fstream>
+
 namespace zandor::testing {
 namespace {
 
 using SepaReport = SepaFileTest;
+
+// "\u00c7elik, D\u00e9sir\u00e9e" as another xBase tool keeps it (byte 128 is the capital C with
+// cedilla of code page 850) printed as "\u20acelik, D\u00e9sir\u00e9e" and went to the bank as
+// "Desiree elik". The name is printed as it is and spelled "Desiree Celik" in the file; the
+// amounts keep their euro sign.
+TEST_F(SepaReport, ACapitalCedillaAnotherToolWroteIsPrintedAndSpelledCForTheBank) {
+    selected("12", "E", 0, "12.50", {{"NAAM", "Xelik, DXsirXe"}});
+    {
+        // The name's bytes in the table as the other tool wrote them.
+        const std::string path = app().db.area(kInzArea).fileName();
+        std::string bytes = testsupport::readFile(path);
+        const std::size_t at = bytes.find("Xelik, DXsirXe");
+        ASSERT_NE(at, std::string::npos) << path;
+        bytes.replace(at, 14, "\x80" "elik, D\x82sir\x82" "e");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    acceptForm();
+    acceptReport();
+    GRBacia(app(), DebitStatus::OneOff);
+    ASSERT_EQ(files().size(), 1u);
+    EXPECT_EQ(xmlElements(read(files()[0]), "Nm"),
+              (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "Desiree Celik"}));
+    std::vector<std::string> reports;
+    for (const auto& f : std::filesystem::directory_iterator(app().user.m_map_tekst))
+        if (f.path().extension() == ".rtf") reports.push_back(f.path().string());
+    ASSERT_EQ(reports.size(), 1u);
+    const auto docs = testsupport::readDocuments(reports);
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    for (const std::string t : {"\u00c7elik, D\u00e9sir\u00e9e", "Totaal 1 opdrachten \u20ac 12.50"})
+        EXPECT_NE(docs[0].text.find(t), std::string::npos) << t << "\n" << docs[0].text;
+}
 
 TEST_F(SepaReport, TheSummaryAndTheLinesAreThoseOfTheFile) {
     selected("12", "E", 0, "12.50", {{"JEUGD", "J"}, {"NAAM", "Vri\xc3\xabs, J. de"_cp}});

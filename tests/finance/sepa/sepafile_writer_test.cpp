@@ -22,7 +22,9 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
                                          {{"NAAM", "M\xc3\xbcller & Zn, K."_cp},
                                           {"BGNR", "nl91 abna 0417 1643 00"},  // as a bank reads it: compact, capitals
                                           {"BIC", "abnanl2a"}});
-    const std::uint32_t firstAmp = selected("22", "D", 0, "1234.5", {{"MANDAAT", "A&B<1>"}});
+    const std::uint32_t firstSigns = selected("22", "D", 0, "1234.5", {{"MANDAAT", "A+B(1)"}});
+    // Older data: an identifier the member form refuses now, which a bank refuses too.
+    const std::uint32_t firstRefused = selected("23", "D", 0, "8.00", {{"MANDAAT", "A&B//1/<x>"}});
     const std::uint32_t recurring = selected("31", "D", 2, "20.00");
     const std::uint32_t none = selected("41", "N", 0, "9.00");
     const std::uint32_t notSelected = feeRecord({{"INZCD", "   12"}, {"TOTAAL", "3.00"}, {"INCBEDRAG", "3.00"}});
@@ -35,14 +37,15 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     };
     const Case cases[] = {
         {DebitStatus::OneOff, "Ve", "OOFF", {oneOff}, "12.50"},
-        {DebitStatus::First, "V1", "FRST", {first, firstAmp}, "1239.50"},
+        {DebitStatus::First, "V1", "FRST", {first, firstSigns}, "1239.50"},
         {DebitStatus::Recurring, "Vd", "RCUR", {recurring}, "20.00"},
     };
     int number = 0;
+    std::set<std::string> msgIds;  // as the bank's duplicate check holds them
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         acceptForm();
-        if (c.kind == DebitStatus::OneOff) con().keys({Key::Enter});  // the item without a reference is named
+        if (c.kind != DebitStatus::Recurring) con().keys({Key::Enter});  // the faulty items are named
         acceptReport();
         GRBacia(app(), c.kind);
         const std::string name = "Incasso ABNA 2026-12-16 00" + std::to_string(++number) + ".xml";
@@ -54,7 +57,8 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
         const std::string path = app().folders.cMapIncasso + name;
         EXPECT_EQ(schemaProblems(path), "");
         const std::string xml = read(name);
-        EXPECT_EQ(xmlElements(xml, "MsgId"), std::vector<std::string>{name});
+        EXPECT_EQ(testsupport::sepaRuleProblems(xml, msgIds), "");
+        EXPECT_EQ(xmlElements(xml, "MsgId"), std::vector<std::string>{"Incasso-20261216-100000-00000" + std::to_string(number)});
         EXPECT_EQ(xmlElements(xml, "SeqTp"), std::vector<std::string>{c.sequence});
         EXPECT_EQ(xmlElements(xml, "NbOfTxs"), std::vector<std::string>{std::to_string(c.items.size())});
         EXPECT_EQ(xmlElements(xml, "DrctDbtTxInf").size(), c.items.size());
@@ -65,7 +69,9 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     // Passed over by every file: no mandate reference (told by the one-off file), no mandate, not
     // selected.
     EXPECT_TRUE(con().showed("13 Lid13, A.: Mandaat niet ingevuld."));
+    EXPECT_TRUE(con().showed("23 Lid23, A.: Mandaat ongeldig voor de bank (het teken &)."));
     EXPECT_EQ(status(oneOffNoReference), "S");
+    EXPECT_EQ(status(firstRefused), "S");
     EXPECT_EQ(status(none), "S");
     EXPECT_EQ(status(notSelected), "");
 
@@ -80,7 +86,7 @@ TEST_F(SepaWriter, EachKindTakesItsOwnMandatesIntoAFileTheSchemaAndTheTotalsAgre
     const std::string secondFile = read("Incasso ABNA 2026-12-16 002.xml");
     EXPECT_EQ(xmlElements(secondFile, "Nm"),
               (std::vector<std::string>{"Kleindiervereniging", "Kleindiervereniging", "K. Muller + Zn", "A. Lid22"}));
-    EXPECT_EQ(xmlElements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A&amp;B&lt;1&gt;"}));
+    EXPECT_EQ(xmlElements(secondFile, "MndtId"), (std::vector<std::string>{"M-21", "A+B(1)"}));
     EXPECT_EQ(xmlElements(secondFile, "IBAN"), std::vector<std::string>(3, kGoodIban));
     EXPECT_EQ(xmlElements(secondFile, "BIC"), std::vector<std::string>(3, "ABNANL2A"));
     EXPECT_EQ(xmlElements(secondFile, "InstdAmt Ccy=\"EUR\""), (std::vector<std::string>{"5.00", "1234.50"}));
@@ -152,6 +158,26 @@ TEST_F(SepaWriter, TheCollectionDateIsADayTheBanksSettleOn) {
     EXPECT_EQ(xmlElements(read(files()[0]), "ReqdColltnDt"), std::vector<std::string>{"2026-12-21"});
 }
 
+// The uploaded file was moved out of the folder, as a treasurer does, and the next run of the
+// day wrote the same name and the same MsgId, which the bank's duplicate check refused. The
+// name comes back; the MsgId does not.
+TEST_F(SepaWriter, AFileMovedOutOfTheFolderLeavesItsNameButNotItsMsgIdToTheNext) {
+    std::set<std::string> msgIds;
+    for (const char* code : {"12", "13"}) {
+        SCOPED_TRACE(code);
+        selected(code, "E", 0, "12.50");
+        con().forget();
+        acceptForm();
+        acceptReport();
+        GRBacia(app(), DebitStatus::OneOff);
+        ASSERT_EQ(files(), std::vector<std::string>{"Incasso ABNA 2026-12-16 001.xml"});
+        EXPECT_EQ(testsupport::sepaRuleProblems(read(files()[0]), msgIds), "");
+        std::filesystem::rename(app().folders.cMapIncasso + files()[0], app().folders.cMapMain + "geupload.xml");
+    }
+    EXPECT_EQ(msgIds.size(), 2u);
+    EXPECT_EQ(loadShowSettings(app().folders.cMapDataShow).mm_nSepaBestanden, 2);  // counted with the show
+}
+
 TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
     struct Case {
         int maxCount;
@@ -165,6 +191,7 @@ TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
         {100, 100, {"60", "41", "1"}, 1},  // the walk ends at the first item that does not fit
         {100, 50, {"60", "10"}, 0},
         {0, 5000, {"10"}, 0},
+        {2, 2500000, {"1000", "999.99", "10"}, 2},  // the permit of the biggest show: seven digits
     };
     int code = 100;
     std::vector<std::uint32_t> earlier;
@@ -187,6 +214,11 @@ TEST_F(SepaWriter, TheLimitsAdmitUpToTheMaximumCountAndAmount) {
         GRBacia(app(), DebitStatus::OneOff);
         EXPECT_TRUE(con().showedTogether("Limiet van de bank is bereikt.", "Klaar"));
         EXPECT_TRUE(con().showed("Maximum posten is " + std::to_string(c.maxCount) + " Geteld " + std::to_string(c.taken)));
+        EXPECT_TRUE(con().showed("Maximum bedrag : " + PADLEFT(std::to_string(c.maxAmount), 6)));
+        EXPECT_FALSE(con().showed("******"));
+        if (c.maxAmount == 2500000) {
+            EXPECT_TRUE(con().showed("Maximum bedrag is 2500000 Geteld: 1999.99"));
+        }
         for (std::size_t i = 0; i < earlier.size(); ++i) EXPECT_EQ(status(earlier[i]), i < c.taken ? "Ve" : "S") << i;
         if (c.taken == 0) {
             EXPECT_TRUE(con().showed("Geen incasso's aangetroffen."));
@@ -261,6 +293,8 @@ TEST_F(SepaWriter, IncompleteCreditorDataStopTheRunNamingTheSetting) {
         {&ShowSettings::mm_cShowBank, "NL91ABNA0417164301", "Banknummer (IBAN)"},
         {&ShowSettings::mm_cShowBic, "", "BIC van uw bank"},
         {&ShowSettings::mm_cShowIncVergunning, "", "Nummer Sepa incassovergunning"},
+        {&ShowSettings::mm_cShowIncVergunning, "NL12ZZZ123456780000",
+         "Nummer Sepa incassovergunning: de controlecijfers"},  // "12 passen niet ..." on the next line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);

@@ -38,7 +38,9 @@ TEST_F(TransferFileRun, PaysThePrizesABankCanPayAndListsTheOthersWithTheirReason
     const std::string xml = read(kFirstTransferFile);
     EXPECT_EQ(xml.substr(0, 39), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     EXPECT_TRUE(xml.ends_with("</CstmrCdtTrfInitn>\n</Document>"));
-    EXPECT_EQ(xmlElements(xml, "MsgId"), std::vector<std::string>{kFirstTransferFile});
+    std::set<std::string> msgIds;
+    EXPECT_EQ(testsupport::sepaRuleProblems(xml, msgIds), "");
+    EXPECT_EQ(xmlElements(xml, "MsgId"), std::vector<std::string>{"Betalingen-20261216-100000-000001"});
     EXPECT_EQ(xmlElements(xml, "CreDtTm"), std::vector<std::string>{"2026-12-16T10:00:00"});
     EXPECT_EQ(xmlElements(xml, "NbOfTxs"), std::vector<std::string>(2, "3"));
     EXPECT_EQ(xmlElements(xml, "CtrlSum"), std::vector<std::string>(2, "44.50"));
@@ -113,6 +115,9 @@ TEST_F(TransferFileRun, APrizePaidByAnEarlierFileIsNeverPaidAgain) {
     ASSERT_EQ(transferFiles().size(), 2u);
     const std::string xml = read("Betalingen ABNA 16-12-2026 002.xml");
     EXPECT_EQ(xmlElements(xml, "CtrlSum"), std::vector<std::string>(2, "3.00"));
+    std::set<std::string> msgIds;  // both files of the day, as the bank's duplicate check sees them
+    EXPECT_EQ(testsupport::sepaRuleProblems(read(kFirstTransferFile), msgIds), "");
+    EXPECT_EQ(testsupport::sepaRuleProblems(xml, msgIds), "");
     EXPECT_EQ(marks(first), "J 12.50");
     EXPECT_EQ(marks(later), "J 3.00");
     EXPECT_THAT(document(transferReportTitle("Betalingen ABNA 16-12-2026 002.xml")),
@@ -134,19 +139,36 @@ TEST_F(TransferFileRun, NothingToPayLeavesNoFile) {
     EXPECT_FALSE(app().db.area(kEpiArea).fileLocked());
 }
 
-// The processing date: not before today, proposed as today plus two days.
-TEST_F(TransferFileRun, TheProcessingDateIsTodayOrLater) {
+// The execution date took 26-12-2026 and 01-01-2027, which the direct-debit form refuses with
+// its list of bank holidays. The same rule holds here: a day the banks settle on, not before
+// today, and the proposal the first such day from today plus two.
+TEST_F(TransferFileRun, TheExecutionDateIsADayTheBanksSettleOn) {
     moneyPrize("    1 ", "    1", "12.50", "   101");
     fromTheMenu();
-    enter("geheim");
-    con().keys({Key::Enter});
-    con().type("15122026");
-    con().keys({Key::Enter, Key::Enter, Key::Esc});
-    EPecd(app());
-    EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
-    EXPECT_TRUE(con().showed("Een verwerkingsdatum op of na 16-12-2026 s.v.p."));
-    EXPECT_TRUE(con().showed("18-12-2026"));
-    EXPECT_TRUE(transferFiles().empty());
+    struct Case {
+        const char* typed;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"15122026", "15-12-2026 ligt voor 16-12-2026"},
+        {"25122026", "25-12-2026 is eerste kerstdag: dan verrekenen"},
+        {"26122026", "26-12-2026 is zaterdag: dan verrekenen"},
+        {"01012027", "01-01-2027 is nieuwjaarsdag: dan verrekenen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        con().forget();
+        enter("geheim");
+        con().keys({Key::Enter});
+        con().type(c.typed);
+        con().keys({Key::Enter, Key::Enter, Key::Esc});  // refused: the message closed, the form left
+        EPecd(app());
+        EXPECT_EQ(con().pendingKeys(), 0u) << con().snapshot();
+        EXPECT_TRUE(con().showedTogether(c.told, "Verwerkingsdatum"));
+        EXPECT_TRUE(con().showed("Een werkdag van de banken op of na 16-12-2026 s.v.p."));
+        EXPECT_TRUE(con().showed("18-12-2026"));  // the proposal
+        EXPECT_TRUE(transferFiles().empty());
+    }
 
     enter("geheim");
     con().keys({Key::Enter});

@@ -129,6 +129,48 @@ TEST_F(Mail, EachRecipientGetsItsOwnAttachmentInTheOutbox) {
     EXPECT_FALSE(MAILWITHOUTLOOK(app, "vier@club.nl", "Onderwerp", "", tekst + "ontbreekt.rtf"));
 }
 
+// The mails in the outbox had no sender: a mail program opened them with an empty From, and a
+// server may refuse them. The sender is the show secretary's address, else the user's own;
+// without either the report says where to fill it in.
+TEST_F(Mail, OutboxMailsComeFromTheSecretaryElseTheUser) {
+    struct Case {
+        const char* secretary;
+        const char* user;
+        const char* from;  // "" for none
+    };
+    const Case cases[] = {
+        {"secretaris@kv-zandvoort.nl", "piet@example.nl", "secretaris@kv-zandvoort.nl"},
+        {"", "piet@example.nl", "piet@example.nl"},
+        {"", "", ""},
+    };
+    const std::string attachment = tekst + "Bijlage.rtf";
+    std::ofstream(attachment) << "bijlage";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        fs::remove_all(tekst + "Postvak UIT/");
+        app.show.mm_cShowEmail = c.secretary;
+        app.user.m_Email = c.user;
+        MailRun run(app, 0, mailSettings(app, folder + "geen-sendmail"));
+        run.beforeMail();
+        ASSERT_TRUE(run.send("een@club.nl", "Onderwerp", "Beste", attachment));
+        run.afterMail();
+        const std::string eml = readFile(tekst + "Postvak UIT/0001 een@club.nl.eml");
+        if (*c.from != '\0') {
+            EXPECT_THAT(eml, HasSubstr(std::string("From: ") + c.from + "\r\n"));
+        } else {
+            EXPECT_THAT(eml, Not(HasSubstr("From:")));
+        }
+        EXPECT_THAT(eml, HasSubstr("\r\nMessage-ID: <"));
+        EXPECT_THAT(eml, HasSubstr("\r\nDate: "));
+        const std::string shown = shownWhileWaiting([&] { run.report(); });
+        if (*c.from != '\0') {
+            EXPECT_THAT(shown, Not(HasSubstr("geen afzender")));
+        } else {
+            EXPECT_THAT(shown, HasSubstr("Ze hebben geen afzender: vul het e-mailadres van de secretaris in bij"));
+        }
+    }
+}
+
 // Two mails to one address in one run, with a file and a link that another run left in the
 // outbox under the names the first numbers give: each mail gets a file of its own, and
 // nothing already there is written over (the link is not followed or replaced either).

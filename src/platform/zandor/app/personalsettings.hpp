@@ -19,6 +19,7 @@ struct PersonalSettings {
     std::string m_ShowGroep = " 1";
     std::string m_Cc;
     std::string m_Bcc;
+    std::string m_Email;  // the user's own e-mail address: the sender when the show has none
     int m_BladerschermType = 1;
     RtfSettings r;  // r_PapierFormaat is set by the catalogue run and not stored
 

@@ -186,12 +186,14 @@ void walkShow(S& s, V& v) {
     ZD_SETTING(mm_cShowPostcode);
     ZD_SETTING(mm_cShowPlaatsSecretaris);
     ZD_SETTING(mm_cShowTelefoon);
+    ZD_SETTING(mm_cShowEmail);
     ZD_SETTING(mm_cShowBank);
     ZD_SETTING(mm_cShowBic);
     ZD_SETTING(mm_cShowIncVergunning);
     ZD_SETTING(mm_nShowIncMaxBedrag);
     ZD_SETTING(mm_nShowIncMaxPosten);
     ZD_SETTING(mm_nShowIncMaxPerPost);
+    ZD_SETTING(mm_nSepaBestanden);
     ZD_SETTING(mm_VrkPrijsSysteem);
     ZD_SETTING(mm_VrkPrijsProvisie);
     ZD_SETTING(mm_VrkPrijsAfronden);
@@ -249,6 +251,7 @@ void walkPersonal(S& s, V& v) {
     ZD_SETTING(m_ShowGroep);
     ZD_SETTING(m_Cc);
     ZD_SETTING(m_Bcc);
+    ZD_SETTING(m_Email);
     ZD_SETTING(m_BladerschermType);
     ZD_RTF(r_lettertype);
     ZD_RTF(r_lettertype1);

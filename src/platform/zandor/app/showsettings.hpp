@@ -69,12 +69,14 @@ struct ShowSettings {
     std::string mm_cShowPostcode;
     std::string mm_cShowPlaatsSecretaris;
     std::string mm_cShowTelefoon;
+    std::string mm_cShowEmail;  // the secretary's e-mail address: the sender of the show's mails
     std::string mm_cShowBank;
     std::string mm_cShowBic;
     std::string mm_cShowIncVergunning;
     int mm_nShowIncMaxBedrag = 0;
     int mm_nShowIncMaxPosten = 0;
     int mm_nShowIncMaxPerPost = 0;
+    int mm_nSepaBestanden = 0;  // SEPA files made (both kinds), counted into every file's MsgId
 
     // Sales.
     std::string mm_VrkPrijsSysteem;  // "V" seller pays, "K" buyer pays

@@ -22,8 +22,18 @@ MailSettings mailSettings(const App& app, const std::string& sendmail) {
     MailSettings settings;
     if (isExecutable(sendmail)) settings.sendmailPath = sendmail;
     settings.outboxFolder = outboxFolder(app);
+    settings.fromAddress = mailSender(app);
     return settings;
 }
+
+std::string mailSender(const App& app) {
+    const std::string secretary = AllTrim(app.show.mm_cShowEmail);
+    return secretary.empty() ? AllTrim(app.user.m_Email) : secretary;
+}
+
+const std::string kNoMailSender =
+    "Ze hebben geen afzender: vul het e-mailadres van de secretaris in bij Instelling show, "
+    "Show/secretaris (of uw eigen adres in de persoonlijke instellingen, scherm 2).";
 
 std::time_t mailTime(const App& app) {
     const Date today = app.clock.today();
@@ -146,7 +156,8 @@ void MailRun::report() {
                "Er is geen mailprogramma gevonden. " + std::to_string(inOutbox_) +
                    (inOutbox_ == 1 ? " mail staat" : " mails staan") + " klaar in de map" + lf +
                    utf8ToCp850(settings_.outboxFolder) + lf +
-                   "Open ze met het mailprogramma om ze te verzenden.",
+                   "Open ze met het mailprogramma om ze te verzenden." +
+                   (settings_.fromAddress.empty() ? lf + kNoMailSender : std::string()),
                "E-mail");
 }
 

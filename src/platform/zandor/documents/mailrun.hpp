@@ -30,6 +30,11 @@ inline const std::string kSystemSendmail = "/usr/sbin/sendmail";
 // Where the user's mail goes: `sendmail` when that is an executable program, otherwise the
 // outbox folder m_map_tekst + "Postvak UIT/" (mails are written there as .eml files).
 MailSettings mailSettings(const App& app, const std::string& sendmail = kSystemSendmail);
+// The sender of the program's mails: the show secretary's address (show settings), else the
+// user's own (personal settings); empty when neither is filled in.
+std::string mailSender(const App& app);
+// What the user is told when mails went into the outbox without a sender: where to fill it in.
+extern const std::string kNoMailSender;
 // The outbox folder of the user.
 std::string outboxFolder(const App& app);
 // The App's "now" as a time stamp for the Date header.
@@ -84,7 +89,7 @@ public:
     // After every mail, accepted or not: the pause, and the mail counted.
     void afterMail();
     // At the end of the run: lists the mails the mail program refused, and says so when mails
-    // were written to the outbox.
+    // were written to the outbox (and where to fill in their sender when they have none).
     void report();
 
     int nMailTeller() const { return nMailTeller_; }

@@ -1,9 +1,13 @@
 #include "platform/zandor/tablekit/debitrules.hpp"
 
+#include "platform/docs/sepatext.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/chartools.hpp"
+#include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
+#include "platform/zandor/app/settingslock.hpp"
+#include "platform/zandor/app/settingsstore.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -95,18 +99,23 @@ std::string debitControlFaults(const DebitControlItem& item, const Date& today, 
         if (item.mandateDate.empty())
             faults += "Geen datum verstrekking machtiging ingevuld. ";
         else if (item.mandateDate > today)
-            faults += "Datum machtiging ligt in de toekomst (wordt verwerkt). ";
+            faults += "Datum machtiging ligt in de toekomst (wordt niet verwerkt). ";
     } else {
         faults += "Geen machtiging aanwezig. ";
     }
-    if (item.amount > maxPerItem) faults += "Incassobedrag is groter dan maximum per post";
+    if (item.amount > maxPerItem)
+        faults += "Incassobedrag is groter dan maximum per post (" + "€ "_cp + maxPerItem.toString(0) +
+                  ", in te stellen bij Instelling show, Show/secretaris: Maximum bedrag per post). ";
     faults += debitAccountFaults(item.account);
     // A BIC of the wrong form (older data: the forms refuse one) is refused by the bank too.
     if (Empty(item.bic))
         faults += "BIC niet ingevuld. ";
     else if (!bicFormRight(item.bic))
         faults += "BIC onjuist. ";
-    if (Empty(item.mandate)) faults += "Mandaat niet ingevuld. ";
+    if (Empty(item.mandate))
+        faults += "Mandaat niet ingevuld. ";
+    else if (const std::string fault = sepaIdentifierFault(AllTrim(item.mandate)); !fault.empty())
+        faults += "Mandaat ongeldig voor de bank (" + fault + "). ";
     return faults;
 }
 
@@ -131,6 +140,28 @@ std::string debitItemFaults(App& app) {
     DebitControlItem item = debitControlItem(fin, app.db.area(kInzArea));
     if (!found) item = {.balance = item.balance, .amount = item.amount};  // no member: no mandate, no account
     return debitControlFaults(item, app.clock.today(), Money::euros(app.show.mm_nShowIncMaxPerPost));
+}
+
+std::optional<long> nextSepaFileNumber(App& app) {
+    std::string failure;
+    {
+        SettingsLock lock(app);
+        if (!lock) {
+            failure = kSettingsLockedElsewhere;
+        } else {
+            // Counted on from the store: another workstation may have made a file since.
+            const int before = app.show.mm_nSepaBestanden;
+            app.show.mm_nSepaBestanden = loadShowSettings(app.folders.cMapDataShow).mm_nSepaBestanden + 1;
+            if (INSTELLINGENSHOWBEWAREN(app)) return app.show.mm_nSepaBestanden;
+            app.show.mm_nSepaBestanden = before;
+            failure = "De instellingen van de show in " + app.folders.cMapDataShow + " konden niet worden bewaard.";
+        }
+    }
+    // Told without the lock held.
+    MEDEDELING(app, "Het volgnummer van de SEPA-bestanden is niet bewaard; er wordt geen bestand gemaakt." +
+                        Session::cLineFeed + failure,
+               "Fout");
+    return std::nullopt;
 }
 
 void LeftOutDebitItems::add(const WorkArea& fin, const WorkArea& inz, std::string_view faults) {

@@ -12,6 +12,7 @@
 //  4. A recurring mandate starts again at count 0 (the next collection is a first one) when
 //     the account, the kind or the date changed, or nothing was stored before (see
 //     `debitDetailsChanged`).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,5 +111,13 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// ---- The message number of a SEPA file ---------------------------------------------------
+//
+// The show's count of SEPA files (`mm_nSepaBestanden`), counted on from the store, raised by
+// one and stored under the settings lock, for the MsgId of the next file of either kind;
+// nothing, and the user told that no file is made, when it cannot be stored (two files would
+// get the same number).
+std::optional<long> nextSepaFileNumber(App& app);
 
 }  // namespace zandor

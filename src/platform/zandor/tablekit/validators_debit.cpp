@@ -1,4 +1,5 @@
 // The checks of direct-debit items and of the show's creditor data.
+#include "platform/docs/sepatext.hpp"
 #include "platform/tables/tables.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/app.hpp"
@@ -24,7 +25,7 @@ bool INCBETAALREGELGOED(App& app) {
 bool INCINFOOPDRACHTGEVERGOED(App& app) {
     const ShowSettings& s = app.show;
     const bool complete = !Empty(s.mm_cShowNaam) && isIban(s.mm_cShowBank) && !Empty(s.mm_cShowBic) &&
-                          !Empty(s.mm_cShowIncVergunning);
+                          !Empty(s.mm_cShowIncVergunning) && sepaCreditorIdFault(s.mm_cShowIncVergunning).empty();
     if (!complete)
         MEDEDELING(app,
                    "Gegevens van de opdrachtgever (uw organisatie) zijn niet volledig ingevuld! "
