@@ -241,6 +241,10 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
 void rehashWhenOutdated(App& app, int n, std::string_view password) {
     const UsersFile now = UsersFile::load(app);
     if (!now.usable() || !now.madeAtOtherCost(n, app.hashCost)) return;
+    // Another workstation saving settings right now (several starting at once): the password
+    // stays valid as it is and is made anew at the next log-in; nothing to report.
+    const SettingsLock lock(app);
+    if (!lock) return;
     const std::string checked = now.users[n - 1].wachtwoordHash;
     bool stored = false;
     bool changedMeanwhile = false;
