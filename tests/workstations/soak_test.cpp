@@ -4,8 +4,9 @@
 // once, no code is given twice, every count field agrees with what it counts, and every index
 // agrees with its table.
 //
-// ZANDOR_SOAK_SECONDS (default 20) and ZANDOR_SOAK_CLERKS (default 1: one clerk per kind, two
-// for the exhibitors) make it longer and busier: tools/soak runs it for minutes.
+// ZANDOR_SOAK_SECONDS (default 20) and ZANDOR_SOAK_CLERKS (default 1: twice as many typing
+// exhibitors, at most three typing fees, one each for the entries and the bookings, which are
+// open on one workstation at a time) make it longer and busier: tools/soak runs it for minutes.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -356,13 +357,11 @@ TEST_F(Soak, WhatEveryClerkSawConfirmedIsStoredOnceAndTheTablesAgree) {
     for (int k = 1; k <= 2 * perKind; ++k)
         kinds.push_back({"inz" + std::to_string(k),
                          [this](Clerk& c, Clock::time_point until) { addExhibitors(c, confirmed, until); }});
-    for (int k = 1; k <= perKind; ++k)
-        kinds.push_back({"cat" + std::to_string(k),
-                         [this](Clerk& c, Clock::time_point until) { addEntries(c, confirmed, until); }});
+    // The entries menu and a daybook are open on one workstation at a time.
+    kinds.push_back({"cat", [this](Clerk& c, Clock::time_point until) { addEntries(c, confirmed, until); }});
     for (int k = 1; k <= std::min(perKind, 3); ++k)
         kinds.push_back({"fin" + std::to_string(k),
                          [this, k](Clerk& c, Clock::time_point until) { addFees(c, k, confirmed, until); }});
-    // A daybook is open on one workstation at a time.
     kinds.push_back({"kas", [this](Clerk& c, Clock::time_point until) { addBookings(c, confirmed, until); }});
     work(kinds, seconds);
 
