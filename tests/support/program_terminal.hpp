@@ -74,6 +74,11 @@ public:
     void type(const std::string& text) const {
         if (!text.empty()) run("send-keys -t w -l " + shellQuoted(text));
     }
+    // The row of the cursor (0 at the top), -1 when it cannot be told.
+    int cursorRow() const {
+        const std::string out = run("display-message -p -t w '#{cursor_y}'");
+        return out.empty() || out[0] < '0' || out[0] > '9' ? -1 : std::atoi(out.c_str());
+    }
     // Waits until the screen holds `text`, at most `seconds`.
     bool waitFor(const std::string& text, double seconds = 20) const {
         return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, seconds);

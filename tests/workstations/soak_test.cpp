@@ -218,6 +218,17 @@ void addExhibitors(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) 
     for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {
         const std::string name = "Soak, " + clerk.name() + "-" + std::to_string(n);
         t.keys("Enter");  // the code proposed
+        // On at the name, or a word about the code first (answered, and the code proposed then
+        // taken): nothing typed goes astray.
+        for (int word = 0;; ++word) {
+            std::string screen;
+            const bool moved = t.waitUntil([&](const std::string& s) { screen = s; return boxShown(s) || t.cursorRow() == 5; },
+                                           word == 0 ? 30 : 3);
+            if (moved && !boxShown(screen)) break;
+            if (word == 5) return (void)clerk.fail("the name was not reached");
+            if (moved) clerk.dismiss(screen);
+            else if (t.cursorRow() == 3) t.keys("Enter");  // back at the code
+        }
         t.type(name);
         t.keys("Enter");
         t.type("Dorpsstraat " + std::to_string(n));
@@ -341,6 +352,23 @@ protected:
     }
 };
 
+// "" when each of the records confirmed stands once among `stored`; otherwise how many do not,
+// and the first of them with how often they stand.
+std::string notStoredOnce(const char* kind, const std::vector<std::string>& confirmed,
+                          const std::map<std::string, int>& stored) {
+    std::string first;
+    std::size_t wrong = 0;
+    for (const std::string& record : confirmed) {
+        const auto found = stored.find(record);
+        const int times = found == stored.end() ? 0 : found->second;
+        if (times == 1) continue;
+        if (++wrong <= 10) first += "\n  " + record + ": stored " + std::to_string(times) + " times";
+    }
+    if (wrong == 0) return {};
+    return std::to_string(wrong) + " of the " + std::to_string(confirmed.size()) + " " + kind +
+           " the clerks saw confirmed do not stand once in their table:" + first;
+}
+
 // How often each value of the field stands in the live records of the table, trimmed.
 std::map<std::string, int> countsOf(App& app, int table, const char* field) {
     std::map<std::string, int> counts;
@@ -378,17 +406,11 @@ TEST_F(Soak, WhatEveryClerkSawConfirmedIsStoredOnceAndTheTablesAgree) {
     for (const auto& [code, count] : countsOf(app, kInzArea, "INZCD"))
         EXPECT_EQ(count, 1) << "exhibitor code " << code << " given " << count << " times";
     EXPECT_FALSE(confirmed.exhibitors.empty());
-    for (const std::string& name : confirmed.exhibitors) {
-        const auto found = names.find(name);
-        EXPECT_EQ(found == names.end() ? 0 : found->second, 1) << "exhibitor " << name << " confirmed";
-    }
+    EXPECT_EQ(notStoredOnce("exhibitors", confirmed.exhibitors, names), "");
 
     // Every entry confirmed is there once; each exhibitor's count is that of his entries.
     const auto marks = countsOf(app, kCatArea, "MERK");
-    for (const std::string& mark : confirmed.entries) {
-        const auto found = marks.find(mark);
-        EXPECT_EQ(found == marks.end() ? 0 : found->second, 1) << "entry " << mark << " confirmed";
-    }
+    EXPECT_EQ(notStoredOnce("entries", confirmed.entries, marks), "");
     const auto entriesOf = countsOf(app, kCatArea, "INZCD");
     for (const std::string& row : testsupport::rows(app, kInzArea, {"INZCD", "AANTAL"})) {
         const auto found = entriesOf.find(AllTrim(row.substr(0, 5)));
@@ -399,10 +421,7 @@ TEST_F(Soak, WhatEveryClerkSawConfirmedIsStoredOnceAndTheTablesAgree) {
     // their sum and its payments not yet posted those booked in the daybook.
     std::map<std::string, Money> booked;
     const auto descriptions = countsOf(app, kKasDaybook, "OMSCHR");
-    for (const std::string& description : confirmed.bookings) {
-        const auto found = descriptions.find(description);
-        EXPECT_EQ(found == descriptions.end() ? 0 : found->second, 1) << "booking " << description << " confirmed";
-    }
+    EXPECT_EQ(notStoredOnce("bookings", confirmed.bookings, descriptions), "");
     WorkArea& kas = app.db.area(kKasDaybook);
     for (Status st = kas.goTop(); st.ok() && !kas.eof(); st = kas.skip(1))
         if (kas.text("REKNR") == "1100") booked[kas.text("INZCD")] += kas.money("BEDRAG");
