@@ -294,6 +294,13 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
     if (!isNew() && key == loadedKey_) return true;
     const CodeLookup found = lookupExhibitorCode(app_, key);
     Screen& screen = app_.con.screen();
+    if (found.live != 0 && isNew() && key == exhibitorKey(proposedCode_)) {
+        // The code this form proposed was taken by another workstation meanwhile: that record
+        // is somebody else's new exhibitor, not one to change. Only a code typed opens one.
+        MEDEDELING(app_, kCodeTakenText, "Attentie");
+        proposeNextCode();
+        return true;
+    }
     if (found.live != 0) {
         loadRecord();
         KLEUR(app_, 4);
@@ -314,13 +321,28 @@ bool ExhibitorForm::VPaGoodInzNr(const std::string& typed) {
 // VPaNewInzNr: the emptied form with the next code.
 void ExhibitorForm::blankValues() {
     kopBalk(false);
-    setValues(emptyExhibitor(app_, proposeExhibitorCode(app_)), 64);
+    proposedCode_ = proposeExhibitorCode(app_);
+    setValues(emptyExhibitor(app_, proposedCode_), 64);
     loadedKey_.clear();
     Screen& screen = app_.con.screen();
     KLEUR(app_, 4);
     paintHistory();
     form_.paintValues();
     for (int row = 15; row <= 19; ++row) screen.say(row, kNameColumn, Space(40));
+    KLEUR(app_, 1);
+}
+
+void ExhibitorForm::proposeNextCode() {
+    const std::string taken = proposedCode_;
+    proposedCode_ = proposeExhibitorCode(app_);
+    set(kInzcd, proposedCode_);
+    // The mandate made of the code goes with it, unless the user typed another.
+    if (AllTrim(str(kMandaat)) == AllTrim(defaultMandate(taken, app_.clock.today())))
+        set(kMandaat, defaultMandate(proposedCode_, app_.clock.today()));
+    makeNew();
+    loadedKey_.clear();
+    KLEUR(app_, 4);
+    form_.paintValues();
     KLEUR(app_, 1);
 }
 
@@ -404,7 +426,12 @@ bool ExhibitorForm::save() {
         case SaveOutcome::failed:
             readAgainAt(2);
             return false;
-        default:  // not locked, or the code taken meanwhile: back to the code
+        case SaveOutcome::codeTaken:
+            // A code the form proposed makes way for the next free one; one the user typed
+            // is his to change.
+            if (storedKey() == exhibitorKey(proposedCode_)) proposeNextCode();
+            return false;
+        default:  // not locked: back to the code
             return false;
     }
 }

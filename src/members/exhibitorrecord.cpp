@@ -3,7 +3,9 @@
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/app/stamps.hpp"
@@ -62,8 +64,10 @@ bool exhibitorStillAsLoaded(const WorkArea& inz, const std::vector<std::string>&
     return true;
 }
 
-// Places the record to write on (rules 1 to 3). False with the outcome when it cannot.
-bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string& key, SaveOutcome& outcome) {
+// Places the record to write on (rules 1 to 3). False with the outcome when it cannot, and
+// for a failed append why (`failure`).
+bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string& key, SaveOutcome& outcome,
+                 Status& failure) {
     if (!save.isNew) {
         {
             ShowDeleted showDeleted(app.db);
@@ -83,7 +87,8 @@ bool placeRecord(App& app, WorkArea& inz, ExhibitorSave& save, const std::string
         inz.goToOrEnd(save.deletedRecno);
         if (!inz.eof() && inz.deleted() && inz.text(kInzcd) == key && inz.recall().ok()) return true;
     }
-    if (TOEVOEGENRECORD(app, inz, 3)) return true;
+    failure = appendRecord(app, inz, 3);
+    if (failure.ok()) return true;
     outcome = SaveOutcome::failed;
     return false;
 }
@@ -103,8 +108,7 @@ Status writeValues(App& app, WorkArea& inz, const ExhibitorValues& values) {
 void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
     switch (outcome) {
         case SaveOutcome::codeTaken:
-            MEDEDELING(app, "Dit codenummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.",
-                       "Attentie");
+            MEDEDELING(app, kCodeTakenText, "Attentie");
             break;
         case SaveOutcome::changedMeanwhile:
             MEDEDELING(app, "Deze inzender is zojuist door een ander gewijzigd en is niet bewaard. De nieuwe gegevens worden getoond.",
@@ -115,9 +119,9 @@ void tellOutcome(App& app, SaveOutcome outcome, const std::string& detail) {
                        "Attentie");
             break;
         case SaveOutcome::failed:
-            MEDEDELING(app, "De inzender is niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
-                                (detail.empty() ? std::string(".") : ": " + detail),
-                       "Helaas");
+            // Also logged: a failed write is looked into afterwards.
+            reportFault(app, "De inzender is niet bewaard in het bestand " + DBFBESTANDNAAM(app, true, true, kInzArea) +
+                                 (detail.empty() ? std::string(".") : ": " + detail));
             break;
         default:
             break;
@@ -216,25 +220,36 @@ ExhibitorValues emptyExhibitor(App& app, const std::string& code) {
 SaveOutcome saveExhibitor(App& app, ExhibitorSave& save) {
     WorkArea& inz = app.db.area(kInzArea);
     const int order = inz.order();
+    // Rule 5: the writes go through the run journal, begun before the lock.
+    ShowRun run(app, "Inzender bewaren", ShowRun::Kind::formSave);
+    if (!run.began().ok()) {
+        tellOutcome(app, SaveOutcome::failed, run.began().message());
+        return SaveOutcome::failed;
+    }
     if (!LOCKFILE(app, inz, 5)) return SaveOutcome::notLocked;
 
     const std::string key = exhibitorKey(valueText(save.values[kInzcd - 1]));
     save.values[kInzcd - 1] = key;
     SaveOutcome outcome = SaveOutcome::saved;
     std::string detail;
-    if (placeRecord(app, inz, save, key, outcome)) {
+    Status failure;
+    if (!placeRecord(app, inz, save, key, outcome, failure)) {
+        if (!failure.ok()) detail = run.finish(failure).message();  // what became of the append
+    } else {
         const DebitData saved = applyDebitRules(typedDebitData(save.values), storedDebitData(inz), key, app.clock.today());
         save.values[kMandaat - 1] = saved.mandaat;
         save.values[kIncaantal - 1] = static_cast<double>(saved.incaantal);
         if (valueText(save.values[kJaar0 - 1]) == Session::nee && inz.number("AANTAL") > 0)
             save.values[kJaar0 - 1] = Session::ja;
-        const Status st = writeValues(app, inz, save.values);
+        const Status st = run.finish(writeValues(app, inz, save.values));
         if (!st.ok()) {
             outcome = SaveOutcome::failed;
             detail = st.message();
         }
     }
-    Status released = inz.unlock();
+    Status released;
+    if (outcome == SaveOutcome::failed) inz.release();  // the run put back what was written
+    else released = inz.unlock();
     if (released.ok()) released = commitWrites(app);
     if (outcome == SaveOutcome::saved && !released.ok()) {
         outcome = SaveOutcome::failed;

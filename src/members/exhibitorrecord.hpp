@@ -15,6 +15,9 @@
 //     workstation changed or deleted it meanwhile, nothing is written.
 //  4. The debit rules (debitrules.hpp) and the show history (`jaar0` "J" while the person has
 //     entries) are applied against the record as it is stored at that moment.
+//  5. The record is stored whole or not at all: its append and its writes go through the run
+//     journal (a form's save: runs.hpp), so that a failed write or a killed program leaves no
+//     blank or half-written exhibitor.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +30,10 @@
 namespace zandor {
 
 class App;
+
+// What the user is told when a new exhibitor's code was taken by another workstation meanwhile.
+inline const std::string kCodeTakenText =
+    "Dit codenummer is zojuist door een ander gebruikt! Probeer een ander (hoger) nummer en druk op PgDn.";
 
 // Field positions of INZ that the screens address by position.
 enum InzField : int {

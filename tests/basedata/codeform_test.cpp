@@ -9,6 +9,7 @@
 
 #include "basedata_fixture.hpp"
 #include "platform/text/xbase.hpp"
+#include "support/otherprocess.hpp"
 #include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
 
@@ -164,6 +165,41 @@ TEST_F(BaseDataTest, CodeTakenMeanwhileByAnotherWorkstationIsReported) {
     WorkArea& area = app().db.area(kKeurmArea);
     ASSERT_TRUE(area.goTop().ok());
     EXPECT_EQ(Trim(area.text("NAAM")), "Ander");
+}
+
+// Regression: after the save found the typed code taken by another workstation (a program of
+// its own on the folder), the code check of the next pass loaded that workstation's record,
+// and the next "Ja" wrote it back, the form emptied as if saved, nothing typed stored.
+TEST_F(BaseDataTest, ACodeTakenMeanwhileStaysAnothersRecordUntilAnotherCodeIsTyped) {
+    const std::string shared = folder;
+    one().open(kKeurmArea);
+    app().con.keyboard().setKey(Key::F11, [shared] {
+        EXPECT_TRUE(testsupport::inAnotherProcess([shared] {
+            Workstation other(shared);
+            other.open(kKeurmArea);
+            other.enter("150");
+            other.type("Ander");
+            other.keys({Key::PgDn, 'J', Key::Esc});
+            OHaEdit(other.app, other.app.db.area(kKeurmArea), CodeFormMode::invoeren);
+            return other.con.pendingKeys() == 0;
+        }));
+    });
+    one().enter("150");
+    one().type("Jansen");
+    one().keys({Key::F11, Key::PgDn, 'J'});
+    one().keys({Key::Enter});            // "Dit codenummmer is zojuist door een ander gebruikt! ..."
+    one().keys({Key::PgDn, 'J'});        // the code checked again: told again, not loaded
+    one().enter("151");                  // another code: the values typed stay
+    one().keys({Key::PgDn, 'J', Key::Esc});
+    OHaEdit(app(), app().db.area(kKeurmArea), CodeFormMode::invoeren);
+    app().con.keyboard().setKey(Key::F11, {});
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(codes(kKeurmArea), (std::vector<std::string>{" 150", " 151"}));
+    WorkArea& area = app().db.area(kKeurmArea);
+    ASSERT_TRUE(area.goTop().ok());
+    EXPECT_EQ(Trim(area.text("NAAM")), "Ander");
+    ASSERT_TRUE(area.skip(1).ok());
+    EXPECT_EQ(Trim(area.text("NAAM")), "Jansen");
 }
 
 // A change is not written over a record that another workstation changed after it was loaded.

@@ -6,6 +6,7 @@
 
 #include "members/screens.hpp"
 #include "platform/zandor/app/stamps.hpp"
+#include "support/otherprocess.hpp"
 #include "support/recording_console.hpp"
 #include "support/screen_picture.hpp"
 
@@ -252,6 +253,72 @@ TEST_F(ExhibitorFormTest, SecondWorkstationSavingTheSameExhibitorIsToldAndSeesTh
     two->keys({Key::Esc});
     EXPECT_FALSE(VPaEdit(two->app, ExhibitorFormMode::wijzigen));
     EXPECT_EQ(AllTrim(one().find("12").text("NAAM")), "Eerste, E.");
+}
+
+// Another workstation, a program of its own on the folder, enters "Tweede, B." under the
+// code its form proposes.
+bool anotherEntersTheProposedCode(const std::string& folder) {
+    Workstation other(folder);
+    if (!VPOpenDbf(other.app)) return false;
+    other.keys({Key::Enter});  // the proposed code
+    other.enter("Tweede, B.");
+    other.enter("Kerkstraat 2");
+    other.keys({Key::Enter});
+    other.enter("Ede");
+    other.keys({Key::PgDn});
+    other.type("J");
+    other.keys({Key::Esc});
+    VPa(other.app);
+    return other.con.pendingKeys() == 0;
+}
+
+// Regression: a code proposed as free that another workstation took meanwhile opened that
+// workstation's new exhibitor for a change, and the typed values replaced his.
+TEST_F(ExhibitorFormTest, AProposedCodeTakenMeanwhileMakesWayForTheNextFreeOne) {
+    struct Case {
+        const char* name;
+        bool beforeTheCodeIsLeft;  // else before the save
+    };
+    for (const Case& c : {Case{"the code not yet left", true}, Case{"the code left, the save to come", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string shared = testsupport::uniqueFolder("members");
+        Workstation base(shared);
+        ASSERT_TRUE(SHOWCREATEDBF(base.app, kAllShowTables, true, base.app.folders.showFolder('T')).ok());
+        base.openTables();
+        base.exhibitor("3000", "Bestaand, B.");
+
+        BasicWorkstation<testsupport::RecordingConsole> w(shared);
+        w.openTables();
+        // F11: the other workstation saves meanwhile.
+        w.app.con.keyboard().setKey(Key::F11, [&] {
+            EXPECT_TRUE(testsupport::inAnotherProcess([&] { return anotherEntersTheProposedCode(shared); }));
+        });
+        if (c.beforeTheCodeIsLeft) w.keys({Key::F11});
+        w.keys({Key::Enter});  // the proposed code
+        if (c.beforeTheCodeIsLeft) w.keys({Key::Enter});  // told: the code was just taken
+        w.enter("Eerste, A.");
+        if (!c.beforeTheCodeIsLeft) w.keys({Key::F11});
+        w.enter("Dorpsstraat 1");
+        w.keys({Key::Enter});
+        w.enter("Ede");
+        w.keys({Key::PgDn});
+        w.type("J");
+        if (!c.beforeTheCodeIsLeft) {
+            w.keys({Key::Enter});  // told: the code was just taken
+            w.keys({Key::PgDn});   // the next free code stands in the form
+            w.type("J");
+        }
+        w.keys({Key::Esc});
+        VPa(w.app);
+        w.app.con.keyboard().setKey(Key::F11, {});
+        EXPECT_TRUE(w.con.showed("Dit codenummer is zojuist door een ander gebruikt!"));
+        EXPECT_FALSE(w.con.showed("Zijn de gewijzigde gegevens juist")) << "another's exhibitor opened for a change";
+        EXPECT_EQ(w.con.pendingKeys(), 0u);
+        EXPECT_EQ(AllTrim(base.find("3001").text("NAAM")), "Tweede, B.");
+        EXPECT_EQ(AllTrim(base.find("3001").text("ADRES")), "Kerkstraat 2");
+        EXPECT_EQ(AllTrim(base.find("3002").text("NAAM")), "Eerste, A.");
+        EXPECT_EQ(base.app.db.area(kInzArea).lastRec(), 3u) << "an exhibitor too many or too few";
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 //
 //   - killedAtEveryCall(): the Nth call of the run fails, for every N, and the workstation
 //     dies there (the program killed, the system keeping its writes; a power cut losing every
-//     write not synced; or one losing only the journal's). The show's tables opened again (as
+//     write not synced; or one losing only the journal's). The save of one form is whole
+//     against a power cut under the user's setting against power failure only (ShowRun): the
+//     program is killed with the setting off, and the power cut with it on. The show's tables opened again (as
 //     a screen opens them: a run left half done is rolled back first) hold the records from
 //     before the run or those after it, never both, every index agreeing with its table, and
 //     no journal is left. Every later call fails too, so a death after a call that cannot
@@ -16,6 +18,7 @@
 //     table; or the run finished all the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -99,6 +102,7 @@ protected:
     std::uint64_t runOn(FaultyIo& io, const std::function<void()>& atStart,
                         const std::function<void(Station&)>& after = {}) {
         Station ws(folder, io);
+        ws.app.user.m_VeiligAan = againstPowerFailure_ ? "J" : "N";
         GetParam().open(ws.app);
         const std::uint64_t before = io.calls();
         if (atStart) atStart();
@@ -187,14 +191,24 @@ protected:
     }
 
     void killedAtEveryCall() {
-        const Ends e = ends();
-        ASSERT_EQ(e.changes.size(), e.calls);
+        // The calls of the run with the setting against power failure off (the program killed)
+        // and on (the power cuts).
+        Ends byDeath[2];
+        for (bool on : {false, true}) {
+            againstPowerFailure_ = on;
+            byDeath[on] = ends();
+            ASSERT_EQ(byDeath[on].changes.size(), byDeath[on].calls);
+        }
         bool tried[3] = {false, false, false};  // the ways of dying tried on the disk as it is
-        for (std::uint64_t n = 1; n <= e.calls; ++n) {
+        const std::uint64_t most = std::max(byDeath[0].calls, byDeath[1].calls);
+        for (std::uint64_t n = 1; n <= most; ++n) {
             // In turn: the program killed (the system keeps what was written); a power cut
             // losing every unsynced write; one losing only the journal's (the tables written
             // early).
             const int death = static_cast<int>(n % 3);
+            againstPowerFailure_ = death != 0;
+            const Ends& e = byDeath[againstPowerFailure_];
+            if (n > e.calls) continue;
             if (n > 1 && e.changes[n - 2]) tried[0] = tried[1] = tried[2] = false;
             if (tried[death]) continue;
             tried[death] = true;
@@ -218,6 +232,7 @@ protected:
             EXPECT_FALSE(journalLeft());
             if (::testing::Test::HasFailure()) return;
         }
+        againstPowerFailure_ = false;
     }
 
     // The records of a table as the outcome of a run is judged: every record, deleted ones with
@@ -272,6 +287,7 @@ protected:
     }
 
     PosixIo disk;
+    bool againstPowerFailure_ = false;  // the user's setting m_VeiligAan in the runs tried
     std::string folder, show, errorLog;
     std::string pastRecords_;  // what reopened() found past the records of each table
     std::map<std::string, std::string> files;

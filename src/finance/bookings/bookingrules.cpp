@@ -198,7 +198,7 @@ const std::string kLineWhat = "De boekingsregel";
 
 bool saveBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, const BookingLine& line,
                      std::uint32_t recno, const std::optional<BookingLine>& stored) {
-    ShowRun run(app, "Boekingsregel opslaan");
+    ShowRun run(app, "Boekingsregel opslaan", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
         reportNotStored(app, daybook, kLineWhat, run.began());
         return false;
@@ -247,7 +247,7 @@ bool markBookingLine(App& app, WorkArea& daybook, DaybookCounters& counters, boo
             return false;
         }
     }
-    ShowRun run(app, deleting ? "Boekingsregel verwijderen" : "Boekingsregel terugzetten");
+    ShowRun run(app, deleting ? "Boekingsregel verwijderen" : "Boekingsregel terugzetten", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
         reportNotStored(app, daybook, what, run.began());
         return false;

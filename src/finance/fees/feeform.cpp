@@ -299,14 +299,17 @@ bool FeeForm::save() {
 }
 
 // Another workstation stored this exhibitor's record while the form made a new one: the form
-// goes on as a change of that record, the columns as typed, so that the next confirmation
-// stores them there.
+// goes on as a change of that record and shows what it holds, with the columns typed here in
+// place of its amounts, so that the next confirmation stores only those there. A column left
+// at nothing shows the stored amount: it was not typed.
 void FeeForm::takeOverRecordMadeMeanwhile() {
     const FeeLookup found = lookupFeeRecord(app_, key());
     if (!found.ok() || found.live == 0) return;
     keepTyped_ = true;
     loadRecord();
     keepTyped_ = false;
+    for (int i = 1; i <= kFeeColumns; ++i)
+        if (typed(i) && column(i).money().isZero()) column(i).value() = amounts_.column(i);
     paintAll();
 }
 

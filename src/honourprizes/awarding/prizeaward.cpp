@@ -79,7 +79,7 @@ bool RepeatCheck::confirm() {
 
 Status appendPrize(App& app, const PrizeFields& fields, int waitSeconds) {
     // Rule 2 through the run journal: a failed write takes the appended record back.
-    ShowRun run(app, "Ereprijs toevoegen");
+    ShowRun run(app, "Ereprijs toevoegen", ShowRun::Kind::formSave);
     if (!run.began().ok()) return run.began();
     WorkArea& epi = app.db.area(kEpiArea);
     Status st = appendRecord(app, epi, waitSeconds);

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "honourprizes/preparation/assignform.hpp"
 #include "honourprizes/basefile/basefile.hpp"
 #include "honourprizes/preparation/preparation.hpp"
@@ -85,7 +86,7 @@ private:
     bool complete(int& restart);
     bool save();
     void consultationRows();
-    bool writeLine(const std::string& judge);
+    bool writeLine(const std::string& judge, ShowRun& run);
 
     App& app_;
     WorkArea& epi_;
@@ -382,18 +383,25 @@ bool AssignForm::complete(int& restart) {
     return true;
 }
 
-// The line's values into the current EPI row, for `judge`, stamped and committed.
-bool AssignForm::writeLine(const std::string& judge) {
+// The line's values into the current EPI row, for `judge`, stamped and committed: the end of
+// `run`, in which the row was added or locked.
+bool AssignForm::writeLine(const std::string& judge, ShowRun& run) {
     Status st = epi_.putText("EPCD", code());
     for (const StoredText& t : storedTexts())
         if (st.ok()) st = epi_.putText(t.field, textOf(t.input));
     if (st.ok()) st = epi_.putMoney("BEDRAG", amount_->money());
     if (st.ok()) st = epi_.putText("KEURMCD", PADLEFT(AllTrim(judge), 4));
-    return stampAndCommit(app_, epi_, st, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(judge));
+    return stampAndCommit(app_, epi_, st, run, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(judge));
 }
 
 bool AssignForm::save() {
     const std::string what = "De ereprijs " + AllTrim(code());
+    // The row is added and written whole or not at all, also when the program is killed.
+    ShowRun run(app_, what + " bewaren", ShowRun::Kind::formSave);
+    if (!run.began().ok()) {
+        reportNotStored(app_, epi_, what, run.began());
+        return false;
+    }
     if (entering()) {
         if (const Status added = appendRecord(app_, epi_, 3); !added.ok()) {
             reportNotStored(app_, epi_, what, added);
@@ -417,7 +425,7 @@ bool AssignForm::save() {
     }
     setPrizeTableOrder(app_, kEpiArea, kEpiByJudge);
     cOudEpCd_ = code();
-    return writeLine(judge_);
+    return writeLine(judge_, run);
 }
 
 // One row for every consultation judge, who does not award the prize and has the judge of
@@ -431,12 +439,16 @@ void AssignForm::consultationRows() {
     for (Field* slot : consultationJudges_) {
         const std::string other = textOf(slot);
         if (Empty(other)) continue;
-        if (const Status added = appendRecord(app_, epi_, 5); !added.ok()) {
-            reportNotStored(app_, epi_, "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(other), added);
+        const std::string what = "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(other);
+        ShowRun run(app_, what + " bewaren", ShowRun::Kind::formSave);
+        Status added = run.began();
+        if (added.ok()) added = appendRecord(app_, epi_, 5);
+        if (!added.ok()) {
+            reportNotStored(app_, epi_, what, run.finish(added));
             continue;
         }
         set(slot, judge);
-        const bool written = writeLine(other);
+        const bool written = writeLine(other, run);
         set(slot, other);
         if (written) app_.con.screen().say(nRow_, slot->col() + 4, "\xFB");
     }

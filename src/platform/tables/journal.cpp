@@ -114,7 +114,17 @@ Status damagedJournal(const std::string& path, const std::string& where) {
 
 // ---- the journal file ------------------------------------------------------------------------
 
-Result<std::unique_ptr<RunJournal>> RunJournal::create(FileIo& io, const std::string& folder, const std::string& name) {
+Result<std::unique_ptr<RunJournal>> RunJournal::create(FileIo& io, const std::string& folder, const std::string& name,
+                                                       bool lean) {
+    if (lean) {
+        // J9: made under its own name; when another workstation took it for one left behind
+        // while it was still empty (and removed it), another name is drawn.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            auto made = createLean(io, folder, name);
+            if (!made.ok() || made.value()) return made;
+        }
+        return tableError(TableErrc::ioFailed, normalFolder(folder), "journaal maken");
+    }
     const std::string dir = normalFolder(folder);
     const std::uint64_t nonce = drawNonce();
     const std::string stem = dir + "/" + hex16(nonce);
@@ -143,6 +153,38 @@ Result<std::unique_ptr<RunJournal>> RunJournal::create(FileIo& io, const std::st
         journal->close();
         io.removeLeftOver(making);  // nothing refers to it
         return tableError(s.code(), making, s.message());
+    }
+    journal->end_ = header.size();
+    journal->runningImages_ = true;
+    return journal;
+}
+
+Result<std::unique_ptr<RunJournal>> RunJournal::createLean(FileIo& io, const std::string& folder, const std::string& name) {
+    const std::string dir = normalFolder(folder);
+    const std::uint64_t nonce = drawNonce();
+    std::unique_ptr<RunJournal> journal(new RunJournal(io, dir + "/" + hex16(nonce) + kLive));
+    journal->folder_ = dir;
+    journal->name_ = name.substr(0, kMaxName);
+    journal->nonce_ = nonce;
+    journal->lean_ = true;
+    auto opened = io.open(journal->path_, true, true);
+    if (!opened) return opened.status();
+    journal->handle_ = opened.value();
+    switch (io.lock(journal->handle_, 0, 0, LockKind::write, false)) {
+    case LockOutcome::granted: break;
+    case LockOutcome::busy: return std::unique_ptr<RunJournal>();  // taken for one left behind
+    case LockOutcome::failed: return tableError(TableErrc::ioFailed, journal->path_, "vergrendelen");
+    }
+    if (!io.sameFile(journal->handle_, journal->path_)) return std::unique_ptr<RunJournal>();  // removed so
+    std::string header(kMagic, sizeof kMagic);
+    append64(header, nonce);
+    append16(header, static_cast<std::uint32_t>(journal->name_.size()));
+    header += journal->name_;
+    append64(header, checksum(nonce, header.data(), header.size()));
+    if (Status s = io.write(journal->handle_, 0, header.data(), header.size()); !s) {
+        journal->close();
+        io.removeLeftOver(journal->path_);  // nothing refers to it
+        return tableError(s.code(), journal->path_, s.message());
     }
     journal->end_ = header.size();
     journal->runningImages_ = true;
@@ -406,10 +448,10 @@ Status RunJournal::writeEntries() {
         letWrittenImagesGo();
         unsynced_ = true;
     }
-    if (unsynced_) {
+    if (unsynced_ && !lean_) {
         if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
-        unsynced_ = false;
     }
+    unsynced_ = false;  // J9: a lean journal is written, not synced
     return {};
 }
 
@@ -477,7 +519,9 @@ Status RunJournal::finish() {
     // J6: the cleared header is the moment the run is done; the file then goes.
     const char zeros[sizeof kMagic] = {};
     if (Status s = io_.write(handle_, 0, zeros, sizeof zeros); !s) return tableError(s.code(), path_, s.message());
-    if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
+    if (!lean_) {
+        if (Status s = io_.sync(handle_); !s) return tableError(s.code(), path_, s.message());
+    }
     io_.removeLeftOver(path_);  // a cleared journal is harmless
     close();
     return {};
@@ -755,7 +799,8 @@ std::string undoneText(const UndoneRun& run, const std::function<std::string(con
 
 // ---- the run -------------------------------------------------------------------------------
 
-TableRun::TableRun(Database& db, const std::string& folder, std::string name) : db_(db), name_(std::move(name)) {
+TableRun::TableRun(Database& db, const std::string& folder, std::string name, Durability durability)
+    : db_(db), name_(std::move(name)), lean_(durability == Durability::killedProgram) {
     if (db.runJournal()) return;  // joins the run going on
     RunRollbacks left = rollBackRuns(db, folder);
     for (const UndoneRun& run : left.undone) db.notice(undoneText(run));
@@ -764,7 +809,7 @@ TableRun::TableRun(Database& db, const std::string& folder, std::string name) : 
                                                  "\" kon niet worden teruggedraaid: " + left.failure.message());
         return;
     }
-    auto made = RunJournal::create(db.io(), folder, name_);
+    auto made = RunJournal::create(db.io(), folder, name_, lean_);
     if (!made) {
         began_ = made.status();
         return;
@@ -812,7 +857,7 @@ Status TableRun::finish(const Status& outcome) {
         DbfFile* file = RunRollback::tableOf(area);
         if (!file || file->journal() != journal_.get()) continue;
         cause = RunRollback::flush(area);
-        if (cause.ok() && journal_->touched(*file)) cause = area.commit(true);
+        if (cause.ok() && journal_->touched(*file)) cause = area.commit(!lean_);
     }
     if (cause.ok()) cause = journal_->finish();
     if (cause.ok()) {

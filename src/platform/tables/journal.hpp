@@ -81,6 +81,14 @@
 //  J8. Only tables in the run's folder are journaled; work files elsewhere (temporary tables)
 //      are not part of the show and are not undone. Packing or emptying a journaled table
 //      during a run is refused.
+//  J9. A run made for a killed program only (Durability::killedProgram: the save of one form)
+//      keeps J2 to J8 but syncs nothing: its journal is made under its ".jnl" name at once
+//      (write-locked before its header is written; when another workstation took the empty
+//      file for one left behind and removed it, the run draws another name), its entries are
+//      written but not synced before the tables are, and its commit writes the tables without
+//      syncing them. The system keeps the writes of a program that is killed, so the run is
+//      whole or absent then, and a failed write puts it back at once; a power cut may leave it
+//      half done. Where that matters the run is made synced (Durability::powerCut).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -141,11 +149,14 @@ std::string undoneText(const UndoneRun& run, const std::function<std::string(con
 // joins it: the outer run commits or undoes the whole.
 class TableRun {
 public:
+    // What the run stays whole against: a power cut (J1 to J8), or a killed program and a
+    // failed write only, without a sync (J9).
+    enum class Durability { powerCut, killedProgram };
     // Rolls back what other runs left in `folder` (rollBackRuns; every undone run is told
     // through db.notice), then makes the journal (J1). The run should begin before it takes
     // its locks. began() tells why it could not: the journal could not be made, or a journal
     // left behind could not be rolled back (the run must not change records it names).
-    TableRun(Database& db, const std::string& folder, std::string name);
+    TableRun(Database& db, const std::string& folder, std::string name, Durability durability = Durability::powerCut);
     // Without finish(): the run is undone (a run that stops on an error or an exception).
     ~TableRun();
     TableRun(const TableRun&) = delete;
@@ -178,6 +189,7 @@ private:
     Status began_;
     bool finished_ = false;
     bool undone_ = false;
+    bool lean_ = false;  // J9
 };
 
 }  // namespace zandor

@@ -53,8 +53,10 @@ public:
         bool waiting = false;             // entries of this table wait to be written
     };
 
-    // Makes the journal of a run named `name` in `folder` (J1). Errors: those of the door.
-    static Result<std::unique_ptr<RunJournal>> create(FileIo& io, const std::string& folder, const std::string& name);
+    // Makes the journal of a run named `name` in `folder` (J1; `lean`: J9). Errors: those of
+    // the door.
+    static Result<std::unique_ptr<RunJournal>> create(FileIo& io, const std::string& folder, const std::string& name,
+                                                      bool lean = false);
     // Takes the journal at `path` when no running run holds it (J2) and reads it. Null when it
     // is held, gone, or not hot (then it is removed: a cleared or incomplete header, J6).
     // Errors: those of the door; damaged (an entry that passes its checksum but names no
@@ -118,6 +120,8 @@ public:
 
 private:
     RunJournal(FileIo& io, std::string path) : io_(io), path_(std::move(path)) {}
+    // J9: one try at a lean journal; null when another workstation removed it as it was made.
+    static Result<std::unique_ptr<RunJournal>> createLean(FileIo& io, const std::string& folder, const std::string& name);
     Table* tableOf(DbfFile& file, Status& status);
     void addEntry(char kind, const std::string& payload);
     // The waiting entries reached the file: their images need not stay in memory.
@@ -134,6 +138,7 @@ private:
     std::uint64_t end_ = 0;      // where the next entry goes
     std::string waiting_;        // entries not yet written
     bool unsynced_ = false;      // entries written since the last sync
+    bool lean_ = false;          // J9: written, never synced
     std::vector<Table> tables_;
     std::vector<DbfFile*> attached_;  // every open table of the folder, changed or not
     bool runningImages_ = false;      // a running run: images written are let go (recallImages)

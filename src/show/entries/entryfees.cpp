@@ -15,6 +15,8 @@
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
 #include "platform/zandor/tablekit/recordwriter.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
+#include "platform/zandor/app/errorlog.hpp"
 
 namespace zandor {
 
@@ -96,6 +98,9 @@ private:
     }
 
     bool store() {
+        // The record is added and written whole or not at all, also when the program is killed.
+        ShowRun run(app_, "Inschrijfgeld bewaren", ShowRun::Kind::formSave);
+        if (!run.began().ok()) return notStored(run.began());
         if (!LOCKFILE(app_, fin_, 5)) return false;
         if (!positionForWriting()) {
             DBUNLOCKALL(app_);
@@ -109,15 +114,17 @@ private:
         for (int c = 1; c <= 11; ++c) total += fin_.money(amountField(c));
         w.text("CHECK", STAMP(app_)).text("INZCD", inzcd_).text("NAAM", naam_).money("TOTAAL", total);
         w.then(fin_.commit());
-        if (w.ok()) w.then(commitWrites(app_));
+        Status stored = run.finish(w.status());
+        if (stored.ok()) stored = commitWrites(app_);
         DBUNLOCKALL(app_);
-        if (!w.ok()) {
-            MEDEDELING(app_, "Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFinArea) + ": " +
-                                 w.status().message() + Session::cLineFeed + "Het inschrijfgeld is niet bewaard.",
-                       "Fout");
-            return false;
-        }
-        return true;
+        return stored.ok() || notStored(stored);
+    }
+
+    // Tells what was not stored, naming the table (also in the error log); false.
+    bool notStored(const Status& why) {
+        reportFault(app_, "Fout bij het bijwerken van " + DBFBESTANDNAAM(app_, true, true, kFinArea) + ": " + why.message() +
+                              Session::cLineFeed + "Het inschrijfgeld is niet bewaard.");
+        return false;
     }
 
     // The record to write, under the file lock: the existing one, the exhibitor's deleted one

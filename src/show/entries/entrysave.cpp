@@ -34,7 +34,7 @@ public:
         showMomentLine();
         // The entry's record changes through the run journal, begun before the locks: when a
         // write fails, the run takes the appended or half-written entry and its number back.
-        ShowRun run(app_, "Inschrijving bewaren");
+        ShowRun run(app_, "Inschrijving bewaren", ShowRun::Kind::formSave);
         if (!report(run.began(), "Inschrijvingen")) return back();
         if (!lockTable(kVrkArea) || !lockTable(kCatCodeTable) || !lockTable(kCatArea)) return back();
         if (!cageStillFree()) {

@@ -2,6 +2,7 @@
 // an exhibitor taken back, the largest total, and two workstations on one fee record.
 #include "fee_fixture.hpp"
 #include "finance/fees/feerecord.hpp"
+#include "support/otherprocess.hpp"
 #include "support/screen_picture.hpp"
 
 namespace zandor::testing {
@@ -242,6 +243,40 @@ TEST_F(FeeForm, SecondNewRecordOfAnExhibitorIsToldAndThenChangesTheFirst) {
     EXPECT_TRUE(con().showed("Zijn de gewijzigde gegevens juist"));
     EXPECT_EQ(fees(kStored), std::vector<std::string>{
                                  "   12|Jansen|    7.00|        |        |   25.00|        |     32.00"});
+}
+
+// Regression: the second clerk's new record for the same exhibitor (the first a program of
+// its own on the folder) showed only his own amounts, and his "Ja" wrote nothing over the
+// columns the first had stored. Now the form shows them and keeps them.
+TEST_F(FeeForm, SecondClerksNewRecordKeepsTheAmountsTheFirstStored) {
+    const std::string shared = folder;
+    con().keyboard().setKey(Key::F12, [this, shared] {
+        EXPECT_TRUE(testsupport::inAnotherProcess([this, shared] {
+            Station other(shared);
+            activateShow(other.app, 'A');
+            openTables(other.app);
+            for (const char* typed : {"12", "", "5"}) {
+                other.con.type(typed);
+                other.con.keys({Key::Enter});
+            }
+            other.con.keys({Key::PgDn});
+            other.con.type("J");
+            other.con.keys({Key::Esc});
+            GRBaaa(other.app);
+            return other.con.pendingKeys() == 0;
+        }));
+    });
+    fields({"12", "7"});
+    con().keys({Key::F12, Key::PgDn});
+    con().type("J");
+    con().keys({Key::Enter});  // "zojuist door een ander ingevoerd"
+    con().keys({Key::PgDn});   // the stored amounts with the one typed here
+    confirmAndLeave();
+    GRBaaa(app());
+    con().keyboard().setKey(Key::F12, {});
+    EXPECT_TRUE(con().showed("Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!"));
+    EXPECT_EQ(fees({"INZCD", "BEDRAG1", "BEDRAG2", "TOTAAL"}),
+              std::vector<std::string>{"   12|    7.00|    5.00|     12.00"});
 }
 
 // Alt-W needs an exhibitor first; F6 picks one from the list by code; Alt-W opens his own

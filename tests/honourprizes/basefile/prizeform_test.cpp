@@ -1,6 +1,7 @@
 // The prize form of the base file: codes typed with and without zeros, the required fields,
 // recalling a deleted prize and saving against another workstation.
 #include "honourprizes/honourprizes_fixture.hpp"
+#include "support/otherprocess.hpp"
 
 namespace zandor::prizetest {
 namespace {
@@ -41,6 +42,39 @@ TEST_F(PrizeTest, NumberTypedWithZerosIsStoredAndFoundWithoutThem) {
 
 namespace zandor::prizetest {
 namespace {
+
+// A number another workstation (a program of its own on the folder) took after it was typed
+// here: the save is refused, also at a second "Ja", and the other's prize stays his; the
+// prize typed here is stored under the next number typed.
+TEST_F(PrizeTest, ANumberTakenMeanwhileStaysAnothersPrize) {
+    const std::string shared = folder;
+    one().con.keyboard().setKey(Key::F11, [shared] {
+        EXPECT_TRUE(testsupport::inAnotherProcess([shared] {
+            Workstation other(shared);
+            other.openPrizeTables();
+            other.enter("12");
+            fillPrize(other, "Van een ander");
+            other.keys({'J', Key::Esc});
+            return EPaaEdit(other.app, PrizeMode::invoeren) && other.con.pendingKeys() == 0;
+        }));
+    });
+    one().enter("12");
+    one().keys({Key::F11});
+    fillPrize(one(), "Van hier");
+    one().keys({'J', Key::Enter});   // "Dit ereprijsnummer is zojuist door een ander gebruikt! ..."
+    one().keys({Key::PgDn, 'J', Key::Enter});  // a second "Ja": told again, nothing stored
+    one().enter("13");
+    one().keys({Key::PgDn, 'J', Key::Esc});
+    EXPECT_TRUE(EPaaEdit(app(), PrizeMode::invoeren));
+    one().con.keyboard().setKey(Key::F11, {});
+    EXPECT_EQ(one().con.pendingKeys(), 0u);
+    EXPECT_EQ(prizeCodes(), (std::vector<std::string>{"   12 ", "   13 "}));
+    WorkArea& epv = app().db.area(kEpvArea);
+    ASSERT_TRUE(epv.seek("   12 "));
+    EXPECT_EQ(AllTrim(epv.text("NAAM")), "Van een ander");
+    ASSERT_TRUE(epv.seek("   13 "));
+    EXPECT_EQ(AllTrim(epv.text("NAAM")), "Van hier");
+}
 
 // Typing the code of a deleted prize and saving brings that record back, without the work
 // marks of its former life.

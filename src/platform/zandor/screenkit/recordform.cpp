@@ -4,6 +4,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -80,6 +81,7 @@ void RecordForm::newRecord() {
     form_.go(Next::to(form_.field(firstInput())));
     isNew_ = true;
     deletedRecno_ = 0;
+    takenKey_.clear();
     loaded_.clear();
     blankValues();
 }
@@ -102,6 +104,13 @@ bool RecordForm::lookUp(const std::string& key) {
     const int order = area_.order();
     area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> found = area_.trySeek(key);
+    if (found.ok() && found.value() && isNew_ && key == takenKey_) {
+        // The code a save of this new record found taken meanwhile: that record is another
+        // workstation's, not one to change with the values typed for this one.
+        area_.useOrder(order);  // the order it had
+        MEDEDELING(app_, codeTakenText(), "Attentie");
+        return false;
+    }
     if (!found.ok()) {
         reportReadFailure(app_, found.status());
     } else if (found.value()) {
@@ -118,20 +127,31 @@ bool RecordForm::lookUp(const std::string& key) {
 // --- the save ------------------------------------------------------------------------------------
 
 bool RecordForm::save() {
+    // The append and the writes of the values go through the run journal, begun before the
+    // lock: the record is stored whole or not at all, also when the program is killed.
+    ShowRun run(app_, savedWhat() + " bewaren", ShowRun::Kind::formSave);
+    if (!run.began().ok()) {
+        reportNotStored(app_, area_, savedWhat(), run.began());
+        return false;
+    }
     if (!LOCKFILE(app_, area_, 5)) return false;
     const std::string key = storedKey();
     Placed placed = Placed::changed;
-    if (isNew_ ? !placeNewRecord(key, placed) : !stillAsLoaded()) return false;
-    return stampAndCommit(app_, area_, writeValues(placed), savedWhat());
+    if (isNew_ ? !placeNewRecord(key, placed, run) : !stillAsLoaded()) return false;
+    return stampAndCommit(app_, area_, writeValues(placed), run, savedWhat());
 }
 
-bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
+bool RecordForm::placeNewRecord(const std::string& key, Placed& placed, ShowRun& run) {
     area_.useOrder(kCodeOrder);  // an order every code table has
     const Result<bool> taken = area_.trySeek(key);
     if (!taken.ok() || taken.value()) {
         area_.release();  // nothing was written
-        if (!taken.ok()) reportReadFailure(app_, taken.status());
-        else MEDEDELING(app_, codeTakenText(), "Attentie");
+        if (!taken.ok()) {
+            reportReadFailure(app_, taken.status());
+        } else {
+            takenKey_ = key;
+            MEDEDELING(app_, codeTakenText(), "Attentie");
+        }
         return false;
     }
     if (deletedRecno_ != 0 && recallIfStillDeleted(app_.db, area_, deletedRecno_, keyField(), key)) {
@@ -139,8 +159,9 @@ bool RecordForm::placeNewRecord(const std::string& key, Placed& placed) {
         return true;
     }
     if (const Status added = appendRecord(app_, area_, 3); !added.ok()) {
-        area_.release();  // nothing was written
-        reportNotStored(app_, area_, savedWhat(), added);
+        const Status undone = run.finish(added);  // what became of the append
+        area_.release();  // nothing is pending
+        reportNotStored(app_, area_, savedWhat(), undone);
         return false;
     }
     placed = Placed::appended;

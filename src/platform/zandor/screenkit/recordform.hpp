@@ -9,7 +9,8 @@
 //   5. "Zijn de ingevoerde/gewijzigde gegevens juist": Nee reads the inputs again;
 //   6. save, under the lock of the whole table:
 //      - a new code is sought again; taken meanwhile by another workstation, that is told and
-//        nothing is written;
+//        nothing is written; the code check then refuses that code for this record (told
+//        again), so that the values typed never turn into a change of the other's record;
 //      - a deleted record with the code is brought back only while it is still deleted and
 //        still holds the code; otherwise a record is appended;
 //      - a changed record is written only while it is still as it was loaded; changed or
@@ -36,6 +37,8 @@
 #include "platform/zandor/app/app.hpp"
 
 namespace zandor {
+
+class ShowRun;
 
 class RecordForm {
 public:
@@ -123,7 +126,8 @@ protected:
     // --- what the driver gives the form -----------------------------------------------------
     // The code check: looks up `key` in the code order; a known code loads its record, any
     // other makes the record a new one (remembering a deleted record with the code). False
-    // only for an empty key or a failed read.
+    // for an empty key, a failed read, and the code a save of this new record found taken
+    // meanwhile (told).
     bool lookUp(const std::string& key);
     // The current record loaded as the record the form changes.
     void loadRecord();
@@ -164,9 +168,9 @@ private:
     bool confirmed();
     // Of the fields typed, those changed meanwhile by another workstation (storedStillThere).
     bool changesMeanwhileAccepted();
-    // Places a new record (a recalled deleted one, or appended); false (lock released, the user
-    // told) when the code was taken meanwhile or no record could be added.
-    bool placeNewRecord(const std::string& key, Placed& placed);
+    // Places a new record (a recalled deleted one, or appended, in `run`); false (lock released,
+    // the user told) when the code was taken meanwhile or no record could be added.
+    bool placeNewRecord(const std::string& key, Placed& placed, ShowRun& run);
 
     Purpose purpose_;
     bool isNew_ = true;
@@ -176,6 +180,7 @@ private:
     int next_ = 0;
     int window_ = 0;
     bool saveAgain_ = false;  // the user chose to store the typed values over those told
+    std::string takenKey_;    // the code of this new record that another workstation took meanwhile
 };
 
 }  // namespace zandor

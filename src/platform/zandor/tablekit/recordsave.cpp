@@ -1,6 +1,7 @@
 #include "platform/zandor/tablekit/recordsave.hpp"
 
 #include "platform/zandor/screenkit/messages.hpp"
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/app/stamps.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -44,6 +45,21 @@ bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what
     if (st.ok()) st = area.putText("CHECK", STAMP(app));
     if (st.ok()) st = area.commit();
     if (Status released = area.unlock(); st.ok()) st = released;
+    if (st.ok()) st = commitWrites(app);
+    if (st.ok()) return true;
+    reportNotStored(app, area, what, st);
+    return false;
+}
+
+bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std::string& what) {
+    if (st.ok()) st = area.putText("CHECK", STAMP(app));
+    if (st.ok()) st = area.commit();
+    st = run.finish(st);
+    if (st.ok()) {
+        st = area.unlock();
+    } else {
+        area.release();  // the run put back what was written; nothing is pending
+    }
     if (st.ok()) st = commitWrites(app);
     if (st.ok()) return true;
     reportNotStored(app, area, what, st);

@@ -13,6 +13,7 @@
 namespace zandor {
 
 class App;
+class ShowRun;
 
 // What the two forms tell the user when the record being changed was changed or deleted by
 // another workstation since it was loaded.
@@ -46,6 +47,14 @@ bool recallIfStillDeleted(Database& db, WorkArea& area, std::uint32_t recno, std
 // and commits the workstation's writes (VEILIG). When anything failed, tells the user that
 // `what` was not stored, naming the table (reportNotStored). True when stored.
 bool stampAndCommit(App& app, WorkArea& area, Status st, const std::string& what = "De gegevens");
+
+// The end of the save of one form whose writes go through `run` (ShowRun::Kind::formSave,
+// begun before the lock): when `st` is ok, stamps `check` and commits the table; then ends the
+// run, committed or with every write of the save put back (an appended record removed), so
+// that the save is whole or absent; releases the lock and commits the workstation's writes.
+// When anything failed, tells the user that `what` was not stored, naming the table, and what
+// became of the writes. True when stored.
+bool stampAndCommit(App& app, WorkArea& area, Status st, ShowRun& run, const std::string& what = "De gegevens");
 
 // The deletion of the current record that a browse's Del asks for, once the user said yes.
 // The record is locked and read again as the last holder of the lock left it (deleted records

@@ -87,7 +87,7 @@ Status rollBackLeftRuns(App& app, const std::string& table) {
                                            left.failure.message());
 }
 
-ShowRun::ShowRun(App& app, std::string_view title) {
+ShowRun::ShowRun(App& app, std::string_view title, Kind kind) {
     const std::string& lf = Session::cLineFeed;
     if (Status left = rollBackLeftRuns(app); !left.ok()) {
         // A table held by another workstation is "in use": "locked" is the code of a refused
@@ -96,7 +96,9 @@ ShowRun::ShowRun(App& app, std::string_view title) {
         began_ = Status(code, left.message() + lf + "Er is niets gewijzigd.");
         return;
     }
-    run_.emplace(app.db, app.folders.cMapDataShow, std::string(title) + " (gebruiker " + app.session.cUserNummer + ")");
+    const bool synced = kind == Kind::run || app.user.m_VeiligAan == "J";
+    run_.emplace(app.db, app.folders.cMapDataShow, std::string(title) + " (gebruiker " + app.session.cUserNummer + ")",
+                 synced ? TableRun::Durability::powerCut : TableRun::Durability::killedProgram);
     if (const Status& s = run_->began(); !s.ok()) {
         began_ = Status(s.code(), "De bewerking \"" + std::string(title) + "\" kan niet beginnen." + lf + s.message() + lf +
                                       "Er is niets gewijzigd.");

@@ -37,10 +37,15 @@ Status rollBackLeftRuns(App& app, const std::string& table = {});
 // toekennen (gebruiker 3)").
 class ShowRun {
 public:
+    // A run of many records is synced whole, against a power cut too. The save of one form
+    // (`formSave`) waits on no disk: it is whole against a failed write and a killed program
+    // (J9 of journal.hpp), and synced whole only where the user's setting against power
+    // failure asks for it (m_VeiligAan "J", as VEILIG).
+    enum class Kind { run, formSave };
     // Rolls back what other runs left (rollBackLeftRuns) and makes the journal; when either
     // fails, began() tells why, ending in "Er is niets gewijzigd.", and the run must change
     // nothing.
-    ShowRun(App& app, std::string_view title);
+    ShowRun(App& app, std::string_view title, Kind kind = Kind::run);
     const Status& began() const { return began_; }
     // TableRun::preserve: journals these records of `area` in one go (the run holds their
     // locks), so that changing them needs no journal write each; preserveAll: every record.

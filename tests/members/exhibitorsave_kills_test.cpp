@@ -1,0 +1,68 @@
+// The exhibitor form's save against a disk that dies or fails: the table holds the whole new or
+// changed exhibitor or none of it, never a blank or half-written record or bytes past its
+// records; a failed write is told, naming the table, and says the exhibitor is as he was.
+#include "members/screens.hpp"
+#include "members/members.hpp"
+#include "support/records.hpp"
+#include "support/runtrial.hpp"
+
+namespace zandor::memberstest {
+namespace {
+
+using testsupport::RecordingConsole;
+using testsupport::RunCase;
+
+void typeAddress(RecordingConsole& con, const char* name) {
+    con.type(name);
+    con.keys({Key::Enter});
+    con.type("Dorpsstraat 1");
+    con.keys({Key::Enter, Key::Enter});
+    con.type("Ede");
+    con.keys({Key::PgDn});
+    con.type("J");
+}
+
+// Regression: the save was ten small writes without a journal; a kill after the third left a
+// blank exhibitor in the table for good, one a write earlier bytes past its record count.
+const RunCase kExhibitorSaves[] = {
+    {"NewExhibitor",
+     {kInzArea},
+     [](App& app) {
+         ASSERT_TRUE(VPOpenDbf(app));
+         testsupport::appendRecord(app, kInzArea, {{"INZCD", " 3000"}, {"NAAM", "Bestaand, B."}});
+     },
+     [](App& app) { ASSERT_TRUE(VPOpenDbf(app)); },
+     [](App& app, RecordingConsole& con) {
+         con.keys({Key::Enter});  // the proposed code 3001
+         typeAddress(con, "Eerste, A.");
+         con.keys({Key::Esc});
+         VPa(app);
+     },
+     "De inzender is niet bewaard in het bestand"},
+    {"ChangedExhibitor",
+     {kInzArea},
+     [](App& app) {
+         ASSERT_TRUE(VPOpenDbf(app));
+         testsupport::appendRecord(app, kInzArea, {{"INZCD", " 3000"}, {"NAAM", "Bestaand, B."}});
+     },
+     [](App& app) {
+         ASSERT_TRUE(VPOpenDbf(app));
+         ASSERT_TRUE(app.db.area(kInzArea).goTop().ok());
+     },
+     [](App& app, RecordingConsole& con) {
+         typeAddress(con, "Gewijzigd, G.");
+         (void)VPaEdit(app, ExhibitorFormMode::wijzigen);
+     },
+     "De inzender is niet bewaard in het bestand"},
+};
+
+class ExhibitorSaveRuns : public testsupport::RunTrial {};
+
+TEST_P(ExhibitorSaveRuns, KilledAtAnyCallTheExhibitorIsWholeOrAbsent) { killedAtEveryCall(); }
+TEST_P(ExhibitorSaveRuns, AFailedWriteTakesTheExhibitorBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+
+INSTANTIATE_TEST_SUITE_P(Saves, ExhibitorSaveRuns, ::testing::ValuesIn(kExhibitorSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zandor::memberstest
