@@ -13,6 +13,10 @@ class App;
 void backup(App& app);   // the menu "Backup/restore" of the main menu
 void Backupa(App& app);  // a backup of the current show or of all shows
 
+// At the start: empties the restore's working folder when a restore that was killed half-way
+// left the unpacked backup there (and no workstation is restoring now).
+void clearInterruptedRestore(App& app);
+
 // The day the active show's last backup was written into the backup folder of the personal
 // settings (m_BackupDrive); the empty date when that folder holds none.
 Date lastShowBackupDay(const App& app);

@@ -10,6 +10,7 @@
 //                                             of any kind, 17 characters, no line end
 //   "ZD-Systeem/"                             the essential files of the program folder
 //   "Tekst/"                                  the text folder with its subfolders
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ Check backupFolderCheck(bool writable);
 // The picture of a backup folder field: 15 columns wide, scrolling over kBackupFolderWidth.
 inline constexpr int kBackupFolderWidth = 250;
 std::string backupFolderPicture();
+
+// Bytes as whole megabytes, rounded up ("15 MB").
+std::string megabytes(std::uint64_t bytes);
 
 // The data files of the show in `showFolder` that its backup holds: the tables ("*.d??") and
 // the further file of the last table, full paths, sorted.

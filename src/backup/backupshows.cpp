@@ -4,6 +4,7 @@
 
 #include "backup/backup.hpp"
 #include "backup/backupscreens.hpp"
+#include "platform/docs/atomic_output.hpp"
 #include "platform/docs/zip.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
@@ -42,8 +43,25 @@ std::uint64_t bytesOf(const std::vector<std::string>& files) {
     return total;
 }
 
-std::string megabytes(std::uint64_t bytes) {
-    return std::to_string((bytes + (1u << 20) - 1) / (1u << 20)) + " MB";
+// What a killed backup leaves on the stick: the temporary file of its zip (a hidden name that
+// says which process on which computer wrote it, atomic_output.hpp) and the zip library's own
+// temporary file, that name with a dot and six letters added, holding the part of the zip
+// written so far. Those of runs that are gone are removed; a backup that another workstation
+// is writing keeps its files.
+void removeLeftoversOfDeadBackups(const std::string& drive) {
+    const std::string folder = backupFolder(drive);
+    removeDeadTemporaries(folder);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') continue;
+        const std::string writer = name.substr(0, name.size() - 7);  // the zip's own temporary file
+        if (temporaryTarget(writer).rfind("Backup_Zandor_", 0) != 0) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || FILEEXISTS(folder + writer)) continue;  // its run writes on
+        std::error_code gone;
+        fs::remove(it->path(), gone);
+    }
 }
 
 // True when the stick has room for the backups (their files uncompressed, a safe upper
@@ -115,6 +133,7 @@ void Backupa(App& app) {
     statusLine(app, Session::cTekstMoment);
     const std::vector<SavedShow> shows = showsToSave(app, all);
     DBCLOSEALL(app);
+    removeLeftoversOfDeadBackups(folder);
     if (!roomOnStick(app, folder, shows)) return;
     statusLine(app, "");
     showEarlierUse(app, folder);

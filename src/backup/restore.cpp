@@ -1,5 +1,8 @@
 // The restore of the active show from its backup on a stick: the chosen groups of tables are
 // unpacked into the backup working folder, checked, and put in place as one.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "backup/backupscreens.hpp"
@@ -23,27 +26,53 @@ const std::vector<int> kFeeTables = {13};
 const std::vector<int> kFinanceTables = {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 const std::vector<int> kPrizeTables = {7, 8};
 
-// Empties the working folder when the restore ends, whichever way: what it unpacked (the
-// show's data, personal data included) never stays there. The replacement works from copies
-// beside the show's own files (filereplace.hpp), so nothing needs the unpacked files after it.
+// Empties the folder.
+void emptyWorkFolder(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code gone;
+        fs::remove_all(it->path(), gone);
+    }
+}
+
+// Holds the working folder for one restore and empties it when the restore ends, whichever
+// way: what it unpacked (the show's data, personal data included) never stays there. The
+// replacement works from copies beside the show's own files (filereplace.hpp), so nothing needs
+// the unpacked files after it.
+//
+// While it lives, the lock file beside the settings lock is held: an open-file-description
+// lock, which a killed program loses. Whoever gets it knows that no workstation is restoring,
+// so that what lies in the working folder was left by a restore killed half-way, which the
+// next start clears (clearInterruptedRestore).
 class RestoreWorkFolder {
 public:
-    explicit RestoreWorkFolder(std::string folder) : folder_(std::move(folder)) {}
-    ~RestoreWorkFolder() { empty(); }
+    RestoreWorkFolder(const App& app, std::string folder) : folder_(std::move(folder)) {
+        fd_ = ::open(restoreLockFile(app).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~RestoreWorkFolder() {
+        if (fd_ < 0) return;
+        empty();
+        ::close(fd_);
+    }
     RestoreWorkFolder(const RestoreWorkFolder&) = delete;
     RestoreWorkFolder& operator=(const RestoreWorkFolder&) = delete;
 
-    void empty() const {
-        std::error_code ec;
-        for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code gone;
-            fs::remove_all(it->path(), gone);
-        }
-    }
+    static std::string restoreLockFile(const App& app) { return app.folders.cMapMain + "Terugzetten.lck"; }
+    // False when another workstation is restoring.
+    bool held() const { return fd_ >= 0; }
+    void empty() const { emptyWorkFolder(folder_); }
     const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
+    int fd_ = -1;
 };
 
 // True when `path` holds table n of a show whole: the header lists the fields the program
@@ -98,11 +127,59 @@ RestoreCount countSoundFiles(App& app, const std::string& work) {
     return count;
 }
 
+// True when the backup can be unpacked into the working folder and put in place: every name
+// in it stays inside the folder, and the disk has room for the unpacked files and for their
+// copies beside the show's own (filereplace.hpp). Otherwise the user is told which, and how
+// much room is needed and free.
+bool roomToUnpack(App& app, const std::string& zip, const std::string& work) {
+    std::optional<std::vector<ZipListRow>> items;
+    if (std::unique_ptr<TLtUnZip> reader = TLtUnZip::Open(zip); reader && reader->AllOk) {
+        items = reader->ListItems();
+        reader->Release();
+    }
+    if (!items) {
+        MEDEDELING(app, "Het bestand " + zip + " kan niet worden gelezen; het is beschadigd. Er is niets teruggezet.",
+                   "Waarschuwing");
+        return false;
+    }
+    std::uint64_t unpacked = 0;
+    for (const ZipListRow& item : *items) {
+        if (!isSafeEntryName(item.name)) {
+            MEDEDELING(app, "Het bestand " + zip + " bevat namen buiten de map en wordt niet uitgepakt. Er is niets " +
+                                "teruggezet.",
+                       "Waarschuwing");
+            return false;
+        }
+        unpacked += item.uncompressedSize;
+    }
+    const std::uint64_t needed = 2 * unpacked;
+    const auto free = DISKFREE(work);
+    if (!free) {
+        MEDEDELING(app, "De vrije ruimte in " + work + " kan niet worden bepaald. Er is niets teruggezet.", "Attentie");
+        return false;
+    }
+    if (*free >= needed) return true;
+    MEDEDELING(app, "Er is te weinig ruimte op de schijf van de programmamap (" + work + "): nodig is " +
+                        megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets teruggezet.",
+               "Attentie");
+    return false;
+}
+
 void addTables(std::vector<ShowFileSource>& files, const std::string& work, const std::vector<int>& tables) {
     for (int n : tables) files.push_back({work + schemaFileName(n), schemaFileName(n)});
 }
 
 }  // namespace
+
+void clearInterruptedRestore(App& app) {
+    const std::string& work = app.folders.cMapBackup;
+    std::error_code ec;
+    if (fs::directory_iterator(work, ec) == fs::directory_iterator() || ec) return;  // empty
+    const RestoreWorkFolder folder(app, work);
+    if (!folder.held()) return;  // a restore is at work
+    folder.empty();
+    logError(app, "Wat een afgebroken restore in " + work + " had uitgepakt, is verwijderd.");
+}
 
 void Backupb(App& app) {
     const std::string& lf = Session::cLineFeed;
@@ -160,13 +237,22 @@ void Backupb(App& app) {
     }
 
     // What an earlier restore unpacked never mixes with this backup.
-    RestoreWorkFolder folder(work);
+    RestoreWorkFolder folder(app, work);
+    if (!folder.held()) {
+        MEDEDELING(app, "ReStoren wordt niet uitgevoerd omdat een ander werkstation al een backup terugzet (" +
+                            RestoreWorkFolder::restoreLockFile(app) + ").",
+                   "Attentie");
+        return;
+    }
     folder.empty();
     statusLine(app, Session::cTekstMoment);
     DBCLOSEALL(app);
+    if (!roomToUnpack(app, zip, work)) return;
     if (!Tl_UnzipFile(zip, work, app.folders.cMapTemp)) {
-        MEDEDELING(app, "Het bestand " + zip + " kon niet goed worden uitgepakt. Het is beschadigd of bevat namen buiten " +
-                            "de map. Er is niets teruggezet.",
+        const auto free = DISKFREE(work);
+        MEDEDELING(app, "Het bestand " + zip + " kon niet goed worden uitgepakt in " + work +
+                            ". Het is beschadigd, of de schijf raakte vol (vrij is nu " +
+                            (free ? megabytes(*free) : std::string("onbekend")) + "). Er is niets teruggezet.",
                    "Waarschuwing");
         return;
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "backup/backup.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/app/errorlog.hpp"
@@ -123,6 +124,7 @@ StartResult startUp(App& app) {
 
     removeObsoleteFiles(app);
     makeDefaultFolders(app);
+    clearInterruptedRestore(app);
 
     switch (CREATESHOWS(app)) {
         case ShowsList::present: break;

@@ -1,8 +1,14 @@
 // The backup of shows, the information display, the copies, the restore and the menu.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "backup_fixture.hpp"
+#include "platform/docs/atomic_output.hpp"
 #include "platform/docs/zip.hpp"
+#include "startup/startup.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -83,6 +89,39 @@ TEST_F(BackupShows, TooLittleSpaceOnTheStickWritesNothing) {
     EXPECT_TRUE(con().showed("Er is te weinig ruimte op de stick"));
     EXPECT_TRUE(fs::is_empty(stick));
     EXPECT_EQ(con().pendingKeys(), 0u);
+}
+
+// Regression: a backup killed while it wrote its zip left the partial zip under a hidden name
+// on the stick (the zip library's temporary file beside ours), and no later backup removed it.
+TEST_F(BackupShows, TheNextBackupRemovesWhatKilledBackupsLeftAndKeepsARunningOne) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // a process that is gone
+    // The temporary names of a zip written by process `pid` of this computer.
+    const auto writerOf = [&](const std::string& zip, pid_t pid) {
+        std::string name = fs::path(ownedTemporaryPattern(stick + zip)).filename().string();
+        const std::string own = ".zd" + std::to_string(::getpid()) + "-";
+        name.replace(name.find(own), own.size(), ".zd" + std::to_string(pid) + "-");
+        return name.substr(0, name.size() - 6) + "k3Xq9a";
+    };
+    const std::string deadA = writerOf("Backup_Zandor_A.zip", child);
+    const std::string deadB = writerOf("Backup_Zandor_B.zip", child);
+    const std::string running = writerOf("Backup_Zandor_C.zip", ::getpid());
+    for (const std::string& writer : {deadA, deadB, running}) {
+        writeFile(stick + writer, "");
+        writeFile(stick + writer + ".Zq81mP", std::string(4096, 'P'));  // the zip so far
+    }
+    writeFile(stick + ".eigen.Zq81mP", "a user's own hidden file");
+    backUpCurrentShow();
+    ASSERT_TRUE(fs::exists(stick + "Backup_Zandor_A.zip"));
+    for (const std::string& dead : {deadA, deadB}) {
+        EXPECT_FALSE(fs::exists(stick + dead)) << dead;
+        EXPECT_FALSE(fs::exists(stick + dead + ".Zq81mP")) << dead;
+    }
+    EXPECT_TRUE(fs::exists(stick + running));
+    EXPECT_TRUE(fs::exists(stick + running + ".Zq81mP"));
+    EXPECT_TRUE(fs::exists(stick + ".eigen.Zq81mP"));
 }
 
 TEST_F(BackupShows, AStickFolderThatIsMissingOrAFileIsRefusedInTheField) {
@@ -223,10 +262,54 @@ TEST_F(BackupRestore, AHostileArchiveIsRefusedAndNothingLeavesTheWorkFolder) {
     restoreUpToGroups();
     con().keys({Key::Enter});
     Backupb(app());
-    EXPECT_TRUE(saw("kon niet goed worden uitgepakt"));
+    EXPECT_TRUE(saw("bevat namen buiten de map"));
     EXPECT_FALSE(fs::exists(folder + "boos.dat"));
     EXPECT_EQ(image(), before);
     EXPECT_TRUE(fs::is_empty(app().folders.cMapBackup));
+}
+
+// Regression: a restore onto a disk without room for the unpacked show said that the backup
+// "is beschadigd of bevat namen buiten de map", so that a user could throw a good backup away.
+TEST_F(BackupRestore, TooLittleRoomOnTheDiskIsToldWithWhatIsNeededAndFree) {
+    fillShow("Jansen");
+    backUpCurrentShow();
+    fillShow("Pietersen");
+    const ShowImage before = image();
+    con().forget();
+    DiskFreeOverride nearlyFull([](const std::string&) { return std::optional<std::uint64_t>(1000); });
+    restoreUpToGroups();
+    con().keys({Key::Enter});  // the refusal
+    Backupb(app());
+    EXPECT_TRUE(saw("Er is te weinig ruimte op de schijf van de programmamap"));
+    EXPECT_TRUE(saw("vrij is 1 MB. Er is niets teruggezet."));
+    EXPECT_FALSE(saw("beschadigd"));
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_EQ(image(), before);
+    EXPECT_TRUE(fs::is_empty(app().folders.cMapBackup));
+}
+
+// Regression: a restore killed half-way left the unpacked show, personal data included, in the
+// working folder for good. The next start clears it, unless a restore is at work right then.
+TEST_F(BackupRestore, WhatARestoreKilledHalfWayUnpackedGoesAtTheNextStart) {
+    const std::string work = app().folders.cMapBackup;
+    fs::create_directories(work);
+    for (const std::string& file : showDataFiles(show())) fs::copy_file(file, work + fs::path(file).filename().string());
+    {
+        // A restore on another workstation holds its lock: its files stay.
+        const int held = ::open((folder + "Terugzetten.lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &lock), 0);
+        clearInterruptedRestore(app());
+        EXPECT_FALSE(fs::is_empty(work));
+        ::close(held);
+    }
+    con().keys({Key::Enter});  // user 9
+    password();
+    con().keys({Key::Esc});    // no show chosen
+    (void)startUp(app());
+    EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_NE(INLEZENFILE(SYSTEMFILE(app(), 7)).find("afgebroken restore"), std::string::npos);
 }
 
 TEST_F(BackupRestore, WhatAnEarlierRestoreUnpackedIsClearedFirst) {

@@ -68,6 +68,17 @@ Status walkMembers(App& app, const MemberRun& run, const std::function<Status(Wo
     return st;
 }
 
+// The record numbers of the walked table that the run changes (MemberRun::changes).
+std::vector<std::uint32_t> recordsChanging(App& app, const MemberRun& run) {
+    WorkArea& walked = app.db.area(run.walked);
+    std::optional<ShowDeleted> showDeleted;
+    if (run.deletedToo) showDeleted.emplace(app.db);
+    std::vector<std::uint32_t> recnos;
+    for (std::uint32_t r = 1; r <= walked.lastRec(); ++r)
+        if (walked.goTo(r).ok() && (run.deletedToo || !walked.deleted()) && run.changes(walked)) recnos.push_back(r);
+    return recnos;
+}
+
 }  // namespace
 
 bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
@@ -99,9 +110,25 @@ bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(W
         locked.push_back(&area);
     }
     statusLine(app, PADRIGHT(Session::cTekstAfbreken, 80));
-    Status st = journal.preserveAll(app.db.area(run.changed));
-    for (int n : run.alsoChanged)
-        if (st.ok()) st = journal.preserveAll(app.db.area(n));
+    Status st;
+    if (run.changes) {
+        st = journal.preserve(app.db.area(run.changed), recordsChanging(app, run));
+    } else {
+        st = journal.preserveAll(app.db.area(run.changed));
+        for (int n : run.alsoChanged)
+            if (st.ok()) st = journal.preserveAll(app.db.area(n));
+    }
+    if (!st.ok()) {
+        // Nothing was changed yet: that is what the user needs to hear, not the journal's file.
+        (void)journal.finish(st);
+        (void)release();
+        logError(app, run.title + ": " + st.message());
+        reportFault(app, run.title + " is afgebroken; " + run.notStored + " in het bestand " +
+                             DBFBESTANDNAAM(app, true, true, run.changed) +
+                             ": de records konden niet vooraf worden vastgelegd in " + app.folders.cMapDataShow +
+                             " (is de schijf vol?). Er is niets gewijzigd.");
+        return false;
+    }
     if (st.ok() && run.before) st = run.before();
     if (st.ok()) st = walkMembers(app, run, each, paint);
     if (st.ok() && run.after) st = run.after();

@@ -27,6 +27,11 @@ struct MemberRun {
     std::vector<int> tables;  // the work areas locked as a whole, in this order; INZ first
     int changed = 0;          // the work area whose records the run changes (journaled at once)
     std::vector<int> alsoChanged;  // further work areas whose records it changes, journaled at once too
+    // When given, the run changes only the records of the walked table (which is then `changed`)
+    // that this picks: only those are journaled at once, and the records of `alsoChanged` as
+    // they change, so that the journal, and the room it takes on the disk, follows the records
+    // the run changes rather than the size of the tables.
+    std::function<bool(const WorkArea& walked)> changes;
     // Steps of the run under its locks: before the walk, and after it before the commit. A
     // failure ends the run as a failure of `each` does.
     std::function<Status()> before;
@@ -38,8 +43,9 @@ struct MemberRun {
 // and name on row 24
 // and `paint` with it; Esc asks whether to stop, keeping what was done. A failure of `each`,
 // of a read or of the commit puts every record back and is told: "<title> is afgebroken;
-// <notStored> in het bestand <table>: <why>". True when the run was committed (also after a
-// break-off); the locks are released either way.
+// <notStored> in het bestand <table>: <why>"; a run that could not note the records before
+// changing any says that in plain words, ending in "Er is niets gewijzigd.". True when the
+// run was committed (also after a break-off); the locks are released either way.
 bool runOverMembers(App& app, const MemberRun& run, const std::function<Status(WorkArea& walked)>& each,
                     const std::function<void()>& paint = {});
 

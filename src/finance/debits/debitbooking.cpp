@@ -9,6 +9,7 @@
 // dies), none. The two lines of an item are appended before its fee record changes. A document
 // number is never given twice: when 999 has been used the booking refuses.
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 #include <vector>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/debitstate.hpp"
 #include "platform/zandor/tablekit/recordsave.hpp"
+#include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/tableservices_guards.hpp"
@@ -150,6 +152,41 @@ Status appendDaybookLine(App& app, WorkArea& daybook, const Date& date, const st
     return st;
 }
 
+// A fee record whose debit item was processed: the booking books it.
+bool processed(const WorkArea& fin) { return CHARREM(" ", fin.text("INCSTATUS")).find('V') != std::string::npos; }
+
+// The bytes a record of the area's table takes.
+std::uint64_t recordBytes(const WorkArea& area) {
+    std::uint64_t bytes = 1;  // the deletion mark
+    for (const FieldDef& f : area.structure()) bytes += static_cast<std::uint64_t>(f.length);
+    return bytes;
+}
+
+// True when the show's disk has room for the booking: the journal of the fee records and the
+// members it changes, the pair of lines per item, and daybook 8's indexes built anew;
+// otherwise the user is told what is needed and free, and nothing is booked.
+bool roomForBooking(App& app, WorkArea& fin, WorkArea& daybook) {
+    std::uint64_t items = 0;
+    for (std::uint32_t r = 1; r <= fin.lastRec(); ++r)
+        if (fin.goTo(r).ok() && !fin.deleted() && processed(fin)) ++items;
+    constexpr std::uint64_t kJournalEntry = 32;  // what the journal adds to each record it keeps
+    std::uint64_t needed = items * (recordBytes(fin) + recordBytes(app.db.area(kInzArea)) + 2 * kJournalEntry) +
+                           2 * items * (recordBytes(daybook) + kJournalEntry) + (64u << 10);
+    const std::string& show = app.folders.cMapDataShow;
+    for (int k = 1; k <= daybook.orderCount(); ++k) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(show + schemaFileName(kDaybook8, k), ec);
+        if (!ec) needed += size + 2 * items * 64;  // the order written anew beside the old one
+    }
+    const auto free = DISKFREE(show);
+    if (!free || *free >= needed) return true;  // a disk that cannot be asked: the run tells what fails
+    const auto megabytes = [](std::uint64_t bytes) { return AllTrim(Str(static_cast<double>(bytes) / (1 << 20), 12, 2)) + " MB"; };
+    MEDEDELING(app, "Er is te weinig ruimte op de schijf van de show (" + show + ") om de incassoposten door te boeken: " +
+                        "nodig is " + megabytes(needed) + ", vrij is " + megabytes(*free) + ". Er is niets doorgeboekt.",
+               "Attentie");
+    return false;
+}
+
 // Books the processed items of FIN (with INZ related) into the open daybook 8.
 class DebitBooking {
 public:
@@ -168,6 +205,7 @@ public:
                             .tables = {kFinArea, kInzArea, kDaybook8},
                             .changed = kFinArea,
                             .alsoChanged = {kInzArea},
+                            .changes = processed,
                             .before = [this] { return begin(); },
                             .after = [this] { return end(); }};
         leftOut_ = {};
@@ -280,6 +318,7 @@ bool bookProcessedItems(App& app, const Date& date) {
         MEDEDELING(app, kNoDocumentNumberLeft, "Attentie");
         return false;
     }
+    if (!roomForBooking(app, app.db.area(kFinArea), daybook.area())) return false;
     DebitBooking booking(app, daybook.area(), date);
     if (!booking.run()) return false;
     booking.leftOut().tell(app,

@@ -1,7 +1,10 @@
 // The booking of processed debit items into daybook 8: the pair of lines per item under one new
 // document number, what becomes of the fee record and the member, the items passed over, and
 // what refuses the booking with nothing written.
+#include <map>
+
 #include "debits_fixture.hpp"
+#include "platform/tables/fileio.hpp"
 
 namespace zandor::testing {
 namespace {
@@ -224,6 +227,67 @@ TEST_F(DebitBooking, WhatStopsTheBookingIsToldAndNothingIsWritten) {
     GRBacc(app());
     EXPECT_EQ(daybook().size(), 0u);
     EXPECT_EQ(fee(f), "2.00|V1|0.00");
+}
+
+// Regression: a booking refused for a full disk said that the changes "konden nu niet worden
+// teruggedraaid", naming the journal's file, while nothing had changed. The room the booking
+// needs is now asked first, in the user's words.
+TEST_F(DebitBooking, TooLittleRoomOnTheDiskIsToldWithWhatIsNeededAndNothingIsBooked) {
+    member({{"INZCD", "    1"}, {"NAAM", "Bos, P."}, {"INCMACHT", "D"}});
+    const std::uint32_t f = feeRecord({{"INZCD", "    1"}, {"TOTAAL", "50.00"}, {"INCSTATUS", "V1"}, {"INCBEDRAG", "2.00"}});
+    DiskFreeOverride nearlyFull([](const std::string&) { return std::optional<std::uint64_t>(1000); });
+    book();
+    EXPECT_TRUE(con().showedTogether("Er is te weinig ruimte op de schijf van de show", "Attentie"));
+    EXPECT_TRUE(con().showed("nodig is 0.0"));  // the box breaks the message over its lines
+    EXPECT_TRUE(con().showed("vrij is 0.00 MB"));
+    EXPECT_TRUE(con().showed("niets doorgeboekt."));
+    EXPECT_FALSE(con().showed("teruggedraaid"));
+    EXPECT_EQ(daybook().size(), 0u);
+    EXPECT_EQ(fee(f), "2.00|V1|0.00");
+}
+
+// A door that counts the bytes written to the run journals of the show.
+class JournalCountingIo : public FaultyIo {
+public:
+    Result<FileHandle> open(const std::string& path, bool writable, bool create) override {
+        auto opened = FaultyIo::open(path, writable, create);
+        if (opened) journal_[opened.value()] = path.ends_with(".jnl") || path.ends_with(".jnn");
+        return opened;
+    }
+    Status write(FileHandle h, std::uint64_t offset, const void* buffer, std::size_t size) override {
+        if (journal_[h]) journalBytes += size;
+        return FaultyIo::write(h, offset, buffer, size);
+    }
+    std::uint64_t journalBytes = 0;
+
+private:
+    std::map<FileHandle, bool> journal_;
+};
+
+// Regression: the booking noted every member and every fee record in its journal before it
+// began, so that the booking of one item of 0.19 MB needed more than 14.7 MB free. It notes the
+// fee records it books; a member it changes is noted as it changes.
+TEST_F(DebitBooking, TheJournalHoldsTheRecordsBookedNotTheWholeTables) {
+    for (int n = 1; n <= 400; ++n) {
+        const std::string code = PadL(std::to_string(n), 5);
+        member({{"INZCD", code}, {"NAAM", "Lid " + std::to_string(n)}, {"INCMACHT", "D"}});
+        feeRecord({{"INZCD", code}, {"TOTAAL", "50.00"}, {"INCSTATUS", n == 7 ? "V1" : "S"}, {"INCBEDRAG", "2.00"}});
+    }
+    JournalCountingIo io;
+    FixedClock clock(Date::fromYmd(2026, 12, 16), 10 * 3600);
+    RecordingConsole console;
+    App other(folder, clock, console, PasswordHashCost::minimum(), &io);
+    ASSERT_TRUE(activateShow(other, 'A'));
+    ASSERT_TRUE(GRBaOpenDbf(other));
+    console.keysOnlyForWaits();
+    console.keys({Key::Enter});
+    console.type("J");
+    console.keys({Key::Enter});
+    GRBacc(other);
+    EXPECT_TRUE(console.showed("Klaar!"));
+    EXPECT_EQ(daybook().size(), 2u);
+    EXPECT_LT(io.journalBytes, 16u * 1024) << "the journal of a booking of one item";
+    DBCLOSEALL(other);
 }
 
 }  // namespace

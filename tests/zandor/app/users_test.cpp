@@ -90,6 +90,22 @@ TEST_F(Users, AHashOfAnotherCostVerifiesAndIsMadeAnewAtTheLogIn) {
     EXPECT_EQ(storedHash(), made);
 }
 
+// Regression: workstations starting at once each made the outdated hash anew under the settings
+// lock; the one that found it held logged an error although nothing was wrong.
+TEST_F(Users, AHashMadeAnewWhileAnotherHoldsTheSettingsWaitsForTheNextLogInWithoutAnError) {
+    ASSERT_TRUE(saveUsers(app, [](UsersFile& f) { ASSERT_TRUE(f.setPassword(9, "Beheer2026", {3, 16384})); }));
+    const std::string old = UsersFile::load(app).users[8].wachtwoordHash;
+    coretest::Workstation other{folder};
+    const SettingsLock held(other.app);
+    ASSERT_TRUE(held);
+    w.con.keys({'9', Key::Enter});
+    w.con.type("Beheer2026");
+    w.con.keys({Key::Enter});
+    ASSERT_TRUE(chooseUserAtStart(app));
+    EXPECT_EQ(UsersFile::load(app).users[8].wachtwoordHash, old);
+    EXPECT_EQ(INLEZENFILE(SYSTEMFILE(app, 7)).find("niet opnieuw versleuteld"), std::string::npos);
+}
+
 TEST_F(Users, DamagedHashIsAPasswordThatNeverVerifies) {
     // Regression: a users file whose hash was damaged must not read as "no password", or the
     // next gate would let anybody set the administrator's password.

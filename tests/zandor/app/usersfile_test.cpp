@@ -167,12 +167,30 @@ TEST_F(PasswordMarks, APasswordRemovedThroughTheProgramMayBeSetAgain) {
     // A folder whose passwords were set before their marks were kept gets the mark at the
     // next correct password, and is then guarded as well.
     fs::remove(PASSWORDMARKFILE(app, 9));
+    fs::remove(SHOWPASSWORDMARKFILE(app.folders.showFolder('A'), 9));
     beUser(9);
     one.con.type("Beheer");
     one.con.keys({Key::Enter});
     EXPECT_TRUE(administratorGate(app, Gate::Short));
     emptyHashLine(9);
     EXPECT_FALSE(UsersFile::load(app).usable());
+}
+
+// Regression: the mark lay only beside the users file, so emptying the administrator's hash
+// line and deleting the mark opened the start and the gates as at a first start, with all the
+// shows' data there. The shows keep the mark too: the program folder's files alone do not
+// open a gate.
+TEST_F(PasswordMarks, TheShowsKeepThePasswordWhenTheMarkBesideTheUsersFileIsDeleted) {
+    ASSERT_TRUE(fs::is_directory(app.folders.showFolder('A')));
+    ASSERT_TRUE(saveUsers(app, [&](UsersFile& f) { ASSERT_TRUE(f.setPassword(9, "Beheer", app.hashCost)); }));
+    EXPECT_TRUE(fs::exists(SHOWPASSWORDMARKFILE(app.folders.showFolder('A'), 9)));
+    emptyHashLine(9);
+    ASSERT_TRUE(fs::remove(PASSWORDMARKFILE(app, 9)));
+    EXPECT_EQ(UsersFile::load(app).state, UsersFileState::passwordLost);
+    beUser(9);
+    one.con.keys({Key::Enter, Key::Enter});  // the fault, then the refusal
+    EXPECT_FALSE(administratorGate(app, Gate::Financial));
+    EXPECT_EQ(one.con.pendingKeys(), 0u);
 }
 
 class FirstStart : public coretest::ShowFolder {};

@@ -24,6 +24,10 @@ std::string PASSWORDMARKFILE(const App& app, int n) {
     return app.folders.cMapMain + "Wachtwoord" + std::to_string(n) + ".sys";
 }
 
+std::string SHOWPASSWORDMARKFILE(const std::string& showFolder, int n) {
+    return showFolder + "Wachtwoord" + std::to_string(n) + ".sys";
+}
+
 std::string SHOWSETTINGSFILE(const std::string& showFolder) { return showFolder + "Showinstellingen.sys"; }
 
 }  // namespace zandor

@@ -17,7 +17,8 @@
 // A show's own settings lie in its folder ("Showinstellingen.sys", SHOWSETTINGSFILE).
 // "Wachtwoord<n>.sys" (PASSWORDMARKFILE) beside the list of shows is there while user n has a
 // password: written before the users file first holds one, removed only after the users file
-// no longer holds it (users.hpp).
+// no longer holds it (users.hpp). The same mark lies in every show folder
+// (SHOWPASSWORDMARKFILE), so that the shows keep that fact with their data.
 #include <string>
 
 namespace zandor {
@@ -29,6 +30,8 @@ std::string SYSTEMFILE(const App& app, int n);
 std::string FINANCERIGHTSFILE(const App& app);
 // The mark that user n (1-9) has a password.
 std::string PASSWORDMARKFILE(const App& app, int n);
+// The same mark kept in the show folder `showFolder` (ending in a separator).
+std::string SHOWPASSWORDMARKFILE(const std::string& showFolder, int n);
 // The settings store of the show whose folder is `showFolder` (ending in a separator).
 std::string SHOWSETTINGSFILE(const std::string& showFolder);
 

@@ -57,7 +57,36 @@ bool complete(const SettingsMap& map) {
     return true;
 }
 
-bool passwordMarked(const App& app, int n) { return FILEEXISTS(PASSWORDMARKFILE(app, n)); }
+// The places of user n's mark: beside the users file, and in every show folder, so that the
+// shows keep the fact that a password was set even when the program folder's files are
+// edited or removed.
+std::vector<std::string> passwordMarkFiles(const App& app, int n) {
+    std::vector<std::string> files = {PASSWORDMARKFILE(app, n)};
+    for (char letter : showFolderLetters(app)) files.push_back(SHOWPASSWORDMARKFILE(app.folders.showFolder(letter), n));
+    return files;
+}
+
+bool passwordMarked(const App& app, int n) {
+    for (const std::string& file : passwordMarkFiles(app, n))
+        if (FILEEXISTS(file)) return true;
+    return false;
+}
+
+// Writes user n's mark wherever it is missing; false when one could not be written.
+bool writePasswordMarks(const App& app, int n) {
+    bool written = true;
+    for (const std::string& file : passwordMarkFiles(app, n))
+        if (!FILEEXISTS(file) && !SCHRIJFFILE(file, kMarkText)) written = false;
+    return written;
+}
+
+// Removes user n's mark from every place; false when one stays.
+bool removePasswordMarks(const App& app, int n) {
+    bool removed = true;
+    for (const std::string& file : passwordMarkFiles(app, n))
+        if (FILEEXISTS(file) && std::remove(file.c_str()) != 0) removed = false;
+    return removed;
+}
 
 bool anyPasswordMarked(const App& app) {
     for (int n = 1; n <= 9; ++n)
@@ -189,18 +218,18 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
     bool marksWritten = true;
     for (int n = 1; n <= 9 && marksWritten; ++n) {
         if (!file.users[n - 1].heeftWachtwoord() || passwordMarked(app, n)) continue;
-        marksWritten = SCHRIJFFILE(PASSWORDMARKFILE(app, n), kMarkText);
-        if (marksWritten) marked.push_back(n);
+        marked.push_back(n);
+        marksWritten = writePasswordMarks(app, n);
     }
     if (!marksWritten || !file.write(app)) {
         // A mark that stays makes the next start refuse the users file, never pass a gate.
-        for (int n : marked) std::remove(PASSWORDMARKFILE(app, n).c_str());
+        for (int n : marked) (void)removePasswordMarks(app, n);
         logError(app, "De gebruikers en wachtwoorden zijn niet bewaard in " + SYSTEMFILE(app, 10) + ".");
         return false;
     }
     for (int n = 1; n <= 9; ++n) {
         if (file.users[n - 1].heeftWachtwoord() || !passwordMarked(app, n)) continue;
-        if (std::remove(PASSWORDMARKFILE(app, n).c_str()) != 0)
+        if (!removePasswordMarks(app, n))
             logError(app, "Het wachtwoord van gebruiker " + std::to_string(n) + " is verwijderd, maar " +
                                     PASSWORDMARKFILE(app, n) + " niet: zolang dat bestand er is, wordt " +
                                     SYSTEMFILE(app, 10) + " geweigerd.");
@@ -212,6 +241,10 @@ bool saveUsers(App& app, const std::function<void(UsersFile&)>& change) {
 void rehashWhenOutdated(App& app, int n, std::string_view password) {
     const UsersFile now = UsersFile::load(app);
     if (!now.usable() || !now.madeAtOtherCost(n, app.hashCost)) return;
+    // Another workstation saving settings right now (several starting at once): the password
+    // stays valid as it is and is made anew at the next log-in; nothing to report.
+    const SettingsLock lock(app);
+    if (!lock) return;
     const std::string checked = now.users[n - 1].wachtwoordHash;
     bool stored = false;
     bool changedMeanwhile = false;
@@ -225,9 +258,9 @@ void rehashWhenOutdated(App& app, int n, std::string_view password) {
 }
 
 void markPasswordSet(const App& app, int n) {
-    if (!validUser(n) || passwordMarked(app, n)) return;
-    if (!SCHRIJFFILE(PASSWORDMARKFILE(app, n), kMarkText))
-        logError(app, "Het bestand " + PASSWORDMARKFILE(app, n) + " is niet geschreven.");
+    if (!validUser(n)) return;
+    if (!writePasswordMarks(app, n))
+        logError(app, "Het bestand " + PASSWORDMARKFILE(app, n) + " of dat in een showmap is niet geschreven.");
 }
 
 void loadUserNames(App& app) { fillSession(app, UsersFile::load(app)); }

@@ -1,0 +1,119 @@
+#pragma once
+// The real program in a terminal of its own: the program binary of the build runs in a tmux
+// server of its own (25 x 80) on a program folder, the test types keys into that terminal and
+// reads what it shows, as a user at a workstation would. Several on one folder are several
+// workstations, each a process of its own.
+//
+//   ProgramTerminal clerk(folder, "clerk1");
+//   ASSERT_TRUE(clerk.waitFor("Welke gebruiker"));
+//   clerk.keys("Enter");                 // tmux key names: Enter Escape PageDown C-q F2 ...
+//   clerk.type("Jansen, P.");            // text, character by character
+//   clerk.screen();                      // the 25 rows as shown (UTF-8)
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/paths.hpp"
+#include "support/scratch.hpp"
+
+namespace zandor::testsupport {
+
+// A command's standard output.
+inline std::string commandOutput(const std::string& command) {
+    std::string output;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
+        ::pclose(p);
+    }
+    return output;
+}
+
+// `text` as one argument of a shell command.
+inline std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+inline bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+// The program binary of this build.
+inline std::string programBinary() { return std::string(binaryDir()) + "/zandor"; }
+
+class ProgramTerminal {
+public:
+    // Starts the program with `folder` as its program folder. `name` tells the terminals of
+    // one test apart.
+    ProgramTerminal(const std::string& folder, const std::string& name)
+        : tmux_("LC_ALL=C.UTF-8 tmux -u -L " + shellQuoted(name + "-" + std::to_string(::getpid())) + " -f /dev/null ") {
+        // The pane stays after the program ended, so that its last screen and its exit status
+        // can be read.
+        run("new-session -d -s w -x 80 -y 25 " +
+            shellQuoted("cd " + shellQuoted(folder) +
+                        " && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm ASAN_OPTIONS=detect_leaks=0 " +
+                        shellQuoted(programBinary())) +
+            " \\; set-option -t w remain-on-exit on");
+    }
+    ~ProgramTerminal() { run("kill-server 2>/dev/null"); }
+    ProgramTerminal(const ProgramTerminal&) = delete;
+    ProgramTerminal& operator=(const ProgramTerminal&) = delete;
+
+    // The screen as shown, its rows separated by newlines.
+    std::string screen() const { return run("capture-pane -p -t w"); }
+    // Keys by their tmux names, separated by spaces ("Enter", "PageDown", "Escape", "C-q").
+    void keys(const std::string& names) const { run("send-keys -t w " + names); }
+    // Text typed as it stands.
+    void type(const std::string& text) const {
+        if (!text.empty()) run("send-keys -t w -l " + shellQuoted(text));
+    }
+    // The row of the cursor (0 at the top), -1 when it cannot be told.
+    int cursorRow() const {
+        const std::string out = run("display-message -p -t w '#{cursor_y}'");
+        return out.empty() || out[0] < '0' || out[0] > '9' ? -1 : std::atoi(out.c_str());
+    }
+    // Waits until the screen holds `text`, at most `seconds`.
+    bool waitFor(const std::string& text, double seconds = 20) const {
+        return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, seconds);
+    }
+    // Waits until `done(screen)` holds, at most `seconds`.
+    template <class Done>
+    bool waitUntil(Done done, double seconds = 20) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            if (done(screen())) return true;
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+    // True once the program has ended; its exit status in `status`.
+    bool ended(int* status = nullptr) const {
+        const std::string out = run("display-message -p -t w '#{pane_dead} #{pane_dead_status}'");
+        if (out.empty() || out[0] != '1') return false;
+        if (status != nullptr) *status = std::atoi(out.c_str() + 2);
+        return true;
+    }
+    // Waits until the program has ended, at most `seconds`; its exit status, or -1.
+    int waitForEnd(double seconds = 20) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = -1;
+        while (!ended(&status)) {
+            if (std::chrono::steady_clock::now() > end) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return status;
+    }
+
+private:
+    std::string run(const std::string& command) const { return commandOutput(tmux_ + command + " 2>&1"); }
+    std::string tmux_;
+};
+
+}  // namespace zandor::testsupport
