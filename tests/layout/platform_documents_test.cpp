@@ -181,6 +181,19 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
+    {.name = "Export rassen (werkmap)",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kRasArea, false, 0).ok());
+             (void)s.app().db.select(kRasArea);
+             s.con().type("N");
+             s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
+             OHde(s.app(), s.app().db.area(kRasArea));
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Rassen export", ".xlsx");
+         },
+     // nine columns of one row per breed: one page wide, each value apart from the next
+     .checks = kMargins | kNoOverlap | kOnePage},
     {.name = "Etiketten verenigingen 3 naast elkaar",
      .make =
          [](LayoutShow& s) {
@@ -227,10 +240,11 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              // the print run: its form as offered with catalogue vouchers, principal exhibitors
-             // and the caging-in day, then out of the menu (told that the cards cannot be made
-             // again)
-             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J',
-                           Key::PgDn, Key::End});
+             // and the caging-in day typed after "Inkooien op:" (the second message), then out
+             // of the menu (told that the cards cannot be made again)
+             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J'});
+             for (int field = 0; field < 7; ++field) s.con().keys({Key::Enter});  // on to the second message
+             s.con().keys({Key::End});
              s.con().type(" vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
              return cardsMenu(s, {Key::PgDn, 'J', Key::Enter, Key::Enter, '0', 'J', '0'},
                               "Keuring Afhaalkaarten");
@@ -256,6 +270,7 @@ const DocumentRow kPlatformDocuments[] = {
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }
+TEST(PlatformDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kPlatformDocuments, ShowKind::asItComes); }
 
 }  // namespace
 }  // namespace zandor::layouttest
