@@ -60,7 +60,7 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
          "the heading \"Overzicht van aantallen per showgroep, p\" runs onto a second line"},
         // A show without a place: its line, a signature's date.
         {"Plaats ontbreekt in de kop", headed("Totaallijst kwitanties\\par Nieuwe show te ", right), "ends in \" te\""},
-        {"Plaats ontbreekt voor de datum", list(right + ", 26-12-26\\par "), "begins with \",\""},
+        {"Plaats ontbreekt voor de datum", list(right + ", 26-12-26\\par "), "begins with \",\" before a date"},
         {"Rekening ontbreekt", list(right + "U kunt dit bedrag overmaken op .\\par "), "holds \" op .\""},
         {"Lege laatste pagina", list(right + "\\page {\\b Datum\\tab Nr\\tab Bedrag\\tab Opmerking}\\par "),
          "the last page holds only the headings"},

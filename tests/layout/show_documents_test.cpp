@@ -317,8 +317,9 @@ const DocumentRow kShowDocuments[] = {
          EXPECT_TRUE(TTgOpenDbf(s.app()));
          (void)s.app().db.select(kCatArea);
          s.con().keys({'1'});
-         for (int field = 0; field < 7; ++field) s.con().keys({Key::Enter});  // on to the paper
-         s.con().keys({'5', Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
+         // show group, animal groups, clubs, youth, sale, one list: on to the paper
+         for (int field = 0; field < 6; ++field) s.con().keys({Key::Enter});
+         s.con().keys({'5', Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
          TTgc(s.app());
          return s.document("Cat Overzicht inzenders AVG proof");
      },

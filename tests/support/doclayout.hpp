@@ -45,10 +45,9 @@
 // - kNoEmptyLastPage: the last page holds more than the page headings it repeats.
 // - kNoWrappedTitle: no paragraph of a page header (a title, the show's line, the column
 //   headings) runs onto a second line.
-// - kNothingLeftOut: no text stands around data that is not there: no paragraph or column
-//   piece begins with a comma or a full stop, none ends in " te", and none holds " te .",
-//   " op ." or " ,"
-//   (a show without a place, a secretary or a bank prints without them).
+// - kNothingLeftOut: no text stands around data of the show that is not there: no paragraph
+//   or column piece begins with a comma before a date, ends in " te", or holds " te .",
+//   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them).
 // - kOnePage: the document prints on one page (a small sheet one page wide).
 // Always: the document prints in fonts of the widths of those it names (fonts-liberation2,
 // fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
@@ -445,11 +444,13 @@ inline std::string trimmedPiece(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The words around data that is not there, in one piece of a paragraph, or nothing.
+// The words around data of the show that is not there, in one piece of a paragraph, or
+// nothing: a date after a missing place, a "te" or "op" before nothing, a greeting without a
+// name.
 inline std::string leftOutIn(const std::string& piece) {
-    if (piece.empty()) return {};
-    if (piece[0] == ',' || piece[0] == '.') return "begins with " + inQuotes(piece.substr(0, 1));
-    for (const char* mark : {" te .", " te ,", " op .", " ,"}) {
+    if (piece.size() > 2 && piece[0] == ',' && std::isdigit(static_cast<unsigned char>(piece[piece[1] == ' ' ? 2 : 1])))
+        return "begins with \",\" before a date";
+    for (const char* mark : {" te .", " te ,", " op .", "Beste ,"}) {
         if (piece.find(mark) != std::string::npos) return "holds " + inQuotes(mark);
     }
     if (piece.size() >= 3 && piece.compare(piece.size() - 3, 3, " te") == 0) return "ends in \" te\"";

@@ -78,7 +78,7 @@ std::optional<LetterChoice> askLetters(App& app) {
     choice.address = address.text() == Session::ja;
     choice.email = email.text() == Session::ja;
     choice.window = window.text() == Session::ja;
-    for (Field* message : messages) choice.messages.push_back(AllTrim(message->text()));
+    for (Field* message : messages) choice.messages.push_back(secretaryLine(*message));
     if (!choice.window) return choice;
 
     // The window envelope: where the address stands.

@@ -71,7 +71,7 @@ std::optional<MailChoice> askMailing(App& app, const std::string& firstJudge) {
     else choice.start = JUSTRIGHT(start.text());
     choice.colours = colours.text() == Session::ja;
     choice.address = address.text() == Session::ja;
-    for (Field* message : messages) choice.messages.push_back(AllTrim(message->text()));
+    for (Field* message : messages) choice.messages.push_back(secretaryLine(*message));
     choice.extra = AllTrim(extra.text());
     return choice;
 }
