@@ -314,6 +314,16 @@ const DocumentRow kShowDocuments[] = {
      .checks = kCatalogueChecks},
     {.name = "Inzenderslijst AVG proof op A5",
      .make = [](LayoutShow& s) {
+         // Every exhibitor shows large fowl (KLN) and ornamental pigeons (NBS).
+         s.app().show.aDiergroepBond[0] = "1";
+         s.app().show.aDiergroepBond[10] = "2";
+         EXPECT_TRUE(openShowTable(s.app(), kInzArea, true, 0).ok());
+         WorkArea& inz = s.app().db.area(kInzArea);
+         for (Status st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
+             EXPECT_TRUE(inz.putNumber("INVOER1", 2).ok() && inz.putNumber("INVOER11", 1).ok() &&
+                         inz.putText("BONDSNR2", "NB1234567").ok() && inz.commit().ok());
+         }
+         DBCLOSEALL(s.app());
          EXPECT_TRUE(TTgOpenDbf(s.app()));
          (void)s.app().db.select(kCatArea);
          s.con().keys({'1'});
@@ -383,7 +393,8 @@ const DocumentRow kShowDocuments[] = {
                               "Keuring Keurmeesters keurlijsten");
      },
      .checks = kSpannedListChecks,
-     .lastPageWithout = {"Keurlijst:", "Ras/kleur"}},
+     // the last judge's header, in any of the judges' languages
+     .lastPageWithout = {"Keurlijst:", "Name:", "Code:", "Kode:"}},
     {.name = "Kwitanties keurmeesters",
      .make = [](LayoutShow& s) {
          return judgeDocument(s, '5', {Key::Enter, Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
