@@ -21,7 +21,7 @@ std::string countryInBrackets(const ShowSettings& show, const std::string& land)
     const std::string code = Upper(AllTrim(land));
     const std::string own = Upper(AllTrim(show.mm_cShowLand));
     if (code.empty() || code == (own.empty() ? std::string("NL") : own)) return {};
-    return " (" + code + ")";
+    return " (" + AllTrim(land) + ")";
 }
 
 std::string greeting(const std::string& name) {
