@@ -124,10 +124,13 @@ void showCardInformation(App& app) {
 bool readCardForm(App& app, CardAnswers& a) {
     const ShowSettings& s = app.show;
     a.clubName = PadR(s.mm_cShowNaam, 70);
-    a.clubSeat = PadR("Gevestigd te " + s.mm_cShowPlaats, 70);
-    a.secretariat = PadR(s.mm_cShowSecretaris + ", " + s.mm_cShowAdres + ", " + s.mm_cShowPostcode + " " +
-                             s.mm_cShowPlaatsSecretaris,
-                         70);
+    // Proposed from the show's data; what the show has not filled in is left out.
+    a.clubSeat = PadR(Empty(s.mm_cShowPlaats) ? std::string() : "Gevestigd te " + AllTrim(s.mm_cShowPlaats), 70);
+    std::string secretariat;
+    for (const std::string& part : {AllTrim(s.mm_cShowSecretaris), AllTrim(s.mm_cShowAdres),
+                                    AllTrim(AllTrim(s.mm_cShowPostcode) + " " + AllTrim(s.mm_cShowPlaatsSecretaris))})
+        if (!part.empty()) secretariat += (secretariat.empty() ? "" : ", ") + part;
+    a.secretariat = PadR(secretariat, 70);
     a.secretariatContact = PadR("Tel: " + s.mm_cShowTelefoon + " E-mail: ", 70);
     a.finance = "J";
     InputScreen screen(app, "Contributiekaarten", "Inzenders");

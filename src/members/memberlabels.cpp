@@ -12,6 +12,7 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/labelsheet.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/screenkit/messages.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
@@ -22,13 +23,13 @@
 
 namespace zandor {
 
-std::string memberAddressLabel(const WorkArea& inz, bool withCode) {
+std::string memberAddressLabel(const ShowSettings& show, const WorkArea& inz, bool withCode) {
     std::string cell;
     if (withCode) cell += "{\\fs18\\i Code: " + RTFCONVERT(AllTrim(inz.text("INZCD"))) + "}\\line ";
     cell += RTFCONVERT(AllTrim(NAAMNORMAAL(inz.text("NAAM")))) + "\\line ";
     cell += RTFCONVERT(AllTrim(inz.text("ADRES"))) + "\\line ";
     std::string place = LTrim(inz.text("POSTCD")) + " " + Upper(AllTrim(inz.text("PLAATS")));
-    if (!AllTrim(inz.text("LAND")).empty()) place += " (" + AllTrim(inz.text("LAND")) + ")";
+    place += countryInBrackets(show, inz.text("LAND"));
     return cell + RTFCONVERT(place) + "\\cell ";
 }
 
@@ -100,7 +101,7 @@ void VPdw(App& app) {
         if (!answers.selection.takes(inz)) continue;
         if (withoutEmailOnly && !AllTrim(inz.text("EMAIL")).empty()) continue;
         progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
-        written = sheet.add(memberAddressLabel(inz, withCode));
+        written = sheet.add(memberAddressLabel(app.show, inz, withCode));
     }
     // A sheet broken off keeps the labels made so far, as a whole document.
     if (written && read.ok()) written = sheet.end();

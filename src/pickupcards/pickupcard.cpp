@@ -8,6 +8,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -76,10 +77,13 @@ std::string rtfText(const std::string& text) { return RTFCONVERT(text); }
 
 const std::string kSpacer = "{\\plain \\fs10 \\par}";
 
+// The default message "Inkooien op:" with no day filled in after it.
+bool bareCagingInLine(const std::string& message) { return AllTrim(message) == "Inkooien op:"; }
+
 // Postcode, place and country of an address.
-std::string placeLine(const WorkArea& a) {
+std::string placeLine(const ShowSettings& show, const WorkArea& a) {
     std::string line = LTrim(a.text("POSTCD") + " ") + Trim(a.text("PLAATS"));
-    if (!Empty(a.text("LAND"))) line += " (" + AllTrim(a.text("LAND")) + ")";
+    line += countryInBrackets(show, a.text("LAND"));
     return line;
 }
 
@@ -177,7 +181,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     const std::string lead = envelope ? p.rtf_tab : std::string();
     b += line(r.r_tekst + "JNNN", lead + RTFCONVERT(AllTrim(NAAMNORMAAL(inz.text("NAAM")))));
     b += line(r.r_tekst, lead + RTFCONVERT(AllTrim(inz.text("ADRES"))));
-    b += line(r.r_tekst, lead + RTFCONVERT(placeLine(inz)));
+    b += line(r.r_tekst, lead + RTFCONVERT(placeLine(app_.show, inz)));
     for (int i = 0; i < (settings_.mailed ? 3 : 6); ++i) b += kSpacer;
     b += paragraphFormat({.tabs = leftTabs({0, 2267})});
 
@@ -226,7 +230,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     if (!Empty(inz.text("RELACD")) && !meew.eof()) {
         b += line(r.r_tekst, rtfText(t.transporterLabel) + p.rtf_tab + RTFCONVERT(AllTrim(NAAMNORMAAL(meew.text("NAAM")))));
         b += line(r.r_tekst, p.rtf_tab + RTFCONVERT(AllTrim(meew.text("ADRES"))));
-        b += line(r.r_tekst, p.rtf_tab + RTFCONVERT(placeLine(meew)));
+        b += line(r.r_tekst, p.rtf_tab + RTFCONVERT(placeLine(app_.show, meew)));
         if (!Empty(meew.text("TELEFOON"))) {
             b += line(r.r_tekst, p.rtf_tab + rtfText(t.phoneLabel) + RTFCONVERT(AllTrim(meew.text("TELEFOON"))));
         }
@@ -236,7 +240,7 @@ PickupCardWriter::Outcome PickupCardWriter::writeCard(RunProgress& progress) {
     b += kSpacer;
     b += line(r.r_tekst + "NNJN", rtfText(t.messagesHeading));
     for (const std::string& message : settings_.messages) {
-        if (!Empty(message)) b += line(r.r_tekst + "NJNN", RTFCONVERT(AllTrim(message)));
+        if (!Empty(message) && !bareCagingInLine(message)) b += line(r.r_tekst + "NJNN", RTFCONVERT(AllTrim(message)));
     }
     b += kSpacer;
     if (!Empty(settings_.showGroup)) {

@@ -159,11 +159,9 @@ std::optional<PickupChoice> askPickupSettings(App& app, PickupRunKind kind, Pick
     screen.prompt(row++, 1, "Naam van de inzender", 41);
     screen.prompt(row++, 1, "Op afhaalkaart af te drukken mededelingen (500 tekens per veld)", 65);
     Field& message1 = screen.field(row++, 1, PADRIGHT(messages.cTekstTTda1, kMessageLength), messagePicture(78));
-    Field& message2 = screen.field(row++, 1, PADRIGHT(messages.cTekstTTda2, kMessageLength), messagePicture(78),
-                                   {[](Field& f) {
-                                        return Right(AllTrim(f.text()), 12) != "Inkooien op:" ||
-                                               f.refuse("vul achter \"Inkooien op:\" de datum in, of maak de regel leeg");
-                                    }});
+    // Left as "Inkooien op:" without a day, the line is left off the cards (PgDn ends the form
+    // here as everywhere).
+    Field& message2 = screen.field(row++, 1, PADRIGHT(messages.cTekstTTda2, kMessageLength), messagePicture(78));
     Field& message3 = screen.field(row++, 1, PADRIGHT(messages.cTekstTTda3, kMessageLength), messagePicture(78));
     Field* mailText = nullptr;
     if (!print) {

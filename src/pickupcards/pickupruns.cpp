@@ -200,14 +200,13 @@ namespace {
 std::string mailBody(const App& app, const WorkArea& inz, const std::string& extra) {
     const ShowSettings& s = app.show;
     const std::string& lf = Session::cLineFeed;
-    std::string body = "Beste " + AllTrim(NAAMNORMAAL(inz.text("NAAM"))) + "," + lf + lf +
+    std::string body = greeting(NAAMNORMAAL(inz.text("NAAM"))) + lf + lf +
                        "Bijgaand ontvangt u de afhaalkaart van " + showNameAndPlace(s) +
                        ". Bij vragen kunt u contact opnemen met de (diergroep)secretaris van de show (zie "
                        "vraagprogramma) of met ondergetekende." +
                        lf + lf;
     if (!Empty(extra)) body += AllTrim(extra) + lf + lf;
-    body += "Met vriendelijke groet," + lf + s.mm_cShowSecretaris + lf + s.mm_cShowAdres + lf + s.mm_cShowPostcode +
-            " " + s.mm_cShowPlaatsSecretaris + lf + "Telefoon " + s.mm_cShowTelefoon;
+    body += "Met vriendelijke groet," + lf + secretaryLines(s, lf);
     return body;
 }
 

@@ -335,6 +335,7 @@ const DocumentRow kFinanceDocuments[] = {
 };
 
 TEST(FinanceDocuments, ReadRightAsPrinted) { checkDocumentRows(kFinanceDocuments); }
+TEST(FinanceDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kFinanceDocuments, ShowKind::asItComes); }
 
 // Members of long names and places with mandates of both kinds, Dutch, Belgian and a long
 // foreign account, and their fee records with debit items in `statuses` (in a file of a kind,
@@ -418,9 +419,7 @@ const DocumentRow kDebitDocuments[] = {
      .checks = kListChecks & ~kUnderHeadings},
     {.name = "Batchverslag incasso",
      .make = batchReport,
-     .headings = kDebitHeadings,
-     // The summary of the batch (the file's full name among it) runs under the columns.
-     .checks = kListChecks & ~kUnderHeadings},
+     .headings = kDebitHeadings},
     {.name = "Extra specificatie incasso-posten",
      .make = [](LayoutShow& s) {
          debitItems(s, {"Ve", "V1", "Vd", "Ve", "V1", "Vd", "S"});
@@ -537,6 +536,7 @@ const DocumentRow kCodeAndMemberDocuments[] = {
 };
 
 TEST(CodeAndMemberDocuments, ReadRightAsPrinted) { checkDocumentRows(kCodeAndMemberDocuments); }
+TEST(CodeAndMemberDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kCodeAndMemberDocuments, ShowKind::asItComes); }
 
 }  // namespace
 }  // namespace zandor::layouttest

@@ -21,6 +21,13 @@ std::string list(const std::string& rows, int marginTwips = 567,
            "{" + tabs + "\\plain\\f0\\fs20\\b " + headings + "\\par}{" + tabs + "\\plain\\f0\\fs20 " + rows + "}}";
 }
 
+// The list with a page header of bold 20 point paragraphs (RTF text).
+std::string headed(const std::string& header, const std::string& rows) {
+    std::string rtf = list(rows);
+    rtf.insert(rtf.find("\\sectd ") + 7, "{\\header \\pard\\plain\\f0\\fs40\\b " + header + "\\par}");
+    return rtf;
+}
+
 TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
     const std::string right = "18-12-26\\tab 12\\tab 1.234,56\\tab betaald\\par 19-12-26\\tab \\tab 12,00\\tab \\par ";
     struct Case {
@@ -45,6 +52,16 @@ TEST(LayoutChecker, FindsWhatAReaderSeesWrong) {
          "\"1.246,56\" in the row \"Totaal 1.246,56\" does not stand under \"Bedrag\"", {{"1.246,56", "Bedrag"}}},
         {"Totaal op zijn plaats", list(right + "Totaal\\tab \\tab 1.246,56\\par "), "", {{"1.246,56", "Bedrag"}}},
         {"Totaal ontbreekt", list(right), "\"1.246,56\" is printed nowhere", {{"1.246,56", "Bedrag"}}},
+        {"Kop op een regel", headed("Overzicht van aantallen d.d. 16-12-2026", right), ""},
+        {"Kop loopt door",
+         headed("Overzicht van aantallen per showgroep, per ras, kleur en klasse d.d. 16-12-2026\\par "
+                "Kleindierenvereniging Ons Genoegen Ede",
+                right),
+         "the heading \"Overzicht van aantallen per showgroep, p\" runs onto a second line"},
+        // A show without a place: its line, a signature's date.
+        {"Plaats ontbreekt in de kop", headed("Totaallijst kwitanties\\par Nieuwe show te ", right), "ends in \" te\""},
+        {"Plaats ontbreekt voor de datum", list(right + ", 26-12-26\\par "), "begins with \",\" before a date"},
+        {"Rekening ontbreekt", list(right + "U kunt dit bedrag overmaken op .\\par "), "holds \" op .\""},
         {"Lege laatste pagina", list(right + "\\page {\\b Datum\\tab Nr\\tab Bedrag\\tab Opmerking}\\par "),
          "the last page holds only the headings"},
     };

@@ -10,6 +10,11 @@
 // clubs and staff with long names (the German and Belgian exhibitors come with transporter 12); the federations' stand-in logos in the program folder.
 // The tables are closed: a row opens what its menu opens.
 //
+// The same tables also come in a show as it comes (ShowKind::asItComes): the settings of a new
+// show ("Nieuwe show", this year, no place, no secretary, no bank, the default predicate
+// tables and animal groups) and the installation's stand-in logos, as a club prints its
+// documents before it has filled in its show's data.
+//
 // A table of documents:
 //
 //   const DocumentRow kMyDocuments[] = {
@@ -17,6 +22,7 @@
 //        .checks = kLabelChecks, .cards = {.first = "Code:", .last = ..., .across = 3, .down = 7}},
 //   };
 //   TEST(MyDocuments, ReadRightAsPrinted) { checkDocumentRows(kMyDocuments); }
+//   TEST(MyDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kMyDocuments, ShowKind::asItComes); }
 //
 // Every row gets a show of its own (a row may change it as its menu does: mark, number,
 // close the year). `make` types what a user types (show.con().keys/type) and calls the
@@ -35,6 +41,7 @@
 #include "platform/tables/tables.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/app/settingsstore.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "platform/zandor/app/users.hpp"
 #include "show/tables/showtables.hpp"
@@ -57,6 +64,7 @@ using testsupport::kMargins;
 using testsupport::kNoEmptyLastPage;
 using testsupport::kNoOverlap;
 using testsupport::kNoWrap;
+using testsupport::kOnePage;
 using testsupport::kUnderHeadings;
 using testsupport::kCardsWhole;
 using testsupport::Placement;
@@ -64,14 +72,17 @@ using testsupport::RecordingConsole;
 
 inline constexpr const char* kAdminPassword = "geheim";
 
+// The fixture show with every setting filled in, or a show as it comes.
+enum class ShowKind { filledIn, asItComes };
+
 class LayoutShow {
 public:
-    explicit LayoutShow(const std::string& programFolder)
+    explicit LayoutShow(const std::string& programFolder, ShowKind kind = ShowKind::filledIn)
         : station_(programFolder, FixedClock(Date::fromYmd(2026, 12, 16), 10 * 3600 + 30 * 60)) {
         testsupport::workOnShowT(app());
         tekst = programFolder + "tekst/";
         std::filesystem::create_directories(tekst);
-        fill();
+        fill(kind);
     }
 
     App& app() { return station_.app; }
@@ -103,17 +114,15 @@ public:
     std::string tekst;  // the text folder, where the documents go
 
 private:
-    void fill();
+    void fill(ShowKind kind);
+    void fillInSettings();
 
     testsupport::BasicStation<RecordingConsole> station_;
 };
 
-inline void LayoutShow::fill() {
+// The show's data, animal groups and the federations' logos of the fixture show.
+inline void LayoutShow::fillInSettings() {
     App& a = app();
-    ASSERT_TRUE(SHOWCREATEDBF(a, kAllShowTables, true, a.folders.showFolder('T')).ok());
-    ASSERT_TRUE(saveUsers(a, [](UsersFile& f) { f.setPassword(9, kAdminPassword, PasswordHashCost::minimum()); }));
-    a.user.m_map_tekst = tekst;
-    a.user.m_DefaultGroepen = "01,03,10,11";
     ShowSettings& s = a.show;
     s.mm_cShowNaam = "Kleindierenvereniging Ons Genoegen Ede";
     s.mm_cShowJaar = "2026";
@@ -131,6 +140,25 @@ inline void LayoutShow::fill() {
     for (const char* logo : {"logokln.jpg", "logonbs.jpg", "fbmodel.jpg"}) {
         std::filesystem::copy_file(std::string(testsupport::sourceDir()) + "/install/logokln.jpg", HUIDIGPAD(a) + logo,
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+inline void LayoutShow::fill(ShowKind kind) {
+    App& a = app();
+    ASSERT_TRUE(SHOWCREATEDBF(a, kAllShowTables, true, a.folders.showFolder('T')).ok());
+    ASSERT_TRUE(saveUsers(a, [](UsersFile& f) { f.setPassword(9, kAdminPassword, PasswordHashCost::minimum()); }));
+    a.user.m_map_tekst = tekst;
+    a.user.m_DefaultGroepen = "01,03,10,11";
+    if (kind == ShowKind::filledIn) {
+        fillInSettings();
+    } else {
+        a.show = loadShowSettings(a.folders.showFolder('T'));
+        a.show.mm_cShowNaam = "Nieuwe show";
+        a.show.mm_cShowJaar = "2026";
+        for (const char* logo : {"logokln.jpg", "logonbs.jpg", "fbmodel.jpg"}) {
+            std::filesystem::copy_file(std::string(testsupport::sourceDir()) + "/install/" + logo, HUIDIGPAD(a) + logo,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     fillTable(kLandArea, {{{"LANDCD", "NL"}, {"LAND", "Nederland"}, {"TAAL", "N"}},
@@ -232,24 +260,25 @@ struct DocumentRow {
     unsigned checks = kListChecks;
     CardShape cards;
     std::vector<Placement> placements;
+    std::vector<std::string> lastPageWithout;  // a header above a summary on a page of its own
 };
 
 // Makes every document of the table, each from a show of its own, prints them in one start
 // and fails the test with every fault found.
-inline void checkDocumentRows(std::span<const DocumentRow> rows) {
+inline void checkDocumentRows(std::span<const DocumentRow> rows, ShowKind kind = ShowKind::filledIn) {
     std::vector<std::pair<DocumentLayout, std::string>> made;
     std::vector<std::string> faults;
     for (const DocumentRow& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string folder = testsupport::uniqueFolder("layout");
-        auto show = std::make_unique<LayoutShow>(folder);
+        auto show = std::make_unique<LayoutShow>(folder, kind);
         if (::testing::Test::HasFatalFailure()) return;
         show->con().keysOnlyForWaits();
         std::string path;
         try {
             path = row.make(*show);
         } catch (const ScriptExhausted& e) {
-            faults.push_back(row.name + ": the keys ran out while it was made: " + e.what());
+            faults.push_back(row.name + (kind == ShowKind::filledIn ? "" : " (show as it comes)") + ": the keys ran out while it was made: " + e.what());
             continue;
         }
         if (path.empty() || !std::filesystem::exists(path)) {
@@ -257,7 +286,8 @@ inline void checkDocumentRows(std::span<const DocumentRow> rows) {
                              (show->con().shown().empty() ? "" : "; last screen:\n" + show->con().shown().back()));
             continue;
         }
-        made.push_back({DocumentLayout{row.name, row.headings, row.checks, row.cards, row.placements}, path});
+        const std::string name = kind == ShowKind::filledIn ? row.name : row.name + " (show as it comes)";
+        made.push_back({DocumentLayout{name, row.headings, row.checks, row.cards, row.placements, row.lastPageWithout}, path});
     }
     for (std::string& f : testsupport::checkLayouts(made)) faults.push_back(std::move(f));
     EXPECT_TRUE(faults.empty()) << testsupport::joinedFaults(faults);

@@ -65,6 +65,24 @@ std::string transportMenu(LayoutShow& show, int item, const std::string& title) 
     return cardsMenu(show, {Key::PgDn, 'J', kOnceWaiting, Key::Enter, kOnceWaiting, Key::Enter, '0', '0'}, title);
 }
 
+// The judging cards of the cards menu's `item` (keys of the menus), the forms as offered; the
+// card's place, which its form requires, typed for a show that has none.
+void typePlaceWhenNone(LayoutShow& show) {
+    if (!AllTrim(show.app().show.mm_cShowPlaats).empty()) return;
+    show.con().type("Ede");
+    show.con().keys({Key::PgDn});
+}
+
+std::string judgingCards(LayoutShow& show, std::initializer_list<int> item, int menusToLeave = 3) {
+    show.con().keys(item);
+    show.con().keys({Key::PgDn});
+    typePlaceWhenNone(show);
+    show.con().keys({Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter});
+    for (int menu = 0; menu < menusToLeave; ++menu) show.con().keys({'0'});
+    TTd(show.app());
+    return show.document("Beoordelingskaart Kaart 001");
+}
+
 // Ornamental pigeons of group 05 with long breed and colour names, of exhibitors of long
 // names, four-digit cage numbers, then the pigeon cards in `layout` of the cards menu.
 std::string pigeonCards(LayoutShow& show, int layout) {
@@ -86,8 +104,7 @@ std::string pigeonCards(LayoutShow& show, int layout) {
                            {"NUMMER", PADLEFT(std::to_string(101 + n), 4)}});
     }
     show.fillTable(kCatArea, entries);
-    return cardsMenu(show, {'3', '4', layout, Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
-                     "Beoordelingskaart Kaart 001");
+    return judgingCards(show, {'3', '4', layout});
 }
 
 const DocumentRow kPlatformDocuments[] = {
@@ -102,25 +119,21 @@ const DocumentRow kPlatformDocuments[] = {
     {.name = "Beoordelingskaarten liggend",
      .make =
          [](LayoutShow& s) {
-             s.con().keys({'3', '3', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'});
-             TTd(s.app());
-             return s.document("Beoordelingskaart Kaart 001");
+             return judgingCards(s, {'3', '3', '1'});
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
     {.name = "Beoordelingskaarten staand",
      .make =
          [](LayoutShow& s) {
-             return cardsMenu(s, {'3', '3', '3', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
-                              "Beoordelingskaart Kaart 001");
+             return judgingCards(s, {'3', '3', '3'});
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
     {.name = "Beoordelingskaarten liggend gestapeld",
      .make =
          [](LayoutShow& s) {
-             return cardsMenu(s, {'3', '3', '2', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
-                              "Beoordelingskaart Kaart 001");
+             return judgingCards(s, {'3', '3', '2'});
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
@@ -128,6 +141,7 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              s.con().keys({'3', '3', '5', Key::Enter, Key::PgDn});
+             typePlaceWhenNone(s);
              for (int field = 1; field <= 8; ++field) s.con().keys({Key::Enter});
              s.con().type("5");
              return cardsMenu(s, {Key::Enter, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
@@ -138,16 +152,14 @@ const DocumentRow kPlatformDocuments[] = {
     {.name = "Beoordelingskaarten staand gestapeld",
      .make =
          [](LayoutShow& s) {
-             return cardsMenu(s, {'3', '3', '4', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0'},
-                              "Beoordelingskaart Kaart 001");
+             return judgingCards(s, {'3', '3', '4'});
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
     {.name = "Positiekaarten konijnen",
      .make =
          [](LayoutShow& s) {
-             return cardsMenu(s, {'3', '1', '1', Key::PgDn, Key::PgDn, Key::Enter, 'J', Key::Enter, Key::Enter, '0', '0', '0', '0'},
-                              "Beoordelingskaart Kaart 001");
+             return judgingCards(s, {'3', '1', '1'}, 4);
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 3}},
@@ -181,6 +193,21 @@ const DocumentRow kPlatformDocuments[] = {
          },
      .checks = kCardChecks,
      .cards = {.first = "Kooi:", .last = "Zandor", .across = 2}},
+    {.name = "Export rassen (werkmap)",
+     .make =
+         [](LayoutShow& s) {
+             EXPECT_TRUE(openShowTable(s.app(), kRasArea, false, 0).ok());
+             (void)s.app().db.select(kRasArea);
+             s.con().type("N");
+             s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
+             OHde(s.app(), s.app().db.area(kRasArea));
+             DBCLOSEALL(s.app());
+             return s.document("Stamgegevens Rassen export", ".xlsx");
+         },
+     // nine columns of one row per breed: one page wide, each value apart from the next
+     .headings = {"Naam diergroep", "Code diergroep", "Code ras", "Naam ras", "2e Naam ras", "Kooimaat",
+                  "Groep 7poskaart", "Variëteit vereist", "Notitie"},
+     .checks = kMargins | kNoOverlap | kOnePage | testsupport::kUnderHeadings},
     {.name = "Etiketten verenigingen 3 naast elkaar",
      .make =
          [](LayoutShow& s) {
@@ -227,10 +254,11 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              // the print run: its form as offered with catalogue vouchers, principal exhibitors
-             // and the caging-in day, then out of the menu (told that the cards cannot be made
-             // again)
-             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J',
-                           Key::PgDn, Key::End});
+             // and the caging-in day typed after "Inkooien op:" (the second message), then out
+             // of the menu (told that the cards cannot be made again)
+             s.con().keys({'1', '1', Key::Enter, Key::Enter, Key::Enter, Key::Enter, 'J', Key::Enter, Key::Enter, 'J'});
+             for (int field = 0; field < 7; ++field) s.con().keys({Key::Enter});  // on to the second message
+             s.con().keys({Key::End});
              s.con().type(" vrijdag 18 december 2026 van 19.00 tot 22.00 uur");
              return cardsMenu(s, {Key::PgDn, 'J', Key::Enter, Key::Enter, '0', 'J', '0'},
                               "Keuring Afhaalkaarten");
@@ -256,6 +284,7 @@ const DocumentRow kPlatformDocuments[] = {
 };
 
 TEST(PlatformDocuments, ReadRightAsPrinted) { checkDocumentRows(kPlatformDocuments); }
+TEST(PlatformDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kPlatformDocuments, ShowKind::asItComes); }
 
 }  // namespace
 }  // namespace zandor::layouttest

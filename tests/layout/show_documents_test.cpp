@@ -254,6 +254,16 @@ const DocumentRow kShowDocuments[] = {
          return s.document("EP Uitgiftelijst inzenders");
      },
      .checks = kSpannedListChecks},
+    {.name = "EP uitgiftelijst inzenders, contant uitbetaald",
+     .make = [](LayoutShow& s) {
+         awardedPrizes(s);
+         s.app().show.mm_EpPerKasUitbetalen = "J";
+         s.con().keys({Key::Enter, 'I', Key::Enter, Key::Enter, Key::PgDn, 'J', Key::Enter, Key::Enter});
+         EPeba(s.app());
+         return s.document("EP Uitgiftelijst inzenders");
+     },
+     .checks = kSpannedListChecks,
+     .lastPageWithout = {"Code:", "Prijsnr"}},
     {.name = "EP aantallen en totaalbedrag per geldprijs",
      .make = [](LayoutShow& s) {
          awardedPrizes(s);
@@ -302,6 +312,28 @@ const DocumentRow kShowDocuments[] = {
     {.name = "Inzenderslijst model 1",
      .make = [](LayoutShow& s) { return exhibitorList(s, 1); },
      .checks = kCatalogueChecks},
+    {.name = "Inzenderslijst AVG proof op A5",
+     .make = [](LayoutShow& s) {
+         // Every exhibitor shows large fowl (KLN) and ornamental pigeons (NBS).
+         s.app().show.aDiergroepBond[0] = "1";
+         s.app().show.aDiergroepBond[10] = "2";
+         EXPECT_TRUE(openShowTable(s.app(), kInzArea, true, 0).ok());
+         WorkArea& inz = s.app().db.area(kInzArea);
+         for (Status st = inz.goTop(); st.ok() && !inz.eof(); st = inz.skip(1)) {
+             EXPECT_TRUE(inz.putNumber("INVOER1", 2).ok() && inz.putNumber("INVOER11", 1).ok() &&
+                         inz.putText("BONDSNR2", "NB1234567").ok() && inz.commit().ok());
+         }
+         DBCLOSEALL(s.app());
+         EXPECT_TRUE(TTgOpenDbf(s.app()));
+         (void)s.app().db.select(kCatArea);
+         s.con().keys({'1'});
+         // show group, animal groups, clubs, youth, sale, one list: on to the paper
+         for (int field = 0; field < 6; ++field) s.con().keys({Key::Enter});
+         s.con().keys({'5', Key::PgDn, 'J', 'J', Key::Enter, kShowWait, Key::Enter, Key::Esc});
+         TTgc(s.app());
+         return s.document("Cat Overzicht inzenders AVG proof");
+     },
+     .checks = kSpannedListChecks},
     {.name = "Inzenderslijst model 2",
      .make = [](LayoutShow& s) { return exhibitorList(s, 2); },
      .checks = kCatalogueChecks},
@@ -360,7 +392,9 @@ const DocumentRow kShowDocuments[] = {
          return judgeDocument(s, '1', {Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
                               "Keuring Keurmeesters keurlijsten");
      },
-     .checks = kSpannedListChecks},
+     .checks = kSpannedListChecks,
+     // the last judge's header, in any of the judges' languages
+     .lastPageWithout = {"Keurlijst:", "Name:", "Code:", "Kode:"}},
     {.name = "Kwitanties keurmeesters",
      .make = [](LayoutShow& s) {
          return judgeDocument(s, '5', {Key::Enter, Key::PgDn, 'J', Key::Enter, kShowWait, Key::Enter},
@@ -491,6 +525,7 @@ const DocumentRow kShowDocuments[] = {
 };
 
 TEST(ShowDocuments, ReadRightAsPrinted) { checkDocumentRows(kShowDocuments); }
+TEST(ShowDocuments, ReadRightForAShowAsItComes) { checkDocumentRows(kShowDocuments, ShowKind::asItComes); }
 
 }  // namespace
 }  // namespace zandor::layouttest

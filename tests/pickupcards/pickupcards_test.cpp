@@ -3,6 +3,8 @@
 // of the post document.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "pickup_fixture.hpp"
 #include "platform/text/cp850.hpp"
 #include "support/libreoffice.hpp"
@@ -111,6 +113,32 @@ TEST_F(PickupCards, EachCardInTheExhibitorsLanguageOnAPageOfItsOwn) {
     EXPECT_THAT(pages[2], HasSubstr("2*"));
     EXPECT_THAT(pages[2], Not(HasSubstr("104")));  // group 10 was not asked
     for (const auto& size : docs[0].pageSizes) EXPECT_TRUE(size.is(testsupport::PageSize::A4Portrait()));
+}
+
+// The form as offered, caging-in day not filled in: PgDn ends it, the key after it answers the
+// question, and the cards leave the bare "Inkooien op:" out. A Dutch address carries no
+// country code in a Dutch show; a German one does.
+TEST_F(PickupCards, PgDnEndsTheFormAsOfferedAndTheBareCagingInLineIsLeftOut) {
+    messages = PickupMessages{};
+    exhibitor("1", "Jansen, P.", {{"LAND", "NL"}, {"POSTCD", "6711 AA"}, {"PLAATS", "Ede"}});
+    exhibitor("2", "M\x81ller, H.", {{"LAND", "D"}, {"PLAATS", "K\x94ln"}});
+    add("1", "101", "01");
+    add("2", "102", "01");
+    con().keys({Key::PgDn});
+    con().type("J");                       // the data are right
+    con().keys({Key::Enter, Key::Enter});  // the document's name; where it went
+    TTdaa(app(), messages);
+    const std::string path = tekst + "T_Keuring Afhaalkaarten.rtf";
+    ASSERT_TRUE(std::filesystem::exists(path)) << con().shown().back();
+    const auto docs = testsupport::readDocuments({path});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    ASSERT_EQ(docs[0].pages.size(), 2u) << docs[0].text;
+    EXPECT_THAT(docs[0].text, Not(HasSubstr("Inkooien op")));
+    EXPECT_THAT(docs[0].text, HasSubstr("Dit formulier meenemen"));
+    EXPECT_THAT(docs[0].pages[0], HasSubstr("6711 AA Ede"));
+    EXPECT_THAT(docs[0].pages[0], Not(HasSubstr("(NL)")));
+    EXPECT_THAT(docs[0].pages[1], HasSubstr("Köln (D)"));
+    EXPECT_EQ(messages.cTekstTTda2, "Inkooien op:");
 }
 
 }  // namespace

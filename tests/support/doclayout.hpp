@@ -43,9 +43,18 @@
 //   bottom offsets); each card, from a word `cards.first` to the next word `cards.last`, stays
 //   in one grid place of one page; every picture (a logo) has card text below it in its place.
 // - kNoEmptyLastPage: the last page holds more than the page headings it repeats.
-// Always: the document prints in fonts of the widths of those it names (fonts-liberation2).
+// - kNoWrappedTitle: no paragraph of a page header (a title, the show's line, the column
+//   headings) runs onto a second line.
+// - kNothingLeftOut: no text stands around data of the show that is not there: no paragraph
+//   or column piece begins with a comma before a date, ends in " te", or holds " te .",
+//   " op ." or "Beste ," (a show without a place, a secretary or a bank prints without them).
+// - kOnePage: the document prints on one page (a small sheet one page wide).
+// Always: the document prints in fonts of the widths of those it names (fonts-liberation2,
+// fonts-crosextra-carlito). A workbook (.xlsx) is printed as its first sheet, without
+// paragraphs: the checks of words on pages apply to it.
 // A fault names the document, the page and the word out of place.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -67,13 +76,18 @@ enum LayoutCheck : unsigned {
     kNoOverlap = 1u << 3,
     kCardsWhole = 1u << 4,
     kNoEmptyLastPage = 1u << 5,
+    kNoWrappedTitle = 1u << 6,
+    kNothingLeftOut = 1u << 7,
+    kOnePage = 1u << 8,
 };
 // Lists: rows, columns, margins, the last page.
-inline constexpr unsigned kListChecks = kNoWrap | kUnderHeadings | kMargins | kNoOverlap | kNoEmptyLastPage;
+inline constexpr unsigned kListChecks =
+    kNoWrap | kUnderHeadings | kMargins | kNoOverlap | kNoEmptyLastPage | kNoWrappedTitle | kNothingLeftOut;
 // Letters and reports of running text: margins, no text over text, no empty last page.
-inline constexpr unsigned kLetterChecks = kMargins | kNoOverlap | kNoEmptyLastPage;
+inline constexpr unsigned kLetterChecks = kMargins | kNoOverlap | kNoEmptyLastPage | kNoWrappedTitle | kNothingLeftOut;
 // Cards and labels: each whole in its place, inside the printable margins.
-inline constexpr unsigned kCardChecks = kMargins | kNoOverlap | kCardsWhole | kNoEmptyLastPage;
+inline constexpr unsigned kCardChecks =
+    kMargins | kNoOverlap | kCardsWhole | kNoEmptyLastPage | kNoWrappedTitle | kNothingLeftOut;
 inline constexpr unsigned kLabelChecks = kCardChecks;
 
 // The nearest a printer prints to the paper's edge.
@@ -104,6 +118,9 @@ struct DocumentLayout {
     unsigned checks = kListChecks;
     CardShape cards;
     std::vector<Placement> placements;
+    // Texts the last page must not show: the header of the pages before above a summary or a
+    // total that stands on a page of its own.
+    std::vector<std::string> lastPageWithout;
 };
 
 // A word as printed, its box in millimetres from the page's top left corner.
@@ -130,6 +147,7 @@ struct LaidOutDocument {
     std::string problem;
     std::vector<LayoutPage> pages;
     std::vector<std::string> paragraphs;  // the text of every paragraph, tabs kept (UTF-8)
+    std::vector<std::string> headerParagraphs;  // those of the page headers (RTF documents)
     std::vector<std::string> fonts;       // the fonts the PDF holds ("LiberationSerif-Bold")
 };
 
@@ -292,85 +310,260 @@ inline bool blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' |
 // A tab leader or a rule drawn with characters: printed, but not in the paragraph's text.
 inline bool leader(char c) { return c == '.' || c == '_' || c == '-'; }
 
-inline void checkWraps(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
-    // Every printed character in writing order, with the page and word it belongs to.
+// Every printed character in writing order, with the page and word it belongs to.
+struct PrintedText {
     struct At {
         std::size_t page, word;
     };
-    std::string printed;
+    std::string chars;
     std::vector<At> owner;
+};
+
+inline PrintedText printedText(const LaidOutDocument& laid) {
+    PrintedText printed;
     for (std::size_t p = 0; p < laid.pages.size(); ++p) {
         for (std::size_t w = 0; w < laid.pages[p].words.size(); ++w) {
             for (char c : laid.pages[p].words[w].text) {
-                printed += c;
-                owner.push_back({p, w});
+                printed.chars += c;
+                printed.owner.push_back({p, w});
             }
         }
     }
+    return printed;
+}
+
+// A paragraph's printed characters (blanks and tabs left out) and the number of its
+// tab-separated parts.
+inline std::string printedCharacters(const std::string& paragraph, int& parts) {
+    std::string wanted;
+    parts = 0;
+    bool inPart = false;
+    for (char c : paragraph) {
+        if (c == '\t') inPart = false;
+        if (blank(static_cast<unsigned char>(c))) continue;
+        if (!inPart) ++parts;
+        inPart = true;
+        wanted += c;
+    }
+    return wanted;
+}
+
+// The first place from `from` on (within `window` characters) where `wanted` is printed in
+// order, leaders between its characters allowed: [start, end), or start npos.
+inline std::pair<std::size_t, std::size_t> findPrinted(const PrintedText& text, const std::string& wanted,
+                                                       std::size_t from, std::size_t window) {
+    const std::string& printed = text.chars;
+    const auto& owner = text.owner;
+    for (std::size_t start = printed.find(wanted[0], from); start != std::string::npos && start < from + window;
+         start = printed.find(wanted[0], start + 1)) {
+        std::size_t i = start, j = 0;
+        while (j < wanted.size() && i < printed.size()) {
+            if (printed[i] == wanted[j]) {
+                ++i;
+                ++j;
+            } else if (j > 0 && leader(printed[i]) && owner[i].word != owner[i - 1].word) {
+                // a whole word of leader characters
+                const std::size_t word = owner[i].word;
+                std::size_t k = i;
+                while (k < printed.size() && owner[k].word == word && owner[k].page == owner[i].page &&
+                       leader(printed[k]))
+                    ++k;
+                if (k < printed.size() && owner[k].word == word && owner[k].page == owner[i].page) break;
+                i = k;
+            } else {
+                break;
+            }
+        }
+        if (j == wanted.size()) return {start, i};
+    }
+    return {std::string::npos, 0};
+}
+
+// Where the characters [found, end) leave the line of the first: a fault naming the paragraph,
+// or nothing.
+inline std::string wrapFault(const DocumentLayout& doc, const LaidOutDocument& laid, const PrintedText& text,
+                             const std::string& paragraph, std::size_t found, std::size_t end, const char* what) {
+    const PrintedText::At first = text.owner[found];
+    const PageArea& firstBox = laid.pages[first.page].words[first.word].box;
+    for (std::size_t i = found + 1; i < end; ++i) {
+        const PrintedText::At at = text.owner[i];
+        const PageArea& box = laid.pages[at.page].words[at.word].box;
+        const bool otherPage = at.page != first.page;
+        if (otherPage || std::fabs(centreY(box) - centreY(firstBox)) > 0.5 * std::min(box.height, firstBox.height)) {
+            std::string start = paragraph.substr(0, 40);
+            for (char& c : start)
+                if (c == '\t') c = ' ';
+            return where(doc, first.page) + what + inQuotes(start) + " runs onto a second line: " +
+                   inQuotes(laid.pages[at.page].words[at.word].text) +
+                   (otherPage ? " on page " + std::to_string(at.page + 1) : " below it");
+        }
+    }
+    return {};
+}
+
+inline void checkWraps(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
+    const PrintedText text = printedText(laid);
     std::size_t cursor = 0;
     for (const std::string& paragraph : laid.paragraphs) {
         if (paragraph.find('\t') == std::string::npos) continue;  // a row of a list holds a tab
-        std::string wanted;
         int parts = 0;
-        bool inPart = false;
-        for (char c : paragraph) {
-            if (c == '\t') inPart = false;
-            if (blank(static_cast<unsigned char>(c))) continue;
-            if (!inPart) ++parts;
-            inPart = true;
-            wanted += c;
-        }
+        const std::string wanted = printedCharacters(paragraph, parts);
         if (parts < 2 || wanted.size() < 4) continue;
-        // The first place from the cursor on where the paragraph's characters are printed in
-        // order, leaders between them allowed. The text is printed in the order it was
-        // written, so it is sought near the cursor only (headers and footers lie between).
+        // The text is printed in the order it was written, so it is sought near the cursor
+        // only (headers and footers lie between).
         constexpr std::size_t kSearchWindow = 20000;
-        std::size_t found = std::string::npos, foundEnd = 0;
-        for (std::size_t start = printed.find(wanted[0], cursor);
-             start != std::string::npos && start < cursor + kSearchWindow; start = printed.find(wanted[0], start + 1)) {
-            std::size_t i = start, j = 0;
-            while (j < wanted.size() && i < printed.size()) {
-                if (printed[i] == wanted[j]) {
-                    ++i;
-                    ++j;
-                } else if (j > 0 && leader(printed[i]) && owner[i].word != owner[i - 1].word) {
-                    // a whole word of leader characters
-                    const std::size_t word = owner[i].word;
-                    std::size_t k = i;
-                    while (k < printed.size() && owner[k].word == word && owner[k].page == owner[i].page &&
-                           leader(printed[k]))
-                        ++k;
-                    if (k < printed.size() && owner[k].word == word && owner[k].page == owner[i].page) break;
-                    i = k;
-                } else {
-                    break;
-                }
-            }
-            if (j == wanted.size()) {
-                found = start;
-                foundEnd = i;
-                break;
-            }
-        }
+        const auto [found, end] = findPrinted(text, wanted, cursor, kSearchWindow);
         if (found == std::string::npos) continue;
-        cursor = foundEnd;
-        const At first = owner[found];
-        const PageArea& firstBox = laid.pages[first.page].words[first.word].box;
-        for (std::size_t i = found + 1; i < foundEnd; ++i) {
-            const At at = owner[i];
-            const PageArea& box = laid.pages[at.page].words[at.word].box;
-            const bool otherPage = at.page != first.page;
-            if (otherPage || std::fabs(centreY(box) - centreY(firstBox)) > 0.5 * std::min(box.height, firstBox.height)) {
-                std::string start = paragraph.substr(0, 40);
-                for (char& c : start)
-                    if (c == '\t') c = ' ';
-                faults.push_back(where(doc, first.page) + "the row " + inQuotes(start) + " runs onto a second line: " +
-                                 inQuotes(laid.pages[at.page].words[at.word].text) +
-                                 (otherPage ? " on page " + std::to_string(at.page + 1) : " below it"));
-                break;
-            }
+        cursor = end;
+        if (std::string fault = wrapFault(doc, laid, text, paragraph, found, end, "the row "); !fault.empty()) {
+            faults.push_back(std::move(fault));
         }
     }
+}
+
+// Each paragraph of the page headers where it is first printed.
+inline void checkTitles(const DocumentLayout& doc, const LaidOutDocument& laid, std::vector<std::string>& faults) {
+    const PrintedText text = printedText(laid);
+    for (const std::string& paragraph : laid.headerParagraphs) {
+        int parts = 0;
+        const std::string wanted = printedCharacters(paragraph, parts);
+        if (wanted.size() < 4) continue;
+        const auto [found, end] = findPrinted(text, wanted, 0, text.chars.size());
+        if (found == std::string::npos) continue;  // a field printed otherwise (a page count)
+        if (std::string fault = wrapFault(doc, laid, text, paragraph, found, end, "the heading "); !fault.empty()) {
+            faults.push_back(std::move(fault));
+        }
+    }
+}
+
+// ---- nothing left out ----------------------------------------------------------------------
+
+inline std::string trimmedPiece(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The words around data of the show that is not there, in one piece of a paragraph, or
+// nothing: a date after a missing place, a "te" or "op" before nothing, a greeting without a
+// name.
+inline std::string leftOutIn(const std::string& piece) {
+    if (piece.size() > 2 && piece[0] == ',' && std::isdigit(static_cast<unsigned char>(piece[piece[1] == ' ' ? 2 : 1])))
+        return "begins with \",\" before a date";
+    for (const char* mark : {" te .", " te ,", " op .", "Beste ,"}) {
+        if (piece.find(mark) != std::string::npos) return "holds " + inQuotes(mark);
+    }
+    if (piece.size() >= 3 && piece.compare(piece.size() - 3, 3, " te") == 0) return "ends in \" te\"";
+    return {};
+}
+
+inline void checkNothingLeftOut(const DocumentLayout& doc, const LaidOutDocument& laid,
+                                std::vector<std::string>& faults) {
+    std::vector<std::string> all = laid.headerParagraphs;
+    all.insert(all.end(), laid.paragraphs.begin(), laid.paragraphs.end());
+    const PrintedText text = printedText(laid);
+    for (const std::string& paragraph : all) {
+        std::size_t from = 0;
+        while (from <= paragraph.size()) {
+            const std::size_t tab = std::min(paragraph.find('\t', from), paragraph.size());
+            const std::string piece = trimmedPiece(paragraph.substr(from, tab - from));
+            if (const std::string what = leftOutIn(piece); !what.empty()) {
+                int parts = 0;
+                const std::string wanted = printedCharacters(piece, parts);
+                const std::size_t at = findPrinted(text, wanted, 0, text.chars.size()).first;
+                const std::string place = at == std::string::npos ? doc.name + ": " : where(doc, text.owner[at].page);
+                faults.push_back(place + "the text " + inQuotes(trimmedPiece(paragraph).substr(0, 60)) + " " + what +
+                                 ", where data of the show is missing");
+                return;
+            }
+            from = tab + 1;
+        }
+    }
+}
+
+// ---- the page headers of an RTF document -------------------------------------------------------
+
+inline void appendUtf8(std::string& out, unsigned long u) {
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+// The paragraphs of every page header ({\header ...}) of an RTF text, as printed: UTF-8,
+// tabs kept, field results in place of the fields.
+inline std::vector<std::string> rtfHeaderParagraphs(const std::string& rtf) {
+    std::vector<std::string> paragraphs;
+    for (std::size_t at = rtf.find("{\\header"); at != std::string::npos; at = rtf.find("{\\header", at + 1)) {
+        std::string current;
+        int depth = 0;
+        std::size_t i = at;
+        const auto endParagraph = [&] {
+            if (!trimmedPiece(current).empty() &&
+                std::find(paragraphs.begin(), paragraphs.end(), current) == paragraphs.end())
+                paragraphs.push_back(current);
+            current.clear();
+        };
+        while (i < rtf.size()) {
+            const char c = rtf[i];
+            if (c == '{') {
+                if (rtf.compare(i + 1, 2, "\\*") == 0) {  // a destination that prints nothing
+                    int skip = 0;
+                    for (; i < rtf.size(); ++i) {
+                        if (rtf[i] == '\\') ++i;
+                        else if (rtf[i] == '{') ++skip;
+                        else if (rtf[i] == '}' && --skip == 0) break;
+                    }
+                    ++i;
+                    continue;
+                }
+                ++depth;
+                ++i;
+            } else if (c == '}') {
+                ++i;
+                if (--depth == 0) break;
+            } else if (c == '\\' && i + 1 < rtf.size()) {
+                const char n = rtf[i + 1];
+                if (std::isalpha(static_cast<unsigned char>(n))) {
+                    std::size_t j = i + 1;
+                    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+                    const std::string word = rtf.substr(i + 1, j - i - 1);
+                    std::size_t k = j;
+                    if (k < rtf.size() && rtf[k] == '-') ++k;
+                    while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k]))) ++k;
+                    const long parameter = k > j ? std::strtol(rtf.c_str() + j, nullptr, 10) : 0;
+                    if (k < rtf.size() && rtf[k] == ' ') ++k;
+                    i = k;
+                    if (word == "par" || word == "line" || word == "sect" || word == "page") endParagraph();
+                    else if (word == "tab") current += '\t';
+                    else if (word == "u") {
+                        appendUtf8(current, static_cast<unsigned long>(parameter < 0 ? parameter + 65536 : parameter));
+                        if (i < rtf.size()) ++i;  // the stand-in for readers without Unicode
+                    }
+                } else if (n == '\'' && i + 3 < rtf.size()) {
+                    const unsigned long b = std::strtoul(rtf.substr(i + 2, 2).c_str(), nullptr, 16);
+                    appendUtf8(current, b == 0x80 ? 0x20AC : b);  // Windows-1252; its letters are Latin-1's
+                    i += 4;
+                } else {
+                    if (n == '\\' || n == '{' || n == '}') current += n;
+                    else if (n == '~') current += ' ';
+                    else if (n == '_') current += '-';
+                    i += 2;
+                }
+            } else {
+                if (c != '\r' && c != '\n') current += c;
+                ++i;
+            }
+        }
+        endParagraph();
+    }
+    return paragraphs;
 }
 
 // ---- values under their headings ----------------------------------------------------------
@@ -695,6 +888,13 @@ inline void checkLastPage(const DocumentLayout& doc, const LaidOutDocument& laid
         return;
     }
     const std::size_t last = laid.pages.size() - 1;
+    for (const std::string& text : doc.lastPageWithout) {
+        for (const Row& row : rowsOf(laid.pages[last])) {
+            if (row.text().find(text) == std::string::npos) continue;
+            faults.push_back(where(doc, last) + "the last page shows " + inQuotes(text) + " in " + inQuotes(row.text()));
+            break;
+        }
+    }
     const std::vector<Row> rows = rowsOf(laid.pages[last]);
     std::vector<std::string> before;
     if (last > 0)
@@ -717,13 +917,21 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
     if (paths.empty()) return docs;
     const std::string pdfs = uniqueFolder("doclayout");
     const d::Run printing = d::convert(paths, "pdf", pdfs);
+    // The paragraphs of the text documents; a workbook has none.
+    std::vector<std::string> textPaths;
+    std::vector<std::size_t> textIndex(paths.size(), std::string::npos);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (std::filesystem::path(paths[i]).extension() == ".xlsx") continue;
+        textIndex[i] = textPaths.size();
+        textPaths.push_back(paths[i]);
+    }
     const std::string texts = uniqueFolder("doclayout");
-    const d::Run reading = d::convert(paths, "txt:Text (encoded):UTF8", texts);
+    const d::Run reading = textPaths.empty() ? d::Run{true, {}} : d::convert(textPaths, "txt:Text (encoded):UTF8", texts);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         LaidOutDocument& doc = docs[i];
         const std::string pdf = d::converted(pdfs, i, ".pdf");
-        const std::string txt = d::converted(texts, i, ".txt");
-        if (!std::filesystem::exists(pdf) || !std::filesystem::exists(txt)) {
+        const std::string txt = textIndex[i] == std::string::npos ? std::string() : d::converted(texts, textIndex[i], ".txt");
+        if (!std::filesystem::exists(pdf) || (!txt.empty() && !std::filesystem::exists(txt))) {
             doc.problem = "LibreOffice did not open " + paths[i] + ":\n" + printing.output + reading.output;
             continue;
         }
@@ -752,7 +960,8 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
             if (p < inOrder.size()) doc.pages[p].words = inOrder[p];
             if (p < shown.pictures.size()) doc.pages[p].pictures = shown.pictures[p];
         }
-        doc.paragraphs = linesOf(readFile(txt));
+        if (!txt.empty()) doc.paragraphs = linesOf(readFile(txt));
+        if (std::filesystem::path(paths[i]).extension() == ".rtf") doc.headerParagraphs = rtfHeaderParagraphs(readFile(paths[i]));
         doc.opened = true;
     }
     return docs;
@@ -760,10 +969,10 @@ inline std::vector<LaidOutDocument> layOut(const std::vector<std::string>& paths
 
 }  // namespace doclayout_detail
 
-// The fonts of the widths of those the documents name (Times New Roman, Arial, Courier New),
-// and the one LibreOffice draws symbols with.
+// The fonts of the widths of those the documents name (Times New Roman, Arial, Courier New;
+// Calibri in the workbooks), and the one LibreOffice draws symbols with.
 inline bool sameWidthsAsNamed(const std::string& font) {
-    for (const char* family : {"Liberation", "Times", "Arial", "Courier", "OpenSymbol"})
+    for (const char* family : {"Liberation", "Times", "Arial", "Courier", "Carlito", "OpenSymbol"})
         if (font.find(family) != std::string::npos) return true;
     return false;
 }
@@ -777,7 +986,7 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
         if (!sameWidthsAsNamed(font))
             faults.push_back(doc.name + ": printed in " + font +
                              ", not in a font of the widths the document names (tools/ensure-packages installs "
-                             "fonts-liberation2)");
+                             "fonts-liberation2 and fonts-crosextra-carlito)");
     }
     if (doc.checks & kNoWrap) d::checkWraps(doc, laid, faults);
     if (doc.checks & kUnderHeadings) d::checkColumns(doc, laid, faults);
@@ -785,6 +994,10 @@ inline std::vector<std::string> layoutFaults(const DocumentLayout& doc, const La
     if (doc.checks & kNoOverlap) d::checkOverlaps(doc, laid, faults);
     if (doc.checks & kCardsWhole) d::checkCards(doc, laid, faults);
     if (doc.checks & kNoEmptyLastPage) d::checkLastPage(doc, laid, faults);
+    if (doc.checks & kNoWrappedTitle) d::checkTitles(doc, laid, faults);
+    if (doc.checks & kNothingLeftOut) d::checkNothingLeftOut(doc, laid, faults);
+    if ((doc.checks & kOnePage) && laid.pages.size() != 1)
+        faults.push_back(doc.name + ": prints on " + std::to_string(laid.pages.size()) + " pages, not on one");
     return faults;
 }
 

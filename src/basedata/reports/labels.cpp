@@ -14,6 +14,7 @@
 #include "platform/zandor/app/session.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/labelsheet.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -85,10 +86,10 @@ std::string sizedItalic(int halfPoints, std::string_view text) {
     return "{\\fs" + std::to_string(halfPoints) + "\\i " + RTFCONVERT(AllTrim(text)) + "}\\line ";
 }
 
-// Postcode as stored, the town in capitals and the country in brackets when it has one.
-std::string addressLine(const WorkArea& a) {
+// Postcode as stored, the town in capitals and the country in brackets when it lies abroad.
+std::string addressLine(const ShowSettings& show, const WorkArea& a) {
     std::string line = a.text("POSTCD") + " " + Upper(AllTrim(a.text("PLAATS")));
-    if (!AllTrim(a.text("LAND")).empty()) line += " (" + AllTrim(a.text("LAND")) + ")";
+    line += countryInBrackets(show, a.text("LAND"));
     return RTFCONVERT(AllTrim(line));
 }
 
@@ -106,13 +107,13 @@ std::string labelText(App& app, const WorkArea& a, bool byCode) {
     } else if (table == kSpcArea) {
         cell = line("SPECCD") + line("NAAM");
         if (!AllTrim(a.text("SECRET")).empty()) cell += sizedItalic(20, NAAMNORMAAL(a.text("SECRET")));
-        cell += line("ADRES") + addressLine(a);
+        cell += line("ADRES") + addressLine(app.show, a);
     } else if (table == kMeewArea) {
         cell = line("RELACD") + RTFCONVERT(AllTrim(NAAMNORMAAL(a.text("NAAM")))) + "\\line " + line("ADRES") +
-               addressLine(a);
+               addressLine(app.show, a);
     } else {
         if (byCode) cell = sizedItalic(16, a.text(1));
-        cell += RTFCONVERT(AllTrim(NAAMNORMAAL(a.text("NAAM")))) + "\\line " + line("ADRES") + addressLine(a);
+        cell += RTFCONVERT(AllTrim(NAAMNORMAAL(a.text("NAAM")))) + "\\line " + line("ADRES") + addressLine(app.show, a);
     }
     return cell + "\\cell ";
 }

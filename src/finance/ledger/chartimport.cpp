@@ -261,8 +261,14 @@ void GRBfdSub(App& app, const ChartKind& kind) {
         return;
     }
     DBCLOSEALL(app);
-    loadDaybookNames(app);  // the daybooks are named after the new chart's accounts
-    if (!storeShowSettings(app, [&kind](ShowSettings& s) { s.mm_SoortRekeningschema = kind.letter; })) {
+    // The daybooks are named after the new chart's accounts, in the settings stored too: the
+    // store reads the settings anew, which would bring back the names of the chart before.
+    loadDaybookNames(app);
+    const auto daybookNames = app.show.aJournaalNaam;
+    if (!storeShowSettings(app, [&kind, &daybookNames](ShowSettings& s) {
+            s.mm_SoortRekeningschema = kind.letter;
+            s.aJournaalNaam = daybookNames;
+        })) {
         // told: "Instellingen zijn niet bewaard." with the reason; the new chart stays
     }
     MEDEDELING(app, "Klaar. SVP bij Fin. instellingen ook koppeling rekeningnummers (opnieuw) instellen.", "");

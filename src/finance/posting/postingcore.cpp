@@ -156,6 +156,13 @@ Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& a
     return st;
 }
 
+std::string vatAccountName(App& app, std::string_view account) {
+    if (account == kVatRemittanceAccount) return "Btw afdracht";
+    for (int code = 1; code <= 6; ++code)
+        if (account == postingVatAccount(std::to_string(code))) return BTWCODETEKST(app, std::to_string(code));
+    return {};
+}
+
 Status ensureVatAccounts(App& app, WorkArea& rek) {
     KeepView keep(rek);
     Status st = rek.setOrder(kRekByNumber);
@@ -166,7 +173,9 @@ Status ensureVatAccounts(App& app, WorkArea& rek) {
         if (found.value()) continue;
         st = appendRecord(app, rek, 5);
         if (st.ok()) st = rek.putText("REKNR", account);
-        if (st.ok()) st = rek.putText("NAAM", code == 0 ? std::string("Btw afdracht") : BTWCODETEKST(app, std::to_string(code)));
+        if (st.ok()) st = rek.putText("NAAM", vatAccountName(app, account));
+        for (const char* amount : {"BUDGETKJ", "BUDGETLJ", "BEDRAGLJ", "BEDRAGVJ"})
+            if (st.ok()) st = rek.putMoney(amount, Money());
         if (st.ok()) st = rek.putText("BR", "B");
         if (st.ok()) st = rek.putText("DC", "C");
         if (st.ok()) st = rek.putText("RUBRIEK", kVatAccountGroup);

@@ -112,7 +112,11 @@ Status applyLineMutations(App& app, const LineMutations& m, const LedgerAreas& a
 // The VAT accounts "1940" ("Btw afdracht") and "1941".."1946" (named after the text of their
 // VAT code), group "170", balance sheet, credit: each appended (wait 5, stamped) when missing;
 // the ones present are not changed. REK keeps every index it has open.
+// Their amounts (budgets and balances) start at zero.
 Status ensureVatAccounts(App& app, WorkArea& rek);
+// The name ensureVatAccounts gives `account` when it makes it: the processing report, made
+// before the posting makes them, names them so. Empty for any other account.
+std::string vatAccountName(App& app, std::string_view account);
 
 // The highest processing number `verwnr` in MUT (read as a number; 0 when there is none).
 Result<long> highestProcessingNumber(WorkArea& mut);

@@ -149,9 +149,11 @@ private:
         return pageHeader(text);
     }
 
+    // The account's name; a VAT account the posting is still to make, by the name it gets.
     std::string accountName(const std::string& account) {
         const Result<bool> found = rek_.trySeek(account);
-        return found && found.value() ? AllTrim(rek_.text("NAAM")) : std::string();
+        if (found && found.value()) return AllTrim(rek_.text("NAAM"));
+        return AllTrim(vatAccountName(app_, AllTrim(account)));
     }
 
     std::string exhibitorText(const booking::BookingLine& line, bool negative) {

@@ -7,6 +7,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/labelsheet.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -49,7 +50,7 @@ bool readReminderLabelForm(App& app, ReminderLabelAnswers& a) {
 // The label of the fee record: the amount line in the colour chosen (smaller when a long text
 // must fit three across), an empty line, the code, the name as stored in bold, the address and
 // the postcode with the place and the country.
-std::string reminderLabel(const WorkArea& fin, const ReminderLabelAnswers& a, int across) {
+std::string reminderLabel(const ShowSettings& show, const WorkArea& fin, const ReminderLabelAnswers& a, int across) {
     const WorkArea& inz = exhibitorOf(fin);
     const std::string text = AllTrim(a.text);
     std::string cell = "{";
@@ -62,7 +63,7 @@ std::string reminderLabel(const WorkArea& fin, const ReminderLabelAnswers& a, in
     cell += "{\\b " + RTFCONVERT(AllTrim(inz.text("NAAM"))) + "}" + lineBreak();
     cell += RTFCONVERT(AllTrim(inz.text("ADRES"))) + lineBreak();
     std::string place = LTrim(inz.text("POSTCD")) + " " + Upper(AllTrim(inz.text("PLAATS")));
-    if (!AllTrim(inz.text("LAND")).empty()) place += " (" + AllTrim(inz.text("LAND")) + ")";
+    place += countryInBrackets(show, inz.text("LAND"));
     return cell + RTFCONVERT(place) + cellEnd();
 }
 
@@ -87,7 +88,7 @@ void GRBaew(App& app) {
     }
     const FinWalk walked = doc.walk("aanmaken etiketten", [&](const WorkArea& f) {
         if (!owesAtLeast(openAmount(f), answers.minimum)) return true;
-        return sheet.add(reminderLabel(f, answers, across));
+        return sheet.add(reminderLabel(app.show, f, answers, across));
     });
     doc.finish(walked, [&](bool) { return sheet.end(); });
 }

@@ -2,6 +2,8 @@
 // still owes at least a minimum, with the club's sender block, the fees, the payments and the
 // amount to pay.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "finance/fees/fees.hpp"
 #include "finance/receivables/receivables.hpp"
@@ -11,6 +13,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/date.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
@@ -38,8 +41,11 @@ struct ReminderAnswers {
                             kReminderTextWidth),
                    PADRIGHT("hieronder gespecificeerde bedrag nog betalen.", kReminderTextWidth),
                    Space(kReminderTextWidth)};
-        closing = {PADRIGHT("U kunt dit bedrag overmaken op " + accountOnPaper(show.mm_cShowBank) + ".",
-                            kReminderTextWidth),
+        // A show without a bank account names none to pay to.
+        closing = {Empty(show.mm_cShowBank) ? Space(kReminderTextWidth)
+                                            : PADRIGHT("U kunt dit bedrag overmaken op " +
+                                                           accountOnPaper(show.mm_cShowBank) + ".",
+                                                       kReminderTextWidth),
                    PADRIGHT("Mocht u dit bedrag inmiddels hebben betaald, wilt u dan", kReminderTextWidth),
                    PADRIGHT("hierover contact met ons opnemen.", kReminderTextWidth)};
     }
@@ -122,10 +128,9 @@ std::string ReminderLetter::head() const {
     if (a_.sender == Session::ja) {
         out += paragraphFormat({.tabs = {rightTab(9066)}});
         out += line(r.r_tekst + "JNNN", side() + RTFCONVERT(show.mm_cShowNaam));
-        out += line(r.r_TekstSmall + "JJNN", side() + RTFCONVERT(NAAMNORMAAL(show.mm_cShowSecretaris)));
-        out += line(r.r_TekstSmall + "JJNN", side() + RTFCONVERT(show.mm_cShowAdres));
-        out += line(r.r_TekstSmall + "JJNN",
-                    side() + RTFCONVERT(LTrim(show.mm_cShowPostcode + " ") + show.mm_cShowPlaatsSecretaris));
+        for (const std::string& part : {NAAMNORMAAL(AllTrim(show.mm_cShowSecretaris)), AllTrim(show.mm_cShowAdres),
+                                        AllTrim(LTrim(show.mm_cShowPostcode + " ") + show.mm_cShowPlaatsSecretaris)})
+            if (!part.empty()) out += line(r.r_TekstSmall + "JJNN", side() + RTFCONVERT(part));
         if (!AllTrim(show.mm_cShowTelefoon).empty())
             out += plain(side() + RTFCONVERT("Tel: " + show.mm_cShowTelefoon));
         out += p_.rtf_regel + p_.rtf_regel + p_.rtf_regel;
@@ -140,7 +145,7 @@ std::string ReminderLetter::head() const {
     out += p_.rtf_regel + p_.rtf_regel + p_.rtf_regel;
 
     out += paragraphFormat({.tabs = {leftTab(1417), rightTab(7367)}});
-    out += line(r.r_tekst + "JNNN", RTFCONVERT(show.mm_cShowPlaats) + ", " + DTOC(app_.clock.today(), true)) +
+    out += line(r.r_tekst + "JNNN", RTFCONVERT(placeAndDate(show, DTOC(app_.clock.today(), true)))) +
            p_.rtf_regel;
     out += line(r.r_tekst + "JNNN", "Betreft: " + p_.rtf_tab + RTFCONVERT(AllTrim(a_.subject)));
     if (const std::string email = AllTrim(inz.text("EMAIL")); !email.empty())
@@ -178,12 +183,30 @@ std::string ReminderLetter::tail() const {
     }
     out += paragraphFormat({.tabs = {leftTab(5950)}});
     out += plain(side() + "Hoogachtend,") + p_.rtf_regel;
-    out += plain(side() + RTFCONVERT(NAAMNORMAAL(app_.show.mm_cShowSecretaris)));
+    if (!Empty(app_.show.mm_cShowSecretaris))
+        out += plain(side() + RTFCONVERT(NAAMNORMAAL(AllTrim(app_.show.mm_cShowSecretaris))));
     return out + p_.rtf_hpg;
 }
 
 // Whether the fee record gets a letter: the e-mail choice, and something owed of at least
 // the minimum.
+// Tells, before the letters are made, which of the show's data they go without.
+void warnOfEmptyShowData(App& app) {
+    const ShowSettings& show = app.show;
+    std::vector<std::string> empty;
+    if (Empty(show.mm_cShowBank)) empty.push_back("het banknummer (de brief noemt geen rekening)");
+    if (Empty(show.mm_cShowPlaats)) empty.push_back("de plaats (de datumregel zonder plaats)");
+    if (Empty(show.mm_cShowSecretaris)) empty.push_back("de secretaris (de brief zonder ondertekening)");
+    if (empty.empty()) return;
+    std::string list;
+    for (const std::string& e : empty) list += Session::cLineFeed + "- " + e;
+    MEDEDELING(app,
+               "Bij de gegevens van de show ontbreken:" + list + Session::cLineFeed +
+                   "Invullen bij: Beheer en instellingen / Showinstellingen / Overige showinstellingen / Gegevens "
+                   "van de show, secretaris en incasso.",
+               "Waarschuwing");
+}
+
 bool getsReminder(const WorkArea& fin, const ReminderAnswers& a) {
     const bool hasEmail = !AllTrim(exhibitorOf(fin).text("EMAIL")).empty();
     if (a.email == "M" && !hasEmail) return false;
@@ -211,6 +234,7 @@ void GRBae(App& app) {
 }
 
 void GRBaea(App& app) {
+    warnOfEmptyShowData(app);
     ReminderAnswers answers(app.show);
     if (!readReminderForm(app, answers)) return;
     FinDocument doc(app, "FIN Aanmaningen");

@@ -11,6 +11,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/debitrules.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
@@ -88,7 +89,7 @@ std::string LetterWriter::head() const {
     out += p_.rtf_regel + p_.rtf_regel + p_.rtf_regel;
     if (const std::string email = AllTrim(inz.text("EMAIL")); !email.empty())
         out += text("Uw e-mail: " + RTFCONVERT(email)) + p_.rtf_regel;
-    out += text(RTFCONVERT(show.mm_cShowPlaats) + ", " + DTOC(app_.clock.today(), true));
+    out += text(RTFCONVERT(placeAndDate(show, DTOC(app_.clock.today(), true))));
     out += paragraphFormat({.firstLineIndent = -1134, .leftIndent = 1134, .widowControl = true});
     out += text("Betreft: " + p_.rtf_tab + RTFCONVERT(AllTrim(c_.subject))) + p_.rtf_regel;
     out += plain("Geachte heer/mevrouw,") + p_.rtf_regel;

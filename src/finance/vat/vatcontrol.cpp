@@ -14,8 +14,15 @@ namespace zandor::vatreports {
 std::string controlListOpening(const App& app, const ControlListLayout& layout) {
     const RtfPieces& p = app.rtf;
     const RtfSettings& r = app.user.r;
+    // The list's name, and its period on a line of its own: the two together are wider than
+    // the page in the heading's size.
+    const std::size_t period = layout.title.find(" periode ");
+    const std::string title = period == std::string::npos
+                                  ? paragraphOf(p, r.r_kop, layout.title)
+                                  : paragraphOf(p, r.r_kop, layout.title.substr(0, period)) +
+                                        paragraphOf(p, r.r_kop, layout.title.substr(period + 1));
     const std::string header =
-        paragraphFormat({.tabs = layout.titleTabs}) + paragraphOf(p, r.r_kop, layout.title) +
+        paragraphFormat({.tabs = layout.titleTabs}) + title +
         paragraphOf(p, layout.textSize + "NJNN", showLine(app)) + p.rtf_regel + p.rtf_begin +
         RTFOPMAAK(layout.textSize + "JNNN") + tabbed(p, layout.columnTitles) + p.rtf_eind +
         paragraphFormat({.tabs = layout.codeTabs}) + p.rtf_begin + RTFOPMAAK(layout.textSize + "JNNN") +

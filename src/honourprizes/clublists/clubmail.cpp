@@ -14,6 +14,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -58,14 +59,13 @@ bool readClubMailForm(App& app, ClubMailAnswers& a) {
 std::string clubMailBody(const App& app, const ClubMail& club, const std::string& message) {
     const std::string& lf = Session::cLineFeed;
     const ShowSettings& s = app.show;
-    std::string body = "Beste " + club.secretary + "," + lf + lf + "Bijgaand ontvangt u de opgave ereprijzen van " +
-                       s.mm_cShowNaam + " te " + s.mm_cShowPlaats +
+    std::string body = greeting(club.secretary) + lf + lf + "Bijgaand ontvangt u de opgave ereprijzen van " +
+                       showNameAndPlace(s) +
                        " voor uw vereniging. Bij vragen kunt u contact opnemen met de (diergroep)secretaris van de show "
                        "(zie vraagprogramma) of met ondergetekende." +
                        lf + lf;
     if (!Empty(message)) body += AllTrim(message) + lf + lf;
-    return body + "Met vriendelijke groet," + lf + s.mm_cShowSecretaris + lf + s.mm_cShowAdres + lf + s.mm_cShowPostcode +
-           " " + s.mm_cShowPlaatsSecretaris + lf + "Telefoon " + s.mm_cShowTelefoon;
+    return body + "Met vriendelijke groet," + lf + secretaryLines(s, lf);
 }
 
 // Writes the list of every club with a usable address, each to its own attachment. False when

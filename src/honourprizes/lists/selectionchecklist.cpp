@@ -7,6 +7,7 @@
 #include "honourprizes/lists/prizelists.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -31,7 +32,7 @@ public:
         return documentHeader(p_, r_, pageSetupString({.footnotes = false}), true) +
                pageHeader(checkListFormat() + paragraphOf(p_, r_.r_kop, title) +
                           paragraphOf(p_, r_.r_tekst + "NJNN",
-                                      show.mm_cShowNaam + " " + show.mm_cShowJaar + " te " + show.mm_cShowPlaats) +
+                                      showNameAndPlace(show, true)) +
                           p_.rtf_regel + p_.rtf_begin + RTFOPMAAK(r_.r_TekstSmall + "JNNN") +
                           tabbed(p_, {"Code", "", "Omschrijving", "Prijs", "Uitreiken", "Selectie"}) + p_.rtf_eind +
                           p_.rtf_regel) +

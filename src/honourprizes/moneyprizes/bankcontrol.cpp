@@ -8,6 +8,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/schema.hpp"
 #include "platform/zandor/tablekit/showtables.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -54,8 +55,7 @@ std::string controlPageHeader(App& app, char which) {
     const ShowSettings& s = app.show;
     return pageHeader(paragraphFormat({.tabs = controlTabs()}) +
                       paragraphOf(p, app.user.r.r_kop, "Lijst uitbetaling geldprijzen per bank") +
-                      paragraphOf(p, "18NJNN", s.mm_cShowNaam + " " + s.mm_cShowJaar + " te " + s.mm_cShowPlaats +
-                                                   " / " + controlTitle(which)) +
+                      paragraphOf(p, "18NJNN", showNameAndPlace(s, true) + " / " + controlTitle(which)) +
                       p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") +
                       tabbed(p, {"Inzender", "Kooi", "EP", "Waarde", "Bedrag", "Totaal", "Opmerkingen"}) + p.rtf_eind +
                       p.rtf_regel) +

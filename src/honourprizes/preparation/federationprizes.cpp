@@ -17,6 +17,7 @@
 #include "honourprizes/lists/prizelists.hpp"
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/documents/progress.hpp"
@@ -239,7 +240,7 @@ std::string federationPageHeader(App& app) {
     TabStops bodyStops = tabStops();
     bodyStops.insert(bodyStops.begin(), leftTab(567));
     return pageHeader(paragraphOf(p, r.r_kop, "Berekening bondsprijzen") +
-                      paragraphOf(p, r.r_tekst, app.show.mm_cShowNaam + " te " + app.show.mm_cShowPlaats) + p.rtf_regel +
+                      paragraphOf(p, r.r_tekst, showNameAndPlace(app.show)) + p.rtf_regel +
                       paragraphFormat({.tabs = tabStops()}) + p.rtf_begin + RTFOPMAAK(r.r_TekstVerrySmall) + p.rtf_tab +
                       tabbed(p, {"KLN", "", "NBS", "", "Diergroep"}) + p.rtf_eind + p.rtf_begin +
                       RTFOPMAAK(r.r_TekstVerrySmall) + p.rtf_tab + tabbed(p, {"Nrs", "EP", "Nrs", "EP"}) + groups +

@@ -11,6 +11,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/tablekit/tableservices.hpp"
@@ -154,7 +155,7 @@ private:
         text += piece(tekst + "JNNN", RTFCONVERT(trimmed("NAAM")));
         text += piece(tekst, RTFCONVERT(trimmed("ADRES")));
         std::string place = LTrim(inz.text("POSTCD")) + " " + trimmed("PLAATS");
-        if (!trimmed("LAND").empty()) place += " (" + trimmed("LAND") + ")";
+        place += countryInBrackets(app_.show, trimmed("LAND"));
         text += piece(tekst, RTFCONVERT(place));
         const std::string phone = trimmed("TELEFOON");
         const std::string mobile = trimmed("MOBIEL");
@@ -216,7 +217,8 @@ private:
         if (app_.show.mm_EpPerKasUitbetalen != Session::ja || !Empty(a_.exhibitor)) return {};
         const std::string gap = std::string(kSmallEmptyLine) + kSmallEmptyLine + kSmallEmptyLine;
         const std::string selection = a_.groups ? "Diergroepen: " + *a_.groups : "Alle diergroepen en bonden";
-        return p_.rtf_hpg + piece(r_.r_tekst, RTFCONVERT(app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar)) + gap +
+        // A section of its own: not under the last exhibitor's header.
+        return sectionBreak(false) + pageHeader("") + piece(r_.r_tekst, RTFCONVERT(app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar)) + gap +
                piece(r_.r_tekst, RTFCONVERT(selection)) + gap +
                piece(r_.r_tekst, RTFCONVERT("Totaal geldprijzen: ") + kEuro + " " + AllTrim(ESTR(runTotal_, 12, 2))) +
                gap + piece(r_.r_tekst, RTFCONVERT("Afgedrukt op: " + DTOC(app_.clock.today()) + " " + app_.clock.time()));

@@ -16,6 +16,7 @@
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/documents/labelsheet.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -147,9 +148,9 @@ void backToPrizes(App& app) {
 }
 
 // One label: the code, the name as stored in bold, the address, the postcode and place.
-std::string winnerLabel(const WorkArea& inz) {
+std::string winnerLabel(const ShowSettings& show, const WorkArea& inz) {
     std::string place = LTrim(inz.text("POSTCD")) + " " + AllTrim(inz.text("PLAATS"));
-    if (!Empty(inz.text("LAND"))) place += " (" + AllTrim(inz.text("LAND")) + ")";
+    place += countryInBrackets(show, inz.text("LAND"));
     return RTFCONVERT("Code " + AllTrim(inz.text("INZCD"))) + "\\line {\\b " + RTFCONVERT(AllTrim(inz.text("NAAM"))) +
            "}\\line " + RTFCONVERT(AllTrim(inz.text("ADRES"))) + "\\line " + RTFCONVERT(place) + "\\cell ";
 }
@@ -198,7 +199,7 @@ void EPebf(App& app) {
         }
         if (!winners->count(inz.text("INZCD"))) continue;
         progress.line([&inz] { return JUSTLEFT(inz.text("INZCD")) + " " + inz.text("NAAM"); });
-        written = sheet.add(winnerLabel(inz));
+        written = sheet.add(winnerLabel(app.show, inz));
     }
     // A sheet broken off keeps the labels made so far, as a whole document.
     if (written && read.ok()) written = sheet.end();

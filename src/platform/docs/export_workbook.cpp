@@ -28,10 +28,10 @@ std::string numberFormat(int decimals) {
 }
 
 // The workbook as printed: A4 landscape with margins printers reach, the titles and the first
-// column on every page, and the columns shrunk (to no less than about 75%) over as few pages
-// across as they need, instead of split at full size over many. Only the page set-up: the
-// cells stay as other programs read them.
-constexpr double kPrintedCharactersAcross = 200;  // widths in characters on one page at about 75%
+// column on every page, and the columns shrunk to the page's width (to no less than about half
+// their size; a wider sheet over as few pages across as it needs at that size), instead of
+// split at full size over many. Only the page set-up: the cells stay as other programs read them.
+constexpr double kPrintedCharactersAcross = 300;  // widths in characters on one page at about half size
 
 void printSetUp(lxw_worksheet* sheet, double totalWidth) {
     worksheet_set_paper(sheet, 9);  // A4
@@ -102,8 +102,13 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
     lxw_format* bold = workbook_add_format(book.get());
     format_set_bold(bold);
+    format_set_indent(bold, 1);  // in line with the texts below
     lxw_format* dateFormat = workbook_add_format(book.get());
     format_set_num_format(dateFormat, "dd-mm-yyyy");
+    // A text stands a little in from its cell's left edge, apart from a number right-aligned in
+    // the column before it ("10" and "Vlaamse Reus").
+    lxw_format* textFormat = workbook_add_format(book.get());
+    format_set_indent(textFormat, 1);
     std::vector<lxw_format*> formats;
     double totalWidth = 0;
     for (int c = 0; c < columns; ++c) {
@@ -156,7 +161,7 @@ DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColum
                     const Value value = area.get(pos);
                     if (const auto* text = std::get_if<std::string>(&value)) {
                         if (std::string kept = Trim(*text); !kept.empty()) {
-                            worksheet_write_string(sheet, row, col, cp850ToUtf8(kept).c_str(), nullptr);
+                            worksheet_write_string(sheet, row, col, cp850ToUtf8(kept).c_str(), textFormat);
                         }
                     }
                     break;

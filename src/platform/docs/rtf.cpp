@@ -294,6 +294,9 @@ std::string lineBreak() { return "\\line "; }
 
 std::string pageHeader(std::string_view paragraphs) { return "{\\header " + std::string(paragraphs) + "}"; }
 std::string pageFooter(std::string_view paragraphs) { return "{\\footer " + std::string(paragraphs) + "}"; }
+std::string firstPageHeader(std::string_view paragraphs) {
+    return "\\titlepg {\\headerf " + std::string(paragraphs) + "}";
+}
 
 // Each field with a result: the word processor shows it in the type around it.
 std::string pageNumberField() { return "{\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt 1}}"; }

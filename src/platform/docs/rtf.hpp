@@ -206,6 +206,9 @@ std::string lineBreak();
 // The page header or footer of the section: the paragraphs given (with their formats).
 std::string pageHeader(std::string_view paragraphs);
 std::string pageFooter(std::string_view paragraphs);
+// A header of the section's first page, in place of its page header there (which then heads
+// the second and later pages).
+std::string firstPageHeader(std::string_view paragraphs);
 // The number of the page, and the number of pages, as fields the word processor fills in.
 std::string pageNumberField();
 std::string pageCountField();

@@ -121,6 +121,8 @@ DocStatus WorkbookWriter::save(const std::string& path, FileIo& io) const {
     std::unique_ptr<lxw_workbook, WriterBookCloser> book(workbook_new(out.tempPath().c_str()));
     if (!book) return DocStatus{DocErrc::cannotCreate, outputStepMessage(path, "aanmaken", 0)};
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
+    // Printed, the sheet fits the page's width (as many pages down as its rows need).
+    if (sheet != nullptr) worksheet_fit_to_pages(sheet, 1, 0);
     // One format per combination of bold, italic and left alignment.
     std::map<int, lxw_format*> formats;
     const auto formatOf = [&](bool isBold, bool isItalic, bool left) -> lxw_format* {

@@ -14,6 +14,7 @@
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -98,7 +99,7 @@ public:
         const RtfPieces& p = app_.rtf;
         const RtfSettings& r = app_.user.r;
         std::string s = paragraphFormat({.tabs = {leftTab(0), rightTab(9633)}}) + line(r.r_kop, title_) +
-                        line(r.r_tekst, RTFCONVERT(app_.show.mm_cShowNaam + " te " + app_.show.mm_cShowPlaats)) +
+                        line(r.r_tekst, RTFCONVERT(showNameAndPlace(app_.show))) +
                         p.rtf_regel;
         s += paragraphFormat({.tabs = animals_.size() > 2 ? leftTabs({0, 1134, 3967, 6799}) : leftTabs({0, 2268, 5950})});
         const auto animalLine = [&](const std::string& label, std::string FormAnimal::*value, bool euro) {
@@ -175,7 +176,7 @@ private:
         sellerName_ = AllTrim(inz("NAAM"));
         const std::string tab = app_.rtf.rtf_tab;
         std::string place = AllTrim(AllTrim(inz("POSTCD")) + " " + AllTrim(inz("PLAATS")));
-        if (!Empty(inz("LAND"))) place += " (" + AllTrim(inz("LAND")) + ")";
+        place += countryInBrackets(app_.show, inz("LAND"));
         std::string breederNumbers;
         for (int kind : {1, 2}) {
             const std::string number = AllTrim(inz(kind == 1 ? "BONDSNR1" : "BONDSNR2"));

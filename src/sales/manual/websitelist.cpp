@@ -12,6 +12,7 @@
 #include "platform/text/grouplist.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -59,8 +60,7 @@ public:
         const std::string heading =
             paragraphFormat({.tabs = tabs()}) +
             line(r.r_kop, RTFCONVERT("Lijst aantallen met verkoopinfo d.d. " + DTOC(app_.clock.today(), true))) +
-            line(r.r_tekst + "NJNN", RTFCONVERT(app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar + " te " +
-                                                  app_.show.mm_cShowPlaats)) +
+            line(r.r_tekst + "NJNN", RTFCONVERT(showNameAndPlace(app_.show, true))) +
             p.rtf_regel + line(r.r_TekstSmall + "JNNN", "Ras/kleur" + tab + "Aantal" + tab + "Totaal" + tab + "Aantal te koop") +
             p.rtf_regel;
         return documentHeader(p, r, page, true) + pageHeader(heading) + paragraphFormat({.tabs = tabs()});

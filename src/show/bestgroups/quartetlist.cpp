@@ -7,6 +7,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tableareas.hpp"
@@ -102,7 +103,7 @@ private:
         const std::string& tab = p_.rtf_tab;
         const ParagraphFormat format{.tabs = quartetTabs(kind_)};
         return pageHeader(paragraphFormat(format) + p_.rtf_begin + RTFOPMAAK(r_.r_kop) +
-                          RTFCONVERT(heading + app_.show.mm_cShowNaam + " te " + app_.show.mm_cShowPlaats) +
+                          RTFCONVERT(heading + showNameAndPlace(app_.show)) +
                           p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(columnsStyle) + "Punten" + tab +
                           "Inzender/Ras en kleur" + tab + "Kooi" + tab + "Klasse" + tab + "Punten" + tab + "Predikaat" +
                           p_.rtf_eind + p_.rtf_regel) +

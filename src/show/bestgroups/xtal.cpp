@@ -9,6 +9,7 @@
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/screenkit/screenkit.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
@@ -136,8 +137,7 @@ private:
         const ParagraphFormat format{.tabs = {leftTab(709), leftTab(1134), rightTab(6800), rightTab(7933),
                                               rightTab(9067), rightTab(10200)}};
         return pageHeader(paragraphFormat(format) + p_.rtf_begin + RTFOPMAAK(r_.r_kop) +
-                          RTFCONVERT("Overzicht beste " + count + heading + app_.show.mm_cShowNaam + " te " +
-                                     app_.show.mm_cShowPlaats) +
+                          RTFCONVERT("Overzicht beste " + count + heading + showNameAndPlace(app_.show)) +
                           p_.rtf_eind + p_.rtf_begin + RTFOPMAAK(Left(r_.r_TekstSmall, 2) + "NJNN") + "Punten" + tab +
                           "Inzender/Ras en kleur" + tab + "Kooi" + tab + "Klasse" + tab + "Punten" + tab +
                           "Predikaat" + p_.rtf_eind + p_.rtf_regel) +

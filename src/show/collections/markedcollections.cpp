@@ -7,6 +7,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/collections/collections.hpp"
@@ -86,8 +87,7 @@ std::string markedHeader(App& app, const TotalsAnswers& a) {
         if (!club.empty()) selection = "Vereniging: " + AllTrim(club);
     }
     if (a.exhibitors.youthOnly) selection += (selection.empty() ? "" : "/") + std::string("Alleen jeugd");
-    std::string header = paragraphOf(p, r.r_kop, "Overzicht collecties " + app.show.mm_cShowNaam + " te " +
-                                                     app.show.mm_cShowPlaats);
+    std::string header = paragraphOf(p, r.r_kop, "Overzicht collecties " + showNameAndPlace(app.show));
     if (!selection.empty()) header += paragraphOf(p, r.r_TekstSmall, selection);
     return header + p.rtf_regel + p.rtf_begin + RTFOPMAAK(Left(r.r_TekstSmall, 2) + "NJNN") +
            tabbed(p, {"Punten", "Coll.", "Inzender/Ras en kleur", "Klasse", "Kooi", "Punten", "Predikaat"}) +

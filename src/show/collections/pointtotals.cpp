@@ -7,6 +7,7 @@
 #include "platform/docs/rtf.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/collections/collections.hpp"
@@ -166,7 +167,7 @@ std::string pointTotalsHeader(App& app, const TotalsAnswers& a) {
     const RtfSettings& r = app.user.r;
     std::string title = "Overzicht punten alle nummers ";
     if (a.maximum < 300) title += " (max. " + AllTrim(Str(a.maximum, 3)) + " dieren) ";
-    title += app.show.mm_cShowNaam + " te " + app.show.mm_cShowPlaats;
+    title += showNameAndPlace(app.show);
     std::string header = paragraphOf(p, r.r_kop, title) + p.rtf_regel + p.rtf_begin +
                          RTFOPMAAK(Left(r.r_TekstSmall, 2) + "NJNN") +
                          tabbed(p, {"Punten", "Inzender/Ras en kleur", "Klasse", "Kooi", "Punten", "Pred.", "Coll."}) +

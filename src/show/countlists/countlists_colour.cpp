@@ -2,6 +2,9 @@
 // animal group and breed with its variety the colours with their counts (and, in the second,
 // the classes of each colour on one line), a total per breed of several colours, per animal
 // group, per show group and of the whole selection.
+#include <algorithm>
+#include <string>
+
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
@@ -132,8 +135,10 @@ void colourList(App& app, bool withClasses) {
                     : paragraphFormat({.tabs = {leftTab(0), leftTab(425), rightTab(5667), rightTab(6800)}});
     const std::string title = withClasses ? "Overzicht van aantallen per showgroep, per ras, kleur en klasse d.d. "
                                           : "Overzicht van aantallen per showgroep, per ras en kleur d.d. ";
-    // The title is wider than the page: the date after it stays whole on the second line.
-    const std::string heading = tabs + p.rtf_begin + RTFOPMAAK(r.r_kop) + RTFCONVERT(title) +
+    // The title with its date is wider than the page in the heading's size: it is printed at
+    // 12 points in the heading's style, so that it stays on one line (the date kept whole).
+    const std::string titleStyle = "24" + r.r_kop.substr(std::min<std::size_t>(2, r.r_kop.size()));
+    const std::string heading = tabs + p.rtf_begin + RTFOPMAAK(titleStyle) + RTFCONVERT(title) +
                                 RTFCONVERTKOPPELTEKEN(RTFCONVERT(DTOC(app.clock.today()))) + p.rtf_eind + showLine(app) +
                                 p.rtf_regel + p.rtf_begin + RTFOPMAAK(r.r_TekstSmall + "JNNN") +
                                 tabbed(p, {withClasses ? "Ras/Kleur/klasse" : "Ras/kleur", "Aantal", "Totaal"}) +

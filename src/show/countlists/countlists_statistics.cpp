@@ -14,6 +14,7 @@
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/exporttable.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "show/countlists/countlists.hpp"
@@ -129,7 +130,7 @@ DocStatus writeStatisticsWorkbook(App& app, const std::string& path, const Entry
     const std::string& year = app.show.mm_cShowJaar;
     book.text("A1", "Statistiek d.d. " + DTOC(app.clock.today()));
     book.bold("A1");
-    book.text("A2", app.show.mm_cShowNaam + " " + year + " te " + app.show.mm_cShowPlaats);
+    book.text("A2", showNameAndPlace(app.show, true));
     book.text("A4", "Inschrijvingen:");
     book.text("B4", "Inzenders met dit aantal inschrijvingen:");
     book.bold("A4:B4");

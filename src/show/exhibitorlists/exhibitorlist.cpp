@@ -258,9 +258,12 @@ void TTgcb(App& app) {
     if (!TTgbMenu(app, "Catalogus Inzenderslijst model 0", CatalogueDocument::privacyList, 1, out, s)) return;
     const std::string text = app.user.r.r_TekstVerrySmall;
     const std::string federationStyle = "12NNNN";
+    // One line per exhibitor and federation: the number, the youth mark, the federation's
+    // name (up to "Kleindierliefhebbers Nederland" in its small type) and the name (30
+    // characters) need the A5 page's width, not half of it.
     const std::string start =
-        listDocumentHead(app, "5", 2) +
-        paragraphFormat({.firstLineIndent = -1442, .leftIndent = 1442, .tabs = leftTabs({0, 850, 992, 1132, 1332, 1442})}) +
+        listDocumentHead(app, "5") +
+        paragraphFormat({.firstLineIndent = -2835, .leftIndent = 2835, .tabs = leftTabs({0, 850, 992, 2835})}) +
         framedTitle(app, text, "Inzenderslijst", {"Bondsnummer KLN, bondsnummer NBS, jeugdlid en naam"});
     // A line per federation in which the exhibitor shows, KLN first; none where he shows nothing.
     perExhibitor(app, out, start, text, [&](const ListedExhibitor& e) {

@@ -59,6 +59,11 @@ std::vector<Field*> secretaryLineFields(InputScreen& screen, int row) {
     return lines;
 }
 
+std::string secretaryLine(const Field& line) {
+    const std::string text = AllTrim(line.text());
+    return text == "De keurdag is op .." || text == "Adres TT:" ? std::string() : text;
+}
+
 Field& oneJudgeField(App& app, InputScreen& screen, Field& which, int row, int col, int nameRow, int nameCol) {
     const Check known = knownJudge(app);
     Field& judge = screen.field(row, col, Space(4), "@K 9999", {[&app, known, nameRow, nameCol](Field& f) {

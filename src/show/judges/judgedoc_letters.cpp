@@ -8,6 +8,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -26,9 +27,9 @@ bool letterRangeGoesOn(const std::string& last, const std::string& next) {
 }
 
 // The judge's name, address and town lines as the letters print them.
-std::string townLine(const WorkArea& keurm) {
+std::string townLine(const ShowSettings& show, const WorkArea& keurm) {
     std::string town = AllTrim(keurm.text("POSTCD") + " " + keurm.text("PLAATS"));
-    if (!Empty(keurm.text("LAND"))) town += " (" + AllTrim(keurm.text("LAND")) + ")";
+    town += countryInBrackets(show, keurm.text("LAND"));
     return town;
 }
 
@@ -77,7 +78,7 @@ std::optional<LetterChoice> askLetters(App& app) {
     choice.address = address.text() == Session::ja;
     choice.email = email.text() == Session::ja;
     choice.window = window.text() == Session::ja;
-    for (Field* message : messages) choice.messages.push_back(AllTrim(message->text()));
+    for (Field* message : messages) choice.messages.push_back(secretaryLine(*message));
     if (!choice.window) return choice;
 
     // The window envelope: where the address stands.
@@ -171,7 +172,7 @@ std::string Letters::windowHead(const LetterTexts& texts) const {
         return p_.rtf_begin + RTFOPMAAK(r_) + p_.rtf_tab + RTFCONVERT(text) + p_.rtf_eind;
     };
     head += addressLine(AllTrim(NAAMNORMAAL(keurm_.text("NAAM")))) + addressLine(AllTrim(keurm_.text("ADRES"))) +
-            addressLine(townLine(keurm_));
+            addressLine(townLine(app_.show, keurm_));
     head += p_.rtf_regel + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel + paragraphFormat({.tabs = {leftTab(0), leftTab(1133)}});
     head += p_.rtf_begin + RTFOPMAAK(r_.r_tekst + "JNN") + RTFCONVERT(texts.subject) + p_.rtf_tab +
             RTFCONVERT(texts.title + app_.show.mm_cShowNaam) + p_.rtf_eind;
@@ -274,7 +275,7 @@ std::string letterHead(App& app, const LetterTexts& texts, bool address, bool em
     const auto line = [&](const std::string& text) { return p.rtf_begin + RTFOPMAAK(r) + RTFCONVERT(text) + p.rtf_eind; };
     std::string head = p.rtf_begin + RTFOPMAAK("26JJNN") + RTFCONVERT(texts.title + app.show.mm_cShowNaam) + p.rtf_eind +
                        p.rtf_regel + p.rtf_regel + line(AllTrim(NAAMNORMAAL(keurm.text("NAAM"))));
-    if (address) head += line(AllTrim(keurm.text("ADRES"))) + line(townLine(keurm));
+    if (address) head += line(AllTrim(keurm.text("ADRES"))) + line(townLine(app.show, keurm));
     if (email && !Empty(keurm.text("EMAIL"))) head += p.rtf_regel + line(AllTrim(keurm.text("EMAIL")));
     head += p.rtf_regel + paragraphFormat({.tabs = {leftTab(0)}});
     std::string lines;

@@ -254,8 +254,9 @@ std::string JudgingLists::judgeEnd() {
     return end;
 }
 
+// On a page of its own, a section without the last judge's header and column headings.
 std::string JudgingLists::summary() const {
-    return p_.rtf_hpg + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel +
+    return sectionBreak(false) + pageHeader("") + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel + p_.rtf_regel +
            plain("Keurlijsten " + app_.show.mm_cShowNaam + " " + app_.show.mm_cShowJaar) +
            plain("Aantal keurmeesters: " + std::to_string(judges_)) + plain("Aantal dieren: " + std::to_string(entries_)) +
            plain("Afgedrukt op: " + DTOC(app_.clock.today()) + "  " + app_.clock.time());

@@ -10,6 +10,7 @@
 #include "platform/zandor/documents/documents_run.hpp"
 #include "platform/zandor/documents/mailrun.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -70,7 +71,7 @@ std::optional<MailChoice> askMailing(App& app, const std::string& firstJudge) {
     else choice.start = JUSTRIGHT(start.text());
     choice.colours = colours.text() == Session::ja;
     choice.address = address.text() == Session::ja;
-    for (Field* message : messages) choice.messages.push_back(AllTrim(message->text()));
+    for (Field* message : messages) choice.messages.push_back(secretaryLine(*message));
     choice.extra = AllTrim(extra.text());
     return choice;
 }
@@ -79,14 +80,13 @@ std::optional<MailChoice> askMailing(App& app, const std::string& firstJudge) {
 std::string mailBody(const App& app, const std::string& name, const std::string& extra) {
     const ShowSettings& show = app.show;
     const std::string& lf = Session::cLineFeed;
-    std::string body = "Beste " + name + "," + lf + lf + "Bijgaand ontvangt u de opgave van te keuren rassen van " +
-                       show.mm_cShowNaam + " te " + show.mm_cShowPlaats +
+    std::string body = greeting(name) + lf + lf + "Bijgaand ontvangt u de opgave van te keuren rassen van " +
+                       showNameAndPlace(show) +
                        ". Bij vragen kunt u contact opnemen met de (diergroep)secretaris van de show (zie "
                        "vraagprogramma) of met ondergetekende." +
                        lf + lf;
     if (!extra.empty()) body += extra + lf + lf;
-    return body + "Met vriendelijke groet," + lf + show.mm_cShowSecretaris + lf + show.mm_cShowAdres + lf +
-           show.mm_cShowPostcode + " " + show.mm_cShowPlaatsSecretaris + lf + "Telefoon " + show.mm_cShowTelefoon;
+    return body + "Met vriendelijke groet," + lf + secretaryLines(show, lf);
 }
 
 std::string landscapeSetup(App& app) {

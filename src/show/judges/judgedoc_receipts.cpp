@@ -7,6 +7,7 @@
 #include "platform/text/chartools.hpp"
 #include "platform/text/xbase.hpp"
 #include "platform/zandor/documents/progress.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/tablefaults.hpp"
 #include "platform/zandor/zandor.hpp"
@@ -145,14 +146,14 @@ std::string Receipts::receipt(int number) const {
     std::string signature = RTFCONVERT("Handtekening voor ontvangst:");
     if (c_.initialsLine) signature += p_.rtf_tab + RTFCONVERT("Paraaf voor akkoord:");
     out += line(text, signature) + p_.rtf_regel + p_.rtf_regel;
-    out += line(text, RTFCONVERT(app_.show.mm_cShowPlaats + ", " + DTOC(c_.day)));
+    out += line(text, RTFCONVERT(placeAndDate(app_.show, DTOC(c_.day))));
     return out + line(text, RTFCONVERT("Keurmeester ") + name) + p_.rtf_hpg;
 }
 
 std::string Receipts::listHead() const {
     return paragraphFormat({.lineSpacing = 300, .widowControl = true, .tabs = leftTabs({0, 567, 4536, 5103, 6804, 7088, 8789})}) +
            line(r_.r_kop, RTFCONVERT("Totaallijst kwitanties keurmeesters " + DTOC(c_.day))) +
-           line(r_.r_tekst, RTFCONVERT(app_.show.mm_cShowNaam + " te " + app_.show.mm_cShowPlaats)) + p_.rtf_regel +
+           line(r_.r_tekst, RTFCONVERT(showNameAndPlace(app_.show))) + p_.rtf_regel +
            line(r_.r_tekst, p_.rtf_i + " Code" + p_.rtf_tab + "Naam" + p_.rtf_tab + "Nr" + p_.rtf_tab + "Inkomsten" +
                                 p_.rtf_tab + p_.rtf_tab + "Uitgaven") +
            paragraphFormat({.lineSpacing = 300, .widowControl = true,

@@ -155,6 +155,9 @@ Check animalGroupsCheck();
 // The secretary's three lines for the judges (500 characters each, 73 shown), from `row` on,
 // proposing "De keurdag is op .." and "Adres TT: ".
 std::vector<Field*> secretaryLineFields(InputScreen& screen, int row);
+// The text of such a line for the letters and mails: trimmed, and empty when it is still the
+// proposal with nothing filled in (no "De keurdag is op .." to a judge).
+std::string secretaryLine(const Field& line);
 
 // The code of one judge, read only while `which` holds "E"; his name is shown at
 // (nameRow, nameCol) once the code is accepted; F4 picks by name, F6 by code.

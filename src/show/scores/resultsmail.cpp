@@ -9,6 +9,7 @@
 #include "platform/forms/checks.hpp"
 #include "platform/text/cp850.hpp"
 #include "platform/text/xbase.hpp"
+#include "platform/zandor/documents/showline.hpp"
 #include "platform/zandor/tablekit/codes.hpp"
 #include "platform/zandor/tablekit/lookups.hpp"
 #include "platform/zandor/tablekit/validators.hpp"
@@ -137,11 +138,10 @@ Status selectResultsEntries(App& app, const ResultsMailChoice& choice) {
 std::string resultsMailBody(const App& app, const WorkArea& inz, const std::string& extra) {
     const ShowSettings& s = app.show;
     const std::string& lf = Session::cLineFeed;
-    std::string body = "Beste " + AllTrim(NAAMNORMAAL(inz.text("NAAM"))) + "," + lf + lf +
-                       "Bijgaand ontvangt u de behaalde resultaten van " + s.mm_cShowNaam + " te " + s.mm_cShowPlaats +
-                       "." + lf + lf;
+    std::string body = greeting(NAAMNORMAAL(inz.text("NAAM"))) + lf + lf +
+                       "Bijgaand ontvangt u de behaalde resultaten van " + showNameAndPlace(s) + "." + lf + lf;
     if (!extra.empty()) body += extra + lf + lf;
-    return body + "Met vriendelijke groet," + lf + s.mm_cShowSecretaris + lf + "Telefoon " + s.mm_cShowTelefoon;
+    return body + "Met vriendelijke groet," + lf + secretaryLines(s, lf, false);
 }
 
 // The folder of the run's own in the temporary folder, that holds the attachment while the

@@ -56,6 +56,11 @@ TEST_F(ChartImport, EachKindReplacesTheChartAndResetsTheLinks) {
         for (const char* link : {"0800", "0820", "9999"})
             EXPECT_NE(std::find(numbers.begin(), numbers.end(), link), numbers.end()) << link;
         EXPECT_EQ(stored().mm_SoortRekeningschema, letter);
+        // The daybooks are named after the new accounts 1000 to 1090 at once, and so stored.
+        for (const std::size_t daybook : {0u, 9u}) {
+            EXPECT_NE(AllTrim(app().show.aJournaalNaam[daybook]), "Onbekend") << daybook;
+            EXPECT_EQ(stored().aJournaalNaam[daybook], app().show.aJournaalNaam[daybook]) << daybook;
+        }
         EXPECT_TRUE(con().showed("Klaar. SVP bij Fin. instellingen ook koppeling"));
     }
     // Read again, the accounts' indexes find them.

@@ -132,9 +132,11 @@ TEST_F(PostingCore, CreatesTheMissingVatAccountsOnly) {
     const std::vector<std::string> names = readTable(kRekArea, {"REKNR", "NAAM", "BR", "DC", "RUBRIEK", "BEDRAGLJ"});
     ASSERT_EQ(names.size(), 19u);
     EXPECT_EQ(names[12], "1942|Btw laag|B|||5.00");  // kept as it was
-    EXPECT_EQ(names[13], "1940|Btw afdracht|B|C|170|");
-    EXPECT_EQ(names[14], "1941|" + AllTrim(BTWCODETEKST(app(), "1")) + "|B|C|170|");
-    EXPECT_EQ(names[18], "1946|" + AllTrim(BTWCODETEKST(app(), "6")) + "|B|C|170|");
+    // made with their amounts at zero, not empty
+    EXPECT_EQ(names[13], "1940|Btw afdracht|B|C|170|0.00");
+    EXPECT_EQ(names[14], "1941|" + AllTrim(BTWCODETEKST(app(), "1")) + "|B|C|170|0.00");
+    EXPECT_EQ(names[18], "1946|" + AllTrim(BTWCODETEKST(app(), "6")) + "|B|C|170|0.00");
+    EXPECT_EQ(readTable(kRekArea, {"BUDGETKJ", "BUDGETLJ", "BEDRAGVJ"})[18], "0|0|0.00");
     // Found by name and by group too: every index followed the appends.
     WorkArea& rek = app().db.area(kRekArea);
     ASSERT_TRUE(rek.setOrder(kRekByGroup).ok());

@@ -72,6 +72,24 @@ TEST_F(PostingReport, ShowsEveryLineAsItReachesTheLedger) {
     EXPECT_THAT(test.text, Not(HasSubstr("(*)")));
 }
 
+// A line of a VAT code whose account the posting is still to make: the report names the
+// account as the posting will.
+TEST_F(PostingReport, NamesTheVatAccountThePostingIsToMake) {
+    daybookLines(9, {line(9, "8000", 12100, "", "3", 2100, "005"), line(9, "1100", -12100, "   12", "", 0, "005")});
+    con().type("3");
+    con().type("9");
+    con().type("J");
+    con().keys({Key::Enter});
+    con().type("J");
+    con().keys({Key::Enter, Key::Enter, Key::Esc, Key::Esc});
+    GRBb(app(), [](App& a, int d) { EXPECT_TRUE(GRBcSub(a, d, false)); });
+    const auto docs = testsupport::readDocuments({path("GRB Boekingsverslag dagboek 9")});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const std::string name = AllTrim(BTWCODETEKST(app(), "3"));
+    ASSERT_FALSE(name.empty());
+    EXPECT_THAT(docs[0].text, HasSubstr("1943 " + name)) << docs[0].text;
+}
+
 TEST_F(PostingReport, TakesTheFirstFreeNumberOfItsDaybook) {
     const std::string title = "GRB Verwerkingsverslag dagboek 3 ";
     EXPECT_EQ(posting::reportTitle(app(), 3, true), title + "001");

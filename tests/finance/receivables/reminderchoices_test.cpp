@@ -86,7 +86,7 @@ TEST_F(ReminderChoices, TheLabelAmountLineTakesItsColourAndSize) {
         GRBae(app());
         const std::string rtf = document("Fin Etiketten met openstaand bedrag");
         EXPECT_THAT(rtf, HasSubstr(std::string(c.line) + "\\line \\line Code: 1\\line {\\b Lid, L.}\\line "));
-        EXPECT_THAT(rtf, HasSubstr("EDE (NL)\\cell "));
+        EXPECT_THAT(rtf, HasSubstr("EDE\\cell "));  // no country code at home
         EXPECT_EQ(testsupport::openGroups(rtf), 0);
     }
     EXPECT_EQ(con().pendingKeys(), 0u);

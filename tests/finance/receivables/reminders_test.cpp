@@ -83,6 +83,34 @@ TEST_F(Reminders, ALetterAbroadEndsItsAddressWithTheCountry) {
     EXPECT_THAT(text, ::testing::ContainsRegex("Betreft:\\s+Aanmaning contributie"));
 }
 
+// A show without a bank account, a place or a secretary: the user is warned before the run
+// what the letters go without, and they leave it out instead of printing punctuation around
+// nothing ("U kunt dit bedrag overmaken op .", ", 16-12-2026").
+TEST_F(Reminders, AShowWithoutBankPlaceOrSecretaryIsWarnedOfAndLeftOut) {
+    exhibitor("1", "Vries, J. de", {{"POSTCD", "6711 AA"}, {"PLAATS", "Ede"}});
+    fee("1", "15.00");
+    enterBranch();
+    for (std::string* data : {&app().show.mm_cShowBank, &app().show.mm_cShowPlaats, &app().show.mm_cShowSecretaris})
+        data->clear();
+    con().keys({'1', Key::Enter});  // the letters, the warning read
+    enter("I");
+    enter("A");
+    enter("0.00");
+    con().keys({Key::PgDn});
+    acceptAndFinish();
+    con().keys({'0'});
+    GRBae(app());
+    EXPECT_EQ(con().pendingKeys(), 0u);
+    EXPECT_TRUE(con().showedTogether("Bij de gegevens van de show ontbreken:", "het banknummer"));
+    EXPECT_TRUE(con().showedTogether("de plaats", "de secretaris"));
+    const auto docs = testsupport::readDocuments({path("FIN Aanmaningen")});
+    ASSERT_TRUE(docs[0].opened) << docs[0].problem;
+    const std::string& text = docs[0].text;
+    EXPECT_THAT(text, ::testing::ContainsRegex("(^|\n) *16-12-2026"));
+    for (const char* dangling : {", 16-12-2026", "overmaken op"}) EXPECT_THAT(text, Not(HasSubstr(dangling)));
+    EXPECT_THAT(text, HasSubstr("Vermeld bij de betaling: Aanmaning contributie 1"));
+}
+
 // The disk refuses the letters' writes: the user is told the document was not made, naming
 // it, and there is none.
 TEST_F(Reminders, AFailedWriteIsToldAndLeavesNoDocument) {

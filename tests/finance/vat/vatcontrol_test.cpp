@@ -43,7 +43,7 @@ TEST_F(VatControlLists, EachListTakesTheMonthsOfThePeriodOverTheYearEnd) {
     // List 1: 1500 under code 4 with its 315, the input-VAT line of 8000 as revenue without an
     // output code (-600, VAT -126), which marks the account.
     EXPECT_TRUE(docs[0].pageSizes[0].is(testsupport::PageSize::A4Landscape()));
-    EXPECT_THAT(docs[0].text, ContainsRegex("Controlelijst 1 BTW over opbrengsten periode 11/2024\\s+t/m\\s+2/2025"));
+    EXPECT_THAT(docs[0].text, ContainsRegex("Controlelijst 1 BTW over opbrengsten\\s+periode 11/2024\\s+t/m\\s+2/2025"));
     EXPECT_THAT(docs[0].text, HasSubstr("Code 4/21%"));
     EXPECT_THAT(docs[0].text, HasSubstr("Code 6/6.50%"));
     EXPECT_THAT(lineStarting(docs[0].text, "8000"), ContainsRegex("Entreegelden +4 +-600 +1500 +0 +0 +900 +189 +\\*"));
@@ -52,12 +52,12 @@ TEST_F(VatControlLists, EachListTakesTheMonthsOfThePeriodOverTheYearEnd) {
     EXPECT_THAT(lineStarting(docs[0].text, "Totaal berekende BTW"), ContainsRegex("315 +0 +0 +315"));
     EXPECT_THAT(docs[0].text, Not(HasSubstr("4000")));
     // List 2: the input VAT per account and code, with the account's own code.
-    EXPECT_THAT(docs[1].text, ContainsRegex("Controlelijst 2 herkomst BTWvoorheffing periode 11/2024\\s+t/m\\s+2/2025"));
+    EXPECT_THAT(docs[1].text, ContainsRegex("Controlelijst 2 herkomst BTWvoorheffing\\s+periode 11/2024\\s+t/m\\s+2/2025"));
     EXPECT_THAT(lineStarting(docs[1].text, "4000"), ContainsRegex("Huur zaal +2 +0 +9 +0 +9"));
     EXPECT_THAT(lineStarting(docs[1].text, "8000"), ContainsRegex("Entreegelden +4 +126 +0 +0 +126"));
     EXPECT_THAT(lineStarting(docs[1].text, "Totaal geboekte BTW"), ContainsRegex("126 +9 +0 +135"));
     // List 3: only the revenue account, its code 1 line as base and VAT.
-    EXPECT_THAT(docs[2].text, ContainsRegex("Controlelijst 3 voorheffing geboekt bij\\s+opbrengstrekeningen periode 11/2024"));
+    EXPECT_THAT(docs[2].text, ContainsRegex("Controlelijst 3 voorheffing geboekt bij\\s+opbrengstrekeningen\\s+periode 11/2024"));
     EXPECT_THAT(lineStarting(docs[2].text, "8000"), ContainsRegex("Entreegelden +4 +600 +0 +0 +600 +126"));
     EXPECT_THAT(docs[2].text, Not(HasSubstr("Huur zaal")));
 }

@@ -127,11 +127,30 @@ TEST_F(ClubMail, TheExtraMessageStandsBetweenTheTextAndTheGreeting) {
         ASSERT_EQ(sentMails.size(), 1u);
         const std::string body = testsupport::mailPartAfter(sentMails[0], "Content-Transfer-Encoding: base64");
         EXPECT_THAT(body, HasSubstr("Beste Secretaris Twaalf,\r\n\r\nBijgaand ontvangt u de opgave ereprijzen van "
-                                    "Kleindiershow te "));
+                                    "Kleindiershow voor uw vereniging."));  // a show without a place: no " te "
         EXPECT_THAT(body, HasSubstr("voor uw vereniging. Bij vragen kunt u contact opnemen met de (diergroep)secretaris "
                                     "van de show (zie vraagprogramma) of met ondergetekende." +
                                     std::string(c.between) + "Met vriendelijke groet,"));
     }
+}
+
+// A club without a secretary's name, a show without a place and without a secretary: the
+// mail leaves out what is empty instead of printing punctuation around it.
+TEST_F(ClubMail, LeavesOutTheNamesAndPlaceThatAreNotThere) {
+    add(kSpcArea, {{"SPECCD", "  12"}, {"NAAM", "Twaalf"}, {"EMAIL", "twaalf@club.nl"}});
+    clubPrize("    1 ", "  12", "   12", "   101");
+    ShowSettings& show = app().show;
+    for (std::string* data : {&show.mm_cShowPlaats, &show.mm_cShowSecretaris, &show.mm_cShowAdres, &show.mm_cShowPostcode,
+                              &show.mm_cShowPlaatsSecretaris, &show.mm_cShowTelefoon})
+        data->clear();
+    const ClubMailHooks hooks = fakeSendmail([](double) {});
+    runMail(hooks, "", {});
+    const std::vector<std::string> sentMails = mails();
+    ASSERT_EQ(sentMails.size(), 1u);
+    const std::string body = testsupport::mailPartAfter(sentMails[0], "Content-Transfer-Encoding: base64");
+    EXPECT_THAT(body, HasSubstr("Beste,\r\n\r\nBijgaand ontvangt u de opgave ereprijzen van " + show.mm_cShowNaam +
+                                " voor uw vereniging."));
+    for (const char* dangling : {"Beste ,", " te ", "Telefoon", "groet,\r\n\r\n"}) EXPECT_THAT(body, Not(HasSubstr(dangling)));
 }
 
 }  // namespace

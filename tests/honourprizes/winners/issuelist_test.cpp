@@ -118,8 +118,10 @@ TEST_F(IssueList, CashPaymentForAllEndsWithTheClosingPage) {
     const std::string doc = run("I");
     EXPECT_THAT(doc, Not(HasSubstr("Mededelingen:")));  // the first notice starts blank
     EXPECT_THAT(doc, Not(HasSubstr("per bank")));
-    const std::size_t closing = doc.find(p().rtf_hpg);
+    // a section of its own, with an empty header: not under the last exhibitor's
+    const std::size_t closing = doc.rfind(sectionBreak(false) + pageHeader(""));
     ASSERT_NE(closing, std::string::npos);
+    EXPECT_THAT(doc.substr(closing), Not(HasSubstr("Code: ")));
     EXPECT_THAT(doc.substr(closing), HasSubstr("Alle diergroepen en bonden"));
     EXPECT_THAT(doc.substr(closing), HasSubstr("Totaal geldprijzen: \\'80 24.75"));
     EXPECT_THAT(doc.substr(closing), HasSubstr("Afgedrukt op: 16-12-26 10:00:00"));

@@ -160,7 +160,7 @@ TEST_F(ExhibitorLists, PrivacyProofListReadsNoAddressAndSkipsExhibitorsWithoutCo
     for (const char* hidden : {"Zonder", "Dorp", "Ede", "Gent", "Laan", "Putten", "1234"})
         EXPECT_THAT(doc, Not(HasSubstr(hidden))) << hidden;
     EXPECT_THAT(doc, HasSubstr("\\paperw8381\\paperh11907"));
-    EXPECT_THAT(doc, HasSubstr("\\cols2"));
+    EXPECT_THAT(doc, Not(HasSubstr("\\cols")));  // one column: a line per exhibitor and federation
     EXPECT_EQ(openGroups(doc), 0);
     expectRunClosed();
 

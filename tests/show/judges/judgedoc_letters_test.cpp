@@ -30,7 +30,9 @@ TEST_F(JudgeLetters, CagesInRangesWithTheirCountPerBreedInTheJudgesLanguage) {
     const std::string german = words(docs[0].pages[1]);
     EXPECT_NE(dutch.find("Opgave te keuren dieren van Zandshow"), std::string::npos) << dutch;
     EXPECT_NE(dutch.find("J. de Vries Dorpsstraat 1 6711 AB Ede"), std::string::npos);
-    EXPECT_NE(dutch.find("De keurdag is op .. Adres TT:"), std::string::npos);
+    // the secretary's lines left as proposed, with nothing filled in, are left out
+    EXPECT_EQ(dutch.find("De keurdag is op"), std::string::npos) << dutch;
+    EXPECT_EQ(dutch.find("Adres TT:"), std::string::npos);
     EXPECT_NE(dutch.find("Diergroep: dwerghoenders Hamburger Zilverpel 301 - 304, 310 Aantal nummers: 5"),
               std::string::npos);
     EXPECT_NE(dutch.find("Ancona Wit / Zwart 102 - 103, 105 Aantal nummers: 4"), std::string::npos);

@@ -38,7 +38,8 @@ TEST_F(JudgingLists, SectionPerJudgeAndGroupNumberedFromOneTotalOnceAndSummary) 
     EXPECT_NE(pages[0].find("Code:1 (1)"), std::string::npos);
     EXPECT_NE(pages[1].find("Code:1 (1)"), std::string::npos);  // numbered from 1 again
     EXPECT_NE(pages[2].find("Kode: 2 (1)"), std::string::npos);
-    EXPECT_NE(pages[3].find("Kode: 2 (2)"), std::string::npos);  // the summary: the German's second page
+    // the summary on a page of its own, without the last judge's header
+    for (const char* header : {"Kode:", "Sparte:", "Name:"}) EXPECT_EQ(pages[3].find(header), std::string::npos) << header;
     EXPECT_EQ(occurrences(docs[0].text, "Totaal aantal te keuren dieren:"), 1);
     EXPECT_NE(pages[1].find("Totaal aantal te keuren dieren: 3"), std::string::npos) << pages[1];
     EXPECT_NE(pages[2].find("Gesamtanzahl zu beurteilen Tiere: 1"), std::string::npos);

@@ -31,13 +31,18 @@ std::vector<std::string> pathLines(std::string_view path) {
     return lines;
 }
 
+std::string columnHeads(App& app, const SepaBatchReport& report) {
+    const RtfPieces& p = app.rtf;
+    return p.rtf_begin + RTFOPMAAK("18JJNN") + tabbed(p, report.heads) + p.rtf_eind;
+}
+
+// The title and the show on every page; the column heads above the lines: on the first page
+// below the summary of the batch, on the later pages in their header.
 std::string batchReportPageHeader(App& app, const SepaBatchReport& report) {
     const RtfPieces& p = app.rtf;
-    const ShowSettings& s = app.show;
-    return pageHeader(paragraphFormat({.tabs = report.tabs}) + paragraphOf(p, app.user.r.r_kop, report.title) +
-                      paragraphOf(p, "18NJNN", showNameAndPlace(s, true)) +
-                      p.rtf_regel + p.rtf_begin + RTFOPMAAK("18JJNN") + tabbed(p, report.heads) + p.rtf_eind +
-                      p.rtf_regel);
+    const std::string title = paragraphFormat({.tabs = report.tabs}) + paragraphOf(p, app.user.r.r_kop, report.title) +
+                              paragraphOf(p, "18NJNN", showNameAndPlace(app.show, true)) + p.rtf_regel;
+    return firstPageHeader(title) + pageHeader(title + columnHeads(app, report) + p.rtf_regel);
 }
 
 std::string batchReportSummary(App& app, const SepaBatchReport& report) {
@@ -67,7 +72,7 @@ std::string batchReportSummary(App& app, const SepaBatchReport& report) {
             fileLines();
     for (const SepaBatchFact& fact : report.last) text += line(fact.label, fact.value);
     return text + p.rtf_regel + paragraphOf(p, "20JJNN", report.linesTitle) + p.rtf_regel +
-           paragraphFormat({.tabs = report.tabs});
+           paragraphFormat({.tabs = report.tabs}) + columnHeads(app, report);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The batch report of a SEPA file (the direct-debit file or the credit-transfer file): what the
 // file holds, as the treasurer needs it when uploading it to the bank. Both reports begin alike:
-// the page header with the column heads, then the summary of the file; the lines per item and
-// what follows them are each report's own, and the total closes the lines.
+// the page header with the title and the show, the summary of the file, then the column heads
+// above the lines (on later pages in their header); the lines per item and what follows them
+// are each report's own, and the total closes the lines.
 //
 //   RtfRun run;
 //   run.cBestand = "INC Specificatie incasso bij " + sepaBaseName(file.path);

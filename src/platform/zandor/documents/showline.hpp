@@ -1,5 +1,7 @@
 #pragma once
-// The show's line under the title of a document: "Kleindierenshow Ede 2026 te Ede".
+// The show's line under the title of a document ("Kleindierenshow Ede 2026 te Ede"), and the
+// other texts built from the show's data that a show as it comes (no place, no secretary, no
+// bank) must print without punctuation around nothing.
 #include <string>
 
 namespace zandor {
@@ -9,5 +11,20 @@ struct ShowSettings;
 // The show's name, its year when asked, and " te " and its place; a show without a place
 // gives its name (and year) alone, without a "te" that leads nowhere.
 std::string showNameAndPlace(const ShowSettings& show, bool withYear = false);
+
+// "Ede, 19-12-2026": the show's place and a date; the date alone when the show has no place.
+std::string placeAndDate(const ShowSettings& show, const std::string& date);
+
+// " (D)": the country code of an address in brackets, for an address outside the show's
+// country; nothing for an address in it ("NL" in a Dutch show) or without a code.
+std::string countryInBrackets(const ShowSettings& show, const std::string& land);
+
+// "Beste Jan," to a name, "Beste," when there is none.
+std::string greeting(const std::string& name);
+
+// The closing lines of a mail under "Met vriendelijke groet,": the secretary's name, address,
+// postcode and place, and "Telefoon ..."; each line only when it holds something, the lines
+// joined by `lineFeed`. With `withAddress` false: the name and the telephone only.
+std::string secretaryLines(const ShowSettings& show, const std::string& lineFeed, bool withAddress = true);
 
 }  // namespace zandor
