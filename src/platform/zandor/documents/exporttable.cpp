@@ -109,7 +109,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
     if (!made) return std::nullopt;
     std::vector<ExportTitle> titles;
     for (const ExportColumn& c : run.columns) titles.emplace_back(c.title);
-    return EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(run.columns.size()), titles, run.layout);
+    return EXCELBESTANDAANMAKEN(app, table->path, static_cast<int>(run.columns.size()), titles);
 }
 
 }  // namespace zandor

@@ -34,7 +34,6 @@ struct ExportRun {
     std::string progress;  // the line shown centred on row 21 while the rows are made
     std::string breakOff;  // what the break-off question names ("export ereprijzen")
     std::vector<ExportColumn> columns;
-    ExportLayout layout;
     // The records that become rows; empty: every record.
     std::function<bool(const WorkArea&)> takes;
 
