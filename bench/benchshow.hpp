@@ -6,19 +6,24 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/console/backend.hpp"
 #include "platform/console/console.hpp"
+#include "platform/console/keydecoder.hpp"
+#include "platform/console/keys.hpp"
 #include "platform/console/screen.hpp"
 #include "platform/console/scripted_console.hpp"
 #include "platform/console/terminal_backend.hpp"
@@ -43,8 +48,11 @@ inline int iterations(int usual) {
 // for a waiting key (its break-off test) find none, as when nobody touches the keyboard. A
 // read that waits when no key is left throws, naming the screen, so that a benchmark whose
 // keys do not fit the screens stops instead of hanging. Counts how often the screen was shown,
-// and keeps what the program took for each key it read: from the key handed over to the next
-// read that waits for a key (or to keysDone(), when the screen function has returned).
+// and keeps what the program took for each key it read: from the moment its byte arrives to
+// the next read that waits for a key (or to keysDone(), when the screen function has
+// returned). An Esc goes through the terminal's key decoder, which waits for the rest of a
+// sequence that does not come, as it does for a lone Esc on a terminal: that wait is part of
+// the key's time.
 class QueuedKeysBackend final : public Backend {
 public:
     using Clock = std::chrono::steady_clock;
@@ -97,7 +105,8 @@ public:
         keys.pop_front();
         pending_ = true;
         pendingKey_ = key;
-        pendingSince_ = Clock::now();
+        pendingSince_ = Clock::now();  // the key's bytes arrive
+        if (key == Key::Esc) return loneEsc_.decode(Key::Esc);
         return key;
     }
     void sleep(double) override {}
@@ -109,6 +118,16 @@ private:
         keyTimes.push_back({pendingKey_, std::chrono::duration<double>(Clock::now() - pendingSince_).count()});
     }
 
+    static std::int64_t milliseconds() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+    }
+
+    // Nothing follows the Esc: each look for the next byte waits its time out.
+    KeyDecoder loneEsc_{[](int waitMs) -> std::optional<char32_t> {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+                            return std::nullopt;
+                        },
+                        milliseconds};
     bool pending_ = false;
     int pendingKey_ = 0;
     Clock::time_point pendingSince_{};

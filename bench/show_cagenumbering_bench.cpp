@@ -9,6 +9,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "goal.hpp"
 #include "platform/text/chartools.hpp"
 #include "platform/zandor/tablekit/numbers.hpp"
 #include "show/cages/cagenumbering.hpp"
@@ -46,7 +47,9 @@ Show& show() {
 void BM_WholeNumberingOfTheBiggestShow(benchmark::State& state) {
     Show& s = show();
     bool random = true;
+    bench::GoalTimes times({.seconds = 0.6});
     for (auto _ : state) {
+        bench::GoalTimes::Pass pass(times);
         const WholeNumbering how{.groups = GroupList::parse("01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18"),
                                  .first = 1, .hundreds = false,
                                  .order = random ? CageOrder::random : CageOrder::standard};
@@ -56,7 +59,8 @@ void BM_WholeNumberingOfTheBiggestShow(benchmark::State& state) {
         random = !random;
     }
     state.counters["entries"] = kEntries;
+    times.report(state);
 }
-BENCHMARK(BM_WholeNumberingOfTheBiggestShow)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(2));
+BENCHMARK(BM_WholeNumberingOfTheBiggestShow)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 }  // namespace

@@ -3,14 +3,15 @@
 // order, model 1 chosen, the selection screen, the document, the message where it went, and
 // the menu left again; once more drawn on a real terminal (when the benchmark runs in one).
 // Then its two parts on their own: building the show-group order, and writing the document
-// (model 1 and model 3, A4). Goal: menu and document together under 1.5 seconds. And the
-// catalogue browse opened and left.
+// (model 1 and model 3, A4). Goal: menu and document together under 1.5 seconds, for model 1
+// and for model 3. And the catalogue browse opened and left.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
 #include "benchshow.hpp"
+#include "goal.hpp"
 #include "platform/text/chartools.hpp"
 #include "show/catalogue/catalogue.hpp"
 #include "show/catalogue/catalogue_run.hpp"
@@ -62,27 +63,34 @@ Show& show() {
     return s;
 }
 
-void menuAndModel1(benchmark::State& state) {
+void menuAndModel(benchmark::State& state, int model) {
     Show& s = show();
-    const std::filesystem::path document = s.app->user.m_map_tekst + "T_" + catalogueTitle(1) + ".rtf";
+    const std::filesystem::path document = s.app->user.m_map_tekst + "T_" + catalogueTitle(model) + ".rtf";
     const long shownBefore = s.con.script().presents;
+    bench::GoalTimes times({.seconds = 1.5});
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove(document);
-        // Model 1; the selection as proposed, right, cage numbers given; the file name as
+        // The model; the selection as proposed, right, cage numbers given; the file name as
         // offered; the message where the document went; the menu left.
-        s.con.keys({'1', Key::PgDn, 'J', 'J', Key::Enter, Key::Enter, Key::Esc});
+        s.con.keys({'0' + model, Key::PgDn, 'J', 'J', Key::Enter, Key::Enter, Key::Esc});
         state.ResumeTiming();
+        bench::GoalTimes::Pass pass(times);
         TTgb(*s.app);
+        pass.done();
         if (!std::filesystem::exists(document) || !s.con.script().keys.empty())
             state.SkipWithError("the catalogue was not written as the keys meant");
     }
     state.counters["entries"] = kEntries;
     state.counters["screens shown"] =
         benchmark::Counter(static_cast<double>(s.con.script().presents - shownBefore), benchmark::Counter::kAvgIterations);
+    times.report(state);
 }
-void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { menuAndModel1(state); }
+void menuAndModel1(benchmark::State& state) { menuAndModel(state, 1); }
+void BM_CatalogueMenuAndModel1ThroughTheScreens(benchmark::State& state) { menuAndModel(state, 1); }
+void BM_CatalogueMenuAndModel3ThroughTheScreens(benchmark::State& state) { menuAndModel(state, 3); }
 BENCHMARK(BM_CatalogueMenuAndModel1ThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+BENCHMARK(BM_CatalogueMenuAndModel3ThroughTheScreens)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 // The same, drawn on a real terminal: measured only when the benchmark runs in one.
 void BM_CatalogueMenuAndModel1InATerminal(benchmark::State& state) {

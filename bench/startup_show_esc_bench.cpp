@@ -1,10 +1,10 @@
-// Esc on the screens of the show work at 99,999 entries: what the program does from the Esc
-// read to the next read that waits for a key (the screen it goes back to drawn). The show menu
-// is called as the main menu calls it, the keys queued, and each case measures one key of its
-// way: Esc in and out of the entries browse, its order menu, the entry screen, the menus of
-// the show menu, the catalogue and proof catalogue browses, the selection of the cage list;
-// and the proof catalogue browse opening. Goal: each Esc under 25 ms, every other key under
-// 50 ms.
+// Esc on the screens of the show work at 99,999 entries: what the program does from the
+// moment the Esc arrives (the decoder's wait for the rest of a sequence included) to the next
+// read that waits for a key (the screen it goes back to drawn). The show menu is called as
+// the main menu calls it, the keys queued, and each case measures one key of its way: Esc in
+// and out of the entries browse, its order menu, the entry screen, the menus of the show
+// menu, the catalogue and proof catalogue browses, the selection of the cage list; and the
+// proof catalogue browse opening. Goal: each Esc under 25 ms, every other key under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "benchshow.hpp"
+#include "goal.hpp"
 #include "platform/text/chartools.hpp"
 #include "show/show.hpp"
 #include "startup/startup.hpp"
@@ -37,10 +38,15 @@ EscShow& escShow() {
     return s;
 }
 
-// The show menu run with `keys`; the time of key `measured` (0-based) is the iteration's.
+constexpr bench::Goal kEscGoal{.seconds = 0.025};
+constexpr bench::Goal kKeyGoal{.seconds = 0.050};
+
+// The show menu run with `keys`; the time of key `measured` (0-based) is the iteration's, and
+// the goal of an Esc (or of another key) holds for it.
 void escThrough(benchmark::State& state, std::initializer_list<int> keys, std::size_t measured) {
     EscShow& s = escShow();
     bench::QueuedKeysBackend& user = s.con.script();
+    bench::GoalTimes times(*(keys.begin() + measured) == Key::Esc ? kEscGoal : kKeyGoal);
     for (auto _ : state) {
         s.con.keys(keys);
         user.timeKeys();
@@ -51,8 +57,10 @@ void escThrough(benchmark::State& state, std::initializer_list<int> keys, std::s
             break;
         }
         state.SetIterationTime(user.secondsOfKey(measured));
+        times.pass(user.secondsOfKey(measured));
     }
     state.counters["entries"] = kEntries;
+    times.report(state);
 }
 
 constexpr int E = Key::Enter;

@@ -31,6 +31,5 @@ void syszabc(App& app);  // anonymising the exhibitors
 void syszabd(App& app);  // right-justifying the exhibitors' club codes
 void SYSzb(App& app);    // removing the country code NL
 void SYSzc(App& app);    // the show settings back to their defaults
-void SYSzd(App& app);    // reading a new judges list (no menu leads to it)
 
 }  // namespace zandor

@@ -58,6 +58,4 @@ void SYSzf(App& app) {
     ZDEDITORMETBESTAND(app, log, edit ? "Bladeren/bewerken" : "Bladeren", "Foutmeldingen", edit);
 }
 
-void SYSzd(App& app) { OHUpdateKeurmeester(app); }  // the code files' own import of the judges list
-
 }  // namespace zandor

@@ -93,8 +93,7 @@ void mailDocument(App& app, const MailAnswers& answers) {
 // Code, name and address of each person in name order.
 void mailWorkbook(App& app, const MailAnswers& answers) {
     WorkArea& inz = app.db.area(kInzArea);
-    ExportRun run{"VP export E-mail", "***  Bezig met export mailadressen van inzenders  ***", "export e-mail",
-                  {}, {2, 4, true}};
+    ExportRun run{"VP export E-mail", "***  Bezig met export mailadressen van inzenders  ***", "export e-mail"};
     run.column({"CODE", 'N', 5}, "Code", [](const WorkArea& a) { return Value(Val(a.text("INZCD"))); });
     run.column({"NAAM", 'C', 30}, "Naam", [](const WorkArea& a) { return Value(a.text("NAAM")); });
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });

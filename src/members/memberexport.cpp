@@ -54,8 +54,7 @@ std::function<Value(const WorkArea&)> dateOf(const char* field) {
 }
 
 ExportRun memberExportRun(App& app) {
-    ExportRun run{"VP Export leden - inzenders", "***  Bezig met export inzenders  ***", "export inzenders",
-                  {}, {2, 4, true}};
+    ExportRun run{"VP Export leden - inzenders", "***  Bezig met export inzenders  ***", "export inzenders"};
     run.column({"Code", 'N', 5}, "Code", [](const WorkArea& a) { return Value(Val(a.text("INZCD"))); });
     run.column({"Alfa_inz", 'C', 5}, "Zoekcode", [](const WorkArea& a) { return Value(Left(a.text("NAAM"), 5)); });
     run.column({"Naam2", 'C', 30}, "Naam", stored("NAAM"));

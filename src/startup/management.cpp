@@ -58,16 +58,4 @@ void SYSa(App& app) {
     });
 }
 
-void SYSc(App& app) {
-    runMenu(app, "Submenu", "Instellingen", [&] {
-        Menu menu;
-        menu.add("Gebruikersgebonden instellingen", "Wijzigen van aan gebruikers gekoppelde instellingen",
-                 [&] { SYSc_a(app); });
-        menu.add("Showgebonden instellingen", "Wijzigen van aan de tentoonstelling gekoppelde instellingen",
-                 [&] { SYSc_b(app); });
-        menu.add("Einde", "Terug naar vorig menu");
-        return menu;
-    });
-}
-
 }  // namespace zandor

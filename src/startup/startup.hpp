@@ -57,7 +57,6 @@ int Main(App& app, const MainBranches& branches = MainBranches::standard());
 
 void SYS(App& app);    // "Beheer en instellingen"
 void SYSa(App& app);   // re-indexing, reorganising, extra backup
-void SYSc(App& app);   // user and show settings side by side (reached by no item)
 void SYSaa(App& app);  // "Herindexeren"
 void SYSab(App& app);  // "Reorganiseren"
 

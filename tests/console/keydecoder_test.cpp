@@ -1,5 +1,5 @@
 // The terminal's key decoder fed byte sequences on a clock of its own: Esc is decided within
-// 25 ms in all, and the sequences and Alt keys whose bytes arrive together are decoded at
+// 5 ms in all, and the sequences and Alt keys whose bytes arrive together are decoded at
 // once, whatever the delay before them.
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST(KeyDecoder, SequencesAndAltKeysWhoseBytesArriveTogether) {
     }
 }
 
-TEST(KeyDecoder, EscIsDecidedWithinTwentyFiveMillisecondsInAll) {
+TEST(KeyDecoder, EscIsDecidedWithinFiveMillisecondsInAll) {
     struct Case {
         const char* what;
         std::vector<std::pair<std::int64_t, std::u32string>> sent;
@@ -97,12 +97,12 @@ TEST(KeyDecoder, EscIsDecidedWithinTwentyFiveMillisecondsInAll) {
         std::int64_t escTook;  // the time the first key (Esc, or what it began) took
     };
     const Case cases[] = {
-        {"Esc alone", {{0, U"\x1b"}}, {Key::Esc}, 25},
-        {"Esc, then a letter typed later", {{0, U"\x1b"}, {40, U"w"}}, {Key::Esc, 'w'}, 25},
-        {"Esc, then a letter just in time: Alt", {{0, U"\x1b"}, {25, U"w"}}, {Key::AltW}, 25},
-        {"a sequence whose rest comes within the wait", {{0, U"\x1b"}, {10, U"[15~"}}, {Key::F5}, 10},
+        {"Esc alone", {{0, U"\x1b"}}, {Key::Esc}, 5},
+        {"Esc, then a letter typed later", {{0, U"\x1b"}, {40, U"w"}}, {Key::Esc, 'w'}, 5},
+        {"Esc, then a letter just in time: Alt", {{0, U"\x1b"}, {5, U"w"}}, {Key::AltW}, 5},
+        {"a sequence whose rest comes within the wait", {{0, U"\x1b"}, {3, U"[15~"}}, {Key::F5}, 3},
         {"a sequence cut off by the wait: no key, then its tail as typed",
-         {{0, U"\x1b[1"}, {30, U"5~"}}, {0, '5', '~'}, 25},
+         {{0, U"\x1b[1"}, {8, U"5~"}}, {0, '5', '~'}, 5},
         {"Esc with an accented letter", {{0, U"\x1b\u00e9"}}, {Key::Esc, 130}, 0},
         {"two Escs", {{0, U"\x1b\x1b"}}, {Key::Esc, Key::Esc}, 0},
         {"Esc, then Enter", {{0, U"\x1b\r"}}, {Key::Esc, Key::Enter}, 0},

@@ -78,8 +78,7 @@ TEST(Export, TableBecomesAWorkbookWithTitlesNumbersAndDates) {
 
     auto book = EXCELBESTANDAANMAKEN(table.value(), 6,
                                      {"EPnummer", {"EPnummer zonder a-nummer"}, "EP omschrijving",
-                                      {"Totaal", ""}},
-                                     {.n2 = 2, .n3 = 2, .lFlag = true});
+                                      {"Totaal", ""}});
     ASSERT_TRUE(book) << book.status().message();
     EXPECT_EQ(book.value(), folder + "A_EP Basisbestand export.xlsx");
 
@@ -115,8 +114,7 @@ TEST(Export, SpreadsheetShowsTheCellsOurReaderReads) {
     std::string folder = scratchFolder();
     std::string table = folder + "A_EP Basisbestand export.dbf";
     makeExportTable(table);
-    auto book = EXCELBESTANDAANMAKEN(table, 6, {"EPnummer", {"Omschrijving {\xc3\xab} \\ \xe2\x82\xac"_cp}},
-                                     {.n2 = 2, .n3 = 2, .lFlag = true});
+    auto book = EXCELBESTANDAANMAKEN(table, 6, {"EPnummer", {"Omschrijving {\xc3\xab} \\ \xe2\x82\xac"_cp}});
     ASSERT_TRUE(book) << book.status().message();
     const auto shown = testsupport::readWorkbooks({book.value()})[0];
     ASSERT_TRUE(shown.opened) << shown.problem;

@@ -1,5 +1,6 @@
 // The DBF layout as written and read, field values, and files of other tools.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -110,6 +111,23 @@ TEST_F(DbfFormat, FieldsByNameAndPosition) {
     EXPECT_EQ(std::get<std::string>(a.get(1)), "1     ");
     EXPECT_EQ(a.text("NOPE"), "");
     EXPECT_EQ(db.area("nobody").text("NAAM"), "");  // an unused area reads empty
+
+    // One buffer naming one field after another, and the same names asked again after the
+    // area's table was replaced by one whose fields lie elsewhere: each time the field the
+    // name names now.
+    char name[8] = "NAAM";
+    EXPECT_EQ(a.fieldPos(name), 2);
+    std::strcpy(name, "DATUM");
+    EXPECT_EQ(a.fieldPos(name), 4);
+    std::strcpy(name, "CODX");
+    EXPECT_EQ(a.fieldPos(name), 0);
+    const std::string_view naam = "NAAM", bedrag = "BEDRAG";
+    EXPECT_EQ(a.fieldPos(naam), 2);
+    EXPECT_EQ(a.fieldPos(bedrag), 3);
+    ASSERT_TRUE(db.create(file("other.dat"), {{"NAAM", 'C', 10, 0}, {"DATUM", 'D', 8, 0}}).ok());
+    ASSERT_TRUE(db.use(a.number(), file("other.dat")).ok());
+    EXPECT_EQ(a.fieldPos(naam), 1);
+    EXPECT_EQ(a.fieldPos(bedrag), 0);
 }
 
 TEST_F(DbfFormat, InterruptedAppendsAreReadAsTheHeaderSays) {

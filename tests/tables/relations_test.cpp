@@ -68,6 +68,39 @@ TEST_F(Relations, ChildrenFollowEveryMoveThroughTheChain) {
     EXPECT_TRUE(db.area("RAS").eof());
 }
 
+// A temporary index over every record, built with the relations set aside: its walk leaves
+// the child where it stood, the index is whole, and afterwards the child follows the parent's
+// record again.
+TEST_F(Relations, ARunWithoutTheRelationsLeavesTheChildrenAndTheyFollowAfterwards) {
+    WorkArea& inz = db.area("INZ");
+    WorkArea& ras = db.area("RAS");
+    ASSERT_TRUE(inz.setRelation("RAS", [](const WorkArea& i) { return i.text("RASCD"); }, "rascd").ok());
+    ASSERT_TRUE(inz.goTo(2).ok());
+    ASSERT_EQ(Trim(ras.text("OMS")), "Barnevelder");
+    std::vector<std::string> childDuringTheWalk;
+    const IndexDef byBreed{file("inzras.i"), "rascd", [&](const WorkArea& i) {
+                               childDuringTheWalk.push_back(Trim(ras.text("OMS")));
+                               return i.text("RASCD");
+                           }, 2};
+    ASSERT_TRUE(inz.withoutRelations([&] { return inz.addOrder(byBreed, true); }).ok());
+    EXPECT_EQ(childDuringTheWalk, std::vector<std::string>(4, "Barnevelder"));
+    EXPECT_EQ(inz.relationCount(), 1);
+    ASSERT_TRUE(inz.setOrder(inz.orderCount()).ok());
+    std::string walked;
+    for (Status s = inz.goTop(); s.ok() && !inz.eof(); s = inz.skip(1)) walked += inz.text("INZCD") + "/" + Trim(ras.text("OMS")) + " ";
+    EXPECT_EQ(walked, "0002/Barnevelder 0001/Kingduif 0003/Onbekend 0004/ ");
+
+    // The relations hold again when the run fails, and the child follows the current record.
+    ras.goToOrEnd(3);
+    ASSERT_TRUE(inz.goTo(1).ok());
+    const Status refused = inz.withoutRelations([&] {
+        ras.goToOrEnd(3);
+        return tableError(TableErrc::ioFailed, "inz.dat");
+    });
+    EXPECT_EQ(refused.code(), TableErrc::ioFailed);
+    EXPECT_EQ(Trim(ras.text("OMS")), "Kingduif");
+}
+
 TEST_F(Relations, SettingAgainReplacesAndClearingStops) {
     WorkArea& inz = db.area("INZ");
     for (int i = 0; i < 5; ++i) {  // a set-up run again must not pile up relations

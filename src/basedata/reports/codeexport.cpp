@@ -25,50 +25,40 @@ namespace zandor {
 
 namespace {
 
-// The column titles after the group's columns, and the export's third number.
-struct ExportTitles {
-    std::vector<std::string> titles;
-    int n3 = 3;
-};
-
-ExportTitles exportTitles(const App& app, int table) {
+// The column titles after the group's columns.
+std::vector<std::string> exportTitles(const App& app, int table) {
     switch (table) {
         case kRasArea:
-            return {{"Code ras", "Naam ras", "2e Naam ras", "Kooimaat", "Groep 7poskaart", "Variëteit vereist"_cp,
-                     "Notitie"},
-                    5};
-        case kKleurArea: return {{"Code kleur", "Naam kleur", "2e Naam kleur"}, 5};
+            return {"Code ras", "Naam ras", "2e Naam ras", "Kooimaat", "Groep 7poskaart", "Variëteit vereist"_cp,
+                    "Notitie"};
+        case kKleurArea: return {"Code kleur", "Naam kleur", "2e Naam kleur"};
         case kKlasArea:
-            return {{"Code klasse", "Naam klasse", "Afkorting", "2e Naam klasse", "2e Afkorting",
-                     "Volgnummer binnen diergroep", "Koppel maken"},
-                    5};
-        case kVarieteitArea: return {{"Code variëteit"_cp, "Naam variëteit"_cp, "2e Naam variëteit"_cp}, 4};
+            return {"Code klasse", "Naam klasse", "Afkorting", "2e Naam klasse", "2e Afkorting",
+                    "Volgnummer binnen diergroep", "Koppel maken"};
+        case kVarieteitArea: return {"Code variëteit"_cp, "Naam variëteit"_cp, "2e Naam variëteit"_cp};
         case kKeurmArea: {
-            ExportTitles t{{"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
-                            "Aantekening"},
-                           3};
+            std::vector<std::string> t{"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon",
+                                       "Mobiel", "E-mail", "Aantekening"};
             for (int n = 1; n <= kAnimalGroups; ++n)
-                t.titles.push_back(std::to_string(n) + " " + app.show.aDiergroep[static_cast<std::size_t>(n - 1)]);
+                t.push_back(std::to_string(n) + " " + app.show.aDiergroep[static_cast<std::size_t>(n - 1)]);
             return t;
         }
         case kSpcArea:
-            return {{"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
-                     "Secretaris"},
-                    3};
-        case kLandArea: return {{"Code", "Land", "Taalcode"}, 3};
+            return {"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
+                    "Secretaris"};
+        case kLandArea: return {"Code", "Land", "Taalcode"};
         case kMeewArea:
-            return {{"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
-                     "Aantekening"},
-                    3};
+            return {"Code", "Naam", "Adres", "Postcode", "Woonplaats", "Land", "Telefoon", "Mobiel", "E-mail",
+                    "Aantekening"};
         case kGroepArea: {
-            ExportTitles t{{"Code", "Naam", "7-Posgroep"}, 4};
+            std::vector<std::string> t{"Code", "Naam", "7-Posgroep"};
             for (int p = 1; p <= 7; ++p) {
-                t.titles.push_back("Naam Pos " + std::to_string(p));
-                t.titles.push_back("Punten Pos " + std::to_string(p));
+                t.push_back("Naam Pos " + std::to_string(p));
+                t.push_back("Punten Pos " + std::to_string(p));
             }
             return t;
         }
-        default: return {{"Code", "Naam", "Afkorting"}, 3};
+        default: return {"Code", "Naam", "Afkorting"};
     }
 }
 
@@ -92,9 +82,9 @@ void OHde(App& app, WorkArea& area) {
     BEELDSCHERM(app, "Export Excel", caption);
     sayInColour(app, 2, 12, 17, "Export van " + caption);
 
-    const ExportTitles titles = exportTitles(app, table);
+    const std::vector<std::string> titles = exportTitles(app, table);
     ExportRun run{basedatareports::outputTitle(table, "export"), "***  Bezig met export " + caption + "  ***",
-                  "export " + caption, {}, {2, titles.n3, true}};
+                  "export " + caption};
     const std::vector<FieldDef>& fields = area.structure();
     const std::size_t exported = fields.size() - 3;  // the bookkeeping fields stay behind
     const bool byGroup = basedatareports::groupCoded(table);
@@ -103,15 +93,15 @@ void OHde(App& app, WorkArea& area) {
                    [&app](const WorkArea& a) { return Value(GROEP(app, Left(a.text(1), 2), 3)); });
         run.column({"GROEP", 'C', 2}, "Code diergroep", [](const WorkArea& a) { return Value(Left(a.text(1), 2)); });
     }
-    for (std::size_t i = 0; i < exported && i < titles.titles.size(); ++i) {
+    for (std::size_t i = 0; i < exported && i < titles.size(); ++i) {
         const FieldDef& f = fields[i];
         const std::string name = f.name;
         if (i == 0 && table != kLandArea)
-            run.column({name, 'N', f.length}, titles.titles[i], [name, byGroup](const WorkArea& a) {
+            run.column({name, 'N', f.length}, titles[i], [name, byGroup](const WorkArea& a) {
                 return Value(Val(byGroup ? SubStr(a.text(name), 3) : a.text(name)));
             });
         else
-            run.column({name, 'C', f.length}, titles.titles[i], [name](const WorkArea& a) { return Value(a.text(name)); });
+            run.column({name, 'C', f.length}, titles[i], [name](const WorkArea& a) { return Value(a.text(name)); });
     }
     // A table that is read back from a workbook is written where its import looks, under the
     // name that import proposes.

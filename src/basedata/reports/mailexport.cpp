@@ -77,7 +77,7 @@ void mailDocument(App& app, WorkArea& area, const MailChoice& choice) {
 void mailWorkbook(App& app, WorkArea& area, const MailChoice& choice) {
     const int nameWidth = area.structure()[static_cast<std::size_t>(area.fieldPos("NAAM") - 1)].length;
     ExportRun run{basedatareports::outputTitle(area.number(), "e-mailadressen"), "***  Bezig met export  ***",
-                  "export e-mailadressen", {}, {2, 3, true}};
+                  "export e-mailadressen"};
     run.column({"CODE", 'N', 5}, "Code", [](const WorkArea& a) { return Value(Val(a.text(1))); });
     run.column({"NAAM", 'C', nameWidth}, "Naam", [](const WorkArea& a) { return Value(a.text("NAAM")); });
     run.column({"EMAIL", 'C', 40}, "E-mail", [](const WorkArea& a) { return Value(a.text("EMAIL")); });

@@ -16,7 +16,7 @@ namespace zandor {
 namespace {
 
 ExportRun trialExportRun(App& app) {
-    ExportRun run{"GRB Export saldibalans", "***  Bezig met export balans ***", "export balans", {}, {2, 1, true}};
+    ExportRun run{"GRB Export saldibalans", "***  Bezig met export balans ***", "export balans"};
     const auto text = [](const char* field) { return [field](const WorkArea& r) { return Value(r.text(field)); }; };
     const auto money = [](const char* field) { return [field](const WorkArea& r) { return Value(r.money(field)); }; };
     const App* a = &app;

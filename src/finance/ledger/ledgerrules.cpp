@@ -108,7 +108,6 @@ std::optional<std::string> groupCodeFault(std::string_view typed) {
 }
 
 std::string emptyAccountNameText() { return "Vul de naam van de grootboekrekening in; een lege naam wordt niet opgeslagen."; }
-std::string emptyGroupNameText() { return "Vul de naam van de rubriek in; een lege naam wordt niet opgeslagen."; }
 
 std::string daybookAccount(int d) { return "10" + std::to_string(d) + "0"; }
 
@@ -176,7 +175,5 @@ std::string deleteGuardText(DeleteGuard guard) {
     }
     return {};
 }
-
-std::string groupInUseText() { return "Deze rubriek is gebruikt. Verwijderen niet toegestaan!"; }
 
 }  // namespace zandor::ledger

@@ -52,9 +52,8 @@ std::string groupKey(std::string_view typed);
 std::optional<std::string> accountNumberFault(std::string_view typed);
 std::optional<std::string> groupCodeFault(std::string_view typed);
 
-// The refusal of an empty name of an account or a group.
+// The refusal of an empty name of an account.
 std::string emptyAccountNameText();
-std::string emptyGroupNameText();
 
 // The account of daybook d (0..9): "10" + d + "0".
 std::string daybookAccount(int d);
@@ -86,8 +85,6 @@ enum class DeleteGuard { none, systemAccount, amounts, daybookLines, mutations }
 Result<DeleteGuard> accountDeleteGuard(App& app, const WorkArea& rek);
 // The refusal of a guard, shown under the title "Niet toegestaan".
 std::string deleteGuardText(DeleteGuard guard);
-// The refusal to delete a group that an account uses.
-std::string groupInUseText();
 
 }  // namespace ledger
 }  // namespace zandor

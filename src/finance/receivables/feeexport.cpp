@@ -84,7 +84,6 @@ ExportRun shortExportRun() {
 // of column 1, ...), each name plain and unique in the table; the workbook shows the titles.
 ExportRun extendedExportRun(App& app) {
     ExportRun run{"FIN Export inschrijfgelden uitgebreid overzicht", "", "export"};
-    run.layout = {.n2 = 2, .n3 = 3, .lFlag = true};
     std::vector<std::string> names = {"Code", "Naam", "Naam_2", "Adres", "Postcode", "Plaats", "Land", "Jeugd",
                                       "Aantal"};
     for (int i = 1; i <= 10; ++i)

@@ -26,8 +26,7 @@ std::string exportGroupField(const App& app, const char* field) {
 }
 
 ExportRun mutationExportRun(App& app) {
-    ExportRun run{"GRB Export grootboekmutaties", "***  Bezig met export grootboek ***", "export grootboek", {},
-                  {2, 3, true}};
+    ExportRun run{"GRB Export grootboekmutaties", "***  Bezig met export grootboek ***", "export grootboek"};
     const auto text = [](const char* field) { return [field](const WorkArea& m) { return Value(m.text(field)); }; };
     const App* a = &app;
     run.column({"REKNR", 'C', 4}, "Rekeninnummer", text("REKNR"));

@@ -32,7 +32,7 @@ void EPaDD(App& app) {
     const auto yesNo = [](const char* field) {
         return [field](const WorkArea& a) { return Value(std::string(a.text(field) == Session::ja ? "Ja" : "Nee")); };
     };
-    ExportRun run{"EP Basisbestand export", "***  Bezig met export ereprijzen  ***", "export ereprijzen", {}, {2, 2, true}};
+    ExportRun run{"EP Basisbestand export", "***  Bezig met export ereprijzen  ***", "export ereprijzen"};
     run.column({"EPCODE", 'C', 6}, "EPnummer", text("EPCD"));
     run.column({"EPCODE2", 'N', 5}, "EPnummer zonder a-nummer",
                [](const WorkArea& a) { return Value(Val(Left(a.text("EPCD"), 5))); });

@@ -36,7 +36,7 @@ void EPecc(App& app) {
     const auto text = [](int area, const char* field) {
         return [area, field](const WorkArea& a) { return Value(a.database().area(area).text(field)); };
     };
-    ExportRun run{"Uitbetalingslijst in Excel", "***  Bezig met export ereprijzen ***", "export ereprijzen", {}, {2, 2, true}};
+    ExportRun run{"Uitbetalingslijst in Excel", "***  Bezig met export ereprijzen ***", "export ereprijzen"};
     run.column({"INZENDER", 'C', 30}, "Inzender", text(kInzArea, "NAAM"));
     // An IBAN has up to 34 characters: a foreign one is not cut.
     run.column({"BGNR", 'C', 34}, "Bank", [](const WorkArea& a) { return Value(payeeIban(a.database().area(kInzArea))); });

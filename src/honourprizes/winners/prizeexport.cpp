@@ -42,7 +42,7 @@ ExportRun prizeExport(App& app, const std::string& title) {
     const auto related = [&app](int area, const char* field) {
         return [&app, area, field](const WorkArea&) { return Value(app.db.area(area).text(field)); };
     };
-    ExportRun run{title, "***  Bezig met export ereprijzen ***", "export ereprijzen", {}, {2, 2, true}};
+    ExportRun run{title, "***  Bezig met export ereprijzen ***", "export ereprijzen"};
     run.column({"EPcode", 'C', 6}, "EPnummer", text("EPCD"));
     run.column({"EPcode2", 'N', 5}, "EPcode zonder a-nummer",
                [](const WorkArea& a) { return codeNumber(Left(a.text("EPCD"), 5)); });

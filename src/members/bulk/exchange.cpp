@@ -132,7 +132,7 @@ bool readExchangeExportForm(App& app, MemberSelection& selection) {
 // The value of an export column: the code as a number, the amounts exactly, the dates as
 // dates, every other field as stored.
 ExportRun exchangeExportRun(const MemberSelection& selection) {
-    ExportRun run{"Export inzenders", "***  Bezig met export inzenders  ***", "export inzenders", {}, {2, 2, true}};
+    ExportRun run{"Export inzenders", "***  Bezig met export inzenders  ***", "export inzenders"};
     for (const FieldDef& field : exchangeLayout()) {
         const std::string name = Upper(field.name);
         std::function<Value(const WorkArea&)> value;

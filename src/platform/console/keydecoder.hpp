@@ -17,7 +17,13 @@ namespace zandor {
 
 class KeyDecoder {
 public:
-    static constexpr int EscapeWaitMs = 25;
+    // A terminal sends the bytes of a key in one write (xterm and its kin, the linux console,
+    // and an ssh session, which carries one write in one packet), so when the Esc has been read
+    // the rest of its sequence is already there or follows within the same moment. The wait
+    // only has to bridge a write that reaches the program in two reads; it is kept this short
+    // because every lone Esc pays it before its screen can change, and the user feels an Esc
+    // whose screen takes more than about 25 ms.
+    static constexpr int EscapeWaitMs = 5;
 
     // The next character (a Unicode code point) within `waitMs` milliseconds (0: only one that
     // has arrived); nothing when none came in time.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "platform/docs/atomic_output.hpp"
 #include "platform/docs/file_names.hpp"
@@ -74,7 +75,7 @@ std::string workbookPathOf(const std::string& table) {
 
 DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColumns,
                                             const std::vector<ExportTitle>& titles,
-                                            const ExportLayout&, const std::string& workbook) {
+                                            const std::string& workbook) {
     Database db;
     if (Status s = db.use(1, table, "EXPORT", {.exclusive = false, .waitSeconds = 5,
                                               .readOnly = true});

@@ -10,7 +10,6 @@
 //   // book.value() is where the workbook went
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,14 +37,6 @@ struct ExportTitle {
         : text(list.size() > 0 ? *list.begin() : std::string()) {}
 };
 
-// The export's two numbers and its flag, passed by the callers; the workbook does not
-// depend on them.
-struct ExportLayout {
-    std::optional<int> n2;
-    std::optional<int> n3;
-    bool lFlag = false;
-};
-
 // Makes the workbook of the closed export table at `table`: at `target`, or (empty) under the
 // table's name with ".xlsx"; first row the titles in bold (a column without a title gets its
 // field name), then one row per record, the first `nColumns` fields. The workbook is written
@@ -53,7 +44,7 @@ struct ExportLayout {
 // table cannot be opened or read), cannotCreate, writeFailed, syncFailed, renameFailed.
 DocResult<std::string> EXCELBESTANDAANMAKEN(const std::string& table, int nColumns,
                                             const std::vector<ExportTitle>& titles = {},
-                                            const ExportLayout& layout = {}, const std::string& target = {});
+                                            const std::string& target = {});
 
 // The field names of one export table made from texts the user typed (group abbreviations,
 // group names): each keeps the letters, digits and "_" of its text, in capitals, begins with a

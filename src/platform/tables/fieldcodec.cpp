@@ -96,13 +96,4 @@ Value decodeValue(const FieldDef& field, std::string_view text) {
     }
 }
 
-Value emptyValue(char type) {
-    switch (type) {
-    case 'N': return 0.0;
-    case 'D': return Date();
-    case 'L': return false;
-    default: return std::string();
-    }
-}
-
 }  // namespace zandor

@@ -29,7 +29,5 @@ Date decodeDate(std::string_view text);
 bool decodeLogical(std::string_view text);
 // By type: C and M text, N double, D Date, L bool.
 Value decodeValue(const FieldDef& field, std::string_view text);
-// The empty value of a field type.
-Value emptyValue(char type);
 
 }  // namespace zandor

@@ -2,6 +2,10 @@
 // parent's key, in the order the relations were set, so that a relation keyed on another
 // child's fields finds that child already in place; a child that moves moves its own
 // children in turn.
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/tables/dbffile.hpp"
 #include "platform/tables/order.hpp"
 #include "platform/text/xbase.hpp"
@@ -70,6 +74,22 @@ Status WorkArea::setRelation(std::string_view childAlias, KeyFunction key, std::
 }
 
 void WorkArea::clearRelations() { relations_.clear(); }
+
+Status WorkArea::withoutRelations(const std::function<Status()>& run) {
+    struct Aside {
+        WorkArea& area;
+        std::vector<Relation> relations;
+        ~Aside() { area.relations_ = std::move(relations); }  // also when the run throws
+    };
+    Status outcome;
+    {
+        Aside aside{*this, std::move(relations_)};
+        relations_.clear();
+        outcome = run();
+    }
+    if (Status s = followRelations(); outcome.ok()) outcome = s;
+    return outcome;
+}
 
 std::string WorkArea::relationText(int n) const {
     if (n < 1 || n > static_cast<int>(relations_.size())) return {};

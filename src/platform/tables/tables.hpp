@@ -15,6 +15,7 @@
 // of the record it lands on than the deleted switch and the filter need: the record is read
 // when a field of it is first asked for, and when that read fails its fields read empty and
 // lastError() tells why (writing to it is then refused).
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -243,6 +244,11 @@ public:
     Status setRelation(int childArea, KeyFunction key, std::string keyText);
     Status setRelation(std::string_view childAlias, KeyFunction key, std::string keyText);
     void clearRelations();                            // DBCLEARRELATION
+    // Runs `run` with the relations set aside: the children stay where they are while the
+    // run moves this area (a temporary index over every record, whose keys look up in the
+    // related tables what they need themselves). Afterwards the relations hold again and the
+    // children follow the current record. Returns the run's outcome, else that of the follow.
+    Status withoutRelations(const std::function<Status()>& run);
     int relationCount() const { return static_cast<int>(relations_.size()); }
     std::string relationText(int n) const;            // 1-based; "" when absent
 
@@ -302,6 +308,7 @@ private:
     // workarea.cpp: fields, writing, appending, locks
     const FieldDef* fieldAt(int pos) const;
     int fieldIndex(std::string_view name) const;
+    int scanFields(std::string_view name) const;
     std::string_view rawField(int index) const;
     Status putEncoded(int index, const Result<std::string>& encoded);
     // Reads the current record when it was not read since the move (the error is also kept
@@ -391,6 +398,15 @@ private:
     std::function<bool(const WorkArea&)> locateFor_;
     std::function<bool(const WorkArea&)> locateWhile_;
     mutable Status lastError_;
+    // fieldIndex's memory of the names it was asked for, by where the name's characters lie:
+    // the program names fields by literals, so the same few names come again at every record.
+    // A slot is only trusted when its field still bears that very name.
+    struct FieldSlot {
+        const char* name = nullptr;
+        std::size_t size = 0;
+        int index = -1;
+    };
+    mutable std::array<FieldSlot, 64> fieldSlots_{};
 };
 
 class Database {

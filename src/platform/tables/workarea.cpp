@@ -1,6 +1,7 @@
 // A work area: opening and closing, reading and writing fields of the current record,
 // appending, committing and locking.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/tables/dbffile.hpp"
@@ -85,6 +86,17 @@ int WorkArea::fieldCount() const { return table_ ? static_cast<int>(table_->fiel
 
 int WorkArea::fieldIndex(std::string_view name) const {
     if (!table_) return -1;
+    const auto& fields = table_->fields();
+    FieldSlot& slot = fieldSlots_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % fieldSlots_.size()];
+    if (slot.name == name.data() && slot.size == name.size() && slot.index >= 0 &&
+        static_cast<std::size_t>(slot.index) < fields.size() && fields[static_cast<std::size_t>(slot.index)].name == name)
+        return slot.index;
+    const int found = scanFields(name);
+    if (found >= 0) slot = {name.data(), name.size(), found};
+    return found;
+}
+
+int WorkArea::scanFields(std::string_view name) const {
     const auto& fields = table_->fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& f = fields[i].name;

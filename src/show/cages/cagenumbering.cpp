@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -223,9 +224,15 @@ private:
         return app_.db.area(kVrkArea).commit();
     }
 
+    // The progress line of an entry: its animal group, the number it gets and its breed. The
+    // line is made for every entry, so each breed's texts are looked up once in a run.
     void showLine(const CageEntry& e, std::string_view kooi) {
         progress_.line([&] {
-            return GROEP(app_, e.group(), 3) + std::string(kooi) + " " + relatedFieldText(app_, kRasArea, kCodeOrder, "RASCD", e.rascd, "RAS");
+            auto [breed, added] = breedTexts_.try_emplace(e.rascd);
+            if (added)
+                breed->second = {GROEP(app_, e.group(), 3),
+                                 " " + relatedFieldText(app_, kRasArea, kCodeOrder, "RASCD", e.rascd, "RAS")};
+            return breed->second.first + std::string(kooi) + breed->second.second;
         });
     }
 
@@ -239,6 +246,7 @@ private:
     TextArena texts_;
     std::vector<CageEntry> entries_;
     std::vector<std::pair<std::size_t, std::string_view>> writes_;  // entry, its number (in texts_)
+    std::unordered_map<std::string_view, std::pair<std::string, std::string>> breedTexts_;  // rascd: group, name
 };
 
 std::string tooHigh() { return nothingWritten("Het kooinummer zou hoger worden dan 99999."); }

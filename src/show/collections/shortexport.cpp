@@ -256,7 +256,7 @@ void TTgjeb(App& app) {
     }
     const bool made = closeExportTable(app, *table, run.written(), kShortTitle);  // a failed row is told there
     TTgClose(app);  // the temporary order leaves, its file with it
-    if (made) EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(fields.size()), {}, ExportLayout{2, 1});
+    if (made) EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(fields.size()));
 }
 
 }  // namespace zandor

@@ -41,8 +41,5 @@ using CageListColumns = std::array<std::string, 6>;
 // column whose abbreviation is not blank and with which the short name (without surrounding
 // blanks) begins; 0 for a single entry. With "K", the short names "K" and "KK" both count.
 int cageListColumn(std::string_view klaskort, const CageListColumns& columns);
-// The column of the current entry (its class through CAT's relation to KLAS) as a label: the
-// abbreviation without blanks, or "ENKEL".
-std::string TTbeeSoort(App& app, const CageListColumns& columns);
 
 }  // namespace zandor

@@ -27,12 +27,6 @@ int cageListColumn(std::string_view klaskort, const CageListColumns& columns) {
     return 0;
 }
 
-std::string TTbeeSoort(App& app, const CageListColumns& columns) {
-    const WorkArea& klas = app.db.area(kKlasArea);
-    const int column = cageListColumn(klas.eof() ? std::string() : klas.text("KLASKORT"), columns);
-    return column == 0 ? std::string("ENKEL") : AllTrim(columns[static_cast<std::size_t>(column) - 1]);
-}
-
 namespace {
 
 // Single entries, the six count columns and the row total.

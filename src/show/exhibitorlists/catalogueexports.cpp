@@ -109,8 +109,7 @@ void TTgxExportCat(App& app) {
         return;
     }
     const auto group = [](const WorkArea& a) { return Left(a.text("RASCD"), 2); };
-    ExportRun run{"Catalogus Export dieren en predikaten", "***  Bezig met export catalogus ***", "export catalogus",
-                  {}, {std::nullopt, 2, true}};
+    ExportRun run{"Catalogus Export dieren en predikaten", "***  Bezig met export catalogus ***", "export catalogus"};
     run.column({"KOOI", 'C', 6}, "Kooi", [](const WorkArea& a) { return Value(AllTrim(a.text("KOOI"))); });
     run.column({"KOOI2", 'N', 6}, "Kooi zonder A-nummers",
                [](const WorkArea& a) { return Value(Val(Left(a.text("KOOI"), 5))); });
@@ -179,8 +178,7 @@ void TTgxExportInz(App& app) {
     WorkArea& inz = app.db.area(kInzArea);
     if (!lockForExport(app)) return;
     exportScreen(app, "Export van inzenders");
-    ExportRun run{"Catalogus Export inzenders", "***  Bezig met export inzenders  ***", "export catalogus",
-                  {}, {2, 4, true}};
+    ExportRun run{"Catalogus Export inzenders", "***  Bezig met export inzenders  ***", "export catalogus"};
     run.takes = [](const WorkArea& a) { return a.text("JAAR0") == Session::ja; };
     run.column({"CODE", 'N', 5}, "Inzendersnummer", [](const WorkArea& a) { return Value(Val(a.text("INZCD"))); });
     run.column({"ALFA_INZ", 'C', 5}, "Zoekcode", textOf("NAAM"));

@@ -150,8 +150,7 @@ void scoreStatistic(App& app, ScoreStatistic kind) {
     statusLine(app, "");
     const Status filled = putStatisticRows(app.db.area(kExportArea), fields, statisticRows(kind), *counts);
     if (!closeExportTable(app, *table, filled, what.document)) return;
-    EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(fields.size()), statisticTitles(app, kind),
-                         {.n2 = 2, .n3 = 2, .lFlag = true});
+    EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(fields.size()), statisticTitles(app, kind));
 }
 
 }  // namespace

@@ -184,12 +184,12 @@ TEST_F(DocumentRun, ExportTableBecomesAWorkbookAndTheUserIsTold) {
         ASSERT_TRUE(db.closeAll());
     }
     std::optional<std::string> book;
-    std::string shown = shownWhileWaiting([&] { book = EXCELBESTANDAANMAKEN(app, *table, 2, {"Code", "Aantal"}, {}, ""); });
+    std::string shown = shownWhileWaiting([&] { book = EXCELBESTANDAANMAKEN(app, *table, 2, {"Code", "Aantal"}, ""); });
     EXPECT_THAT(shown, HasSubstr("A_EP Bondsprijzen.xlsx"));
     EXPECT_TRUE(fs::exists(tekst + "A_EP Bondsprijzen.xlsx"));
 
     w.con.keys({Key::Enter});
-    book = EXCELBESTANDAANMAKEN(app, tekst + "A_ontbreekt.dbf", 2, {}, {}, "");
+    book = EXCELBESTANDAANMAKEN(app, tekst + "A_ontbreekt.dbf", 2, {}, "");
     EXPECT_FALSE(book);
     EXPECT_EQ(w.con.pendingKeys(), 0u);  // the failure was told
 

@@ -52,6 +52,10 @@ TEST_F(CodesTest, AnimalGroupsAsCallersPassThem) {
     EXPECT_EQ(EPCODE(app(), "2", 2), "Bondsprijs");
     EXPECT_EQ(EPCODE(app(), "02", 3), "BP");
     EXPECT_EQ(DIERGROEPVOLGORDECAT(app(), "4"), DIERGROEPVOLGORDECAT(app(), "04"));
+    const std::pair<const char*, int> numbers[] = {{"01", 1}, {" 1", 1}, {"1 ", 1}, {"18", 18}, {"19", 0},
+                                                   {"00", 0}, {"", 0},   {"  ", 0}, {"1a", 0},  {"-1", 0},
+                                                   {"123", 0}, {" 1 2", 0}};
+    for (const auto& [text, number] : numbers) EXPECT_EQ(animalGroupNumber(text), number) << '"' << text << '"';
     app().show.aCatPunten[2] = "J";
     EXPECT_EQ(CATINSTELLINGPUNTENPRED(app(), 1, 3), "J");
     EXPECT_EQ(CATINSTELLINGPUNTENPRED(app(), 1, 19), "N");

@@ -180,9 +180,8 @@ std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view exten
 }
 
 std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& table, int nColumns,
-                                                const std::vector<ExportTitle>& titles,
-                                                const ExportLayout& layout, std::string_view searchPath) {
-    DocResult<std::string> book = EXCELBESTANDAANMAKEN(table, nColumns, titles, layout);
+                                                const std::vector<ExportTitle>& titles, std::string_view searchPath) {
+    DocResult<std::string> book = EXCELBESTANDAANMAKEN(table, nColumns, titles);
     if (!book) {
         MEDEDELING(app, book.status().message(), kAttentie);
         return std::nullopt;

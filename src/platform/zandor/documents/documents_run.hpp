@@ -80,7 +80,6 @@ std::optional<std::string> PREPAIREXPORTBESTAND(App& app, std::string_view exten
 // is opened). Nothing, after a message, when it could not be made.
 std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, const std::string& table, int nColumns,
                                                 const std::vector<ExportTitle>& titles = {},
-                                                const ExportLayout& layout = {},
                                                 std::string_view searchPath = environmentPath());
 
 }  // namespace zandor

@@ -69,8 +69,8 @@ std::optional<ExportTable> openExportTableAt(App& app, const std::string& path, 
 }
 
 std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, int nColumns,
-                                                const std::vector<ExportTitle>& titles, const ExportLayout& layout) {
-    DocResult<std::string> book = EXCELBESTANDAANMAKEN(table.output->tempPath(), nColumns, titles, layout, table.path);
+                                                const std::vector<ExportTitle>& titles) {
+    DocResult<std::string> book = EXCELBESTANDAANMAKEN(table.output->tempPath(), nColumns, titles, table.path);
     table.output->abandon();
     if (!book) {
         MEDEDELING(app, book.status().message(), "Attentie");
@@ -133,7 +133,7 @@ std::optional<std::string> runExport(App& app, const ExportRun& run, WorkArea& s
     if (!made) return std::nullopt;
     std::vector<ExportTitle> titles;
     for (const ExportColumn& c : run.columns) titles.emplace_back(c.title);
-    return EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(run.columns.size()), titles, run.layout);
+    return EXCELBESTANDAANMAKEN(app, *table, static_cast<int>(run.columns.size()), titles);
 }
 
 }  // namespace zandor

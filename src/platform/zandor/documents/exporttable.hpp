@@ -34,7 +34,6 @@ struct ExportRun {
     std::string progress;  // the line shown centred on row 21 while the rows are made
     std::string breakOff;  // what the break-off question names ("export ereprijzen")
     std::vector<ExportColumn> columns;
-    ExportLayout layout;
     std::string folder;    // where the workbook goes; empty: the user's document folder
     std::string fileName;  // the name offered; empty: the show's letter, "_", the title
     // The records that become rows; empty: every record.
@@ -72,8 +71,7 @@ bool closeExportTable(App& app, ExportTable& table, Status filled, std::string_v
 // table goes, made or not. The user is shown where the workbook went (or it is opened). Nothing,
 // after a message, when it could not be made.
 std::optional<std::string> EXCELBESTANDAANMAKEN(App& app, ExportTable& table, int nColumns,
-                                                const std::vector<ExportTitle>& titles = {},
-                                                const ExportLayout& layout = {});
+                                                const std::vector<ExportTitle>& titles = {});
 
 // Runs an export over every record `source` shows from its top, in its controlling order (those
 // `run.takes` takes), `rowText` on row 24 for each record read. The workbook's path, or nothing when the user cancelled or

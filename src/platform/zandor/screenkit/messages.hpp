@@ -36,8 +36,8 @@ bool ANTWOORDJANEE(App& app, std::string_view question, int proposal = 1, int to
 // argument is accepted for the callers' sake.
 bool EXITPROGRAMMA(App& app, std::string_view what, int flag = 2);
 
-// The one message for a table or file that another workstation holds (a refused NETUSE or
-// LOCKFILE in interactive use). `what` names the table or file as the user knows it.
+// The one message for a table or file that another workstation holds (a refused open or
+// file lock in interactive use). `what` names the table or file as the user knows it.
 void MELDINGINGEBRUIK(App& app, std::string_view what);
 
 // The message of a menu item whose part of the program is not built yet.

@@ -27,12 +27,16 @@ const std::string& yesNo(const std::string& value) {
 
 }  // namespace
 
+// Every key of an entry's order asks for its group, so this reads the digits in place.
 int animalGroupNumber(std::string_view group) {
-    const std::string t = AllTrim(group);
-    if (t.empty() || t.size() > 2) return 0;
-    for (char c : t)
+    while (!group.empty() && group.front() == ' ') group.remove_prefix(1);
+    while (!group.empty() && group.back() == ' ') group.remove_suffix(1);
+    if (group.empty() || group.size() > 2) return 0;
+    int g = 0;
+    for (char c : group) {
         if (!IsDigit(c)) return 0;
-    const int g = static_cast<int>(Val(t));
+        g = g * 10 + (c - '0');
+    }
     return g >= 1 && g <= kAnimalGroups ? g : 0;
 }
 
@@ -145,11 +149,15 @@ std::string FOKKERSKAART(const App& app, int kind, int width) {
     return width > 0 ? PADRIGHT(number, width) : number;
 }
 
+// A part of the key of every order by breed: made without a detour through numbers.
 std::string DIERGROEPVOLGORDECAT(const App& app, std::string_view group) {
     const int g = animalGroupNumber(group);
     if (g == 0) return PADRIGHT(group, 2);
-    const std::string order = app.show.aDiergroepVolgordeCat[g - 1];
-    return Empty(order) ? StrZero(g, 2) : PADLEFT(AllTrim(order), 2, '0');
+    std::string_view order = app.show.aDiergroepVolgordeCat[g - 1];
+    if (Empty(order)) return {static_cast<char>('0' + g / 10), static_cast<char>('0' + g % 10)};
+    while (order.front() == ' ') order.remove_prefix(1);
+    while (order.back() == ' ') order.remove_suffix(1);
+    return PADLEFT(order, 2, '0');
 }
 
 std::string DIERGROEPVOLGORDECAT(const App& app) {

@@ -82,8 +82,6 @@ bool codeCountsAsProcessed(std::string_view code) {
     return AllTrim(code).find_first_of("VDE1") != std::string::npos;
 }
 
-std::span<const DebitTransition> debitTransitions() { return kTransitions; }
-
 std::optional<DebitTransition> debitTransition(DebitOperation operation, std::string_view fromCode) {
     for (const DebitTransition& t : kTransitions)
         if (t.operation == operation && fromMatches(t.from, fromCode)) return t;

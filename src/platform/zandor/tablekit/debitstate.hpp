@@ -5,7 +5,6 @@
 // transition table says.
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,8 +62,6 @@ struct DebitTransition {
     bool stamp;         // `check` is written in the same step
     bool saveOldStatus; // `oldincsta` := the status before
 };
-
-std::span<const DebitTransition> debitTransitions();
 
 // The transition an operation makes from a stored code, or none when the operation does not
 // apply to an item in that status.

@@ -23,7 +23,9 @@
 // (`sleutel`, `waarde`), written when the show is created ("versie": the program version
 // that made the tables). Its companion file 9, "showinf.inf", holds the same facts as plain
 // text lines for people and tools that do not read tables.
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/text/cp850.hpp"
 #include "platform/text/date.hpp"
@@ -63,16 +65,33 @@ std::string upperField(const WorkArea& a, const char* name) { return Upper(a.tex
 #define GROUP_NAME_KEY(codeField, nameField) \
     +[](const App&, const WorkArea& a) { return Left(a.text(codeField), 2) + Upper(a.text(nameField)); }
 
-std::string catGroupBreedKey(const App& app, const WorkArea& a) {
+// DIERGROEPVOLGORDECAT(LEFT(RASCD,2))+SUBSTR(RASCD,3,4)+SUBRASCD+KLEURCD appended to `key`.
+// These keys are made for every entry written and for every entry of a rebuilt order, so they
+// are put together in one text rather than from pieces.
+void appendGroupBreed(const App& app, const WorkArea& a, std::string& key) {
     const std::string rascd = a.text("RASCD");
-    return DIERGROEPVOLGORDECAT(app, Left(rascd, 2)) + SubStr(rascd, 3, 4) + a.text("SUBRASCD") +
-           a.text("KLEURCD");
+    const std::string_view breed(rascd);
+    key += DIERGROEPVOLGORDECAT(app, breed.substr(0, 2));
+    if (breed.size() > 2) key += breed.substr(2, 4);
+    key += a.text("SUBRASCD");
+    key += a.text("KLEURCD");
+}
+
+std::string catGroupBreedKey(const App& app, const WorkArea& a) {
+    std::string key;
+    key.reserve(16);
+    appendGroupBreed(app, a, key);
+    return key;
 }
 
 std::string catJudgeKey(const App& app, const WorkArea& a) {
-    const std::string rascd = a.text("RASCD");
-    return a.text("KEURMCD") + DIERGROEPVOLGORDECAT(app, Left(rascd, 2)) + SubStr(rascd, 3, 4) +
-           a.text("SUBRASCD") + a.text("KLEURCD") + Right(a.text("KLASCD"), 2) + a.text("KOOI");
+    std::string key = a.text("KEURMCD");
+    key.reserve(28);
+    appendGroupBreed(app, a, key);
+    const std::string klascd = a.text("KLASCD");
+    key += std::string_view(klascd).substr(klascd.size() - std::min<std::size_t>(2, klascd.size()));
+    key += a.text("KOOI");
+    return key;
 }
 
 std::string dateKey(const WorkArea& a) { return DTOS(a.date("DATUM")); }

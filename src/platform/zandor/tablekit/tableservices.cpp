@@ -104,12 +104,6 @@ std::string openShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1))
 
 // ---- opening ------------------------------------------------------------------------------
 
-bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const std::string& alias) {
-    int area = app.db.selected();
-    if (area < 1) area = app.db.freeArea();
-    return app.db.use(area, file, alias, {.exclusive = lExclusive, .waitSeconds = nWait}).ok();
-}
-
 Status setShowOrders(App& app, WorkArea& area, int n, int count) {
     auto defs = schemaIndexDefs(app, n, openShowFolder(app));
     if (count >= 0 && static_cast<std::size_t>(count) < defs.size()) defs.resize(static_cast<std::size_t>(count));

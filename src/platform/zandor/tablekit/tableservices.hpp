@@ -30,11 +30,6 @@ namespace zandor {
 
 class App;
 
-// NETUSE(file, lExclusive, nWait[, alias]): opens `file` in the current work area, shared or
-// exclusively, retrying up to nWait seconds; true when it is open. Shows no message. An empty
-// alias is the file's name.
-bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const std::string& alias = {});
-
 // Opens show table n in work area n under its alias (or `alias` when given, e.g. "SHOWGROEP")
 // with its first `indexCount` index files (all when negative) and order 1 controlling, and
 // selects it. A run left half done in the show's folder is rolled back first and the user

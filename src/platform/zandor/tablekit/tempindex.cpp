@@ -204,9 +204,21 @@ const std::vector<TempType>& tempTypes() {
 
 }  // namespace
 
+// Made for every entry of a catalogue run and of a cage numbering: put together in one text
+// rather than from pieces.
 std::string catalogueOrderKey(App& app, const WorkArea& a) {
-    return f(a, "SUBSHOWCD") + catalogueGroup(app, a) + breedNumber(a) + f(a, "SUBRASCD") +
-           f(a, "KLEURCD") + classSequence(app, a) + classNumber(a);
+    const std::string rascd = a.text("RASCD");
+    const std::string klascd = a.text("KLASCD");
+    const std::string_view breed(rascd), klas(klascd);
+    std::string key = f(a, "SUBSHOWCD");
+    key.reserve(24);
+    key += DIERGROEPVOLGORDECAT(app, breed.substr(0, 2));
+    if (breed.size() > 2) key += breed.substr(2, 4);
+    key += a.text("SUBRASCD");
+    key += a.text("KLEURCD");
+    key += classSequence(app, a);
+    key += klas.substr(klas.size() - std::min<std::size_t>(2, klas.size()));
+    return key;
 }
 
 Result<IndexDef> tempIndexDef(App& app, const WorkArea& area, int nType, const std::string& cFile,
@@ -232,7 +244,9 @@ Result<int> INDEXTIJDELIJK(App& app, WorkArea& area, int nType, std::string& cFi
     if (cFile.empty()) cFile = TEMPFILE(app.folders.cMapTemp, "i");
     if (cFile.empty()) return tableError(TableErrc::ioFailed, app.folders.cMapTemp, "geen tijdelijk bestand");
     auto def = tempIndexDef(app, area, nType, cFile, options);
-    Status s = def.ok() ? area.addOrder(def.value(), true) : def.status();
+    // The keys look up what they need of the related tables themselves: the walk over every
+    // record leaves the children where they are instead of moving each of them at each record.
+    Status s = def.ok() ? area.withoutRelations([&] { return area.addOrder(def.value(), true); }) : def.status();
     if (!s.ok()) {
         app.db.io().removeLeftOver(cFile);  // nothing of a failed index stays
         return s;

@@ -1,0 +1,75 @@
+#pragma once
+// The goal of a benchmark case: the most the user may wait for it, and the noise of its
+// measurement (the share by which a pass on a busy machine may come out slower than the
+// program's own cost). A case times each pass and hands the times to its GoalTimes; the
+// fastest pass is what it reports against the goal, since other work on the machine only ever
+// makes a pass slower. With ZANDOR_BENCH_GOALS=1 (as CI's benchmark run sets it, running the
+// cases with goals one at a time) a fastest pass above the goal and its noise is an error of
+// the case, so that a goal missed fails the run like a failing test.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace zandor::bench {
+
+struct Goal {
+    double seconds = 0;
+    double noise = 0.2;  // the share above the goal that a pass may come out on a busy machine
+};
+
+// Goals are checked (a miss beyond the noise is the case's error) when ZANDOR_BENCH_GOALS=1.
+inline bool goalsChecked() {
+    const char* set = std::getenv("ZANDOR_BENCH_GOALS");
+    return set != nullptr && std::strcmp(set, "1") == 0;
+}
+
+class GoalTimes {
+public:
+    explicit GoalTimes(Goal goal) : goal_(goal) {}
+
+    void pass(double seconds) { fastest_ = std::min(fastest_, seconds); }
+
+    // The clock of one pass: from now to done() (or to the end of the scope).
+    class Pass {
+    public:
+        explicit Pass(GoalTimes& times) : times_(times) {}
+        ~Pass() { done(); }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        void done() {
+            if (done_) return;
+            done_ = true;
+            times_.pass(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+        }
+
+    private:
+        GoalTimes& times_;
+        std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+        bool done_ = false;
+    };
+
+    // After the case's loop: the goal and the fastest pass as counters, and, when goals are
+    // checked, the miss as the case's error.
+    void report(benchmark::State& state) const {
+        if (state.error_occurred() || fastest_ == std::numeric_limits<double>::infinity()) return;
+        state.counters["goal ms"] = goal_.seconds * 1000;
+        state.counters["fastest ms"] = fastest_ * 1000;
+        if (!goalsChecked() || fastest_ <= goal_.seconds * (1 + goal_.noise)) return;
+        char why[160];
+        std::snprintf(why, sizeof why, "goal missed: the fastest pass took %.1f ms, the goal is %.1f ms (noise %.0f %%)",
+                      fastest_ * 1000, goal_.seconds * 1000, goal_.noise * 100);
+        state.SkipWithError(why);
+    }
+
+private:
+    Goal goal_;
+    double fastest_ = std::numeric_limits<double>::infinity();
+};
+
+}  // namespace zandor::bench
