@@ -177,7 +177,8 @@ using FormTest = std::function<bool(const std::vector<std::string>& rows)>;
 // the form still holds it.
 bool saveRecord(Clerk& clerk, const std::string& finish, const std::string& finishAgain, const FormTest& ready) {
     ProgramTerminal& t = clerk.terminal();
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    // Many clerks typing at machine speed may each time find the code proposed taken again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
         if (const std::string& key = attempt == 0 ? finish : finishAgain; !key.empty()) t.keys(key);
         for (;;) {
             std::string screen;
@@ -207,7 +208,8 @@ bool saveRecord(Clerk& clerk, const std::string& finish, const std::string& fini
             clerk.dismiss(screen);
         }
     }
-    return clerk.fail("not stored after five tries");
+    return clerk.fail("not stored after twenty tries; the messages before:\n" +
+                      (clerk.messages().empty() ? std::string() : clerk.messages().back()));
 }
 
 // Two clerks (or more) add exhibitors under the codes the form proposes.
