@@ -174,6 +174,7 @@ void NtxIndex::limitCache(std::size_t bytes) {
     const std::size_t pageBytes = static_cast<std::size_t>(maxKeys_ + 2) * (static_cast<std::size_t>(shape_.keyLength) + 8) + 200;
     cacheBytes_ = bytes;
     cachePages_ = std::max<std::size_t>(bytes / pageBytes, 16);
+    changePages_ = std::min(std::max<std::size_t>(kSharedChangeCacheBytes / pageBytes, 16), cachePages_);
 }
 
 void NtxIndex::reserveFull(Node& node) const {
@@ -271,11 +272,13 @@ void NtxIndex::dropAll() {
     ++generation_;
 }
 
-Status NtxIndex::trimCache() {
+Status NtxIndex::trimCache() { return trimCacheTo(cachePages_, false); }
+
+Status NtxIndex::trimCacheTo(std::size_t pages, bool leavesFirst) {
     // Pages a walk went past leave first, then those the clock hand finds unused; never those
     // of the walk's cursor and, in a shared index, changed pages not yet written (a private
     // index writes them on leaving: it carries the "being changed" mark, invariant 8).
-    if (cachedCount_ <= cachePages_) return {};
+    if (cachedCount_ <= pages) return {};
     auto onCursor = [&](std::uint32_t page) {
         return std::any_of(cursor_.begin(), cursor_.end(), [&](const auto& step) { return step.first == page; });
     };
@@ -295,19 +298,36 @@ Status NtxIndex::trimCache() {
         --cachedCount_;
         return {};
     };
-    while (cachedCount_ > cachePages_ && !passed_.empty()) {
+    while (cachedCount_ > pages && !passed_.empty()) {
         const std::uint32_t page = passed_.back();
         passed_.pop_back();
         const std::size_t slot = page / kPageSize;
         if (slot >= pages_.size() || !pages_[slot] || !pages_[slot]->passed || kept(page)) continue;
         if (Status s = leave(page); !s) return s;  // its place on the clock goes when the hand comes
     }
+    // After a change of a shared index: its leaves go before the pages above them, which the
+    // descent of the next change passes again (a leaf it needs is one read, an inner page
+    // missing costs one read for every change below it).
+    for (std::size_t k = 0; leavesFirst && cachedCount_ > pages && k < clock_.size();) {
+        const std::uint32_t page = clock_[k];
+        Node* node = pages_[page / kPageSize].get();
+        if (node && (!node->leaf() || kept(page))) {
+            ++k;
+            continue;
+        }
+        if (node) {
+            if (Status s = leave(page); !s) return s;
+        }
+        onClock_[page / kPageSize] = 0;
+        clock_[k] = clock_.back();
+        clock_.pop_back();
+    }
     auto leaveClock = [&]() {  // the page under the hand steps off the clock
         onClock_[clock_[hand_] / kPageSize] = 0;
         clock_[hand_] = clock_.back();
         clock_.pop_back();
     };
-    for (std::size_t passes = 2 * clock_.size(); cachedCount_ > cachePages_ && passes > 0 && !clock_.empty(); --passes) {
+    for (std::size_t passes = 2 * clock_.size(); cachedCount_ > pages && passes > 0 && !clock_.empty(); --passes) {
         if (hand_ >= clock_.size()) hand_ = 0;
         const std::uint32_t page = clock_[hand_];
         Node* node = pages_[page / kPageSize].get();
@@ -324,9 +344,9 @@ Status NtxIndex::trimCache() {
         leaveClock();
     }
     // Pages written on leaving stay in the list of changed pages: keep it as small as the cache.
-    if (dirtyList_.size() > 2 * cachePages_)
+    if (dirtyList_.size() > 2 * pages)
         std::erase_if(dirtyList_, [&](std::uint32_t page) { return !dirtyFlags_[page / kPageSize]; });
-    if (passed_.size() > cachePages_) passed_.erase(passed_.begin(), passed_.begin() + static_cast<long>(passed_.size() / 2));
+    if (passed_.size() > pages) passed_.erase(passed_.begin(), passed_.begin() + static_cast<long>(passed_.size() / 2));
     return {};
 }
 
@@ -717,7 +737,7 @@ Status NtxIndex::endChanges(bool keep) {
         latch_->release();
         locked_ = false;
     }
-    if (s) s = trimCache();
+    if (s) s = shared_ ? trimCacheTo(changePages_, true) : trimCache();
     return s;
 }
 

@@ -96,6 +96,12 @@ public:
     static constexpr int kMaxKeyLength = 250;
     // The memory for pages kept per open index; the least recently used pages leave first.
     static constexpr std::size_t kCacheBytes = 2u << 20;
+    // What a shared index keeps after a change of its own. Its changes come a record at a
+    // time, each down one path from the root, and any other workstation's change drops the
+    // pages held, so a full cache would mostly hold pages gone by the next look; the top of
+    // the tree, which every descent passes, stays (the clock keeps pages in use). Seeks and
+    // walks without changes in between fill up to kCacheBytes.
+    static constexpr std::size_t kSharedChangeCacheBytes = 64u << 10;
 
     // Opens an existing index file. With a latch that locks, the index is shared: changes go
     // under the latch; reads use the cached pages without it while the table is unchanged,
@@ -234,6 +240,7 @@ private:
     void drop(std::uint32_t offset);
     void dropAll();
     Status trimCache();
+    Status trimCacheTo(std::size_t pages, bool leavesFirst);
     Status writeHeader();
     Status writeDirty();
     std::size_t dirtyCount() const;
@@ -303,6 +310,7 @@ private:
     int halfKeys_ = 0;
     std::size_t cacheBytes_ = kCacheBytes;
     std::size_t cachePages_ = 16;  // what cacheBytes_ holds of this index's pages
+    std::size_t changePages_ = 16;  // shared: what kSharedChangeCacheBytes holds
     std::uint16_t counter_ = 0;
     std::uint32_t root_ = 0;
     std::uint32_t freeList_ = 0;
