@@ -11,7 +11,6 @@
 #include "show/tables/showtables.hpp"
 #include "support/records.hpp"
 #include "support/runtrial.hpp"
-#include "show/tables/entryrow.hpp"
 #include "entry_fixture.hpp"
 
 namespace zandor::showtest {
