@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/zandor/tablekit/runs.hpp"
 #include "platform/zandor/screenkit/editwindow.hpp"
 #include "finance/settings/financesettings.hpp"
 #include "finance/settings/settingsflow.hpp"
@@ -143,7 +144,11 @@ private:
             if (!allKnown()) continue;
             std::array<std::string, kLinks> numbers;
             for (int i = 0; i < kLinks; ++i) numbers[i] = fields_[i]->text();
-            const Status written = writeLinks(app_, numbers);
+            // The records are appended and written whole or not at all, also when the program
+            // is killed.
+            ShowRun run(app_, "Koppelingen grootboek bewaren", ShowRun::Kind::formSave);
+            Status written = run.began();
+            if (written) written = run.finish(writeLinks(app_, numbers));
             if (written) return;
             reportNotStored(app_, app_.db.area(kKopArea), kWhat, written);
         }

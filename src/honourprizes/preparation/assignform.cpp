@@ -395,7 +395,7 @@ bool AssignForm::writeLine(const std::string& judge, ShowRun& run) {
 }
 
 bool AssignForm::save() {
-    const std::string what = "De ereprijs " + AllTrim(code());
+    const std::string what = "De ereprijs " + AllTrim(code()) + " van keurmeester " + AllTrim(judge_);
     // The row is added and written whole or not at all, also when the program is killed.
     ShowRun run(app_, what + " bewaren", ShowRun::Kind::formSave);
     if (!run.began().ok()) {
@@ -404,7 +404,7 @@ bool AssignForm::save() {
     }
     if (entering()) {
         if (const Status added = appendRecord(app_, epi_, 3); !added.ok()) {
-            reportNotStored(app_, epi_, what, added);
+            reportNotStored(app_, epi_, what, run.finish(added));
             return false;
         }
     } else {

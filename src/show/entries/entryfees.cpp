@@ -102,10 +102,21 @@ private:
         ShowRun run(app_, "Inschrijfgeld bewaren", ShowRun::Kind::formSave);
         if (!run.began().ok()) return notStored(run.began());
         if (!LOCKFILE(app_, fin_, 5)) return false;
-        if (!positionForWriting()) {
+        bool placed = false;
+        Status written = positionForWriting(placed);
+        if (written.ok() && !placed) {
             DBUNLOCKALL(app_);
             return false;
         }
+        if (written.ok()) written = writeAmounts();
+        Status stored = run.finish(written);
+        if (stored.ok()) stored = commitWrites(app_);
+        DBUNLOCKALL(app_);
+        return stored.ok() || notStored(stored);
+    }
+
+    // The typed columns, the total, the exhibitor and the stamp into the current record.
+    Status writeAmounts() {
         RecordWriter w(fin_);
         for (std::size_t i = 0; i < 3; ++i) {
             if (kColumns[i] != discountColumn()) w.money(amountField(kColumns[i]), amounts_[i]);
@@ -113,11 +124,7 @@ private:
         Money total;
         for (int c = 1; c <= 11; ++c) total += fin_.money(amountField(c));
         w.text("CHECK", STAMP(app_)).text("INZCD", inzcd_).text("NAAM", naam_).money("TOTAAL", total);
-        w.then(fin_.commit());
-        Status stored = run.finish(w.status());
-        if (stored.ok()) stored = commitWrites(app_);
-        DBUNLOCKALL(app_);
-        return stored.ok() || notStored(stored);
+        return w.then(fin_.commit()).status();
     }
 
     // Tells what was not stored, naming the table (also in the error log); false.
@@ -128,9 +135,11 @@ private:
     }
 
     // The record to write, under the file lock: the existing one, the exhibitor's deleted one
-    // taken back, or a new one; refused when another made the exhibitor's record meanwhile.
-    bool positionForWriting() {
-        if (!isNew_) return fin_.goTo(oldRecno_).ok();
+    // taken back, or a new one (`placed`); not placed, and told, when another made the
+    // exhibitor's record meanwhile. A failure: why the record could not be placed.
+    Status positionForWriting(bool& placed) {
+        placed = true;
+        if (!isNew_) return fin_.goTo(oldRecno_);
         if (fin_.seek(inzcd_)) {
             // Told once: the form goes on with the record made elsewhere, showing its amounts.
             MEDEDELING(app_, "Het inschrijfgeld van deze inzender is zojuist door een ander ingevoerd!", "Attentie");
@@ -138,17 +147,15 @@ private:
             oldRecno_ = fin_.recNo();
             for (std::size_t i = 0; i < 3; ++i) amounts_[i] = fin_.money(amountField(kColumns[i]));
             form_.markChecked();
-            return false;
+            placed = false;
+            return {};
         }
+        if (!fin_.lastError().ok()) return fin_.lastError();
         if (deletedRecno_ != 0 && fin_.goTo(deletedRecno_).ok() && fin_.deleted()) {
             return RecordWriter(fin_).then(fin_.recall()).money("INCBEDRAG", Money()).text("INCSTATUS", "")
-                .text("OLDINCSTA", "").ok();
+                .text("OLDINCSTA", "").status();
         }
-        if (TOEVOEGENRECORD(app_, fin_, 3)) return true;
-        MEDEDELING(app_, "Er kon geen record worden toegevoegd aan " + DBFBESTANDNAAM(app_, true, true, kFinArea) + "." +
-                             Session::cLineFeed + "Het inschrijfgeld is niet bewaard.",
-                   "Fout");
-        return false;
+        return appendRecord(app_, fin_, 3);
     }
 
     App& app_;

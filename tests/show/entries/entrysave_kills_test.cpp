@@ -1,14 +1,16 @@
-// Saving a new entry against a disk that dies or fails: the catalogue holds the whole entry or
-// none of it, never a blank or half-written record; a failed write is told, naming the table,
-// and says the entry is as it was.
+// Saving an entry, and the fee record of the entry screen, against a disk that dies or fails:
+// the tables hold the whole save or none of it (the entry with its number, the exhibitor's
+// counters and the sale records), never a blank or half-written record; a failed write is told,
+// naming the table, and says the tables are as they were.
 #include "platform/zandor/tablekit/tableareas.hpp"
 #include "platform/zandor/zandor.hpp"
 #include "sales/sales.hpp"
+#include "platform/zandor/app/users.hpp"
+#include "show/entries/entryfees.hpp"
 #include "show/entries/entrysave.hpp"
 #include "show/tables/showtables.hpp"
 #include "support/records.hpp"
 #include "support/runtrial.hpp"
-#include "show/tables/entryrow.hpp"
 #include "entry_fixture.hpp"
 
 namespace zandor::showtest {
@@ -104,12 +106,38 @@ const RunCase kEntrySaves[] = {
      "De inschrijving is niet bewaard."},
 };
 
+// The fee record of the entry screen's fee panel, a record of its own added with more than
+// one write.
+const RunCase kFeePanelSaves[] = {
+    {"NewFeeRecordOfTheEntryScreen",
+     {kFinArea},
+     [](App& app) {
+         fillExhibitor(app);
+         ASSERT_TRUE(setFinanceRights(app, false));  // finance open to every user
+     },
+     [](App& app) {
+         openForEntries(app);
+         (void)app.db.area(kInzArea).goTo(1);
+     },
+     [](App& app, RecordingConsole& con) {
+         for (const char* typed : {"12.50", "3", "4"}) {
+             con.type(typed);
+             con.keys({Key::Enter});
+         }
+         con.keys({'J', Key::Esc});
+         TTbaFinancieel(app);
+     },
+     "Het inschrijfgeld is niet bewaard."},
+};
+
 class EntrySaveRuns : public testsupport::RunTrial {};
 
-TEST_P(EntrySaveRuns, KilledAtAnyCallTheEntryIsWholeOrAbsent) { killedAtEveryCall(); }
-TEST_P(EntrySaveRuns, AFailedWriteTakesTheEntryBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
+TEST_P(EntrySaveRuns, KilledAtAnyCallTheSaveIsWholeOrAbsent) { killedAtEveryCall(); }
+TEST_P(EntrySaveRuns, AFailedWriteTakesTheSaveBackAndSaysSo) { failedWriteIsUndoneAndTold(); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EntrySaveRuns, ::testing::ValuesIn(kEntrySaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FeePanel, EntrySaveRuns, ::testing::ValuesIn(kFeePanelSaves),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
