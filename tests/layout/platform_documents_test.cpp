@@ -202,7 +202,7 @@ const DocumentRow kPlatformDocuments[] = {
              s.con().keys({Key::Enter, 'J', Key::Enter, Key::Enter});
              OHde(s.app(), s.app().db.area(kRasArea));
              DBCLOSEALL(s.app());
-             return s.document("Stamgegevens Rassen export", ".xlsx");
+             return s.app().folders.cMapImportExcel + "Rassen.xlsx";  // where its import reads it back
          },
      // nine columns of one row per breed: one page wide, each value apart from the next
      .headings = {"Naam diergroep", "Code diergroep", "Code ras", "Naam ras", "2e Naam ras", "Kooimaat",

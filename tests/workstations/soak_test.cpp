@@ -251,7 +251,10 @@ void addEntries(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
         t.keys("1");
         if (!clerk.expect("Code van de inzender")) return;
         t.type(std::to_string(exhibitor));
-        t.keys("Enter Enter Enter Enter J");  // consent, cards, fees: as proposed
+        t.keys("Enter Enter Enter Enter");  // consent, cards, fees: as proposed
+        // A box throws away what was typed before it stood: its answer waits for it.
+        if (!clerk.expect("Is dit de juiste inzender?")) return;
+        t.keys("J");
         if (!clerk.expect("(" + std::to_string(exhibitor) + ")")) return;
         for (int row = 1; row <= 2; ++row) {
             const std::string text = "E" + Upper(clerk.name()) + "-" + std::to_string(++mark);  // marks are capitals
@@ -306,7 +309,11 @@ void addBookings(Clerk& clerk, Confirmed& confirmed, Clock::time_point until) {
                                        {"1", "(KAS"}, {"0", "Invoeren zonder automatisch"},
                                        {"3", "Boekingstuk"}}))
         return;
-    t.keys("Enter Enter");  // the document number and the date as proposed
+    t.keys("Enter");  // the document number as proposed, confirmed once its question stands
+    if (!clerk.expect("boekingstuknummer juist")) return;
+    t.keys("Enter");
+    if (!t.waitUntil([](const std::string& s) { return !boxShown(s); })) return (void)clerk.fail("the question stayed");
+    t.keys("Enter");  // the date as proposed
     for (int n = 1; Clock::now() < until && clerk.trouble().empty(); ++n) {
         const int exhibitor = (n - 1) % kSeededExhibitors + 1;
         const std::string description = "Betaling " + clerk.name() + "-" + std::to_string(n);
