@@ -155,7 +155,6 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              EXPECT_TRUE(openShowTable(s.app(), kKeurmArea, false, 0).ok());
-             (void)s.app().db.select(kKeurmArea);
              for (const char* answer : {"C", "A", "2", "7"}) {
                  s.con().type(answer);
                  s.con().keys({Key::Enter});
@@ -185,7 +184,6 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              EXPECT_TRUE(openShowTable(s.app(), kSpcArea, false, 0).ok());
-             (void)s.app().db.select(kSpcArea);
              for (const char* answer : {"C", "A", "3", "4"}) {
                  s.con().type(answer);
                  s.con().keys({Key::Enter});
@@ -201,7 +199,6 @@ const DocumentRow kPlatformDocuments[] = {
      .make =
          [](LayoutShow& s) {
              EXPECT_TRUE(openShowTable(s.app(), kRasArea, false, 0).ok());
-             (void)s.app().db.select(kRasArea);
              for (const char* answer : {"C", "A", "3", "4"}) {
                  s.con().type(answer);
                  s.con().keys({Key::Enter});

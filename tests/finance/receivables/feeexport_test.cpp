@@ -49,7 +49,6 @@ TEST_F(FeeExport, TheExtendedLayoutKeepsAddressAndAccountWholeAndTheShortOneHasE
     EXPECT_EQ(cells[2][23], "5.00");
 
     // The fee column's field is named after its letter and title.
-    const int selected = app().db.selected();
     ASSERT_TRUE(app().db.use(95, extended, "EXP", {.exclusive = false}).ok());
     std::vector<std::string> names;
     for (const FieldDef& f : app().db.area(95).structure()) names.push_back(f.name);
@@ -58,7 +57,6 @@ TEST_F(FeeExport, TheExtendedLayoutKeepsAddressAndAccountWholeAndTheShortOneHasE
     EXPECT_EQ(names[11], "C_KOOIHUU");
     EXPECT_EQ(names[19], "VERSCHIL");
     EXPECT_TRUE(app().db.closeArea(95).ok());
-    ASSERT_TRUE(app().db.select(selected).ok());
 
     const auto& rows = books[1].cells;
     ASSERT_EQ(rows.size(), 4u);  // every record, settled too, in name order

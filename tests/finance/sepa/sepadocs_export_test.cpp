@@ -32,7 +32,6 @@ TEST_F(SepaExport, ExportsTheChosenKindsUnderTheFeeColumnsTitles) {
     exportKinds("N", "J", "J");
     EXPECT_EQ(con().pendingKeys(), 0u);
     ASSERT_TRUE(std::filesystem::exists(table()));
-    const int selected = app().db.selected();
     ASSERT_TRUE(app().db.use(95, table(), "EXP", {.exclusive = false}).ok());
     std::vector<std::string> names;
     for (const FieldDef& f : app().db.area(95).structure()) names.push_back(f.name);
@@ -44,7 +43,6 @@ TEST_F(SepaExport, ExportsTheChosenKindsUnderTheFeeColumnsTitles) {
     EXPECT_EQ(names[17], "VERSCHIL");
     EXPECT_EQ(names[25], "MACHTIGIN");
     EXPECT_TRUE(app().db.closeArea(95).ok());
-    ASSERT_TRUE(app().db.select(selected).ok());
 
     const auto books = testsupport::readWorkbooks({workbook()});
     ASSERT_TRUE(books[0].opened) << books[0].problem;

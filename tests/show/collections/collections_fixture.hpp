@@ -60,7 +60,6 @@ protected:
             rows.push_back(row);
         }
         (void)app().db.closeArea(kArea);
-        (void)app().db.select(kCatArea);
         return rows;
     }
 
