@@ -104,12 +104,6 @@ std::string openShowFolder(const App& app) { return folderOf(DBFBESTAND(app, 1))
 
 // ---- opening ------------------------------------------------------------------------------
 
-bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const std::string& alias) {
-    int area = app.db.selected();
-    if (area < 1) area = app.db.freeArea();
-    return app.db.use(area, file, alias, {.exclusive = lExclusive, .waitSeconds = nWait}).ok();
-}
-
 Status setShowOrders(App& app, WorkArea& area, int n, int count) {
     auto defs = schemaIndexDefs(app, n, openShowFolder(app));
     if (count >= 0 && static_cast<std::size_t>(count) < defs.size()) defs.resize(static_cast<std::size_t>(count));
@@ -147,7 +141,6 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
 
 CountriesForLanguages::CountriesForLanguages(App& app) : app_(app) {
     if (app_.db.area(kLandArea).used()) return;
-    KeepSelection keep(app_);
     const Status opened = openShowTable(app_, kLandArea, false, 5, 1);
     opened_ = opened.ok();
     if (!opened_) reportShowTableFailure(app_, kLandArea, opened);

@@ -2,9 +2,7 @@
 // Opening, locking, appending and committing the show's tables, and the maintenance of whole
 // tables: creating a show's tables, re-indexing and reorganising.
 //
-// The functions that act on one table take its work area; those without one act on the
-// current work area of app.db (for the callers whose work depends on the selected table).
-// Functions that use a work area of their own for a moment leave the selected area as it was.
+// The functions that act on one table take its work area.
 //
 // Rules every function here keeps:
 //  1. A failed append leaves nothing half written and no record current: the area is at end
@@ -30,11 +28,6 @@ namespace zandor {
 
 class App;
 
-// NETUSE(file, lExclusive, nWait[, alias]): opens `file` in the current work area, shared or
-// exclusively, retrying up to nWait seconds; true when it is open. Shows no message. An empty
-// alias is the file's name.
-bool NETUSE(App& app, const std::string& file, bool lExclusive, int nWait, const std::string& alias = {});
-
 // Opens show table n in work area n under its alias (or `alias` when given, e.g. "SHOWGROEP")
 // with its first `indexCount` index files (all when negative) and order 1 controlling, and
 // selects it. A run left half done in the show's folder is rolled back first and the user
@@ -44,7 +37,7 @@ Status openShowTable(App& app, int n, bool exclusive, int waitSeconds, int index
                      const std::string& alias = {});
 // The countries table open for as long as the guard lives, for a run whose texts follow each
 // exhibitor's country: opened, and closed again at the end, when it was not open; a failure is
-// told, and every text is then Dutch. The selected work area stays selected.
+// told, and every text is then Dutch.
 class CountriesForLanguages {
 public:
     explicit CountriesForLanguages(App& app);
